@@ -4,7 +4,8 @@
 // is everything its 1/60 s needed (ticks and paints). Reports the median, 95th and 99th percentile and
 // the longest frame (goal: p95 under 4 ms) and the paints per animation frame.
 // With LUMRIK_BENCH_RENDER_DIR set it also saves renders of the open notch, a frame in the middle of the
-// transition and a banner, for comparing the look of two builds pixel by pixel.
+// transition and a banner, and of the markets page with prices (opening, its chart drawing in, at rest),
+// for comparing the look of two builds pixel by pixel.
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "notch/NotchGeometryModel.h"
@@ -46,6 +47,43 @@ public:
     {}
     void search(const QString&, PricingCancellation, std::function<void(SearchResult)>) override {}
 };
+// Prices and charts of a few coins, answered a moment after they are asked for (the renders of the markets
+// page as a user sees it: the list with prices, the hero band with its chart).
+class SamplePricing final : public CryptoPricingService {
+public:
+    explicit SamplePricing(Scheduler& scheduler) : m_scheduler(scheduler) {}
+    QString serviceName() const override { return QStringLiteral("sample"); }
+    void prices(const QStringList& ids, const QString& currency, PricingCancellation,
+                std::function<void(PricesResult)> done) override
+    {
+        std::vector<CryptoPrice> prices;
+        for (int i = 0; i < ids.size(); ++i) {
+            CryptoPrice price;
+            price.coinId = price.symbol = ids[i];
+            price.price = 66181.6 / (i + 1);
+            price.change = i % 2 ? -1.8 : 2.4;
+            price.quoteCurrency = currency.toUpper();
+            price.volume24h = 3.1e10 / (i + 1);
+            price.high24h = price.price * 1.02;
+            price.low24h = price.price * 0.97;
+            prices.push_back(price);
+        }
+        m_scheduler.schedule(0.01, [done = std::move(done), prices] { done(prices); });
+    }
+    void chart(const QString&, TimeRange, const QString&, PricingCancellation,
+               std::function<void(ChartResult)> done) override
+    {
+        std::vector<ChartDataPoint> points;
+        for (int i = 0; i < 48; ++i)
+            points.emplace_back(QDateTime::fromSecsSinceEpoch(1712188800 + i * 1800, Qt::UTC),
+                                64000 + 40 * i + (i % 6) * 150 - (i % 11) * 90);
+        m_scheduler.schedule(0.01, [done = std::move(done), points] { done(points); });
+    }
+    void search(const QString&, PricingCancellation, std::function<void(SearchResult)>) override {}
+
+private:
+    Scheduler& m_scheduler;
+};
 class Silent final : public NotchNotificationSoundPlayer, public AccessibilityAnnouncer {
 public:
     void play(NotchNotificationSoundChoice) override {}
@@ -62,13 +100,22 @@ struct Notch {
     Silent silent;
     NotchNotificationCenter banners{scheduler, silent, [] { return NotchNotificationSoundChoice::None; },
                                     silent};
-    SilentPricing pricing;
+    SilentPricing silentPricing;
+    SamplePricing samplePricing{scheduler};
+    CryptoPricingService& pricing;
     CryptoPriceStore store{pricing, storeEnvironment()};
     NotchGeometryModel geometry{QStringLiteral("bench"), NotchScreenMetrics{}};
     CryptoViewModel viewModel{QStringLiteral("bench"), &store, nullptr, std::nullopt, viewModelEnvironment()};
     NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, nullptr}};
 
-    Notch() { view.resize(680, 340); }
+    // With prices: the sample prices of two coins (else prices never arrive).
+    explicit Notch(bool withPrices = false)
+        : pricing(withPrices ? static_cast<CryptoPricingService&>(samplePricing) : silentPricing)
+    {
+        if (withPrices)
+            settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")});
+        view.resize(680, 340);
+    }
 
     CryptoPriceStore::Environment storeEnvironment()
     {
@@ -150,7 +197,7 @@ void BM_NotchOpenTransition(benchmark::State& state)
 BENCHMARK(BM_NotchOpenTransition)->Unit(benchmark::kMillisecond);
 
 // Renders for comparing the look of two builds: the open notch, a frame in the middle of the open
-// transition, and the sample banner below the closed notch.
+// transition, the sample banner below the closed notch, and the markets page with prices.
 void saveRenders(const QString& folder)
 {
     Notch notch;
@@ -185,6 +232,34 @@ void saveRenders(const QString& folder)
     for (int i = 0; i < 150; ++i)
         runFrame(notch);
     save(QStringLiteral("banner"), true);
+
+    // The markets page with prices: opening, its chart drawing in, and at rest.
+    Notch prices(true);
+    prices.view.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 30; ++i)
+        runFrame(prices);
+    // What the backing store holds, as above: a frame that repaints less than it changed shows.
+    const auto savePrices = [&](const QString& name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QBackingStore* store = prices.view.backingStore();
+        auto* painted = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        if (!painted || !painted->convertToFormat(QImage::Format_ARGB32)
+                             .save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+            qWarning("no render of %s saved", qPrintable(name));
+    };
+    prices.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { prices.viewModel.expand(); });
+    for (int i = 0; i < 8; ++i)
+        runFrame(prices);
+    savePrices(QStringLiteral("prices-mid-animation"));
+    for (int i = 0; i < 120 && prices.view.animator().isAnimating(); ++i)
+        runFrame(prices);
+    for (int i = 0; i < 20; ++i)
+        runFrame(prices);
+    savePrices(QStringLiteral("prices-chart-drawing"));
+    for (int i = 0; i < 180; ++i)
+        runFrame(prices);
+    savePrices(QStringLiteral("prices-open"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "notch/NotchAnimation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -51,6 +52,26 @@ double easeInOutCurve(double x)
     return bezier(0, 1, (lo + hi) / 2);
 }
 
+double springSettleTime(double response, double zeta)
+{
+    // Walk the curve and note the last moment it was still away from 1. Once it has stayed that close for
+    // longer than half an oscillation (or a response, without oscillation), no later swing can leave the
+    // settled band again: the envelope only shrinks. What is left then is less than a thousandth of the
+    // way (half a pixel of a 500-pixel move), so the frames it would take are not drawn.
+    const double omega = 2 * std::numbers::pi / response;
+    const double calmSpan =
+        zeta < 1 ? std::max(std::numbers::pi / (omega * std::sqrt(1 - zeta * zeta)), response) : response;
+    const double step = response / 1000;
+    double lastUnsettled = 0;
+    for (double t = step; t < 1e6 * step; t += step) {
+        if (std::abs(1 - springPosition(response, zeta, t)) >= SettleDistance)
+            lastUnsettled = t;
+        else if (t - lastUnsettled > calmSpan)
+            break;
+    }
+    return lastUnsettled + step;
+}
+
 } // namespace
 
 NotchAnimation NotchAnimation::spring(double response, double dampingFraction, double blendDuration)
@@ -96,23 +117,23 @@ double NotchAnimation::settleTime() const
     const double zeta = dampingFraction;
     if (zeta <= 0)
         return std::numeric_limits<double>::infinity();
-
-    // Walk the curve and note the last moment it was still away from 1. Once it has stayed that close for
-    // longer than half an oscillation (or a response, without oscillation), no later swing can leave the
-    // settled band again: the envelope only shrinks. What is left then is less than a thousandth of the
-    // way (half a pixel of a 500-pixel move), so the frames it would take are not drawn.
-    const double omega = 2 * std::numbers::pi / response;
-    const double calmSpan =
-        zeta < 1 ? std::max(std::numbers::pi / (omega * std::sqrt(1 - zeta * zeta)), response) : response;
-    const double step = response / 1000;
-    double lastUnsettled = 0;
-    for (double t = step; t < 1e6 * step; t += step) {
-        if (std::abs(1 - springPosition(response, zeta, t)) >= SettleDistance)
-            lastUnsettled = t;
-        else if (t - lastUnsettled > calmSpan)
-            break;
+    // The walk along the curve takes a few thousand steps, and every change of the notch asks for it for
+    // each of its properties, nearly always with one of a handful of springs: the last answers are kept.
+    struct Known {
+        double response;
+        double zeta;
+        double settle;
+    };
+    thread_local std::array<Known, 8> known{};
+    thread_local size_t nextKnown = 0;
+    for (const Known& k : known) {
+        if (k.response == response && k.zeta == zeta)
+            return k.settle;
     }
-    return lastUnsettled + step;
+    const double settle = springSettleTime(response, zeta);
+    known[nextKnown] = {response, zeta, settle};
+    nextKnown = (nextKnown + 1) % known.size();
+    return settle;
 }
 
 } // namespace lumrik

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace lumrik;
 
@@ -46,6 +47,23 @@ TEST(NotchAnimationTest, SpringsStartAtZeroAndSettleAtOne)
         if (c.damping >= 1) {
             EXPECT_GT(1 - spring.progress(settle - c.response / 200), 0.001);
         }
+    }
+}
+
+// Settle times are remembered for the last few springs: an answer never depends on what was asked before.
+TEST(NotchAnimationTest, SettleTimesAreTheSameWhateverWasAskedBefore)
+{
+    std::vector<NotchAnimation> springs;
+    for (int i = 0; i < 12; ++i) // more springs than are remembered, two of each response
+        springs.push_back(NotchAnimation::spring(0.3 + 0.02 * (i / 2), i % 2 ? 0.4 : 1.2));
+    std::vector<double> first;
+    for (const NotchAnimation& spring : springs)
+        first.push_back(spring.settleTime());
+    for (size_t i = 0; i + 1 < springs.size(); i += 2)
+        EXPECT_NE(first[i], first[i + 1]) << "one response, two dampings";
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = springs.size(); i-- > 0;)
+            EXPECT_EQ(springs[i].settleTime(), first[i]) << i;
     }
 }
 

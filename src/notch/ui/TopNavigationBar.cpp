@@ -448,19 +448,22 @@ QRectF TopNavigationBar::doneButtonRect() const
 void TopNavigationBar::paintEvent(QPaintEvent*)
 {
     // Where each page icon shows on the screen, once per change (journeys find the icons by these lines).
-    QStringList places;
-    for (const auto& item : m_layout.leading + m_layout.trailing)
-        if (const NavigationIcon* icon = iconFor(item); icon && icon->isVisible()) {
-            const QPoint centre = icon->mapToGlobal(icon->rect().center());
-            places.append(QStringLiteral("Navigation icon %1 at %2 %3")
-                              .arg(accessibilityTitle(item))
-                              .arg(centre.x())
-                              .arg(centre.y()));
+    // Only with the log on: the bar is painted on every frame of the notch's motion.
+    if (log::notch().isDebugEnabled()) {
+        QStringList places;
+        for (const auto& item : m_layout.leading + m_layout.trailing)
+            if (const NavigationIcon* icon = iconFor(item); icon && icon->isVisible()) {
+                const QPoint centre = icon->mapToGlobal(icon->rect().center());
+                places.append(QStringLiteral("Navigation icon %1 at %2 %3")
+                                  .arg(accessibilityTitle(item))
+                                  .arg(centre.x())
+                                  .arg(centre.y()));
+            }
+        if (places != m_loggedPlaces) {
+            m_loggedPlaces = places;
+            for (const QString& place : places)
+                qCDebug(log::notch).noquote() << place;
         }
-    if (places != m_loggedPlaces) {
-        m_loggedPlaces = places;
-        for (const QString& place : places)
-            qCDebug(log::notch).noquote() << place;
     }
     if (!m_editing)
         return;

@@ -18,7 +18,9 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +103,77 @@ TEST_F(HeroChartTest, DrawsInThenPingsOnceAndStopsItsFrames)
     EXPECT_GT(colouredPixels(c.grab().toImage()), 100);
     EXPECT_FALSE(c.lastPointDot().isEmpty());
     EXPECT_TRUE(QRectF(c.rect()).contains(c.lastPointDot())) << "the last point's dot is cut by the edge";
+}
+
+// The draw-in and the ping repaint only the part of the chart that a frame changes. What those partial
+// repaints leave in the window, over the black of the notch, is what a whole repaint draws: exactly once
+// the line is in and the ping gone; meanwhile off by at most the dot's last fraction of a pixel (steps
+// that small are not drawn).
+TEST_F(HeroChartTest, FramesRepaintOnlyWhatTheyChange)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::black));
+    window.resize(210, 70);
+    std::vector<ChartDataPoint> data;
+    for (int i = 0; i < 40; ++i) // a zigzag: the dot moves up and down as it rides the line
+        data.emplace_back(QDateTime::fromSecsSinceEpoch(1700000000 + i * 60, Qt::UTC), 100 + (i % 5) * 3 + i);
+    auto* chart = new CryptoHeroChart(scrub, clock, scheduler, false, &window);
+    chart->setGeometry(10, 6, 190, 58);
+    chart->setInputs(inputs(data, QStringLiteral("A-1D-fiat-true")));
+    window.show();
+    QCoreApplication::processEvents();
+    // The chart's paints into the window (a grab paints it too, and is not counted).
+    struct PaintLog final : QObject {
+        bool counting = false;
+        qint64 painted = 0;
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (counting && event->type() == QEvent::Paint) {
+                for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                    painted += qint64(r.width()) * r.height();
+                ++paints;
+            }
+            return false;
+        }
+    } log;
+    chart->installEventFilter(&log);
+    const auto onScreen = [&] {
+        log.counting = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        log.counting = false;
+        return static_cast<QImage*>(window.backingStore()->paintDevice())
+            ->copy(window.rect())
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto fresh = [&] { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+    // Pixels that differ, in the chart's coordinates.
+    const auto differing = [&](const QImage& a, const QImage& b) {
+        std::vector<QPoint> points;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    points.push_back(QPoint(x, y) - chart->pos());
+        return points;
+    };
+    onScreen();
+    log.painted = log.paints = 0;
+    for (int frame = 0; frame < 150 && chart->isMoving(); ++frame) {
+        scheduler.advance(1.0 / 60);
+        const QImage shown = onScreen();
+        // What may still differ: the dot and the reveal's edge where they are now (a pixel's slack).
+        const QRectF slack = chart->revealChange(chart->progress(), chart->progress()).adjusted(-1, -1, 1, 1);
+        for (const QPoint& p : differing(shown, fresh()))
+            ASSERT_TRUE(slack.contains(p))
+                << "frame " << frame << ": stale pixel at " << p.x() << "," << p.y();
+    }
+    ASSERT_FALSE(chart->isMoving());
+    EXPECT_EQ(chart->pingCount(), 1);
+    EXPECT_TRUE(differing(onScreen(), fresh()).empty());
+    // Some sixty frames drew, each a small part of the chart.
+    ASSERT_GT(log.paints, 40);
+    EXPECT_LT(double(log.painted) / log.paints, 0.25 * 190 * 58);
 }
 
 TEST_F(HeroChartTest, ReplacingALineCrossFadesWithoutAPing)

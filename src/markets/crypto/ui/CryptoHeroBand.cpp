@@ -51,12 +51,12 @@ void HoverArea::leaveEvent(QEvent* event)
         onHover(false);
 }
 
-void HoverArea::paintEvent(QPaintEvent*)
+void HoverArea::paintEvent(QPaintEvent* event)
 {
     if (!onPaint)
         return;
     QPainter painter(this);
-    onPaint(painter);
+    onPaint(painter, event->rect());
 }
 
 // Loading indicator -----------------------------------------------------------------------------------
@@ -125,7 +125,7 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
     setAttribute(Qt::WA_TranslucentBackground);
     m_avatar->setAccessibleName(QString());
     m_column->onHover = [this](bool hovering) { setColumnHover(hovering); };
-    m_column->onPaint = [this](QPainter& painter) { paintFooter(painter); };
+    m_column->onPaint = [this](QPainter& painter, const QRect& dirty) { paintFooter(painter, dirty); };
     m_selector->setOnSelect([this](TimeRange range) { m_viewModel.selectTimeRange(range); });
     m_selector->hide();
     m_figures->hide();
@@ -325,7 +325,7 @@ void CryptoHeroBand::applyColumnHover()
     m_column->update();
 }
 
-void CryptoHeroBand::paintFooter(QPainter& painter)
+void CryptoHeroBand::paintFooter(QPainter& painter, const QRect& dirty)
 {
     const double opacity = 1 - m_columnHover.value();
     if (opacity <= 0)
@@ -334,6 +334,10 @@ void CryptoHeroBand::paintFooter(QPainter& painter)
                              (HeroBandRules::kChartHeight + kGap + kCaptionHeight + kGap + kStatusHeight)) /
                             2;
     const double footerTop = chartTop + HeroBandRules::kChartHeight + kGap;
+    // A repaint of the chart above (its draw-in paints some sixty frames) lays out no text.
+    if (!dirty.intersects(
+            QRectF(0, footerTop, m_column->width(), kCaptionHeight + kGap + kStatusHeight).toAlignedRect()))
+        return;
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setOpacity(opacity);
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.56f));

@@ -53,7 +53,8 @@ class HoverArea : public QWidget {
 public:
     using QWidget::QWidget;
     std::function<void(bool)> onHover;
-    std::function<void(QPainter&)> onPaint;
+    // Paints the area; the rectangle is the part this paint covers (this widget's coordinates).
+    std::function<void(QPainter&, const QRect&)> onPaint;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -114,7 +115,7 @@ private:
     void layoutChildren();
     void setColumnHover(bool hovering);
     void applyColumnHover();
-    void paintFooter(QPainter& painter);
+    void paintFooter(QPainter& painter, const QRect& dirty);
     ChartNotice* notice(HeroBandRules::ChartArea area);
 
     CryptoPrice m_crypto;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -112,16 +113,6 @@ std::function<double(double)> shortCurve()
     return bezierTiming(0.22, 0.86, 0.24, 1.0, CryptoHeroChart::kFadeSeconds);
 }
 
-QString imageKey(const QString& chart, const HeroChartFingerprint& print, QSize pixels, const QColor& color)
-{
-    return chart + QLatin1Char('|') + QString::number(print.count) + QLatin1Char('|') +
-           QString::number(print.first ? print.first->toMSecsSinceEpoch() : 0) + QLatin1Char('|') +
-           QString::number(print.last ? print.last->toMSecsSinceEpoch() : 0) + QLatin1Char('|') +
-           QString::number(print.lastPrice.value_or(0), 'g', 17) + QLatin1Char('|') +
-           QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height()) +
-           QLatin1Char('|') + color.name(QColor::HexArgb);
-}
-
 } // namespace
 
 // Marker ----------------------------------------------------------------------------------------------
@@ -174,10 +165,10 @@ void ChartScrubMarker::paintEvent(QPaintEvent*)
 CryptoHeroChart::CryptoHeroChart(ChartScrubState& scrub, Clock& clock, Scheduler& scheduler,
                                  bool reduceMotion, QWidget* parent)
     : QWidget(parent), m_scrub(scrub), m_clock(clock), m_scheduler(scheduler), m_reduceMotion(reduceMotion),
-      m_progress(clock, scheduler, 0, [this] { update(); }),
+      m_progress(clock, scheduler, 0, [this] { updateReveal(); }),
       m_fade(clock, scheduler, 1, [this] { update(); }),
       m_outgoingOpacity(clock, scheduler, 0, [this] { update(); }),
-      m_ping(clock, scheduler, 0, [this] { update(); }), m_marker(new ChartScrubMarker(scrub, this))
+      m_ping(clock, scheduler, 0, [this] { updatePing(); }), m_marker(new ChartScrubMarker(scrub, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -233,6 +224,67 @@ void CryptoHeroChart::setInputs(Inputs inputs)
         rebuildTrack();
     }
     update();
+}
+
+QRectF CryptoHeroChart::revealChange(double from, double to) const
+{
+    // The strip between the two reveal edges, and the end dot at both places (outline and antialiasing).
+    QRectF area(std::min(from, to) * width() - 1, 0, std::abs(to - from) * width() + 2, height());
+    if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
+        return area;
+    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const double r = kTipRadius + kTipOutline / 2 + 1;
+    for (const double progress : {from, to}) {
+        if (const auto tip = tipPoint(built.points, progress))
+            area |= QRectF(*tip - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    }
+    return area;
+}
+
+QRectF CryptoHeroChart::pingArea() const
+{
+    if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
+        return {};
+    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    if (built.points.size() < 2)
+        return {};
+    // The ring at its widest: its radius and half its pen, plus antialiasing.
+    const double r = (kPingSize / 2 - 0.75) * kPingScale + 0.75 * kPingScale + 1;
+    return QRectF(built.points.back() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+}
+
+bool CryptoHeroChart::showsRevealStep(double from, double to) const
+{
+    // The ease's last steps move the reveal by fractions of a pixel: a step is drawn once the reveal edge
+    // crosses into another pixel or the end dot has moved by half a pixel, and always at either end.
+    if (to <= 0 || to >= 1 || (from > 0.01) != (to > 0.01))
+        return true;
+    if (std::floor(from * width()) != std::floor(to * width()))
+        return true;
+    if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
+        return false;
+    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto a = tipPoint(built.points, from);
+    const auto b = tipPoint(built.points, to);
+    if (!a || !b)
+        return false;
+    const QPointF moved = *b - *a;
+    return QPointF::dotProduct(moved, moved) >= 0.25;
+}
+
+void CryptoHeroChart::updateReveal()
+{
+    // Only what this step of the draw-in changes is painted again (every layer under the chart is painted
+    // with it), and nothing for a step too small to show.
+    const double progress = m_progress.value();
+    if (!showsRevealStep(m_shownProgress, progress))
+        return;
+    update(revealChange(std::exchange(m_shownProgress, progress), progress).toAlignedRect());
+}
+
+void CryptoHeroChart::updatePing()
+{
+    update(pingArea().toAlignedRect());
 }
 
 void CryptoHeroChart::setOpacity(double opacity)
@@ -443,7 +495,7 @@ const QImage& CryptoHeroChart::gridImage()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (chartSize() * ratio).toSize();
-    const QString key = QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height());
+    const LayerKey key{{}, {}, pixels, {}};
     if (m_grid.key == key)
         return m_grid.image;
     m_grid.key = key;
@@ -467,7 +519,8 @@ const QImage& CryptoHeroChart::layerImage(LayerImage& cache, const HeroChartPath
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (chartSize() * ratio).toSize();
-    const QString key = imageKey(chart, HeroChartFingerprint(points), pixels, color);
+    // Compared as values on every paint (the draw-in paints some sixty times).
+    const LayerKey key{chart, HeroChartFingerprint(points), pixels, color};
     if (cache.key == key)
         return cache.image;
     cache.key = key;

@@ -100,6 +100,10 @@ public:
     static std::optional<QPointF> tipPoint(const std::vector<QPointF>& points, double progress);
     // Where the dot on the line's last point is drawn, its outline included; empty without a line.
     QRectF lastPointDot() const;
+    // What a step of the draw-in from one progress to another paints anew, and where the end ping may
+    // draw (this widget's coordinates): a step of either repaints only that.
+    QRectF revealChange(double from, double to) const;
+    QRectF pingArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -110,8 +114,16 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // What an image was rendered for: the line's key and data, the size in pixels and the colour.
+    struct LayerKey {
+        QString chart;
+        HeroChartFingerprint print;
+        QSize pixels;
+        QColor color;
+        bool operator==(const LayerKey&) const = default;
+    };
     struct LayerImage {
-        QString key;
+        std::optional<LayerKey> key;
         QImage image;
     };
 
@@ -124,6 +136,9 @@ private:
     const QImage& layerImage(LayerImage& cache, const HeroChartPathCache::Built& built, const QString& chart,
                              const std::vector<ChartDataPoint>& points, const QColor& color);
     const QImage& gridImage();
+    bool showsRevealStep(double from, double to) const;
+    void updateReveal();
+    void updatePing();
     // The area the line spans: the widget less room on the right for the dot on the last point, which
     // would otherwise be cut in half by the widget's edge.
     QSizeF chartSize() const;
@@ -139,6 +154,7 @@ private:
     HeroChartFingerprint m_fingerprint;
 
     Fader m_progress;
+    double m_shownProgress = 0; // the progress the last repaint request showed
     Fader m_fade;
     Fader m_outgoingOpacity;
     Fader m_ping;

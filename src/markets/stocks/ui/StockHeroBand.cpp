@@ -46,7 +46,7 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
     setAttribute(Qt::WA_TranslucentBackground);
     m_chart->setAccessibleName(tr("Price chart"));
     m_column->onHover = [this](bool hovering) { setColumnHover(hovering); };
-    m_column->onPaint = [this](QPainter& painter) { paintColumn(painter); };
+    m_column->onPaint = [this](QPainter& painter, const QRect&) { paintColumn(painter); };
     m_selector->setOnSelect([this](TimeRange range) { m_store.chooseRange(range); });
     m_selectorFade = new QGraphicsOpacityEffect(m_selector);
     m_selectorFade->setOpacity(0);

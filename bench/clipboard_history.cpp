@@ -1,8 +1,8 @@
 // Copies in another program (xclip) followed into the history, on a real X server: the time from the
-// history's look at the clipboard to its new items (the 0.75 s wait before the look is not counted), and
-// the resident memory, which stays flat once the history is full. Run by bench/clipboard_history.sh under
-// Xvfb; exits 1 when the 95th percentile passes 5 ms or memory moves more than 2 MB after the first
-// hundred copies.
+// history's look at the clipboard to its new items (the settle before the look, kTickDelay, is not
+// counted), and the resident memory, which stays flat once the history is full. Run by
+// bench/clipboard_history.sh under Xvfb; exits 1 when the 95th percentile passes 5 ms or memory moves more
+// than 2 MB after the first hundred copies.
 #include "clipboard/ClipboardHistory.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,14 +35,19 @@ qint64 residentKiB()
     return -1;
 }
 
+// Waits in the event loop (processEvents with a time limit never blocks: it spun and took a core from xclip,
+// the X server and the monitor's thread, whose round trips are what is measured); a timer wakes the check
+// every 5 ms in case the condition changed without an event.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
+    QTimer backstop;
+    backstop.start(5);
     while (!condition()) {
         if (timer.elapsed() > limitMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -7,7 +7,8 @@ Playlist") and applied.
   fake_mpris.py CALLS_FILE TITLE ARTIST ART_URL [STATUS [NAME]]
   (STATUS: Playing, the default, or Paused; NAME: its bus name's last part and desktop entry, fakeplayer
   by default; an empty ARTIST or ART_URL is left out)
-With FAKE_MPRIS_NEXT_TITLE set, Next also changes the track to one of that title.
+With FAKE_MPRIS_NEXT_TITLE set, Next also changes the track to one of that title. With
+FAKE_MPRIS_ANNOUNCE_SECONDS set, it announces its volume (unchanged) that often, as some players do.
 """
 import os
 import sys
@@ -119,6 +120,12 @@ def main():
     token = sys.argv[6] if len(sys.argv) > 6 else "fakeplayer"
     player = Player(bus, sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], status, token)
     name = dbus.service.BusName("org.mpris.MediaPlayer2." + token, bus)
+    every = float(os.environ.get("FAKE_MPRIS_ANNOUNCE_SECONDS", "0"))
+    if every > 0:
+        def announce():
+            player.PropertiesChanged(PLAYER, {"Volume": player.player["Volume"]}, dbus.Array([], signature="s"))
+            return True
+        GLib.timeout_add(int(every * 1000), announce)
     GLib.MainLoop().run()
     del name, player
 

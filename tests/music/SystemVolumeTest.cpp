@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,6 +38,7 @@ public:
         stop();
     }
     bool isReady() const { return m_ready; }
+    QString socket() const { return m_socket; }
     // Why the server is not ready: missing programs, or what it printed before giving up.
     QString whyNotReady() const { return m_why; }
 
@@ -235,6 +238,7 @@ TEST(SystemVolume, FollowsTheSoundServerThroughALateStartAndARestart)
     PulseServer server(false);
     if (!server.isReady())
         GTEST_SKIP() << "no PulseAudio server could be started: " << server.whyNotReady().toStdString();
+    ASSERT_EQ(PulseAudioSystem::socketPath(), server.socket());
     ManualClock clock;
     ManualScheduler scheduler(clock);
     PulseAudioSystem audio(scheduler);
@@ -242,32 +246,54 @@ TEST(SystemVolume, FollowsTheSoundServerThroughALateStartAndARestart)
     AudioOutputDevices outputs(audio);
     volume.addClient();
     outputs.setListening(QStringLiteral("test"), true);
+    // A socket that appears before its server listens is tried on the scheduler, after 1 s.
+    const auto connected = [&] {
+        if (!test::waitUntil([&] {
+                return (volume.isSettable() && outputs.devices().size() == 1) || audio.isRetryPending();
+            }))
+            return false;
+        if (audio.isRetryPending())
+            scheduler.advance(1);
+        return test::waitUntil([&] { return volume.isSettable() && outputs.devices().size() == 1; });
+    };
 
-    // No server yet: asked again after 1 s, then 2 s.
-    ASSERT_TRUE(test::waitUntil([&] { return audio.isRetryPending(); }));
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1);
+    // No server yet: its socket is waited for, with no timer; its appearance is the news.
+    ASSERT_TRUE(test::waitUntil([&] { return audio.isWaitingForSocket(); }));
+    EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_FALSE(volume.isSettable());
-    scheduler.advance(1);
-    ASSERT_TRUE(test::waitUntil([&] { return audio.isRetryPending(); }));
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2);
-
     ASSERT_TRUE(server.start());
-    scheduler.advance(2);
-    ASSERT_TRUE(test::waitUntil([&] { return volume.isSettable() && outputs.devices().size() == 1; }));
+    ASSERT_TRUE(connected());
     EXPECT_FALSE(audio.isRetryPending());
+    EXPECT_FALSE(audio.isWaitingForSocket());
 
-    // The server restarts: everything empties, then comes back after the first, short wait.
+    // The server restarts: everything empties, then comes back.
     server.stop();
-    ASSERT_TRUE(test::waitUntil([&] { return !volume.isSettable() && audio.isRetryPending(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !volume.isSettable(); }));
     EXPECT_TRUE(outputs.devices().empty());
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a server that answered starts the back-off anew";
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(
         server.pactl({QStringLiteral("set-sink-volume"), QStringLiteral("first"), QStringLiteral("30%")}));
+    ASSERT_TRUE(connected());
+    ASSERT_TRUE(test::waitUntil([&] { return std::abs(volume.level() - 0.3) < 0.01; }));
+
+    // A crashed server leaves its socket: asked again after 1 s, then 2 s; once the stale socket is gone,
+    // the next loss waits for a new one.
+    server.stop();
+    if (!QFileInfo::exists(server.socket())) {
+        QFile stale(server.socket());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return !volume.isSettable() && audio.isRetryPending(); }));
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a server that answered starts the back-off anew";
     scheduler.advance(1);
-    ASSERT_TRUE(test::waitUntil([&] {
-        return volume.isSettable() && std::abs(volume.level() - 0.3) < 0.01 && outputs.devices().size() == 1;
-    }));
+    ASSERT_TRUE(test::waitUntil([&] { return audio.isRetryPending(); }));
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2);
+    ASSERT_TRUE(QFile::remove(server.socket()));
+    scheduler.advance(2);
+    ASSERT_TRUE(test::waitUntil([&] { return audio.isWaitingForSocket(); }));
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(connected());
 
     // Gone while nobody looks: no retry runs; the next look asks at once.
     volume.removeClient();

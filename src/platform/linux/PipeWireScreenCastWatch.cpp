@@ -1,12 +1,9 @@
 #include "platform/linux/PipeWireScreenCastWatch.h"
 
 #include "platform/Log.h"
-#include "platform/linux/InotifyFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
-#include <QSocketNotifier>
 
 #if LUMRIK_HAVE_PIPEWIRE
 #include <pipewire/pipewire.h>
@@ -16,12 +13,6 @@
 #include <mutex>
 
 namespace lumrik {
-
-// The runtime folder watched for the server's socket to appear.
-struct PipeWireScreenCastWatch::SocketWait {
-    InotifyFolder folder;
-    std::unique_ptr<QSocketNotifier> notifier;
-};
 
 QString PipeWireScreenCastWatch::socketPath()
 {
@@ -162,7 +153,7 @@ void PipeWireScreenCastWatch::setActive(bool active)
         return;
     m_active = active;
     m_retry.cancel();
-    m_socketWait.reset();
+    m_socketWait.stop();
     m_retryDelay = kFirstRetrySeconds;
     if (!active) {
         m_connection.reset();
@@ -195,34 +186,11 @@ void PipeWireScreenCastWatch::connect()
 
 bool PipeWireScreenCastWatch::waitForSocket()
 {
-    const QString path = socketPath();
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return false;
-    auto wait = std::make_unique<SocketWait>();
-    if (wait->folder.open(QFileInfo(path).path()) != 0)
-        return false; // no runtime folder to watch: the tries on the scheduler find a server
-    const QString name = QFileInfo(path).fileName();
-    wait->notifier =
-        std::make_unique<QSocketNotifier>(wait->folder.notifyDescriptor(), QSocketNotifier::Read);
-    QObject::connect(wait->notifier.get(), &QSocketNotifier::activated, this, [this, name] {
-        bool appeared = false;
-        for (const InotifyFolder::Event& event : m_socketWait->folder.readEvents()) {
-            if (event.kind != InotifyFolder::Event::Kind::FileWritten && event.name == name)
-                appeared = true;
-            if (event.kind == InotifyFolder::Event::Kind::Overflow ||
-                event.kind == InotifyFolder::Event::Kind::FolderGone)
-                appeared = true; // look again, from the start
-        }
-        if (!appeared)
-            return;
-        m_socketWait.reset();
-        if (m_active && !m_connection)
-            connect();
-    });
-    // The socket may have appeared between the look and the watch.
-    if (QFileInfo::exists(path))
-        return false;
-    m_socketWait = std::move(wait);
+    if (!m_socketWait.start(socketPath(), [this] {
+            if (m_active && !m_connection)
+                connect();
+        }))
+        return false; // there already, or no folder to watch: the tries on the scheduler find a server
     qCDebug(log::app) << "Screen cast watch: waiting for the media server's socket";
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Scheduler.h"
 #include "platform/ScreenCastWatch.h"
+#include "platform/linux/SocketFileWait.h"
 
 #include <atomic>
 #include <memory>
@@ -33,7 +34,7 @@ public:
     // Whether a try to connect is armed.
     bool isRetryPending() const { return m_retry.isPending(); }
     // Whether the watch waits for the server's socket to appear.
-    bool isWaitingForSocket() const { return m_socketWait != nullptr; }
+    bool isWaitingForSocket() const { return m_socketWait.isWaiting(); }
     // Where the server listens: $PIPEWIRE_REMOTE (pipewire-0) in $PIPEWIRE_RUNTIME_DIR or $XDG_RUNTIME_DIR.
     static QString socketPath();
 
@@ -48,8 +49,7 @@ private:
 
     Scheduler& m_scheduler;
     std::unique_ptr<Connection> m_connection;
-    struct SocketWait;
-    std::unique_ptr<SocketWait> m_socketWait;
+    SocketFileWait m_socketWait;
     std::atomic<bool> m_casting{false};
     bool m_active = false;
     quint64 m_generation = 0; // which connection a loss report is about

@@ -2,6 +2,9 @@
 
 #include "platform/Log.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <pulse/context.h>
@@ -174,6 +177,43 @@ PulseAudioSystem& PulseAudioSystem::shared()
     return *system;
 }
 
+QString PulseAudioSystem::socketPath()
+{
+    const QString server = qEnvironmentVariable("PULSE_SERVER").trimmed();
+    if (!server.isEmpty()) {
+        // One local socket ("unix:/path" or "/path"); a list or a network address is left to the tries.
+        const QString path = server.startsWith(QStringLiteral("unix:")) ? server.mid(5) : server;
+        return QDir::isAbsolutePath(path) && !path.contains(u' ') ? path : QString();
+    }
+    QStringList confs = {qEnvironmentVariable("PULSE_CLIENTCONFIG"),
+                         QDir::homePath() + QStringLiteral("/.config/pulse/client.conf"),
+                         QStringLiteral("/etc/pulse/client.conf")};
+    const QDir drop(QStringLiteral("/etc/pulse/client.conf.d"));
+    for (const QString& name : drop.entryList({QStringLiteral("*.conf")}, QDir::Files))
+        confs.append(drop.filePath(name));
+    for (const QString& conf : confs) {
+        QFile file(conf);
+        if (conf.isEmpty() || !file.open(QIODevice::ReadOnly))
+            continue;
+        // A small text file: the first 64 KB are plenty.
+        for (const QByteArray& line : file.read(64 * 1024).split('\n')) {
+            const QByteArray setting = line.trimmed();
+            if (setting.startsWith("default-server") && setting.mid(14).trimmed().startsWith('='))
+                return {};
+        }
+    }
+    if (QFileInfo::exists(QStringLiteral("/var/run/pulse/native")))
+        return {};
+    QString folder = qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    if (folder.isEmpty()) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return {};
+        folder = QDir(runtime).filePath(QStringLiteral("pulse"));
+    }
+    return QDir(folder).filePath(QStringLiteral("native"));
+}
+
 bool PulseAudioSystem::connectContext()
 {
     if (m_loop)
@@ -223,6 +263,7 @@ void PulseAudioSystem::connectionAnswered()
 {
     // A server that answered starts the back-off anew when it goes away.
     m_retry.cancel();
+    m_socketWait.stop();
     m_retryDelay = kFirstRetrySeconds;
     m_lost = false;
 }
@@ -234,7 +275,10 @@ void PulseAudioSystem::connectionLost()
     m_lost = true;
     if (m_retryDelay == kFirstRetrySeconds)
         qCDebug(log::music) << "No sound server answers; asking again while the volume or outputs are shown";
-    if (isWanted() && !m_retry.isPending()) {
+    if (isWanted() && !m_retry.isPending() && !m_socketWait.isWaiting()) {
+        // Without a socket there is nothing to ask: its appearance is the news.
+        if (m_socketWait.start(socketPath(), [this] { reconnectIfWanted(); }))
+            return;
         const double delay = m_retryDelay;
         m_retryDelay = std::min(m_retryDelay * 2, kLongestRetrySeconds);
         m_retry = ScheduledTask(m_scheduler, m_scheduler.schedule(delay, [this] {
@@ -246,7 +290,7 @@ void PulseAudioSystem::connectionLost()
 
 void PulseAudioSystem::reconnectIfWanted()
 {
-    if (!m_loop || !m_lost || !isWanted() || m_retry.isPending())
+    if (!m_loop || !m_lost || !isWanted() || m_retry.isPending() || m_socketWait.isWaiting())
         return;
     m_lost = false;
     pa_threaded_mainloop_lock(m_loop);
@@ -258,10 +302,13 @@ void PulseAudioSystem::reconnectIfWanted()
 
 void PulseAudioSystem::wishChanged()
 {
-    if (!isWanted())
-        m_retry.cancel(); // nobody looks: the server is asked again when someone does
-    else if (m_lost && !m_retry.isPending())
+    if (!isWanted()) {
+        // Nobody looks: the server is asked again when someone does.
+        m_retry.cancel();
+        m_socketWait.stop();
+    } else if (m_lost) {
         reconnectIfWanted();
+    }
 }
 
 void PulseAudioSystem::setFollowing(bool following)

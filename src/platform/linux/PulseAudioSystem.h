@@ -2,6 +2,7 @@
 
 #include "platform/AudioSystem.h"
 #include "platform/Scheduler.h"
+#include "platform/linux/SocketFileWait.h"
 
 struct pa_context;
 struct pa_threaded_mainloop;
@@ -11,9 +12,10 @@ namespace lumrik {
 // The sound server through libpulse (PipeWire serves it too): one context on libpulse's own thread,
 // connected on first use; it subscribes to sink and server changes only while following or listing the
 // sinks. Answers are queued to the GUI thread; the GUI thread only takes the loop's lock to start an
-// operation. A server that is missing (it starts after Lumrik) or goes away (it restarts) is asked again on
-// the scheduler while anyone follows or lists, after 1 s and then twice as long each time up to a minute;
-// once it answers, the output, its activity and the sinks are read afresh. Nobody following: no retry.
+// operation. A server that is missing (it starts after Lumrik) or goes away (it restarts) is asked again
+// while anyone follows or lists: once its socket appears when the socket is missing (inotify, no timer),
+// otherwise on the scheduler after 1 s and then twice as long each time up to a minute; once it answers,
+// the output, its activity and the sinks are read afresh. Nobody following: no retry and no wait.
 class PulseAudioSystem final : public AudioSystem {
     Q_OBJECT
 public:
@@ -42,6 +44,12 @@ public:
 
     // Whether a new connection is scheduled, and after how long the one after it would come.
     bool isRetryPending() const { return m_retry.isPending(); }
+    // Whether the server's socket is waited for.
+    bool isWaitingForSocket() const { return m_socketWait.isWaiting(); }
+    // The socket a local server listens on: $PULSE_SERVER when it names one socket, else "native" in
+    // $PULSE_RUNTIME_PATH or $XDG_RUNTIME_DIR/pulse. Empty when the server is elsewhere (a network
+    // address, a default-server in client.conf, the system-wide socket), which only tries can find.
+    static QString socketPath();
     double nextRetryDelay() const { return m_retryDelay; }
 
 protected:
@@ -67,6 +75,7 @@ private:
 
     Scheduler& m_scheduler;
     ScheduledTask m_retry;
+    SocketFileWait m_socketWait;
     double m_retryDelay = kFirstRetrySeconds;
     bool m_wantsOutput = false; // GUI thread's copy of m_following
     bool m_lost = false;        // GUI thread: the context failed and none has been opened since

@@ -1,0 +1,246 @@
+#!/usr/bin/python3
+"""One measurement of the real program for bench/cost_table.sh, run on a virtual X display and a session bus
+of its own (the caller gives both); prints one line "key=value ..." of figures.
+
+  cost_measure.py start LUMRIK            start to the first notch panel mapped
+  cost_measure.py copy LUMRIK [N]         N copies (xclip), each left standing until the history keeps it:
+                                          the time from starting xclip to the program's "Clipboard kept"
+  cost_measure.py stood LUMRIK MS [N]     N copies, each standing MS ms before the next: how many are kept
+  cost_measure.py fast LUMRIK [N]         N copies one right after the other: how many are kept
+  cost_measure.py music LUMRIK [SECONDS]  a playing player (tests/e2e/fake_mpris.py, announcing a volume
+                                          every 10 s), the notch closed: the GUI thread's voluntary
+                                          switches and the widget paints per second, the D-Bus calls the
+                                          program makes to the player and the bus per minute
+  cost_measure.py idle LUMRIK [SECONDS]   every area on, no PipeWire server: context switches and CPU time
+                                          of all threads over SECONDS (300), after 40 s of settling
+Nothing reaches the internet: the market providers point at a closed local port.
+"""
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+KEPT = b"Clipboard kept ["
+WAIT = 30  # seconds: the limit of every wait for the program
+
+
+def wait_until(condition, limit=WAIT, pace=0.001):
+    end = time.monotonic() + limit
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(pace)
+    return True
+
+
+class Program:
+    """The program with a home of its own, its log in a file."""
+
+    def __init__(self, binary, settings, logging="com.quorvanta.app.*.debug=true"):
+        self.work = tempfile.mkdtemp(prefix="lumrik-cost-")
+        env = dict(os.environ)
+        env.update(HOME=self.work, XDG_CONFIG_HOME=f"{self.work}/config", XDG_DATA_HOME=f"{self.work}/data",
+                   XDG_CACHE_HOME=f"{self.work}/cache", XDG_RUNTIME_DIR=f"{self.work}/runtime")
+        env.pop("QT_LOGGING_RULES", None)
+        if logging:
+            env["QT_LOGGING_RULES"] = logging
+        for provider in ("COINBASE", "KRAKEN", "DEXSCREENER", "RELAY"):
+            env[f"LUMRIK_{provider}_BASE_URL"] = "http://127.0.0.1:9"
+        os.makedirs(f"{self.work}/runtime", mode=0o700)
+        os.makedirs(f"{self.work}/config/Lumrik")
+        os.makedirs(f"{self.work}/Downloads")
+        os.makedirs(f"{self.work}/data/applications")
+        with open(f"{self.work}/data/applications/fakeplayer.desktop", "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Fake Player\nExec=true\n"
+                    "Categories=AudioVideo;Audio;Player;\n")
+        body = ",\n".join(f'  "{key}": {value}' for key, value in {"onboardingCompleted": "true", **settings}.items())
+        with open(f"{self.work}/config/Lumrik/defaults.conf", "w") as f:
+            f.write("{\n" + body + "\n}\n")
+        self.env = env
+        self.binary = binary
+        self.process = None
+        self.log_path = f"{self.work}/log"
+
+    def start(self):
+        started = time.monotonic()
+        self.log = open(self.log_path, "wb")
+        self.process = subprocess.Popen([self.binary], stdout=self.log, stderr=subprocess.STDOUT, env=self.env)
+        while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Lumrik Notch"],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+            if self.process.poll() is not None:
+                sys.exit("the program ended:\n" + open(self.log_path, errors="replace").read())
+            time.sleep(0.01)
+        return time.monotonic() - started
+
+    def log_bytes(self):
+        with open(self.log_path, "rb") as f:
+            return f.read()
+
+    def kept(self):
+        return self.log_bytes().count(KEPT)
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def copy(text):
+    """Puts text on the clipboard with xclip; returns once xclip owns the selection (its parent ended)."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
+
+
+def clipboard_program(binary):
+    program = Program(binary, {"clipboardEnabled": "true", "intelligenceEnabled": "true"})
+    program.start()
+    time.sleep(3)  # the start-up's own work done; not a synchronisation, a quiet start for the figures
+    return program
+
+
+def measure_copy(binary, count=30):
+    program = clipboard_program(binary)
+    try:
+        millis = []
+        for i in range(count):
+            before = program.kept()
+            started = time.monotonic()
+            copy(f"latency copy {i} {time.time_ns()}")
+            if not wait_until(lambda: program.kept() > before, limit=5):
+                millis.append(float("inf"))
+                continue
+            millis.append((time.monotonic() - started) * 1000)
+        print(f"copy_ms={statistics.median(millis):.0f} worst_ms={max(millis):.0f} copies={count}")
+    finally:
+        program.stop()
+
+
+def measure_stood(binary, stand_ms, count=100):
+    program = clipboard_program(binary)
+    try:
+        before = program.kept()
+        for i in range(count):
+            copy(f"standing copy {i} {time.time_ns()}")
+            time.sleep(stand_ms / 1000)  # xclip owns the selection from before it returned
+        time.sleep(1.5)  # the last copy stands on; any look still armed runs out
+        print(f"stood_kept={program.kept() - before} copies={count} stand_ms={stand_ms}")
+    finally:
+        program.stop()
+
+
+def measure_fast(binary, count=10000):
+    program = clipboard_program(binary)
+    try:
+        before = program.kept()
+        started = time.monotonic()
+        for i in range(count):
+            copy(f"fast copy {i}")
+        seconds = time.monotonic() - started
+        time.sleep(1.5)
+        print(f"fast_kept={program.kept() - before} copies={count} seconds={seconds:.0f}")
+    finally:
+        program.stop()
+
+
+def voluntary_switches(pid, tid):
+    with open(f"/proc/{pid}/task/{tid}/status") as f:
+        for line in f:
+            if line.startswith("voluntary_ctxt_switches"):
+                return int(line.split()[1])
+    return 0
+
+
+PAINT = re.compile(rb"qt\.widgets\.painting: Painting and flushing ")
+
+
+def measure_music(binary, seconds=30):
+    program = Program(binary, {"musicEnabled": "true"},
+                      logging="com.quorvanta.app.*.debug=false\nqt.widgets.painting=true")
+    calls = f"{program.work}/calls"
+    open(calls, "w").close()
+    player_env = dict(program.env, FAKE_MPRIS_ANNOUNCE_SECONDS="10")
+    player = subprocess.Popen(["/usr/bin/python3", f"{ROOT}/tests/e2e/fake_mpris.py", calls, "Bench Song",
+                               "Bench Artist", f"file://{ROOT}/tests/fixtures/music/cover.png", "Playing"],
+                              env=player_env)
+    owned = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.GetNameOwner", "string:org.mpris.MediaPlayer2.fakeplayer"]
+    monitor = None
+    try:
+        if not wait_until(lambda: subprocess.run(owned, stdout=subprocess.DEVNULL,
+                                                 stderr=subprocess.DEVNULL).returncode == 0, pace=0.05):
+            sys.exit("the player did not start")
+        subprocess.run(["xdotool", "mousemove", "--sync", "900", "900"], check=True)
+        program.start()
+        time.sleep(10)  # the track shown, the cover read, the start-up's pools wound down
+        pid = program.process.pid
+        monitor_log = open(f"{program.work}/monitor", "wb")
+        monitor = subprocess.Popen(["dbus-monitor", "--session", "type='method_call'"], stdout=monitor_log,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(1)
+        paints_before = len(PAINT.findall(program.log_bytes()))
+        switches_before = voluntary_switches(pid, pid)
+        time.sleep(seconds)
+        switches = voluntary_switches(pid, pid) - switches_before
+        paints = len(PAINT.findall(program.log_bytes())) - paints_before
+        monitor.terminate()
+        monitor.wait()
+        with open(f"{program.work}/monitor", "rb") as f:
+            text = f.read()
+        player_calls = text.count(b"path=/org/mpris/MediaPlayer2;")
+        list_names = text.count(b"member=ListNames")
+        print(f"wakeups_per_s={switches / seconds:.1f} paints_per_s={paints / seconds:.1f} "
+              f"player_calls_per_min={player_calls * 60 / seconds:.1f} listnames_per_min={list_names * 60 / seconds:.1f}")
+    finally:
+        if monitor and monitor.poll() is None:
+            monitor.kill()
+        player.terminate()
+        player.wait()
+        program.stop()
+
+
+def measure_idle(binary, seconds=300):
+    settings = {key: "true" for key in ("clipboardEnabled", "intelligenceEnabled", "musicEnabled", "calendarEnabled",
+                                        "converterEnabled", "cryptoEnabled", "stocksEnabled", "altTabEnabled",
+                                        "downloadNotificationsEnabled", "clockTimerHUDEnabled")}
+    settings["altTabTrigger"] = '"command"'
+    program = Program(binary, settings, logging=None)
+    try:
+        program.start()
+        copy('{"bench":[1,2,3],"idle":true}')
+        time.sleep(40)  # the copy read and its suggestions settled, the start-up's pools wound down
+        out = subprocess.run([f"{HERE}/proc_sampler.py", str(program.process.pid), str(seconds)],
+                             capture_output=True, text=True, check=True).stdout.split()
+        figures = dict(item.split("=") for item in out if "=" in item)
+        print(f"idle_switches={figures['switches']} idle_cpu_ms={figures['cpu_ms']} seconds={seconds}")
+    finally:
+        program.stop()
+
+
+def measure_start(binary):
+    program = Program(binary, {}, logging=None)
+    try:
+        print(f"start_ms={program.start() * 1000:.0f}")
+    finally:
+        program.stop()
+
+
+def main():
+    what, binary, *rest = sys.argv[1:]
+    numbers = [int(value) for value in rest]
+    {"start": measure_start, "copy": measure_copy, "stood": measure_stood, "fast": measure_fast,
+     "music": measure_music, "idle": measure_idle}[what](binary, *numbers)
+
+
+if __name__ == "__main__":
+    main()

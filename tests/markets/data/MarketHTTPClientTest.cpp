@@ -327,6 +327,34 @@ bool pumpUntil(ManualScheduler& scheduler, const std::function<bool()>& conditio
     return condition();
 }
 
+// The header flood server in a process of its own, which streams as fast as the client reads; port is 0
+// when it did not start.
+struct HeaderFloodProcess {
+    HeaderFloodProcess()
+    {
+        process.start(QStringLiteral("python3"),
+                      {QStringLiteral(LUMRIK_FIXTURES_DIR "/http/header_flood.py"), QStringLiteral("60")});
+        if (process.waitForReadyRead(10000))
+            port = process.readLine().trimmed().toInt();
+    }
+    ~HeaderFloodProcess()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/flood").arg(port)); }
+    // Whether the server has seen a connection of the client closed.
+    bool sawClosed()
+    {
+        told += process.readAllStandardOutput();
+        return told.contains("closed");
+    }
+
+    QProcess process;
+    int port = 0;
+    QByteArray told;
+};
+
 } // namespace
 
 // A server streaming header lines without end: Qt reads them a byte at a time and never serves an abort
@@ -359,18 +387,13 @@ TEST_F(QtClientTest, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
 // it): Qt goes on reading the lines without serving the abort, so the connection is shut for it.
 TEST_F(QtClientTest, ARequestCancelledBeforeItsHeaderEndsTheFloodItWasReading)
 {
-    // A server of its own process, which streams as fast as the client reads.
-    QProcess flood;
-    flood.start(QStringLiteral("python3"),
-                {QStringLiteral(LUMRIK_FIXTURES_DIR "/http/header_flood.py"), QStringLiteral("60")});
-    ASSERT_TRUE(flood.waitForReadyRead(10000));
-    const int port = flood.readLine().trimmed().toInt();
-    ASSERT_GT(port, 0);
+    HeaderFloodProcess flood;
+    ASSERT_GT(flood.port, 0);
     std::optional<MarketResult<HTTPResponse>> result;
-    const auto id = client.send({"GET", QUrl(QStringLiteral("http://127.0.0.1:%1/flood").arg(port))},
+    const auto id = client.send({"GET", flood.url()},
                                 [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
     // Cancelled once header lines arrive, before the guard's first look.
-    const PeerConnections::Peer peer{{QHostAddress::LocalHost}, static_cast<quint16>(port)};
+    const PeerConnections::Peer peer{{QHostAddress::LocalHost}, static_cast<quint16>(flood.port)};
     ASSERT_TRUE(pumpUntil(scheduler, [&] {
         const auto received = PeerConnections::receivedBytes(peer);
         return !received.isEmpty() && *received.begin() > 32 * 1024;
@@ -379,43 +402,23 @@ TEST_F(QtClientTest, ARequestCancelledBeforeItsHeaderEndsTheFloodItWasReading)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->error(), FetchError::cancelled());
     // The server's pace is real: the scheduler follows the real time here.
-    QByteArray told;
     EXPECT_TRUE(pumpUntil(
-        scheduler,
-        [&] {
-            told += flood.readAllStandardOutput();
-            return told.contains("closed");
-        },
-        -1))
+        scheduler, [&] { return flood.sawClosed(); }, -1))
         << "the flood went on after the cancel";
-    flood.kill();
-    flood.waitForFinished(5000);
 }
 
 // With time to spare, the header is cut at its cap: a request fails once 256 KiB of header lines arrived.
 TEST_F(QtClientTest, AnAnswersHeaderIsCapped)
 {
-    // A server of its own process, which streams as fast as the client reads.
-    QProcess flood;
-    flood.start(QStringLiteral("python3"),
-                {QStringLiteral(LUMRIK_FIXTURES_DIR "/http/header_flood.py"), QStringLiteral("60")});
-    ASSERT_TRUE(flood.waitForReadyRead(10000));
-    const int port = flood.readLine().trimmed().toInt();
-    ASSERT_GT(port, 0);
+    HeaderFloodProcess flood;
+    ASSERT_GT(flood.port, 0);
     std::optional<MarketResult<HTTPResponse>> result;
-    client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/flood").arg(port)),
-               [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    client.get(flood.url(), [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
     // The server's pace is real: the scheduler follows the real time here.
     ASSERT_TRUE(pumpUntil(
         scheduler, [&] { return result.has_value(); }, -1));
     EXPECT_EQ(result->error(), FetchError::from(MarketDataError::badResponse()));
-    QByteArray told;
-    EXPECT_TRUE(pumpUntil(scheduler, [&] {
-        told += flood.readAllStandardOutput();
-        return told.contains("closed");
-    })) << "the connection stayed open";
-    flood.kill();
-    flood.waitForFinished(5000);
+    EXPECT_TRUE(pumpUntil(scheduler, [&] { return flood.sawClosed(); })) << "the connection stayed open";
 }
 
 // A body that cannot be decompressed (here a gzip bomb, which Qt refuses) fails the request at once, without

@@ -4,6 +4,7 @@
 #include "platform/PrivateFolder.h"
 #include "tray/TrayStagedOutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -422,6 +423,18 @@ Expected<QString, TrayConversionError> convert(const QString& source, Conversion
     if (!produced)
         return unexpected(produced.error());
     return output.commit();
+}
+
+const std::atomic<bool>* cancelledAtQuit()
+{
+    static std::atomic<bool> quitting{false};
+    static const bool followed = [] {
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         [] { quitting.store(true); });
+        return true;
+    }();
+    Q_UNUSED(followed);
+    return &quitting;
 }
 
 } // namespace lumrik::MediaExporter

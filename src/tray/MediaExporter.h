@@ -29,6 +29,11 @@ struct Limits {
     QString downloadsFolder;
 };
 
+// Raised as the program quits (from the first call on, which must come after the application exists):
+// conversions given it as their cancel end then, their helper programs killed, so quitting never waits for
+// one on the worker pool.
+const std::atomic<bool>* cancelledAtQuit();
+
 // The targets offered for a file, in the menu's order (none for a folder or an unknown type).
 QList<ConversionTarget> targets(const QString& path);
 // Converts the file; the path of the result (a folder of pages for a PDF of several pages).

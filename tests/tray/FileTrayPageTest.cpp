@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -337,5 +338,30 @@ TEST_F(TrayPageFixture, TilesGrowInShrinkAwayAndSlideOnlyWhileTheyMove)
     page->page().setSelection(onlyD);
     EXPECT_EQ(page->tile(d)->selectionAmount(), 1);
     EXPECT_FALSE(page->isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// Converting: the spinner fades in over the thumbnail and turns on the frames while the conversion runs,
+// then fades out; no frame is due afterwards.
+TEST_F(TrayPageFixture, TheConvertingSpinnerTurnsOnlyWhileItShows)
+{
+    files = {makeFile(u"photo.png"_s, true)};
+    make(files);
+    TrayFileTile* tile = page->tiles()[0];
+    tile->convert(ConversionTarget::Jpeg);
+    ASSERT_TRUE(tile->isConverting());
+    scheduler.advance(0.07);
+    EXPECT_GT(tile->spinnerAmount(), 0);
+    EXPECT_TRUE(tile->isMoving());
+    QElapsedTimer waited;
+    waited.start();
+    while (tile->isConverting() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        scheduler.advance(1.0 / 60);
+    }
+    ASSERT_FALSE(tile->isConverting());
+    scheduler.advance(3);
+    EXPECT_EQ(tile->spinnerAmount(), 0);
+    EXPECT_FALSE(tile->isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }

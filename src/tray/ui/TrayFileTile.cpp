@@ -132,6 +132,7 @@ TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hook
     : QWidget(parent), m_url(url), m_actions(actions), m_hooks(std::move(hooks)),
       m_press(std::make_unique<PressableStyle>(kPressedScale, clock, scheduler, [this] { update(); })),
       m_presenceTween(clock, scheduler), m_selectionTween(clock, scheduler), m_hoverTween(clock, scheduler),
+      m_spinnerTween(clock, scheduler), m_spinTween(clock, scheduler),
       m_thumbnail(TrayThumbnailCache::shared().image(url.toLocalFile()))
 {
     // Before anything asks for the tile's accessible interface.
@@ -172,6 +173,7 @@ void TrayFileTile::setReduceMotion(bool reduce)
         m_presenceTween.finish();
         m_selectionTween.finish();
         m_hoverTween.finish();
+        m_spinnerTween.finish();
     }
 }
 
@@ -196,10 +198,24 @@ void TrayFileTile::animate(FrameTween& tween, double& value, double target, cons
         std::move(done));
 }
 
+void TrayFileTile::turnSpinner()
+{
+    m_spinTween.start(
+        1.0, [](double t) { return t; },
+        [this](double turned) {
+            m_spinAngle = 360 * turned;
+            update();
+        },
+        [this] {
+            if (m_converting || m_spinnerAmount > 0)
+                turnSpinner();
+        });
+}
+
 bool TrayFileTile::isMoving() const
 {
     return m_presenceTween.isRunning() || m_selectionTween.isRunning() || m_hoverTween.isRunning() ||
-           m_press->isMoving();
+           m_spinnerTween.isRunning() || m_spinTween.isRunning() || m_press->isMoving();
 }
 
 void TrayFileTile::selectionChanged()
@@ -348,9 +364,13 @@ void TrayFileTile::paintEvent(QPaintEvent*)
         NotchSymbol::paint(painter, square, folder ? QStringLiteral("folder.fill") : QStringLiteral("doc"),
                            QColor::fromRgbF(1, 1, 1, 0.7f), 40);
     }
-    if (m_converting) {
+    if (m_spinnerAmount > 0) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * m_spinnerAmount);
         painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(square.center() - QPointF(8, 8), QSizeF(16, 16)), 90 * 16, -270 * 16);
+        painter.drawArc(QRectF(square.center() - QPointF(8, 8), QSizeF(16, 16)),
+                        static_cast<int>((90 - m_spinAngle) * 16), -270 * 16);
+        painter.restore();
     }
 
     // Name and details.
@@ -599,13 +619,16 @@ void TrayFileTile::convert(ConversionTarget target)
     if (m_converting)
         return;
     m_converting = true;
-    update();
+    animate(m_spinnerTween, m_spinnerAmount, 1, TrayMotion::quick());
+    turnSpinner();
     const QString source = m_url.toLocalFile();
     // The conversion goes on when the tile goes away; its result still reaches the tray.
     auto addConverted = m_hooks.addConverted;
     QPointer<TrayFileTile> self(this);
-    QThreadPool::globalInstance()->start([source, target, addConverted, self] {
-        const Expected<QString, TrayConversionError> result = MediaExporter::convert(source, target);
+    MediaExporter::Limits limits;
+    limits.cancel = MediaExporter::cancelledAtQuit();
+    QThreadPool::globalInstance()->start([source, target, limits, addConverted, self] {
+        const Expected<QString, TrayConversionError> result = MediaExporter::convert(source, target, limits);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [result, source, target, addConverted, self] {
@@ -623,7 +646,9 @@ void TrayFileTile::convert(ConversionTarget target)
                 }
                 if (self) {
                     self->m_converting = false;
-                    self->update();
+                    TrayFileTile* tile = self.data();
+                    tile->animate(tile->m_spinnerTween, tile->m_spinnerAmount, 0, TrayMotion::quick(),
+                                  [tile] { tile->m_spinTween.stop(); });
                 }
             },
             Qt::QueuedConnection);

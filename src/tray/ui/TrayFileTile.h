@@ -82,6 +82,8 @@ public:
     double presence() const { return m_presence; }
     double selectionAmount() const { return m_selectionAmount; }
     double hoverAmount() const { return m_hoverAmount; }
+    // How much the converting spinner shows, 0 … 1.
+    double spinnerAmount() const { return m_spinnerAmount; }
     // Some look of the tile is moving (a frame is due).
     bool isMoving() const;
 
@@ -103,6 +105,8 @@ protected:
 private:
     void setPressed(bool pressed);
     // Moves value to target along the curve, one frame at a time (at once under reduced motion).
+    // One turn of the spinner a second, again and again while it shows.
+    void turnSpinner();
     void animate(FrameTween& tween, double& value, double target, const PageMotionCurve& curve,
                  std::function<void()> done = {});
     void beginDrag();
@@ -115,9 +119,14 @@ private:
     FrameTween m_presenceTween;
     FrameTween m_selectionTween;
     FrameTween m_hoverTween;
+    // The converting spinner: its fade, and its turning while it shows.
+    FrameTween m_spinnerTween;
+    FrameTween m_spinTween;
     double m_presence = 1;
     double m_selectionAmount = 0;
     double m_hoverAmount = 0;
+    double m_spinnerAmount = 0;
+    double m_spinAngle = 0;
     bool m_shownSelected = false;
     bool m_leaving = false;
     bool m_reduceMotion = false;

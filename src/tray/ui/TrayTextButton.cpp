@@ -2,6 +2,7 @@
 
 #include "common/ui/NotchSymbol.h"
 #include "notch/ui/PressableStyle.h"
+#include "tray/ui/TrayMotion.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -20,7 +21,8 @@ QFont buttonFont()
 TrayTextButton::TrayTextButton(const QString& title, const QString& help, std::function<void()> action,
                                Clock& clock, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_title(title), m_action(std::move(action)),
-      m_press(std::make_unique<PressableStyle>(0.95, clock, scheduler, [this] { update(); }))
+      m_press(std::make_unique<PressableStyle>(0.95, clock, scheduler, [this] { update(); })),
+      m_hoverTween(clock, scheduler)
 {
     m_press->setSpring(0.18, 0.85);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -52,9 +54,9 @@ void TrayTextButton::paintEvent(QPaintEvent*)
     painter.setOpacity(m_pressed ? 0.8 : 1.0);
     QPainterPath capsule;
     capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    painter.fillPath(capsule, QColor::fromRgbF(1, 1, 1, m_hovered ? 0.14f : 0.08f));
+    painter.fillPath(capsule, QColor::fromRgbF(1, 1, 1, 0.08 + 0.06 * m_hoverAmount));
     painter.setFont(buttonFont());
-    painter.setPen(QColor::fromRgbF(1, 1, 1, m_hovered ? 0.9f : 0.65f));
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.65 + 0.25 * m_hoverAmount));
     painter.drawText(rect(), Qt::AlignCenter, m_title);
 }
 
@@ -81,15 +83,27 @@ void TrayTextButton::mouseReleaseEvent(QMouseEvent* event)
 void TrayTextButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
-    update();
+    easeHover(1);
     QWidget::enterEvent(event);
 }
 
 void TrayTextButton::leaveEvent(QEvent* event)
 {
     m_hovered = false;
-    update();
+    easeHover(0);
     QWidget::leaveEvent(event);
+}
+
+void TrayTextButton::easeHover(double target)
+{
+    const PageMotionCurve curve = TrayMotion::quick();
+    const double from = m_hoverAmount;
+    m_hoverTween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this, from, target](double progress) {
+            m_hoverAmount = from + (target - from) * progress;
+            update();
+        });
 }
 
 } // namespace lumrik

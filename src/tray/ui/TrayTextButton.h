@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notch/FrameTween.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +13,9 @@ class Clock;
 class PressableStyle;
 class Scheduler;
 
-// A small text capsule of the tray page's header ("Clear"): brighter while hovered, shrinking to 0.95 and
-// dimming to 0.8 while pressed (only dimming under reduced motion). GUI thread.
+// A small text capsule of the tray page's header ("Clear"): brighter while hovered (eased in and out, also
+// under reduced motion), shrinking to 0.95 and dimming to 0.8 while pressed (only dimming under reduced
+// motion). GUI thread.
 class TrayTextButton : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +28,8 @@ public:
     QSize sizeHint() const override;
     void setReduceMotion(bool reduce);
     bool isHovered() const { return m_hovered; }
+    // How far the hovered look is shown, 0 … 1.
+    double hoverAmount() const { return m_hoverAmount; }
     bool isPressed() const { return m_pressed; }
 
 protected:
@@ -35,9 +40,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void easeHover(double target);
+
     QString m_title;
     std::function<void()> m_action;
     std::unique_ptr<PressableStyle> m_press;
+    FrameTween m_hoverTween;
+    double m_hoverAmount = 0;
     bool m_hovered = false;
     bool m_pressed = false;
 };

@@ -326,3 +326,38 @@ TEST_F(StripTest, UnderReducedMotionADotFadesToItsNewPlace)
     EXPECT_FALSE(strip->isMoving());
     EXPECT_EQ(dotOf(grey).opacity, 1);
 }
+
+// On screen the check mark grows and fades in over its dot on a spring, moves to a second dot by leaving
+// the first as it comes to the other, and shrinks away a second after the last click; a fade alone under
+// reduced motion. Frames run only while it moves.
+TEST_F(StripTest, TheCheckMarkComesAndGoesOnASpring)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "motion");
+        strip->setMotion(clock, scheduler, reduce);
+        const PickedColor first = shown().at(0);
+        QTest::mouseClick(strip.get(), Qt::LeftButton, {}, centreOf(0));
+        scheduler.advance(0.03);
+        EXPECT_GT(strip->markAmount(first), 0);
+        EXPECT_LT(strip->markAmount(first), 1);
+        scheduler.advance(0.5);
+        EXPECT_EQ(strip->markAmount(first), 1);
+        EXPECT_FALSE(strip->isMoving());
+
+        const PickedColor second = shown().at(2);
+        QTest::mouseClick(strip.get(), Qt::LeftButton, {}, centreOf(2));
+        scheduler.advance(0.03);
+        EXPECT_LT(strip->markAmount(first), 1) << "the first mark leaves";
+        EXPECT_GT(strip->markAmount(second), 0) << "the second comes";
+        scheduler.advance(0.5);
+        EXPECT_EQ(strip->markAmount(first), 0);
+        EXPECT_EQ(strip->markAmount(second), 1);
+        scheduler.advance(0.5);
+        EXPECT_EQ(strip->confirmed(), std::nullopt);
+        EXPECT_GT(strip->markAmount(second), 0) << "it fades out, not at once";
+        scheduler.advance(1);
+        EXPECT_EQ(strip->markAmount(second), 0);
+        EXPECT_FALSE(strip->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}

@@ -212,6 +212,18 @@ void RecentColorsStrip::setMotion(Clock& clock, Scheduler& frames, bool reduceMo
     if (m_tween)
         m_tween->finish();
     m_tween = std::make_unique<FrameTween>(clock, frames);
+    if (m_markTween)
+        m_markTween->finish();
+    m_markTween = std::make_unique<FrameTween>(clock, frames);
+}
+
+double RecentColorsStrip::markAmount(const PickedColor& color) const
+{
+    if (m_confirmed == color)
+        return m_markFrom + (1 - m_markFrom) * m_markProgress;
+    if (m_leavingMark && m_leavingMark->color == color)
+        return m_leavingMark->from * (1 - m_markProgress);
+    return 0;
 }
 
 PageMotionCurve RecentColorsStrip::reorderCurve(bool reduceMotion)
@@ -392,7 +404,29 @@ void RecentColorsStrip::setConfirmed(std::optional<PickedColor> color)
 {
     if (color == m_confirmed)
         return;
+    // The mark that shows now leaves from where it is; the new one comes from nothing (or from what is
+    // left of it, when it comes back to a dot it is leaving).
+    const double newFrom = color ? markAmount(*color) : 0;
+    m_leavingMark.reset();
+    if (m_confirmed && markAmount(*m_confirmed) > 0)
+        m_leavingMark = Mark{*m_confirmed, markAmount(*m_confirmed)};
     m_confirmed = color;
+    m_markFrom = newFrom;
+    m_markProgress = 0;
+    if (m_markTween && isVisible()) {
+        const PageMotionCurve curve =
+            m_reduceMotion ? PageMotion::pageSwapFade() : PageMotionCurve::spring(0.2, 0.85);
+        m_markTween->start(
+            curve.settleTime(), [curve](double t) { return curve.progress(t); },
+            [this](double progress) {
+                m_markProgress = progress;
+                update();
+            },
+            [this] { m_leavingMark.reset(); });
+    } else {
+        m_markProgress = 1;
+        m_leavingMark.reset();
+    }
     qCDebug(log::colorPicker).noquote()
         << QStringLiteral("Strip check mark: %1").arg(color ? color->hexText() : QStringLiteral("none"));
     update();
@@ -513,8 +547,17 @@ void RecentColorsStrip::paintEvent(QPaintEvent*)
         const QRectF dot(item.center().x() - kSwatchSize / 2, item.center().y() - kSwatchSize / 2,
                          kSwatchSize, kSwatchSize);
         ColorSwatch::paint(painter, dot, drawn.color);
-        if (m_confirmed == drawn.color)
+        if (const double mark = markAmount(drawn.color); mark > 0) {
+            painter.save();
+            painter.setOpacity(painter.opacity() * std::min(mark, 1.0));
+            if (!m_reduceMotion) {
+                painter.translate(dot.center());
+                painter.scale(std::max(mark, 0.00001), std::max(mark, 0.00001));
+                painter.translate(-dot.center());
+            }
             NotchSymbol::paint(painter, dot, QStringLiteral("checkmark"), confirmationColor(drawn.color), 8);
+            painter.restore();
+        }
         if (isPinned) {
             // The pin badge at the dot's top-trailing corner, moved 2 points out.
             const QRectF badge(dot.right() - 4, dot.top() - 4, 6, 6);

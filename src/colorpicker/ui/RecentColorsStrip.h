@@ -79,7 +79,13 @@ public:
         bool operator==(const DrawnDot&) const = default;
     };
     QList<DrawnDot> drawnDots() const;
-    bool isMoving() const { return m_tween && m_tween->isRunning(); }
+    bool isMoving() const
+    {
+        return (m_tween && m_tween->isRunning()) || (m_markTween && m_markTween->isRunning());
+    }
+    // How far the check mark over a dot shows, 0 … 1 (it grows in and fades in, shrinks away and fades
+    // out on a spring; a fade alone under reduced motion; at once without motion).
+    double markAmount(const PickedColor& color) const;
     // The motion of a change of the list.
     static PageMotionCurve reorderCurve(bool reduceMotion);
 
@@ -119,6 +125,15 @@ private:
     std::optional<int> m_pressed;
     std::optional<PickedColor> m_confirmed;
     ScheduledTask m_confirmTask;
+    // The check mark's coming (over m_confirmed) and the leaving one's going.
+    struct Mark {
+        PickedColor color;
+        double from = 0;
+    };
+    std::optional<Mark> m_leavingMark;
+    double m_markFrom = 0;
+    double m_markProgress = 1;
+    std::unique_ptr<FrameTween> m_markTween;
     QStringList m_loggedPlaces;
     Observer m_observer;
 };

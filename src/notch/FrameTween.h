@@ -8,6 +8,12 @@ namespace lumrik {
 
 class Clock;
 
+// What a tween runs: how long, and the curve's value at t seconds since the start.
+struct TweenMotion {
+    double duration = 0;
+    std::function<double(double)> curve;
+};
+
 // Drives one animation frame by frame on an injected clock and scheduler: from start() on, frame runs
 // with the curve's value at the time passed (about 60 times a second) until the duration is over; the
 // last frame gets exactly 1 (every curve here ends there), then finished runs. Tests advance a manual

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/converter/ConverterViewModel.h"
+#include "notch/FrameTween.h"
 
 #include <QDateTime>
 #include <QPainterPath>
@@ -100,10 +101,7 @@ struct ConverterPageRules {
     // One of the page's animations: a spring, or the short ease-out standing in for it under reduced
     // motion; how long it runs and its progress at t seconds.
     static constexpr double kReducedMotionDuration = 0.12;
-    struct Motion {
-        double duration = 0;
-        std::function<double(double)> curve;
-    };
+    using Motion = TweenMotion;
     static Motion motion(double response, double dampingFraction, bool reduceMotion);
 
     // The amount field took the focus at now: picker requests are ignored for a moment, an open picker

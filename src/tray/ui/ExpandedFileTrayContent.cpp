@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +42,11 @@ TrayPreviewWindow& previewWindow()
     return *window;
 }
 
+TweenMotion tweenOf(const PageMotionCurve& curve)
+{
+    return {curve.settleTime(), [curve](double t) { return curve.progress(t); }};
+}
+
 TrayPageActions::Closures pageClosures(const ExpandedFileTrayContent::Actions& actions)
 {
     return {actions.openFile, actions.removeFile, actions.clearAll, actions.reveal, actions.copy};
@@ -53,7 +59,8 @@ ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
                                                  Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_keyboardActive(isKeyboardActive), m_actions(std::move(actions)), m_clock(clock),
       m_scheduler(scheduler), m_page(pageClosures(m_actions), TrayQuickLook::shared()),
-      m_slide(clock, scheduler)
+      m_slide(clock, scheduler), m_count(clock, scheduler), m_headerFade(clock, scheduler),
+      m_contentFade(clock, scheduler), m_headlineFade(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
@@ -91,6 +98,8 @@ ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
                 m_actions.clearAll();
         },
         clock, scheduler, this);
+    m_clearOpacity = new QGraphicsOpacityEffect(m_clear);
+    m_clear->setGraphicsEffect(m_clearOpacity);
     setFiles(std::move(trayFiles), std::move(trayPreferredNames));
 }
 
@@ -103,6 +112,9 @@ ExpandedFileTrayContent::~ExpandedFileTrayContent()
 void ExpandedFileTrayContent::setFiles(QList<QUrl> trayFiles, QMap<QString, QString> trayPreferredNames)
 {
     const bool sameFiles = trayFiles == m_files;
+    // The page's first files are simply there; later changes move.
+    const bool animated = m_tilesBuilt && animates();
+    const qsizetype before = m_files.size();
     m_files = std::move(trayFiles);
     m_names = std::move(trayPreferredNames);
     m_page.setFiles(m_files, m_names);
@@ -111,9 +123,34 @@ void ExpandedFileTrayContent::setFiles(QList<QUrl> trayFiles, QMap<QString, QStr
         slide = rebuildTiles();
     for (TrayFileTile* tile : m_tiles)
         tile->update();
-    m_clear->setVisible(!m_files.isEmpty());
+    if (!m_files.isEmpty()) {
+        // Counting up or down, the new digits rise from below; the count that comes with the first file
+        // fades in with its number.
+        const bool rolls = animated && before > 0;
+        m_count.setText(QLocale().toString(m_files.size()),
+                        rolls ? std::optional(tweenOf(TrayMotion::header())) : std::nullopt,
+                        [this] { update(countRect().toAlignedRect().adjusted(-2, -4, 2, 4)); });
+    }
+    setHeaderShown(!m_files.isEmpty(), animated);
+    const ShelfContent content = shelfContent();
+    if (content != m_content) {
+        m_previousContent = std::exchange(m_content, content);
+        if (animated) {
+            m_contentProgress = 0;
+            const TweenMotion motion =
+                tweenOf(m_files.size() > before ? TrayMotion::insertion() : TrayMotion::removal());
+            m_contentFade.start(motion.duration, motion.curve, [this](double progress) {
+                m_contentProgress = std::clamp(progress, 0.0, 1.0);
+                update(shelfRect().toAlignedRect().adjusted(-2, -2, 2, 2));
+            });
+        } else {
+            m_contentFade.stop();
+            m_contentProgress = 1;
+        }
+    }
     // The shelf stays while the last tiles shrink away.
     m_scroll->setVisible(!m_files.isEmpty() || leavingTileCount() > 0);
+    m_tilesBuilt = true;
     if (slide || !m_slide.isRunning())
         layoutChildren(slide);
     update();
@@ -130,6 +167,12 @@ void ExpandedFileTrayContent::setReduceMotion(bool reduce)
 {
     m_reduceMotion = reduce;
     m_clear->setReduceMotion(reduce);
+    if (reduce) {
+        m_count.finish();
+        m_headerFade.finish();
+        m_contentFade.finish();
+        m_headlineFade.finish();
+    }
     for (TrayFileTile* tile : m_tiles)
         tile->setReduceMotion(reduce);
     if (reduce) {
@@ -152,9 +195,72 @@ qsizetype ExpandedFileTrayContent::leavingTileCount() const
     return std::count_if(m_leaving.begin(), m_leaving.end(), [](const auto& tile) { return !tile.isNull(); });
 }
 
+bool ExpandedFileTrayContent::animates() const
+{
+    return isVisible() && !m_reduceMotion;
+}
+
+void ExpandedFileTrayContent::setHeaderShown(bool shown, bool animated)
+{
+    // Clear takes no clicks once it is on its way out.
+    m_clear->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    const double target = shown ? 1 : 0;
+    if (!animated) {
+        m_headerFade.stop();
+        m_headerOpacity = target;
+        applyHeaderOpacity();
+        return;
+    }
+    if (m_headerOpacity == target && !m_headerFade.isRunning())
+        return;
+    const double from = m_headerOpacity;
+    const TweenMotion motion = tweenOf(TrayMotion::header());
+    m_headerFade.start(motion.duration, motion.curve, [this, from, target](double progress) {
+        m_headerOpacity = std::clamp(from + (target - from) * progress, 0.0, 1.0);
+        applyHeaderOpacity();
+    });
+}
+
+void ExpandedFileTrayContent::applyHeaderOpacity()
+{
+    m_clear->setVisible(m_headerOpacity > 0);
+    m_clearOpacity->setOpacity(m_headerOpacity);
+    // At full strength the button paints itself, not through the effect's buffer.
+    m_clearOpacity->setEnabled(m_headerOpacity < 1);
+    update(countRect().toAlignedRect().adjusted(-2, -4, 2, 4));
+}
+
+QRectF ExpandedFileTrayContent::countRect() const
+{
+    const double titleWidth =
+        QFontMetricsF(notchBannerFont(14, QFont::DemiBold)).horizontalAdvance(tr("Files Tray"));
+    return {kSideInset + 24 + titleWidth + 6, kTopInset, 60, kHeaderHeight};
+}
+
+ExpandedFileTrayContent::ShelfContent ExpandedFileTrayContent::shelfContent() const
+{
+    if (!m_files.isEmpty())
+        return ShelfContent::Files;
+    return showsTourSamples() ? ShelfContent::Samples : ShelfContent::Empty;
+}
+
+double ExpandedFileTrayContent::contentOpacity(ShelfContent content) const
+{
+    // The tour can start or end without a change of files: what the shelf holds now shows in full.
+    const ShelfContent now = shelfContent();
+    if (now != m_content)
+        return content == now ? 1 : 0;
+    if (content == m_content)
+        return m_contentProgress;
+    if (content == m_previousContent)
+        return 1 - m_contentProgress;
+    return 0;
+}
+
 bool ExpandedFileTrayContent::isMoving() const
 {
-    if (m_slide.isRunning() || leavingTileCount() > 0)
+    if (m_slide.isRunning() || leavingTileCount() > 0 || m_count.isRolling() || m_headerFade.isRunning() ||
+        m_contentFade.isRunning() || m_headlineFade.isRunning())
         return true;
     return std::any_of(m_tiles.begin(), m_tiles.end(),
                        [](const TrayFileTile* tile) { return tile->isMoving(); });
@@ -178,8 +284,7 @@ std::optional<PageMotionCurve> ExpandedFileTrayContent::rebuildTiles()
 {
     // Tiles of files still in the tray are kept (with what they loaded); the others go. The tiles the page
     // starts with are simply there; later ones come and go with the tray's curves.
-    const bool animated = m_tilesBuilt && isVisible() && !m_reduceMotion;
-    m_tilesBuilt = true;
+    const bool animated = m_tilesBuilt && animates();
     QList<TrayFileTile*> kept;
     QList<TrayFileTile*> added;
     for (const QUrl& url : m_files) {
@@ -373,6 +478,19 @@ void ExpandedFileTrayContent::setDropTargeted(bool targeted)
     if (targeted == m_dropTargeted)
         return;
     m_dropTargeted = targeted;
+    if (animates()) {
+        // The headline and its symbol cross-fade, from wherever a swap under way has got to.
+        const double from = 1 - m_headlineSwap;
+        m_headlineSwap = from;
+        const TweenMotion motion = tweenOf(TrayMotion::quick());
+        m_headlineFade.start(motion.duration, motion.curve, [this, from](double progress) {
+            m_headlineSwap = std::clamp(from + (1 - from) * progress, 0.0, 1.0);
+            update();
+        });
+    } else {
+        m_headlineFade.stop();
+        m_headlineSwap = 1;
+    }
     update();
 }
 
@@ -446,11 +564,13 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
     const double titleWidth = QFontMetricsF(titleFont).horizontalAdvance(title);
     painter.drawText(QRectF(titleLeft, header.top(), titleWidth + 2, header.height()),
                      Qt::AlignVCenter | Qt::AlignLeft, title);
-    if (!m_files.isEmpty()) {
+    if (m_headerOpacity > 0) {
+        painter.save();
+        painter.setOpacity(m_headerOpacity);
         painter.setFont(notchBannerFont(13, QFont::Medium));
         painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
-        painter.drawText(QRectF(titleLeft + titleWidth + 6, header.top(), 60, header.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, QLocale().toString(m_files.size()));
+        m_count.paint(painter, countRect(), Qt::AlignLeft);
+        painter.restore();
     }
 
     // The shelf.
@@ -469,23 +589,47 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
         painter.drawPath(shape);
     }
     painter.restore();
-    if (showsTourSamples())
+    for (const ShelfContent content : {ShelfContent::Samples, ShelfContent::Empty}) {
+        const double opacity = contentOpacity(content);
+        if (opacity <= 0)
+            continue;
+        painter.save();
+        painter.setOpacity(opacity);
+        paintContent(painter, content, shelf);
+        painter.restore();
+    }
+}
+
+void ExpandedFileTrayContent::paintContent(QPainter& painter, ShelfContent content, const QRectF& shelf)
+{
+    // The file shelf is the tiles' own; they come and go with their own fades.
+    if (content == ShelfContent::Samples && GuidedTourSamples::shared().content())
         paintSamples(painter, shelf);
-    else if (m_files.isEmpty())
+    else if (content == ShelfContent::Empty)
         paintEmptyState(painter, shelf);
 }
 
 void ExpandedFileTrayContent::paintEmptyState(QPainter& painter, const QRectF& shelf)
 {
     const double top = shelf.center().y() - 34;
-    NotchSymbol::paint(painter, QRectF(shelf.left(), top, shelf.width(), 26),
-                       m_dropTargeted ? QStringLiteral("tray.and.arrow.down.fill")
-                                      : QStringLiteral("tray.full.fill"),
-                       QColor::fromRgbF(1, 1, 1, m_dropTargeted ? 0.75f : 0.4f), 22);
-    painter.setFont(notchBannerFont(13, QFont::Medium));
-    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8f));
-    painter.drawText(QRectF(shelf.left(), top + 32, shelf.width(), 18), Qt::AlignCenter,
-                     m_dropTargeted ? tr("Release to add") : tr("Nothing in the tray"));
+    const double base = painter.opacity();
+    const auto headline = [&](bool targeted, double opacity) {
+        if (opacity <= 0)
+            return;
+        painter.setOpacity(base * opacity);
+        NotchSymbol::paint(painter, QRectF(shelf.left(), top, shelf.width(), 26),
+                           targeted ? QStringLiteral("tray.and.arrow.down.fill")
+                                    : QStringLiteral("tray.full.fill"),
+                           QColor::fromRgbF(1, 1, 1, targeted ? 0.75f : 0.4f), 22);
+        painter.setFont(notchBannerFont(13, QFont::Medium));
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8f));
+        painter.drawText(QRectF(shelf.left(), top + 32, shelf.width(), 18), Qt::AlignCenter,
+                         targeted ? tr("Release to add") : tr("Nothing in the tray"));
+    };
+    // While a drag comes or goes, the text before fades out as the new one fades in.
+    headline(!m_dropTargeted, 1 - m_headlineSwap);
+    headline(m_dropTargeted, m_headlineSwap);
+    painter.setOpacity(base);
     painter.setFont(notchBannerFont(11, QFont::Normal));
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.45f));
     painter.drawText(QRectF(shelf.left() + 8, top + 52, shelf.width() - 16, 18), Qt::AlignCenter,

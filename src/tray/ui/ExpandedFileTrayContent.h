@@ -3,6 +3,7 @@
 #include "notch/DroppedFiles.h"
 #include "notch/FrameTween.h"
 #include "notch/NotchPageMotion.h"
+#include "notch/ui/RollingText.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayPageActions.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QGraphicsOpacityEffect;
 class QScrollArea;
 
 namespace lumrik {
@@ -30,8 +32,10 @@ class TrayTextButton;
 // row of file tiles, the empty state that invites a drop, or the guided tour's sample files. The page
 // keeps the selection (clicks, ranges, arrow keys; see TrayPageActions), previews with Space, and hands
 // drops to addFiles unread. The tray's list changes only through the actions. Tiles of new files grow in,
-// tiles of files gone shrink away and the others slide to their places, one frame at a time on the clock
-// and scheduler while something moves; under reduced motion all of it jumps. GUI thread.
+// tiles of files gone shrink away and the others slide to their places; the count's digits roll up, the
+// count and Clear fade in and out with the tray's files, the shelf's contents cross-fade and so does the
+// empty state's text as a drag comes and goes. All of it runs one frame at a time on the clock and
+// scheduler while something moves; under reduced motion it jumps. GUI thread.
 class ExpandedFileTrayContent : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +50,9 @@ public:
         std::function<void(const QList<QUrl>&)> reveal;
         std::function<void(const QList<QUrl>&)> copy;
     };
+
+    // What the shelf holds.
+    enum class ShelfContent { Files, Empty, Samples };
 
     static constexpr double kHeaderHeight = 22;
     static constexpr double kShelfHeight = 128;
@@ -79,8 +86,18 @@ public:
     static QPoint tilePlace(qsizetype index);
     // Tiles still on their way out.
     qsizetype leavingTileCount() const;
-    // Some tile is coming, going, sliding or changing its look.
+    // Some tile is coming, going, sliding or changing its look, or the header or the shelf's content is.
     bool isMoving() const;
+    ShelfContent shelfContent() const;
+    // The count in the header (it keeps its last number while it fades out with the last file).
+    const RollingText& count() const { return m_count; }
+    QRectF countRect() const;
+    // How much the count and Clear show: 1 while the tray holds files, 0 when it is empty and at rest.
+    double headerOpacity() const { return m_headerOpacity; }
+    // How much a content of the shelf shows, 0 … 1.
+    double contentOpacity(ShelfContent content) const;
+    // The empty state's headline on its way from one text to the other (1 at rest).
+    double headlineSwap() const { return m_headlineSwap; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,6 +121,10 @@ private:
     void selectionChanged();
     void setDropTargeted(bool targeted);
     bool acceptsDrag(QDropEvent* event) const;
+    bool animates() const;
+    void setHeaderShown(bool shown, bool animated);
+    void applyHeaderOpacity();
+    void paintContent(QPainter& painter, ShelfContent content, const QRectF& shelf);
     void paintEmptyState(QPainter& painter, const QRectF& shelf);
     void paintSamples(QPainter& painter, const QRectF& shelf);
     void logTilePlaces();
@@ -121,7 +142,17 @@ private:
     TrayTextButton* m_clear = nullptr;
     QList<TrayFileTile*> m_tiles;
     QList<QPointer<TrayFileTile>> m_leaving;
+    QGraphicsOpacityEffect* m_clearOpacity = nullptr;
     FrameTween m_slide;
+    RollingText m_count;
+    FrameTween m_headerFade;
+    double m_headerOpacity = 0;
+    ShelfContent m_content = ShelfContent::Empty;
+    ShelfContent m_previousContent = ShelfContent::Empty;
+    FrameTween m_contentFade;
+    double m_contentProgress = 1;
+    FrameTween m_headlineFade;
+    double m_headlineSwap = 1;
     bool m_tilesBuilt = false;
     QStringList m_loggedPlaces;
     bool m_dropTargeted = false;

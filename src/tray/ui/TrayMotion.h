@@ -15,6 +15,11 @@ inline PageMotionCurve removal()
 {
     return PageMotionCurve::spring(0.34, 0.86);
 }
+// The header's count and buttons as the number of files changes.
+inline PageMotionCurve header()
+{
+    return PageMotionCurve::spring(0.25, 0.85);
+}
 // Hover, selection, drop target and scrolling to the cursor.
 inline PageMotionCurve quick()
 {

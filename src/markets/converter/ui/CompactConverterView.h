@@ -1,9 +1,9 @@
 #pragma once
 
 #include "markets/converter/ConverterViewModel.h"
-#include "markets/converter/ui/RollingText.h"
 #include "notch/ClosedWingFit.h"
 #include "notch/FrameTween.h"
+#include "notch/ui/RollingText.h"
 #include "platform/Observation.h"
 
 #include <QWidget>

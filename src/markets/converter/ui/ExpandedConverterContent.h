@@ -2,9 +2,9 @@
 
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/converter/ui/OverlayPresentation.h"
-#include "markets/converter/ui/RollingText.h"
 #include "markets/crypto/ui/StalePriceAgeView.h"
 #include "notch/FrameTween.h"
+#include "notch/ui/RollingText.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

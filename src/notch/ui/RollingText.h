@@ -1,6 +1,5 @@
 #pragma once
 
-#include "markets/converter/ConverterPageRules.h"
 #include "notch/FrameTween.h"
 
 #include <QString>
@@ -28,8 +27,7 @@ public:
 
     // Shows text: rolled over motion from the text shown before, or at once without a motion (or when
     // nothing was shown). frame runs on every frame of the roll.
-    void setText(const QString& text, std::optional<ConverterPageRules::Motion> motion,
-                 std::function<void()> frame);
+    void setText(const QString& text, std::optional<TweenMotion> motion, std::function<void()> frame);
     // Jumps to the end of a roll.
     void finish() { m_tween.finish(); }
     const QString& text() const { return m_text; }

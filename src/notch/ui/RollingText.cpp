@@ -1,4 +1,4 @@
-#include "markets/converter/ui/RollingText.h"
+#include "notch/ui/RollingText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -64,8 +64,7 @@ void paintRollingText(QPainter& painter, const QRectF& line, Qt::Alignment horiz
     painter.restore();
 }
 
-void RollingText::setText(const QString& text, std::optional<ConverterPageRules::Motion> motion,
-                          std::function<void()> frame)
+void RollingText::setText(const QString& text, std::optional<TweenMotion> motion, std::function<void()> frame)
 {
     if (text == m_text)
         return;

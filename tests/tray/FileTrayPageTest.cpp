@@ -342,6 +342,119 @@ TEST_F(TrayPageFixture, TilesGrowInShrinkAwayAndSlideOnlyWhileTheyMove)
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
 
+namespace {
+// The brightest channel in a part of the page, rendered on black: 0 where nothing is drawn.
+int brightest(QWidget& page, const QRect& area)
+{
+    QImage image(page.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    page.render(&image, {}, {}, QWidget::DrawChildren);
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, qRed(image.pixel(x, y)));
+    return most;
+}
+} // namespace
+
+TEST_F(TrayPageFixture, TheCountRollsAndTheHeaderAndEmptyStateFadeWithTheFiles)
+{
+    files = {makeFile(u"a.txt"_s), makeFile(u"b.txt"_s)};
+    make(files);
+    const QRect count = page->countRect().toAlignedRect();
+    const QRect headline(static_cast<int>(page->shelfRect().left()),
+                         static_cast<int>(page->shelfRect().center().y()) - 2,
+                         static_cast<int>(page->shelfRect().width()), 18);
+    EXPECT_EQ(page->count().text(), u"2"_s);
+    EXPECT_FALSE(page->count().isRolling()) << "no roll at first show";
+    EXPECT_EQ(page->headerOpacity(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // A third file: the digit rolls from 2 to 3 and ends there.
+    page->setFiles({makeFile(u"c.txt"_s), files[0], files[1]}, {});
+    EXPECT_EQ(page->count().previous(), u"2"_s);
+    scheduler.advance(0.06);
+    EXPECT_GT(page->count().progress(), 0);
+    EXPECT_LT(page->count().progress(), 1);
+    const int midRoll = brightest(*page, count);
+    scheduler.advance(2);
+    EXPECT_FALSE(page->count().isRolling());
+    EXPECT_EQ(page->count().text(), u"3"_s);
+    EXPECT_EQ(page->count().progress(), 1);
+    EXPECT_LT(midRoll, brightest(*page, count)) << "both digits half faded mid-roll";
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // The last files go: count and Clear fade out (Clear takes no click on the way), the empty state fades
+    // in.
+    page->setFiles({}, {});
+    EXPECT_TRUE(page->clearButtonRect().isValid());
+    EXPECT_TRUE(page->findChild<TrayTextButton*>()->isVisible());
+    EXPECT_TRUE(page->findChild<TrayTextButton*>()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    scheduler.advance(0.08);
+    EXPECT_GT(page->headerOpacity(), 0);
+    EXPECT_LT(page->headerOpacity(), 1);
+    const double emptyMid = page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty);
+    EXPECT_GT(emptyMid, 0);
+    EXPECT_LT(emptyMid, 1);
+    EXPECT_GT(brightest(*page, count), 0) << "the count is still fading";
+    const int headlineMid = brightest(*page, headline);
+    scheduler.advance(2);
+    EXPECT_EQ(page->headerOpacity(), 0);
+    EXPECT_FALSE(page->findChild<TrayTextButton*>()->isVisible());
+    EXPECT_EQ(brightest(*page, count), 0);
+    EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty), 1);
+    EXPECT_LT(headlineMid, brightest(*page, headline));
+    EXPECT_FALSE(page->isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // A drag over the empty shelf cross-fades "Nothing in the tray" into "Release to add".
+    QMimeData data;
+    data.setUrls({files[0]});
+    QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page.get(), &enter);
+    scheduler.advance(0.04);
+    EXPECT_GT(page->headlineSwap(), 0);
+    EXPECT_LT(page->headlineSwap(), 1);
+    scheduler.advance(1);
+    EXPECT_EQ(page->headlineSwap(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // A file back: the count comes with its number (no roll) and fades in with Clear.
+    page->setFiles({files[0]}, {});
+    EXPECT_FALSE(page->count().isRolling());
+    EXPECT_EQ(page->count().text(), u"1"_s);
+    EXPECT_FALSE(page->findChild<TrayTextButton*>()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    scheduler.advance(2);
+    EXPECT_EQ(page->headerOpacity(), 1);
+    EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty), 0);
+}
+
+TEST_F(TrayPageFixture, UnderReducedMotionTheHeaderAndShelfJump)
+{
+    files = {makeFile(u"a.txt"_s)};
+    make(files);
+    page->setReduceMotion(true);
+    const QList<QUrl> two = {makeFile(u"b.txt"_s), files[0]};
+    const QList<QList<QUrl>> steps = {two, {}, files, {}};
+    for (const QList<QUrl>& step : steps) {
+        page->setFiles(step, {});
+        SCOPED_TRACE(step.size());
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        EXPECT_EQ(page->headerOpacity(), step.isEmpty() ? 0 : 1);
+        EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty), step.isEmpty() ? 1 : 0);
+        EXPECT_EQ(page->findChild<TrayTextButton*>()->isVisible(), !step.isEmpty());
+        if (!step.isEmpty())
+            EXPECT_EQ(page->count().text(), QString::number(step.size()));
+    }
+    QMimeData data;
+    data.setUrls({files[0]});
+    QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page.get(), &enter);
+    EXPECT_EQ(page->headlineSwap(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
 // Converting: the spinner fades in over the thumbnail and turns on the frames while the conversion runs,
 // then fades out; no frame is due afterwards.
 TEST_F(TrayPageFixture, TheConvertingSpinnerTurnsOnlyWhileItShows)
@@ -364,117 +477,5 @@ TEST_F(TrayPageFixture, TheConvertingSpinnerTurnsOnlyWhileItShows)
     scheduler.advance(3);
     EXPECT_EQ(tile->spinnerAmount(), 0);
     EXPECT_FALSE(tile->isMoving());
-
-    namespace {
-    // The brightest channel in a part of the page, rendered on black: 0 where nothing is drawn.
-    int brightest(QWidget& page, const QRect& area)
-    {
-        QImage image(page.size(), QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        page.render(&image, {}, {}, QWidget::DrawChildren);
-        int most = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                most = std::max(most, qRed(image.pixel(x, y)));
-        return most;
-    }
-    } // namespace
-
-    TEST_F(TrayPageFixture, TheCountRollsAndTheHeaderAndEmptyStateFadeWithTheFiles)
-    {
-        files = {makeFile(u"a.txt"_s), makeFile(u"b.txt"_s)};
-        make(files);
-        const QRect count = page->countRect().toAlignedRect();
-        const QRect headline(static_cast<int>(page->shelfRect().left()),
-                             static_cast<int>(page->shelfRect().center().y()) - 2,
-                             static_cast<int>(page->shelfRect().width()), 18);
-        EXPECT_EQ(page->count().text(), u"2"_s);
-        EXPECT_FALSE(page->count().isRolling()) << "no roll at first show";
-        EXPECT_EQ(page->headerOpacity(), 1);
-        EXPECT_EQ(scheduler.pendingCount(), 0);
-
-        // A third file: the digit rolls from 2 to 3 and ends there.
-        page->setFiles({makeFile(u"c.txt"_s), files[0], files[1]}, {});
-        EXPECT_EQ(page->count().previous(), u"2"_s);
-        scheduler.advance(0.06);
-        EXPECT_GT(page->count().progress(), 0);
-        EXPECT_LT(page->count().progress(), 1);
-        const int midRoll = brightest(*page, count);
-        scheduler.advance(2);
-        EXPECT_FALSE(page->count().isRolling());
-        EXPECT_EQ(page->count().text(), u"3"_s);
-        EXPECT_EQ(page->count().progress(), 1);
-        EXPECT_LT(midRoll, brightest(*page, count)) << "both digits half faded mid-roll";
-        EXPECT_EQ(scheduler.pendingCount(), 0);
-
-        // The last files go: count and Clear fade out (Clear takes no click on the way), the empty state
-        // fades in.
-        page->setFiles({}, {});
-        EXPECT_TRUE(page->clearButtonRect().isValid());
-        EXPECT_TRUE(page->findChild<TrayTextButton*>()->isVisible());
-        EXPECT_TRUE(page->findChild<TrayTextButton*>()->testAttribute(Qt::WA_TransparentForMouseEvents));
-        scheduler.advance(0.08);
-        EXPECT_GT(page->headerOpacity(), 0);
-        EXPECT_LT(page->headerOpacity(), 1);
-        const double emptyMid = page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty);
-        EXPECT_GT(emptyMid, 0);
-        EXPECT_LT(emptyMid, 1);
-        EXPECT_GT(brightest(*page, count), 0) << "the count is still fading";
-        const int headlineMid = brightest(*page, headline);
-        scheduler.advance(2);
-        EXPECT_EQ(page->headerOpacity(), 0);
-        EXPECT_FALSE(page->findChild<TrayTextButton*>()->isVisible());
-        EXPECT_EQ(brightest(*page, count), 0);
-        EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty), 1);
-        EXPECT_LT(headlineMid, brightest(*page, headline));
-        EXPECT_FALSE(page->isMoving());
-        EXPECT_EQ(scheduler.pendingCount(), 0);
-
-        // A drag over the empty shelf cross-fades "Nothing in the tray" into "Release to add".
-        QMimeData data;
-        data.setUrls({files[0]});
-        QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(page.get(), &enter);
-        scheduler.advance(0.04);
-        EXPECT_GT(page->headlineSwap(), 0);
-        EXPECT_LT(page->headlineSwap(), 1);
-        scheduler.advance(1);
-        EXPECT_EQ(page->headlineSwap(), 1);
-        EXPECT_EQ(scheduler.pendingCount(), 0);
-
-        // A file back: the count comes with its number (no roll) and fades in with Clear.
-        page->setFiles({files[0]}, {});
-        EXPECT_FALSE(page->count().isRolling());
-        EXPECT_EQ(page->count().text(), u"1"_s);
-        EXPECT_FALSE(page->findChild<TrayTextButton*>()->testAttribute(Qt::WA_TransparentForMouseEvents));
-        scheduler.advance(2);
-        EXPECT_EQ(page->headerOpacity(), 1);
-        EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty), 0);
-    }
-
-    TEST_F(TrayPageFixture, UnderReducedMotionTheHeaderAndShelfJump)
-    {
-        files = {makeFile(u"a.txt"_s)};
-        make(files);
-        page->setReduceMotion(true);
-        const QList<QUrl> two = {makeFile(u"b.txt"_s), files[0]};
-        const QList<QList<QUrl>> steps = {two, {}, files, {}};
-        for (const QList<QUrl>& step : steps) {
-            page->setFiles(step, {});
-            SCOPED_TRACE(step.size());
-            EXPECT_FALSE(page->isMoving());
-            EXPECT_EQ(scheduler.pendingCount(), 0);
-            EXPECT_EQ(page->headerOpacity(), step.isEmpty() ? 0 : 1);
-            EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty),
-                      step.isEmpty() ? 1 : 0);
-            EXPECT_EQ(page->findChild<TrayTextButton*>()->isVisible(), !step.isEmpty());
-            if (!step.isEmpty())
-                EXPECT_EQ(page->count().text(), QString::number(step.size()));
-        }
-        QMimeData data;
-        data.setUrls({files[0]});
-        QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(page.get(), &enter);
-        EXPECT_EQ(page->headlineSwap(), 1);
-        EXPECT_EQ(scheduler.pendingCount(), 0);
-    }
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}

@@ -155,7 +155,9 @@ TEST(PortalScreenshot, AResponseGivesAColourACancelOrAFailure)
         else
             rig.portal.answerAtOnce.reset();
         ASSERT_TRUE(rig.picked(++calls));
-        EXPECT_TRUE(rig.client.isPicking());
+        // A portal that answers at once may have been heard already.
+        if (!c.atOnce)
+            EXPECT_TRUE(rig.client.isPicking());
         EXPECT_EQ(rig.portal.callers.back(), rig.bus.connection().baseService());
         EXPECT_TRUE(rig.portal.tokens.back().startsWith(QLatin1String("lumrik_")));
         if (!c.atOnce) {

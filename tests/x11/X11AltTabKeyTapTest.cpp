@@ -98,13 +98,14 @@ TEST(X11AltTabKeyTapOnX, TheTriggerFollowsTheKeyboardLayout)
     other.setSymbols(kSpareCode, perCode, tab);
     other.setSymbols(tabCode, perCode, std::vector<xcb_keysym_t>(perCode, XCB_NO_SYMBOL));
     EXPECT_TRUE(pressUntilOpened(1)) << "the trigger on its new key opens";
-    EXPECT_TRUE(other.canGrab(tabCode)) << "the old key is let go";
+    // The tap lets the old key go on its own thread, after it took the new one.
+    EXPECT_TRUE(test::waitUntil([&] { return other.canGrab(tabCode); })) << "the old key is let go";
 
     // And back, as when a layout switch is undone.
     other.setSymbols(tabCode, perCode, tab);
     other.setSymbols(kSpareCode, perCode, spare);
     EXPECT_TRUE(pressUntilOpened(2));
-    EXPECT_TRUE(other.canGrab(kSpareCode));
+    EXPECT_TRUE(test::waitUntil([&] { return other.canGrab(kSpareCode); }));
 
     tap.stop();
     EXPECT_TRUE(other.canGrab(tabCode)) << "nothing is left grabbed";

@@ -4469,6 +4469,17 @@ Passwörter werden nie behalten.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Zieh Dateien auf die Notch, um sie griffbereit zu haben</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

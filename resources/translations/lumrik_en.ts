@@ -260,6 +260,16 @@
     </message>
 </context>
 <context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lumrik::QuitAllService</name>
     <message numerus="yes">
         <source>Quitting %n apps and sleeping…</source>

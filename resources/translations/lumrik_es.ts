@@ -4469,6 +4469,17 @@ Las contraseñas nunca se guardan.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Suelta archivos sobre el notch para tenerlos a mano</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

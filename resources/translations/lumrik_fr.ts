@@ -4469,6 +4469,17 @@ Les mots de passe ne sont jamais conservés.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Déposez des fichiers sur l’encoche pour les garder à portée de main</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

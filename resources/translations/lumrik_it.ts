@@ -4469,6 +4469,17 @@ Le password non vengono mai conservate.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Trascina i file sul notch per averli a portata di mano</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

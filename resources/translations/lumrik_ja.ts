@@ -4439,6 +4439,16 @@ Passwords are never kept.</source>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>ノッチにファイルをドロップすると、すぐ手の届くところに置いておけます</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 個のファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

@@ -4439,6 +4439,16 @@ Passwords are never kept.</source>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>노치에 파일을 놓아 가까이 두세요</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>파일 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>파일 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

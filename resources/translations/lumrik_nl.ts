@@ -4469,6 +4469,17 @@ Wachtwoorden worden nooit bewaard.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Zet bestanden neer op de notch om ze bij de hand te houden</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 bestand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

@@ -4469,6 +4469,17 @@ Senhas nunca são guardadas.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Solte arquivos no notch para mantê-los à mão</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

@@ -4439,6 +4439,16 @@ Parolalar asla tutulmaz.</translation>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>Dosyaları el altında tutmak için çentiğe bırakın</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 dosya</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n dosya</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

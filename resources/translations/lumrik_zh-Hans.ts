@@ -4439,6 +4439,16 @@ Passwords are never kept.</source>
         <source>Drop files on the notch to keep them close at hand</source>
         <translation>将文件拖放到刘海上,随手可取</translation>
     </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 个文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ExpandedMusicContent</name>

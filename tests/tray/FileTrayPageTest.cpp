@@ -479,3 +479,19 @@ TEST_F(TrayPageFixture, TheConvertingSpinnerTurnsOnlyWhileItShows)
     EXPECT_FALSE(tile->isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
+
+// The count is read by assistive technologies as the page's description: "1 file", "12 files", nothing
+// while the tray is empty.
+TEST_F(TrayPageFixture, AssistiveTechnologiesReadTheCount)
+{
+    files = {makeFile(u"a.txt"_s)};
+    make(files);
+    EXPECT_EQ(page->accessibleDescription(), u"1 file"_s);
+    QList<QUrl> twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve.push_back(makeFile(u"f%1.txt"_s.arg(i)));
+    page->setFiles(twelve, {});
+    EXPECT_EQ(page->accessibleDescription(), u"12 files"_s);
+    page->setFiles({}, {});
+    EXPECT_EQ(page->accessibleDescription(), QString());
+}

@@ -118,6 +118,8 @@ void ExpandedFileTrayContent::setFiles(QList<QUrl> trayFiles, QMap<QString, QStr
     m_files = std::move(trayFiles);
     m_names = std::move(trayPreferredNames);
     m_page.setFiles(m_files, m_names);
+    // The count is drawn, not a widget: assistive technologies read it as the page's description.
+    setAccessibleDescription(m_files.isEmpty() ? QString() : countLabel(m_files.size()));
     std::optional<PageMotionCurve> slide;
     if (!sameFiles)
         slide = rebuildTiles();
@@ -182,6 +184,11 @@ void ExpandedFileTrayContent::setReduceMotion(bool reduce)
             if (tile)
                 tile->setReduceMotion(true);
     }
+}
+
+QString ExpandedFileTrayContent::countLabel(qsizetype count)
+{
+    return count == 1 ? tr("1 file") : tr("%n files", nullptr, static_cast<int>(count));
 }
 
 QPoint ExpandedFileTrayContent::tilePlace(qsizetype index)

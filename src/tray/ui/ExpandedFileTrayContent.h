@@ -84,6 +84,8 @@ public:
     TrayKeyCatcher& keyCatcher() { return *m_keys; }
     // Where the tile of the index-th file rests, in the shelf row's coordinates.
     static QPoint tilePlace(qsizetype index);
+    // The header's count as assistive technologies read it: "1 file", "3 files".
+    static QString countLabel(qsizetype count);
     // Tiles still on their way out.
     qsizetype leavingTileCount() const;
     // Some tile is coming, going, sliding or changing its look, or the header or the shelf's content is.

@@ -792,3 +792,35 @@ TEST_F(PageFixture, PressedButtonsShrinkAndDimUnlessMotionIsReduced)
     EXPECT_FALSE(page->isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
+
+// On screen the colour card's "Copied" comes on a quick spring and goes the same way 1.2 s after the copy.
+TEST_F(PageFixture, TheColourCardsConfirmationComesAndGoesOnASpring)
+{
+    test::TempDefaults colorDefaults;
+    ColorHistory colors(*colorDefaults);
+    ClipboardNotchView::RecentColors source;
+    source.history = &colors;
+    source.isShownInNotch = [] { return true; };
+    source.text = [](const PickedColor& color) { return color.hexText(); };
+    source.writeTransient = [](const QString&) {};
+    page->setRecentColors(std::move(source));
+    colors.add(PickedColor{255, 0, 0});
+    showMoving(false);
+    ASSERT_EQ(page->state(), ClipboardNotchView::State::Colors);
+    EXPECT_EQ(page->colorConfirmation(), 0);
+
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->cardRect().center().toPoint());
+    scheduler.advance(0.03);
+    EXPECT_GT(page->colorConfirmation(), 0);
+    EXPECT_LT(page->colorConfirmation(), 1);
+    const QImage coming = render();
+    scheduler.advance(0.6);
+    EXPECT_NEAR(page->colorConfirmation(), 1, 1e-9);
+    EXPECT_NE(render(), coming);
+    scheduler.advance(0.6);
+    EXPECT_FALSE(page->confirmedColor());
+    EXPECT_GT(page->colorConfirmation(), 0) << "it goes on the spring, not at once";
+    scheduler.advance(1);
+    EXPECT_EQ(page->colorConfirmation(), 0);
+    EXPECT_FALSE(page->isMoving());
+}

@@ -293,7 +293,7 @@ void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered)
 }
 
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               bool isConfirmed, bool isHovered, bool hasChips)
+               qreal confirmation, bool isHovered, bool hasChips)
 {
     paintCardSurface(painter, rect, isHovered);
     painter.save();
@@ -310,15 +310,19 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
     const qreal footerHeight = headerHeight + (detail ? 1 + detailHeight : 0);
     const QRectF footer(inner.left(), inner.bottom() - footerHeight, inner.width(), footerHeight);
     const QRectF headerLine(footer.left(), footer.top(), footer.width(), headerHeight);
-    const QString kind =
-        isConfirmed ? QCoreApplication::translate("ClipboardNotchView", "Copied") : item.kindLabel();
+    // The kind gives way to "Copied" and its check mark as the confirmation comes (a spring may overshoot).
+    const qreal confirmed = std::clamp<qreal>(confirmation, 0, 1);
     const qreal ageWidth = QFontMetricsF(detailFont).horizontalAdvance(age);
-    drawElided(painter, headerLine.adjusted(0, 0, -(ageWidth + 6), 0), kind, headerFont, white(0.92));
-    if (isConfirmed) {
-        const qreal kindWidth = QFontMetricsF(headerFont).horizontalAdvance(kind);
+    const QRectF kindLine = headerLine.adjusted(0, 0, -(ageWidth + 6), 0);
+    if (confirmed < 1)
+        drawElided(painter, kindLine, item.kindLabel(), headerFont, white(0.92 * (1 - confirmed)));
+    if (confirmed > 0) {
+        const QString copied = QCoreApplication::translate("ClipboardNotchView", "Copied");
+        drawElided(painter, kindLine, copied, headerFont, white(0.92 * confirmed));
+        const qreal copiedWidth = QFontMetricsF(headerFont).horizontalAdvance(copied);
         NotchSymbol::paint(painter,
-                           QRectF(headerLine.left() + kindWidth + 5, headerLine.top(), 12, headerHeight),
-                           QStringLiteral("checkmark"), white(0.92), 10);
+                           QRectF(headerLine.left() + copiedWidth + 5, headerLine.top(), 12, headerHeight),
+                           QStringLiteral("checkmark"), white(0.92 * confirmed), 10);
     }
     drawElided(painter, headerLine, age, detailFont, white(0.5), Qt::ElideNone,
                Qt::AlignRight | Qt::AlignVCenter);

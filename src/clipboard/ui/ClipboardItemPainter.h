@@ -38,10 +38,10 @@ void paintGlyph(QPainter& painter, const QRectF& box, const ClipboardItem& item)
 void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const RowLook& look);
 // The pin's place in a row.
 QRectF pinRect(const QRectF& row);
-// The preview card: the content large, the kind (or "Copied") with the age, and the description line;
-// with chips, their strip sits between the preview and the footer.
+// The preview card: the content large, the kind (or "Copied", as far as confirmation 0 … 1 has come) with
+// the age, and the description line; with chips, their strip sits between the preview and the footer.
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               bool isConfirmed, bool isHovered, bool hasChips = false);
+               qreal confirmation, bool isHovered, bool hasChips = false);
 
 // The card's rounded surface alone, and the height of its footer (kind, age, description).
 void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered);

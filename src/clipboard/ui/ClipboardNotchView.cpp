@@ -11,6 +11,7 @@
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchAnimation.h"
+#include "notch/NotchPageMotion.h"
 #include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -188,10 +189,12 @@ void ClipboardNotchView::copyColor(const PickedColor& color)
         m_colorConfirmation = ScheduledTask(scheduler, scheduler.schedule(kColorConfirmationSeconds, [this] {
             m_colorConfirmation = {};
             m_confirmedColor.reset();
+            followColorConfirmation();
             update();
         }));
     }
     m_confirmedColor = color;
+    followColorConfirmation();
     update();
 }
 
@@ -380,7 +383,27 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_clearPresence =
         std::make_unique<Fader>(clock, frames, showsClearButton() ? 1.0 : 0.0, [this] { update(); });
     m_clearHover = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    m_colorConfirm =
+        std::make_unique<Fader>(clock, frames, m_confirmedColor ? 1.0 : 0.0, [this] { update(); });
     followRowLooks();
+}
+
+double ClipboardNotchView::colorConfirmation() const
+{
+    return m_colorConfirm ? m_colorConfirm->value() : (m_confirmedColor ? 1 : 0);
+}
+
+void ClipboardNotchView::followColorConfirmation()
+{
+    if (!m_colorConfirm)
+        return;
+    const double target = m_confirmedColor ? 1 : 0;
+    if (!m_shown || m_reduceMotion) {
+        m_colorConfirm->jumpTo(target);
+        return;
+    }
+    const PageMotionCurve curve = PageMotionCurve::spring(0.2, 0.85);
+    m_colorConfirm->animateTo(target, curve.settleTime(), [curve](double t) { return curve.progress(t); });
 }
 
 double ClipboardNotchView::clearButtonAlpha() const
@@ -412,7 +435,7 @@ bool ClipboardNotchView::isMoving() const
     for (const auto* tween : {&m_listTween, &m_stateTween, &m_cardTween})
         if (*tween && (*tween)->isRunning())
             return true;
-    for (const auto* fader : {&m_clearPresence, &m_clearHover})
+    for (const auto* fader : {&m_clearPresence, &m_clearHover, &m_colorConfirm})
         if (*fader && (*fader)->isRunning())
             return true;
     return m_rowMotion.isMoving() || m_press.isMoving();
@@ -872,8 +895,9 @@ void ClipboardNotchView::paintStrip(QPainter& painter)
 void ClipboardNotchView::paintColorState(QPainter& painter)
 {
     if (const auto color = selectedColor())
-        ClipboardItemPainter::paintCard(painter, cardRect(), colorItem(color->color), QString(),
-                                        m_confirmedColor == color->color, m_cardHovered);
+        ClipboardItemPainter::paintCard(
+            painter, cardRect(), colorItem(color->color), QString(),
+            (m_confirmedColor == color->color || !m_confirmedColor) ? colorConfirmation() : 0, m_cardHovered);
     paintHeader(painter, 0);
     QFont font = notchBannerFont(12, QFont::Medium);
     painter.setFont(font);
@@ -1002,7 +1026,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
                 m_press.apply(painter, cardRect());
             ClipboardItemPainter::paintCard(
                 painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
-                m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
+                m_history.confirmedItemID() == item->id ? 1 : 0, m_cardHovered, !chips.isEmpty());
             painter.restore();
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);

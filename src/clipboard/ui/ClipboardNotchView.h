@@ -134,6 +134,8 @@ public:
     std::optional<RecentColor> selectedColor() const;
     std::optional<PickedColor> previewedColor() const { return m_previewedColor; }
     std::optional<PickedColor> confirmedColor() const { return m_confirmedColor; }
+    // How far the colour card shows its "Copied", 0 … 1 (a quick spring in and out while on screen).
+    double colorConfirmation() const;
     // "Copied" beside the colour strip while the strip confirms a colour copied from it and the card shows
     // an item; empty otherwise.
     QString stripNote() const;
@@ -225,6 +227,8 @@ private:
     // The "Clear" button's coming and going and its hover, eased on the frame scheduler when there is one.
     std::unique_ptr<Fader> m_clearPresence;
     std::unique_ptr<Fader> m_clearHover;
+    std::unique_ptr<Fader> m_colorConfirm;
+    void followColorConfirmation();
     void followClearButton();
     State m_clearFollowedState = State::Empty;
     bool m_cardHovered = false;

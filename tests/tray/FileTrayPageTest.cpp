@@ -407,7 +407,11 @@ TEST_F(TrayPageFixture, TheCountRollsAndTheHeaderAndEmptyStateFadeWithTheFiles)
     EXPECT_FALSE(page->isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
-    // A drag over the empty shelf cross-fades "Nothing in the tray" into "Release to add".
+    // A drag over the empty shelf cross-fades "Nothing in the tray" into "Release to add", and the shelf's
+    // outline eases in with it.
+    const QRectF shelf = page->shelfRect();
+    const QRect edge(static_cast<int>(shelf.center().x()) - 4, static_cast<int>(shelf.top()) - 1, 8, 3);
+    const int edgeBefore = brightest(*page, edge);
     QMimeData data;
     data.setUrls({files[0]});
     QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -415,8 +419,11 @@ TEST_F(TrayPageFixture, TheCountRollsAndTheHeaderAndEmptyStateFadeWithTheFiles)
     scheduler.advance(0.04);
     EXPECT_GT(page->headlineSwap(), 0);
     EXPECT_LT(page->headlineSwap(), 1);
+    const int edgeMid = brightest(*page, edge);
     scheduler.advance(1);
     EXPECT_EQ(page->headlineSwap(), 1);
+    EXPECT_LT(edgeBefore, edgeMid);
+    EXPECT_LT(edgeMid, brightest(*page, edge));
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // A file back: the count comes with its number (no roll) and fades in with Clear.

@@ -583,16 +583,19 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
     // The shelf.
     const QRectF shelf = shelfRect();
     painter.save();
-    if (m_dropTargeted && !m_reduceMotion) {
+    // How far the drop-targeted look has come: it eases with the headline's swap.
+    const double targeted = m_dropTargeted ? m_headlineSwap : 1 - m_headlineSwap;
+    if (targeted > 0 && !m_reduceMotion) {
+        const double scale = 1 + 0.012 * targeted;
         painter.translate(shelf.center());
-        painter.scale(1.012, 1.012);
+        painter.scale(scale, scale);
         painter.translate(-shelf.center());
     }
     QPainterPath shape;
     shape.addRoundedRect(shelf, 16, 16);
-    painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, m_dropTargeted ? 0.09f : 0.04f));
-    if (m_dropTargeted) {
-        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.3f), 1.5));
+    painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, 0.04 + 0.05 * targeted));
+    if (targeted > 0) {
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.3 * targeted), 1.5));
         painter.drawPath(shape);
     }
     painter.restore();

@@ -11,8 +11,11 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           every 10 s), the notch closed: the GUI thread's voluntary
                                           switches and the widget paints per second, the D-Bus calls the
                                           program makes to the player and the bus per minute
-  cost_measure.py idle LUMRIK [SECONDS]   every area on, no PipeWire server: context switches and CPU time
-                                          of all threads over SECONDS (300), after 40 s of settling
+  cost_measure.py idle LUMRIK [SECONDS] [SETTLE]
+                                          every area on, no PipeWire server: context switches and CPU time
+                                          of all threads over SECONDS (300), after SETTLE s (40) of settling;
+                                          a long SETTLE measures the steady state, once the retries towards
+                                          the unreachable price servers have backed off
 Nothing reaches the internet: the market providers point at a closed local port.
 """
 import os
@@ -209,7 +212,7 @@ def measure_music(binary, seconds=30):
         program.stop()
 
 
-def measure_idle(binary, seconds=300):
+def measure_idle(binary, seconds=300, settle=40):
     settings = {key: "true" for key in ("clipboardEnabled", "intelligenceEnabled", "musicEnabled", "calendarEnabled",
                                         "converterEnabled", "cryptoEnabled", "stocksEnabled", "altTabEnabled",
                                         "downloadNotificationsEnabled", "clockTimerHUDEnabled")}
@@ -218,11 +221,12 @@ def measure_idle(binary, seconds=300):
     try:
         program.start()
         copy('{"bench":[1,2,3],"idle":true}')
-        time.sleep(40)  # the copy read and its suggestions settled, the start-up's pools wound down
+        time.sleep(settle)  # the copy read and its suggestions settled, the start-up's pools wound down
         out = subprocess.run([f"{HERE}/proc_sampler.py", str(program.process.pid), str(seconds)],
                              capture_output=True, text=True, check=True).stdout.split()
         figures = dict(item.split("=") for item in out if "=" in item)
-        print(f"idle_switches={figures['switches']} idle_cpu_ms={figures['cpu_ms']} seconds={seconds}")
+        print(f"idle_switches={figures['switches']} idle_cpu_ms={figures['cpu_ms']} seconds={seconds} "
+              f"settle={settle}")
     finally:
         program.stop()
 

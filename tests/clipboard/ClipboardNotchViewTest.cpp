@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -37,6 +38,9 @@ struct PageFixture : ::testing::Test {
 
     void SetUp() override
     {
+        // Each test starts with the pointer off the page: a test's first move to where the last test left
+        // the pointer would otherwise move nothing.
+        QCursor::setPos(QPoint(760, 560));
         history.setEnabled(true);
         page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, clock);
         page->resize(560, 186);

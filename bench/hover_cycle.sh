@@ -7,7 +7,8 @@
 #    defaults a user has (the markets page with the prices of the wire samples, served on 127.0.0.1) and
 #    once with the markets off;
 #  - a second run of fewer cycles with Qt's widget painting log on: backing-store paints and paints of the
-#    notch view per cycle (the log's own cost stays out of the CPU figures);
+#    notch view per cycle, the backing store's flushes and the exposures the X server asked to redraw (the
+#    log's own cost stays out of the CPU figures);
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
 # Several programs (a build before and after a change) are measured one after another in the same run.
@@ -130,10 +131,13 @@ measure() { # binary
     hover_cycles "$paint_cycles"
     stop
     tail -n +"$((before_lines + 1))" "$work/log" >"$work/paint-log"
-    local flushes views
-    flushes=$(grep -c 'Painting and flushing' "$work/paint-log" || true)
+    local paints views flushes exposures
+    paints=$(grep -c 'Painting and flushing' "$work/paint-log" || true)
     views=$(grep -c '^qt.widgets.painting: Drawing .* of lumrik::NotchView(' "$work/paint-log" || true)
-    echo "hover paints: $(per_cycle "$flushes" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
+    flushes=$(grep -c '^qt.widgets.painting: Flushing QRegion' "$work/paint-log" || true)
+    exposures=$(grep -c '^qt.widgets.painting: Syncing QRegion' "$work/paint-log" || true)
+    echo "hover paints: $(per_cycle "$paints" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
+    echo "hover flushes: $(per_cycle "$flushes" "$paint_cycles") backing-store flushes and $(per_cycle "$exposures" "$paint_cycles") exposures the window system asked to redraw per cycle"
     fi
 
     # A banner in a closed and in an open notch.

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <memory>
+
 using namespace lumrik;
 
 TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
@@ -18,14 +20,15 @@ TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
         return std::vector<FaceCameraDevice>{{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
                                               QStringLiteral("Test Camera"), FaceCameraKind::builtIn}};
     });
-    FaceUnlockSetup read;
-    read.camera = CameraProbe::Result::Opens;
-    read.hasFace = false;
+    // Shared with the answers: one still on its way when the test ends reads it after this frame has gone.
+    const auto read = std::make_shared<FaceUnlockSetup>();
+    read->camera = CameraProbe::Result::Opens;
+    read->hasFace = false;
     int reads = 0;
     FaceUnlockSetup::setReader([&](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
         ++reads;
         // Answered later, as the real reader does off the GUI thread.
-        QTimer::singleShot(0, context, [done = std::move(done), &read] { done(read); });
+        QTimer::singleShot(0, context, [done = std::move(done), read] { done(*read); });
     });
     bool shown = false;
     FaceOnboardingSetup::whenKnown([&] { shown = true; });
@@ -35,13 +38,13 @@ TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
     EXPECT_TRUE(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()));
 
     // A face saved with face unlock on: set up already. No camera for this account: nothing to offer.
-    read.hasFace = true;
+    read->hasFace = true;
     QCoreApplication::processEvents(); // the offer asked for a fresh read
     SettingsManager::shared().faceUnlockEnabled.set(true);
     QCoreApplication::processEvents();
     EXPECT_FALSE(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()));
-    read.hasFace = false;
-    read.camera = CameraProbe::Result::Refused;
+    read->hasFace = false;
+    read->camera = CameraProbe::Result::Refused;
     FaceOnboardingSetup::offer();
     QCoreApplication::processEvents();
     EXPECT_FALSE(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()));

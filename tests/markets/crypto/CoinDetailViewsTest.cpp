@@ -176,6 +176,34 @@ TEST_F(HeroChartTest, FramesRepaintOnlyWhatTheyChange)
     EXPECT_LT(double(log.painted) / log.paints, 0.25 * 190 * 58);
 }
 
+// A chart made anew (the markets page is made at each opening) draws the picture a chart before it rendered
+// for the same line; the same key with other prices, or another colour, is a picture of its own.
+TEST_F(HeroChartTest, AChartMadeAnewReusesAPictureOnlyForTheSameLine)
+{
+    const auto rest = [this](std::vector<ChartDataPoint> data, QColor colour) {
+        chart = std::make_unique<CryptoHeroChart>(scrub, clock, scheduler, /*reduceMotion=*/true);
+        chart->resize(190, 58);
+        CryptoHeroChart::Inputs in = inputs(std::move(data), QStringLiteral("B-1D-fiat-true"));
+        in.lineColor = colour;
+        chart->setInputs(in);
+        chart->show();
+        scheduler.advance(3);
+        return chart->grab().toImage();
+    };
+    std::vector<ChartDataPoint> falling = test::makePoints(30);
+    for (size_t i = 0; i < falling.size(); ++i)
+        falling[i].price = 200 - static_cast<double>(i);
+
+    const QImage first = rest(test::makePoints(30), Palette::marketUp);
+    EXPECT_GT(colouredPixels(first), 100);
+    EXPECT_EQ(rest(test::makePoints(30), Palette::marketUp), first);
+    const QImage other = rest(falling, Palette::marketUp);
+    EXPECT_NE(other, first);
+    EXPECT_GT(colouredPixels(other), 100);
+    EXPECT_EQ(colouredPixels(rest(test::makePoints(30), Palette::marketDown)), 0);
+    EXPECT_EQ(rest(test::makePoints(30), Palette::marketUp), first);
+}
+
 TEST_F(HeroChartTest, ReplacingALineCrossFadesWithoutAPing)
 {
     memory.line =

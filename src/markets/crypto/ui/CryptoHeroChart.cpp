@@ -29,6 +29,9 @@ constexpr double kPingOpacity = 0.8;
 constexpr double kShadowOpacity = 0.18;
 constexpr double kShadowBlur = 5;
 constexpr double kShadowOffset = 2;
+// Line pictures kept for every chart: the markets page is made anew at each opening of the notch, and its
+// chart finds the picture the last page's chart rendered (the shadow's blur is the dearest part of a paint).
+constexpr size_t kSharedLayerImages = 4;
 
 // The chart as assistive tools see it: one element (the scrub marker is no child of its own) whose value is
 // the range's place among all ranges and whose increase and decrease actions step the range.
@@ -523,6 +526,13 @@ const QImage& CryptoHeroChart::layerImage(LayerImage& cache, const HeroChartPath
     const LayerKey key{chart, HeroChartFingerprint(points), pixels, color};
     if (cache.key == key)
         return cache.image;
+    static std::vector<LayerImage> shared;
+    const auto found = std::find_if(shared.begin(), shared.end(),
+                                    [&key](const LayerImage& layer) { return layer.key == key; });
+    if (found != shared.end()) {
+        cache = *found;
+        return cache.image;
+    }
     cache.key = key;
     cache.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     cache.image.setDevicePixelRatio(ratio);
@@ -549,6 +559,10 @@ const QImage& CryptoHeroChart::layerImage(LayerImage& cache, const HeroChartPath
     QPen pen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setMiterLimit(10);
     painter.strokePath(built.line, pen);
+    painter.end();
+    if (shared.size() == kSharedLayerImages)
+        shared.erase(shared.begin());
+    shared.push_back(cache);
     return cache.image;
 }
 

@@ -1,5 +1,7 @@
 #include "switcher/AltTabCommand.h"
 
+#include <QList>
+
 namespace lumrik {
 
 namespace {

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QLayout>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

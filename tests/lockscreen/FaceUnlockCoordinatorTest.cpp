@@ -11,6 +11,7 @@
 #include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>

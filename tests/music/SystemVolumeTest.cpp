@@ -4,6 +4,7 @@
 #include "platform/linux/PulseAudioSystem.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

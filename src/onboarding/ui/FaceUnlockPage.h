@@ -4,6 +4,7 @@
 #include "onboarding/OnboardingModel.h"
 #include "platform/Observation.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 

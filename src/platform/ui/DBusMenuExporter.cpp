@@ -4,6 +4,7 @@
 #include "platform/ui/DBusMenuAdaptor.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QActionGroup>
 #include <QEvent>
 #include <QKeySequence>

@@ -4,6 +4,7 @@
 #include "settings/ui/SettingsStyle.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>

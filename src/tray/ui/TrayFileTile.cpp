@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDrag>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>

@@ -13,6 +13,7 @@
 #include "markets/crypto/ui/TimeRangeSelector.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>

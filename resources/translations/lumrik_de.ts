@@ -205,6 +205,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Ladegerät getrennt</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Akkubetrieb, %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Akku fast leer</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Akku schwach</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Noch %1&#xa0;%. Schließe bald dein Ladegerät an</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Vollständig geladen</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Du kannst das Ladegerät jetzt trennen</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -221,6 +252,29 @@
     <message>
         <source>Case open</source>
         <translation>Case geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Links und rechts</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Akku</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2591,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Mediaplayer</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Lokales Netzwerk</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Download-Ordner</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>Dateien anderer Apps</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Preisalarme als Desktop-Mitteilungen, angezeigt, solange ein Mitteilungsdienst läuft.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>Deine nächsten Termine und Meeting-Links im Kalender-Modul sowie Termine, die du aus der Zwischenablage hinzufügst. Lumrik liest die Kalenderordner, die du wählst.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>Die Gesichtsentsperrung sucht auf dem Sperrbildschirm einige Sekunden lang nach deinem Gesicht. Bilder werden nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Fenstervorschauen im Fensterwechsler, nur aufgenommen, solange er offen ist. Nie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Liest und steuert, was in deinen Musik-Apps und Browsern läuft, über die Mediaplayer-Schnittstelle des Desktops.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Zeigt Kopfhörer und Lautsprecher, sobald sie sich verbinden, mit ihrem Akkustand.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Findet AirPlay-Lautsprecher, während du wählst, wo der Ton spielt.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>„Download abgeschlossen“-Banner: Name, Größe und Vorschau neuer Dateien.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Nur um Timer aus deiner Uhr-App zu lesen.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik fragt nach einer Berechtigung nur, wenn du in der Willkommenstour auf „Erlauben“ klickst oder die Funktion einschaltest oder nutzt, die sie braucht, und sagt vorher, wozu. Was diese Berechtigungen erreichen, wird auf diesem Computer genutzt und nirgendwohin gesendet.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Öffnet die Einstellungen des Desktops für diese Berechtigung</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Auf diesem Computer gespeichert</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Anmelde-Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>Die Gesichtsvorlage der Gesichtsentsperrung, im Secret Service. Programme, die du ausführst, können sie lesen.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Was Lumrik liest, was es sendet und was es behält</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Nicht nötig</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>Nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>Die Gesichtsentsperrung bemerkt, wenn du zum Sperrbildschirm zurückkehrst, und der Fensterwechsler nutzt Meta+Tab.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3629,60 +3818,6 @@
     <message>
         <source>Not supported here</source>
         <translation>Hier nicht unterstützt</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Ladegerät getrennt</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>Akkubetrieb, %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Akku fast leer</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Akku schwach</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>Noch %1&#xa0;%. Schließe bald dein Ladegerät an</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Vollständig geladen</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Du kannst das Ladegerät jetzt trennen</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Links und rechts</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Case</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Akku</translation>
     </message>
 </context>
 <context>

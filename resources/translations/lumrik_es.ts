@@ -205,6 +205,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Cargador desconectado</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Con batería, %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batería muy baja</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Queda un %1&#xa0;%. Conecta pronto el cargador</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Ya puedes desconectar el cargador</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -221,6 +252,29 @@
     <message>
         <source>Case open</source>
         <translation>Estuche abierto</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Izquierdo y derecho</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Estuche</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2591,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendarios</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Reproductores multimedia</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Red local</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>Archivos de otras apps</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Alertas de precio como notificaciones del escritorio, mostradas mientras funciona un servicio de notificaciones.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>Tus próximos eventos y enlaces de reuniones en el módulo Calendario, y los eventos que añades desde el portapapeles. Lumrik lee las carpetas de calendario que elijas.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>Desbloqueo facial busca tu cara durante unos segundos en la pantalla de bloqueo. Las imágenes nunca se guardan.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Vistas previas de ventanas en el selector de ventanas, tomadas solo mientras está abierto. Nunca se guardan.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Lee y controla lo que suena en tus apps de música y navegadores, mediante la interfaz de reproductores multimedia del escritorio.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Muestra auriculares y altavoces cuando se conectan, con su nivel de batería.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Busca altavoces AirPlay mientras eliges dónde suena el audio.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>Avisos de «Descarga terminada»: el nombre, el tamaño y la vista previa de los archivos nuevos.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Solo para leer temporizadores de tu app de reloj.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik pide un permiso solo cuando pulsas Permitir en la visita de bienvenida, o activas o usas la función que lo necesita, y antes explica por qué. Lo que alcanzan estos permisos se usa en este ordenador y nunca se envía a ningún sitio.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Abre los ajustes del escritorio para este permiso</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Guardado en este ordenador</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Llavero de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>La plantilla facial de Desbloqueo facial, en el Secret Service. Los programas que ejecutas pueden leerla.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Qué lee Lumrik, qué envía y qué guarda</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>No necesario</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>No solicitado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>Desbloqueo facial nota cuando vuelves a la pantalla de bloqueo, y el selector de ventanas usa Meta+Tab.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3629,60 +3818,6 @@
     <message>
         <source>Not supported here</source>
         <translation>No compatible aquí</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Cargador desconectado</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>Con batería, %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Batería muy baja</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Batería baja</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>Queda un %1&#xa0;%. Conecta pronto el cargador</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Carga completa</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Ya puedes desconectar el cargador</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Izquierdo</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecho</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Izquierdo y derecho</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Estuche</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batería</translation>
     </message>
 </context>
 <context>

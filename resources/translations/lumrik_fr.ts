@@ -205,6 +205,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Chargeur débranché</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Sur batterie, %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batterie très faible</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%1&#xa0;% restants. Branchez bientôt votre chargeur</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Charge complète</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Vous pouvez débrancher votre chargeur</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -221,6 +252,29 @@
     <message>
         <source>Case open</source>
         <translation>Boîtier ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Gauche et droite</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2591,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l’écran</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Lecteurs multimédias</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Dossier de téléchargements</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>Fichiers d’autres apps</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Les alertes de prix en notifications du bureau, affichées tant qu’un service de notifications tourne.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>Vos prochains événements et liens de réunion dans le module Calendrier, et les événements que vous ajoutez depuis le presse-papiers. Lumrik lit les dossiers de calendrier que vous choisissez.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>Le déverrouillage facial cherche votre visage pendant quelques secondes sur l’écran de verrouillage. Les images ne sont jamais enregistrées.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Les aperçus des fenêtres dans le sélecteur de fenêtres, pris seulement tant qu’il est ouvert. Jamais enregistrés.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Lit et pilote ce qui joue dans vos apps de musique et navigateurs, par l’interface des lecteurs multimédias du bureau.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Affiche casques et enceintes dès qu’ils se connectent, avec leur niveau de batterie.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Trouve les enceintes AirPlay pendant que vous choisissez où joue le son.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>Bannières « Téléchargement terminé » : le nom, la taille et l’aperçu des nouveaux fichiers.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Seulement pour lire les minuteurs de votre app d’horloge.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik ne demande une autorisation que lorsque vous cliquez sur Autoriser dans la visite de bienvenue, ou activez ou utilisez la fonction qui en a besoin, et dit d’abord pourquoi. Ce que ces autorisations atteignent sert sur cet ordinateur et n’est jamais envoyé nulle part.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Ouvre les réglages du bureau pour cette autorisation</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Stocké sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Trousseau de session</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>Le modèle de visage du déverrouillage facial, dans le Secret Service. Les programmes que vous lancez peuvent le lire.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Ce que Lumrik lit, ce qu’il envoie et ce qu’il garde</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Inutile</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>Pas demandé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>Le déverrouillage facial remarque votre retour sur l’écran de verrouillage, et le sélecteur de fenêtres prend Meta+Tab.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3629,60 +3818,6 @@
     <message>
         <source>Not supported here</source>
         <translation>Non pris en charge ici</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Chargeur débranché</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>Sur batterie, %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Batterie très faible</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Batterie faible</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>%1&#xa0;% restants. Branchez bientôt votre chargeur</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Charge complète</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Vous pouvez débrancher votre chargeur</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Gauche et droite</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Boîtier</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batterie</translation>
     </message>
 </context>
 <context>

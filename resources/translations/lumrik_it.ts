@@ -205,6 +205,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Caricatore scollegato</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>A batteria, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batteria quasi esaurita</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Resta il %1%. Collega presto il caricatore</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carica completa</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Puoi scollegare il caricatore</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -221,6 +252,29 @@
     <message>
         <source>Case open</source>
         <translation>Custodia aperta</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Sinistro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destro</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Sinistro e destro</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Custodia</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2591,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendari</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Registrazione dello schermo</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Lettori multimediali</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Rete locale</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Cartella dei download</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>File di altre app</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Gli avvisi di prezzo come notifiche del desktop, mostrati finché è attivo un servizio di notifiche.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>I tuoi prossimi eventi e link alle riunioni nel modulo Calendario, e gli eventi che aggiungi dagli appunti. Lumrik legge le cartelle di calendario che scegli.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>Lo sblocco con il volto cerca il tuo volto per qualche secondo nella schermata di blocco. Le immagini non vengono mai salvate.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Anteprime delle finestre nel selettore di finestre, prese solo mentre è aperto. Mai salvate.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Legge e controlla ciò che suona nelle tue app musicali e nei browser, tramite l’interfaccia dei lettori multimediali del desktop.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Mostra cuffie e altoparlanti quando si collegano, con il livello della batteria.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Trova gli altoparlanti AirPlay mentre scegli dove riprodurre l’audio.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>Banner «Download completato»: nome, dimensione e anteprima dei nuovi file.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Solo per leggere i timer dalla tua app orologio.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik chiede un permesso solo quando fai clic su Consenti nel tour di benvenuto, oppure attivi o usi la funzione che ne ha bisogno, e prima spiega perché. Ciò a cui accedono questi permessi si usa su questo computer e non viene mai inviato altrove.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Apre le impostazioni del desktop per questo permesso</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Salvato su questo computer</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Portachiavi di accesso</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>Il modello del volto dello sblocco con il volto, nel Secret Service. I programmi che esegui possono leggerlo.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Cosa legge Lumrik, cosa invia e cosa conserva</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Non necessario</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Consentito</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>Non richiesto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>Lo sblocco con il volto si accorge quando torni alla schermata di blocco, e il selettore di finestre usa Meta+Tab.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3629,60 +3818,6 @@
     <message>
         <source>Not supported here</source>
         <translation>Non supportato qui</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Caricatore scollegato</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>A batteria, %1%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Batteria quasi esaurita</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Batteria scarica</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>Resta il %1%. Collega presto il caricatore</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Carica completa</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Puoi scollegare il caricatore</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Sinistro</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destro</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Sinistro e destro</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Custodia</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batteria</translation>
     </message>
 </context>
 <context>

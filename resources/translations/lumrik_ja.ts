@@ -204,6 +204,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>充電器が外されました</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>バッテリー駆動、%1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>バッテリー残量がわずかです</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>バッテリー残量が少なくなっています</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>残り%1%。早めに充電器を接続してください</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>充電器を外しても大丈夫です</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -220,6 +251,29 @@
     <message>
         <source>Case open</source>
         <translation>ケースが開いています</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>ケース</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2576,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>画面収録</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>メディアプレーヤー</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>ローカルネットワーク</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>ダウンロードフォルダ</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>ほかのアプリのファイル</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>価格アラートをデスクトップ通知として表示します（通知サービスが動作しているとき）。</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>カレンダーモジュールの次の予定と会議リンク、クリップボードから追加した予定。Lumrik は選んだカレンダーフォルダを読み取ります。</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>顔認証はロック画面で数秒間あなたの顔を探します。画像は保存されません。</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>ウインドウスイッチャーのウインドウプレビュー。開いている間だけ撮影し、保存しません。</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>デスクトップのメディアプレーヤーインターフェイスを通じて、音楽アプリやブラウザで再生中のものを読み取り、操作します。</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>ヘッドフォンやスピーカーが接続されると、バッテリー残量とともに表示します。</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>サウンドの再生先を選んでいる間、AirPlay スピーカーを探します。</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>「ダウンロード完了」バナー：新しいファイルの名前、サイズ、プレビュー。</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>時計アプリのタイマーを読み取るためだけに使います。</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik が許可を求めるのは、ウェルカムツアーで「許可」をクリックしたとき、またはそれを必要とする機能をオンにするか使うときだけで、先に理由を説明します。これらの許可で得たものはこのコンピュータ上で使われ、どこにも送信されません。</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>この許可についてデスクトップの設定を開きます</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>このコンピュータに保存</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>ログインキーリング</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>顔認証の顔テンプレート（Secret Service 内）。実行するプログラムはこれを読み取れます。</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Lumrik が読み取るもの、送信するもの、保存するもの</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>不要</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>顔認証はロック画面に戻ったことに気づき、ウインドウスイッチャーは Meta+Tab を使います。</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3604,60 +3793,6 @@
     <message>
         <source>Not supported here</source>
         <translation>ここではサポートされていません</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>充電器が外されました</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>バッテリー駆動、%1%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>バッテリー残量がわずかです</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>バッテリー残量が少なくなっています</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>残り%1%。早めに充電器を接続してください</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>充電完了</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>充電器を外しても大丈夫です</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>左右</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>ケース</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>バッテリー</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>충전기 연결 해제됨</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>배터리 사용 중, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>배터리 매우 부족</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>배터리 부족</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%1% 남음. 곧 충전기를 연결하세요</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>충전 완료</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>충전기를 분리해도 됩니다</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -220,6 +251,29 @@
     <message>
         <source>Case open</source>
         <translation>케이스 열림</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>양쪽</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>케이스</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>배터리</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2576,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>손쉬운 사용</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>화면 기록</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>미디어 플레이어</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>로컬 네트워크</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>다운로드 폴더</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>다른 앱의 파일</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>알림 서비스가 실행 중일 때 가격 알림을 데스크톱 알림으로 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>캘린더 모듈의 다음 일정과 회의 링크, 클립보드에서 추가한 일정입니다. Lumrik은 선택한 캘린더 폴더를 읽습니다.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>얼굴 인식 잠금 해제는 잠금 화면에서 몇 초 동안 얼굴을 찾습니다. 이미지는 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>창 전환기의 창 미리 보기로, 열려 있는 동안에만 찍습니다. 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>데스크톱의 미디어 플레이어 인터페이스를 통해 음악 앱과 브라우저에서 재생 중인 것을 읽고 제어합니다.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>헤드폰과 스피커가 연결되면 배터리 잔량과 함께 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>소리를 재생할 곳을 고르는 동안 AirPlay 스피커를 찾습니다.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>‘다운로드 완료’ 배너: 새 파일의 이름, 크기, 미리 보기.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>시계 앱의 타이머를 읽는 데만 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik은 환영 투어에서 허용을 클릭하거나 권한이 필요한 기능을 켜거나 사용할 때만 권한을 요청하며, 먼저 이유를 알려 줍니다. 이 권한으로 얻은 것은 이 컴퓨터에서만 사용되며 어디에도 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>이 권한에 대한 데스크톱 설정을 엽니다</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>이 컴퓨터에 저장됨</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>로그인 키링</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>얼굴 인식 잠금 해제의 얼굴 템플릿으로, Secret Service에 있습니다. 실행하는 프로그램이 읽을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Lumrik이 읽는 것, 보내는 것, 보관하는 것</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>필요 없음</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>묻지 않음</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>얼굴 인식 잠금 해제는 잠금 화면으로 돌아온 것을 알아차리고, 창 전환기는 Meta+Tab을 사용합니다.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3604,60 +3793,6 @@
     <message>
         <source>Not supported here</source>
         <translation>여기서는 지원되지 않음</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>충전기 연결 해제됨</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>배터리 사용 중, %1%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>배터리 매우 부족</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>배터리 부족</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>%1% 남음. 곧 충전기를 연결하세요</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>충전 완료</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>충전기를 분리해도 됩니다</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>왼쪽</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>오른쪽</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>양쪽</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>케이스</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>배터리</translation>
     </message>
 </context>
 <context>

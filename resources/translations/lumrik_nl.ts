@@ -205,6 +205,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Oplader losgekoppeld</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Op batterij, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batterij zeer laag</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Nog %1%. Sluit binnenkort je oplader aan</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Volledig opgeladen</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Je kunt de oplader loskoppelen</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -221,6 +252,29 @@
     <message>
         <source>Case open</source>
         <translation>Case geopend</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Links en rechts</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterij</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2591,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Agenda's</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Toegankelijkheid</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Schermopname</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Mediaspelers</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Lokaal netwerk</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Downloadmap</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>Bestanden van andere apps</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Prijsmeldingen als bureaubladmeldingen, getoond zolang er een meldingsdienst draait.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>Je volgende afspraken en vergaderlinks in de Agenda-module, en afspraken die je vanaf het klembord toevoegt. Lumrik leest de agendamappen die je kiest.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>Ontgrendelen met gezicht zoekt een paar seconden naar je gezicht op het vergrendelscherm. Beelden worden nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Venstervoorbeelden in de vensterwisselaar, alleen gemaakt zolang die open is. Nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Leest en bedient wat er speelt in je muziekapps en browsers, via de mediaspelerinterface van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Toont koptelefoons en luidsprekers zodra ze verbinden, met hun batterijniveau.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Zoekt AirPlay-luidsprekers terwijl je kiest waar het geluid speelt.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>‘Download voltooid’-banners: de naam, grootte en voorvertoning van nieuwe bestanden.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Alleen om timers uit je klok-app te lezen.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik vraagt alleen om een toestemming als je in de welkomsttour op Toestaan klikt, of de functie die haar nodig heeft aanzet of gebruikt, en zegt eerst waarom. Wat deze toestemmingen bereiken, wordt op deze computer gebruikt en nooit ergens heen gestuurd.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Instellingen openen</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Opent de instellingen van het bureaublad voor deze toestemming</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Bewaard op deze computer</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Inlogsleutelbos</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>Het gezichtssjabloon van Ontgrendelen met gezicht, in de Secret Service. Programma's die je uitvoert, kunnen het lezen.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Wat Lumrik leest, wat het verstuurt en wat het bewaart</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Niet nodig</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Toegestaan</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>Niet gevraagd</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>Ontgrendelen met gezicht merkt wanneer je terugkomt bij het vergrendelscherm, en de vensterwisselaar gebruikt Meta+Tab.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3629,60 +3818,6 @@
     <message>
         <source>Not supported here</source>
         <translation>Hier niet ondersteund</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Oplader losgekoppeld</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>Op batterij, %1%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Batterij zeer laag</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Batterij laag</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>Nog %1%. Sluit binnenkort je oplader aan</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Volledig opgeladen</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Je kunt de oplader loskoppelen</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Links en rechts</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Case</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batterij</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Carregador desconectado</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Na bateria, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Bateria muito fraca</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%1% restantes. Conecte o carregador logo</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Você já pode desconectar o carregador</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -221,6 +252,29 @@
     <message>
         <source>Case open</source>
         <translation>Estojo aberto</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Esquerdo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direito</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Esquerdo e direito</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Estojo</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2591,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendários</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Gravação de tela</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Players de mídia</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Rede local</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Pasta de downloads</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>Arquivos de outros apps</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Alertas de preço como notificações da área de trabalho, mostrados enquanto um serviço de notificações está em execução.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>Seus próximos eventos e links de reunião no módulo Calendário, e eventos que você adiciona da área de transferência. O Lumrik lê as pastas de calendário que você escolhe.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>O desbloqueio facial procura seu rosto por alguns segundos na tela de bloqueio. As imagens nunca são salvas.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Prévias das janelas no alternador de janelas, feitas só enquanto ele está aberto. Nunca salvas.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Lê e controla o que toca nos seus apps de música e navegadores, pela interface de players de mídia da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Mostra fones e alto-falantes quando se conectam, com o nível da bateria.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Encontra alto-falantes AirPlay enquanto você escolhe onde o som toca.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>Banners de “Download concluído”: o nome, o tamanho e a prévia de arquivos novos.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Só para ler timers do seu app de relógio.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>O Lumrik pede uma permissão só quando você clica em Permitir no tour de boas-vindas, ou ativa ou usa o recurso que precisa dela, e diz antes o porquê. O que essas permissões alcançam é usado neste computador e nunca é enviado a lugar nenhum.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Abre as configurações da área de trabalho para esta permissão</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Guardado neste computador</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Chaveiro de login</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>O modelo de rosto do desbloqueio facial, no Secret Service. Programas que você executa podem lê-lo.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>O que o Lumrik lê, o que envia e o que guarda</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Não necessário</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>Não solicitado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>O desbloqueio facial percebe quando você volta à tela de bloqueio, e o alternador de janelas usa Meta+Tab.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3629,60 +3818,6 @@
     <message>
         <source>Not supported here</source>
         <translation>Não compatível aqui</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Carregador desconectado</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>Na bateria, %1%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Bateria muito fraca</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Bateria fraca</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>%1% restantes. Conecte o carregador logo</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Carga completa</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Você já pode desconectar o carregador</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Esquerdo</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Direito</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Esquerdo e direito</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Estojo</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Bateria</translation>
     </message>
 </context>
 <context>

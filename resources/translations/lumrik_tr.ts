@@ -204,6 +204,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Şarj cihazı çıkarıldı</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Pilde, %%1</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Pil çok zayıf</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Pil zayıf</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%%1 kaldı. Şarj cihazınızı yakında takın</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Tamamen şarj oldu</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Şarj cihazınızı çıkarabilirsiniz</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -220,6 +251,29 @@
     <message>
         <source>Case open</source>
         <translation>Kutu açık</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Sol ve sağ</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Kutu</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Pil</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2576,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Takvimler</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Erişilebilirlik</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Ekran Kaydı</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>Medya oynatıcılar</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Yerel Ağ</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>İndirilenler klasörü</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>Diğer uygulamaların dosyaları</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>Fiyat uyarıları masaüstü bildirimi olarak, bir bildirim hizmeti çalıştığı sürece gösterilir.</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>Takvim modülündeki sonraki etkinlikleriniz ve toplantı bağlantıları, panodan eklediğiniz etkinlikler. Lumrik seçtiğiniz takvim klasörlerini okur.</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>Yüz Tanıma Kilidi kilit ekranında birkaç saniye yüzünüzü arar. Görüntüler asla kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>Pencere değiştiricideki pencere önizlemeleri, yalnızca açıkken alınır. Asla kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>Müzik uygulamalarınızda ve tarayıcılarınızda çalanı, masaüstünün medya oynatıcı arayüzü üzerinden okur ve yönetir.</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>Kulaklıkları ve hoparlörleri bağlandıkça pil düzeyleriyle gösterir.</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>Sesin nerede çalacağını seçerken AirPlay hoparlörlerini bulur.</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>“İndirme tamamlandı” başlıkları: yeni dosyaların adı, boyutu ve önizlemesi.</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>Yalnızca saat uygulamanızdaki zamanlayıcıları okumak için.</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>Lumrik bir izni yalnızca karşılama turunda İzin Ver'e tıkladığınızda ya da ona ihtiyaç duyan özelliği açtığınızda veya kullandığınızda ister ve önce nedenini söyler. Bu izinlerin eriştiği şeyler bu bilgisayarda kullanılır ve hiçbir yere gönderilmez.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ayarları Aç</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>Bu izin için masaüstünün ayarlarını açar</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>Bu bilgisayarda saklanır</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>Oturum anahtarlığı</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>Yüz Tanıma Kilidi'nin yüz şablonu, Secret Service içinde. Çalıştırdığınız programlar onu okuyabilir.</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Gizlilik Politikası</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Lumrik'in ne okuduğu, ne gönderdiği ve ne sakladığı</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>Gerekmiyor</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>İzin verildi</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>Sorulmadı</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>Yüz Tanıma Kilidi kilit ekranına döndüğünüzü fark eder, pencere değiştirici de Meta+Tab'ı kullanır.</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3604,60 +3793,6 @@
     <message>
         <source>Not supported here</source>
         <translation>Burada desteklenmiyor</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>Şarj cihazı çıkarıldı</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>Pilde, %%1</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>Pil çok zayıf</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>Pil zayıf</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>%%1 kaldı. Şarj cihazınızı yakında takın</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>Tamamen şarj oldu</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>Şarj cihazınızı çıkarabilirsiniz</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Sağ</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>Sol ve sağ</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>Kutu</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Pil</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,37 @@
     </message>
 </context>
 <context>
+    <name>BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>充电器已断开</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>正在使用电池,%1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>电量严重不足</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>电量不足</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>剩余 %1%。请尽快连接充电器</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>已充满</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>你可以拔下充电器了</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothAccessory</name>
     <message>
         <source>Bluetooth device</source>
@@ -220,6 +251,29 @@
     <message>
         <source>Case open</source>
         <translation>充电盒已打开</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>充电盒</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2576,141 @@
     </message>
 </context>
 <context>
+    <name>PrivacySettingsContent</name>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>无障碍</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>屏幕录制</translation>
+    </message>
+    <message>
+        <source>Media players</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>本地网络</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>下载文件夹</translation>
+    </message>
+    <message>
+        <source>Files of other apps</source>
+        <translation>其他应用的文件</translation>
+    </message>
+    <message>
+        <source>Price alerts as desktop notifications, shown while a notification service runs.</source>
+        <translation>价格提醒以桌面通知显示，仅在通知服务运行时显示。</translation>
+    </message>
+    <message>
+        <source>Your next events and meeting links in the Calendar module, and events you add from the clipboard. Lumrik reads the calendar folders you choose.</source>
+        <translation>日历模块中的下一个日程和会议链接，以及你从剪贴板添加的日程。Lumrik 读取你选择的日历文件夹。</translation>
+    </message>
+    <message>
+        <source>Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.</source>
+        <translation>人脸解锁会在锁屏界面寻找你的脸几秒钟。画面从不保存。</translation>
+    </message>
+    <message>
+        <source>Window previews in the window switcher, taken only while it is open. Never saved.</source>
+        <translation>窗口切换器中的窗口预览，仅在其打开时截取。从不保存。</translation>
+    </message>
+    <message>
+        <source>Reads and controls what plays in your music apps and browsers, through the desktop&apos;s media player interface.</source>
+        <translation>通过桌面的媒体播放器接口，读取并控制你的音乐应用和浏览器中正在播放的内容。</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers as they connect, with their battery levels.</source>
+        <translation>耳机和扬声器连接时显示它们及其电量。</translation>
+    </message>
+    <message>
+        <source>Finds AirPlay speakers while you choose where sound plays.</source>
+        <translation>在你选择声音从哪里播放时查找 AirPlay 扬声器。</translation>
+    </message>
+    <message>
+        <source>“Download finished” banners: the name, size and preview of new files.</source>
+        <translation>“下载完成”横幅：新文件的名称、大小和预览。</translation>
+    </message>
+    <message>
+        <source>Only to read timers from your clock app.</source>
+        <translation>仅用于读取你的时钟应用中的计时器。</translation>
+    </message>
+    <message>
+        <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
+        <translation>只有当你在欢迎导览中点击“允许”，或打开或使用需要该权限的功能时，Lumrik 才会请求权限，并会先说明原因。这些权限所及的内容只在这台电脑上使用，从不发送到任何地方。</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Opens the desktop&apos;s settings for this permission</source>
+        <translation>打开桌面中此权限的设置</translation>
+    </message>
+    <message>
+        <source>Stored on this computer</source>
+        <translation>存储在这台电脑上</translation>
+    </message>
+    <message>
+        <source>Login keyring</source>
+        <translation>登录密钥环</translation>
+    </message>
+    <message>
+        <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
+        <translation>人脸解锁的人脸模板，存放在 Secret Service 中。你运行的程序可以读取它。</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>What Lumrik reads, what it sends, and what it keeps</source>
+        <translation>Lumrik 读取什么、发送什么、保留什么</translation>
+    </message>
+    <message>
+        <source>Not needed</source>
+        <translation>不需要</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>Not asked</source>
+        <translation>未询问</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
+        <translation>人脸解锁会注意到你回到锁屏界面，窗口切换器使用 Meta+Tab。</translation>
+    </message>
+</context>
+<context>
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
@@ -3604,60 +3793,6 @@
     <message>
         <source>Not supported here</source>
         <translation>此处不支持</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BatteryAlert</name>
-    <message>
-        <source>Charger disconnected</source>
-        <translation>充电器已断开</translation>
-    </message>
-    <message>
-        <source>On battery, %1%</source>
-        <translation>正在使用电池,%1%</translation>
-    </message>
-    <message>
-        <source>Battery very low</source>
-        <translation>电量严重不足</translation>
-    </message>
-    <message>
-        <source>Battery low</source>
-        <translation>电量不足</translation>
-    </message>
-    <message>
-        <source>%1% left. Connect your charger soon</source>
-        <translation>剩余 %1%。请尽快连接充电器</translation>
-    </message>
-    <message>
-        <source>Fully charged</source>
-        <translation>已充满</translation>
-    </message>
-    <message>
-        <source>You can unplug your charger</source>
-        <translation>你可以拔下充电器了</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::BluetoothAccessoryBattery</name>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Left and right</source>
-        <translation>左右</translation>
-    </message>
-    <message>
-        <source>Case</source>
-        <translation>充电盒</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>电池</translation>
     </message>
 </context>
 <context>

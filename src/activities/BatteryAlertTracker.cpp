@@ -4,15 +4,6 @@
 
 namespace lumrik {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BatteryAlert", text);
-}
-
-} // namespace
-
 QString BatteryAlert::levelSymbol(int level)
 {
     if (level <= 12)
@@ -38,21 +29,24 @@ NotchNotification BatteryAlert::notification() const
     notice.sound = NotchNotification::Sound::Default;
     if (const auto* unplugged = std::get_if<Unplugged>(&kind)) {
         notice.icon = NotchNotification::SymbolIcon{levelSymbol(unplugged->level), QColor(0x8e, 0x8e, 0x93)};
-        notice.title = tr("Charger disconnected");
-        notice.subtitle = tr("On battery, %1%").arg(unplugged->level);
+        notice.title = QCoreApplication::translate("BatteryAlert", "Charger disconnected");
+        notice.subtitle =
+            QCoreApplication::translate("BatteryAlert", "On battery, %1%").arg(unplugged->level);
     } else if (const auto* low = std::get_if<Low>(&kind)) {
         const bool veryLow = low->threshold <= BatteryAlertTracker::veryLowThreshold;
         notice.icon = NotchNotification::SymbolIcon{
             veryLow ? QStringLiteral("battery.0percent") : QStringLiteral("battery.25percent"),
             veryLow ? QColor(0xff, 0x3b, 0x30) : QColor(0xff, 0x95, 0x00)};
-        notice.title = veryLow ? tr("Battery very low") : tr("Battery low");
-        notice.subtitle = tr("%1% left. Connect your charger soon").arg(low->level);
+        notice.title = veryLow ? QCoreApplication::translate("BatteryAlert", "Battery very low")
+                               : QCoreApplication::translate("BatteryAlert", "Battery low");
+        notice.subtitle = QCoreApplication::translate("BatteryAlert", "%1% left. Connect your charger soon")
+                              .arg(low->level);
         notice.priority = veryLow ? NotchNotification::Priority::High : NotchNotification::Priority::Normal;
     } else {
         notice.icon = NotchNotification::SymbolIcon{QStringLiteral("battery.100percent.bolt"),
                                                     QColor(0x34, 0xc7, 0x59)};
-        notice.title = tr("Fully charged");
-        notice.subtitle = tr("You can unplug your charger");
+        notice.title = QCoreApplication::translate("BatteryAlert", "Fully charged");
+        notice.subtitle = QCoreApplication::translate("BatteryAlert", "You can unplug your charger");
     }
     return notice;
 }

@@ -7,15 +7,6 @@
 
 namespace lumrik {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BluetoothAccessoryBattery", text);
-}
-
-} // namespace
-
 std::optional<int> BluetoothAccessoryBattery::comparisonLevel() const
 {
     if (left && right)
@@ -32,14 +23,16 @@ std::vector<NotchNotification::Gauge> BluetoothAccessoryBattery::gauges(Bluetoot
     std::vector<NotchNotification::Gauge> rows;
     const auto budRow = [&](BudSide side) {
         const bool isLeft = side == BudSide::Left;
-        return NotchNotification::Gauge{isLeft ? QStringLiteral("left") : QStringLiteral("right"),
-                                        firstAvailableSymbol(budSymbolNames(kind, side)),
-                                        isLeft ? *left : *right, isLeft ? tr("Left") : tr("Right")};
+        return NotchNotification::Gauge{
+            isLeft ? QStringLiteral("left") : QStringLiteral("right"),
+            firstAvailableSymbol(budSymbolNames(kind, side)), isLeft ? *left : *right,
+            isLeft ? QCoreApplication::translate("BluetoothAccessoryBattery", "Left")
+                   : QCoreApplication::translate("BluetoothAccessoryBattery", "Right")};
     };
     if (left) {
         if (right && *right == *left) {
             rows.push_back({QStringLiteral("buds"), firstAvailableSymbol(symbolNames(kind)), *left,
-                            tr("Left and right")});
+                            QCoreApplication::translate("BluetoothAccessoryBattery", "Left and right")});
         } else {
             rows.push_back(budRow(BudSide::Left));
             if (right)
@@ -49,11 +42,11 @@ std::vector<NotchNotification::Gauge> BluetoothAccessoryBattery::gauges(Bluetoot
         rows.push_back(budRow(BudSide::Right));
     }
     if (caseLevel) {
-        rows.push_back(
-            {QStringLiteral("case"), firstAvailableSymbol(caseSymbolNames(kind)), *caseLevel, tr("Case")});
+        rows.push_back({QStringLiteral("case"), firstAvailableSymbol(caseSymbolNames(kind)), *caseLevel,
+                        QCoreApplication::translate("BluetoothAccessoryBattery", "Case")});
     } else if (rows.empty() && single) {
-        rows.push_back(
-            {QStringLiteral("single"), firstAvailableSymbol(symbolNames(kind)), *single, tr("Battery")});
+        rows.push_back({QStringLiteral("single"), firstAvailableSymbol(symbolNames(kind)), *single,
+                        QCoreApplication::translate("BluetoothAccessoryBattery", "Battery")});
     }
     return rows;
 }

@@ -8,16 +8,6 @@
 
 namespace lumrik {
 
-namespace {
-
-QString trText(const char* text)
-{
-    // The same warnings as the other shortcut rows of the settings.
-    return QCoreApplication::translate("ShortcutConflict", text);
-}
-
-} // namespace
-
 AltTabShortcutConflict AltTabShortcutConflict::read(const SettingsManager& settings, bool registrationFailed)
 {
     AltTabShortcutConflict inputs;
@@ -39,23 +29,31 @@ std::optional<QString> AltTabShortcutConflict::message(const ShortcutSpec& effec
                (other.shortcut.modifiers == held || other.shortcut.modifiers == back);
     };
     if (takes(notch))
-        return trText("This is also the shortcut that opens the notch. Pick another one.");
+        return QCoreApplication::translate(
+            "ShortcutConflict", "This is also the shortcut that opens the notch. Pick another one.");
     if (takes(quitAll))
-        return trText("This is also the Quit All & Sleep shortcut. Pick another one.");
+        return QCoreApplication::translate("ShortcutConflict",
+                                           "This is also the Quit All & Sleep shortcut. Pick another one.");
     if (takes(keepAwake))
-        return trText("This is also the Keep Awake shortcut. Pick another one.");
+        return QCoreApplication::translate("ShortcutConflict",
+                                           "This is also the Keep Awake shortcut. Pick another one.");
     if (takes(colorPicker))
-        return trText("This is also the Color Picker shortcut. Pick another one.");
+        return QCoreApplication::translate("ShortcutConflict",
+                                           "This is also the Color Picker shortcut. Pick another one.");
     const ShortcutSpec command = AltTabSettings::commandShortcut();
     if (!(effective.keyCode == command.keyCode && held == command.modifiers)) {
         std::optional<QString> name = reservedShortcutName(effective.keyCode, held);
         if (!name)
             name = reservedShortcutName(effective.keyCode, back);
         if (name)
-            return trText("Your desktop uses this for %1. Pick another one.").arg(*name);
+            return QCoreApplication::translate("ShortcutConflict",
+                                               "Your desktop uses this for %1. Pick another one.")
+                .arg(*name);
     }
     if (registrationFailed)
-        return trText("Your desktop did not accept this combination. It may be used by another app.");
+        return QCoreApplication::translate(
+            "ShortcutConflict",
+            "Your desktop did not accept this combination. It may be used by another app.");
     return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "common/AppLanguage.h"
 
+#include "activities/BatteryAlertTracker.h"
+#include "onboarding/ui/PrivacySettingsContent.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +145,20 @@ TEST(AppLanguage, TheStoredChoiceSelectsTheTranslation)
     defaults->set(AppLanguagePreference::key(), QStringLiteral("zh-Hans"));
     EXPECT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("zh-Hans"));
     EXPECT_EQ(QCoreApplication::translate("AppLanguage", "Language"), QStringLiteral("语言"));
+    removeTranslators();
+}
+
+// Texts looked up through a helper of their own (the battery alerts, the Privacy page and its badges) are
+// found in the chosen language too.
+TEST(AppLanguage, TextsShownThroughHelpersAreTranslated)
+{
+    test::TempDefaults defaults;
+    defaults->set(AppLanguagePreference::key(), QStringLiteral("de"));
+    ASSERT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("de"));
+    EXPECT_EQ(BatteryAlert{BatteryAlert::Unplugged{80}}.notification().title,
+              QStringLiteral("Ladegerät getrennt"));
+    EXPECT_EQ(PrivacySettingsContent::title(PrivacyPermission::screenRecording),
+              QStringLiteral("Bildschirmaufnahme"));
     removeTranslators();
 }
 

@@ -3,6 +3,11 @@
 the program: lupdate collects every tr()/translate text from src/ afresh, and each catalogue must hold each
 of them, translated (every plural form filled), with the same placeholders (%1 ... %9, %n) as the English,
 and nothing the program no longer has. lumrik_en.ts holds only the English plural forms.
+The sources are read too: a text handed to tr() or QCoreApplication::translate() as anything but a string
+literal (through a wrapper taking a const char*, say) is never collected, so it stays English in every
+language; such a call is refused unless its texts are marked with QT_TRANSLATE_NOOP in the same context and
+file. A function of its own named tr() is refused as well: lupdate files its texts under another context than
+the one it looks them up with.
 Fix with scripts/update_translations.sh, then translate what it marked unfinished.
   check_catalogues.py SOURCE_DIR LUPDATE"""
 import os
@@ -61,6 +66,95 @@ def check(path, collected, plural_only):
     return problems
 
 
+CALL = re.compile(r"(QCoreApplication::translate|QObject::tr|(?<![\w.>:])tr)\s*\(")
+LITERALS = re.compile(r'^(\s*"(?:[^"\\]|\\.)*"\s*)+$')
+OWN_TR = re.compile(r"^\s*(?:static\s+|inline\s+)*QString\s+tr\s*\(", re.M)
+
+
+def without_comments(text):
+    """The source with its comments blanked (line numbers kept) and its string literals as they are."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+        elif text[i] in "\"'":
+            j = i + 1
+            while j < n and text[j] != text[i]:
+                j += 2 if text[j] == "\\" else 1
+            j += 1
+            out.append(text[i:j])
+        else:
+            j = i + 1
+            out.append(text[i])
+        i = j
+    return "".join(out)
+
+
+def arguments(text, start):
+    """The top-level arguments of the call whose opening parenthesis ends just before start."""
+    depth, current, found, i = 0, [], [], start
+    while i < len(text):
+        c = text[i]
+        if c == '"':
+            j = i + 1
+            while text[j] != '"':
+                j += 2 if text[j] == "\\" else 1
+            current.append(text[i:j + 1])
+            i = j + 1
+            continue
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                found.append("".join(current).strip())
+                return found
+            depth -= 1
+        elif c == "," and depth == 0:
+            found.append("".join(current).strip())
+            current = []
+            i += 1
+            continue
+        current.append(c)
+        i += 1
+    return found
+
+
+def unseen_texts(source_dir):
+    """Places that show texts lupdate cannot collect."""
+    problems = []
+    root = os.path.join(source_dir, "src")
+    for folder, _, names in os.walk(root):
+        for name in sorted(names):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(folder, name)
+            text = without_comments(open(path, encoding="utf-8").read())
+            where = os.path.relpath(path, source_dir)
+            for match in OWN_TR.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                problems.append(f"{where}:{line}: a function of its own named tr(); call "
+                                f"QCoreApplication::translate with the context it is looked up in")
+            for match in CALL.finditer(text):
+                args = arguments(text, match.end())
+                translate = "translate" in match.group(1)
+                index = 1 if translate else 0
+                if len(args) <= index or LITERALS.match(args[index]):
+                    continue
+                marker = (f"QT_TRANSLATE_NOOP({args[0]}" if translate and LITERALS.match(args[0])
+                          else "QT_TR_NOOP(")
+                if not translate or marker not in text:
+                    line = text.count("\n", 0, match.start()) + 1
+                    problems.append(f"{where}:{line}: a text lupdate cannot see ({args[index]}); pass a "
+                                    f"string literal, or mark the texts with QT_TRANSLATE_NOOP in this context")
+    return problems
+
+
 def main():
     source_dir, lupdate = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
@@ -80,6 +174,11 @@ def main():
         if len(problems) > 40:
             print(f"  ... and {len(problems) - 40} more")
         failed |= bool(problems)
+    unseen = unseen_texts(source_dir)
+    print(f"sources: {len(unseen)} texts lupdate cannot see")
+    for problem in unseen:
+        print("  " + problem)
+    failed |= bool(unseen)
     print(f"{len(collected)} texts in the program")
     return 1 if failed else 0
 

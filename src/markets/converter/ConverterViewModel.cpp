@@ -34,9 +34,10 @@ namespace lumrik {
 
 namespace {
 
-QString tr(const char* text)
+// The currency names are marked for translation where the table lists them.
+QString currencyName(const char* englishName)
 {
-    return QCoreApplication::translate("ConverterViewModel", text);
+    return QCoreApplication::translate("ConverterViewModel", englishName);
 }
 
 // "usd-coin" → "Usd Coin".
@@ -219,7 +220,7 @@ const QList<ConvertibleCurrency>& ConvertibleCurrency::fiatCatalogue()
             const QString iso = QString::fromLatin1(code);
             // The euro's flag is the European Union's; the others are their country's.
             const QString region = iso == QLatin1String("EUR") ? QStringLiteral("EU") : iso.left(2);
-            list.push_back(fiat(iso, tr(englishName), CurrencyLocale::flagEmoji(region)));
+            list.push_back(fiat(iso, currencyName(englishName), CurrencyLocale::flagEmoji(region)));
             namedCodes.insert(iso);
         }
         const QString language = CurrencyLocale::nameLanguage();

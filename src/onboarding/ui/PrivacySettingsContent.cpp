@@ -25,36 +25,31 @@ namespace {
 
 constexpr int kDividerInset = 56;
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("PrivacySettingsContent", text);
-}
-
 } // namespace
 
 QString PrivacySettingsContent::title(PrivacyPermission permission)
 {
     switch (permission) {
     case PrivacyPermission::notifications:
-        return trText("Notifications");
+        return QCoreApplication::translate("PrivacySettingsContent", "Notifications");
     case PrivacyPermission::calendars:
-        return trText("Calendars");
+        return QCoreApplication::translate("PrivacySettingsContent", "Calendars");
     case PrivacyPermission::camera:
-        return trText("Camera");
+        return QCoreApplication::translate("PrivacySettingsContent", "Camera");
     case PrivacyPermission::accessibility:
-        return trText("Accessibility");
+        return QCoreApplication::translate("PrivacySettingsContent", "Accessibility");
     case PrivacyPermission::screenRecording:
-        return trText("Screen Recording");
+        return QCoreApplication::translate("PrivacySettingsContent", "Screen Recording");
     case PrivacyPermission::automation:
-        return trText("Media players");
+        return QCoreApplication::translate("PrivacySettingsContent", "Media players");
     case PrivacyPermission::bluetooth:
-        return trText("Bluetooth");
+        return QCoreApplication::translate("PrivacySettingsContent", "Bluetooth");
     case PrivacyPermission::localNetwork:
-        return trText("Local Network");
+        return QCoreApplication::translate("PrivacySettingsContent", "Local Network");
     case PrivacyPermission::downloadsFolder:
-        return trText("Downloads folder");
+        return QCoreApplication::translate("PrivacySettingsContent", "Downloads folder");
     case PrivacyPermission::fullDiskAccess:
-        return trText("Files of other apps");
+        return QCoreApplication::translate("PrivacySettingsContent", "Files of other apps");
     }
     return {};
 }
@@ -63,31 +58,46 @@ QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
 {
     switch (permission) {
     case PrivacyPermission::notifications:
-        return trText("Price alerts as desktop notifications, shown while a notification service runs.");
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "Price alerts as desktop notifications, shown while a notification service runs.");
     case PrivacyPermission::calendars:
-        return trText(
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
             "Your next events and meeting links in the Calendar module, and events you add from the "
             "clipboard. Lumrik reads the calendar folders you choose.");
     case PrivacyPermission::camera:
-        return trText(
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
             "Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.");
     case PrivacyPermission::accessibility:
-        return trText(
-            "Face Unlock notices when you come back to the lock screen, the window switcher takes "
-            "Super+Tab, and the closed notch keeps clear of top panel icons.");
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "Face Unlock notices when you come back to the lock screen, and the window switcher takes "
+            "Meta+Tab.");
     case PrivacyPermission::screenRecording:
-        return trText("Window previews in the window switcher, taken only while it is open. Never saved.");
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "Window previews in the window switcher, taken only while it is open. Never saved.");
     case PrivacyPermission::automation:
-        return trText("Reads and controls what plays in your music apps and browsers, through the desktop's "
-                      "media player interface.");
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "Reads and controls what plays in your music apps and browsers, through the desktop's "
+            "media player interface.");
     case PrivacyPermission::bluetooth:
-        return trText("Shows headphones and speakers as they connect, with their battery levels.");
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "Shows headphones and speakers as they connect, with their battery levels.");
     case PrivacyPermission::localNetwork:
-        return trText("Finds AirPlay speakers while you choose where sound plays.");
+        return QCoreApplication::translate("PrivacySettingsContent",
+                                           "Finds AirPlay speakers while you choose where sound plays.");
     case PrivacyPermission::downloadsFolder:
-        return trText("“Download finished” banners: the name, size and preview of new files.");
+        return QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "“Download finished” banners: the name, size and preview of new files.");
     case PrivacyPermission::fullDiskAccess:
-        return trText("Only to read timers from your clock app.");
+        return QCoreApplication::translate("PrivacySettingsContent",
+                                           "Only to read timers from your clock app.");
     }
     return {};
 }
@@ -153,7 +163,8 @@ PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidge
 
     m_permissions = new SettingsGroup(
         std::nullopt,
-        trText(
+        QCoreApplication::translate(
+            "PrivacySettingsContent",
             "Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use "
             "the feature that needs it, and says why first. What these permissions reach is used on this "
             "computer and never sent anywhere."),
@@ -171,9 +182,11 @@ PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidge
         // Only a permission the desktop has a say in, with a pane installed, gets the button.
         if (PrivacyPermissions::applies(permission, m_model.onX11()) &&
             PrivacyPermissions::canOpenSettings(permission)) {
-            entry.button =
-                SettingsButtonStyle::make(trText("Open Settings"), SettingsButtonStyle::Kind::Secondary);
-            entry.button->setToolTip(trText("Opens the desktop's settings for this permission"));
+            entry.button = SettingsButtonStyle::make(
+                QCoreApplication::translate("PrivacySettingsContent", "Open Settings"),
+                SettingsButtonStyle::Kind::Secondary);
+            entry.button->setToolTip(QCoreApplication::translate(
+                "PrivacySettingsContent", "Opens the desktop's settings for this permission"));
             entry.button->setFocusPolicy(Qt::NoFocus);
             connect(entry.button, &QPushButton::clicked, this,
                     [permission] { PrivacyPermissions::openSettings(permission); });
@@ -189,17 +202,24 @@ PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidge
     }
     layout->addWidget(m_permissions);
 
-    m_storage = new SettingsGroup(trText("Stored on this computer"), std::nullopt, this);
+    m_storage = new SettingsGroup(
+        QCoreApplication::translate("PrivacySettingsContent", "Stored on this computer"), std::nullopt, this);
     m_storage->addRow(new SettingsRow(
-        QStringLiteral("key.fill"), SettingsColors::orange, trText("Login keyring"),
-        trText("Face Unlock's face template, in the Secret Service. Programs you run can read it."),
+        QStringLiteral("key.fill"), SettingsColors::orange,
+        QCoreApplication::translate("PrivacySettingsContent", "Login keyring"),
+        QCoreApplication::translate(
+            "PrivacySettingsContent",
+            "Face Unlock's face template, in the Secret Service. Programs you run can read it."),
         nullptr));
     // The policy's row only where the maker's site is configured.
     if (const QUrl policy = VendorSite::privacyPolicyURL(); policy.isValid() && !policy.isEmpty()) {
         m_storage->addRow(new SettingsDivider(kDividerInset));
         m_storage->addRow(new SettingsLinkRow(
-            QStringLiteral("hand.raised.fill"), SettingsColors::blue, trText("Privacy Policy"),
-            trText("What Lumrik reads, what it sends, and what it keeps"), policy));
+            QStringLiteral("hand.raised.fill"), SettingsColors::blue,
+            QCoreApplication::translate("PrivacySettingsContent", "Privacy Policy"),
+            QCoreApplication::translate("PrivacySettingsContent",
+                                        "What Lumrik reads, what it sends, and what it keeps"),
+            policy));
     }
     layout->addWidget(m_storage);
     layout->addStretch();

@@ -17,10 +17,6 @@ constexpr qreal kBadgePoints = 12;
 constexpr int kBadgeSymbol = 13;
 
 // The words are the Privacy page's own (its translations).
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("PrivacySettingsContent", text);
-}
 
 QFont badgeFont()
 {
@@ -39,28 +35,28 @@ PermissionStateBadge::PermissionStateBadge(QWidget* parent) : QWidget(parent)
 void PermissionStateBadge::setState(PermissionState state, bool applies)
 {
     if (!applies) {
-        m_text = trText("Not needed");
+        m_text = QCoreApplication::translate("PrivacySettingsContent", "Not needed");
         m_symbol = QStringLiteral("minus.circle");
         m_color = SettingsStyle::white(0.5);
     } else {
         switch (state) {
         case PermissionState::granted:
-            m_text = trText("Allowed");
+            m_text = QCoreApplication::translate("PrivacySettingsContent", "Allowed");
             m_symbol = QStringLiteral("checkmark.circle.fill");
             m_color = SettingsColors::green;
             break;
         case PermissionState::notAsked:
-            m_text = trText("Not asked");
+            m_text = QCoreApplication::translate("PrivacySettingsContent", "Not asked");
             m_symbol = QStringLiteral("circle.dashed");
             m_color = SettingsStyle::white(0.5);
             break;
         case PermissionState::denied:
-            m_text = trText("Off");
+            m_text = QCoreApplication::translate("PrivacySettingsContent", "Off");
             m_symbol = QStringLiteral("xmark.circle.fill");
             m_color = SettingsColors::red;
             break;
         case PermissionState::unknown:
-            m_text = trText("Unknown");
+            m_text = QCoreApplication::translate("PrivacySettingsContent", "Unknown");
             m_symbol = QStringLiteral("questionmark.circle");
             m_color = SettingsStyle::white(0.5);
             break;

@@ -7,7 +7,7 @@ set_name=${1:-test}
 
 run_packages=(
     build-essential clang-16 cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
     libssl-dev libsqlite3-dev libicu-dev libpulse-dev libsecret-1-dev libpam0g-dev libcanberra-dev libglib2.0-dev
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     libxcb-xfixes0-dev libxcb-xinput-dev libxcb-screensaver0-dev libxcb-composite0-dev libxkbcommon-dev libudev-dev

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTranslator>
@@ -194,6 +195,25 @@ QStringList AppLanguageSettings::shippedLocalizations()
     return codes;
 }
 
+namespace {
+
+// Qt's own texts in the chosen language: the key names shortcuts are spelled with ("Strg+Q" in German) and
+// the standard menus of text fields, from the desktop's Qt translations (qt6-translations-l10n) where they
+// are installed. Installed before the program's own catalogue, which is asked first.
+void installQtTranslations(QCoreApplication& application, const QString& code)
+{
+    QString name = code == QStringLiteral("zh-Hans") ? QStringLiteral("zh_CN") : code;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_") + name,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
 QString AppLanguageSettings::installTranslator(QCoreApplication& application, UserDefaults& defaults)
 {
     const QStringList offered = shippedLocalizations();
@@ -204,6 +224,7 @@ QString AppLanguageSettings::installTranslator(QCoreApplication& application, Us
     const QString code = language.value_or(QStringLiteral("en"));
     installPluralForms(application);
     if (code != QStringLiteral("en")) {
+        installQtTranslations(application, code);
         auto* translator = new QTranslator(&application);
         if (translator->load(translationPath(code)))
             QCoreApplication::installTranslator(translator);

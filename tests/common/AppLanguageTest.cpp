@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,10 @@ TEST(AppLanguage, TheStoredChoiceSelectsTheTranslation)
     EXPECT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("de"));
     EXPECT_EQ(AppLanguageSettings::runningLanguage(), QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate("AppLanguage", "Restart Now"), QStringLiteral("Jetzt neu starten"));
+    // Shortcuts are spelled with the language's key names (Qt's own translations, installed with the
+    // program).
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText),
+              QStringLiteral("Strg+Q"));
     removeTranslators();
 
     defaults->set(AppLanguagePreference::key(), QStringLiteral("zh-Hans"));

@@ -2404,6 +2404,62 @@
         <source>None</source>
         <translation>Keiner</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Misserfolg</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Neue Nachricht</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klick</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Gerät verbunden</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Netzwerk verbunden</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Aufmerksamkeit</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3823,10 +3879,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods &amp; Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Zeigt Kopfhörer und Lautsprecher in der Notch, sobald sie sich verbinden, mit Akkustand</translation>
     </message>
@@ -3873,6 +3925,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>Deine AirPods oder Beats, wenn du das Case direkt neben diesem Computer öffnest</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Bluetooth-Zubehör</translation>
     </message>
 </context>
 <context>
@@ -4397,10 +4453,6 @@ Passwörter werden nie behalten.</translation>
         <translation>Kurse in der geschlossenen Notch</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Ein Coin und sein Kurs neben der Kamera, während die Notch geschlossen ist</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Coins automatisch wechseln</translation>
     </message>
@@ -4439,6 +4491,10 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Preisalarme</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Eine Münze und ihr Kurs neben der Notch, solange sie geschlossen ist</translation>
     </message>
 </context>
 <context>

@@ -2404,6 +2404,62 @@
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Mensaje nuevo</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Dispositivo conectado</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Red conectada</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3823,10 +3879,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods y Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Muestra auriculares y altavoces en el notch al conectarse, con su nivel de batería</translation>
     </message>
@@ -3873,6 +3925,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>Tus AirPods o Beats, cuando abres el estuche justo al lado de este ordenador</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Accesorios Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -4397,10 +4453,6 @@ Las contraseñas nunca se guardan.</translation>
         <translation>Precios en el notch cerrado</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Una moneda y su precio junto a la cámara mientras el notch está cerrado</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Alternar monedas automáticamente</translation>
     </message>
@@ -4439,6 +4491,10 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Alertas de precio</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Una moneda y su precio junto al notch mientras está cerrado</translation>
     </message>
 </context>
 <context>

@@ -2404,6 +2404,62 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Cloche</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Nouveau message</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Appareil connecté</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Réseau connecté</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3823,10 +3879,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods et Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Affiche les écouteurs et les haut-parleurs dans l’encoche dès leur connexion, avec leur niveau de batterie</translation>
     </message>
@@ -3873,6 +3925,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>Vos AirPods ou Beats, quand vous ouvrez le boîtier juste à côté de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Accessoires Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -4397,10 +4453,6 @@ Les mots de passe ne sont jamais conservés.</translation>
         <translation>Cours dans l’encoche fermée</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Une crypto et son cours à côté de la caméra quand l’encoche est fermée</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Faire défiler les cryptos automatiquement</translation>
     </message>
@@ -4439,6 +4491,10 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Alertes de prix</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Une pièce et son prix à côté de l’encoche tant qu’elle est fermée</translation>
     </message>
 </context>
 <context>

@@ -2404,6 +2404,62 @@
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Insuccesso</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campanello</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Nuovo messaggio</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Dispositivo collegato</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Rete connessa</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attenzione</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3823,10 +3879,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods e Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Mostra cuffie e altoparlanti nel notch quando si collegano, con il livello della batteria</translation>
     </message>
@@ -3873,6 +3925,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>I tuoi AirPods o Beats, quando apri la custodia proprio accanto a questo computer</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Accessori Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -4397,10 +4453,6 @@ Le password non vengono mai conservate.</translation>
         <translation>Prezzi nel notch chiuso</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Una cripto e il suo prezzo accanto alla fotocamera mentre il notch è chiuso</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Alterna le cripto automaticamente</translation>
     </message>
@@ -4439,6 +4491,10 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Avvisi di prezzo</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Una moneta e il suo prezzo accanto al notch mentre è chiuso</translation>
     </message>
 </context>
 <context>

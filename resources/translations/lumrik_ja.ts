@@ -2391,6 +2391,62 @@
         <source>None</source>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>質問</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>ベル</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>新着メッセージ</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>デバイス接続</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>ネットワーク接続</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3798,10 +3854,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPodsとBluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>ヘッドフォンやスピーカーが接続されると、バッテリー残量とともにノッチに表示</translation>
     </message>
@@ -3848,6 +3900,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>このコンピュータのすぐそばでケースを開いたときのAirPodsまたはBeats</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Bluetooth アクセサリ</translation>
     </message>
 </context>
 <context>
@@ -4367,10 +4423,6 @@ Passwords are never kept.</source>
         <translation>閉じたノッチに価格を表示</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>ノッチが閉じている間、カメラの横にコインとその価格を表示</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>コインを自動で切り替え</translation>
     </message>
@@ -4409,6 +4461,10 @@ Passwords are never kept.</source>
     <message>
         <source>Price alerts</source>
         <translation>価格アラート</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>ノッチが閉じている間、その横にコインと価格を表示</translation>
     </message>
 </context>
 <context>

@@ -2391,6 +2391,62 @@
         <source>None</source>
         <translation>없음</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>벨</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>환영</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>새 메시지</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>클릭</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>장치 연결됨</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>네트워크 연결됨</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>주의</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3798,10 +3854,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods 및 Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>헤드폰과 스피커가 연결되면 배터리 잔량과 함께 노치에 표시</translation>
     </message>
@@ -3848,6 +3900,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>이 컴퓨터 바로 옆에서 케이스를 열 때의 AirPods 또는 Beats</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Bluetooth 액세서리</translation>
     </message>
 </context>
 <context>
@@ -4367,10 +4423,6 @@ Passwords are never kept.</source>
         <translation>닫힌 노치의 시세</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>노치가 닫혀 있는 동안 카메라 옆에 코인과 시세 표시</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>코인 자동 순환</translation>
     </message>
@@ -4409,6 +4461,10 @@ Passwords are never kept.</source>
     <message>
         <source>Price alerts</source>
         <translation>가격 알림</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>노치가 닫혀 있는 동안 그 옆에 코인과 가격</translation>
     </message>
 </context>
 <context>

@@ -2404,6 +2404,62 @@
         <source>None</source>
         <translation>Geen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Bel</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Nieuw bericht</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Klik</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Apparaat verbonden</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Netwerk verbonden</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Aandacht</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -2598,7 +2654,7 @@
     </message>
     <message>
         <source>Calendars</source>
-        <translation>Agenda's</translation>
+        <translation>Agenda&apos;s</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -2690,7 +2746,7 @@
     </message>
     <message>
         <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
-        <translation>Het gezichtssjabloon van Ontgrendelen met gezicht, in de Secret Service. Programma's die je uitvoert, kunnen het lezen.</translation>
+        <translation>Het gezichtssjabloon van Ontgrendelen met gezicht, in de Secret Service. Programma&apos;s die je uitvoert, kunnen het lezen.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -3823,10 +3879,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods &amp; Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Toont koptelefoons en speakers in de notch zodra ze verbinden, met batterijniveau</translation>
     </message>
@@ -3873,6 +3925,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>Je AirPods of Beats, als je de case vlak naast deze computer opent</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Bluetooth-accessoires</translation>
     </message>
 </context>
 <context>
@@ -4397,10 +4453,6 @@ Wachtwoorden worden nooit bewaard.</translation>
         <translation>Koersen in de gesloten notch</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Een munt en zijn koers naast de camera terwijl de notch gesloten is</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Munten automatisch wisselen</translation>
     </message>
@@ -4439,6 +4491,10 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Koersmeldingen</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Een munt en zijn prijs naast de notch zolang die dicht is</translation>
     </message>
 </context>
 <context>

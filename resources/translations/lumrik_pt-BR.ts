@@ -2404,6 +2404,62 @@
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Sino</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Nova mensagem</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clique</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Dispositivo conectado</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Rede conectada</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atenção</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3823,10 +3879,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods e Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Mostra fones e alto-falantes no notch quando se conectam, com o nível da bateria</translation>
     </message>
@@ -3873,6 +3925,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>Seus AirPods ou Beats, quando você abre o estojo bem ao lado deste computador</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Acessórios Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -4397,10 +4453,6 @@ Senhas nunca são guardadas.</translation>
         <translation>Cotações no notch fechado</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Uma moeda e sua cotação ao lado da câmera enquanto o notch está fechado</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Alternar moedas automaticamente</translation>
     </message>
@@ -4439,6 +4491,10 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Alertas de preço</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Uma moeda e seu preço ao lado do notch enquanto ele está fechado</translation>
     </message>
 </context>
 <context>

@@ -2391,6 +2391,62 @@
         <source>None</source>
         <translation>Yok</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>İleti</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Başarısızlık</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Zil</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Yeni ileti</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Tık</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>Aygıt bağlandı</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>Ağ bağlandı</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Dikkat</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -2655,7 +2711,7 @@
     </message>
     <message>
         <source>Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use the feature that needs it, and says why first. What these permissions reach is used on this computer and never sent anywhere.</source>
-        <translation>Lumrik bir izni yalnızca karşılama turunda İzin Ver'e tıkladığınızda ya da ona ihtiyaç duyan özelliği açtığınızda veya kullandığınızda ister ve önce nedenini söyler. Bu izinlerin eriştiği şeyler bu bilgisayarda kullanılır ve hiçbir yere gönderilmez.</translation>
+        <translation>Lumrik bir izni yalnızca karşılama turunda İzin Ver&apos;e tıkladığınızda ya da ona ihtiyaç duyan özelliği açtığınızda veya kullandığınızda ister ve önce nedenini söyler. Bu izinlerin eriştiği şeyler bu bilgisayarda kullanılır ve hiçbir yere gönderilmez.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2675,7 +2731,7 @@
     </message>
     <message>
         <source>Face Unlock&apos;s face template, in the Secret Service. Programs you run can read it.</source>
-        <translation>Yüz Tanıma Kilidi'nin yüz şablonu, Secret Service içinde. Çalıştırdığınız programlar onu okuyabilir.</translation>
+        <translation>Yüz Tanıma Kilidi&apos;nin yüz şablonu, Secret Service içinde. Çalıştırdığınız programlar onu okuyabilir.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
@@ -2683,7 +2739,7 @@
     </message>
     <message>
         <source>What Lumrik reads, what it sends, and what it keeps</source>
-        <translation>Lumrik'in ne okuduğu, ne gönderdiği ve ne sakladığı</translation>
+        <translation>Lumrik&apos;in ne okuduğu, ne gönderdiği ve ne sakladığı</translation>
     </message>
     <message>
         <source>Not needed</source>
@@ -2707,7 +2763,7 @@
     </message>
     <message>
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Yüz Tanıma Kilidi kilit ekranına döndüğünüzü fark eder, pencere değiştirici de Meta+Tab'ı kullanır.</translation>
+        <translation>Yüz Tanıma Kilidi kilit ekranına döndüğünüzü fark eder, pencere değiştirici de Meta+Tab&apos;ı kullanır.</translation>
     </message>
 </context>
 <context>
@@ -3798,10 +3854,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods ve Bluetooth</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>Kulaklıkları ve hoparlörleri bağlandıkça pil düzeyleriyle birlikte çentikte gösterir</translation>
     </message>
@@ -3848,6 +3900,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>Kutuyu bu bilgisayarın hemen yanında açtığınızda AirPods veya Beats&apos;iniz</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>Bluetooth aksesuarları</translation>
     </message>
 </context>
 <context>
@@ -4367,10 +4423,6 @@ Parolalar asla tutulmaz.</translation>
         <translation>Kapalı çentikte fiyatlar</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>Çentik kapalıyken kameranın yanında bir coin ve fiyatı</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>Coin&apos;leri otomatik döndür</translation>
     </message>
@@ -4409,6 +4461,10 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Fiyat uyarıları</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>Çentik kapalıyken yanında bir coin ve fiyatı</translation>
     </message>
 </context>
 <context>

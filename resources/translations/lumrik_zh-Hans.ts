@@ -2391,6 +2391,62 @@
         <source>None</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>提问</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>铃声</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>新消息</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>点击</translation>
+    </message>
+    <message>
+        <source>Device added</source>
+        <translation>设备已连接</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Network connected</source>
+        <translation>网络已连接</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
 </context>
 <context>
     <name>NotchSizeSettings</name>
@@ -3798,10 +3854,6 @@
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
     <message>
-        <source>AirPods &amp; Bluetooth</source>
-        <translation>AirPods 和蓝牙</translation>
-    </message>
-    <message>
         <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
         <translation>耳机和扬声器连接时在刘海中显示,并显示电量</translation>
     </message>
@@ -3848,6 +3900,10 @@
     <message>
         <source>Your AirPods or Beats, when you open the case right next to this computer</source>
         <translation>在这台电脑旁边打开充电盒时显示你的 AirPods 或 Beats</translation>
+    </message>
+    <message>
+        <source>Bluetooth accessories</source>
+        <translation>蓝牙配件</translation>
     </message>
 </context>
 <context>
@@ -4367,10 +4423,6 @@ Passwords are never kept.</source>
         <translation>关闭的刘海中的价格</translation>
     </message>
     <message>
-        <source>A coin and its price beside the camera while the notch is closed</source>
-        <translation>刘海关闭时,在摄像头旁显示一种加密货币及其价格</translation>
-    </message>
-    <message>
         <source>Cycle coins automatically</source>
         <translation>自动轮播加密货币</translation>
     </message>
@@ -4409,6 +4461,10 @@ Passwords are never kept.</source>
     <message>
         <source>Price alerts</source>
         <translation>价格提醒</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the notch while it is closed</source>
+        <translation>刘海关闭时，在其旁边显示一种币及其价格</translation>
     </message>
 </context>
 <context>

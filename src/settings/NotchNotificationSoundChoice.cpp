@@ -52,9 +52,41 @@ std::optional<NotchNotificationSoundChoice> fromRawValue(const QString& raw)
 
 QString displayName(NotchNotificationSoundChoice choice)
 {
-    if (choice == NotchNotificationSoundChoice::None)
+    // Named after the event of the desktop's sound theme each one plays (the stored names are another
+    // system's and mean nothing here).
+    switch (choice) {
+    case NotchNotificationSoundChoice::Basso:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Error");
+    case NotchNotificationSoundChoice::Blow:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Message");
+    case NotchNotificationSoundChoice::Bottle:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Complete");
+    case NotchNotificationSoundChoice::Frog:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Question");
+    case NotchNotificationSoundChoice::Funk:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Failure");
+    case NotchNotificationSoundChoice::Glass:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Bell");
+    case NotchNotificationSoundChoice::Hero:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Welcome");
+    case NotchNotificationSoundChoice::Morse:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "New message");
+    case NotchNotificationSoundChoice::Ping:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Information");
+    case NotchNotificationSoundChoice::Pop:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Click");
+    case NotchNotificationSoundChoice::Purr:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Device added");
+    case NotchNotificationSoundChoice::Sosumi:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Warning");
+    case NotchNotificationSoundChoice::Submarine:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Network connected");
+    case NotchNotificationSoundChoice::Tink:
+        return QCoreApplication::translate("NotchNotificationSoundChoice", "Attention");
+    case NotchNotificationSoundChoice::None:
         return QCoreApplication::translate("NotchNotificationSoundChoice", "None");
-    return rawValue(choice);
+    }
+    return {};
 }
 
 std::optional<QString> themeEventId(NotchNotificationSoundChoice choice)

@@ -30,10 +30,13 @@ TEST(NotchNotificationSoundChoiceTest, RawValueMatchIsExact)
             << text;
 }
 
+// Shown by what they sound like on this desktop, not by the stored names.
 TEST(NotchNotificationSoundChoiceTest, DisplayNames)
 {
     EXPECT_EQ(NotchNotificationSoundChoices::displayName(NotchNotificationSoundChoice::Tink),
-              QStringLiteral("Tink"));
+              QStringLiteral("Attention"));
+    EXPECT_EQ(NotchNotificationSoundChoices::displayName(NotchNotificationSoundChoice::Sosumi),
+              QStringLiteral("Warning"));
     EXPECT_EQ(NotchNotificationSoundChoices::displayName(NotchNotificationSoundChoice::None),
               QStringLiteral("None"));
 }

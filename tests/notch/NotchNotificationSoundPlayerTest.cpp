@@ -49,7 +49,7 @@ TEST(NotchNotificationSoundPlayerTest, PlaysOnlyWhenEventSoundsAreAllowed)
     player.play(NotchNotificationSoundChoice::Morse);
     ASSERT_EQ(events.played.size(), 1u);
     EXPECT_EQ(events.played[0].eventId, QStringLiteral("message-new-instant"));
-    EXPECT_EQ(events.played[0].description, QStringLiteral("Morse"));
+    EXPECT_EQ(events.played[0].description, QStringLiteral("New message"));
 
     player.play(NotchNotificationSoundChoice::None);
     EXPECT_EQ(events.played.size(), 1u);

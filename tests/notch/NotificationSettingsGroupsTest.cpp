@@ -77,11 +77,11 @@ TEST(NotificationSettingsGroupsTest, SoundPickerStoresAndPlaysTheChoice)
     EXPECT_EQ(group->footer(), NotificationSettingsGroup::footerText(true));
     SettingsMenuPicker* picker = group->soundPicker();
     ASSERT_EQ(picker->count(), 15);
-    EXPECT_EQ(picker->itemText(0), QStringLiteral("Basso"));
+    EXPECT_EQ(picker->itemText(0), QStringLiteral("Error"));
     EXPECT_EQ(picker->itemText(14), QStringLiteral("None"));
-    EXPECT_EQ(picker->currentText(), QStringLiteral("Morse"));
+    EXPECT_EQ(picker->currentText(), QStringLiteral("New message"));
 
-    SoundGroupFixture::choose(picker, QStringLiteral("Glass"));
+    SoundGroupFixture::choose(picker, QStringLiteral("Bell"));
     EXPECT_EQ(f.settings.notificationSound(), NotchNotificationSoundChoice::Glass);
     EXPECT_EQ(f.defaults->string(QStringLiteral("notificationSound")), QStringLiteral("Glass"));
     EXPECT_EQ(f.events.played, QStringList{QStringLiteral("bell")});
@@ -103,7 +103,7 @@ TEST(NotificationSettingsGroupsTest, WithEventSoundsOffNothingPlaysButThePreview
     EXPECT_EQ(group->footer(), NotificationSettingsGroup::footerText(false));
     EXPECT_NE(NotificationSettingsGroup::footerText(false), NotificationSettingsGroup::footerText(true));
 
-    SoundGroupFixture::choose(group->soundPicker(), QStringLiteral("Hero"));
+    SoundGroupFixture::choose(group->soundPicker(), QStringLiteral("Welcome"));
     EXPECT_EQ(f.settings.notificationSound(), NotchNotificationSoundChoice::Hero);
     QTest::mouseClick(group->previewButton(), Qt::LeftButton);
     EXPECT_TRUE(f.center.queue().current.has_value());

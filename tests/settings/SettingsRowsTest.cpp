@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -304,6 +305,14 @@ TEST(SettingsRows, LinkRowsOpenTheirAddress)
     navigation.resize(400, 50);
     QTest::mouseClick(&navigation, Qt::LeftButton, {}, QPoint(100, 25));
     EXPECT_EQ(runs, 1);
+}
+
+// A footer link shows an "&" of its title as written, and no key reaches it as a mnemonic.
+TEST(SettingsRows, FooterLinkShowsItsAmpersand)
+{
+    SettingsFooterLink link(QStringLiteral("Feedback & support"), std::function<void()>{});
+    EXPECT_EQ(link.accessibleName(), QStringLiteral("Feedback & support"));
+    EXPECT_TRUE(QKeySequence::mnemonic(link.text()).isEmpty());
 }
 
 TEST(SettingsRows, ButtonKindsAndDisabledLook)

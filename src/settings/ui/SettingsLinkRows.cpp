@@ -143,8 +143,10 @@ SettingsFooterLink::SettingsFooterLink(const QString& title, const QUrl& url, QW
 }
 
 SettingsFooterLink::SettingsFooterLink(const QString& title, std::function<void()> action, QWidget* parent)
-    : QPushButton(title, parent)
+    : QPushButton(QString(title).replace(QLatin1Char('&'), QStringLiteral("&&")), parent)
 {
+    // The title is shown as written: an "&" in it ("Feedback & support") is no keyboard mnemonic.
+    setAccessibleName(title);
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     showHover(false);

@@ -132,8 +132,7 @@ CryptoSettingsContent::CryptoSettingsContent(SettingsManager& settings, PriceAle
                                       this);
     m_closedNotch->addRow(new SettingsToggleRow(
         QStringLiteral("rectangle.topthird.inset.filled"), SettingsColors::orange,
-        tr("Prices in the closed notch"),
-        tr("A coin and its price beside the camera while the notch is closed"),
+        tr("Prices in the closed notch"), tr("A coin and its price beside the notch while it is closed"),
         [this] { return m_settings.cryptoShowInClosedNotch(); },
         [this](bool on) { m_settings.cryptoShowInClosedNotch.set(on); }));
     m_closedNotch->addRow(new SettingsDivider(kDividerInset));

@@ -72,7 +72,7 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
         [this](QVBoxLayout* rows) {
             rows->addWidget(new SettingsDivider(kDividerInset));
             auto* shortcut = new SettingsToggleRow(
-                QStringLiteral("command"), SettingsColors::indigo, tr("Shortcut"),
+                QStringLiteral("keyboard"), SettingsColors::indigo, tr("Shortcut"),
                 tr("Pick a color from anywhere"), [this] { return m_settings.colorPickerShortcutEnabled(); },
                 [this](bool on) { m_settings.colorPickerShortcutEnabled.set(on); });
             logPlaceForJourneys(shortcut->toggle(), QStringLiteral("colorPickerShortcutEnabled"));

@@ -56,7 +56,7 @@ void FinishPage::rebuildTips()
     };
     tip(QStringLiteral("cursorarrow.motionlines"), tr("Hover the notch to open it. Move away to close."));
     if (m_settings.globalShortcutEnabled.get())
-        tip(QStringLiteral("command"), tr("Press %1 anywhere to open or close it.")
+        tip(QStringLiteral("keyboard"), tr("Press %1 anywhere to open or close it.")
                                            .arg(m_settings.globalShortcut.get().displayString()));
     if (m_settings.menuBarIconEnabled.get())
         tip(QStringLiteral("menubar.rectangle"),

@@ -96,7 +96,7 @@ KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAw
                 [this](bool on) { m_settings.keepAwakeShowInNotch.set(on); }));
             rows->addWidget(new SettingsDivider(kDividerInset));
             auto* shortcut = new SettingsToggleRow(
-                QStringLiteral("command"), SettingsColors::indigo, tr("Shortcut"),
+                QStringLiteral("keyboard"), SettingsColors::indigo, tr("Shortcut"),
                 tr("Turn Keep Awake on or off from anywhere"),
                 [this] { return m_settings.keepAwakeShortcutEnabled(); },
                 [this](bool on) { m_settings.keepAwakeShortcutEnabled.set(on); });

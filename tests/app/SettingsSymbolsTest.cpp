@@ -29,27 +29,14 @@ TEST(SettingsSymbols, EveryPageDrawsItsOwnSymbols)
 // The names the program's own views ask for beside the settings window (banners, notch pages).
 TEST(SettingsSymbols, BannerAndPageSymbolsAreDrawn)
 {
-    for (const char* name : {"wifi.exclamationmark",
-                             "chart.xyaxis.line",
-                             "faceid",
-                             "exclamationmark.bubble.fill",
-                             "paperplane.fill",
-                             "video.fill",
-                             "speaker.wave.2.fill",
-                             "headphones",
-                             "cup.and.saucer.fill",
-                             "battery.25",
-                             "bolt.fill",
-                             "arrow.down.circle.fill",
-                             "doc.on.clipboard",
-                             "bell.fill",
-                             "globe",
-                             "lock.fill",
-                             "info.circle.fill",
-                             "display",
-                             "app.badge.fill",
-                             "hand.raised.fill",
-                             "square.and.arrow.up",
-                             "doc.on.clipboard.fill"})
+    for (const char* name :
+         {"wifi.exclamationmark", "chart.xyaxis.line", "faceid", "exclamationmark.bubble.fill",
+          "paperplane.fill", "video.fill", "speaker.wave.2.fill", "headphones", "cup.and.saucer.fill",
+          "battery.25", "bolt.fill", "arrow.down.circle.fill", "doc.on.clipboard", "bell.fill", "globe",
+          "lock.fill", "info.circle.fill", "display", "app.badge.fill", "hand.raised.fill",
+          "square.and.arrow.up", "doc.on.clipboard.fill",
+          // the settings' export and import rows, the Privacy page and its badges, shortcut rows
+          "document-save", "document-open", "externaldrive.fill", "checkmark.circle.fill",
+          "xmark.circle.fill", "circle.dashed", "keyboard"})
         EXPECT_TRUE(NotchSymbol::isDrawn(QString::fromLatin1(name))) << name;
 }

@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsStyle.h"
+#include "settings/ui/SettingsTextField.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,10 +24,12 @@ namespace lumrik {
 
 namespace {
 
-QLabel* plainText(const QString& text, QWidget* parent)
+// Texts in the page's own look: the captions as a group's heading, the rest as its quieter lines.
+QLabel* plainText(const QString& text, QWidget* parent, qreal size = 12, QFont::Weight weight = QFont::Normal,
+                  double opacity = 0.6)
 {
     auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    SettingsStyle::styleText(label, size, weight, opacity, true);
     label->setText(text);
     return label;
 }
@@ -38,14 +42,17 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
       m_count(plainText({}, this)), m_list(new WatchlistReorderList(this)),
       m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
-      m_field(new QLineEdit(this)), m_offers(new QWidget(this)), m_offersLayout(new QVBoxLayout(m_offers))
+      m_field(new SettingsTextField(tr("Add coin"), tr("Add coin by name or symbol"), false, false, {}, {},
+                                    this)),
+      m_offers(new QWidget(this)), m_offersLayout(new QVBoxLayout(m_offers))
 {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(6, 0, 6, 0);
-    QLabel* caption = plainText(tr("WATCHLIST"), this);
+    QLabel* caption = plainText(tr("WATCHLIST"), this, 11, QFont::Bold, 0.55);
     QFont captionFont = caption->font();
-    captionFont.setBold(true);
+    captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     caption->setFont(captionFont);
+    SettingsStyle::styleText(m_count, 11, QFont::Medium, 0.55);
     header->addWidget(caption);
     header->addStretch(1);
     header->addWidget(m_count);
@@ -222,7 +229,9 @@ void WatchlistSettingsGroup::refreshOffers()
         delete item;
     }
     const auto message = [this](const QString& text) {
-        m_offersLayout->addWidget(plainText(text, m_offers));
+        QLabel* label = plainText(text, m_offers, 11, QFont::DemiBold, 0.55);
+        label->setContentsMargins(4, 8, 4, 2);
+        m_offersLayout->addWidget(label);
     };
     QList<CoinSearchResult> offers;
     if (ids.size() >= kMaxWatchlistCoins) {

@@ -3662,24 +3662,23 @@
         <translation>Fensterwechsler</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Fenster suchen</translation>
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n Fenster</numerusform>
+            <numerusform>%n Fenster</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>Keine Fenster</translation>
+        <source>No open windows</source>
+        <translation>Keine offenen Fenster</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Minimiert</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Andere Arbeitsfläche</translation>
+        <source>No windows match “%1”</source>
+        <translation>Keine Fenster passen zu „%1“</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,16 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n window</numerusform>
+            <numerusform>%n windows</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardSettingsContent</name>
     <message numerus="yes">
         <source>%n items, pinned ones included</source>

@@ -3662,24 +3662,23 @@
         <translation>Selector de ventanas</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Buscar ventanas</translation>
+        <source>Hidden</source>
+        <translation>Oculta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n ventana</numerusform>
+            <numerusform>%n ventanas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>No hay ventanas</translation>
+        <source>No open windows</source>
+        <translation>No hay ventanas abiertas</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Minimizada</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Otro escritorio</translation>
+        <source>No windows match “%1”</source>
+        <translation>Ninguna ventana coincide con «%1»</translation>
     </message>
 </context>
 <context>

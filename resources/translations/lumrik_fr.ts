@@ -3662,24 +3662,23 @@
         <translation>Sélecteur de fenêtres</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Rechercher des fenêtres</translation>
+        <source>Hidden</source>
+        <translation>Masquée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n fenêtre</numerusform>
+            <numerusform>%n fenêtres</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>Aucune fenêtre</translation>
+        <source>No open windows</source>
+        <translation>Aucune fenêtre ouverte</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Aucune correspondance</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Réduite</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Autre bureau</translation>
+        <source>No windows match “%1”</source>
+        <translation>Aucune fenêtre ne correspond à « %1 »</translation>
     </message>
 </context>
 <context>

@@ -3662,24 +3662,23 @@
         <translation>Selettore finestre</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Cerca finestre</translation>
+        <source>Hidden</source>
+        <translation>Nascosta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n finestra</numerusform>
+            <numerusform>%n finestre</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>Nessuna finestra</translation>
+        <source>No open windows</source>
+        <translation>Nessuna finestra aperta</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Nessuna corrispondenza</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Ridotta a icona</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Altro desktop</translation>
+        <source>No windows match “%1”</source>
+        <translation>Nessuna finestra corrisponde a «%1»</translation>
     </message>
 </context>
 <context>

@@ -3637,24 +3637,22 @@
         <translation>ウインドウスイッチャー</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>ウインドウを検索</translation>
+        <source>Hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n 個のウインドウ</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>ウインドウがありません</translation>
+        <source>No open windows</source>
+        <translation>開いているウインドウはありません</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>一致なし</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>最小化済み</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>別のデスクトップ</translation>
+        <source>No windows match “%1”</source>
+        <translation>「%1」に一致するウインドウはありません</translation>
     </message>
 </context>
 <context>

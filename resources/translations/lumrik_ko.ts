@@ -3637,24 +3637,22 @@
         <translation>창 전환기</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>창 검색</translation>
+        <source>Hidden</source>
+        <translation>숨김</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>창 %n개</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>창 없음</translation>
+        <source>No open windows</source>
+        <translation>열린 창 없음</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>일치 항목 없음</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>최소화됨</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>다른 데스크톱</translation>
+        <source>No windows match “%1”</source>
+        <translation>‘%1’와(과) 일치하는 창 없음</translation>
     </message>
 </context>
 <context>

@@ -3662,24 +3662,23 @@
         <translation>Vensterwisselaar</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Vensters zoeken</translation>
+        <source>Hidden</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n venster</numerusform>
+            <numerusform>%n vensters</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>Geen vensters</translation>
+        <source>No open windows</source>
+        <translation>Geen open vensters</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Geen overeenkomsten</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Geminimaliseerd</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Ander bureaublad</translation>
+        <source>No windows match “%1”</source>
+        <translation>Geen vensters die overeenkomen met ‘%1’</translation>
     </message>
 </context>
 <context>

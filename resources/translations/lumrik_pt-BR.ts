@@ -3662,24 +3662,23 @@
         <translation>Alternador de janelas</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Buscar janelas</translation>
+        <source>Hidden</source>
+        <translation>Oculta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n janela</numerusform>
+            <numerusform>%n janelas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>Nenhuma janela</translation>
+        <source>No open windows</source>
+        <translation>Nenhuma janela aberta</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Nenhuma correspondência</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Minimizada</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Outra área de trabalho</translation>
+        <source>No windows match “%1”</source>
+        <translation>Nenhuma janela corresponde a “%1”</translation>
     </message>
 </context>
 <context>

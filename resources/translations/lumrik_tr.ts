@@ -3637,24 +3637,22 @@
         <translation>Pencere Değiştirici</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>Pencerelerde ara</translation>
+        <source>Hidden</source>
+        <translation>Gizli</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n pencere</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>Pencere yok</translation>
+        <source>No open windows</source>
+        <translation>Açık pencere yok</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Eşleşme yok</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>Küçültülmüş</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>Diğer masaüstü</translation>
+        <source>No windows match “%1”</source>
+        <translation>“%1” ile eşleşen pencere yok</translation>
     </message>
 </context>
 <context>

@@ -3637,24 +3637,22 @@
         <translation>窗口切换器</translation>
     </message>
     <message>
-        <source>Search windows</source>
-        <translation>搜索窗口</translation>
+        <source>Hidden</source>
+        <translation>已隐藏</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>%n 个窗口</numerusform>
+        </translation>
     </message>
     <message>
-        <source>No windows</source>
-        <translation>没有窗口</translation>
+        <source>No open windows</source>
+        <translation>没有打开的窗口</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>没有匹配项</translation>
-    </message>
-    <message>
-        <source>Minimized</source>
-        <translation>已最小化</translation>
-    </message>
-    <message>
-        <source>Other desktop</source>
-        <translation>其他桌面</translation>
+        <source>No windows match “%1”</source>
+        <translation>没有与“%1”匹配的窗口</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -219,6 +220,7 @@ TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
     // it would be on its own.
     const QImage closed = render(panel);
     session->setSearching(true);
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); })) << "the capsule's spring comes to rest";
     const QImage searching = render(panel);
     const QPoint gap(x, int(box.bottom()) + 5);
     EXPECT_GT(qAlpha(searching.pixel(gap)), qAlpha(closed.pixel(gap)) + 10);
@@ -228,7 +230,7 @@ TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
     AltTabGlassSurface::paintBody(p, capsule, panel.look());
     AltTabGlassSurface::paintEdge(p, capsule, panel.look());
     p.end();
-    const QPoint glass(int(box.right()) - 24, int(box.center().y()));
+    const QPoint glass(int(box.center().x()), int(box.center().y()));
     EXPECT_NEAR(qAlpha(searching.pixel(glass)), qAlpha(alone.pixel(glass)), 2);
     EXPECT_NEAR(qRed(searching.pixel(glass)), qRed(alone.pixel(glass)), 2);
 }
@@ -281,4 +283,86 @@ TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_FALSE(panel.look().dark);
     g_object_unref(interface);
+}
+
+TEST(AltTabPanel, CapsuleWidthCountAndEmptyTexts)
+{
+    for (const auto& [grid, width] : std::vector<std::pair<double, int>>{{100, 280}, {300, 300}, {548, 320}})
+        EXPECT_EQ(AltTabPanel::capsuleWidth(grid), width) << grid;
+    EXPECT_EQ(AltTabPanel::countText(1), QStringLiteral("1 window"));
+    EXPECT_EQ(AltTabPanel::countText(3), QStringLiteral("3 windows"));
+    EXPECT_EQ(AltTabPanel::emptyText(QString()), QStringLiteral("No open windows"));
+    EXPECT_EQ(AltTabPanel::emptyText(QStringLiteral("xyz")),
+              QStringLiteral("No windows match \u201cxyz\u201d"));
+    const QRect area(0, 0, 1280, 800);
+    const AltTabPanel::Frame narrow = AltTabPanel::frameFor(QSizeF(196, 162), area);
+    EXPECT_EQ(narrow.capsule.width(), 280);
+    EXPECT_EQ(narrow.capsule.center().x(), narrow.grid.center().x());
+}
+
+// The chosen tile's light moves to the next choice on a quick spring, and the frame timer stops after it; a
+// click between two tiles chooses nothing.
+TEST(AltTabPanel, TheLightFollowsTheChoiceOnASpring)
+{
+    auto session = makeSession();
+    AltTabPanel panel(true);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    waitForTheFade(panel);
+    const quint64 first = *session->selection().selectedID;
+    EXPECT_EQ(panel.litLevel(first), 1.0);
+    const quint64 next = first == 2 ? 3 : 2;
+    session->changeSelection([&](AltTabSelection& selection) { selection.selectedID = next; });
+    EXPECT_TRUE(panel.isMoving());
+    EXPECT_LT(panel.litLevel(next), 1.0);
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); }));
+    EXPECT_EQ(panel.litLevel(next), 1.0);
+    EXPECT_EQ(panel.litLevel(first), 0.0);
+
+    const QRect left = panel.tileGeometry(0);
+    const QRect right = panel.tileGeometry(1);
+    EXPECT_EQ(panel.windowAt(left.center()), session->selection().visible[0].id);
+    EXPECT_EQ(panel.windowAt(QPoint((left.right() + right.left()) / 2, left.center().y())), std::nullopt);
+    EXPECT_EQ(panel.windowAt(left.topLeft() + QPoint(1, 1)), std::nullopt) << "outside the rounded corner";
+}
+
+// Each tile is an element of its own for assistive technologies: a button named by its application and
+// title, selected while chosen, "Hidden" for a hidden application's window; pressing it switches.
+TEST(AltTabPanel, EachTileIsAnAccessibleButton)
+{
+    QList<AltTabWindow> windows;
+    for (quint64 id : {1, 2}) {
+        AltTabWindow w;
+        w.id = id;
+        w.appName = QStringLiteral("Terminal");
+        windows.push_back(w);
+    }
+    windows[0].title = QStringLiteral("Window 1");
+    windows[1].isAppHidden = true; // and untitled
+    AltTabSession session(AltTabSelection(windows, false), AltTabLayout::make(2, 1280, 800), 1.0, QPointF());
+    quint64 committed = 0;
+    session.onCommit = [&](quint64 id) { committed = id; };
+    AltTabPanel panel(true);
+    panel.show(session, QRect(0, 0, 1280, 800));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&panel);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    std::map<QString, QAccessibleInterface*> byName;
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* tile = list->child(i);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->role(), QAccessible::Button);
+        EXPECT_EQ(list->indexOfChild(tile), i);
+        EXPECT_EQ(tile->state().selected,
+                  session.selection().selectedID == session.selection().visible[i].id);
+        byName[tile->text(QAccessible::Name)] = tile;
+    }
+    ASSERT_TRUE(byName.count(QStringLiteral("Terminal, Window 1")));
+    ASSERT_TRUE(byName.count(QStringLiteral("Terminal, Terminal")))
+        << "an untitled window names its application";
+    EXPECT_EQ(byName[QStringLiteral("Terminal, Terminal")]->text(QAccessible::Value),
+              QStringLiteral("Hidden"));
+    EXPECT_EQ(byName[QStringLiteral("Terminal, Window 1")]->text(QAccessible::Value), QString());
+    byName[QStringLiteral("Terminal, Window 1")]->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(committed, 1u);
 }

@@ -1,10 +1,15 @@
 #include "switcher/ui/AltTabPanel.h"
 
+#include "switcher/ui/AltTabPanelAccessible.h"
+
+#include "common/ui/NotchSymbol.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +18,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -20,32 +26,89 @@ namespace lumrik {
 namespace {
 
 constexpr int kMargin = 48;
-constexpr int kCapsuleWidth = 280;
+constexpr int kCapsuleMinWidth = 280;
+constexpr int kCapsuleMaxWidth = 320;
 constexpr int kIconSide = 64;
-constexpr int kBadgeSide = 32;
+constexpr int kBadgeSide = 30;
+constexpr QSize kPreviewArea(160, 100);
+constexpr double kTileRadius = 13;
+constexpr double kPreviewRadius = 6;
+// The springs: the chosen tile's light, the capsule, the grid's scrolling.
+const NotchAnimation kLitSpring = NotchAnimation::spring(0.1, 1.0);
+const NotchAnimation kCapsuleSpring = NotchAnimation::spring(0.18, 1.0);
+const NotchAnimation kScrollSpring = NotchAnimation::spring(0.15, 1.0);
+constexpr double kCapsuleHiddenScale = 0.94;
 
 int roundHalfAway(double value)
 {
     return int(std::lround(value));
 }
 
-// The window's own icon, else its application's theme icon, else a plate with the first letter of its name.
+QColor white(double opacity)
+{
+    QColor colour(Qt::white);
+    colour.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return colour;
+}
+
+// The panel's secondary texts and symbols.
+const QColor kSecondary = white(0.55);
+
+// A soft shadow under a rounded box: a few widening, fading rounds (the grid repaints often; no blur per
+// frame).
+void paintSoftShadow(QPainter& p, const QRectF& box, double radius, double opacity, double blur,
+                     QPointF offset)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    constexpr int steps = 4;
+    for (int i = steps; i >= 1; --i) {
+        const double grow = blur * i / steps;
+        QColor colour(0, 0, 0);
+        colour.setAlphaF(float(opacity / steps));
+        p.setBrush(colour);
+        p.drawRoundedRect(box.translated(offset).adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2),
+                          radius + grow / 2, radius + grow / 2);
+    }
+    p.restore();
+}
+
+bool hasIcon(const QImage& icon, const AltTabWindow& window)
+{
+    return !icon.isNull() || !QIcon::fromTheme(window.appID).isNull();
+}
+
+// The window's own icon, else its application's theme icon, else the window symbol at half the size.
 void drawIcon(QPainter& p, const QRect& place, const QImage& icon, const AltTabWindow& window)
 {
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!icon.isNull()) {
         p.drawImage(place, icon);
-        return;
-    }
-    const QIcon themed = QIcon::fromTheme(window.appID);
-    if (!themed.isNull()) {
+    } else if (const QIcon themed = QIcon::fromTheme(window.appID); !themed.isNull()) {
         themed.paint(&p, place);
-        return;
+    } else {
+        NotchSymbol::paint(p, QRectF(place), QStringLiteral("macwindow"), kSecondary, place.width() / 2.0);
     }
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(place), place.width() * 0.22, place.height() * 0.22);
-    p.fillPath(plate, QColor(70, 80, 100));
-    p.setPen(Qt::white);
-    p.drawText(place, Qt::AlignCenter, window.appName.left(1).toUpper());
+    p.restore();
+}
+
+// "Hidden" on a dark capsule, 5 in from the top right corner of box.
+void paintHiddenBadge(QPainter& p, const QRectF& box)
+{
+    const QString text = AltTabPanel::tr("Hidden");
+    const QFont font = notchBannerFont(10, QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    const QSizeF size(metrics.horizontalAdvance(text) + 14, metrics.height() + 6);
+    const QRectF badge(box.right() - 5 - size.width(), box.top() + 5, size.width(), size.height());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 140));
+    p.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
+    p.setFont(font);
+    p.setPen(white(0.92));
+    p.drawText(badge, Qt::AlignCenter, text);
+    p.restore();
 }
 
 } // namespace
@@ -54,7 +117,8 @@ AltTabPanel::Frame AltTabPanel::frameFor(const QSizeF& size, const QRect& area)
 {
     const int w = roundHalfAway(size.width());
     const int h = roundHalfAway(size.height());
-    const int contentWidth = std::max(w, kCapsuleWidth);
+    const int capsule = capsuleWidth(size.width());
+    const int contentWidth = std::max(w, capsule);
     const QPointF centre = QRectF(area).center();
     const QRect grid(roundHalfAway(centre.x() - w / 2.0), roundHalfAway(centre.y() - h / 2.0), w, h);
     const int panelWidth = contentWidth + 2 * kMargin;
@@ -64,20 +128,104 @@ AltTabPanel::Frame AltTabPanel::frameFor(const QSizeF& size, const QRect& area)
     Frame frame;
     frame.panel = panel;
     frame.grid = grid.translated(-panel.topLeft());
-    const int capsuleWidth = std::max(w, kCapsuleWidth);
-    frame.capsule = QRect(frame.grid.center().x() - capsuleWidth / 2 + 1, kMargin, capsuleWidth,
+    frame.capsule = QRect(roundHalfAway(QRectF(frame.grid).center().x() - capsule / 2.0), kMargin, capsule,
                           int(AltTabLayout::kCapsuleHeight));
     return frame;
 }
 
-QRect AltTabPanel::tileRect(const Frame& frame, int columns, int index, int firstRow)
+QRect AltTabPanel::tileRect(const Frame& frame, int columns, int index, double firstRow)
 {
-    const int row = index / std::max(columns, 1) - firstRow;
+    const double row = index / std::max(columns, 1) - firstRow;
     const int column = index % std::max(columns, 1);
-    const int pad = int(AltTabLayout::kPadding);
-    return QRect(frame.grid.left() + pad + column * int(AltTabLayout::kTileWidth + AltTabLayout::kSpacing),
-                 frame.grid.top() + pad + row * int(AltTabLayout::kTileHeight + AltTabLayout::kSpacing),
-                 int(AltTabLayout::kTileWidth), int(AltTabLayout::kTileHeight));
+    const double pad = AltTabLayout::kPadding;
+    return QRect(
+        roundHalfAway(frame.grid.left() + pad + column * (AltTabLayout::kTileWidth + AltTabLayout::kSpacing)),
+        roundHalfAway(frame.grid.top() + pad + row * (AltTabLayout::kTileHeight + AltTabLayout::kSpacing)),
+        int(AltTabLayout::kTileWidth), int(AltTabLayout::kTileHeight));
+}
+
+int AltTabPanel::capsuleWidth(double gridWidth)
+{
+    return std::clamp(roundHalfAway(gridWidth), kCapsuleMinWidth, kCapsuleMaxWidth);
+}
+
+QString AltTabPanel::countText(int windows)
+{
+    return tr("%n window(s)", nullptr, windows);
+}
+
+QString AltTabPanel::emptyText(const QString& query)
+{
+    return query.isEmpty() ? tr("No open windows") : tr("No windows match \u201c%1\u201d").arg(query);
+}
+
+QString AltTabPanel::accessibleName(const AltTabWindow& window)
+{
+    return window.appName + QStringLiteral(", ") + (window.title.isEmpty() ? window.appName : window.title);
+}
+
+double AltTabPanel::Motion::valueAt(double now) const
+{
+    if (settledAt(now))
+        return to;
+    return from + (to - from) * curve.progress(now - start);
+}
+
+bool AltTabPanel::Motion::settledAt(double now) const
+{
+    return from == to || now - start >= curve.settleTime();
+}
+
+double AltTabPanel::now() const
+{
+    return m_clock.isValid() ? m_clock.nsecsElapsed() / 1e9 : 0;
+}
+
+void AltTabPanel::moveTo(Motion& motion, double target, const NotchAnimation& curve)
+{
+    const double t = now();
+    if (motion.to == target && !m_reduceMotion)
+        return;
+    motion.from = m_reduceMotion ? target : motion.valueAt(t);
+    motion.to = target;
+    motion.start = t;
+    motion.curve = curve;
+    if (!m_reduceMotion && !motion.settledAt(t) && !m_frames.isActive())
+        m_frames.start();
+}
+
+double AltTabPanel::scrolledRows() const
+{
+    return m_scroll.valueAt(now());
+}
+
+double AltTabPanel::litLevel(quint64 window) const
+{
+    const auto found = m_lit.constFind(window);
+    return found == m_lit.cend() ? 0.0 : found->valueAt(now());
+}
+
+double AltTabPanel::capsuleShown() const
+{
+    return m_capsule.valueAt(now());
+}
+
+// One frame of the springs: redraw, and stop the timer once everything has come to rest.
+void AltTabPanel::tick()
+{
+    update();
+    const double t = now();
+    bool moving = !m_capsule.settledAt(t) || !m_scroll.settledAt(t);
+    for (auto it = m_lit.begin(); it != m_lit.end();) {
+        if (it->settledAt(t) && it->to == 0) {
+            it = m_lit.erase(it);
+            continue;
+        }
+        moving = moving || !it->settledAt(t);
+        ++it;
+    }
+    if (!moving)
+        m_frames.stop();
 }
 
 AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
@@ -91,12 +239,19 @@ AltTabPanel::AltTabPanel(std::optional<bool> translucent)
     : QWidget(nullptr,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
+    installAccessibility();
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground,
                  translucent.value_or(InputShape::shared().showsTransparency()));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setWindowTitle(tr("Window Switcher"));
+    setAccessibleName(tr("Window Switcher"));
+    m_clock.start();
+    // About one frame of the display; it runs only while a spring moves.
+    m_frames.setInterval(16);
+    m_frames.setTimerType(Qt::PreciseTimer);
+    connect(&m_frames, &QTimer::timeout, this, &AltTabPanel::tick);
     // The desktop switching between light and dark (or its contrast) while the panel is open.
     for (auto changed :
          {&DesktopSettingsMonitor::colorSchemeChanged, &DesktopSettingsMonitor::accessibilityChanged})
@@ -121,6 +276,17 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     m_lastFrame = QPixmap();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_shadow = QImage();
+    m_reduceMotion = DesktopAccessibility::current().reduceMotion;
+    // A new session starts at rest: its first choice lit, the grid at its top, the capsule as it is.
+    m_frames.stop();
+    m_lit.clear();
+    m_litWindow = session.selection().selectedID;
+    if (m_litWindow)
+        m_lit.insert(*m_litWindow, Motion{1, 1, 0, kLitSpring});
+    m_firstRow = 0;
+    m_scroll = Motion{0, 0, 0, kScrollSpring};
+    m_searching = session.isSearching();
+    m_capsule = Motion{m_searching ? 1.0 : 0.0, m_searching ? 1.0 : 0.0, 0, kCapsuleSpring};
     refreshLook();
     followSession();
     runFade(true);
@@ -139,6 +305,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
 void AltTabPanel::close(bool animated)
 {
     m_observer.stop();
+    m_frames.stop();
     // The fading panel is a picture of the last frame: the session is gone once this returns.
     const bool fades = animated && isVisible() && testAttribute(Qt::WA_TranslucentBackground);
     if (fades) {
@@ -203,11 +370,13 @@ void AltTabPanel::followSession()
         if (!m_session)
             return;
         const AltTabSelection& selection = m_session->selection();
-        (void)m_session->isSearching();
+        const bool searching = m_session->isSearching();
         (void)m_session->icons();
         (void)m_session->previews();
+        followMotions();
         const int columns = std::max(m_session->layout().columns, 1);
         const int rows = m_session->layout().visibleRows;
+        const int firstRow = m_firstRow;
         if (const std::optional<int> index = selection.selectedIndex()) {
             const int row = *index / columns;
             if (row < m_firstRow)
@@ -217,8 +386,33 @@ void AltTabPanel::followSession()
         } else {
             m_firstRow = 0;
         }
+        // Scrolling keeps the chosen tile in view with the smallest move; nothing scrolls back when the
+        // choice is gone.
+        if (m_firstRow != firstRow)
+            moveTo(m_scroll, m_firstRow, selection.selectedID ? kScrollSpring : NotchAnimation::spring(0, 1));
+        if (searching != m_searching) {
+            m_searching = searching;
+            moveTo(m_capsule, searching ? 1 : 0, kCapsuleSpring);
+        }
         update();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     });
+}
+
+// The chosen tile lights up as the one before it goes dark, both on the same quick spring.
+void AltTabPanel::followMotions()
+{
+    const std::optional<quint64> chosen = m_session->selection().selectedID;
+    if (chosen == m_litWindow)
+        return;
+    if (m_litWindow)
+        moveTo(m_lit[*m_litWindow], 0, kLitSpring);
+    if (chosen)
+        moveTo(m_lit[*chosen], 1, kLitSpring);
+    m_litWindow = chosen;
 }
 
 QPainterPath AltTabPanel::cardShape() const
@@ -236,17 +430,47 @@ QPainterPath AltTabPanel::capsuleShape() const
     return capsule;
 }
 
+QRect AltTabPanel::tileGeometry(int index) const
+{
+    if (!m_session)
+        return {};
+    return tileRect(m_frame, std::max(m_session->layout().columns, 1), index, scrolledRows());
+}
+
+void AltTabPanel::commit(quint64 window)
+{
+    if (m_session)
+        m_session->onCommit(window);
+}
+
+void AltTabPanel::installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&AltTabPanelAccessible::make);
+        return true;
+    }();
+    (void)installed;
+}
+
 std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
 {
     if (!m_session)
         return std::nullopt;
     const AltTabSelection& selection = m_session->selection();
-    const int columns = m_session->layout().columns;
+    const int columns = std::max(m_session->layout().columns, 1);
     const int rows = m_session->layout().visibleRows;
-    for (int i = m_firstRow * columns;
-         i < std::min(int(selection.visible.size()), (m_firstRow + rows) * columns); ++i)
-        if (tileRect(m_frame, columns, i, m_firstRow).contains(point))
+    const double scrolled = scrolledRows();
+    if (!m_frame.grid.contains(point))
+        return std::nullopt;
+    const int first = int(std::floor(scrolled));
+    for (int i = first * columns; i < std::min(int(selection.visible.size()), (first + rows + 1) * columns);
+         ++i) {
+        // The tile is its rounded light: the gaps between tiles choose nothing.
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(tileRect(m_frame, columns, i, scrolled)), kTileRadius, kTileRadius);
+        if (tile.contains(QPointF(point)))
             return selection.visible[i].id;
+    }
     return std::nullopt;
 }
 
@@ -287,18 +511,7 @@ void AltTabPanel::paintContent(QPainter& p)
     if (!m_look.translucent)
         p.fillRect(rect(), QColor(24, 24, 26));
     // The capsule first: the panel below it lies over the capsule's shadow.
-    const AltTabSelection& selection = m_session->selection();
-    if (m_session->isSearching()) {
-        const QPainterPath capsule = capsuleShape();
-        if (!m_capsuleShadow.isNull())
-            p.drawImage(0, 0, m_capsuleShadow);
-        AltTabGlassSurface::paintBody(p, capsule, m_look);
-        p.setPen(selection.query.isEmpty() ? QColor(255, 255, 255, 110) : Qt::white);
-        const QString text = selection.query.isEmpty() ? tr("Search windows") : selection.query;
-        p.drawText(m_frame.capsule.adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   p.fontMetrics().elidedText(text, Qt::ElideLeft, m_frame.capsule.width() - 32));
-        AltTabGlassSurface::paintEdge(p, capsule, m_look);
-    }
+    paintCapsule(p);
 
     if (!m_shadow.isNull())
         p.drawImage(0, 0, m_shadow);
@@ -308,73 +521,159 @@ void AltTabPanel::paintContent(QPainter& p)
     AltTabGlassSurface::paintEdge(p, card, m_look);
 }
 
+void AltTabPanel::paintCapsule(QPainter& p)
+{
+    const double shown = capsuleShown();
+    if (shown <= 0.001)
+        return;
+    const AltTabSelection& selection = m_session->selection();
+    const QPainterPath capsule = capsuleShape();
+    p.save();
+    // It grows up out of the card's top edge as it fades in.
+    const QPointF anchor(QRectF(m_frame.capsule).center().x(), m_frame.capsule.bottom() + 1);
+    const double scale = kCapsuleHiddenScale + (1 - kCapsuleHiddenScale) * shown;
+    p.translate(anchor);
+    p.scale(scale, scale);
+    p.translate(-anchor);
+    p.setOpacity(p.opacity() * std::clamp(shown, 0.0, 1.0));
+    if (!m_capsuleShadow.isNull())
+        p.drawImage(0, 0, m_capsuleShadow);
+    AltTabGlassSurface::paintBody(p, capsule, m_look);
+
+    // The magnifying glass, the query and its caret, and the count at the right.
+    const QRect row = m_frame.capsule.adjusted(14, 0, -14, 0);
+    NotchSymbol::paint(p, QRectF(row.left(), row.top(), 15, row.height()), QStringLiteral("magnifyingglass"),
+                       kSecondary, 13);
+    const QFont countFont = notchBannerFont(12, QFont::Medium);
+    const QString count = countText(int(selection.visible.size()));
+    const double countWidth = QFontMetricsF(countFont).horizontalAdvance(count);
+    p.setFont(countFont);
+    p.setPen(kSecondary);
+    p.drawText(QRectF(row.right() - countWidth, row.top(), countWidth + 1, row.height()),
+               Qt::AlignVCenter | Qt::AlignRight, count);
+    const QFont queryFont = notchBannerFont(14, QFont::Medium);
+    const QFontMetricsF metrics(queryFont);
+    const double textLeft = row.left() + 15 + 8;
+    const double room = std::max(0.0, row.right() - countWidth - 12 - 3 - textLeft);
+    // The query is the user's own typing: shown as typed, its start given up when it is too long.
+    const QString query = metrics.elidedText(selection.query, Qt::ElideLeft, room);
+    const double queryWidth = metrics.horizontalAdvance(query);
+    p.setFont(queryFont);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(textLeft, row.top(), queryWidth + 1, row.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               query);
+    QColor accent = palette().color(QPalette::Highlight);
+    accent.setAlpha(255);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawRoundedRect(QRectF(textLeft + queryWidth + 1, row.center().y() - 8 + 0.5, 2, 16), 1, 1);
+    AltTabGlassSurface::paintEdge(p, capsule, m_look);
+    p.restore();
+}
+
+void AltTabPanel::paintEmptyState(QPainter& p)
+{
+    const QString query = m_session->selection().query;
+    const QFont font = notchBannerFont(13, QFont::Medium);
+    const QRectF grid = QRectF(m_frame.grid)
+                            .adjusted(AltTabLayout::kPadding, AltTabLayout::kPadding, -AltTabLayout::kPadding,
+                                      -AltTabLayout::kPadding);
+    const QString text = emptyText(query);
+    const QFontMetricsF metrics(font);
+    const QRectF textBox = metrics.boundingRect(grid, Qt::AlignHCenter | Qt::TextWordWrap, text);
+    const double height = 24 + 6 + textBox.height();
+    const double top = grid.center().y() - height / 2;
+    NotchSymbol::paint(p, QRectF(grid.left(), top, grid.width(), 24),
+                       query.isEmpty() ? QStringLiteral("macwindow") : QStringLiteral("magnifyingglass"),
+                       kSecondary, 24);
+    p.setFont(font);
+    p.setPen(kSecondary);
+    p.drawText(QRectF(grid.left(), top + 30, grid.width(), textBox.height()),
+               Qt::AlignHCenter | Qt::TextWordWrap, text);
+}
+
 void AltTabPanel::paintTiles(QPainter& p)
 {
     const AltTabSelection& selection = m_session->selection();
-    const int columns = m_session->layout().columns;
+    const int columns = std::max(m_session->layout().columns, 1);
     const int rows = m_session->layout().visibleRows;
     if (selection.visible.isEmpty()) {
-        p.setPen(QColor(255, 255, 255, 140));
-        p.drawText(m_frame.grid, Qt::AlignCenter,
-                   selection.query.isEmpty() ? tr("No windows") : tr("No matches"));
+        paintEmptyState(p);
         return;
     }
-    const std::optional<quint64> chosen = selection.selectedID;
-    QFont titleFont = font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.95);
-    QFont appFont = font();
-    appFont.setPointSizeF(appFont.pointSizeF() * 0.8);
-    for (int i = m_firstRow * columns;
-         i < std::min(int(selection.visible.size()), (m_firstRow + rows) * columns); ++i) {
+    p.save();
+    // Tiles scrolled partly out of the grid are cut at its edge.
+    p.setClipPath(cardShape(), Qt::IntersectClip);
+    const double scrolled = scrolledRows();
+    const int first = int(std::floor(scrolled));
+    for (int i = first * columns; i < std::min(int(selection.visible.size()), (first + rows + 1) * columns);
+         ++i) {
         const AltTabWindow& window = selection.visible[i];
-        const QRect tile = tileRect(m_frame, columns, i, m_firstRow);
-        if (chosen == window.id) {
-            QPainterPath lit;
-            lit.addRoundedRect(QRectF(tile), 12, 12);
-            p.fillPath(lit, QColor(255, 255, 255, 46));
-            p.setPen(QPen(QColor(120, 170, 255), 2));
-            p.drawPath(lit);
+        const QRect tile = tileRect(m_frame, columns, i, scrolled);
+        if (!tile.intersects(m_frame.grid))
+            continue;
+        const double lit = litLevel(window.id);
+        if (lit > 0.001) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(white(0.16 * lit));
+            p.drawRoundedRect(QRectF(tile), kTileRadius, kTileRadius);
         }
-        const QRect preview(tile.left() + 8, tile.top() + 8, tile.width() - 16, 92);
+        const QRect area(tile.left() + 8, tile.top() + 8, kPreviewArea.width(), kPreviewArea.height());
         const QImage picture = m_session->previews().value(window.id);
         const QImage icon = m_session->icons().value(window.id);
+        const double faded = window.isAppHidden ? 0.45 : 1.0;
         if (!picture.isNull()) {
-            // The window's picture, whole and centred; its icon small in the lower left corner.
-            const QSizeF fitted = QSizeF(picture.size()).scaled(QSizeF(preview.size()), Qt::KeepAspectRatio);
-            const QRectF place(QPointF(preview.center().x() + 1 - fitted.width() / 2,
-                                       preview.center().y() + 1 - fitted.height() / 2),
+            // The window's picture, whole and centred, with its application's icon hanging over its lower
+            // edge.
+            const QSizeF fitted = QSizeF(picture.size()).scaled(QSizeF(area.size()), Qt::KeepAspectRatio);
+            const QRectF place(QPointF(area.center().x() + 0.5 - fitted.width() / 2,
+                                       area.center().y() + 0.5 - fitted.height() / 2),
                                fitted);
+            p.save();
+            p.setOpacity(faded);
+            paintSoftShadow(p, place, kPreviewRadius, 0.22, 10, QPointF(0, 2));
+            QPainterPath rounded;
+            rounded.addRoundedRect(place, kPreviewRadius, kPreviewRadius);
+            p.setClipPath(rounded, Qt::IntersectClip);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(place, picture);
-            const QRect badge(int(place.left()) - 4, int(place.bottom()) - kBadgeSide + 4, kBadgeSide,
-                              kBadgeSide);
+            p.restore();
+            p.setPen(QPen(white(0.1), 0.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(place.adjusted(0.25, 0.25, -0.25, -0.25), kPreviewRadius, kPreviewRadius);
+            if (window.isAppHidden)
+                paintHiddenBadge(p, place);
+            const QRect badge(area.center().x() + 1 - kBadgeSide / 2, area.bottom() + 1 - kBadgeSide + 11,
+                              kBadgeSide, kBadgeSide);
+            if (hasIcon(icon, window))
+                paintSoftShadow(p, QRectF(badge).adjusted(3, 3, -3, -3), 6, 0.3, 6, QPointF(0, 1.5));
             drawIcon(p, badge, icon, window);
         } else {
             // The window's icon stands in for its picture.
-            drawIcon(p,
-                     QRect(preview.center().x() - kIconSide / 2 + 1, preview.center().y() - kIconSide / 2 + 1,
-                           kIconSide, kIconSide),
-                     icon, window);
+            const QRect place(area.center().x() + 1 - kIconSide / 2, area.center().y() + 1 - kIconSide / 2,
+                              kIconSide, kIconSide);
+            p.save();
+            p.setOpacity(faded);
+            if (hasIcon(icon, window))
+                paintSoftShadow(p, QRectF(place).adjusted(6, 6, -6, -6), 12, 0.18, 8, QPointF(0, 2));
+            drawIcon(p, place, icon, window);
+            p.restore();
+            if (window.isAppHidden)
+                paintHiddenBadge(p, QRectF(area));
         }
-        if (window.isMinimized || window.isOnOtherDesktop) {
-            p.setPen(QColor(255, 255, 255, 150));
-            p.setFont(appFont);
-            p.drawText(preview.adjusted(0, 0, 0, -2), Qt::AlignBottom | Qt::AlignHCenter,
-                       window.isMinimized ? tr("Minimized") : tr("Other desktop"));
-        }
-        // Titles are text from other programs: drawn as plain text, never as markup.
+        // Titles are text from other programs: drawn as plain text, never as markup, cut in the middle.
+        const QFont titleFont = notchBannerFont(11, lit >= 0.5 ? QFont::DemiBold : QFont::Medium);
         p.setFont(titleFont);
-        p.setPen(Qt::white);
-        const QRect titleRect(tile.left() + 8, preview.bottom() + 4, tile.width() - 16, 18);
+        const int grey = 199; // white level 0.78
+        p.setPen(QColor(grey + int((255 - grey) * std::clamp(lit, 0.0, 1.0)),
+                        grey + int((255 - grey) * std::clamp(lit, 0.0, 1.0)),
+                        grey + int((255 - grey) * std::clamp(lit, 0.0, 1.0))));
+        const QRect titleRect(tile.left() + 8 + 4, area.bottom() + 1 + 10, kPreviewArea.width() - 8, 14);
         const QString title = window.title.isEmpty() ? window.appName : window.title;
         p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(title, Qt::ElideRight, titleRect.width()));
-        p.setFont(appFont);
-        p.setPen(QColor(255, 255, 255, 150));
-        const QRect appRect(tile.left() + 8, titleRect.bottom() + 1, tile.width() - 16, 16);
-        p.drawText(appRect, Qt::AlignHCenter | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(window.appName, Qt::ElideRight, appRect.width()));
+                   QFontMetrics(titleFont).elidedText(title, Qt::ElideMiddle, titleRect.width()));
     }
+    p.restore();
 }
 
 void AltTabPanel::mouseMoveEvent(QMouseEvent* event)

@@ -5,10 +5,17 @@
 # Usage: scripts/check_release.sh [PROGRAM]   (with PROGRAM that program is checked and nothing is built)
 # LUMRIK_CHECK_SECONDS sets how long the started program is watched (default 20).
 set -euo pipefail
+watch_only=0
+if [ "${1:-}" = --started-in-namespace ]; then
+    # Part 2 alone, inside a network namespace of its own (below): only the loopback, nothing reaches out.
+    watch_only=1
+    shift
+    ip link set lo up
+fi
+[ $# -gt 0 ] && program=$(realpath "$1")
 cd "$(dirname "$0")/.."
-if [ $# -gt 0 ]; then
-    program=$1
-else
+self=$PWD/scripts/check_release.sh
+if [ $# -eq 0 ]; then
     scripts/deps.sh run
     SECONDS=0
     cmake -S . -B build/release -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -19,10 +26,11 @@ else
 fi
 [ -x "$program" ] || { echo "check_release: no program at $program" >&2; exit 2; }
 status=0
-
-# 1. No hook's name in the program. The hooks' list names every variable; any LUMRIK_TEST_ name counts too.
 mapfile -t hooks < <(grep -o '"LUMRIK_[A-Z0-9_]*"' src/common/TestHooks.cpp | tr -d '"' | sort -u)
 [ "${#hooks[@]}" -gt 10 ] || { echo "check_release: the hooks' list in src/common/TestHooks.cpp is gone" >&2; exit 2; }
+if [ "$watch_only" = 0 ]; then
+
+# 1. No hook's name in the program. The hooks' list names every variable; any LUMRIK_TEST_ name counts too.
 names=$(strings -a "$program" | grep -oE 'LUMRIK_[A-Z0-9_]+' | sort -u || true)
 found=$(printf '%s\n' "$names" | { grep -Fx -f <(printf '%s\n' "${hooks[@]}") -e LUMRIK_TEST_HOOKS || true; }
     printf '%s\n' "$names" | { grep '^LUMRIK_TEST_' || true; })
@@ -33,17 +41,27 @@ if [ -n "$found" ]; then
 else
     echo "ok: none of the ${#hooks[@]} hooks' names is in $program"
 fi
+# The program is started in a network namespace with the loopback alone (an unprivileged user namespace):
+# what it may ask of public services on its own never leaves the machine.
+if ! unshare -rn true 2>/dev/null; then
+    echo "check_release: no network namespace (unshare -rn) for the started program" >&2
+    exit 2
+fi
+unshare -rn -- "$self" --started-in-namespace "$program" || status=1
+exit "$status"
+fi
 
 # 2. Started with every hook set, the program asks none of the addresses they give. A listener on a free
 # port of 127.0.0.1 writes a line for each connection; the program runs headless in a home of its own, past
-# its first run, with prices on (they are fetched at start).
+# its first run, with prices on (with the hooks it asks the maker's site and the price services at start).
 work=$(mktemp -d)
 listener_pid=""
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill -- -"$program_pid" 2>/dev/null || true
     [ -n "$listener_pid" ] && kill "$listener_pid" 2>/dev/null || true
-    rm -rf "$work"
+    wait 2>/dev/null || true
+    rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 python3 - "$work" <<'EOF' &

@@ -17,7 +17,8 @@
 # LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
 # banner at rest alone (no arriving or leaving motion).
 # LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
-# Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]
+# Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]   (programs built with
+# -DLUMRIK_TEST_HOOKS=ON, as build/test's: the banner comes through a test hook)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"

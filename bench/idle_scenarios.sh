@@ -20,7 +20,8 @@
 #   locked       the session locked (logind), Face Unlock off
 #   keepawake    Keep Awake for 2 hours from the tray menu (logind's stand-in holds the lock), its countdown in
 #                the closed notch
-# Usage: bench/idle_scenarios.sh build/test/src/lumrik [SCENARIO...]   (default: all of them)
+# Usage: bench/idle_scenarios.sh build/test/src/lumrik [SCENARIO...]   (default: all of them; a program
+# built with -DLUMRIK_TEST_HOOKS=ON: the site and the service addresses come through test hooks)
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)

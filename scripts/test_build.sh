@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need and builds the test tree build/test: clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the unit tests, the end-to-end journeys' program and the fuzz targets (the
-# core library instrumented for them), all from one compile. Arguments are build targets (default: all).
+# UndefinedBehaviorSanitizer, the unit tests, the end-to-end journeys' program (with the test hooks) and the
+# fuzz targets (the core library instrumented for them), all from one compile. Arguments are build targets (default: all).
 # ccache is used when installed. LUMRIK_FUZZ=OFF leaves the fuzz targets out (a smaller tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +25,7 @@ fi
 # line, at a fifth of the size (every test program and fuzz target links the whole core library, and with full
 # debug information the tree came to 19 GB). LUMRIK_DEBUG_FLAGS=-g keeps everything for a debugging session.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON \
+    -DLUMRIK_TEST_HOOKS=ON \
     -DCMAKE_CXX_FLAGS_DEBUG="${LUMRIK_DEBUG_FLAGS:--gline-tables-only}" \
     -DLUMRIK_BUILD_FUZZ="${LUMRIK_FUZZ:-ON}" -DLUMRIK_SANITIZE=ON "${launcher[@]}"
 if [ $# -gt 0 ]; then

@@ -1,6 +1,7 @@
 #include "music/LyricsService.h"
 
 #include "BuildConfig.h"
+#include "common/TestHooks.h"
 #include "common/WebIdentity.h"
 #include "markets/data/MarketHTTPClient.h"
 #include "markets/data/WireFields.h"
@@ -69,7 +70,7 @@ QString trimmedField(const QString& text)
 struct LyricsHost {
     LyricsHost()
         : client(TimerScheduler::shared(), QtMarketHTTPClient::Options{10, 10, LyricsService::kMaxBytes}),
-          service({&client, LyricsService::baseUrlFrom(qEnvironmentVariable("LUMRIK_LRCLIB_BASE_URL")),
+          service({&client, LyricsService::baseUrlFrom(TestHooks::value(TestHook::lyrics)),
                    AppPaths::bundleCachePath(QStringLiteral("Lyrics")), &SystemClock::shared()})
     {
         QString agent = userAgentString();
@@ -168,7 +169,7 @@ QUrl LyricsService::baseUrlFrom(const QString& value)
                          (url.scheme() == QLatin1String("http") && isLoopback(url)));
     if (!usable) {
         qCWarning(log::music)
-            << "LUMRIK_LRCLIB_BASE_URL is not an https address (http only on this computer);"
+            << "The lyrics test address is not an https address (http only on this computer);"
             << "using the public host";
         return defaultBaseUrl();
     }

@@ -74,11 +74,11 @@ public:
     LyricsService(const LyricsService&) = delete;
     LyricsService& operator=(const LyricsService&) = delete;
 
-    // The program's service: LRCLIB's public host, or LUMRIK_LRCLIB_BASE_URL (https; http only on this
-    // computer), the cache under the program's cache folder.
+    // The program's service: LRCLIB's public host, or in test builds LUMRIK_LRCLIB_BASE_URL (https; http only
+    // on this computer; common/TestHooks.h), the cache under the program's cache folder.
     static LyricsService& shared();
     static QUrl defaultBaseUrl();
-    // The environment's address when it is usable, else the default.
+    // The given address when it is usable, else the default.
     static QUrl baseUrlFrom(const QString& value);
 
     // Lyrics of a track, answered once (possibly before returning when remembered): a value (also

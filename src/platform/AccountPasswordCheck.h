@@ -26,8 +26,10 @@ public:
     virtual Outcome check(const QByteArray& password) = 0;
 };
 
-// The check through PAM: one pam_authenticate (silent, empty passwords refused) of the service, for the user
-// of the process (getpwuid(getuid())), answering only the password prompt.
+// The check through PAM, as a screen locker asks: pam_authenticate (silent, empty passwords refused) and then
+// pam_acct_mgmt of the service, for the user of the process (getpwuid(getuid())), answering only the
+// password prompt. An account the account stack refuses (expired, locked, outside its hours, a password to
+// change first) is unavailable whatever the password, with PAM's reason in the detail.
 class PamAccountPasswordCheck final : public AccountPasswordCheck {
 public:
     struct Settings {

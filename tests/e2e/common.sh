@@ -586,7 +586,8 @@ make_password_check()
     password=journeylogin4711
     pam=$work/pam
     mkdir -p "$pam"
-    printf 'auth required %s passdb=%s\n' "$module" "$pam/passdb" >"$pam/lumrik"
+    printf 'auth required %s passdb=%s\naccount required %s passdb=%s\n' "$module" "$pam/passdb" "$module" \
+        "$pam/passdb" >"$pam/lumrik"
     printf '%s:%s:lumrik\n' "$(id -un)" "$password" >"$pam/passdb"
 }
 

@@ -60,6 +60,7 @@ TEST(FaceUnlockOwnerCheck, AsksPamAndTellsAWrongPasswordFromAFailedCheck)
         QString module;
         bool withPassdb;
         std::optional<QString> expected;
+        bool refuseAccount = false;
     };
     const QString module = QString::fromLatin1(PamTestService::kModule);
     const Case cases[] = {
@@ -69,10 +70,13 @@ TEST(FaceUnlockOwnerCheck, AsksPamAndTellsAWrongPasswordFromAFailedCheck)
          FaceUnlockOwnerCheck::couldNotCheckMessage()},
         {"passdb missing", QString::fromUtf8(kPassword), module, false,
          FaceUnlockOwnerCheck::couldNotCheckMessage()},
+        // The right password of an account its account stack refuses: not checked, and nothing approved.
+        {"account refused", QString::fromUtf8(kPassword), module, true,
+         FaceUnlockOwnerCheck::couldNotCheckMessage(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PamTestService pam(kPassword, c.module, c.withPassdb);
+        PamTestService pam(kPassword, c.module, c.withPassdb, c.refuseAccount);
         ManualClock clock;
         auto check = std::make_shared<PamAccountPasswordCheck>(
             PamAccountPasswordCheck::Settings{PamTestService::service(), pam.configDir(), {}});
@@ -85,7 +89,22 @@ TEST(FaceUnlockOwnerCheck, AsksPamAndTellsAWrongPasswordFromAFailedCheck)
         EXPECT_EQ(owner.hasApproval(), !c.expected.has_value());
         if (!c.expected)
             EXPECT_EQ(owner.approvedAt(), clock.now());
+        // What saving a face is checked against (the vault refuses without a valid approval).
+        EXPECT_EQ(FaceUnlockOwnerCheck::isApprovalValid(owner.approvedAt(), clock.now()),
+                  !c.expected.has_value());
     }
+}
+
+TEST(FaceUnlockOwnerCheck, AnAccountTheAccountStackRefusesGivesPamsReason)
+{
+    PamTestService pam(kPassword, QString::fromLatin1(PamTestService::kModule), true, true);
+    PamAccountPasswordCheck check({PamTestService::service(), pam.configDir(), {}});
+    const auto outcome = check.check(kPassword);
+    EXPECT_EQ(outcome.result, AccountPasswordCheck::Result::unavailable);
+    EXPECT_TRUE(outcome.detail.startsWith(QStringLiteral("account refused: ")))
+        << outcome.detail.toStdString();
+    // A wrong password of such an account is still a wrong password.
+    EXPECT_EQ(check.check("wrong").result, AccountPasswordCheck::Result::rejected);
 }
 
 TEST(FaceUnlockOwnerCheck, ARightPasswordAfterAWrongOnePasses)

@@ -455,3 +455,45 @@ TEST(FaceEnrollmentSheet, ClosingStopsTheCamera)
     sheet.close();
     EXPECT_FALSE(rig.source->isRunning());
 }
+
+// A typed password leaves nothing in the field: neither undo (in the field's own password mode or shown in
+// the clear) nor Control+Z brings it back, after Continue, after Return or once the sheet is gone.
+TEST(FaceEnrollmentSheet, NoStepOfTheFieldGivesATypedPasswordBack)
+{
+    SheetRig rig;
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    sheet.show();
+    SettingsTextField* field = sheet.passwordField();
+    ASSERT_NE(field, nullptr);
+    const auto expectNothingBack = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_FALSE(field->isUndoAvailable());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        field->undo();
+        EXPECT_TRUE(field->text().isEmpty());
+        field->setEchoMode(QLineEdit::Normal);
+        field->undo();
+        EXPECT_TRUE(field->text().isEmpty()) << "the history still held " << field->text().toStdString();
+        field->setEchoMode(QLineEdit::Password);
+    };
+    QTest::keyClicks(field, u"wrong"_s);
+    sheet.button(u"Continue"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.owner.isChecking(); }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.step(), Step::password);
+    expectNothingBack("Continue");
+
+    QTest::keyClicks(field, u"wrong again"_s);
+    // Control+Z while typing does not undo to an earlier text either.
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), u"wrong again"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.owner.isChecking(); }, 10000));
+    QCoreApplication::processEvents();
+    expectNothingBack("Return");
+
+    QTest::keyClicks(field, u"never sent"_s);
+    sheet.hide();
+    expectNothingBack("hidden");
+}

@@ -11,8 +11,9 @@
 namespace lumrik::test {
 
 // A PAM service folder of the test's own: the service "lumrik-test" stacks pam_matrix (libpam-wrapper's
-// test module) over a password file that knows this account with the password given. Real libpam reads
-// it through pam_start_confdir; nothing of the system's PAM set-up is used.
+// test module) for authentication and the account over a password file that knows this account with the
+// password given. Real libpam reads it through pam_start_confdir; nothing of the system's PAM set-up is used.
+// With refuseAccount the account stack is pam_deny's (an account that may not log in now).
 struct PamTestService {
     static constexpr const char* kModule = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
     static QString service() { return QStringLiteral("lumrik-test"); }
@@ -24,14 +25,17 @@ struct PamTestService {
 
     QTemporaryDir folder;
 
+    static constexpr const char* kDenyModule = "/lib/x86_64-linux-gnu/security/pam_deny.so";
+
     explicit PamTestService(const QByteArray& password, const QString& module = QString::fromLatin1(kModule),
-                            bool withPassdb = true)
+                            bool withPassdb = true, bool refuseAccount = false)
     {
         const QString passdb = folder.filePath(QStringLiteral("passdb"));
         if (withPassdb)
             write(passdb, user().toLocal8Bit() + ':' + password + ':' + service().toUtf8() + '\n');
-        write(folder.filePath(service()),
-              "auth required " + module.toLocal8Bit() + " passdb=" + passdb.toLocal8Bit() + '\n');
+        const QByteArray matrix = module.toLocal8Bit() + " passdb=" + passdb.toLocal8Bit() + '\n';
+        write(folder.filePath(service()), "auth required " + matrix + "account required " +
+                                              (refuseAccount ? QByteArray(kDenyModule) + '\n' : matrix));
     }
     QString configDir() const { return folder.path(); }
 

@@ -354,6 +354,12 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     EXPECT_TRUE(save->isEnabled());
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(field->text().isEmpty());
+    // Nothing of the password stays in the field's undo history, even were the field shown in the clear.
+    EXPECT_FALSE(field->isUndoAvailable());
+    field->setEchoMode(QLineEdit::Normal);
+    field->undo();
+    EXPECT_TRUE(field->text().isEmpty());
+    field->setEchoMode(QLineEdit::Password);
     EXPECT_EQ(save->text(), QStringLiteral("Checking…"));
     EXPECT_FALSE(save->isEnabled());
     f.face->ownerAnswer(QStringLiteral("That is not the login password of this account."));

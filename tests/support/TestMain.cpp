@@ -5,6 +5,7 @@
 
 #include "app/ui/FeatureRegistration.h"
 #include "common/AppLanguage.h"
+#include "common/TestHooks.h"
 #include "markets/Task.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -48,15 +50,26 @@ std::string makePrivateHome()
 }
 
 // No test reaches the internet: every address the program would fetch from points at a closed local port
-// unless a test sets its own (the relay stays unset: without an address it is never asked). A fetch a test
-// starts by the way then fails at once instead of going out.
+// (handed to the test hooks, so also in a build without them; an address set in the environment is taken
+// instead), the relay stays unset: without an address it is never asked. A fetch a test starts by the way
+// then fails at once instead of going out.
 void closeNetworkAddresses()
 {
-    for (const char* name :
-         {"LUMRIK_COINBASE_BASE_URL", "LUMRIK_KRAKEN_BASE_URL", "LUMRIK_DEXSCREENER_BASE_URL",
-          "LUMRIK_FRANKFURTER_BASE_URL", "LUMRIK_CURRENCY_API_URL", "LUMRIK_CURRENCY_API_FALLBACK_URL",
-          "LUMRIK_LRCLIB_BASE_URL", "LUMRIK_YAHOO_CHART_BASE_URL", "LUMRIK_YAHOO_SEARCH_BASE_URL"})
-        ::setenv(name, "http://127.0.0.1:9/", 0);
+    using lumrik::TestHook;
+    const std::pair<TestHook, const char*> addresses[] = {
+        {TestHook::coinbase, "LUMRIK_COINBASE_BASE_URL"},
+        {TestHook::kraken, "LUMRIK_KRAKEN_BASE_URL"},
+        {TestHook::dexScreener, "LUMRIK_DEXSCREENER_BASE_URL"},
+        {TestHook::frankfurter, "LUMRIK_FRANKFURTER_BASE_URL"},
+        {TestHook::currencyAPI, "LUMRIK_CURRENCY_API_URL"},
+        {TestHook::currencyAPIFallback, "LUMRIK_CURRENCY_API_FALLBACK_URL"},
+        {TestHook::lyrics, "LUMRIK_LRCLIB_BASE_URL"},
+        {TestHook::yahooChart, "LUMRIK_YAHOO_CHART_BASE_URL"},
+        {TestHook::yahooSearch, "LUMRIK_YAHOO_SEARCH_BASE_URL"}};
+    for (const auto& [hook, name] : addresses) {
+        const char* own = std::getenv(name);
+        lumrik::TestHooks::set(hook, QString::fromUtf8(own && *own ? own : "http://127.0.0.1:9/"));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "audio/AudioOutputPicker.h"
 #include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
+#include "common/TestHooks.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "music/SystemVolume.h"
 #include "notch/LumrikSpaceHost.h"
@@ -196,18 +197,14 @@ void AppDelegate::reconcileNotchPanels()
 
 void AppDelegate::postTestBannerIfAsked()
 {
-    // A hook of the end-to-end tests and benchmarks, compiled only into builds with either:
-    // LUMRIK_TEST_BANNER_AFTER=<seconds> posts the sample banner of the notification settings once, that
-    // long after the panels were built. Unset it does nothing.
-#ifdef LUMRIK_TEST_HOOKS
-    bool ok = false;
-    const double seconds = qEnvironmentVariable("LUMRIK_TEST_BANNER_AFTER").toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 600)
+    // A hook of the end-to-end tests and benchmarks (test builds only): posts the sample banner of the
+    // notification settings once, that many seconds after the panels were built. Unset it does nothing.
+    const std::optional<double> seconds = TestHooks::seconds(TestHook::bannerAfter, 600);
+    if (!seconds)
         return;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), this, [] {
+    QTimer::singleShot(static_cast<int>(*seconds * 1000), this, [] {
         NotchNotificationCenter::shared().post(NotificationSettingsGroup::testNotification());
     });
-#endif
 }
 
 LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens)

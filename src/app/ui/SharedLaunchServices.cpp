@@ -22,6 +22,7 @@
 #include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "common/SystemActivity.h"
+#include "common/TestHooks.h"
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceAuthenticationScan.h"
 #include "lockscreen/FaceCamera.h"
@@ -322,35 +323,31 @@ void SharedLaunchServices::followOnboardingForDownloads()
 
 namespace {
 
-// The program's cameras: Qt Multimedia's, or in test builds the pictures of LUMRIK_TEST_FRAMES=<folder>
-// (with LUMRIK_TEST_FRAMES_PACED=1 each picture is analysed once, in order, at whatever speed the machine
-// analyses).
+// The program's cameras: Qt Multimedia's, or in test builds the pictures of the frames hook's folder (with
+// the paced hook "1" each picture is analysed once, in order, at whatever speed the machine analyses).
 void installFrameSources()
 {
     FrameSource::setFactory([]() -> std::unique_ptr<FrameSource> {
-#ifdef LUMRIK_TEST_HOOKS
-        const QString folder = qEnvironmentVariable("LUMRIK_TEST_FRAMES");
+        const QString folder = TestHooks::value(TestHook::frames);
         if (!folder.isEmpty()) {
             auto source =
                 std::make_unique<FolderFrameSource>(folder, SystemClock::shared(), TimerScheduler::shared());
-            source->setPaced(qEnvironmentVariable("LUMRIK_TEST_FRAMES_PACED") == QLatin1String("1"));
+            source->setPaced(TestHooks::value(TestHook::framesPaced) == QLatin1String("1"));
             return source;
         }
-#endif
         return std::make_unique<QtCameraFrameSource>(SystemClock::shared());
     });
-#ifdef LUMRIK_TEST_HOOKS
     // The journeys' password check: a PAM service folder of their own (libpam-wrapper's preload cannot be
     // used: it loads libpam in a way the sanitizers of the test build refuse).
-    if (const QString pam = qEnvironmentVariable("LUMRIK_TEST_PAM_DIR"); !pam.isEmpty())
+    if (const QString pam = TestHooks::value(TestHook::pamFolder); !pam.isEmpty())
         FaceUnlockOwnerCheck::setPamConfigDir(pam);
-    // The journeys' camera: one built-in camera that plays the folder, which this account may open.
-    // LUMRIK_TEST_CAMERA=<model>:<name> makes it another camera than the one faces are set up with.
-    if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty()) {
+    // The journeys' camera: one built-in camera that plays the folder, which this account may open. The
+    // camera hook ("<model>:<name>") makes it another camera than the one faces are set up with.
+    if (!TestHooks::value(TestHook::frames).isEmpty()) {
         FaceEnrollmentScan::setCameraLister([] {
             FaceCameraDevice camera{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
                                     QStringLiteral("Test Camera"), FaceCameraKind::builtIn};
-            const QString other = qEnvironmentVariable("LUMRIK_TEST_CAMERA");
+            const QString other = TestHooks::value(TestHook::camera);
             if (const qsizetype colon = other.lastIndexOf(u':'); colon > 0) {
                 camera.model = other.left(colon);
                 camera.name = other.mid(colon + 1);
@@ -369,20 +366,17 @@ void installFrameSources()
                 [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
         });
     }
-#endif
 }
 
-// Test builds only (the journeys): LUMRIK_TEST_FACE_LOOK=<seconds> runs one face scan that long after launch,
+// Test builds only (the journeys): the face-look hook (seconds) runs one face scan that long after launch,
 // through the program's frame source, against a template without samples (nothing can match), and logs how it
 // ended. Unset it does nothing.
 void runTestFaceLookIfAsked()
 {
-#ifdef LUMRIK_TEST_HOOKS
-    bool ok = false;
-    const double seconds = qEnvironmentVariable("LUMRIK_TEST_FACE_LOOK").toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 600)
+    const std::optional<double> seconds = TestHooks::seconds(TestHook::faceLook, 600);
+    if (!seconds)
         return;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] {
+    QTimer::singleShot(static_cast<int>(*seconds * 1000), qApp, [] {
         // Both live until the program ends.
         auto* camera = new FaceCamera(FaceCamera::Mode::match);
         camera->setParent(qApp);
@@ -397,7 +391,6 @@ void runTestFaceLookIfAsked()
             qCInfo(log::faceUnlock).noquote() << "Test look ended:" << faceScanResultName(result);
         });
     });
-#endif
 }
 
 // What face unlock needs before it arms, read off the GUI thread: the setting, the build, a camera this user
@@ -417,11 +410,9 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         readiness.availableInThisBuild = true;
 #endif
         readiness.camera = CameraProbe::probe();
-#ifdef LUMRIK_TEST_HOOKS
         // The journeys' camera plays a folder of pictures.
-        if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty())
+        if (!TestHooks::value(TestHook::frames).isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
-#endif
         readiness.hasFace = FaceUnlockVault::shared().hasFaceNow();
         return readiness;
     }));
@@ -448,32 +439,30 @@ void SharedLaunchServices::startFaceUnlock()
 
 namespace {
 // Test builds only (the journeys): a maker site, its key table, a certificate to trust and an update feed
-// from the environment, read before the maker's session is first used. A release build reads no key, pin or
+// from the hooks, read before the maker's session is first used. A release build reads no key, pin or
 // address from outside.
 void takeRemoteTestSettings()
 {
-#ifdef LUMRIK_TEST_HOOKS
     static bool taken = false;
     if (std::exchange(taken, true))
         return;
-    const QString site = qEnvironmentVariable("LUMRIK_TEST_SITE");
+    const QString site = TestHooks::value(TestHook::site);
     if (site.isEmpty())
         return;
     MakerWebSession::Settings settings;
     settings.site = VendorSite::siteFrom(site);
-    const QString pins = qEnvironmentVariable("LUMRIK_TEST_PINS");
+    const QString pins = TestHooks::value(TestHook::pins);
     for (const QString& pin : pins.split(QLatin1Char(','), Qt::SkipEmptyParts))
         settings.pins.append(pin.trimmed());
-    if (const QString ca = qEnvironmentVariable("LUMRIK_TEST_CA"); !ca.isEmpty()) {
+    if (const QString ca = TestHooks::value(TestHook::certificate); !ca.isEmpty()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setCaCertificates(QSslCertificate::fromPath(ca));
         settings.tls = tls;
     }
     MakerWebSession::setSharedSettings(settings);
-    replaceRemoteTrustedKeys(trustedKeysFromText(qEnvironmentVariable("LUMRIK_TEST_KEYS")));
-    if (const QString feed = qEnvironmentVariable("LUMRIK_UPDATE_FEED"); !feed.isEmpty())
+    replaceRemoteTrustedKeys(trustedKeysFromText(TestHooks::value(TestHook::keys)));
+    if (const QString feed = TestHooks::value(TestHook::updateFeed); !feed.isEmpty())
         LumrikUpdater::setFeedOverride(feed);
-#endif
 }
 } // namespace
 

@@ -106,7 +106,7 @@ void FaceEnrollmentSheet::finish()
     if (m_scan)
         m_scan->stop();
     if (m_passwordField)
-        m_passwordField->clear();
+        m_passwordField->forget();
     QDialog::accept();
 }
 
@@ -124,7 +124,7 @@ void FaceEnrollmentSheet::hideEvent(QHideEvent* event)
     if (m_scan)
         m_scan->stop();
     if (m_passwordField)
-        m_passwordField->clear();
+        m_passwordField->forget();
     QDialog::hideEvent(event);
 }
 
@@ -236,7 +236,7 @@ void FaceEnrollmentSheet::submitPassword()
     if (!m_passwordField || !m_services.owner || m_services.owner->isChecking())
         return;
     QString typed = m_passwordField->text();
-    m_passwordField->clear();
+    m_passwordField->forget();
     if (typed.isEmpty())
         return;
     QPointer<FaceEnrollmentSheet> self(this);

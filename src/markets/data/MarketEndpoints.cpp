@@ -1,15 +1,14 @@
 #include "markets/data/MarketEndpoints.h"
 
 #include "BuildConfig.h"
-
-#include <QProcessEnvironment>
+#include "common/TestHooks.h"
 
 namespace lumrik {
 
 namespace {
-QUrl overridden(const char* variable, const QUrl& fallback)
+QUrl overridden(TestHook hook, const QUrl& fallback)
 {
-    const QString value = qEnvironmentVariable(variable).trimmed();
+    const QString value = TestHooks::value(hook).trimmed();
     if (value.isEmpty())
         return fallback;
     const QUrl url(value, QUrl::StrictMode);
@@ -31,13 +30,13 @@ MarketEndpoints MarketEndpoints::defaults()
 MarketEndpoints MarketEndpoints::fromEnvironment()
 {
     const MarketEndpoints base = defaults();
-    return {overridden("LUMRIK_COINBASE_BASE_URL", base.coinbase),
-            overridden("LUMRIK_KRAKEN_BASE_URL", base.kraken),
-            overridden("LUMRIK_DEXSCREENER_BASE_URL", base.dexScreener),
-            overridden("LUMRIK_RELAY_BASE_URL", base.relay),
-            overridden("LUMRIK_FRANKFURTER_BASE_URL", base.frankfurter),
-            overridden("LUMRIK_CURRENCY_API_URL", base.currencyAPI),
-            overridden("LUMRIK_CURRENCY_API_FALLBACK_URL", base.currencyAPIFallback)};
+    return {overridden(TestHook::coinbase, base.coinbase),
+            overridden(TestHook::kraken, base.kraken),
+            overridden(TestHook::dexScreener, base.dexScreener),
+            overridden(TestHook::relay, base.relay),
+            overridden(TestHook::frankfurter, base.frankfurter),
+            overridden(TestHook::currencyAPI, base.currencyAPI),
+            overridden(TestHook::currencyAPIFallback, base.currencyAPIFallback)};
 }
 
 QUrl appendingPath(const QUrl& base, const QString& path)

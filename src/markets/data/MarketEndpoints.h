@@ -4,12 +4,12 @@
 
 namespace lumrik {
 
-// The base addresses of the market-data services. Each comes from an environment variable when set
+// The base addresses of the market-data services. In test builds each may come from its test hook
 // (LUMRIK_COINBASE_BASE_URL, LUMRIK_KRAKEN_BASE_URL, LUMRIK_DEXSCREENER_BASE_URL, LUMRIK_RELAY_BASE_URL,
-// LUMRIK_FRANKFURTER_BASE_URL, LUMRIK_CURRENCY_API_URL, LUMRIK_CURRENCY_API_FALLBACK_URL), else from the
-// public default; the relay's default is fixed when the program is configured and is empty
-// in a source build, which leaves the relay unavailable. The values are origins: the providers append
-// their fixed paths ("/api/v3/brokerage/market", "/0/public", "/px").
+// LUMRIK_FRANKFURTER_BASE_URL, LUMRIK_CURRENCY_API_URL, LUMRIK_CURRENCY_API_FALLBACK_URL,
+// common/TestHooks.h), else it is the public default; the relay's default is fixed when the program is
+// configured and is empty in a source build, which leaves the relay unavailable. The values are origins: the
+// providers append their fixed paths ("/api/v3/brokerage/market", "/0/public", "/px").
 struct MarketEndpoints {
     QUrl coinbase;
     QUrl kraken;
@@ -20,7 +20,7 @@ struct MarketEndpoints {
     QUrl currencyAPIFallback; // the same files on the package's own host
 
     static MarketEndpoints defaults();
-    // The defaults with the environment's overrides.
+    // The defaults with the test hooks' overrides (none outside test builds).
     static MarketEndpoints fromEnvironment();
 };
 

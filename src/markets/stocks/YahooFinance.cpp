@@ -1,5 +1,6 @@
 #include "markets/stocks/YahooFinance.h"
 
+#include "common/TestHooks.h"
 #include "markets/data/WireFields.h"
 #include "markets/stocks/StockCatalog.h"
 
@@ -16,9 +17,9 @@ namespace lumrik {
 
 namespace {
 
-QUrl originFromEnvironment(const char* name, const QUrl& fallback)
+QUrl originFromHook(TestHook hook, const QUrl& fallback)
 {
-    const QString value = qEnvironmentVariable(name);
+    const QString value = TestHooks::value(hook);
     if (value.isEmpty())
         return fallback;
     const QUrl url(value);
@@ -273,8 +274,8 @@ std::optional<double> positive(const std::optional<double>& value)
 YahooHosts YahooHosts::fromEnvironment()
 {
     YahooHosts hosts;
-    hosts.chart = originFromEnvironment("LUMRIK_YAHOO_CHART_BASE_URL", hosts.chart);
-    hosts.search = originFromEnvironment("LUMRIK_YAHOO_SEARCH_BASE_URL", hosts.search);
+    hosts.chart = originFromHook(TestHook::yahooChart, hosts.chart);
+    hosts.search = originFromHook(TestHook::yahooSearch, hosts.search);
     return hosts;
 }
 

@@ -11,8 +11,8 @@
 
 namespace lumrik {
 
-// The two Yahoo Finance hosts: charts and sparks, and search. Their origins can be replaced with
-// LUMRIK_YAHOO_CHART_BASE_URL and LUMRIK_YAHOO_SEARCH_BASE_URL (for tests and local runs).
+// The two Yahoo Finance hosts: charts and sparks, and search. In test builds their origins can be replaced
+// with LUMRIK_YAHOO_CHART_BASE_URL and LUMRIK_YAHOO_SEARCH_BASE_URL (common/TestHooks.h).
 struct YahooHosts {
     QUrl chart{QStringLiteral("https://query2.finance.yahoo.com")};
     QUrl search{QStringLiteral("https://query1.finance.yahoo.com")};

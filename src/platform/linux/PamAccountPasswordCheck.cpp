@@ -106,7 +106,18 @@ AccountPasswordCheck::Outcome PamAccountPasswordCheck::check(const QByteArray& p
         return {Result::unavailable, detail};
     }
     status = pam_authenticate(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
-    const QString detail = QString::fromLocal8Bit(pam_strerror(handle, status));
+    QString detail = QString::fromLocal8Bit(pam_strerror(handle, status));
+    if (status == PAM_SUCCESS) {
+        // The right password of an account that may not log in now (expired, locked, outside its hours, a
+        // password to change first) approves nothing, as at a screen locker: the account stack has to agree.
+        const int account = pam_acct_mgmt(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
+        if (account != PAM_SUCCESS) {
+            detail =
+                QStringLiteral("account refused: ") + QString::fromLocal8Bit(pam_strerror(handle, account));
+            pam_end(handle, account);
+            return {Result::unavailable, detail};
+        }
+    }
     pam_end(handle, status);
     switch (status) {
     case PAM_SUCCESS:

@@ -2,6 +2,8 @@
 
 #include "settings/ui/SettingsStyle.h"
 
+#include <QKeyEvent>
+
 namespace lumrik {
 
 SettingsTextField::SettingsTextField(const QString& title, const QString& prompt, bool monospaced,
@@ -47,6 +49,21 @@ void SettingsTextField::showValue(const QString& value)
 {
     if (text() != value)
         setText(value);
+}
+
+void SettingsTextField::forget()
+{
+    // setText starts a new history; clear() would record the old text as an undo step.
+    setText(QString());
+}
+
+void SettingsTextField::keyPressEvent(QKeyEvent* event)
+{
+    if (isSecure() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace lumrik

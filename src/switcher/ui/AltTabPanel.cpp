@@ -2,6 +2,7 @@
 
 #include "switcher/ui/AltTabPanelAccessible.h"
 
+#include "common/TestHooks.h"
 #include "common/ui/NotchSymbol.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/DesktopSettingsMonitor.h"
@@ -292,14 +293,11 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     runFade(true);
     QWidget::show();
     raise();
-#ifdef LUMRIK_TEST_HOOKS
-    // A hook of the end-to-end tests: LUMRIK_TEST_SWITCHER_HANG=<seconds> makes the GUI thread stop answering
-    // that long once the panel shows, as a hung program would. Unset it does nothing.
-    bool ok = false;
-    const double hang = qEnvironmentVariable("LUMRIK_TEST_SWITCHER_HANG").toDouble(&ok);
-    if (ok && hang > 0 && hang <= 10)
-        QTimer::singleShot(0, this, [hang] { QThread::msleep(static_cast<unsigned long>(hang * 1000)); });
-#endif
+    // A hook of the end-to-end tests (test builds only): makes the GUI thread stop answering that many
+    // seconds once the panel shows, as a hung program would. Unset it does nothing.
+    if (const std::optional<double> hang = TestHooks::seconds(TestHook::switcherHang, 10); hang && *hang > 0)
+        QTimer::singleShot(0, this,
+                           [hang = *hang] { QThread::msleep(static_cast<unsigned long>(hang * 1000)); });
 }
 
 void AltTabPanel::close(bool animated)

@@ -1,5 +1,6 @@
 #include "markets/MarketTestSupport.h"
 
+#include "common/TestHooks.h"
 #include "markets/data/MarketDataProvider.h"
 #include "markets/data/MarketDataRouter.h"
 #include "markets/data/MarketEndpoints.h"
@@ -226,15 +227,16 @@ TEST_F(QtClientTest, FetchMarketDataClassifiesAndLogsOnce)
     EXPECT_EQ(bad.error(), FetchError::badURL());
 }
 
-TEST(MarketEndpointsTest, EnvironmentOverridesAndTheRelayStaysOffWithoutAnAddress)
+TEST(MarketEndpointsTest, HookOverridesAndTheRelayStaysOffWithoutAnAddress)
 {
-    // The test programs point every address at a closed port; Coinbase's is unset here to read its default.
-    const QByteArray coinbase = qgetenv("LUMRIK_COINBASE_BASE_URL");
-    qunsetenv("LUMRIK_COINBASE_BASE_URL");
-    qputenv("LUMRIK_KRAKEN_BASE_URL", "http://127.0.0.1:9/");
-    qunsetenv("LUMRIK_RELAY_BASE_URL");
+    // The test programs point every address at a closed port; Coinbase's is emptied here to read its default.
+    const QString coinbase = TestHooks::value(TestHook::coinbase);
+    TestHooks::set(TestHook::coinbase, QString());
+    TestHooks::set(TestHook::kraken, QStringLiteral("http://127.0.0.1:9/"));
+    TestHooks::set(TestHook::relay, QString());
     const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
-    qputenv("LUMRIK_COINBASE_BASE_URL", coinbase);
+    TestHooks::set(TestHook::coinbase, coinbase);
+    TestHooks::set(TestHook::relay, std::nullopt);
     EXPECT_EQ(endpoints.kraken, QUrl(QStringLiteral("http://127.0.0.1:9/")));
     EXPECT_EQ(endpoints.coinbase, QUrl(QStringLiteral("https://api.coinbase.com")));
     EXPECT_EQ(appendingPath(endpoints.kraken, QStringLiteral("0/public")).toString(),

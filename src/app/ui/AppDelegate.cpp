@@ -136,9 +136,9 @@ void AppDelegate::launch()
     postTestBannerIfAsked();
     if (auto notice = settingsFileNotice(UserDefaults::standard()))
         NotchNotificationCenter::shared().post(std::move(*notice));
-    connect(&FileWriteFailures::shared(), &FileWriteFailures::firstFailure, this,
+    connect(&FileWriteFailures::shared(), &FileWriteFailures::failureToTell, this,
             [](const QString& path, const QString& reason) {
-                NotchNotificationCenter::shared().post(settingsSaveNotice(path, reason));
+                NotchNotificationCenter::shared().post(fileSaveNotice(path, reason));
             });
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);

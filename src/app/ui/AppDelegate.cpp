@@ -138,7 +138,10 @@ void AppDelegate::launch()
         NotchNotificationCenter::shared().post(std::move(*notice));
     connect(&FileWriteFailures::shared(), &FileWriteFailures::failureToTell, this,
             [](const QString& path, const QString& reason) {
-                NotchNotificationCenter::shared().post(fileSaveNotice(path, reason));
+                NotchNotification notice = fileSaveNotice(path, reason);
+                qCDebug(log::app).noquote()
+                    << QStringLiteral("Save failure banner for %1: %2").arg(log::escaped(path), notice.title);
+                NotchNotificationCenter::shared().post(std::move(notice));
             });
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);

@@ -2864,6 +2864,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 blieb unverändert: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>Ein Zwischenspeicher konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>Die vorige Kopie bleibt erhalten: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>Eine Datei konnte nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -2864,6 +2864,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 se quedó como estaba: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>No se pudo guardar una caché</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>Se conserva la copia anterior: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>No se pudo guardar un archivo</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

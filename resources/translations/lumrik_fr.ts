@@ -2864,6 +2864,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 est resté tel quel : %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>Impossible d’enregistrer un cache</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>La copie précédente est conservée : %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>Impossible d’enregistrer un fichier</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -2864,6 +2864,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 è rimasto invariato: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>Impossibile salvare una cache</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>La copia precedente è stata mantenuta: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>Impossibile salvare un file</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -2849,6 +2849,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1は変更されていません:%2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>キャッシュを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>以前のコピーを保持しています: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>ファイルを保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -2849,6 +2849,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1은(는) 그대로 유지되었습니다: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>캐시를 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>이전 사본이 유지됩니다: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>파일을 저장할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -2864,6 +2864,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 is ongewijzigd gebleven: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>Een cache kon niet worden bewaard</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>De vorige kopie blijft bewaard: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>Een bestand kon niet worden bewaard</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

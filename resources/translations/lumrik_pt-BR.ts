@@ -2864,6 +2864,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 foi mantido como estava: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>Não foi possível salvar um cache</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>A cópia anterior foi mantida: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>Não foi possível salvar um arquivo</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -2849,6 +2849,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 olduğu gibi bırakıldı: %2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>Bir önbellek kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>Önceki kopya korunuyor: %1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>Bir dosya kaydedilemedi</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

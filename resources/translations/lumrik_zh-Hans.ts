@@ -2849,6 +2849,18 @@
         <source>%1 was kept as it was: %2</source>
         <translation>%1 保持原样:%2</translation>
     </message>
+    <message>
+        <source>A cache could not be saved</source>
+        <translation>无法保存缓存</translation>
+    </message>
+    <message>
+        <source>The previous copy is kept: %1</source>
+        <translation>已保留之前的副本：%1</translation>
+    </message>
+    <message>
+        <source>A file could not be saved</source>
+        <translation>无法保存文件</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -1,8 +1,12 @@
 #include "activities/ClockTimerDatabase.h"
 
+#include "platform/Log.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +25,23 @@ bool isPermission(int error)
     return error == EPERM || error == EACCES;
 }
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Called by SQLite every few hundred instructions: a non-zero answer interrupts the statement.
+int pastDeadline(void* deadline)
+{
+    return steadyMs() >= *static_cast<const qint64*>(deadline) ? 1 : 0;
+}
+
+// The statement that tells a plain table of that name (not a view, not a virtual table).
+const char* const kTableQuery = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'ZMTCDTIMER' "
+                                "COLLATE NOCASE AND sql NOT LIKE 'CREATE VIRTUAL%';";
+
 } // namespace
 
 const char* const ClockTimerDatabase::runningTimerQuery =
@@ -30,7 +51,8 @@ const char* const ClockTimerDatabase::runningTimerQuery =
     "ORDER BY COALESCE(ZLASTMODIFIEDDATE, 0) DESC\n"
     "LIMIT 12;";
 
-ClockTimerDatabase::ClockTimerDatabase(QString folder) : m_folder(std::move(folder))
+ClockTimerDatabase::ClockTimerDatabase(QString folder, int deadlineMs)
+    : m_folder(std::move(folder)), m_deadlineMs(deadlineMs)
 {}
 
 ClockTimerDatabase::~ClockTimerDatabase()
@@ -94,9 +116,14 @@ std::optional<ClockDatabaseFailure> ClockTimerDatabase::openIfNeeded()
         }
         m_database = handle;
         sqlite3_busy_timeout(m_database, kBusyTimeoutMs);
+        sqlite3_limit(m_database, SQLITE_LIMIT_LENGTH, kLengthLimit);
+        sqlite3_progress_handler(m_database, 1000, pastDeadline, &m_deadline);
     }
     if (m_statement)
         return std::nullopt;
+    m_deadline = steadyMs() + m_deadlineMs;
+    if (const std::optional<ClockDatabaseFailure> failure = checkTimerTable())
+        return failure;
     if (const int code = sqlite3_prepare_v2(m_database, runningTimerQuery, -1, &m_statement, nullptr);
         code != SQLITE_OK) {
         m_statement = nullptr;
@@ -111,6 +138,7 @@ ClockTimerDatabase::ReadResult ClockTimerDatabase::readRunningTimers()
         return Unavailable{*failure};
     if (!m_statement)
         return Unavailable{ClockDatabaseFailure::failed};
+    m_deadline = steadyMs() + m_deadlineMs;
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
     QList<ClockTimerSnapshot> timers;
@@ -155,9 +183,47 @@ ClockTimerDatabase::ReadResult ClockTimerDatabase::readRunningTimers()
     sqlite3_reset(m_statement);
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         return Busy{};
-    if (code == SQLITE_DONE)
+    if (code == SQLITE_DONE) {
+        m_refusalLogged = false;
         return timers.isEmpty() ? ReadResult(NoTimer{}) : ReadResult(Running{timers});
+    }
+    if (code == SQLITE_TOOBIG || code == SQLITE_INTERRUPT) {
+        refuse(code == SQLITE_TOOBIG ? "a row past the length limit" : "the read took too long");
+        return Unavailable{ClockDatabaseFailure::refused};
+    }
     return Unavailable{classify(code)};
+}
+
+std::optional<ClockDatabaseFailure> ClockTimerDatabase::checkTimerTable()
+{
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_database, kTableQuery, -1, &statement, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    switch (code) {
+    case SQLITE_ROW:
+        return std::nullopt;
+    case SQLITE_DONE:
+        refuse("no table ZMTCDTIMER");
+        return ClockDatabaseFailure::refused;
+    case SQLITE_INTERRUPT:
+    case SQLITE_TOOBIG:
+        refuse(code == SQLITE_TOOBIG ? "its schema is past the length limit" : "the read took too long");
+        return ClockDatabaseFailure::refused;
+    default:
+        return classify(code);
+    }
+}
+
+void ClockTimerDatabase::refuse(const char* why)
+{
+    if (m_refusalLogged)
+        return;
+    m_refusalLogged = true;
+    qCWarning(log::app).noquote() << QStringLiteral("Clock timers: the store %1 is not read (%2)")
+                                         .arg(log::escaped(QDir::toNativeSeparators(storePath())),
+                                              QString::fromLatin1(why));
 }
 
 ClockDatabaseFailure ClockTimerDatabase::classify(int code) const
@@ -207,6 +273,8 @@ QString ClockTimerDatabase::kind(const ReadResult& result)
         return QStringLiteral("no access (read access needed)");
     case ClockDatabaseFailure::missing:
         return QStringLiteral("no Clock database yet");
+    case ClockDatabaseFailure::refused:
+        return QStringLiteral("refused");
     case ClockDatabaseFailure::failed:
         break;
     }

@@ -22,17 +22,25 @@ struct ClockTimerSnapshot {
     bool operator==(const ClockTimerSnapshot&) const = default;
 };
 
-enum class ClockDatabaseFailure { denied, missing, failed };
+// refused: the file is an SQLite store, but not one the reader takes (no table of that name, a row past the
+// length limit, a read past its deadline).
+enum class ClockDatabaseFailure { denied, missing, failed, refused };
 
 // Reads the Clock timers' SQLite store read-only: "local.sqlite" in the store folder, table ZMTCDTIMER,
 // at most the 12 most recently modified timers that run or are paused. The time left on a running timer
 // is ZFIRETIME, a Lumrik blob of one little-endian 8-byte double (seconds); any other blob counts as
 // none (nothing else is decoded). The store is opened only when it is a regular file, so a pipe at its
-// path never blocks the reader. Every method but markNeedsReopen belongs to one worker thread at a time.
+// path never blocks the reader. The store is outside input: ZMTCDTIMER must be a plain table (a view could
+// run for ever), no text or blob may exceed kLengthLimit, and a read ends at its deadline; a store refused
+// so is logged once until it reads well again. Every method but markNeedsReopen belongs to one worker thread
+// at a time.
 class ClockTimerDatabase {
 public:
     static constexpr int kRowLimit = 12;
     static constexpr int kBusyTimeoutMs = 200;
+    // What one read may take of the store: a title is cut to 200 characters and a fire time is 8 bytes.
+    static constexpr int kLengthLimit = 64 * 1024;
+    static constexpr int kQueryDeadlineMs = 250;
     static const char* const runningTimerQuery;
 
     struct Running {
@@ -57,7 +65,7 @@ public:
         bool reopened = false;
     };
 
-    explicit ClockTimerDatabase(QString folder);
+    explicit ClockTimerDatabase(QString folder, int deadlineMs = kQueryDeadlineMs);
     ~ClockTimerDatabase();
     ClockTimerDatabase(const ClockTimerDatabase&) = delete;
     ClockTimerDatabase& operator=(const ClockTimerDatabase&) = delete;
@@ -81,9 +89,14 @@ private:
     std::optional<ClockDatabaseFailure> openIfNeeded();
     ReadResult readRunningTimers();
     ClockDatabaseFailure classify(int code) const;
+    std::optional<ClockDatabaseFailure> checkTimerTable();
+    void refuse(const char* why);
     void finalize();
 
     QString m_folder;
+    int m_deadlineMs;
+    qint64 m_deadline = 0; // steady-clock milliseconds at which the running statement is interrupted
+    bool m_refusalLogged = false;
     sqlite3* m_database = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     std::atomic<bool> m_needsReopen{false};

@@ -1,5 +1,6 @@
 #include "notch/SettingsFileNotice.h"
 
+#include "platform/FileWriteFailures.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -31,10 +32,22 @@ NotchNotification warningNotice()
 }
 } // namespace
 
-NotchNotification settingsSaveNotice(const QString& path, const QString& reason)
+NotchNotification fileSaveNotice(const QString& path, const QString& reason)
 {
     NotchNotification notice = warningNotice();
-    notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings could not be saved");
+    switch (FileWriteFailures::shared().kindOf(path)) {
+    case FileWriteFailures::Kind::Settings:
+        notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings could not be saved");
+        break;
+    case FileWriteFailures::Kind::Cache:
+        notice.title = QCoreApplication::translate("SettingsFileNotice", "A cache could not be saved");
+        notice.subtitle =
+            QCoreApplication::translate("SettingsFileNotice", "The previous copy is kept: %1").arg(reason);
+        return notice;
+    case FileWriteFailures::Kind::File:
+        notice.title = QCoreApplication::translate("SettingsFileNotice", "A file could not be saved");
+        break;
+    }
     notice.subtitle = QCoreApplication::translate("SettingsFileNotice", "%1 was kept as it was: %2")
                           .arg(shownPath(path), reason);
     return notice;

@@ -13,8 +13,9 @@ class UserDefaults;
 // Nothing when the file was fine.
 std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults);
 
-// The banner shown once when a file of the program could not be saved (the disk is full, say): path is the
-// file, reason what went wrong. The previous file is kept.
-NotchNotification settingsSaveNotice(const QString& path, const QString& reason);
+// The banner shown when a file of the program could not be saved (the disk is full, say): path is the file,
+// reason what went wrong. The previous file is kept. It speaks of the settings only for the settings file,
+// and of a cache without naming its file.
+NotchNotification fileSaveNotice(const QString& path, const QString& reason);
 
 } // namespace lumrik

@@ -60,8 +60,11 @@ void protectOwnFiles()
             if ((info.st_mode & 07777) != mode)
                 ::chmod(native.constData(), mode);
     };
-    // Made here, before the settings store writes into it.
+    // Made here, the user's alone, before anything writes into them: a folder another part makes on a first
+    // start (the status icon's theme in the cache folder, say) would get the process's umask.
     makeFolder(QFileInfo(defaultsFile()).absolutePath());
+    makeFolder(productSupportPath());
+    makeFolder(bundleCachePath());
     restrict(QFileInfo(defaultsFile()).absolutePath(), S_IRWXU);
     restrict(defaultsFile(), S_IRUSR | S_IWUSR);
     restrict(productSupportPath(), S_IRWXU);

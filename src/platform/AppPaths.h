@@ -21,8 +21,9 @@ QString caches();
 QString bundleCachePath(const QString& relative = {});
 // The user-defaults file under the XDG config folder.
 QString defaultsFile();
-// Makes the program's own folders (settings, documents, caches) and the settings file readable by the user
-// alone, as every folder and file the program makes is; those made by earlier versions were not.
+// Makes the program's own folders (settings, documents, caches), missing ones as well, and the settings file
+// readable by the user alone, as every folder and file the program makes is; those made by earlier
+// versions were not.
 void protectOwnFiles();
 
 } // namespace AppPaths

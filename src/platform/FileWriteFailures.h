@@ -9,10 +9,15 @@ namespace lumrik {
 
 // Where the program hears that a file it writes (settings, stores, caches) could not be saved: a full disk,
 // a folder turned read-only. The old file is kept in every such case; the first failure of each file is
-// logged, and firstFailure tells the user once per run.
+// logged. The user is told of the first failure of a run, and of the settings file's first failure even
+// when another file's was told before.
 class FileWriteFailures : public QObject {
     Q_OBJECT
 public:
+    // What a file is to the user: the settings, a cache (under the cache folder, made again when lost), or
+    // any other file of the program.
+    enum class Kind { Settings, Cache, File };
+
     // Lives on the GUI thread wherever it is made.
     FileWriteFailures();
     static FileWriteFailures& shared();
@@ -20,17 +25,22 @@ public:
     // Any thread. path names the file, message why it failed.
     void report(const QString& path, const QString& message);
     bool hasFailed() const;
+    // Any thread. A settings file (the settings store names its own).
+    void addSettingsFile(const QString& path);
+    Kind kindOf(const QString& path) const;
     // Tells the next failure again, as at the start of a run.
     void forgetForTests();
 
 Q_SIGNALS:
-    // On the GUI thread, for the first failure of this run.
-    void firstFailure(const QString& path, const QString& message);
+    // On the GUI thread, for a failure the user is told of.
+    void failureToTell(const QString& path, const QString& message);
 
 private:
     mutable QMutex m_mutex;
     QSet<QString> m_logged;
+    QSet<QString> m_settingsFiles;
     bool m_told = false;
+    bool m_settingsTold = false;
 };
 
 } // namespace lumrik

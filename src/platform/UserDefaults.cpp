@@ -338,6 +338,7 @@ void pruneUnreadableCopies(const QFileInfo& file)
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), m_path(filePath)
 {
+    FileWriteFailures::shared().addSettingsFile(filePath);
     const FileCheck check = FileCheck::inspect(filePath);
     const QString shownPath = log::escaped(QDir::toNativeSeparators(filePath));
     if (check.kind == FileCheck::Kind::NotRegular) {

@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
+#include <cmath>
+
 namespace lumrik {
 
 namespace {
@@ -62,7 +64,9 @@ std::optional<qint64> wholeNumber(const QString& text)
 
 } // namespace
 
-LumrikUpdater::LumrikUpdater(Parts parts) : m_parts(std::move(parts))
+LumrikUpdater::LumrikUpdater(Parts parts)
+    : m_parts(std::move(parts)), m_backoff(kAutomaticCheckInterval, m_parts.random),
+      m_floor(m_parts.defaults, kFloorKey)
 {
     if (m_parts.defaults) {
         m_automatic.set(m_parts.defaults->boolValue(kAutomaticKey).value_or(false));
@@ -120,18 +124,27 @@ void LumrikUpdater::setChecksAutomatically(bool on)
     scheduleAutomaticCheck();
 }
 
+QDateTime LumrikUpdater::now() const
+{
+    return m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
+}
+
 void LumrikUpdater::scheduleAutomaticCheck()
 {
-    // No timer while automatic checks are off: a day after the last check, or at once when that is past.
+    // No timer while automatic checks are off: a day after the last check that reached the feed (at once
+    // when that is past), or, after a failed check, when its back-off ends.
     if (!m_started || !updatesAreOn() || !m_automatic.peek() || !m_parts.scheduler) {
         m_automaticCheck.cancel();
         return;
     }
     double wait = kAutomaticCheckInterval;
-    if (const auto& last = m_lastCheck.peek(); last && m_parts.clock)
-        wait = std::clamp(kAutomaticCheckInterval -
-                              static_cast<double>(last->msecsTo(m_parts.clock->now())) / 1000.0,
-                          0.0, kAutomaticCheckInterval);
+    const QDateTime current = now();
+    if (m_retryAt)
+        wait = std::clamp(static_cast<double>(current.msecsTo(*m_retryAt)) / 1000.0, 0.0,
+                          2 * kAutomaticCheckInterval);
+    else if (const auto& last = m_lastCheck.peek())
+        wait = std::clamp(kAutomaticCheckInterval - static_cast<double>(last->msecsTo(current)) / 1000.0, 0.0,
+                          kAutomaticCheckInterval);
     m_automaticCheck = ScheduledTask(*m_parts.scheduler, m_parts.scheduler->schedule(wait, [this] {
         if (m_parts.isBusy && m_parts.isBusy()) {
             m_automaticCheck = ScheduledTask(
@@ -173,8 +186,7 @@ std::optional<QString> LumrikUpdater::statusText() const
     const auto& last = m_lastCheck.get();
     if (!last)
         return QCoreApplication::translate("LumrikUpdater", "Not checked yet");
-    const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
-    const std::optional<QString> ago = icuRelativeTimeText(*last, now, QLocale());
+    const std::optional<QString> ago = icuRelativeTimeText(*last, now(), QLocale());
     return QCoreApplication::translate("LumrikUpdater", "Last checked %1")
         .arg(ago.value_or(QLocale().toString(last->toLocalTime(), QLocale::ShortFormat)));
 }
@@ -198,41 +210,52 @@ void LumrikUpdater::check(Announce announce)
     });
 }
 
+void LumrikUpdater::checkFailed(const QString& reason, const QString& line)
+{
+    // The next automatic check waits a growing back-off: a feed that is down, refused or answers garbage is
+    // not asked again at once (every copy would flood it). The first failure of a run and each new reason
+    // are logged; the same failure again only in the debug log.
+    const double wait = m_backoff.failed();
+    m_retryAt = now().addMSecs(static_cast<qint64>(wait * 1000.0));
+    QString text = line;
+    if (m_automatic.peek())
+        text += QStringLiteral("; the next automatic check in %1 minutes").arg(std::lround(wait / 60.0));
+    if (m_backoff.isNewReason(reason))
+        qCWarning(log::updates).noquote() << text;
+    else
+        qCDebug(log::updates).noquote() << text;
+    m_state.set(State::Failed);
+    if (m_announce == Announce::Result)
+        announceWhenFree(
+            statusBanner(QCoreApplication::translate("LumrikUpdater", "Could not check for updates"),
+                         QCoreApplication::translate("LumrikUpdater", "Try again later")));
+    scheduleAutomaticCheck();
+}
+
 void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
 {
     struct LogAtEnd {
         const LumrikUpdater& updater;
         ~LogAtEnd() { updater.logResult(); }
     } logAtEnd{*this};
-    const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
-    // A check that found no release to trust: said when asked for, and the next automatic one planned.
-    const auto failed = [this] {
-        m_state.set(State::Failed);
-        if (m_announce == Announce::Result)
-            announceWhenFree(
-                statusBanner(QCoreApplication::translate("LumrikUpdater", "Could not check for updates"),
-                             QCoreApplication::translate("LumrikUpdater", "Try again later")));
-        scheduleAutomaticCheck();
-    };
+    const QDateTime current = now();
     if (!body) {
-        qCDebug(log::updates).noquote() << "Update feed not fetched:" << body.error();
-        failed();
+        checkFailed(body.error(), QStringLiteral("Update feed not fetched: ") + body.error());
         return;
     }
-    const qint64 floor =
-        m_parts.defaults ? static_cast<qint64>(m_parts.defaults->integer(kFloorKey).value_or(0)) : 0;
+    const qint64 floor = m_floor.value().value_or(0);
     auto release = verifyFeed(*body, m_parts.keys, floor, m_parts.linkHosts);
     if (!release) {
-        qCCritical(log::updates).noquote()
-            << "Rejected the update feed:" << remoteConfigErrorName(release.error());
-        failed();
+        const QString name = remoteConfigErrorName(release.error());
+        checkFailed(name, QStringLiteral("Rejected the update feed: ") + name);
         return;
     }
-    m_lastCheck.set(now);
-    if (m_parts.defaults) {
-        m_parts.defaults->set(kLastCheckKey, static_cast<double>(now.toMSecsSinceEpoch()) / 1000.0);
-        m_parts.defaults->set(kFloorKey, release->issuedAt);
-    }
+    m_backoff.succeeded();
+    m_retryAt.reset();
+    m_lastCheck.set(current);
+    if (m_parts.defaults)
+        m_parts.defaults->set(kLastCheckKey, static_cast<double>(current.toMSecsSinceEpoch()) / 1000.0);
+    m_floor.raise(release->issuedAt, current.toSecsSinceEpoch());
     if (!isNewer(*release, m_parts.runningVersion, m_parts.runningBuild)) {
         m_available.set(std::nullopt);
         m_state.set(State::UpToDate);

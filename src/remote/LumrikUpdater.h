@@ -5,7 +5,9 @@
 #include "platform/Expected.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "remote/IssueFloor.h"
 #include "remote/RemoteConfigError.h"
+#include "remote/RetryBackoff.h"
 #include "remote/TrustedKeys.h"
 
 #include <QDateTime>
@@ -54,6 +56,8 @@ public:
         std::function<void(NotchNotification)> postBanner;
         std::function<bool()> isBusy;
         std::function<void(const QUrl&)> openLink;
+        // A number in [0, 1) that spreads the waits after failed checks (QRandomGenerator when none).
+        std::function<double()> random;
     };
 
     static constexpr double kAutomaticCheckInterval = 86400;
@@ -92,6 +96,8 @@ public:
     bool checksAutomatically() const { return m_automatic.get(); }
     void setChecksAutomatically(bool on);
     bool isAutomaticCheckScheduled() const { return m_automaticCheck.isPending(); }
+    // When the automatic check after a failed one falls due; none after a check that found the feed.
+    std::optional<QDateTime> retryAt() const { return m_retryAt; }
 
     // The feed's release when its envelope verifies; pure.
     static Expected<UpdateRelease, RemoteConfigError> verifyFeed(const QByteArray& envelope,
@@ -110,6 +116,8 @@ private:
     enum class Announce { Nothing, NewRelease, Result };
     void check(Announce announce);
     void finishCheck(Expected<QByteArray, QString> body);
+    void checkFailed(const QString& reason, const QString& line);
+    QDateTime now() const;
     void scheduleAutomaticCheck();
     void logResult() const;
     void announceWhenFree(NotchNotification banner);
@@ -123,6 +131,9 @@ private:
     bool m_started = false;
     Announce m_announce = Announce::Nothing;
     ScheduledTask m_automaticCheck;
+    RetryBackoff m_backoff;
+    IssueFloor m_floor;
+    std::optional<QDateTime> m_retryAt;
     ScheduledTask m_bannerWait;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -19,9 +19,10 @@ Expected<NoticeFeed, RemoteConfigError> verifyNoticeFeed(const QByteArray& envel
 }
 
 NoticeFeedService::NoticeFeedService(RemoteDocumentStore store, RemoteDocumentFetching& fetcher,
-                                     TrustedKeys keys, QSet<QString> linkHosts, const Clock& clock)
+                                     TrustedKeys keys, QSet<QString> linkHosts, const Clock& clock,
+                                     UserDefaults* defaults)
     : m_store(std::move(store)), m_fetcher(fetcher), m_keys(std::move(keys)),
-      m_linkHosts(std::move(linkHosts)), m_clock(clock)
+      m_linkHosts(std::move(linkHosts)), m_clock(clock), m_floor(defaults, kFloorKey)
 {}
 
 NoticeFeedService::~NoticeFeedService()
@@ -37,6 +38,7 @@ QList<RemoteNotice> NoticeFeedService::load()
     std::optional<RemoteDocumentStore::Record> record = m_store.load();
     if (!record)
         return {};
+    m_floor.adopt(record->issuedAt, m_clock.now().toSecsSinceEpoch());
     if (!record->envelope) {
         m_record = std::move(record);
         return {};
@@ -70,7 +72,7 @@ void NoticeFeedService::refresh(std::function<void(QList<RemoteNotice>)> done)
         } else if (outcome->kind == RemoteFetchOutcome::Kind::Gone) {
             if ((m_record && m_record->envelope) || !m_current.isEmpty()) {
                 qCDebug(log::remoteConfig) << "No notices served any more";
-                save({std::nullopt, std::nullopt, m_record ? m_record->issuedAt : 0, m_clock.now()});
+                save({std::nullopt, std::nullopt, m_floor.value().value_or(0), m_clock.now()});
             }
             m_current.clear();
         } else if (outcome->kind == RemoteFetchOutcome::Kind::Fetched) {
@@ -86,14 +88,16 @@ void NoticeFeedService::refresh(std::function<void(QList<RemoteNotice>)> done)
 Expected<void, RemoteConfigError> NoticeFeedService::accept(const QByteArray& envelope,
                                                             std::optional<QString> etag)
 {
-    auto feed = verifyNoticeFeed(envelope, m_keys, m_record ? m_record->issuedAt : 0, !m_record, m_linkHosts);
+    const std::optional<qint64> floor = m_floor.value();
+    auto feed = verifyNoticeFeed(envelope, m_keys, floor.value_or(0), !floor, m_linkHosts);
     if (!feed)
         return unexpected(feed.error());
+    m_floor.raise(feed->issuedAt, m_clock.now().toSecsSinceEpoch());
     if (!m_record || m_record->issuedAt != feed->issuedAt)
         qCDebug(log::remoteConfig).noquote() << QStringLiteral("Notices %1 (kid %2, %3 notices) accepted")
-                                                   .arg(feed->issuedAt)
-                                                   .arg(feed->kid)
-                                                   .arg(feed->notices.size());
+                                                    .arg(feed->issuedAt)
+                                                    .arg(feed->kid)
+                                                    .arg(feed->notices.size());
     save({envelope, std::move(etag), feed->issuedAt, m_clock.now()});
     m_current = std::move(feed->notices);
     return {};

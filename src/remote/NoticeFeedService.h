@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remote/IssueFloor.h"
 #include "remote/RemoteDocumentFetcher.h"
 #include "remote/RemoteDocumentStore.h"
 #include "remote/RemoteNotice.h"
@@ -12,6 +13,7 @@
 namespace lumrik {
 
 class Clock;
+class UserDefaults;
 
 // A verified notice feed: its key id, issue time and notices (at most twenty).
 struct NoticeFeed {
@@ -26,11 +28,12 @@ Expected<NoticeFeed, RemoteConfigError> verifyNoticeFeed(const QByteArray& envel
                                                          const QSet<QString>& linkHosts);
 
 // Keeps the maker's signed notice feed: the twin of RemoteConfigService with the feed's prefix and payload,
-// no expiry, and a 404 that clears the notices while keeping the issue-time floor. GUI thread.
+// no expiry, and a 404 that clears the notices while keeping the issue-time floor (kept in the settings,
+// apart from the record). GUI thread.
 class NoticeFeedService {
 public:
     NoticeFeedService(RemoteDocumentStore store, RemoteDocumentFetching& fetcher, TrustedKeys keys,
-                      QSet<QString> linkHosts, const Clock& clock);
+                      QSet<QString> linkHosts, const Clock& clock, UserDefaults* defaults);
     ~NoticeFeedService();
 
     QList<RemoteNotice> load();
@@ -42,6 +45,8 @@ public:
 
     static inline const QString kFileName = QStringLiteral("notices.json");
     static inline const QString kPath = QStringLiteral("/config/notices.json");
+    static inline const QString kFloorKey = QStringLiteral("remoteNoticesIssuedAt");
+    std::optional<qint64> floor() const { return m_floor.value(); }
 
 private:
     void save(RemoteDocumentStore::Record record);
@@ -51,6 +56,7 @@ private:
     TrustedKeys m_keys;
     QSet<QString> m_linkHosts;
     const Clock& m_clock;
+    IssueFloor m_floor;
     std::optional<RemoteDocumentStore::Record> m_record;
     bool m_loaded = false;
     QList<RemoteNotice> m_current;

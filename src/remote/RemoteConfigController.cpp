@@ -37,12 +37,12 @@ struct SharedServices {
             session.address(RemoteConfigService::kPath), session.client(), LumrikVersion::current(), false);
         noticeFetcher = std::make_unique<RemoteDocumentHTTPFetcher>(
             session.address(NoticeFeedService::kPath), session.client(), LumrikVersion::current(), true);
-        config =
-            std::make_unique<RemoteConfigService>(RemoteDocumentStore(folder, RemoteConfigService::kFileName),
-                                                  *configFetcher, remoteTrustedKeys(), clock);
+        config = std::make_unique<RemoteConfigService>(
+            RemoteDocumentStore(folder, RemoteConfigService::kFileName), *configFetcher, remoteTrustedKeys(),
+            clock, &UserDefaults::standard());
         notices = std::make_unique<NoticeFeedService>(
             RemoteDocumentStore(folder, NoticeFeedService::kFileName), *noticeFetcher, remoteTrustedKeys(),
-            noticeLinkHosts(session.site()), clock);
+            noticeLinkHosts(session.site()), clock, &UserDefaults::standard());
     }
     SystemClock clock;
     std::unique_ptr<RemoteDocumentHTTPFetcher> configFetcher;
@@ -134,7 +134,8 @@ void RemoteConfigController::start()
         return;
     m_started = true;
     if (!isConfigured()) {
-        qCDebug(log::remoteConfig) << "No maker site in this build; remote configuration and notices stay off";
+        qCDebug(log::remoteConfig)
+            << "No maker site in this build; remote configuration and notices stay off";
         return;
     }
     m_loop = ScheduledTask(*m_parts.scheduler,

@@ -13,8 +13,9 @@ bool hasPassed(qint64 expires, const QDateTime& now)
 } // namespace
 
 RemoteConfigService::RemoteConfigService(RemoteDocumentStore store, RemoteDocumentFetching& fetcher,
-                                         TrustedKeys keys, const Clock& clock)
-    : m_store(std::move(store)), m_fetcher(fetcher), m_keys(std::move(keys)), m_clock(clock)
+                                         TrustedKeys keys, const Clock& clock, UserDefaults* defaults)
+    : m_store(std::move(store)), m_fetcher(fetcher), m_keys(std::move(keys)), m_clock(clock),
+      m_floor(defaults, kFloorKey)
 {}
 
 RemoteConfigService::~RemoteConfigService()
@@ -28,7 +29,10 @@ std::optional<RemoteConfig> RemoteConfigService::load()
         return m_current;
     m_loaded = true;
     const std::optional<RemoteDocumentStore::Record> record = m_store.load();
-    if (!record || !record->envelope)
+    if (!record)
+        return std::nullopt;
+    m_floor.adopt(record->issuedAt, m_clock.now().toSecsSinceEpoch());
+    if (!record->envelope)
         return std::nullopt;
     auto config = RemoteConfig::verify(*record->envelope, m_keys, std::nullopt, 0, true);
     if (!config) {
@@ -86,10 +90,11 @@ Expected<void, RemoteConfigError> RemoteConfigService::accept(const QByteArray& 
                                                               std::optional<QString> etag)
 {
     const QDateTime now = m_clock.now();
-    const qint64 floor = m_record ? m_record->issuedAt : 0;
-    auto config = RemoteConfig::verify(envelope, m_keys, now, floor, !m_record);
+    const std::optional<qint64> floor = m_floor.value();
+    auto config = RemoteConfig::verify(envelope, m_keys, now, floor.value_or(0), !floor);
     if (!config)
         return unexpected(config.error());
+    m_floor.raise(config->issuedAt, now.toSecsSinceEpoch());
     RemoteDocumentStore::Record record{envelope, std::move(etag), config->issuedAt, now};
     if (!m_record || m_record->issuedAt != record.issuedAt)
         qCDebug(log::remoteConfig).noquote()

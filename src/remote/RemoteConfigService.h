@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remote/IssueFloor.h"
 #include "remote/RemoteConfig.h"
 #include "remote/RemoteDocumentFetcher.h"
 #include "remote/RemoteDocumentStore.h"
@@ -12,15 +13,17 @@
 namespace lumrik {
 
 class Clock;
+class UserDefaults;
 
 // Keeps the maker's signed configuration: the last envelope that verified lives on disk and is verified again
 // at launch; a refresh makes one conditional download and accepts only a signed, unexpired document no older
-// than the one held. Never fails to its caller: it answers with the configuration in force, or nothing when
-// the built-in values apply. GUI thread.
+// than the newest one ever accepted (that floor lives in the settings, apart from the record). Never fails to
+// its caller: it answers with the configuration in force, or nothing when the built-in values apply. GUI
+// thread.
 class RemoteConfigService {
 public:
     RemoteConfigService(RemoteDocumentStore store, RemoteDocumentFetching& fetcher, TrustedKeys keys,
-                        const Clock& clock);
+                        const Clock& clock, UserDefaults* defaults);
     ~RemoteConfigService();
 
     // Reads and verifies the stored record on its first call only; then answers current().
@@ -36,6 +39,8 @@ public:
 
     static inline const QString kFileName = QStringLiteral("lumrik-config.json");
     static inline const QString kPath = QStringLiteral("/config/lumrik-config.json");
+    static inline const QString kFloorKey = QStringLiteral("remoteConfigIssuedAt");
+    std::optional<qint64> floor() const { return m_floor.value(); }
 
 private:
     void dropExpired();
@@ -44,6 +49,7 @@ private:
     RemoteDocumentFetching& m_fetcher;
     TrustedKeys m_keys;
     const Clock& m_clock;
+    IssueFloor m_floor;
     std::optional<RemoteDocumentStore::Record> m_record;
     bool m_loaded = false;
     std::optional<RemoteConfig> m_current;

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <limits>
+
 namespace lumrik::SignedEnvelope {
 
 std::optional<qint64> integerMember(const QJsonObject& object, const QString& key)
@@ -18,6 +20,14 @@ std::optional<qint64> integerMember(const QJsonObject& object, const QString& ke
     if (a != b)
         return std::nullopt;
     return a;
+}
+
+qint64 raisedFloor(qint64 floor, qint64 issuedAt, qint64 now)
+{
+    if (issuedAt <= floor || (now < std::numeric_limits<qint64>::max() - kFloorFutureTolerance &&
+                              issuedAt > now + kFloorFutureTolerance))
+        return floor;
+    return issuedAt;
 }
 
 Expected<Opened, RemoteConfigError> open(const QByteArray& envelope, QByteArrayView prefix,

@@ -40,6 +40,13 @@ Expected<Opened, RemoteConfigError> open(const QByteArray& envelope, QByteArrayV
                                          const TrustedKeys& keys, qint64 minimumIssuedAt, bool allowRollback,
                                          const QStringList& requiredIntegers = {});
 
+// How far a document's issuedAt (seconds since 1970) may lie ahead of this computer's clock and still raise
+// the floor below which older documents are refused. A document from further ahead is still used, but the
+// floor stays where it was: a mistaken or forged far-future issue time must not shut out every later one.
+inline constexpr qint64 kFloorFutureTolerance = 86400;
+// The floor after a document of issuedAt was accepted at now (seconds since 1970), given the floor before.
+qint64 raisedFloor(qint64 floor, qint64 issuedAt, qint64 now);
+
 // A whole JSON number in the signed 64-bit range; nothing for anything else.
 std::optional<qint64> integerMember(const QJsonObject& object, const QString& key);
 

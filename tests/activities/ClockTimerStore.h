@@ -14,13 +14,17 @@ namespace lumrik::test {
 // A Clock timers store made by a test: the table and columns the reader asks for.
 class ClockTimerStore {
 public:
-    explicit ClockTimerStore(const QString& folder, bool wal = false)
+    static constexpr const char* kTable =
+        "CREATE TABLE IF NOT EXISTS ZMTCDTIMER (Z_PK INTEGER PRIMARY KEY, ZDURATION REAL, ZTITLE TEXT, "
+        "ZFIRETIME BLOB, ZSTATE INTEGER, ZLASTMODIFIEDDATE REAL);";
+
+    // schema: the statements that make the store (the Clock's own table unless a test says otherwise).
+    explicit ClockTimerStore(const QString& folder, bool wal = false, const char* schema = kTable)
         : m_path(folder + QStringLiteral("/local.sqlite"))
     {
         sqlite3_open(QFile::encodeName(m_path).constData(), &m_db);
         exec(wal ? "PRAGMA journal_mode=WAL;" : "PRAGMA journal_mode=DELETE;");
-        exec("CREATE TABLE IF NOT EXISTS ZMTCDTIMER (Z_PK INTEGER PRIMARY KEY, ZDURATION REAL, ZTITLE TEXT, "
-             "ZFIRETIME BLOB, ZSTATE INTEGER, ZLASTMODIFIEDDATE REAL);");
+        exec(schema);
     }
     ~ClockTimerStore() { sqlite3_close(m_db); }
     ClockTimerStore(const ClockTimerStore&) = delete;

@@ -5,11 +5,13 @@
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -109,6 +111,59 @@ TEST(ClockTimerDatabase, CorruptFilesAndPipesFail)
     ASSERT_EQ(timers.size(), 1);
     EXPECT_EQ(timers[0].duration, 0);
     EXPECT_EQ(timers[0].remainingTime, 30);
+}
+
+// The store is outside input: a view of that name (here one that never ends), a row past the length limit or
+// a read past its deadline is refused within a second, and logged once however often it is read.
+TEST(ClockTimerDatabase, HostileStoresAreRefusedQuicklyAndLoggedOnce)
+{
+    const std::string longTitle(Database::kLengthLimit + 1, 'x');
+    const std::string hugeRow = "INSERT INTO ZMTCDTIMER VALUES (1, 60, '" + longTitle + "', NULL, 3, 1);";
+    struct Case {
+        const char* name;
+        std::string schema;
+        int deadlineMs = Database::kQueryDeadlineMs;
+    };
+    const Case cases[] = {
+        {"endless view",
+         "CREATE VIEW ZMTCDTIMER AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+         "SELECT n AS Z_PK, 60.0 AS ZDURATION, NULL AS ZTITLE, NULL AS ZFIRETIME, 3 AS ZSTATE, "
+         "n AS ZLASTMODIFIEDDATE FROM r;"},
+        {"no such table", "CREATE TABLE OTHER (a);"},
+        {"huge row", std::string(test::ClockTimerStore::kTable) + hugeRow},
+        {"slow read",
+         std::string(test::ClockTimerStore::kTable) +
+             "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r LIMIT 200000) "
+             "INSERT INTO ZMTCDTIMER SELECT n, 60, NULL, NULL, 3, n % 977 FROM r;",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        test::ClockTimerStore store(folder.path(), false, c.schema.c_str());
+        test::CapturedLog log("com.quorvanta.app.App");
+        Database database(folder.path(), c.deadlineMs);
+        for (int read = 0; read < 3; ++read) {
+            QElapsedTimer took;
+            took.start();
+            EXPECT_EQ(database.read().result,
+                      Database::ReadResult(Database::Unavailable{ClockDatabaseFailure::refused}));
+            EXPECT_LT(took.elapsed(), 1000);
+        }
+        EXPECT_EQ(log.shownLines().size(), 1) << log.shownLines().join(QLatin1Char('\n')).toStdString();
+    }
+
+    // A title within the limit, in a table named in other letters, is read.
+    QTemporaryDir folder;
+    test::ClockTimerStore store(
+        folder.path(), false,
+        "CREATE TABLE zmtcdtimer (Z_PK INTEGER PRIMARY KEY, ZDURATION REAL, ZTITLE TEXT, "
+        "ZFIRETIME BLOB, ZSTATE INTEGER, ZLASTMODIFIEDDATE REAL);");
+    store.add(1, 60, 30, 3, 1, QString(Database::kLengthLimit / 4, QLatin1Char('t')));
+    Database database(folder.path());
+    const QList<ClockTimerSnapshot> timers = runningTimers(database.read().result);
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_EQ(timers[0].title->size(), 200);
 }
 
 TEST(ClockTimerDatabase, FailureClassesAndAccessVerdicts)

@@ -10,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "settings/SettingsManager.h"
+#include "support/CapturedLog.h"
 #include "support/CrashReporter.h"
 #include "support/PrivateBus.h"
 #include "support/SupportTransport.h"
@@ -145,9 +146,37 @@ TEST(LaunchSequence, UrlsAreLoggedByScheme)
     Launch l;
     l.delegate->openURLs({QUrl(QStringLiteral("lumrik://open")), QUrl(QStringLiteral("no-scheme-here"))});
     qInstallMessageHandler(previous);
-    EXPECT_EQ(messages, (QStringList{QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik"),
-                                     QStringLiteral("Ignoring a URL Lumrik does not handle: ?")}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Ignoring 2 URLs Lumrik does not handle: lumrik, ?")});
     EXPECT_TRUE(l.services.calls.isEmpty());
+}
+
+// Any program on the session bus can hand over as often as it likes, with as many arguments as a hand-over
+// takes: 500 hand-overs of 256 addresses write one line, not 128,000; a later burst writes one again.
+TEST(LaunchSequence, RepeatedHandOversAreLoggedOncePerBurst)
+{
+    Launch l;
+    l.settings->onboardingCompleted.set(true);
+    l.delegate->launch();
+    QCoreApplication::processEvents();
+    l.services.calls.clear();
+    ManualClock clock;
+    l.delegate->setClock(clock);
+    QStringList arguments;
+    for (int i = 0; i < DBusSingleInstance::kMaxArguments; ++i)
+        arguments << QStringLiteral("x-%1:thing").arg(i % 3);
+    test::CapturedLog log("com.quorvanta.app.App");
+    for (int i = 0; i < 500; ++i) {
+        l.delegate->launchedAgain(arguments);
+        clock.advance(0.01);
+    }
+    EXPECT_EQ(log.shownLines(),
+              QStringList{QStringLiteral("Ignoring 256 URLs Lumrik does not handle: x-0, x-1, x-2")});
+    clock.advance(LogBurst::kQuietSeconds);
+    l.delegate->launchedAgain({QStringLiteral("lumrik://open")});
+    EXPECT_EQ(log.shownLines().mid(1),
+              (QStringList{QStringLiteral("Started again (499 more starts before went unlogged)"),
+                           QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik")}));
+    EXPECT_EQ(l.services.calls.count(QStringLiteral("settingsWindow")), 501) << "each one still opens them";
 }
 
 TEST(LaunchSequence, ALaterStartOpensTheSettingsAndHandsOverItsUrls)
@@ -181,8 +210,7 @@ TEST(LaunchSequence, ALaterStartOpensTheSettingsAndHandsOverItsUrls)
     QDBusConnection::disconnectFromBus(QStringLiteral("later-start"));
 
     EXPECT_EQ(l.services.calls, QStringList{QStringLiteral("settingsWindow")});
-    EXPECT_TRUE(messages.contains(QStringLiteral("Ignoring a URL Lumrik does not handle: https")));
-    EXPECT_TRUE(messages.contains(QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Ignoring 2 URLs Lumrik does not handle: https, lumrik")));
 }
 
 TEST(LaunchSequence, PreviewPanelFollowsTheTrayItems)

@@ -21,8 +21,8 @@ grep -q "Launch step 22" "$log" || fail "the launch did not finish"
 # Steps 1 to 22, each once and in order.
 order=$(grep -o "Launch step [0-9]*" "$log" | awk '{print $3}' | tr '\n' ' ')
 [ "$order" = "$(seq -s ' ' 1 22) " ] || fail "launch steps out of order: $order"
-grep -q "Ignoring a URL Lumrik does not handle: lumrik" "$log" || fail "URL with a scheme not logged"
-grep -q "Ignoring a URL Lumrik does not handle: ?" "$log" || fail "URL without a scheme not logged"
+# Both in one line, each by its scheme ("?" for none).
+grep -q "Ignoring 2 URLs Lumrik does not handle: lumrik, ?" "$log" || fail "the URLs were not logged by scheme"
 
 # The first-run window opens once the launch has returned.
 wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail "no onboarding window"

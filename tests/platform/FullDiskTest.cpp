@@ -1,8 +1,10 @@
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "notch/SettingsFileNotice.h"
+#include "platform/AppPaths.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +133,7 @@ TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
                 GTEST_SKIP() << "a tmpfs cannot be mounted here (" << disk.why().toStdString()
                              << "); run as root to test full disks";
             FileWriteFailures::shared().forgetForTests();
-            QSignalSpy told(&FileWriteFailures::shared(), &FileWriteFailures::firstFailure);
+            QSignalSpy told(&FileWriteFailures::shared(), &FileWriteFailures::failureToTell);
             const QString file = disk.path(writer.file);
             ASSERT_TRUE(writer.write(file, 200));
             const QByteArray before = bytesOf(file);
@@ -153,8 +155,10 @@ TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
                 told.wait(5000);
             ASSERT_EQ(told.size(), 1);
             const NotchNotification notice =
-                settingsSaveNotice(told.at(0).at(0).toString(), told.at(0).at(1).toString());
-            EXPECT_EQ(notice.title, QStringLiteral("Settings could not be saved"));
+                fileSaveNotice(told.at(0).at(0).toString(), told.at(0).at(1).toString());
+            EXPECT_EQ(notice.title, writer.name == std::string("settings")
+                                        ? QStringLiteral("Settings could not be saved")
+                                        : QStringLiteral("A file could not be saved"));
             EXPECT_FALSE(notice.subtitle.isEmpty());
 
             // The next start reads the settings as they were before the failed save (QSettings of this
@@ -167,4 +171,51 @@ TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
             }
         }
     }
+}
+
+// The user hears of the first failed save of a run, and of the settings file's even after another; the
+// banner speaks of the settings only for the settings file and names no cache file.
+TEST(FullDisk, TheBannerNamesWhatCouldNotBeSaved)
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("defaults.conf"));
+    FileWriteFailures& failures = FileWriteFailures::shared();
+    failures.addSettingsFile(settings);
+    const QString cache = AppPaths::bundleCachePath(QStringLiteral("MarketData/listings-kraken.json"));
+    const QString store = folder.filePath(QStringLiteral("Lumrik/alerts.json"));
+    struct Case {
+        const char* name;
+        QStringList failing; // in this order, in one run
+        QStringList titles;  // the banners told
+    };
+    const QString settingsTitle = QStringLiteral("Settings could not be saved");
+    const Case cases[] = {
+        {"cache, then settings",
+         {cache, settings, settings},
+         {QStringLiteral("A cache could not be saved"), settingsTitle}},
+        {"file, cache, then settings",
+         {store, cache, settings},
+         {QStringLiteral("A file could not be saved"), settingsTitle}},
+        {"settings first", {settings, store, cache}, {settingsTitle}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        failures.forgetForTests();
+        QSignalSpy told(&failures, &FileWriteFailures::failureToTell);
+        for (const QString& path : c.failing)
+            failures.report(path, QStringLiteral("No space left on device"));
+        QStringList titles;
+        ASSERT_TRUE(test::waitUntil([&] { return told.size() >= c.titles.size(); }, 5000));
+        QCoreApplication::processEvents();
+        for (const QList<QVariant>& signal : told) {
+            const NotchNotification notice = fileSaveNotice(signal.at(0).toString(), signal.at(1).toString());
+            titles.append(notice.title);
+            if (notice.title == QStringLiteral("A cache could not be saved")) {
+                EXPECT_FALSE(notice.subtitle.contains(QStringLiteral("listings")));
+                EXPECT_TRUE(notice.subtitle.contains(QStringLiteral("No space left on device")));
+            }
+        }
+        EXPECT_EQ(titles, c.titles);
+    }
+    failures.forgetForTests();
 }

@@ -1,5 +1,6 @@
 #include "platform/JsonFile.h"
 #include "platform/AppPaths.h"
+#include "platform/linux/StatusNotifierItem.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,30 @@ TEST(JsonFile, FilesAndFoldersAreTheOwnersAlone)
     EXPECT_EQ(target.readAll(), QByteArray("3"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
         << "no temporary file is left beside them";
+}
+
+// On a first start none of the folders exists: they are made closed to others, and so are those the status
+// icon's theme makes in the cache folder afterwards (the cache folder was made 0755 by it).
+TEST(JsonFile, AFirstStartMakesTheProgramsFoldersClosedToOthers)
+{
+    const QString data = AppPaths::productSupportPath();
+    const QString cache = AppPaths::bundleCachePath();
+    for (const QString& folder : {data, cache})
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    const mode_t before = ::umask(022);
+    AppPaths::protectOwnFiles();
+    const QString icons = AppPaths::bundleCachePath(QStringLiteral("status-icon"));
+    EXPECT_FALSE(StatusNotifierItem::installThemeIcon(icons, QStringLiteral("lumrik-status-symbolic"),
+                                                      QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"))
+                     .isEmpty());
+    ::umask(before);
+    for (const QString& folder :
+         {QFileInfo(AppPaths::defaultsFile()).absolutePath(), data, cache, icons,
+          icons + QStringLiteral("/hicolor"), icons + QStringLiteral("/hicolor/scalable/apps")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
+    }
 }
 
 // Folders and the settings file made by earlier versions (0755, 0644) are closed to others at start.

@@ -1,4 +1,6 @@
+#include "platform/Clock.h"
 #include "platform/linux/DBusSingleInstance.h"
+#include "support/CapturedLog.h"
 #include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 
@@ -68,8 +70,22 @@ TEST(SingleInstance, RefusesCallersOfAnotherUserAndOversizedHandOvers)
     QSignalSpy launched(&first, &SingleInstance::launchedAgain);
     ASSERT_EQ(first.claim({}), Claim::Owned);
 
+    // Refusals are logged once per burst: a caller cannot fill the log by calling again and again.
+    ManualClock clock;
+    first.setClock(clock);
     first.setAllowedUser(::getuid() + 1);
-    EXPECT_EQ(startAgain(bus, {QStringLiteral("https://example.org")}), Claim::Unanswered);
+    test::CapturedLog log("com.quorvanta.app.App");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(startAgain(bus, {QStringLiteral("https://example.org")}), Claim::Unanswered);
+        clock.advance(1);
+    }
+    const auto refusals = [&log] {
+        return log.shownLines().filter(QStringLiteral("Refused a hand-over")).size();
+    };
+    EXPECT_EQ(refusals(), 1) << log.shownLines().join(QLatin1Char('\n')).toStdString();
+    clock.advance(10);
+    EXPECT_EQ(startAgain(bus, {}), Claim::Unanswered);
+    EXPECT_EQ(refusals(), 2) << "a new burst";
     first.setAllowedUser(::getuid());
     QStringList many;
     for (int i = 0; i <= DBusSingleInstance::kMaxArguments; ++i)

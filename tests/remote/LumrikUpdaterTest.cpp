@@ -8,10 +8,12 @@
 #include "remote/ui/UpdatesSettingsGroup.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 #include "support/TlsHttpServer.h"
 
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,7 @@ protected:
         p.postBanner = [this](NotchNotification banner) { banners.push_back(banner); };
         p.isBusy = [] { return false; };
         p.openLink = [this](const QUrl& url) { opened.append(url); };
+        p.random = [] { return 0.5; }; // the middle of the spread: the waits come out exact
         return p;
     }
 
@@ -178,6 +181,98 @@ TEST_F(UpdaterCheckTest, AutomaticChecksRunDailyOnlyWhileOn)
     updater.setChecksAutomatically(false);
     EXPECT_FALSE(updater.isAutomaticCheckScheduled());
     EXPECT_EQ(defaults.boolValue(LumrikUpdater::kAutomaticKey), false);
+}
+
+// A check that fails (the feed answers 404, serves a document that does not verify, or nothing listens) is
+// not repeated at once: the next automatic one waits 15 minutes, doubling to a day, and only the first
+// failure is logged at the default level. A check that reaches the feed again starts from a day.
+TEST_F(UpdaterCheckTest, AFailedAutomaticCheckBacksOffToADay)
+{
+    ASSERT_TRUE(server.isReady());
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString refused = QStringLiteral("https://127.0.0.1:%1/appcast.json").arg(closed.serverPort());
+    closed.close();
+    struct Case {
+        const char* name;
+        std::optional<TlsHttpServer::Route> route; // none: nothing listens at the feed's address
+    };
+    const Case cases[] = {
+        {"404", TlsHttpServer::status("404 Not Found")},
+        {"forged",
+         TlsHttpServer::ok(release(test::SigningKey(), 10, QStringLiteral("9.0")), "application/json")},
+        {"refused", std::nullopt},
+    };
+    const QString path = QStringLiteral("/appcast.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults.remove(LumrikUpdater::kLastCheckKey);
+        const int before = server.count(path);
+        LumrikUpdater::Parts p = parts(true);
+        if (c.route)
+            server.on(path, *c.route);
+        else
+            p.feed = QUrl(refused);
+        test::CapturedLog log("com.quorvanta.app.Updates");
+        LumrikUpdater updater(std::move(p));
+        updater.start();
+        updater.setChecksAutomatically(true);
+        ASSERT_DOUBLE_EQ(scheduler.nextDelay(), LumrikUpdater::kAutomaticCheckInterval);
+        scheduler.advance(LumrikUpdater::kAutomaticCheckInterval);
+        int checks = 1;
+        for (const double wait : {900., 1800., 3600., 7200., 14400., 28800., 57600., 86400., 86400.}) {
+            ASSERT_TRUE(
+                test::waitUntil([&] { return updater.state() != LumrikUpdater::State::Checking; }, 30000));
+            ASSERT_EQ(updater.state(), LumrikUpdater::State::Failed);
+            if (c.route)
+                EXPECT_EQ(server.count(path) - before, checks);
+            ASSERT_TRUE(updater.isAutomaticCheckScheduled());
+            ASSERT_TRUE(updater.retryAt());
+            EXPECT_DOUBLE_EQ(static_cast<double>(clock.now().msecsTo(*updater.retryAt())) / 1000.0, wait);
+            scheduler.advance(600);
+            EXPECT_EQ(updater.state(), LumrikUpdater::State::Failed) << "no check 10 minutes after a failure";
+            scheduler.advance(wait - 600);
+            EXPECT_EQ(updater.state(), LumrikUpdater::State::Checking);
+            ++checks;
+        }
+        ASSERT_TRUE(
+            test::waitUntil([&] { return updater.state() != LumrikUpdater::State::Checking; }, 30000));
+        EXPECT_EQ(log.shownLines().size(), 1) << log.shownLines().join(QLatin1Char('\n')).toStdString();
+
+        if (!c.route)
+            continue;
+        server.on(path, TlsHttpServer::ok(release(key, 10, QStringLiteral("9.0")), "application/json"));
+        scheduler.advance(static_cast<double>(clock.now().msecsTo(*updater.retryAt())) / 1000.0);
+        ASSERT_TRUE(
+            test::waitUntil([&] { return updater.state() == LumrikUpdater::State::Available; }, 30000));
+        EXPECT_FALSE(updater.retryAt());
+        EXPECT_DOUBLE_EQ(scheduler.nextDelay(), LumrikUpdater::kAutomaticCheckInterval);
+    }
+}
+
+// A feed dated far ahead of this clock is used, but its date does not become the floor: a later feed with
+// an honest date is still accepted.
+TEST_F(UpdaterCheckTest, AFeedFromTheFutureDoesNotRaiseTheFloor)
+{
+    ASSERT_TRUE(server.isReady());
+    clock.setNow(QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC));
+    const QString path = QStringLiteral("/appcast.json");
+    LumrikUpdater updater(parts(true));
+    updater.start();
+    const auto checkWith = [&](qint64 issuedAt) {
+        server.on(path, TlsHttpServer::ok(release(key, issuedAt, QStringLiteral("9.0")), "application/json"));
+        updater.checkForUpdates();
+        EXPECT_TRUE(
+            test::waitUntil([&] { return updater.state() != LumrikUpdater::State::Checking; }, 30000));
+        return updater.state();
+    };
+    EXPECT_EQ(checkWith(1'799'000'000), LumrikUpdater::State::Available);
+    EXPECT_EQ(defaults.integer(LumrikUpdater::kFloorKey), 1'799'000'000);
+    EXPECT_EQ(checkWith(1'800'000'000 + 86400 + 1), LumrikUpdater::State::Available);
+    EXPECT_EQ(defaults.integer(LumrikUpdater::kFloorKey), 1'799'000'000);
+    EXPECT_EQ(checkWith(1'800'000'000 + 3600), LumrikUpdater::State::Available);
+    EXPECT_EQ(defaults.integer(LumrikUpdater::kFloorKey), 1'800'003'600);
+    EXPECT_EQ(checkWith(1'799'500'000), LumrikUpdater::State::Failed) << "below the floor";
 }
 
 } // namespace

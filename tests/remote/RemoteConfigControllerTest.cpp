@@ -84,9 +84,13 @@ protected:
     test::FakeFetcher configFetcher;
     test::FakeFetcher noticeFetcher;
     RemoteConfigService configService{RemoteDocumentStore(folder.path(), RemoteConfigService::kFileName),
-                                      configFetcher, key.keys(), clock};
+                                      configFetcher, key.keys(), clock, &defaults};
     NoticeFeedService noticeService{RemoteDocumentStore(folder.path(), NoticeFeedService::kFileName),
-                                    noticeFetcher, key.keys(), kHosts, clock};
+                                    noticeFetcher,
+                                    key.keys(),
+                                    kHosts,
+                                    clock,
+                                    &defaults};
     std::vector<std::pair<MarketDataPolicy, FXPolicy>> delivered;
     std::vector<NotchNotification> banners;
     QList<QUrl> opened;

@@ -2,6 +2,8 @@
 #include "FakeFetcher.h"
 #include "RemoteSigning.h"
 #include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "support/CapturedLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,7 +28,7 @@ protected:
     }
     std::unique_ptr<RemoteConfigService> makeService()
     {
-        return std::make_unique<RemoteConfigService>(store, fetcher, key.keys(), clock);
+        return std::make_unique<RemoteConfigService>(store, fetcher, key.keys(), clock, &defaults);
     }
     std::optional<RemoteConfig> refresh(RemoteConfigService& service)
     {
@@ -47,6 +49,7 @@ protected:
                               RemoteConfigService::kFileName};
     test::FakeFetcher fetcher;
     ManualClock clock;
+    UserDefaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
 };
 
 TEST_F(RemoteConfigServiceTest, FirstLaunchFetchesUnconditionallyAndStores)
@@ -112,14 +115,64 @@ TEST_F(RemoteConfigServiceTest, StoredRecordThatNoLongerVerifiesIsIgnoredNotDele
     refresh(*service);
     const QByteArray before = fileBytes();
 
-    RemoteConfigService rotated(store, fetcher, test::SigningKey().keys(), clock);
+    const test::SigningKey newKey;
+    RemoteConfigService rotated(store, fetcher, newKey.keys(), clock, &defaults);
     EXPECT_FALSE(rotated.load());
     EXPECT_FALSE(rotated.record());
     EXPECT_EQ(fileBytes(), before);
-    // Without a record the next download is unconditional and may carry any issue time.
-    fetcher.answer(signedEnvelope(key, "{\"v\":1,\"issuedAt\":5,\"expires\":1900000000}"));
+    // Without a record the next download is unconditional, but the floor still holds.
+    test::CapturedLog log("com.quorvanta.app.RemoteConfig");
+    fetcher.answer(signedEnvelope(newKey, "{\"v\":1,\"issuedAt\":5,\"expires\":1900000000}"));
     rotated.refresh({});
     EXPECT_EQ(fetcher.tags.back(), std::nullopt);
+    EXPECT_TRUE(log.contains(QStringLiteral("Rejected the remote config: rollback")));
+    fetcher.answer(signedEnvelope(newKey, "{\"v\":1,\"issuedAt\":101,\"expires\":1900000000}"));
+    rotated.refresh({});
+    ASSERT_TRUE(rotated.current());
+    EXPECT_EQ(rotated.current()->issuedAt, 101);
+}
+
+// The floor lives apart from the record: a record that cannot be read does not let an older document in,
+// and a record written before the floor was kept apart still gives it.
+TEST_F(RemoteConfigServiceTest, ADamagedRecordKeepsTheFloor)
+{
+    auto service = makeService();
+    fetcher.answer(config(100), QStringLiteral("\"e1\""));
+    ASSERT_TRUE(refresh(*service));
+    const QByteArray good = fileBytes();
+    for (const QByteArray& damaged : {QByteArray("{\"envelope\":\"eyJr"), QByteArray(), QByteArray("[]")}) {
+        QFile file(store.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        auto next = makeService();
+        EXPECT_FALSE(next->load());
+        test::CapturedLog log("com.quorvanta.app.RemoteConfig");
+        fetcher.answer(config(99));
+        EXPECT_FALSE(refresh(*next));
+        EXPECT_TRUE(log.contains(QStringLiteral("Rejected the remote config: rollback")))
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+
+    QFile file(store.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(good);
+    file.close();
+    defaults.remove(RemoteConfigService::kFloorKey);
+    auto earlier = makeService();
+    EXPECT_TRUE(earlier->load());
+    EXPECT_EQ(earlier->floor(), 100);
+    fetcher.answer(config(99));
+    EXPECT_EQ(refresh(*earlier)->issuedAt, 100);
+
+    // A document dated more than a day ahead of the clock is used, but does not raise the floor.
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    fetcher.answer(config(now + 86400 + 60));
+    EXPECT_EQ(refresh(*earlier)->issuedAt, now + 86400 + 60);
+    EXPECT_EQ(earlier->floor(), 100);
+    fetcher.answer(config(now));
+    EXPECT_EQ(refresh(*earlier)->issuedAt, now);
+    EXPECT_EQ(earlier->floor(), now);
 }
 
 TEST_F(RemoteConfigServiceTest, ExpiryDropsTheConfigurationButKeepsTheFloor)

@@ -1,6 +1,7 @@
 #include "FakeFetcher.h"
 #include "RemoteSigning.h"
 #include "platform/Clock.h"
+#include "platform/UserDefaults.h"
 #include "remote/NoticeFeedService.h"
 
 #include <QFile>
@@ -170,7 +171,7 @@ protected:
     std::unique_ptr<NoticeFeedService> makeService(TrustedKeys keys = {})
     {
         return std::make_unique<NoticeFeedService>(store, fetcher, keys.isEmpty() ? key.keys() : keys, kHosts,
-                                                   clock);
+                                                   clock, &defaults);
     }
     QList<RemoteNotice> refresh(NoticeFeedService& service)
     {
@@ -184,6 +185,7 @@ protected:
     RemoteDocumentStore store{folder.path(), NoticeFeedService::kFileName};
     test::FakeFetcher fetcher;
     ManualClock clock;
+    UserDefaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
 };
 
 TEST_F(NoticeFeedServiceTest, GoneClearsNoticesButKeepsTheFloor)
@@ -229,12 +231,15 @@ TEST_F(NoticeFeedServiceTest, StoredFeedOfAnUntrustedKeyIsIgnored)
     EXPECT_TRUE(next->load().isEmpty());
     EXPECT_FALSE(next->record());
     EXPECT_EQ(store.load(), stored);
-    // Without a record the next feed is accepted whatever its issue time.
-    fetcher.answer(signedEnvelope(rotated, json({{QStringLiteral("v"), 1}, {QStringLiteral("issuedAt"), 3}}),
-                                  SignedEnvelope::kNoticePrefix, QStringLiteral("2027-01")));
-    refresh(*next);
-    EXPECT_EQ(fetcher.tags.back(), std::nullopt);
-    EXPECT_EQ(next->record()->issuedAt, 3);
+    // Without a record the next feed is fetched unconditionally; the floor of the old record still holds.
+    for (const qint64 issuedAt : {3, 11}) {
+        fetcher.answer(
+            signedEnvelope(rotated, json({{QStringLiteral("v"), 1}, {QStringLiteral("issuedAt"), issuedAt}}),
+                           SignedEnvelope::kNoticePrefix, QStringLiteral("2027-01")));
+        refresh(*next);
+        EXPECT_EQ(fetcher.tags.back(), std::nullopt);
+    }
+    EXPECT_EQ(next->record()->issuedAt, 11) << "3 was refused";
 }
 
 TEST_F(NoticeFeedServiceTest, RejectedFeedsChangeNothing)

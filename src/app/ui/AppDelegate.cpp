@@ -137,9 +137,12 @@ void AppDelegate::launch()
     postTestBannerIfAsked();
     if (auto notice = settingsFileNotice(UserDefaults::standard()))
         NotchNotificationCenter::shared().post(std::move(*notice));
-    connect(&FileWriteFailures::shared(), &FileWriteFailures::firstFailure, this,
+    connect(&FileWriteFailures::shared(), &FileWriteFailures::failureToTell, this,
             [](const QString& path, const QString& reason) {
-                NotchNotificationCenter::shared().post(settingsSaveNotice(path, reason));
+                NotchNotification notice = fileSaveNotice(path, reason);
+                qCDebug(log::app).noquote()
+                    << QStringLiteral("Save failure banner for %1: %2").arg(log::escaped(path), notice.title);
+                NotchNotificationCenter::shared().post(std::move(notice));
             });
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
@@ -252,10 +255,31 @@ void AppDelegate::showSettingsWindow()
 
 void AppDelegate::openURLs(const QList<QUrl>& urls)
 {
+    logIgnoredURLs(urls, true);
+}
+
+void AppDelegate::logIgnoredURLs(const QList<QUrl>& urls, bool shown)
+{
+    if (urls.isEmpty())
+        return;
+    // One line for all of them, naming each scheme once (a few at most).
+    constexpr int kSchemesNamed = 8;
+    QStringList schemes;
     for (const QUrl& url : urls) {
         const QString scheme = url.scheme().isEmpty() ? QStringLiteral("?") : url.scheme();
-        qCInfo(log::app).noquote() << QStringLiteral("Ignoring a URL Lumrik does not handle: %1").arg(scheme);
+        if (!schemes.contains(scheme) && schemes.size() <= kSchemesNamed)
+            schemes.append(schemes.size() < kSchemesNamed ? scheme : QStringLiteral("…"));
     }
+    const QString line =
+        urls.size() == 1
+            ? QStringLiteral("Ignoring a URL Lumrik does not handle: %1").arg(log::escaped(schemes.front()))
+            : QStringLiteral("Ignoring %1 URLs Lumrik does not handle: %2")
+                  .arg(urls.size())
+                  .arg(log::escaped(schemes.join(QStringLiteral(", "))));
+    if (shown)
+        qCInfo(log::app).noquote() << line;
+    else
+        qCDebug(log::app).noquote() << line;
 }
 
 QList<QUrl> AppDelegate::urlsFromArguments(const QStringList& arguments)
@@ -268,9 +292,13 @@ QList<QUrl> AppDelegate::urlsFromArguments(const QStringList& arguments)
 
 void AppDelegate::launchedAgain(const QStringList& arguments)
 {
+    const bool shown = m_handOvers.admit(m_clock->uptime());
+    if (shown && m_handOvers.heldBack() > 0)
+        qCInfo(log::app).noquote() << QStringLiteral("Started again (%1 more starts before went unlogged)")
+                                          .arg(m_handOvers.heldBack());
     m_center.post(AppNotifications::openSettings());
     if (!arguments.isEmpty())
-        openURLs(urlsFromArguments(arguments));
+        logIgnoredURLs(urlsFromArguments(arguments), shown);
 }
 
 void AppDelegate::willTerminate()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+#include "platform/LogBurst.h"
 #include "platform/NotificationCenter.h"
 #include "settings/NotchScreen.h"
 
@@ -41,13 +43,16 @@ public:
     // Keeps one notch panel per eligible display.
     void reconcileNotchPanels();
     void showSettingsWindow();
-    // Addresses handed to the program are logged by scheme and otherwise ignored.
+    // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.
     static QList<QUrl> urlsFromArguments(const QStringList& arguments);
     // A later start of the program handed over its arguments: the settings window opens and the
-    // arguments are taken as this start's own.
+    // arguments are taken as this start's own. Any program on the session bus can hand over at will, so
+    // hand-overs are logged once per burst.
     void launchedAgain(const QStringList& arguments);
+    // The clock that times the bursts of hand-overs (the system's unless a test says otherwise).
+    void setClock(const Clock& clock) { m_clock = &clock; }
     // The program lives in the status bar: closing its last window does not quit it.
     bool shouldTerminateAfterLastWindowClosed() const { return false; }
     // The termination steps, at quit.
@@ -81,6 +86,9 @@ private:
     };
     std::map<QString, Panel> m_panels;
     ScreensProvider m_screens = &NotchScreen::current;
+    const Clock* m_clock = &SystemClock::shared();
+    LogBurst m_handOvers;
+    void logIgnoredURLs(const QList<QUrl>& urls, bool shown);
     bool m_hasInitializedSession = false;
     bool m_launched = false;
     bool m_terminated = false;

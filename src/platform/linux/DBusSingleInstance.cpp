@@ -114,7 +114,8 @@ void DBusSingleInstance::Activate(const QStringList& arguments)
                 finished->deleteLater();
                 const QDBusPendingReply<uint> user = *finished;
                 if (user.isError() || user.value() != m_allowedUser) {
-                    qCWarning(log::app) << "Refused a hand-over from a caller of another user";
+                    if (m_refusals.admit(m_clock->uptime()))
+                        qCWarning(log::app) << "Refused a hand-over from a caller of another user";
                     m_bus.send(request.createErrorReply(QDBusError::AccessDenied,
                                                         QStringLiteral("Not the same user")));
                     return;

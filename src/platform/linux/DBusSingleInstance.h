@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+#include "platform/LogBurst.h"
 #include "platform/SingleInstance.h"
 
 #include <QDBusConnection>
@@ -29,6 +31,8 @@ public:
     static QString objectPath() { return QStringLiteral("/com/quorvanta/app/Instance"); }
     // The user whose starts are heard: this process's user unless a test says otherwise.
     void setAllowedUser(uint uid) { m_allowedUser = uid; }
+    // The clock that times the bursts of refused callers, which are logged once per burst.
+    void setClock(const Clock& clock) { m_clock = &clock; }
 
 public Q_SLOTS:
     // Called over the bus by a later start.
@@ -42,6 +46,8 @@ private:
     QString m_name;
     uint m_allowedUser;
     bool m_registered = false;
+    const Clock* m_clock = &SystemClock::shared();
+    LogBurst m_refusals;
 };
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "platform/linux/StatusNotifierItem.h"
 
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/linux/DBusWhenAnswered.h"
 #include "platform/linux/StatusNotifierItemAdaptor.h"
@@ -202,7 +203,8 @@ QString StatusNotifierItem::installThemeIcon(const QString& base, const QString&
         existing.read(svg.size() + 1) == svg)
         return path;
     existing.close();
-    if (!QDir().mkpath(folder))
+    // Every folder made on the way is the user's alone.
+    if (!makeFolder(folder))
         return {};
     QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QSaveFile file(path);

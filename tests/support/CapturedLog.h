@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <algorithm>
+
+namespace lumrik::test {
+
+// The lines one log category writes while it lives, with their levels.
+class CapturedLog {
+public:
+    explicit CapturedLog(QByteArray category) : m_category(std::move(category))
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (s_current && QByteArray(context.category) == s_current->m_category) {
+                    s_current->m_lines.append(text);
+                    if (type != QtDebugMsg)
+                        s_current->m_shown.append(text);
+                }
+            });
+    }
+    ~CapturedLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    const QStringList& lines() const { return m_lines; }
+    // The lines above the debug level: those a run without --verbose writes.
+    const QStringList& shownLines() const { return m_shown; }
+    bool contains(const QString& start) const
+    {
+        return std::any_of(m_lines.begin(), m_lines.end(),
+                           [&](const QString& l) { return l.startsWith(start); });
+    }
+
+private:
+    static inline CapturedLog* s_current = nullptr;
+    QByteArray m_category;
+    QStringList m_lines;
+    QStringList m_shown;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace lumrik::test

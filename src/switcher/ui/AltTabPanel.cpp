@@ -1,5 +1,6 @@
 #include "switcher/ui/AltTabPanel.h"
 
+#include "common/OutsideText.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
@@ -366,7 +367,7 @@ void AltTabPanel::paintTiles(QPainter& p)
         p.setFont(titleFont);
         p.setPen(Qt::white);
         const QRect titleRect(tile.left() + 8, preview.bottom() + 4, tile.width() - 16, 18);
-        const QString title = window.title.isEmpty() ? window.appName : window.title;
+        const QString title = OutsideText::forOneLine(window.title.isEmpty() ? window.appName : window.title);
         p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(title, Qt::ElideRight, titleRect.width()));
         p.setFont(appFont);

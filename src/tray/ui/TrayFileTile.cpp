@@ -1,5 +1,6 @@
 #include "tray/ui/TrayFileTile.h"
 
+#include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
 #include "notch/ui/PressableStyle.h"
 #include "platform/FileThumbnails.h"
@@ -385,8 +386,9 @@ void TrayFileTile::paintEvent(QPaintEvent*)
     const QFontMetricsF nameMetrics(nameFont);
     painter.setFont(nameFont);
     painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(0.88 + 0.12 * selected)));
-    painter.drawText(QRectF(left, y, textWidth, nameMetrics.height()), Qt::AlignCenter,
-                     nameMetrics.elidedText(displayName(), Qt::ElideMiddle, textWidth));
+    painter.drawText(
+        QRectF(left, y, textWidth, nameMetrics.height()), Qt::AlignCenter,
+        nameMetrics.elidedText(OutsideText::forOneLine(displayName()), Qt::ElideMiddle, textWidth));
     y += nameMetrics.height() + 1;
     const QFont detailsFont = notchBannerFont(9.5, QFont::Medium);
     const QFontMetricsF detailsMetrics(detailsFont);

@@ -6501,6 +6501,30 @@ dann erscheint es hier.</translation>
         <source>Clear Tray</source>
         <translation>Dateiablage leeren</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Zu viele Seiten</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Dauerte zu lange</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Zu groß</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>Nicht umgewandelt: Das Dokument hat mehr als %1 Seiten.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Umwandlung abgebrochen: Sie dauerte länger als eine Stunde.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Umwandlung abgebrochen: Das Ergebnis würde zu viel Speicherplatz belegen.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

@@ -6501,6 +6501,30 @@ y aparecerá aquí.</translation>
         <source>Clear Tray</source>
         <translation>Vaciar la bandeja</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Demasiadas páginas</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Tardó demasiado</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Demasiado grande</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>No convertido: el documento tiene más de %1 páginas.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Conversión detenida: tardó más de una hora.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Conversión detenida: el resultado ocuparía demasiado espacio en disco.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

@@ -6501,6 +6501,30 @@ et cela apparaîtra ici.</translation>
         <source>Clear Tray</source>
         <translation>Vider le bac</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Trop de pages</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Trop long</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Trop volumineux</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>Non converti : le document compte plus de %1 pages.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Conversion arrêtée : elle a duré plus d’une heure.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Conversion arrêtée : le résultat prendrait trop d’espace disque.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

@@ -6501,6 +6501,30 @@ e apparirà qui.</translation>
         <source>Clear Tray</source>
         <translation>Svuota vassoio</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Troppe pagine</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Troppo grande</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>Non convertito: il documento ha più di %1 pagine.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Conversione interrotta: ha richiesto più di un’ora.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Conversione interrotta: il risultato occuperebbe troppo spazio su disco.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

@@ -6462,6 +6462,30 @@ and it shows up here.</source>
         <source>Clear Tray</source>
         <translation>トレイを空にする</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>ページが多すぎます</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>時間がかかりすぎました</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>変換されませんでした: 文書のページ数が %1 を超えています。</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>変換を中止しました: 1 時間を超えました。</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>変換を中止しました: 結果がディスク容量を使いすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

@@ -6462,6 +6462,30 @@ and it shows up here.</source>
         <source>Clear Tray</source>
         <translation>트레이 비우기</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>페이지가 너무 많음</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>시간 초과</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>너무 큼</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>변환되지 않음: 문서가 %1페이지를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>변환 중지됨: 한 시간이 넘게 걸렸습니다.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>변환 중지됨: 결과가 디스크 공간을 너무 많이 차지합니다.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

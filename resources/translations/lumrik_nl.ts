@@ -6501,6 +6501,30 @@ en het verschijnt hier.</translation>
         <source>Clear Tray</source>
         <translation>Lade leegmaken</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Te veel pagina’s</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Duurde te lang</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Te groot</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>Niet omgezet: het document heeft meer dan %1 pagina’s.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Omzetten gestopt: het duurde langer dan een uur.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Omzetten gestopt: het resultaat zou te veel schijfruimte innemen.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

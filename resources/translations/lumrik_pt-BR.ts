@@ -6501,6 +6501,30 @@ e aparecerá aqui.</translation>
         <source>Clear Tray</source>
         <translation>Limpar bandeja</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Páginas demais</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Demorou demais</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Grande demais</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>Não convertido: o documento tem mais de %1 páginas.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Conversão interrompida: levou mais de uma hora.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Conversão interrompida: o resultado ocuparia espaço em disco demais.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

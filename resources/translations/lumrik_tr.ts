@@ -6462,6 +6462,30 @@ burada görünecek.</translation>
         <source>Clear Tray</source>
         <translation>Tepsiyi Temizle</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>Çok fazla sayfa</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>Çok uzun sürdü</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Çok büyük</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>Dönüştürülmedi: belge %1 sayfadan uzun.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>Dönüştürme durduruldu: bir saatten uzun sürdü.</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>Dönüştürme durduruldu: sonuç diskte çok fazla yer kaplayacaktı.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

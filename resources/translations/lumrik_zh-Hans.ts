@@ -6462,6 +6462,30 @@ and it shows up here.</source>
         <source>Clear Tray</source>
         <translation>清空托盘</translation>
     </message>
+    <message>
+        <source>Too many pages</source>
+        <translation>页数过多</translation>
+    </message>
+    <message>
+        <source>Took too long</source>
+        <translation>耗时过长</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>过大</translation>
+    </message>
+    <message>
+        <source>Not converted: the document has more than %1 pages.</source>
+        <translation>未转换：文档超过 %1 页。</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: it took longer than an hour.</source>
+        <translation>转换已停止：耗时超过一小时。</translation>
+    </message>
+    <message>
+        <source>Conversion stopped: the result would take too much disk space.</source>
+        <translation>转换已停止：结果会占用过多磁盘空间。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::TrayPreviewWindow</name>

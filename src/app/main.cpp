@@ -13,9 +13,11 @@
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusSingleInstance.h"
+#include "tray/TrayQuickLook.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -54,6 +56,12 @@ int main(int argc, char* argv[])
     case lumrik::SingleInstance::Claim::Unchecked:
         break;
     }
+
+    // Folders an earlier run left behind (it was killed or crashed) go, off the GUI thread.
+    QThreadPool::globalInstance()->start([] {
+        if (const int removed = lumrik::removeTrayLeftovers())
+            qCDebug(lumrik::log::app) << "Removed" << removed << "folders left by an earlier run";
+    });
 
     QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());

@@ -1,5 +1,6 @@
 #include "calendar/CalendarMeetingReminder.h"
 
+#include "common/OutsideText.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ std::optional<NotchNotification> notification(const CalendarEventItem& event, St
                                                 QColor::fromRgbF(static_cast<float>(event.color.red),
                                                                  static_cast<float>(event.color.green),
                                                                  static_cast<float>(event.color.blue))};
-    notice.title = event.title;
+    notice.title = OutsideText::forOneLine(event.title);
     const QString when = stage == Stage::Starting
                              ? QCoreApplication::translate("CalendarMeetingReminder", "Starting now")
                              : event.startsInText(now);

@@ -5,23 +5,30 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 namespace lumrik {
 
 // Runs a helper program to its end on the calling thread (never the GUI thread): arguments only, no shell,
 // nothing on its input, its errors discarded, its output read in pieces up to a limit. It is killed when it
-// runs past its time, writes more than the limit, or the cancel flag is raised.
+// runs past its time, writes more than the limit, the cancel flag is raised or the budget check says no.
+// The helper is also killed by the kernel when this program dies (its parent-death signal): as that signal
+// follows the thread that started it, run() keeps its thread until the helper has ended.
 struct ChildProcess {
     QString program;
     QStringList arguments;
     int timeLimitMs = 30000;
     qint64 maxOutputBytes = 1024 * 1024;
     const std::atomic<bool>* cancel = nullptr;
+    // Asked about ten times a second while the helper runs (on the calling thread); false ends it.
+    std::function<bool()> withinBudget = {};
 
     struct Result {
         bool ran = false; // started and ended by itself (not killed)
         int exitCode = -1;
-        QByteArray output; // standard output, at most maxOutputBytes
+        bool timedOut = false;   // killed at its time limit
+        bool overBudget = false; // killed because withinBudget said no
+        QByteArray output;       // standard output, at most maxOutputBytes
         bool succeeded() const { return ran && exitCode == 0; }
     };
     Result run() const;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,13 @@ std::unique_ptr<PrivateFolder> PrivateFolder::create(const QString& parent, cons
             break;
         }
         const int fd = ::openat(parentFd, name.constData(), kDirectoryFlags | O_NOFOLLOW);
+        // The lock marks the folder as in use for as long as this run holds it (a later start removes only
+        // folders nobody holds). Finding it held means a clean-up got there first: the name is left to it. A
+        // file system without locks gives another error; its folders are then never taken for leftovers.
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
         struct stat info {};
         const bool sound = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) &&
                            info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;

@@ -10,9 +10,11 @@ namespace lumrik {
 
 // A folder for this user alone: made under a unique name ("<prefix>" and six random characters, mode 0700)
 // inside a parent folder, checked to be a directory this user owns that others cannot enter, and held open
-// by a descriptor together with its parent. Removing it works through these descriptors only: a link put in
-// its place or inside it is never followed, and a folder that is no longer the one made is never touched.
-// Used for the tray's drag-out exports and for staging converted files.
+// by a descriptor together with its parent; the folder's descriptor holds an exclusive lock (flock) for the
+// folder's life, which tells a later start that a running copy still uses it (see LeftoverFolders). Removing
+// it works through these descriptors only: a link put in its place or inside it is never followed, and a
+// folder that is no longer the one made is never touched. Used for the tray's drag-out exports and for
+// staging converted files.
 class PrivateFolder {
 public:
     struct Identity {

@@ -1,5 +1,6 @@
 #include "remote/RemoteConfigController.h"
 
+#include "common/OutsideText.h"
 #include "common/SystemActivity.h"
 #include "lockscreen/LockScreenController.h"
 #include "markets/data/MarketDataRouter.h"
@@ -397,7 +398,7 @@ NotchNotification RemoteConfigController::noticeBanner(const RemoteNotice& notic
     return RemoteBanner{QStringLiteral("lumrik.remote-notice"),
                         QStringLiteral("megaphone.fill"),
                         QColor(255, 149, 0),
-                        notice.title,
+                        OutsideText::forOneLine(notice.title),
                         notice.body,
                         2,
                         10,

@@ -76,6 +76,12 @@ QString conversionErrorName(TrayConversionError error)
         return QStringLiteral("noAudio");
     case TrayConversionError::ExportFailed:
         return QStringLiteral("exportFailed");
+    case TrayConversionError::TooManyPages:
+        return QStringLiteral("tooManyPages");
+    case TrayConversionError::TookTooLong:
+        return QStringLiteral("tookTooLong");
+    case TrayConversionError::TooLarge:
+        return QStringLiteral("tooLarge");
     }
     return {};
 }

@@ -21,8 +21,18 @@ QString fileExtension(ConversionTarget target);
 QString mimeType(ConversionTarget target);
 } // namespace ConversionTargets
 
-// Why a conversion failed; the tray page says so in its own words.
-enum class TrayConversionError { Unsupported, Unreadable, WriteFailed, NoAudio, ExportFailed };
+// Why a conversion failed; the tray page says so in its own words. The last three: it stopped at its
+// budget (too many pages, too long, too large a result).
+enum class TrayConversionError {
+    Unsupported,
+    Unreadable,
+    WriteFailed,
+    NoAudio,
+    ExportFailed,
+    TooManyPages,
+    TookTooLong,
+    TooLarge
+};
 
 QString conversionErrorName(TrayConversionError error);
 

@@ -1,5 +1,7 @@
 #include "tray/DownloadBatch.h"
 
+#include "common/OutsideText.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -30,7 +32,7 @@ QString DownloadBatch::title() const
 {
     if (files.size() == 1)
         return QCoreApplication::translate("DownloadBatch", "%1 downloaded")
-            .arg(files.first().url.fileName());
+            .arg(OutsideText::forOneLine(files.first().url.fileName()));
     return QCoreApplication::translate("DownloadBatch", "%n files downloaded", nullptr, int(files.size()));
 }
 
@@ -52,7 +54,7 @@ QString DownloadBatch::subtitle() const
     }
     QStringList names;
     for (auto it = files.crbegin(); it != files.crend(); ++it)
-        names.push_back(it->url.fileName());
+        names.push_back(OutsideText::forOneLine(it->url.fileName()));
     return size + separator + names.join(QStringLiteral(", "));
 }
 

@@ -1,6 +1,7 @@
 #include "tray/MediaExporter.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/Clock.h"
 #include "platform/PrivateFolder.h"
 #include "tray/TrayStagedOutput.h"
 
@@ -21,6 +22,8 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <optional>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace lumrik::MediaExporter {
@@ -68,13 +71,84 @@ const QStringList& allowedContainers()
     return containers;
 }
 
+// What one conversion may still spend (Limits): time on the budget's clock, bytes of result, free space on
+// the destination's volume.
+class Budget {
+public:
+    Budget(const Limits& limits, const QString& source, QString directory)
+        : m_limits(limits), m_clock(limits.clock ? *limits.clock : SystemClock::shared()),
+          m_start(m_clock.uptime()), m_directory(std::move(directory))
+    {
+        m_maxBytes = limits.maxResultBytes > 0
+                         ? limits.maxResultBytes
+                         : (qint64(2) << 30) + 2 * std::max<qint64>(0, QFileInfo(source).size());
+        // A volume already short of space may still take half of what it has left.
+        if (const auto free = freeBytes())
+            m_freeFloor = std::min(limits.minFreeBytes, *free / 2);
+    }
+
+    const Limits& limits() const { return m_limits; }
+    qint64 timeLeftMs() const
+    {
+        const double spent = (m_clock.uptime() - m_start) * 1000;
+        return std::max<qint64>(0, m_limits.totalMs - qint64(spent));
+    }
+    // A finished piece of the result.
+    void addWritten(const QString& file) { m_written += std::max<qint64>(0, QFileInfo(file).size()); }
+    // What ends the conversion now, if anything; growing is the file a helper is writing.
+    std::optional<TrayConversionError> exceeded(const QString& growing = {}) const
+    {
+        if (timeLeftMs() <= 0)
+            return TrayConversionError::TookTooLong;
+        const qint64 growingBytes = growing.isEmpty() ? 0 : std::max<qint64>(0, QFileInfo(growing).size());
+        if (m_written + growingBytes > m_maxBytes)
+            return TrayConversionError::TooLarge;
+        if (const auto free = freeBytes(); free && m_freeFloor > 0 && *free < m_freeFloor)
+            return TrayConversionError::TooLarge;
+        return std::nullopt;
+    }
+
+    // Runs a helper within its own time limit and what is left of the budget; a run the budget ended fails
+    // with the budget's reason.
+    Expected<ChildProcess::Result, TrayConversionError> run(ChildProcess& child, int ownLimitMs,
+                                                            const QString& growing = {}) const
+    {
+        if (const auto reason = exceeded(growing))
+            return unexpected(*reason);
+        child.timeLimitMs = int(std::min<qint64>(ownLimitMs, timeLeftMs()));
+        child.cancel = m_limits.cancel;
+        child.withinBudget = [this, growing] { return !exceeded(growing); };
+        ChildProcess::Result result = child.run();
+        if (result.overBudget || (result.timedOut && timeLeftMs() <= 0))
+            return unexpected(exceeded(growing).value_or(TrayConversionError::TookTooLong));
+        return result;
+    }
+
+private:
+    std::optional<qint64> freeBytes() const
+    {
+        struct statvfs volume {};
+        if (::statvfs(QFile::encodeName(m_directory).constData(), &volume) != 0)
+            return std::nullopt;
+        return qint64(volume.f_bavail) * qint64(volume.f_frsize);
+    }
+
+    const Limits& m_limits;
+    const Clock& m_clock;
+    double m_start;
+    QString m_directory;
+    qint64 m_maxBytes = 0;
+    qint64 m_freeFloor = 0;
+    qint64 m_written = 0;
+};
+
 struct Probe {
     QString demuxer; // the one passed to ffmpeg
     QString videoCodec;
     QString audioCodec;
 };
 
-Expected<Probe, TrayConversionError> probe(const QString& source, const Limits& limits)
+Expected<Probe, TrayConversionError> probe(const QString& source, const Budget& budget)
 {
     ChildProcess child;
     child.program = QStringLiteral("ffprobe");
@@ -87,9 +161,10 @@ Expected<Probe, TrayConversionError> probe(const QString& source, const Limits& 
                        QStringLiteral("-of"),
                        QStringLiteral("json"),
                        fileAddress(source)};
-    child.timeLimitMs = limits.probeMs;
-    child.cancel = limits.cancel;
-    const ChildProcess::Result result = child.run();
+    const auto run = budget.run(child, budget.limits().probeMs);
+    if (!run)
+        return unexpected(run.error());
+    const ChildProcess::Result& result = *run;
     if (!result.succeeded())
         return unexpected(TrayConversionError::Unreadable);
     const QJsonObject root = QJsonDocument::fromJson(result.output).object();
@@ -120,9 +195,9 @@ Expected<Probe, TrayConversionError> probe(const QString& source, const Limits& 
 }
 
 Expected<void, TrayConversionError> exportMedia(const QString& source, ConversionTarget target,
-                                                const QString& output, const Limits& limits)
+                                                const QString& output, const Budget& budget)
 {
-    const auto probed = probe(source, limits);
+    const auto probed = probe(source, budget);
     if (!probed)
         return unexpected(probed.error());
     if (target == ConversionTarget::M4a && probed->audioCodec.isEmpty())
@@ -158,9 +233,10 @@ Expected<void, TrayConversionError> exportMedia(const QString& source, Conversio
     ChildProcess child;
     child.program = QStringLiteral("ffmpeg");
     child.arguments = arguments;
-    child.timeLimitMs = limits.exportMs;
-    child.cancel = limits.cancel;
-    if (!child.run().succeeded() || !QFileInfo(output).isFile())
+    const auto run = budget.run(child, budget.limits().exportMs, output);
+    if (!run)
+        return unexpected(run.error());
+    if (!run->succeeded() || !QFileInfo(output).isFile())
         return unexpected(TrayConversionError::ExportFailed);
     return {};
 }
@@ -219,27 +295,37 @@ struct PdfInfo {
     QList<int> rotations;
 };
 
-Expected<PdfInfo, TrayConversionError> pdfInfo(const QString& source, const Limits& limits)
+Expected<PdfInfo, TrayConversionError> pdfInfo(const QString& source, const Budget& budget)
 {
     ChildProcess child;
     child.program = QStringLiteral("pdfinfo");
     // An absolute path never reads as an option.
     child.arguments = {QFileInfo(source).absoluteFilePath()};
-    child.timeLimitMs = limits.probeMs;
-    child.cancel = limits.cancel;
-    const ChildProcess::Result first = child.run();
+    const auto firstRun = budget.run(child, budget.limits().probeMs);
+    if (!firstRun)
+        return unexpected(firstRun.error());
+    const ChildProcess::Result& first = *firstRun;
     if (!first.succeeded())
         return unexpected(TrayConversionError::Unreadable); // damaged, or locked by a password
     static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"),
                                               QRegularExpression::MultilineOption);
     const auto pages = pagesLine.match(QString::fromUtf8(first.output));
     PdfInfo info;
-    info.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
-    if (info.pages < 1 || info.pages > 10000)
+    // A count too long for an int is more pages than any budget.
+    bool counted = false;
+    info.pages = pages.hasMatch() ? pages.captured(1).toInt(&counted) : 0;
+    if (pages.hasMatch() && !counted)
+        return unexpected(TrayConversionError::TooManyPages);
+    if (info.pages < 1)
         return unexpected(TrayConversionError::Unreadable);
+    if (info.pages > budget.limits().maxPages)
+        return unexpected(TrayConversionError::TooManyPages);
     child.arguments = {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                        QString::number(info.pages), QFileInfo(source).absoluteFilePath()};
-    const ChildProcess::Result detail = child.run();
+    const auto detailRun = budget.run(child, budget.limits().probeMs);
+    if (!detailRun)
+        return unexpected(detailRun.error());
+    const ChildProcess::Result& detail = *detailRun;
     if (!detail.succeeded())
         return unexpected(TrayConversionError::Unreadable);
     static const QRegularExpression sizeLine(QStringLiteral("^Page\\s+(\\d+) size:\\s+([0-9.]+) x ([0-9.]+)"),
@@ -262,7 +348,7 @@ Expected<PdfInfo, TrayConversionError> pdfInfo(const QString& source, const Limi
 }
 
 Expected<void, TrayConversionError> renderPage(const QString& source, int number, QSizeF points, int rotation,
-                                               const QString& output, const Limits& limits)
+                                               const QString& output, Budget& budget)
 {
     const QSize pixels = pageRenderSize(points, rotation);
     QString prefix = output;
@@ -282,17 +368,20 @@ Expected<void, TrayConversionError> renderPage(const QString& source, int number
                        QString::number(pixels.height()),
                        QFileInfo(source).absoluteFilePath(),
                        prefix};
-    child.timeLimitMs = limits.pageMs;
-    child.cancel = limits.cancel;
-    if (!child.run().succeeded() || !QFileInfo(prefix + QStringLiteral(".png")).isFile())
+    const QString written = prefix + QStringLiteral(".png");
+    const auto run = budget.run(child, budget.limits().pageMs, written);
+    if (!run)
+        return unexpected(run.error());
+    if (!run->succeeded() || !QFileInfo(written).isFile())
         return unexpected(TrayConversionError::WriteFailed);
+    budget.addWritten(written);
     return {};
 }
 
 Expected<QString, TrayConversionError> convertPDF(const QString& source, const QString& directory,
-                                                  const Limits& limits)
+                                                  Budget& budget)
 {
-    const auto info = pdfInfo(source, limits);
+    const auto info = pdfInfo(source, budget);
     if (!info)
         return unexpected(info.error());
     const QString stem = stemOf(source);
@@ -302,7 +391,7 @@ Expected<QString, TrayConversionError> convertPDF(const QString& source, const Q
         return unexpected(staged.error());
     TrayStagedOutput& output = **staged;
     if (onePage) {
-        if (auto rendered = renderPage(source, 1, info->sizes[0], info->rotations[0], output.path(), limits);
+        if (auto rendered = renderPage(source, 1, info->sizes[0], info->rotations[0], output.path(), budget);
             !rendered)
             return unexpected(rendered.error());
     } else {
@@ -312,7 +401,7 @@ Expected<QString, TrayConversionError> convertPDF(const QString& source, const Q
             const QString file = output.path() + QLatin1Char('/') + stem + QLatin1Char(' ') +
                                  QString::number(page) + QStringLiteral(".png");
             if (auto rendered =
-                    renderPage(source, page, info->sizes[page - 1], info->rotations[page - 1], file, limits);
+                    renderPage(source, page, info->sizes[page - 1], info->rotations[page - 1], file, budget);
                 !rendered)
                 return unexpected(rendered.error());
         }
@@ -396,8 +485,9 @@ Expected<QString, TrayConversionError> convert(const QString& source, Conversion
         return unexpected(TrayConversionError::WriteFailed);
     const QMimeType type =
         QMimeDatabase().mimeTypeForFile(QFileInfo(source).fileName(), QMimeDatabase::MatchExtension);
+    Budget budget(limits, source, directory);
     if (conformsTo(type, QStringLiteral("application/pdf")))
-        return convertPDF(source, directory, limits);
+        return convertPDF(source, directory, budget);
 
     auto staged =
         TrayStagedOutput::create(stemOf(source), ConversionTargets::fileExtension(target), directory);
@@ -408,7 +498,7 @@ Expected<QString, TrayConversionError> convert(const QString& source, Conversion
     switch (target) {
     case ConversionTarget::Mp4:
     case ConversionTarget::M4a:
-        produced = exportMedia(source, target, output.path(), limits);
+        produced = exportMedia(source, target, output.path(), budget);
         break;
     case ConversionTarget::Pdf:
         produced = imageToPDF(source, output.path());
@@ -422,6 +512,9 @@ Expected<QString, TrayConversionError> convert(const QString& source, Conversion
     }
     if (!produced)
         return unexpected(produced.error());
+    // Images are written in this process (their reader bounds the picture); their result counts all the same.
+    if (const auto reason = budget.exceeded(output.path()))
+        return unexpected(*reason);
     return output.commit();
 }
 

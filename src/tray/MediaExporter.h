@@ -11,6 +11,7 @@
 
 namespace lumrik {
 
+class Clock;
 class TrayStagedOutput;
 
 // Converts tray files beside their source, never replacing a file: images through Qt's readers and writers
@@ -20,10 +21,22 @@ class TrayStagedOutput;
 // formats listed here), run with time limits and are killed on cancel. Runs on a worker thread.
 namespace MediaExporter {
 
+// Each helper run has its own time limit; the conversion as a whole also has a budget, so that no file can
+// keep the machine busy or fill the disk: a PDF of more than maxPages pages is refused before its first page
+// (TooManyPages; 500 page images are as far as a tray conversion goes, about four minutes of rendering), all
+// helper runs together stop after totalMs (TookTooLong; an hour, the time a long video may take to
+// re-encode), and the result stops growing at maxResultBytes or when the destination's volume would keep
+// less than minFreeBytes (TooLarge; by default 2 GiB plus twice the source's size, which a re-encoded movie
+// stays under, and 1 GiB left free, as the result lands beside the user's own files).
 struct Limits {
     int probeMs = 20'000;
     int pageMs = 60'000;
     int exportMs = 60 * 60'000;
+    int maxPages = 500;
+    qint64 totalMs = 60 * 60'000;
+    qint64 maxResultBytes = 0; // 0: 2 GiB plus twice the source's size
+    qint64 minFreeBytes = qint64(1) << 30;
+    const Clock* clock = nullptr; // the budget's time; null: the system clock
     const std::atomic<bool>* cancel = nullptr;
     // Where results go when the source's folder is not writable; empty: the desktop's downloads folder.
     QString downloadsFolder;

@@ -1,8 +1,11 @@
 #include "tray/TrayQuickLook.h"
 
+#include "platform/AppPaths.h"
 #include "platform/DesktopWindows.h"
+#include "platform/LeftoverFolders.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SharedInstance.h"
+#include "tray/TrayStagedOutput.h"
 
 #include <algorithm>
 
@@ -157,6 +160,13 @@ PrivateFolder* trayDragExportPrivateFolder()
     if (!folder)
         folder = PrivateFolder::inCaches(QStringLiteral("TrayDragExports-"));
     return folder.get();
+}
+
+int removeTrayLeftovers()
+{
+    return TrayStagedOutput::removeLeftovers() +
+           LeftoverFolders::removeUnheld(AppPaths::bundleCachePath(), {QStringLiteral("TrayDragExports-"),
+                                                                       QStringLiteral("TrayPreview-")});
 }
 
 void removeTrayDragExports()

@@ -82,6 +82,10 @@ private:
 // the user's cache folder, made on first use (GUI thread); empty when it cannot be made.
 QString trayDragExportFolder();
 PrivateFolder* trayDragExportPrivateFolder();
+// Removes what earlier runs left behind when they ended without cleaning up (a crash, a kill): their
+// drag-out export folders and conversion staging folders, never one a running copy still holds. The number
+// of folders removed. Disk work: not on the GUI thread.
+int removeTrayLeftovers();
 // Removes the folder of drag-out exports through its descriptors, never following a link; failures are
 // ignored. A later export makes a new one.
 void removeTrayDragExports();

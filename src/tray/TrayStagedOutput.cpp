@@ -1,5 +1,8 @@
 #include "tray/TrayStagedOutput.h"
 
+#include "platform/AppPaths.h"
+#include "platform/LeftoverFolders.h"
+
 #include <QFile>
 
 #include <QSet>
@@ -9,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lumrik {
 
@@ -35,23 +39,39 @@ QString TrayStagedOutput::baseName(const QString& stem)
 Expected<std::unique_ptr<TrayStagedOutput>, TrayConversionError>
 TrayStagedOutput::create(const QString& stem, const QString& extension, const QString& directory)
 {
-    auto staging = PrivateFolder::create(directory, QStringLiteral(".Lumrik-conversion-"));
+    auto staging = PrivateFolder::create(directory, stagingPrefix());
     if (!staging)
         return unexpected(TrayConversionError::WriteFailed);
+    QString record = LeftoverFolders::note(*staging, recordsFolder());
     QString name = baseName(stem);
     // A name the file system cannot hold as one component never reaches it.
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (!extension.isEmpty())
         name += QLatin1Char('.') + extension;
     return std::unique_ptr<TrayStagedOutput>(
-        new TrayStagedOutput(std::move(staging), name, stem, extension, directory));
+        new TrayStagedOutput(std::move(staging), std::move(record), name, stem, extension, directory));
 }
 
-TrayStagedOutput::TrayStagedOutput(std::unique_ptr<PrivateFolder> staging, QString name, QString stem,
-                                   QString extension, QString directory)
-    : m_staging(std::move(staging)), m_name(std::move(name)), m_stem(std::move(stem)),
-      m_extension(std::move(extension)), m_directory(std::move(directory))
+TrayStagedOutput::TrayStagedOutput(std::unique_ptr<PrivateFolder> staging, QString record, QString name,
+                                   QString stem, QString extension, QString directory)
+    : m_staging(std::move(staging)), m_record(std::move(record)), m_name(std::move(name)),
+      m_stem(std::move(stem)), m_extension(std::move(extension)), m_directory(std::move(directory))
 {}
+
+QString TrayStagedOutput::stagingPrefix()
+{
+    return QStringLiteral(".Lumrik-conversion-");
+}
+
+QString TrayStagedOutput::recordsFolder()
+{
+    return AppPaths::bundleCachePath(QStringLiteral("ConversionStaging"));
+}
+
+int TrayStagedOutput::removeLeftovers()
+{
+    return LeftoverFolders::removeRecorded(recordsFolder(), stagingPrefix());
+}
 
 TrayStagedOutput::~TrayStagedOutput()
 {
@@ -97,6 +117,7 @@ Expected<QString, TrayConversionError> TrayStagedOutput::commit()
 void TrayStagedOutput::removeStaging()
 {
     m_staging->remove();
+    LeftoverFolders::forget(std::exchange(m_record, QString()));
 }
 
 TrayStagedOutput::Move TrayStagedOutput::moveExclusively(int fromFolder, const QString& fromName,

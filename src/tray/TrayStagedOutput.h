@@ -44,12 +44,21 @@ public:
     // The name for a stem: the stem itself, or "File" when it holds only white space.
     static QString baseName(const QString& stem);
 
+    // Staging folders are named this prefix and six letters or digits. Each is recorded in recordsFolder()
+    // while it exists, so that a start after a crash finds the ones left beside the user's files.
+    static QString stagingPrefix();
+    static QString recordsFolder();
+    // Removes the staging folders earlier runs left behind (not those a running conversion holds); the
+    // number removed. Disk work: not on the GUI thread.
+    static int removeLeftovers();
+
 private:
-    TrayStagedOutput(std::unique_ptr<PrivateFolder> staging, QString name, QString stem, QString extension,
-                     QString directory);
+    TrayStagedOutput(std::unique_ptr<PrivateFolder> staging, QString record, QString name, QString stem,
+                     QString extension, QString directory);
 
     std::unique_ptr<PrivateFolder> m_staging;
-    QString m_name; // of the staged item inside the staging folder
+    QString m_record; // of the staging folder, until it is removed
+    QString m_name;   // of the staged item inside the staging folder
     QString m_stem;
     QString m_extension;
     QString m_directory;

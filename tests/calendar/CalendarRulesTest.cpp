@@ -316,7 +316,7 @@ TEST(CalendarMeetingReminderTest, BannerCarriesTitleTimeProviderAndJoin)
                                                             [&joined](const auto& link) { joined = link; });
     ASSERT_TRUE(soon);
     EXPECT_EQ(soon->key(), QStringLiteral("meeting:") + meeting.id);
-    EXPECT_EQ(soon->title, QStringLiteral("Design review"));
+    EXPECT_EQ(soon->title, QStringLiteral("\u2068Design review\u2069"));
     EXPECT_EQ(soon->subtitle, QStringLiteral("in 3 min \u00B7 Google Meet"));
     EXPECT_EQ(soon->duration, std::chrono::seconds(20));
     EXPECT_EQ(soon->priority, NotchNotification::Priority::High);

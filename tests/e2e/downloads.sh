@@ -65,6 +65,43 @@ press_button() {
 }
 download() { curl -s --xattr -o "$downloads/$1" "http://127.0.0.1:$port/$1" || fail "curl failed"; }
 
+# A name that would turn the words after it around ("invoice", RIGHT-TO-LEFT OVERRIDE, "fdp.exe" once read
+# "invoice…exe.pdf downloaded") shows as it is stored: its banner is drawn pixel for pixel as the one of
+# "invoicefdp.exe". Each banner is left to go before the next download, so that each is a batch of its own.
+cp "$work/served/notes.bin" "$work/served/invoicefdp.exe"
+disguised=$(printf 'invoice\342\200\256fdp.exe')
+cp "$work/served/notes.bin" "$work/served/$disguised"
+shown_banners() { grep -c 'Banner button Show in Folder at' "$log" || true; }
+banner_digest() {
+    local before=$1
+    wait_for sh -c "[ \"\$(grep -c 'Banner button Show in Folder at' '$log')\" -gt $before ]" ||
+        fail_with_shot "no banner for the download"
+    hold_banner
+    wait_settled "${banner_area[@]}" || fail_with_shot "the banner kept moving"
+    screen_digest "${banner_area[@]}"
+}
+# The banner is closed with its close button; it has gone when its place shows what it showed before.
+wait_for closed_notch_shown || fail_with_shot "the notch did not settle"
+no_banner=$(screen_digest "${banner_area[@]}")
+banner_gone() { [ "$(screen_digest "${banner_area[@]}")" = "$no_banner" ]; }
+close_banner() {
+    press_button 'Dismiss notification'
+    xdotool mousemove --sync 20 900
+    wait_for banner_gone || fail_with_shot "the banner did not go"
+}
+before=$(shown_banners)
+curl -s --xattr -o "$downloads/invoicefdp.exe" "http://127.0.0.1:$port/invoicefdp.exe" || fail "curl failed"
+plain_digest=$(banner_digest "$before")
+shot banner-plain-name
+close_banner
+before=$(shown_banners)
+curl -s --xattr -o "$downloads/$disguised" "http://127.0.0.1:$port/invoice%E2%80%AEfdp.exe" || fail "curl failed"
+disguised_digest=$(banner_digest "$before")
+shot banner-disguised-name
+[ -n "$plain_digest" ] && [ "$disguised_digest" = "$plain_digest" ] ||
+    fail "the disguised name's banner differs from the plain name's"
+close_banner
+
 # The first download: its banner, then Show in Folder.
 download file.bin
 wait_for has_button 'Show in Folder' || fail_with_shot "no downloads banner"

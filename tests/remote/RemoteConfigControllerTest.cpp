@@ -224,7 +224,7 @@ TEST_F(RemoteConfigControllerTest, FeedNoticeBannersAreSevenDaysApart)
     controller->start();
     advance(4);
     ASSERT_EQ(banners.size(), 1u);
-    EXPECT_EQ(banners[0].title, QStringLiteral("Title newer"));
+    EXPECT_EQ(banners[0].title, QStringLiteral("\u2068Title newer\u2069"));
     EXPECT_EQ(defaults.stringArray(RemoteConfigController::kShownKey), QStringList{QStringLiteral("newer")});
     // Six-hourly passes bring nothing new; seven days later the next scheduling shows the older notice.
     noticeFetcher.answer(feed(6, two));
@@ -234,7 +234,7 @@ TEST_F(RemoteConfigControllerTest, FeedNoticeBannersAreSevenDaysApart)
     noticeFetcher.answer(feed(7, {two[0]}));
     advance(21600);
     ASSERT_EQ(banners.size(), 2u);
-    EXPECT_EQ(banners[1].title, QStringLiteral("Title older"));
+    EXPECT_EQ(banners[1].title, QStringLiteral("\u2068Title older\u2069"));
     ASSERT_TRUE(banners[1].action);
     banners[1].action->perform();
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://lumrik.example/a"))});
@@ -288,7 +288,7 @@ TEST_F(RemoteConfigControllerTest, ConfigurationNoticeComesLastAndIsShownOnce)
     EXPECT_EQ(all.back().startsAt.toSecsSinceEpoch(), 100);
     // The configuration's notice goes first; the feed's waits seven days from that banner.
     ASSERT_EQ(banners.size(), 1u);
-    EXPECT_EQ(banners[0].title, QStringLiteral("Config"));
+    EXPECT_EQ(banners[0].title, QStringLiteral("\u2068Config\u2069"));
     advance(12);
     EXPECT_EQ(banners.size(), 1u);
     // Applied again, a notice shown before is never shown again.
@@ -299,7 +299,7 @@ TEST_F(RemoteConfigControllerTest, ConfigurationNoticeComesLastAndIsShownOnce)
     clock.advance(7 * 86400);
     controller->scheduleBanners();
     ASSERT_EQ(banners.size(), 2u);
-    EXPECT_EQ(banners[1].title, QStringLiteral("Title feed"));
+    EXPECT_EQ(banners[1].title, QStringLiteral("\u2068Title feed\u2069"));
 }
 
 } // namespace

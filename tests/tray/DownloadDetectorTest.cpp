@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/ubidi.h>
+
 using namespace lumrik;
 using Entry = DownloadDetector::Entry;
 using ms = std::chrono::milliseconds;
@@ -131,7 +133,7 @@ TEST(DownloadBatchTest, TitlesAndSubtitles)
     QLocale::setDefault(QLocale::c());
     DownloadBatch batch;
     batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/report.pdf")), 2'000'000}}, false);
-    EXPECT_EQ(batch.title(), QStringLiteral("report.pdf downloaded"));
+    EXPECT_EQ(batch.title(), QStringLiteral("\u2068report.pdf\u2069 downloaded"));
     EXPECT_TRUE(batch.subtitle().startsWith(QStringLiteral("2.0 MB \u00B7 ")))
         << batch.subtitle().toStdString();
     EXPECT_GT(batch.subtitle().size(), 10);
@@ -144,5 +146,43 @@ TEST(DownloadBatchTest, TitlesAndSubtitles)
                {QUrl::fromLocalFile(QStringLiteral("/d/c.zip")), 1000}},
               false);
     EXPECT_EQ(batch.title(), QStringLiteral("3 files downloaded"));
-    EXPECT_EQ(batch.subtitle(), QStringLiteral("3.0 kB \u00B7 c.zip, b.png, a.txt"));
+    EXPECT_EQ(batch.subtitle(),
+              QStringLiteral("3.0 kB \u00B7 \u2068c.zip\u2069, \u2068b.png\u2069, \u2068a.txt\u2069"));
+}
+
+// A name that tries to turn the words after it around ("invoice" RLO "fdp.exe" once showed as
+// "invoice…exe.pdf", the override running on into " downloaded") is shown as it is stored: by the bidi
+// algorithm itself, every character of the title after the name keeps the paragraph's left-to-right level,
+// and the name's own letters are not reversed.
+TEST(DownloadBatchTest, ADownloadNameCannotReverseTheTitleAfterIt)
+{
+    QLocale::setDefault(QLocale::c());
+    const struct {
+        const char16_t* name;
+    } cases[] = {{u"invoice\u202Efdp.exe"},
+                 {u"invoice\u202Bfdp.exe"},
+                 {u"a\u2067\u05D0\u05D1"},
+                 {u"x\u2069\u202Eabc"},
+                 {u"\u05E9\u05DC\u05D5\u05DD.pdf"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        DownloadBatch batch;
+        batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/") + name), 10}}, false);
+        const QString title = batch.title();
+        const qsizetype after = title.lastIndexOf(QStringLiteral(" downloaded"));
+        ASSERT_GT(after, 0) << title.toStdString();
+
+        UErrorCode status = U_ZERO_ERROR;
+        UBiDi* bidi = ubidi_openSized(int32_t(title.size()), 0, &status);
+        ubidi_setPara(bidi, reinterpret_cast<const UChar*>(title.utf16()), int32_t(title.size()), UBIDI_LTR,
+                      nullptr, &status);
+        ASSERT_TRUE(U_SUCCESS(status));
+        for (qsizetype i = after; i < title.size(); ++i)
+            EXPECT_EQ(ubidi_getLevelAt(bidi, int32_t(i)), 0)
+                << "character " << i << " of the title is turned";
+        if (name.startsWith(QStringLiteral("invoice")))
+            EXPECT_TRUE(title.contains(QStringLiteral("invoicefdp.exe"))) << "the name reads as it is stored";
+        ubidi_close(bidi);
+    }
 }

@@ -170,7 +170,7 @@ TEST(DownloadNotifierTest, ABurstIsOneBannerAndALaterFileStartsAnew)
     bed.scheduler.advance(60);
     ASSERT_FALSE(bed.banner());
     n.handleFinished({bed.file(QStringLiteral("d.pdf"))});
-    ASSERT_TRUE(bed.waitForBanner(QStringLiteral("d.pdf downloaded")));
+    ASSERT_TRUE(bed.waitForBanner(QStringLiteral("\u2068d.pdf\u2069 downloaded")));
     EXPECT_EQ(bed.banner()->action->title, QStringLiteral("Add to Tray"));
 }
 
@@ -184,7 +184,7 @@ TEST(DownloadNotifierTest, SuppressedAndDraggedOutFilesAreNeverAnnounced)
     bed.draggedOut << QStringLiteral("mine.png");
     n.handleFinished({bed.file(QStringLiteral("mine.png"))});
     n.handleFinished({bed.file(QStringLiteral("new.bin"))});
-    ASSERT_TRUE(bed.waitForBanner(QStringLiteral("new.bin downloaded")));
+    ASSERT_TRUE(bed.waitForBanner(QStringLiteral("\u2068new.bin\u2069 downloaded")));
     EXPECT_EQ(n.batch().files.size(), 1);
 }
 
@@ -197,7 +197,7 @@ TEST(DownloadNotifierTest, TheIconWaitsForTheThumbnailNoLongerThanItsDeadline)
     services.thumbnail = [picture](const QString&) { return picture; };
     bed.notifier = std::make_unique<DownloadNotifier>(*bed.defaults, services);
     bed.notifier->handleFinished({bed.file(QStringLiteral("photo.png"))});
-    ASSERT_TRUE(bed.waitForBanner(QStringLiteral("photo.png downloaded")));
+    ASSERT_TRUE(bed.waitForBanner(QStringLiteral("\u2068photo.png\u2069 downloaded")));
     EXPECT_EQ(std::get<NotchNotification::ImageIcon>(bed.banner()->icon).image, picture);
 
     // A thumbnail that does not come in time: the deadline posts the banner with the type icon.

@@ -8,6 +8,7 @@
 #include "tray/ui/TrayKeyCatcher.h"
 #include "tray/ui/TrayTextButton.h"
 
+#include "ManyPagePdf.h"
 #include "support/TestSupport.h"
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -485,6 +487,41 @@ TEST_F(TrayPageFixture, TheConvertingSpinnerTurnsOnlyWhileItShows)
     EXPECT_EQ(tile->spinnerAmount(), 0);
     EXPECT_FALSE(tile->isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// A conversion that stops at its budget says why on the tile (its details line, tool tip and value) until
+// the next one starts.
+TEST_F(TrayPageFixture, AConversionStoppedAtItsBudgetSaysWhyOnTheTile)
+{
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        GTEST_SKIP() << "needs poppler-utils";
+    const QString path = dir.filePath(u"Long.pdf"_s);
+    ASSERT_TRUE(test::writeManyPagePdf(path, 10000));
+    files = {QUrl::fromLocalFile(path)};
+    make(files);
+    TrayFileTile* tile = page->tiles()[0];
+    const auto finish = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (tile->isConverting() && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            scheduler.advance(1.0 / 60);
+        }
+        return !tile->isConverting();
+    };
+    tile->convert(ConversionTarget::Png);
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(tile->conversionNotice(), u"Not converted: the document has more than 500 pages."_s);
+    EXPECT_EQ(tile->toolTip(), tile->conversionNotice());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tile);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Value), tile->conversionNotice());
+    EXPECT_EQ(TrayFileTile::conversionNoticeLine(TrayConversionError::TooManyPages), u"Too many pages"_s);
+    EXPECT_TRUE(TrayFileTile::conversionNoticeText(TrayConversionError::WriteFailed).isEmpty())
+        << "other failures keep their beep alone";
+    tile->convert(ConversionTarget::Png);
+    EXPECT_TRUE(tile->conversionNotice().isEmpty()) << "a new attempt clears it";
+    EXPECT_TRUE(finish());
 }
 
 // The count is read by assistive technologies as the page's description: "1 file", "12 files", nothing

@@ -1,8 +1,14 @@
 #include "tray/MediaExporter.h"
+#include "tray/TrayQuickLook.h"
 #include "tray/TrayStagedOutput.h"
 
+#include "ManyPagePdf.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/PrivateFolder.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,9 +17,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -64,6 +73,36 @@ QString pdfPageSize(const QString& path)
     run(QStringLiteral("pdfinfo"), {path}, &out);
     static const QRegularExpression line(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)"));
     return line.match(QString::fromUtf8(out)).captured(1);
+}
+
+// A clock that moves a minute on at every reading: a conversion spends its time budget after a few steps.
+class SteppingClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::fromSecsSinceEpoch(qint64(uptime())); }
+    double uptime() const override { return 60.0 * m_readings++; }
+
+private:
+    mutable std::atomic<int> m_readings{0};
+};
+
+void writeScript(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Running, not merely waiting to be reaped.
+bool isRunning(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line[close + 2] != 'Z' && line[close + 2] != 'X';
 }
 
 void lavfi(const QStringList& arguments, const QString& output)
@@ -296,4 +335,136 @@ TEST(TrayStagedOutputTest, ThePlaceholderMoveNeverReplaces)
         << "the placeholder is taken away again";
     ::close(fromFd);
     ::close(toFd);
+}
+
+// The budget: a 10,000-page PDF is refused before its first page; a result past its bytes and a conversion
+// past its time stop on the way. Each says why and leaves nothing behind.
+TEST(MediaExporterTest, AConversionStopsAtItsBudget)
+{
+    if (!haveTools())
+        GTEST_SKIP() << "needs poppler-utils and ffmpeg";
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::writeManyPagePdf(dir.filePath(QStringLiteral("Long.pdf")), 10000));
+    ASSERT_TRUE(test::writeManyPagePdf(dir.filePath(QStringLiteral("Three.pdf")), 3));
+    lavfi({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+           QStringLiteral("testsrc2=s=320x240:r=25"), QStringLiteral("-t"), QStringLiteral("2"),
+           QStringLiteral("-c:v"), QStringLiteral("mjpeg")},
+          dir.filePath(QStringLiteral("Clip.mov")));
+    const QStringList sources = entries(dir.path());
+
+    SteppingClock clock;
+    MediaExporter::Limits tiny;
+    tiny.maxResultBytes = 1000;
+    MediaExporter::Limits brief;
+    brief.clock = &clock;
+    brief.totalMs = 5 * 60'000;
+    const struct {
+        const char* source;
+        Target target;
+        MediaExporter::Limits limits;
+        Error error;
+    } cases[] = {
+        {"Long.pdf", Target::Png, {}, Error::TooManyPages},
+        {"Three.pdf", Target::Png, tiny, Error::TooLarge},
+        {"Clip.mov", Target::Mp4, tiny, Error::TooLarge},
+        {"Three.pdf", Target::Png, brief, Error::TookTooLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto result =
+            MediaExporter::convert(dir.filePath(QString::fromLatin1(c.source)), c.target, c.limits);
+        ASSERT_FALSE(result) << result->toStdString();
+        EXPECT_EQ(result.error(), c.error) << conversionErrorName(result.error()).toStdString();
+        EXPECT_EQ(entries(dir.path()), sources) << "nothing is left behind";
+    }
+    // Within its budget the same PDF converts.
+    EXPECT_TRUE(MediaExporter::convert(dir.filePath(QStringLiteral("Three.pdf")), Target::Png));
+}
+
+// The other side of the next test: converts the file it is given on the worker pool, as the tray does, until
+// the test kills this program.
+TEST(MediaExporterTest, ConvertsUntilKilled)
+{
+    const QString source = qEnvironmentVariable("LUMRIK_TEST_KILLED_CONVERSION");
+    if (source.isEmpty())
+        GTEST_SKIP() << "the helper of AKilledProgramLeavesNoHelperAndTheNextStartCleansUp";
+    qputenv("XDG_CACHE_HOME", qgetenv("LUMRIK_TEST_CACHE"));
+    ASSERT_FALSE(trayDragExportFolder().isEmpty());
+    QThreadPool::globalInstance()->start([source] { MediaExporter::convert(source, Target::M4a); });
+    QThreadPool::globalInstance()->waitForDone(120'000);
+}
+
+// A program killed during a conversion takes its helper with it, and the next start removes the staging
+// folder and the drag-out folder it left, but no folder a running copy holds, nor one that is not ours.
+TEST(MediaExporterTest, AKilledProgramLeavesNoHelperAndTheNextStartCleansUp)
+{
+    QTemporaryDir dir;
+    QTemporaryDir bin;
+    const QString pidFile = dir.filePath(QStringLiteral("helper.pid"));
+    writeScript(bin.filePath(QStringLiteral("ffprobe")),
+                "#!/bin/sh\necho '{\"format\":{\"format_name\":\"wav\"},"
+                "\"streams\":[{\"codec_type\":\"audio\",\"codec_name\":\"pcm_s16le\"}]}'\n");
+    // It notes its process and then is the waiting program itself.
+    writeScript(bin.filePath(QStringLiteral("ffmpeg")),
+                "#!/bin/sh\necho $$ > \"$LUMRIK_TEST_PID_FILE.new\" && mv \"$LUMRIK_TEST_PID_FILE.new\" "
+                "\"$LUMRIK_TEST_PID_FILE\"\nexec sleep 300\n");
+    const QString source = dir.filePath(QStringLiteral("song.wav"));
+    writeScript(source, "RIFF");
+
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("LUMRIK_TEST_KILLED_CONVERSION"), source);
+    environment.insert(QStringLiteral("LUMRIK_TEST_PID_FILE"), pidFile);
+    environment.insert(QStringLiteral("LUMRIK_TEST_CACHE"), qEnvironmentVariable("XDG_CACHE_HOME"));
+    helper.setProcessEnvironment(environment);
+    helper.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=MediaExporterTest.ConvertsUntilKilled")});
+    ASSERT_TRUE(helper.waitForStarted());
+    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(pidFile); }, 60'000));
+    QFile noted(pidFile);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const pid_t ffmpeg = noted.readAll().trimmed().toInt();
+    ASSERT_GT(ffmpeg, 0);
+    ASSERT_TRUE(isRunning(ffmpeg));
+
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    ASSERT_TRUE(helper.waitForFinished(30'000));
+    EXPECT_TRUE(test::waitUntil([&] { return !isRunning(ffmpeg); }, 30'000))
+        << "the helper outlived its program";
+    if (isRunning(ffmpeg))
+        ::kill(ffmpeg, SIGKILL);
+
+    const QString cache = AppPaths::bundleCachePath();
+    const auto named = [](const QString& folder, const QString& prefix) {
+        QStringList found;
+        for (const QString& name : entries(folder))
+            if (name.startsWith(prefix))
+                found << name;
+        found.sort();
+        return found;
+    };
+    ASSERT_EQ(named(dir.path(), TrayStagedOutput::stagingPrefix()).size(), 1)
+        << "the killed run left its staging";
+    ASSERT_EQ(named(cache, QStringLiteral("TrayDragExports-")).size(), 1);
+    // Held by a running copy (this one), named like ours but not of our pattern, a link named like ours.
+    const auto held = PrivateFolder::create(cache, QStringLiteral("TrayDragExports-"));
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(QDir(cache).mkdir(QStringLiteral("TrayDragExports-mine-kept")));
+    QTemporaryDir elsewhere;
+    writeScript(elsewhere.filePath(QStringLiteral("kept")), "x");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), cache + QStringLiteral("/TrayDragExports-LINKED")));
+
+    EXPECT_EQ(removeTrayLeftovers(), 2);
+    EXPECT_TRUE(named(dir.path(), TrayStagedOutput::stagingPrefix()).isEmpty());
+    QStringList kept{QStringLiteral("TrayDragExports-LINKED"), held->name(),
+                     QStringLiteral("TrayDragExports-mine-kept")};
+    kept.sort();
+    EXPECT_EQ(named(cache, QStringLiteral("TrayDragExports-")).join(QLatin1Char(' ')),
+              kept.join(QLatin1Char(' ')));
+    EXPECT_TRUE(QFile::exists(elsewhere.filePath(QStringLiteral("kept"))));
+    EXPECT_TRUE(QDir(TrayStagedOutput::recordsFolder()).isEmpty()) << "the record went with its folder";
+    held->remove();
 }

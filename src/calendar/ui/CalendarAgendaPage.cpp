@@ -8,6 +8,7 @@
 #include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
+#include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchSamples.h"
@@ -1061,8 +1062,8 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
                      showsCountdown ? textWidth(countdown, typeface(12, QFont::DemiBold)) : 0.0);
         const double textRight = rect.right() - 11 - (rightColumn > 0 ? rightColumn + 8 : 0);
         drawDot(painter, QPointF(left + 3.5, y + 9), 7, color);
-        drawText(painter, QRectF(left + 14, y, textRight - left - 14, 18), event.title,
-                 typeface(13.5, QFont::DemiBold), Qt::white);
+        drawText(painter, QRectF(left + 14, y, textRight - left - 14, 18),
+                 OutsideText::forOneLine(event.title), typeface(13.5, QFont::DemiBold), Qt::white);
         y += 20;
         drawText(painter, QRectF(left + 14, y, textRight - left - 14, 14), event.timeText(QLocale()), small,
                  white(0.6));
@@ -1093,8 +1094,8 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
             titleRight -= width + 6;
         }
         drawDot(painter, QPointF(left + 3.5, y + 9), 7, color);
-        drawText(painter, QRectF(left + 14, y, titleRight - left - 14, 18), event.title,
-                 typeface(13.5, QFont::DemiBold), Qt::white);
+        drawText(painter, QRectF(left + 14, y, titleRight - left - 14, 18),
+                 OutsideText::forOneLine(event.title), typeface(13.5, QFont::DemiBold), Qt::white);
         {
             const PressedLook look(painter, *m_press, {Button::CardClose}, close);
             drawCloseButton(painter, close, close.contains(m_pointer));

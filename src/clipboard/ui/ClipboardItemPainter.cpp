@@ -1,5 +1,6 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
 
+#include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
@@ -208,7 +209,7 @@ void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, 
     const qreal titleRight = pinSeen > 0 ? pin.left() : ageRect.left();
     const QRectF title(titleLeft, rect.top(), std::max<qreal>(0, titleRight - 8 - titleLeft), rect.height());
     const qreal bright = std::max<qreal>(hover, look.isFocused ? 1 : 0);
-    drawElided(painter, title, item.rowTitle(), notchBannerFont(12, QFont::Medium),
+    drawElided(painter, title, OutsideText::forOneLine(item.rowTitle()), notchBannerFont(12, QFont::Medium),
                white(0.82 + 0.13 * bright));
     painter.restore();
 }

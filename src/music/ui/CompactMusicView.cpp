@@ -1,5 +1,6 @@
 #include "music/ui/CompactMusicView.h"
 
+#include "common/OutsideText.h"
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
@@ -114,15 +115,16 @@ void paintStrip(QPainter& painter, const QRectF& box, const NowPlayingInfo& info
         QColor color;
     };
     std::vector<Piece> pieces;
+    const QString shownTitle = OutsideText::forOneLine(info.title);
     const QString bullet = CompactMusicView::tr("•");
     if (rich)
         pieces = {{CompactMusicView::tr("Now Playing"), caption, QColor::fromRgbF(1, 1, 1, 0.5f)},
                   {bullet, dot, faint},
-                  {info.title, title, QColor::fromRgbF(1, 1, 1, 0.9f)},
+                  {shownTitle, title, QColor::fromRgbF(1, 1, 1, 0.9f)},
                   {bullet, dot, faint},
-                  {info.artist, artist, QColor::fromRgbF(1, 1, 1, 0.6f)}};
+                  {OutsideText::forOneLine(info.artist), artist, QColor::fromRgbF(1, 1, 1, 0.6f)}};
     else
-        pieces = {{info.title, title, QColor::fromRgbF(1, 1, 1, 0.9f)}};
+        pieces = {{shownTitle, title, QColor::fromRgbF(1, 1, 1, 0.9f)}};
     const auto advance = [](const Piece& piece) {
         return QFontMetricsF(piece.font).horizontalAdvance(piece.text);
     };

@@ -1,6 +1,7 @@
 #include "music/ui/ExpandedMusicContent.h"
 
 #include "audio/AudioOutputPicker.h"
+#include "common/OutsideText.h"
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
@@ -818,15 +819,15 @@ void ExpandedMusicContent::paintTitleBlock(QPainter& painter, const QRectF& bloc
     painter.setPen(Qt::white);
     const QFontMetricsF titleMetrics(font);
     painter.drawText(QRectF(block.left(), block.top(), block.width(), 19), Qt::AlignLeft | Qt::AlignVCenter,
-                     titleMetrics.elidedText(title, Qt::ElideRight, block.width()));
+                     titleMetrics.elidedText(OutsideText::forOneLine(title), Qt::ElideRight, block.width()));
     font.setPixelSize(12);
     font.setWeight(QFont::Medium);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 255, 140));
     const QFontMetricsF artistMetrics(font);
-    painter.drawText(QRectF(block.left(), block.top() + 20, block.width(), 16),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     artistMetrics.elidedText(artist, Qt::ElideRight, block.width()));
+    painter.drawText(
+        QRectF(block.left(), block.top() + 20, block.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
+        artistMetrics.elidedText(OutsideText::forOneLine(artist), Qt::ElideRight, block.width()));
 }
 
 } // namespace lumrik

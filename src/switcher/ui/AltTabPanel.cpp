@@ -2,6 +2,7 @@
 
 #include "switcher/ui/AltTabPanelAccessible.h"
 
+#include "common/OutsideText.h"
 #include "common/TestHooks.h"
 #include "common/ui/NotchSymbol.h"
 #include "platform/DesktopAccessibility.h"
@@ -667,7 +668,7 @@ void AltTabPanel::paintTiles(QPainter& p)
                         grey + int((255 - grey) * std::clamp(lit, 0.0, 1.0)),
                         grey + int((255 - grey) * std::clamp(lit, 0.0, 1.0))));
         const QRect titleRect(tile.left() + 8 + 4, area.bottom() + 1 + 10, kPreviewArea.width() - 8, 14);
-        const QString title = window.title.isEmpty() ? window.appName : window.title;
+        const QString title = OutsideText::forOneLine(window.title.isEmpty() ? window.appName : window.title);
         p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter,
                    QFontMetrics(titleFont).elidedText(title, Qt::ElideMiddle, titleRect.width()));
     }

@@ -1,5 +1,6 @@
 #include "tray/ui/TrayFileTile.h"
 
+#include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
 #include "notch/ui/PressableStyle.h"
 #include "platform/FileThumbnails.h"
@@ -14,6 +15,7 @@
 #include <QDrag>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -87,7 +89,9 @@ public:
         case QAccessible::Name:
             return tile()->displayName();
         case QAccessible::Value:
-            // Empty while the details are still being read.
+            // Why the last conversion stopped, else the details (empty while they are still being read).
+            if (!tile()->conversionNotice().isEmpty())
+                return tile()->conversionNotice();
             return tile()->details() ? tile()->details()->summary() : QString();
         case QAccessible::Description:
             return TrayFileTile::tr("Opens the file");
@@ -382,14 +386,19 @@ void TrayFileTile::paintEvent(QPaintEvent*)
     const QFontMetricsF nameMetrics(nameFont);
     painter.setFont(nameFont);
     painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(0.88 + 0.12 * selected)));
-    painter.drawText(QRectF(left, y, textWidth, nameMetrics.height()), Qt::AlignCenter,
-                     nameMetrics.elidedText(displayName(), Qt::ElideMiddle, textWidth));
+    painter.drawText(
+        QRectF(left, y, textWidth, nameMetrics.height()), Qt::AlignCenter,
+        nameMetrics.elidedText(OutsideText::forOneLine(displayName()), Qt::ElideMiddle, textWidth));
     y += nameMetrics.height() + 1;
     const QFont detailsFont = notchBannerFont(9.5, QFont::Medium);
     const QFontMetricsF detailsMetrics(detailsFont);
     painter.setFont(detailsFont);
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
-    const QString line = m_details ? m_details->summary() : QStringLiteral(" ");
+    QString line = m_details ? m_details->summary() : QStringLiteral(" ");
+    if (!m_conversionNotice.isEmpty()) {
+        line = conversionNoticeLine(m_conversionError);
+        painter.setPen(QColor::fromRgbF(1, 0.62f, 0.35f, 0.95f));
+    }
     painter.drawText(QRectF(left, y, textWidth, detailsMetrics.height()), Qt::AlignCenter,
                      detailsMetrics.elidedText(line, Qt::ElideRight, textWidth));
 
@@ -615,11 +624,56 @@ void TrayFileTile::showMenu(const QPoint& globalPosition)
     menu->popup(globalPosition);
 }
 
+QString TrayFileTile::conversionNoticeLine(TrayConversionError error)
+{
+    switch (error) {
+    case TrayConversionError::TooManyPages:
+        return tr("Too many pages");
+    case TrayConversionError::TookTooLong:
+        return tr("Took too long");
+    case TrayConversionError::TooLarge:
+        return tr("Too large");
+    default:
+        return {};
+    }
+}
+
+QString TrayFileTile::conversionNoticeText(TrayConversionError error)
+{
+    switch (error) {
+    case TrayConversionError::TooManyPages:
+        return tr("Not converted: the document has more than %1 pages.")
+            .arg(QLocale().toString(MediaExporter::Limits{}.maxPages));
+    case TrayConversionError::TookTooLong:
+        return tr("Conversion stopped: it took longer than an hour.");
+    case TrayConversionError::TooLarge:
+        return tr("Conversion stopped: the result would take too much disk space.");
+    default:
+        return {};
+    }
+}
+
+void TrayFileTile::showConversionNotice(TrayConversionError error)
+{
+    m_conversionError = error;
+    m_conversionNotice = conversionNoticeText(error);
+    if (m_conversionNotice.isEmpty())
+        return;
+    setToolTip(m_conversionNotice.toHtmlEscaped());
+    update();
+    QAccessibleValueChangeEvent changed(this, m_conversionNotice);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void TrayFileTile::convert(ConversionTarget target)
 {
     if (m_converting)
         return;
     m_converting = true;
+    if (!m_conversionNotice.isEmpty()) {
+        m_conversionNotice.clear();
+        setToolTip(displayName().toHtmlEscaped());
+    }
     animate(m_spinnerTween, m_spinnerAmount, 1, TrayMotion::quick());
     turnSpinner();
     const QString source = m_url.toLocalFile();
@@ -647,6 +701,8 @@ void TrayFileTile::convert(ConversionTarget target)
                 }
                 if (self) {
                     self->m_converting = false;
+                    if (!result)
+                        self->showConversionNotice(result.error());
                     TrayFileTile* tile = self.data();
                     tile->animate(tile->m_spinnerTween, tile->m_spinnerAmount, 0, TrayMotion::quick(),
                                   [tile] { tile->m_spinTween.stop(); });

@@ -67,6 +67,11 @@ public:
     QMenu* makeMenu();
     // Starts converting the tile's own file (nothing while one runs).
     void convert(ConversionTarget target);
+    // Why the last conversion stopped at its budget (shown on the details line, in short, and as the tool
+    // tip), until the next one starts; empty when it did not.
+    const QString& conversionNotice() const { return m_conversionNotice; }
+    static QString conversionNoticeLine(TrayConversionError error);
+    static QString conversionNoticeText(TrayConversionError error);
     // Reads the details and the thumbnail again (shown tiles do it on their own).
     void load();
 
@@ -111,6 +116,7 @@ private:
                  std::function<void()> done = {});
     void beginDrag();
     void showMenu(const QPoint& globalPosition);
+    void showConversionNotice(TrayConversionError error);
 
     QUrl m_url;
     TrayPageActions& m_actions;
@@ -135,6 +141,8 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
     bool m_converting = false;
+    QString m_conversionNotice;
+    TrayConversionError m_conversionError = TrayConversionError::Unsupported;
     bool m_loaded = false;
     bool m_removePressed = false;
     // The press a drag or a click starts from, with its click count and modifiers.

@@ -418,19 +418,21 @@ std::optional<EventTimes> timesOf(icalcomponent* event, const EmbeddedZones& emb
     if (!times.start.isValid())
         return std::nullopt;
 
+    // An all-day event covers at least its first day, whatever end it was written with (some producers
+    // write a one-day event with its end on its start).
     if (icalproperty* endProperty = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
         const icaltimetype endValue = icalproperty_get_dtend(endProperty);
         const QDateTime end = instantOf(endValue, zoneOf(endProperty, endValue, embedded));
         if (!end.isValid())
             return std::nullopt;
         if (times.isAllDay)
-            times.days = std::max<qint64>(times.start.date().daysTo(end.date()), 0);
+            times.days = std::max<qint64>(times.start.date().daysTo(end.date()), 1);
         else
             times.seconds = std::max<qint64>(times.start.secsTo(end), 0);
     } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const int seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
         if (times.isAllDay)
-            times.days = std::max(seconds / 86400, 0);
+            times.days = std::max(seconds / 86400, 1);
         else
             times.seconds = std::max(seconds, 0);
     } else if (times.isAllDay) {

@@ -472,5 +472,31 @@ TEST_F(CalendarStoreTest, AnUndefinedZoneIsLoggedOnce)
     EXPECT_EQ(told, 1);
 }
 
+// An all-day event covers at least its first day: one whose end is not after its start (as some producers
+// write a one-day event) would otherwise end where it starts and be shown on no day.
+TEST_F(CalendarStoreTest, AnAllDayEventCoversAtLeastItsFirstDay)
+{
+    const char* const cases[][2] = {
+        {"DTEND;VALUE=DATE:20250404", "2025-04-05"},
+        {"DTEND;VALUE=DATE:20250401", "2025-04-05"},
+        {"DTEND;VALUE=DATE:20250407", "2025-04-07"},
+        {"DURATION:P2D", "2025-04-06"},
+        {"DURATION:PT1H", "2025-04-05"},
+        {"X-NO-END:TRUE", "2025-04-05"},
+    };
+    for (const auto& [end, lastDay] : cases) {
+        SCOPED_TRACE(end);
+        const QByteArray text = QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:A\r\n"
+                                           "DTSTART;VALUE=DATE:20250404\r\n") +
+                                end + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const auto events = CalendarStore::parse(text, utc("2025-03-31T00:00:00Z"),
+                                                 utc("2025-04-14T00:00:00Z"), {}, QStringLiteral("a.ics"));
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_TRUE(events[0].isAllDay);
+        EXPECT_EQ(events[0].start, QDate(2025, 4, 4).startOfDay());
+        EXPECT_EQ(events[0].end, QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate).startOfDay());
+    }
+}
+
 } // namespace
 } // namespace lumrik

@@ -1,10 +1,10 @@
 #!/bin/bash
 # Reads the producers' calendar files (tests/fixtures/calendar/producers) with khal and with Lumrik's
-# calendar store, in the same zone over the same days, and checks that every occurrence khal lists agrees
-# in start, end and title with what Lumrik reads, and that Lumrik reads nothing more. The differences by
-# design (named in the fixtures' README): a cancelled occurrence, which khal lists as CANCELLED, is left
-# out; an event without an end (no DTEND, no DURATION), which khal makes an hour long, lasts no time; its
-# titles are listed in no-end.txt.
+# calendar store, in the same zone (Europe/Berlin, or LUMRIK_COMPARE_TZ) over the same days, and checks that
+# every occurrence khal lists agrees in start, end and title with what Lumrik reads, and that Lumrik reads
+# nothing more. The differences by design (named in the fixtures' README): a cancelled occurrence, which
+# khal lists as CANCELLED, is left out; an event without an end (no DTEND, no DURATION), which khal makes an
+# hour long, lasts no time; its titles are listed in no-end.txt.
 #   khal_compare.sh DUMP-TOOL PRODUCERS-FOLDER [FIRST-DAY LAST-DAY]
 # Exit 0 when they agree, 1 with the differences shown, 77 when khal is not installed.
 set -euo pipefail
@@ -20,7 +20,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export TZ=Europe/Berlin HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export TZ=${LUMRIK_COMPARE_TZ:-Europe/Berlin} HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export LC_ALL=C.UTF-8
 
 {
@@ -35,8 +35,8 @@ dateformat = %Y-%m-%d
 longdateformat = %Y-%m-%d
 datetimeformat = %Y-%m-%d %H:%M
 longdatetimeformat = %Y-%m-%d %H:%M
-default_timezone = Europe/Berlin
-local_timezone = Europe/Berlin
+default_timezone = $TZ
+local_timezone = $TZ
 [sqlite]
 path = $work/khal.db
 CONFIG

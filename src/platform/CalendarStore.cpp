@@ -533,16 +533,30 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
             starts.push_back(start);
     }
     std::set<QDateTime> excluded;
+    // A date excludes a timed event's occurrences on that day of its own zone (as libical reads it).
+    std::set<QDate> excludedDays;
     steps = 0;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
          p && ++steps <= CalendarStore::kMaxOccurrenceSteps;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
         const icaltimetype value = icalproperty_get_exdate(p);
-        if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded)); instant.isValid())
+        if (value.is_date && !times.isAllDay) {
+            if (const QDate day(value.year, value.month, value.day); day.isValid())
+                excludedDays.insert(day);
+        } else if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded));
+                   instant.isValid()) {
             excluded.insert(instant);
+        }
     }
-    if (!excluded.empty())
-        std::erase_if(starts, [&excluded](const QDateTime& start) { return excluded.count(start) > 0; });
+    const auto wallDay = [&times](const QDateTime& start) {
+        const icaltimetype wall = wallTimeOf(start, times.zone);
+        return QDate(wall.year, wall.month, wall.day);
+    };
+    if (!excluded.empty() || !excludedDays.empty())
+        std::erase_if(starts, [&](const QDateTime& start) {
+            return excluded.count(start) > 0 ||
+                   (!excludedDays.empty() && excludedDays.count(wallDay(start)) > 0);
+        });
     std::sort(starts.begin(), starts.end());
     return starts;
 }

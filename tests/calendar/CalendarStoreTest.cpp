@@ -425,6 +425,13 @@ TEST_F(CalendarStoreTest, ZoneNamesAreSystemZonesTheFilesOwnZonesOrLocalTime)
          "DTSTART;TZID=\"LOLOLOL\":20250318T090000\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=3\r\n"
          "EXDATE:20250319T120000Z",
          {"2025-03-18T12:00:00Z", "2025-03-20T12:00:00Z"}},
+        // A date among the exceptions of a timed series (not what RFC 5545 allows, but written) takes out
+        // that day's occurrence in the series' zone.
+        {"an exception by date",
+         {},
+         "DTSTART;TZID=America/New_York:20250318T200000\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=3\r\n"
+         "EXDATE;VALUE=DATE:20250319",
+         {"2025-03-19T00:00:00Z", "2025-03-21T00:00:00Z"}},
         {"twelve hours ahead",
          fixedZone("MyTimezone", "+1200"),
          "DTSTART;TZID=MyTimezone:20250320T090000\r\nDURATION:PT1H",

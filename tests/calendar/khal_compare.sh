@@ -45,7 +45,7 @@ CONFIG
 # khal lists an event under every day it touches: once each is enough.
 khal -c "$work/khal.conf" list --day-format '' --format '{start}|{end}|{title}|{status}' "$first" "$last" \
     2>"$work/khal.log" | sed '/^$/d' | sort -u >"$work/khal.txt"
-"$dump" "$first" "$last" "$producers" 2>"$work/lumrik.log" >"$work/lumrik.txt"
+"$dump" "$first" "$last" "$producers" 2>"$work/lumrik.log" | sort -u >"$work/lumrik.txt"
 
 # What Lumrik should read, from khal's list and the differences by design.
 touch "$work/no-end.txt"

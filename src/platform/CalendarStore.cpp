@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -67,6 +68,15 @@ bool overlaps(const QDateTime& start, const QDateTime& end, const QDateTime& fro
     return start < to && (end > from || start >= from);
 }
 
+// A TZID as a parameter may be quoted (TZID="Eastern"); the quotes are no part of the name.
+QByteArray unquoted(QByteArray tzid)
+{
+    tzid = tzid.trimmed();
+    if (tzid.size() >= 2 && tzid.startsWith('"') && tzid.endsWith('"'))
+        tzid = tzid.sliced(1, tzid.size() - 2).trimmed();
+    return tzid;
+}
+
 // Where the wall times of a property live.
 struct Zone {
     enum class Kind { Floating, Utc, Named, Embedded };
@@ -79,7 +89,9 @@ struct Zone {
 // a time names one the system does not know (most name a system zone, which is used instead).
 class EmbeddedZones {
 public:
-    explicit EmbeddedZones(icalcomponent* calendar) : m_calendar(calendar) {}
+    EmbeddedZones(icalcomponent* calendar, QString fileName)
+        : m_calendar(calendar), m_fileName(std::move(fileName))
+    {}
     ~EmbeddedZones()
     {
         for (auto& [id, zone] : m_zones)
@@ -88,16 +100,18 @@ public:
     EmbeddedZones(const EmbeddedZones&) = delete;
     EmbeddedZones& operator=(const EmbeddedZones&) = delete;
 
-    icaltimezone* find(const QString& tzid) const
+    icaltimezone* find(const QByteArray& tzid) const
     {
         if (!std::exchange(m_made, true))
             make();
-        const auto it = m_zones.find(tzid);
+        const auto it = m_zones.find(QString::fromUtf8(unquoted(tzid)));
         return it == m_zones.end() ? nullptr : it->second;
     }
 
     // The system zone of a TZID.
     QTimeZone named(const QByteArray& tzid) const;
+    // The file's name in log lines.
+    const QString& fileName() const { return m_fileName; }
 
 private:
     void make() const
@@ -113,32 +127,75 @@ private:
                 continue;
             }
             const char* tzid = icaltimezone_get_tzid(zone);
-            if (!tzid || m_zones.count(QString::fromUtf8(tzid))) {
+            const QString name = tzid ? QString::fromUtf8(unquoted(tzid)) : QString();
+            if (name.isEmpty() || m_zones.count(name)) {
                 icaltimezone_free(zone, 1);
                 continue;
             }
-            m_zones.emplace(QString::fromUtf8(tzid), zone);
+            m_zones.emplace(name, zone);
         }
     }
 
     icalcomponent* m_calendar;
+    QString m_fileName;
     mutable bool m_made = false;
     mutable std::map<QString, icaltimezone*> m_zones;
 };
 
-QTimeZone namedZone(const QByteArray& tzid)
+// Where the system's zone data lies, as Qt reads it on Linux.
+constexpr const char* kZoneInfoFolder = "/usr/share/zoneinfo/";
+
+// Whether an identifier names a zone of the system's zone data: one Qt lists, or a zone file of the data
+// (Qt lists only the zones of the data's zone tables; "GMT", "EST5EDT", "Etc/GMT-12" and old names such as
+// "US/Eastern" are files of it too). Qt would take any other run of letters as a POSIX rule at offset 0.
+// The identifier comes from the calendar file: only names of letters, digits, "_", "-" and "+" between
+// slashes are looked up there, never a path of its making.
+bool isDatabaseZone(const QByteArray& id)
 {
-    if (QTimeZone zone(tzid); zone.isValid())
-        return zone;
+    static const QSet<QByteArray> listed = [] {
+        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        return QSet<QByteArray>(ids.begin(), ids.end());
+    }();
+    if (listed.contains(id))
+        return true;
+    if (id.isEmpty() || id.size() > 64 || id.startsWith('/') || id.endsWith('/'))
+        return false;
+    for (const QByteArray& part : id.split('/')) {
+        if (part.isEmpty())
+            return false;
+        for (const char c : part)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '+')
+                return false;
+    }
+    const QByteArray path = kZoneInfoFolder + id;
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat state {};
+    char magic[4] = {};
+    const bool zoneFile = ::fstat(descriptor, &state) == 0 && S_ISREG(state.st_mode) &&
+                          ::read(descriptor, magic, sizeof magic) == sizeof magic &&
+                          std::memcmp(magic, "TZif", 4) == 0;
+    ::close(descriptor);
+    return zoneFile;
+}
+
+// The system zone a TZID names: a zone of the system's zone data, a Windows zone name (as Outlook and
+// Exchange write them), UTC, or a zone of the data after a vendor prefix
+// ("/freeassociation.sourceforge.net/Europe/Berlin"). Nothing for any other name.
+QTimeZone namedZone(const QByteArray& quoted)
+{
+    const QByteArray tzid = unquoted(quoted);
+    if (tzid == "UTC" || tzid == "GMT" || tzid == "Etc/UTC" || tzid == "Etc/GMT" || tzid == "Z")
+        return QTimeZone::utc();
+    if (isDatabaseZone(tzid))
+        return QTimeZone(tzid);
     if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid); !iana.isEmpty())
         return QTimeZone(iana);
-    // Identifiers with a vendor prefix, such as "/freeassociation.sourceforge.net/Europe/Berlin".
     const QList<QByteArray> parts = tzid.split('/');
-    if (parts.size() >= 2) {
-        QTimeZone zone(parts.at(parts.size() - 2) + '/' + parts.last());
-        if (zone.isValid())
-            return zone;
-    }
+    for (qsizetype first = 1; first + 1 < parts.size(); ++first)
+        if (const QByteArray tail = parts.sliced(first).join('/'); isDatabaseZone(tail))
+            return QTimeZone(tail);
     return {};
 }
 
@@ -193,6 +250,23 @@ QByteArray withoutSystemZones(const QByteArray& text)
     return kept;
 }
 
+// A TZID that neither the system nor the file defines is read as local time; said once per name, as each of
+// a thousand files of one calendar may name it.
+void noteUnknownZone(const QByteArray& tzid, const QString& fileName)
+{
+    static QMutex mutex;
+    static QSet<QByteArray> told;
+    {
+        const QMutexLocker locker(&mutex);
+        if (told.size() >= 256 || told.contains(tzid))
+            return;
+        told.insert(tzid);
+    }
+    qCWarning(log::calendar)
+        << "calendar file" << log::escaped(fileName) << "names the time zone" << log::escaped(tzid)
+        << "that neither the system nor the file defines; its times are read as local time";
+}
+
 Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZones& embedded)
 {
     Zone zone;
@@ -207,9 +281,11 @@ Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZon
     if (QTimeZone named = embedded.named(QByteArray(tzid)); named.isValid()) {
         zone.kind = Zone::Kind::Named;
         zone.named = named;
-    } else if (icaltimezone* own = embedded.find(QString::fromUtf8(tzid))) {
+    } else if (icaltimezone* own = embedded.find(QByteArray(tzid))) {
         zone.kind = Zone::Kind::Embedded;
         zone.embedded = own;
+    } else {
+        noteUnknownZone(QByteArray(tzid), embedded.fileName());
     }
     return zone;
 }
@@ -342,19 +418,21 @@ std::optional<EventTimes> timesOf(icalcomponent* event, const EmbeddedZones& emb
     if (!times.start.isValid())
         return std::nullopt;
 
+    // An all-day event covers at least its first day, whatever end it was written with (some producers
+    // write a one-day event with its end on its start).
     if (icalproperty* endProperty = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
         const icaltimetype endValue = icalproperty_get_dtend(endProperty);
         const QDateTime end = instantOf(endValue, zoneOf(endProperty, endValue, embedded));
         if (!end.isValid())
             return std::nullopt;
         if (times.isAllDay)
-            times.days = std::max<qint64>(times.start.date().daysTo(end.date()), 0);
+            times.days = std::max<qint64>(times.start.date().daysTo(end.date()), 1);
         else
             times.seconds = std::max<qint64>(times.start.secsTo(end), 0);
     } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const int seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
         if (times.isAllDay)
-            times.days = std::max(seconds / 86400, 0);
+            times.days = std::max(seconds / 86400, 1);
         else
             times.seconds = std::max(seconds, 0);
     } else if (times.isAllDay) {
@@ -455,16 +533,30 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
             starts.push_back(start);
     }
     std::set<QDateTime> excluded;
+    // A date excludes a timed event's occurrences on that day of its own zone (as libical reads it).
+    std::set<QDate> excludedDays;
     steps = 0;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
          p && ++steps <= CalendarStore::kMaxOccurrenceSteps;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
         const icaltimetype value = icalproperty_get_exdate(p);
-        if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded)); instant.isValid())
+        if (value.is_date && !times.isAllDay) {
+            if (const QDate day(value.year, value.month, value.day); day.isValid())
+                excludedDays.insert(day);
+        } else if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded));
+                   instant.isValid()) {
             excluded.insert(instant);
+        }
     }
-    if (!excluded.empty())
-        std::erase_if(starts, [&excluded](const QDateTime& start) { return excluded.count(start) > 0; });
+    const auto wallDay = [&times](const QDateTime& start) {
+        const icaltimetype wall = wallTimeOf(start, times.zone);
+        return QDate(wall.year, wall.month, wall.day);
+    };
+    if (!excluded.empty() || !excludedDays.empty())
+        std::erase_if(starts, [&](const QDateTime& start) {
+            return excluded.count(start) > 0 ||
+                   (!excludedDays.empty() && excludedDays.count(wallDay(start)) > 0);
+        });
     std::sort(starts.begin(), starts.end());
     return starts;
 }
@@ -695,7 +787,7 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         parsed.zonesUnbounded = true;
         return parsed;
     }
-    const EmbeddedZones embedded(calendar);
+    const EmbeddedZones embedded(calendar, fileName);
 
     // Instances that replace an occurrence of their series, by UID and the occurrence they replace.
     std::map<QString, std::set<QDateTime>> replaced;

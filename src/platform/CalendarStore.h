@@ -93,8 +93,9 @@ struct CalendarReadControl {
 // itself), named and coloured by its "displayname" and "color" files, else by the calendar properties of
 // its files, else by its folder name. iCalendar files are read with libical: VEVENTs only, cancelled ones
 // and those the user declined left out; RRULE, RDATE and EXDATE are expanded (a bounded number of
-// occurrences per event) and RECURRENCE-ID instances replace theirs; TZID is read through QTimeZone (Windows
-// names too), else through the file's VTIMEZONE; DATE values are all-day events on the local calendar.
+// occurrences per event) and RECURRENCE-ID instances replace theirs. A TZID is the system's zone when the
+// system's zone data holds it (or it is a Windows zone name, or UTC), else the file's VTIMEZONE of that name,
+// else local time. DATE values are all-day events on the local calendar, lasting a day at least.
 // Everything here may run on any thread and touches no shared state.
 class CalendarStore {
 public:

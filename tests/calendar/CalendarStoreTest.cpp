@@ -372,5 +372,138 @@ TEST_F(CalendarStoreTest, ReadsStopWhenAskedAndUnchangedFilesAreNotParsedAgain)
               500);
 }
 
+// A TZID is read in the system's zone only when it is a zone of the system's zone data (or a Windows zone
+// name, as Outlook writes), else through the file's own VTIMEZONE of that name, else as local (floating)
+// time. Names made of letters are no zones of their own, whatever Qt would make of them as a POSIX rule.
+TEST_F(CalendarStoreTest, ZoneNamesAreSystemZonesTheFilesOwnZonesOrLocalTime)
+{
+    // US Eastern with the rules of 2007 on, as Thunderbird and Outlook write it under a name of their own.
+    const QByteArray eastern = "BEGIN:VTIMEZONE\r\nTZID:Eastern\r\n"
+                               "BEGIN:STANDARD\r\nDTSTART:16011104T020000\r\n"
+                               "RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11\r\n"
+                               "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
+                               "BEGIN:DAYLIGHT\r\nDTSTART:16010311T020000\r\n"
+                               "RRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3\r\n"
+                               "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    const auto fixedZone = [](const char* tzid, const char* offset) {
+        return QByteArray("BEGIN:VTIMEZONE\r\nTZID:") + tzid +
+               "\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\nTZOFFSETFROM:" + offset +
+               "\r\nTZOFFSETTO:" + offset + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    };
+    struct Case {
+        const char* label;
+        QByteArray zones;
+        QByteArray event;
+        std::vector<const char*> starts;
+    };
+    const std::vector<Case> cases = {
+        {"Eastern, defined by the file",
+         eastern,
+         "DTSTART;TZID=Eastern:20250320T090000\r\nDTEND;TZID=Eastern:20250320T100000",
+         {"2025-03-20T13:00:00Z"}},
+        {"an undefined name is local time",
+         {},
+         "DTSTART;TZID=FOO:20250320T090000\r\nDURATION:PT1H",
+         {"2025-03-20T08:00:00Z"}},
+        {"an IANA zone",
+         {},
+         "DTSTART;TZID=Europe/Berlin:20250320T090000\r\nDURATION:PT1H",
+         {"2025-03-20T08:00:00Z"}},
+        {"GMT", {}, "DTSTART;TZID=GMT:20250320T090000\r\nDURATION:PT1H", {"2025-03-20T09:00:00Z"}},
+        {"an IANA zone of the old kind",
+         {},
+         "DTSTART;TZID=EST5EDT:20250320T090000\r\nDURATION:PT1H",
+         {"2025-03-20T13:00:00Z"}},
+        // The system's zone serves even where the file defines the name otherwise (Outlook's own blocks
+        // hold only this year's rules).
+        {"a Windows zone name",
+         fixedZone("W. Europe Standard Time", "+0300"),
+         "DTSTART;TZID=W. Europe Standard Time:20250320T090000\r\nDURATION:PT1H",
+         {"2025-03-20T08:00:00Z"}},
+        {"a quoted name with an exception in UTC",
+         fixedZone("LOLOLOL", "-0300"),
+         "DTSTART;TZID=\"LOLOLOL\":20250318T090000\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=3\r\n"
+         "EXDATE:20250319T120000Z",
+         {"2025-03-18T12:00:00Z", "2025-03-20T12:00:00Z"}},
+        // A date among the exceptions of a timed series (not what RFC 5545 allows, but written) takes out
+        // that day's occurrence in the series' zone.
+        {"an exception by date",
+         {},
+         "DTSTART;TZID=America/New_York:20250318T200000\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=3\r\n"
+         "EXDATE;VALUE=DATE:20250319",
+         {"2025-03-19T00:00:00Z", "2025-03-21T00:00:00Z"}},
+        {"twelve hours ahead",
+         fixedZone("MyTimezone", "+1200"),
+         "DTSTART;TZID=MyTimezone:20250320T090000\r\nDURATION:PT1H",
+         {"2025-03-19T21:00:00Z"}},
+        {"a vendor prefix before an IANA zone",
+         {},
+         "DTSTART;TZID=/freeassociation.sourceforge.net/America/New_York:20250320T090000\r\nDURATION:PT1H",
+         {"2025-03-20T13:00:00Z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Zones//EN\r\n" + c.zones +
+                                "BEGIN:VEVENT\r\nUID:zone\r\nSUMMARY:Meeting\r\n" + c.event +
+                                "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        auto events = CalendarStore::parse(text, utc("2025-03-17T00:00:00Z"), utc("2025-03-24T00:00:00Z"), {},
+                                           QStringLiteral("zone.ics"));
+        std::sort(events.begin(), events.end(),
+                  [](const auto& a, const auto& b) { return a.start < b.start; });
+        ASSERT_EQ(events.size(), c.starts.size());
+        for (size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].start, utc(c.starts[i]));
+            EXPECT_EQ(events[i].start.secsTo(events[i].end), 3600);
+        }
+    }
+}
+
+// A zone nobody defines is said in the log, once for all the files and times that name it.
+TEST_F(CalendarStoreTest, AnUndefinedZoneIsLoggedOnce)
+{
+    static int told = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QStringLiteral("Nowhere/Twice")))
+                ++told;
+        });
+    const QByteArray text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:u\r\nSUMMARY:U\r\n"
+                            "DTSTART;TZID=Nowhere/Twice:20250320T090000\r\n"
+                            "DTEND;TZID=Nowhere/Twice:20250320T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(CalendarStore::parse(text, utc("2025-03-17T00:00:00Z"), utc("2025-03-24T00:00:00Z"), {},
+                                       QStringLiteral("u.ics"))
+                      .size(),
+                  1u);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(told, 1);
+}
+
+// An all-day event covers at least its first day: one whose end is not after its start (as some producers
+// write a one-day event) would otherwise end where it starts and be shown on no day.
+TEST_F(CalendarStoreTest, AnAllDayEventCoversAtLeastItsFirstDay)
+{
+    const char* const cases[][2] = {
+        {"DTEND;VALUE=DATE:20250404", "2025-04-05"},
+        {"DTEND;VALUE=DATE:20250401", "2025-04-05"},
+        {"DTEND;VALUE=DATE:20250407", "2025-04-07"},
+        {"DURATION:P2D", "2025-04-06"},
+        {"DURATION:PT1H", "2025-04-05"},
+        {"X-NO-END:TRUE", "2025-04-05"},
+    };
+    for (const auto& [end, lastDay] : cases) {
+        SCOPED_TRACE(end);
+        const QByteArray text = QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nSUMMARY:A\r\n"
+                                           "DTSTART;VALUE=DATE:20250404\r\n") +
+                                end + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const auto events = CalendarStore::parse(text, utc("2025-03-31T00:00:00Z"),
+                                                 utc("2025-04-14T00:00:00Z"), {}, QStringLiteral("a.ics"));
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_TRUE(events[0].isAllDay);
+        EXPECT_EQ(events[0].start, QDate(2025, 4, 4).startOfDay());
+        EXPECT_EQ(events[0].end, QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate).startOfDay());
+    }
+}
+
 } // namespace
 } // namespace lumrik

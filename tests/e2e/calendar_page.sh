@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The calendar page of the open notch, driven as a user would: a calendar folder (vdir layout) holds today's
-# meeting and two more events. Hovering opens the notch on the calendar page without taking the keyboard
-# from the terminal; keys only reach the page after a click into it: Down walks the focus, Shift+Down passes
-# on, keypad Down counts, Escape clears. The Join pill held down dims and shrinks, and springs back when let
-# go beside it. Sideways wheel clicks (buttons 6 and 7) step one day at most per
-# quarter second. A click on an empty day opens the composer; the typed event lands as an .ics file in the
-# collection (and khal lists it when installed). Screenshots in calendar_page/ beside where ctest runs it.
+# meeting (in a zone its file defines) and two more events. Hovering opens the notch on the calendar page
+# without taking the keyboard from the terminal; keys only reach the page after a click into it: Down walks
+# the focus, Shift+Down passes on, keypad Down counts, Escape clears. The Join pill held down dims and
+# shrinks, and springs back when let go beside it. Sideways wheel clicks (buttons 6 and 7) step one day at
+# most per quarter second. A click on an empty day opens the composer; the typed event lands as an .ics file
+# in the collection (and khal lists it when installed). Screenshots in calendar_page/ beside where ctest runs
+# it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -37,7 +38,11 @@ base=$(date +%Y-%m-%dT%H:00:00)
 base_epoch=$(date -d "$base" +%s)
 at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
 day_after() { date -d "@$((base_epoch + $1 * 86400))" +%Y-%m-%d; }
-event sync 'Design sync' "$(at 60)" "$(at 90)" $'LOCATION:https://acme.zoom.us/j/123456789\r\n'
+# The meeting comes in a zone its file defines under a name of letters, twelve hours behind UTC (as Outlook
+# and Notes name zones): taken for any other zone, it would lie on another day and the card would be another.
+wall() { date -u -d "@$((base_epoch + $1 * 60 - 43200))" +%Y%m%dT%H%M%S; }
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VTIMEZONE\r\nTZID:Baker\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\nTZOFFSETFROM:-1200\r\nTZOFFSETTO:-1200\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:sync\r\nSUMMARY:Design sync\r\nDTSTART;TZID=Baker:%s\r\nDTEND;TZID=Baker:%s\r\nLOCATION:https://acme.zoom.us/j/123456789\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    "$(wall 60)" "$(wall 90)" >"$calendars/work/sync.ics"
 event review '<b>Review</b> & plan' "$(at 120)" "$(at 150)"
 event retro 'Retro' "$(at 170)" "$(at 200)"
 printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \

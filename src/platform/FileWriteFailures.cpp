@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QMutexLocker>
+
+#include <utility>
 
 namespace lumrik {
 
@@ -70,7 +73,31 @@ void FileWriteFailures::report(const QString& path, const QString& message)
     if (!first)
         return;
     QMetaObject::invokeMethod(
-        this, [this, path, message] { Q_EMIT failureToTell(path, message); }, Qt::QueuedConnection);
+        this, [this, path, message] { tell(path, message); }, Qt::QueuedConnection);
+}
+
+void FileWriteFailures::tell(const QString& path, const QString& message)
+{
+    // A failure early in the start, before the banners listen, waits for them.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&FileWriteFailures::failureToTell))) {
+        m_unheard.append({path, message});
+        return;
+    }
+    Q_EMIT failureToTell(path, message);
+}
+
+void FileWriteFailures::connectNotify(const QMetaMethod& signal)
+{
+    if (signal != QMetaMethod::fromSignal(&FileWriteFailures::failureToTell))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QList<QPair<QString, QString>> unheard = std::exchange(m_unheard, {});
+            for (const auto& [path, message] : unheard)
+                tell(path, message);
+        },
+        Qt::QueuedConnection);
 }
 
 bool FileWriteFailures::hasFailed() const
@@ -85,6 +112,7 @@ void FileWriteFailures::forgetForTests()
     m_logged.clear();
     m_told = false;
     m_settingsTold = false;
+    m_unheard.clear();
 }
 
 } // namespace lumrik

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -28,19 +30,26 @@ public:
     // Any thread. A settings file (the settings store names its own).
     void addSettingsFile(const QString& path);
     Kind kindOf(const QString& path) const;
-    // Tells the next failure again, as at the start of a run.
+    // Tells the next failure again, as at the start of a run (on the GUI thread).
     void forgetForTests();
 
 Q_SIGNALS:
-    // On the GUI thread, for a failure the user is told of.
+    // On the GUI thread, for a failure the user is told of; one told before anything listened comes when
+    // the first listener connects.
     void failureToTell(const QString& path, const QString& message);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
+    void tell(const QString& path, const QString& message);
+
     mutable QMutex m_mutex;
     QSet<QString> m_logged;
     QSet<QString> m_settingsFiles;
     bool m_told = false;
     bool m_settingsTold = false;
+    QList<QPair<QString, QString>> m_unheard; // GUI thread
 };
 
 } // namespace lumrik

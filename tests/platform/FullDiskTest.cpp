@@ -217,5 +217,13 @@ TEST(FullDisk, TheBannerNamesWhatCouldNotBeSaved)
         }
         EXPECT_EQ(titles, c.titles);
     }
+
+    // A failure before anything listens (early in the start) comes once the banners listen.
+    failures.forgetForTests();
+    failures.report(settings, QStringLiteral("No space left on device"));
+    QCoreApplication::processEvents();
+    QSignalSpy late(&failures, &FileWriteFailures::failureToTell);
+    ASSERT_TRUE(test::waitUntil([&] { return !late.isEmpty(); }, 5000));
+    EXPECT_EQ(late.at(0).at(0).toString(), settings);
     failures.forgetForTests();
 }

@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
@@ -582,6 +583,20 @@ TEST(SupportContactLine, TheTrustLinkMovesToASecondLineWhenNarrow)
         {}, [] {}, QString(), QUrl());
     EXPECT_EQ(bare.emailText(), nullptr);
     EXPECT_EQ(bare.trustLink(), nullptr);
+}
+
+// The strip draws in the tone it is given, and its middle dots are no text a screen reader reads out.
+TEST(SupportContactLine, TheToneIsUsedAndTheDotsAreNotRead)
+{
+    const SupportContactLine::Tone tone{0.4, 0.9, 0.2};
+    SupportContactLine line(
+        tone, [] {}, QStringLiteral("help@maker.test"), QUrl(QStringLiteral("https://maker.test/trust")));
+    for (auto* link : line.findChildren<SettingsFooterLink*>()) {
+        EXPECT_DOUBLE_EQ(link->restOpacity(), 0.4) << link->text().toStdString();
+        EXPECT_DOUBLE_EQ(link->hoverOpacity(), 0.9);
+    }
+    for (const QLabel* label : line.findChildren<QLabel*>())
+        EXPECT_NE(label->text(), QStringLiteral("\u00b7")) << "a dot is a label that is read out";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "settings/ui/SettingsStyle.h"
 
 #include <QDesktopServices>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -156,11 +157,18 @@ SettingsFooterLink::SettingsFooterLink(const QString& title, std::function<void(
     });
 }
 
+void SettingsFooterLink::setOpacities(double rest, double hover)
+{
+    m_rest = rest;
+    m_hover = hover;
+    showHover(underMouse());
+}
+
 void SettingsFooterLink::showHover(bool hovered)
 {
     setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 0px;"
                                  " color: rgba(255,255,255,%1); }")
-                      .arg(hovered ? QStringLiteral("0.85") : QStringLiteral("0.6")));
+                      .arg(QLocale::c().toString(hovered ? m_hover : m_rest, 'f', 3)));
 }
 
 void SettingsFooterLink::enterEvent(QEnterEvent* event)

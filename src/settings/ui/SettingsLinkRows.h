@@ -57,6 +57,10 @@ public:
     SettingsFooterLink(const QString& title, const QUrl& url, QWidget* parent = nullptr);
     SettingsFooterLink(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
     QUrl url() const { return m_url; }
+    // The opacities of white the link is drawn in at rest and under the pointer (0.6 and 0.85 unless set).
+    void setOpacities(double rest, double hover);
+    double restOpacity() const { return m_rest; }
+    double hoverOpacity() const { return m_hover; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -66,6 +70,8 @@ private:
     void showHover(bool hovered);
 
     QUrl m_url;
+    double m_rest = 0.6;
+    double m_hover = 0.85;
 };
 
 } // namespace lumrik

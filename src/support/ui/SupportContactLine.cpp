@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -13,13 +14,33 @@
 namespace lumrik {
 
 namespace {
-QLabel* dot(double opacity, QWidget* parent)
-{
-    auto* label = new QLabel(QStringLiteral("·"), parent);
-    SettingsStyle::styleText(label, 12, QFont::Medium, opacity);
-    label->setAccessibleName(QString());
-    return label;
-}
+
+// The middle dot between two items: drawn, not text, so assistive technologies do not read it out.
+class SeparatorDot final : public QWidget {
+public:
+    SeparatorDot(double opacity, QWidget* parent) : QWidget(parent), m_opacity(opacity)
+    {
+        setFont(SettingsStyle::font(12, QFont::Medium));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(QStringLiteral("\u00b7")), metrics.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(SettingsStyle::white(m_opacity));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("\u00b7"));
+    }
+
+private:
+    double m_opacity;
+};
+
 } // namespace
 
 SupportContactLine::SupportContactLine(Tone tone, std::function<void()> feedback, QString email,
@@ -27,15 +48,17 @@ SupportContactLine::SupportContactLine(Tone tone, std::function<void()> feedback
     : QWidget(parent), m_tone(tone)
 {
     const QFont font = SettingsStyle::font(12, QFont::Medium);
-    m_feedback = new SettingsFooterLink(
+    auto* feedbackLink = new SettingsFooterLink(
         QCoreApplication::translate("SupportContactLine", "Feedback & support"), std::move(feedback), this);
+    feedbackLink->setOpacities(tone.rest, tone.hover);
+    m_feedback = feedbackLink;
     m_feedback->setFont(font);
     m_feedback->setToolTip(
         QCoreApplication::translate("SupportContactLine", "Report a bug, suggest an idea or ask a question"));
     m_feedback->setAccessibleDescription(
         QCoreApplication::translate("SupportContactLine", "Opens the feedback form"));
     if (!email.isEmpty()) {
-        m_firstDot = dot(tone.separator, this);
+        m_firstDot = new SeparatorDot(tone.separator, this);
         m_email = new QLabel(email, this);
         m_email->setTextFormat(Qt::PlainText);
         SettingsStyle::styleText(m_email, 12, QFont::Medium, tone.rest);
@@ -44,9 +67,11 @@ SupportContactLine::SupportContactLine(Tone tone, std::function<void()> feedback
                                    email);
     }
     if (!trustPage.isEmpty()) {
-        m_secondDot = dot(tone.separator, this);
-        m_trust = new SettingsFooterLink(
+        m_secondDot = new SeparatorDot(tone.separator, this);
+        auto* trustLink = new SettingsFooterLink(
             QCoreApplication::translate("SupportContactLine", "Is this the real Lumrik?"), trustPage, this);
+        trustLink->setOpacities(tone.rest, tone.hover);
+        m_trust = trustLink;
         m_trust->setFont(font);
         m_trust->setAccessibleDescription(
             QCoreApplication::translate("SupportContactLine", "Opens %1 in your browser")

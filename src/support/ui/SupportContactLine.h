@@ -45,8 +45,8 @@ private:
     QPushButton* m_feedback = nullptr;
     QLabel* m_email = nullptr;
     QPushButton* m_trust = nullptr;
-    QLabel* m_firstDot = nullptr;
-    QLabel* m_secondDot = nullptr;
+    QWidget* m_firstDot = nullptr;
+    QWidget* m_secondDot = nullptr;
     QWidget* m_firstLine = nullptr;
     bool m_oneLine = true;
 };

@@ -3943,6 +3943,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>Öffnet den Kalender</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>mit Videoanruf</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

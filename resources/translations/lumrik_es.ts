@@ -3943,6 +3943,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>Abre Calendario</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>con videollamada</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir Calendario</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

@@ -3943,6 +3943,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>Ouvre le calendrier</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>avec appel vidéo</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Ouvrir le calendrier</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

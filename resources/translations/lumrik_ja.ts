@@ -3917,6 +3917,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>カレンダーを開きます</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>ビデオ通話あり</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>カレンダーを開く</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

@@ -3917,6 +3917,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>캘린더를 엽니다</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>화상 통화 있음</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>캘린더 열기</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

@@ -3943,6 +3943,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>Opent Agenda</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>met videogesprek</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Agenda openen</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

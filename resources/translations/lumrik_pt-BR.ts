@@ -3943,6 +3943,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>Abre o Calendário</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>com chamada de vídeo</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir Calendário</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

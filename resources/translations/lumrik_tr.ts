@@ -3917,6 +3917,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>Takvimi açar</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>görüntülü görüşme var</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Takvimi Aç</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

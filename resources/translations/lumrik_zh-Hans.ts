@@ -3917,6 +3917,21 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarAgendaPage</name>
+    <message>
+        <source>Opens Calendar</source>
+        <translation>打开日历</translation>
+    </message>
+    <message>
+        <source>has video call</source>
+        <translation>含视频通话</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>打开日历</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>

@@ -9,6 +9,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,38 @@ TEST_F(CalendarAgendaPageTest, TheCardOpensTheCalendarProgram)
     EXPECT_TRUE(agenda().openCalendarRect(day).isNull());
     QTest::mouseClick(&agenda(), Qt::LeftButton, {}, open.center().toPoint());
     EXPECT_EQ(launched.size(), 2);
+}
+
+// The next-up face is one element for assistive technologies, labelled with all it shows and pressed to open
+// the calendar program; under the pointer it says "Open Calendar".
+TEST_F(CalendarAgendaPageTest, TheCardIsOneAccessibleElementWithItsTooltip)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30),
+               zoom + QStringLiteral("LOCATION:Room 4\r\n"));
+    calendarApp = QStringLiteral("org.gnome.Calendar");
+    showPage();
+    QAccessibleInterface* pageElement = QAccessible::queryAccessibleInterface(&agenda());
+    ASSERT_NE(pageElement, nullptr);
+    QAccessibleInterface* card = nullptr;
+    for (int i = 0; i < pageElement->childCount(); ++i)
+        if (QAccessibleInterface* child = pageElement->child(i);
+            child && child->text(QAccessible::Name).startsWith(QStringLiteral("Standup")))
+            card = child;
+    ASSERT_NE(card, nullptr);
+    const QString name = card->text(QAccessible::Name);
+    EXPECT_TRUE(name.contains(QStringLiteral("Room 4"))) << name.toStdString();
+    EXPECT_TRUE(name.contains(QStringLiteral("in 10 min"))) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral(", has video call"))) << name.toStdString();
+    EXPECT_EQ(card->text(QAccessible::Help), QStringLiteral("Opens Calendar"));
+    EXPECT_EQ(card->role(), QAccessible::Button);
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(launched, QStringList{QStringLiteral("org.gnome.Calendar")});
+
+    const QRectF face = agenda().cardRect(agenda().day());
+    const QPoint inside(qRound(face.left()) + 20, qRound(face.center().y()));
+    QHelpEvent help(QEvent::ToolTip, inside, agenda().mapToGlobal(inside));
+    QCoreApplication::sendEvent(&agenda(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Open Calendar"));
 }
 
 // A row's video button opens the row's meeting and leaves the focus alone; a link that is not a web

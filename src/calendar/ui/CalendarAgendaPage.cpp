@@ -10,6 +10,7 @@
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchSamples.h"
 #include "notch/NotchTourSamples.h"
@@ -20,12 +21,14 @@
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -78,12 +81,42 @@ struct PressedLook : CalendarPressEffect::Look {
 
 } // namespace
 
+namespace {
+
+// The page to assistive technologies: its event card is one element, labelled with everything it shows.
+QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::CalendarAgendaPage") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<CalendarAgendaPage> page(static_cast<CalendarAgendaPage*>(object));
+    PaintedElementAccessible::Description card;
+    card.role = QAccessible::Button;
+    card.exists = [page] { return page && page->cardAccessibleName().has_value(); };
+    card.name = [page] { return page ? page->cardAccessibleName().value_or(QString()) : QString(); };
+    card.help = [page] {
+        return page && page->cardOpensCalendar() ? CalendarAgendaPage::tr("Opens Calendar") : QString();
+    };
+    card.rect = [page] { return page ? page->cardRect(page->day()).toAlignedRect() : QRect(); };
+    card.press = [page] {
+        if (page && page->cardOpensCalendar())
+            page->openCalendar();
+    };
+    return new SinglePaintedElementOwner(page, QAccessible::Pane, std::move(card));
+}
+
+} // namespace
+
 CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_slide(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
       m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
       m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&pageAccessible);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(QStringLiteral("CalendarAgendaPage"));
     // A click into the page hands the notch the keyboard, so the arrows can walk the list; nothing else
     // takes it.
@@ -198,6 +231,51 @@ CalendarAgendaPage::Day CalendarAgendaPage::day() const
     day.showsYear = day.shownDay.toTimeZone(calendar.zone).date().year() !=
                     day.today.toTimeZone(calendar.zone).date().year();
     return day;
+}
+
+std::optional<QString> CalendarAgendaPage::cardAccessibleName() const
+{
+    const Day current = day();
+    if (content(current) != Content::Card)
+        return std::nullopt;
+    const CalendarEventItem& event =
+        current.focused ? *current.focused : current.agenda.upcomingToday.front();
+    QStringList parts{event.title, event.timeText(QLocale())};
+    if (const std::optional<QString> location = CalendarEventItem::cleanLocation(event.location))
+        parts << *location;
+    if (current.isToday &&
+        CalendarDays::startOfDay(event.start, m_services.calendarSystem()) == current.today)
+        parts << event.startsInText(current.now);
+    if (event.meetingLink)
+        parts << tr("has video call");
+    return parts.join(QStringLiteral(", "));
+}
+
+void CalendarAgendaPage::openCalendar()
+{
+    m_services.calendar.openCalendarApp();
+}
+
+bool CalendarAgendaPage::cardOpensCalendar() const
+{
+    const Day current = day();
+    return content(current) == Content::Card && !current.focused && m_services.calendar.calendarApp();
+}
+
+bool CalendarAgendaPage::event(QEvent* event)
+{
+    // The next-up face opens the calendar program, and says so under the pointer.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Day current = day();
+        if (cardOpensCalendar() && cardRect(current).contains(help->pos()) &&
+            !joinRect(current).contains(help->pos()))
+            QToolTip::showText(help->globalPos(), tr("Open Calendar"), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 CalendarAgendaPage::Content CalendarAgendaPage::content(const Day& day) const

@@ -116,6 +116,13 @@ public:
     // installed.
     QRectF openCalendarRect(const Day& day) const;
 
+    // The event card as assistive technologies read it: its title, time, location, the countdown when it
+    // shows one and "has video call" for a meeting, as one label; none while no card shows.
+    std::optional<QString> cardAccessibleName() const;
+    // Whether a click on the card opens the user's calendar program (the next-up face, a program installed).
+    bool cardOpensCalendar() const;
+    void openCalendar();
+
     // The page's buttons, which answer a press: the day cells (index 0 to 6), Today, the week chevrons,
     // the focused card's close and "Calendar" buttons, the card's join pill and the join buttons of the
     // list rows (index: the row).
@@ -137,6 +144,7 @@ Q_SIGNALS:
     void composingChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,10 +1,10 @@
 #include "switcher/ui/AltTabPanelAccessible.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "switcher/AltTabSession.h"
 #include "switcher/ui/AltTabPanel.h"
 
 #include <QPointer>
-#include <QWindow>
 
 namespace lumrik {
 
@@ -24,79 +24,34 @@ const AltTabWindow* listedWindow(const AltTabPanel* panel, quint64 id, int* inde
     return nullptr;
 }
 
-class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    TileAccessible(AltTabPanel* panel, quint64 window) : m_panel(panel), m_window(window) {}
-
-    bool isValid() const override { return listedWindow(m_panel, m_window) != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_panel ? m_panel->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_panel); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Button; }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        const AltTabWindow* window = listedWindow(m_panel, m_window);
-        if (!window)
-            return {};
-        switch (kind) {
-        case QAccessible::Name:
-            return AltTabPanel::accessibleName(*window);
-        case QAccessible::Value:
-            return window->isAppHidden ? AltTabPanel::tr("Hidden") : QString();
-        default:
-            return {};
-        }
-    }
-
-    QRect rect() const override
-    {
+// A tile, read afresh from the panel's session at every question.
+PaintedElementAccessible::Description tileDescription(AltTabPanel* panel, quint64 id)
+{
+    QPointer<AltTabPanel> owner(panel);
+    PaintedElementAccessible::Description tile;
+    tile.role = QAccessible::Button;
+    tile.exists = [owner, id] { return listedWindow(owner, id) != nullptr; };
+    tile.name = [owner, id] {
+        const AltTabWindow* window = listedWindow(owner, id);
+        return window ? AltTabPanel::accessibleName(*window) : QString();
+    };
+    tile.value = [owner, id] {
+        const AltTabWindow* window = listedWindow(owner, id);
+        return window && window->isAppHidden ? AltTabPanel::tr("Hidden") : QString();
+    };
+    tile.rect = [owner, id] {
         int index = -1;
-        if (!listedWindow(m_panel, m_window, &index))
-            return {};
-        const QRect tile = m_panel->tileGeometry(index);
-        return QRect(m_panel->mapToGlobal(tile.topLeft()), tile.size());
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        int index = -1;
-        if (!listedWindow(m_panel, m_window, &index)) {
-            state.invalid = true;
-            return state;
-        }
-        state.selectable = true;
-        state.selected = m_panel->session()->selection().selectedID == m_window;
-        if (!m_panel->tileGeometry(index).intersects(m_panel->rect()))
-            state.offscreen = true;
-        return state;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction() && m_panel && isValid())
-            m_panel->commit(m_window);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QPointer<AltTabPanel> m_panel;
-    quint64 m_window;
-};
+        return listedWindow(owner, id, &index) ? owner->tileGeometry(index) : QRect();
+    };
+    tile.selected = [owner, id] {
+        return owner && owner->session() && owner->session()->selection().selectedID == id;
+    };
+    tile.press = [owner, id] {
+        if (owner)
+            owner->commit(id);
+    };
+    return tile;
+}
 
 } // namespace
 
@@ -144,7 +99,8 @@ QAccessibleInterface* AltTabPanelAccessible::child(int index) const
     const quint64 id = visible[index].id;
     auto found = m_tiles.find(id);
     if (found == m_tiles.end())
-        found = m_tiles.insert(id, QAccessible::registerAccessibleInterface(new TileAccessible(panel(), id)));
+        found = m_tiles.insert(id, QAccessible::registerAccessibleInterface(
+                                       new PaintedElementAccessible(panel(), tileDescription(panel(), id))));
     return QAccessible::accessibleInterface(found.value());
 }
 

@@ -3,7 +3,8 @@
 # test hooks of the journeys and benchmarks: none of their variable names may be in it (strings), and started
 # headless with every hook set, pointing at a listener on 127.0.0.1, it may ask that listener nothing.
 # Usage: scripts/check_release.sh [PROGRAM]   (with PROGRAM that program is checked and nothing is built)
-# LUMRIK_CHECK_SECONDS sets how long the started program is watched (default 20).
+# LUMRIK_CHECK_SECONDS sets how long the started program is watched (default 20). Needs unshare (an
+# unprivileged network namespace) and ip (iproute2, in "scripts/deps.sh test").
 set -euo pipefail
 watch_only=0
 if [ "${1:-}" = --started-in-namespace ]; then

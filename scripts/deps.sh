@@ -24,6 +24,7 @@ test_packages=(
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr xterm xclip xsel khal
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+    iproute2
 )
 
 case "$set_name" in

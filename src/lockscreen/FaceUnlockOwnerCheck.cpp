@@ -37,15 +37,6 @@ void FaceUnlockOwnerCheck::setPamConfigDir(const QString& folder)
     pamConfigDir() = folder;
 }
 
-void wipeString(QString& text)
-{
-    if (text.isEmpty())
-        return;
-    QChar* characters = text.data(); // detaches: the wiped copy is the one this string owns
-    explicit_bzero(characters, static_cast<size_t>(text.size()) * sizeof(QChar));
-    text.clear();
-}
-
 FaceUnlockOwnerCheck::FaceUnlockOwnerCheck(std::shared_ptr<AccountPasswordCheck> check, Clock& clock,
                                            QObject* parent)
     : QObject(parent), m_check(std::move(check)), m_clock(clock)

@@ -56,7 +56,4 @@ private:
     std::optional<QDateTime> m_approvedAt;
 };
 
-// Wipes a string's characters in place before it is dropped (a typed password).
-void wipeString(QString& text);
-
 } // namespace lumrik

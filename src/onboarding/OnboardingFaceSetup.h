@@ -19,8 +19,8 @@ public:
     // Whether this user may open a camera.
     virtual void readCameraAccess(std::function<void(bool allowed)> done) = 0;
     // Checks that the account's owner is at the computer with the login password: nothing on success,
-    // else the message to show. The setup keeps no copy of the password.
-    virtual void checkOwnerPassword(const QString& password,
+    // else the message to show. Takes the password over and empties it; the setup keeps no copy.
+    virtual void checkOwnerPassword(QString& password,
                                     std::function<void(std::optional<QString> error)> done) = 0;
     // Starts the enrolment scan afresh (progress back to 0); a running one starts over.
     virtual void startScan() = 0;

@@ -1,5 +1,6 @@
 #include "onboarding/OnboardingModel.h"
 
+#include "platform/AccountPasswordCheck.h"
 #include "settings/SettingsManager.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void OnboardingModel::cancelFaceScan()
 {
     if (m_face && m_hasFaceScan.peek())
         m_face->stopScan();
-    m_faceUnlockPassword.set(QString());
+    m_passwordResets.set(m_passwordResets.peek() + 1);
     if (m_faceUnlockPhase.peek() == FaceUnlockPhase::scanning)
         setPhase(FaceUnlockPhase::intro);
 }
@@ -103,13 +104,13 @@ void OnboardingModel::startFaceSetup()
     });
 }
 
-void OnboardingModel::checkFaceUnlockPassword()
+void OnboardingModel::checkFaceUnlockPassword(QString& password)
 {
-    if (!m_face || m_faceUnlockPassword.peek().isEmpty() || m_isChecking.peek())
+    if (!m_face || password.isEmpty() || m_isChecking.peek()) {
+        wipeString(password);
         return;
+    }
     m_isChecking.set(true);
-    QString password = m_faceUnlockPassword.peek();
-    m_faceUnlockPassword.set(QString());
     m_face->checkOwnerPassword(password,
                                [this, alive = std::weak_ptr<int>(m_alive)](std::optional<QString> error) {
                                    if (alive.expired())
@@ -121,7 +122,7 @@ void OnboardingModel::checkFaceUnlockPassword()
                                        return;
                                    startScan();
                                });
-    password.fill(QChar(0));
+    wipeString(password);
 }
 
 void OnboardingModel::startScan()

@@ -73,15 +73,16 @@ public:
     FaceUnlockPhase faceUnlockPhase() const { return m_faceUnlockPhase.get(); }
     bool isCameraDenied() const { return m_isCameraDenied.get(); }
     bool hasFaceScan() const { return m_hasFaceScan.get(); }
-    const QString& faceUnlockPassword() const { return m_faceUnlockPassword.get(); }
-    void setFaceUnlockPassword(const QString& password) { m_faceUnlockPassword.set(password); }
+    // Grows each time a typed password is to be forgotten (the page empties its field).
+    int passwordResets() const { return m_passwordResets.get(); }
     const std::optional<QString>& faceUnlockPasswordError() const { return m_faceUnlockPasswordError.get(); }
     bool isCheckingFaceUnlockPassword() const { return m_isChecking.get(); }
 
     // "Set Up Face Unlock": reads the camera access, then asks for the login password.
     void startFaceSetup();
-    // Return or "Save" in the password field: the owner check; on success the scan starts.
-    void checkFaceUnlockPassword();
+    // Return or "Save" in the password field with what it held: the owner check; on success the scan starts.
+    // Takes the password over and always leaves it wiped and empty; the model keeps no copy.
+    void checkFaceUnlockPassword(QString& password);
     // "Try Again" after a failed scan.
     void restartFaceScan();
     // Stops a running scan and forgets a typed password; a scan goes back to the intro.
@@ -117,7 +118,7 @@ private:
     Observed<FaceUnlockPhase> m_faceUnlockPhase{m_registrar, FaceUnlockPhase::intro};
     Observed<bool> m_isCameraDenied{m_registrar, false};
     Observed<bool> m_hasFaceScan{m_registrar, false};
-    Observed<QString> m_faceUnlockPassword{m_registrar};
+    Observed<int> m_passwordResets{m_registrar, 0};
     Observed<std::optional<QString>> m_faceUnlockPasswordError{m_registrar};
     Observed<bool> m_isChecking{m_registrar, false};
 };

@@ -8,6 +8,10 @@ namespace lumrik {
 // Asks the system whether a password is the login password of the account running the program. The check
 // blocks (the system may wait seconds after a wrong password): call it off the GUI thread. It keeps nothing
 // of the password.
+// Wipes a string's characters in place and empties it (a typed password). A string whose characters are
+// shared with another copy only loses its own: the caller hands over the last one.
+void wipeString(QString& text);
+
 class AccountPasswordCheck {
 public:
     enum class Result {

@@ -18,8 +18,7 @@ public:
     ScanState state = ScanState::starting;
 
     void readCameraAccess(std::function<void(bool)> done) override { cameraAnswer = std::move(done); }
-    void checkOwnerPassword(const QString& password,
-                            std::function<void(std::optional<QString>)> done) override
+    void checkOwnerPassword(QString& password, std::function<void(std::optional<QString>)> done) override
     {
         ++ownerChecks;
         checkedPassword = QString(password.constData(), password.size()); // a copy of its own

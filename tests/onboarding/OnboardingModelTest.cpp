@@ -264,6 +264,17 @@ TEST(OnboardingModelTest, NotNowIsRememberedAndSwitchesTheFeatureOffAtTheEnd)
     EXPECT_EQ(f.world.turnedOff, (QList<P>{P::bluetooth}));
 }
 
+namespace {
+
+// Return in the password field with text typed.
+void checkPassword(OnboardingModel& model, const char* text)
+{
+    QString typed = QString::fromUtf8(text);
+    model.checkFaceUnlockPassword(typed);
+}
+
+} // namespace
+
 TEST(OnboardingModelTest, FacePhasesThroughOwnerCheckScanAndAllow)
 {
     ModelFixture f;
@@ -281,16 +292,22 @@ TEST(OnboardingModelTest, FacePhasesThroughOwnerCheckScanAndAllow)
     EXPECT_FALSE(model->isCameraDenied());
     EXPECT_EQ(model->faceUnlockPhase(), Phase::password);
 
-    model->checkFaceUnlockPassword(); // empty field: nothing
+    QString none;
+    model->checkFaceUnlockPassword(none); // empty field: nothing
     EXPECT_FALSE(model->isCheckingFaceUnlockPassword());
     EXPECT_EQ(f.face.ownerChecks, 0);
 
-    model->setFaceUnlockPassword(QStringLiteral("wrong"));
-    model->checkFaceUnlockPassword();
-    EXPECT_TRUE(model->faceUnlockPassword().isEmpty()); // emptied at once
+    {
+        QString typed = QStringLiteral("wrong");
+        model->checkFaceUnlockPassword(typed);
+        EXPECT_TRUE(typed.isEmpty()); // taken over and wiped
+    }
     EXPECT_TRUE(model->isCheckingFaceUnlockPassword());
-    model->setFaceUnlockPassword(QStringLiteral("again"));
-    model->checkFaceUnlockPassword(); // one check at a time
+    {
+        QString typed = QStringLiteral("again");
+        model->checkFaceUnlockPassword(typed); // one check at a time
+        EXPECT_TRUE(typed.isEmpty());          // taken over and wiped
+    }
     EXPECT_EQ(f.face.ownerChecks, 1);
     EXPECT_EQ(f.face.checkedPassword, QStringLiteral("wrong"));
     f.face.ownerAnswer(QStringLiteral("That is not the login password of this account."));
@@ -300,8 +317,7 @@ TEST(OnboardingModelTest, FacePhasesThroughOwnerCheckScanAndAllow)
     EXPECT_EQ(model->faceUnlockPhase(), Phase::password);
     EXPECT_EQ(f.face.starts, 0);
 
-    model->setFaceUnlockPassword(QStringLiteral("secret"));
-    model->checkFaceUnlockPassword();
+    checkPassword(*model, "secret");
     f.face.ownerAnswer(std::nullopt);
     EXPECT_EQ(model->faceUnlockPasswordError(), std::nullopt);
     EXPECT_EQ(model->faceUnlockPhase(), Phase::scanning);
@@ -329,8 +345,7 @@ TEST(OnboardingModelTest, OwnerCheckUnableToCheckKeepsThePasswordPhase)
     model->setIndex(3);
     model->startFaceSetup();
     f.face.cameraAnswer(true);
-    model->setFaceUnlockPassword(QStringLiteral("pw"));
-    model->checkFaceUnlockPassword();
+    checkPassword(*model, "pw");
     f.face.ownerAnswer(QStringLiteral("The password could not be checked."));
     EXPECT_EQ(model->faceUnlockPhase(), Phase::password);
     EXPECT_EQ(f.face.starts, 0);
@@ -350,8 +365,7 @@ TEST(OnboardingModelTest, LeavingTheFacePageStopsTheScanAndLateAnswersStartNothi
     model->advance();
     model->startFaceSetup();
     f.face.cameraAnswer(true);
-    model->setFaceUnlockPassword(QStringLiteral("pw"));
-    model->checkFaceUnlockPassword();
+    checkPassword(*model, "pw");
     f.face.ownerAnswer(std::nullopt);
     ASSERT_EQ(model->faceUnlockPhase(), Phase::scanning);
     const int stops = f.face.stops;
@@ -365,8 +379,7 @@ TEST(OnboardingModelTest, LeavingTheFacePageStopsTheScanAndLateAnswersStartNothi
     direct->setIndex(3);
     direct->startFaceSetup();
     g.face.cameraAnswer(true);
-    direct->setFaceUnlockPassword(QStringLiteral("pw"));
-    direct->checkFaceUnlockPassword();
+    checkPassword(*direct, "pw");
     g.face.ownerAnswer(std::nullopt);
     direct->faceScanCompleted();
     EXPECT_EQ(direct->faceUnlockPhase(), Phase::done);

@@ -418,8 +418,8 @@ TEST(OnboardingWindowTest, FacePageAllowPhaseWithoutTheFaceAreaChecksAgainOnRequ
     model.startFaceSetup();
     ASSERT_TRUE(f.face->cameraAnswer);
     f.face->cameraAnswer(true);
-    model.setFaceUnlockPassword(QStringLiteral("right"));
-    model.checkFaceUnlockPassword();
+    QString typed = QStringLiteral("right");
+    model.checkFaceUnlockPassword(typed);
     ASSERT_TRUE(f.face->ownerAnswer);
     f.face->ownerAnswer(std::nullopt);
     f.face->waiting = true;

@@ -135,13 +135,13 @@ void FaceOnboardingSetup::readCameraAccess(std::function<void(bool allowed)> don
     });
 }
 
-void FaceOnboardingSetup::checkOwnerPassword(const QString& password,
+void FaceOnboardingSetup::checkOwnerPassword(QString& password,
                                              std::function<void(std::optional<QString> error)> done)
 {
-    QString copy = password;
     auto answer = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
+    // The check wipes the password in place (no copy here, which would leave the original unwiped).
     if (FaceUnlockOwnerCheck::shared().verify(
-            copy, [answer](std::optional<QString> error) { (*answer)(std::move(error)); }))
+            password, [answer](std::optional<QString> error) { (*answer)(std::move(error)); }))
         return;
     // Empty, or a check already running: answered after the call, as every answer is.
     QTimer::singleShot(0, &m_context, [answer] { (*answer)(FaceUnlockOwnerCheck::couldNotCheckMessage()); });

@@ -30,7 +30,7 @@ public:
     static void whenKnown(std::function<void()> show);
 
     void readCameraAccess(std::function<void(bool allowed)> done) override;
-    void checkOwnerPassword(const QString& password,
+    void checkOwnerPassword(QString& password,
                             std::function<void(std::optional<QString> error)> done) override;
     void startScan() override;
     void stopScan() override;

@@ -145,9 +145,14 @@ QWidget* FaceUnlockPage::makePassword()
     palette.setColor(QPalette::PlaceholderText, onboardingWhite(0.3));
     field->setPalette(palette);
     rowLayout->addWidget(field, 1);
-    auto* save = makeButton(
-        static_cast<int>(OnboardingButton::Kind::primary), tr("Save"),
-        [this] { m_model.checkFaceUnlockPassword(); }, row);
+    // The typed password goes to the check from the field itself: emptied with setText (clear() would keep it
+    // as an undo step), it is the only copy, which the check wipes.
+    const auto submit = [this, field] {
+        QString typed = field->text();
+        field->setText(QString());
+        m_model.checkFaceUnlockPassword(typed);
+    };
+    auto* save = makeButton(static_cast<int>(OnboardingButton::Kind::primary), tr("Save"), submit, row);
     rowLayout->addWidget(save);
     layout->addWidget(row, 0, Qt::AlignHCenter);
     auto* error = OnboardingStyle::label(QString(), 13, QFont::Normal, QColor(255, 69, 58), content);
@@ -156,15 +161,17 @@ QWidget* FaceUnlockPage::makePassword()
     layout->addStretch(1);
     m_password = field;
 
-    connect(field, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.setFaceUnlockPassword(text); });
-    connect(field, &QLineEdit::returnPressed, this, [this] { m_model.checkFaceUnlockPassword(); });
-    m_contentObserver.follow([this, field, save, error] {
-        const QString& password = m_model.faceUnlockPassword();
-        if (field->text() != password)
-            field->setText(password);
+    connect(field, &QLineEdit::returnPressed, this, submit);
+    connect(field, &QLineEdit::textChanged, save, [this, field, save] {
+        save->setEnabled(!field->text().isEmpty() && !m_model.isCheckingFaceUnlockPassword());
+    });
+    m_contentObserver.follow([this, field, save, error, resets = m_model.passwordResets()]() mutable {
+        if (const int now = m_model.passwordResets(); now != resets) {
+            resets = now;
+            field->setText(QString());
+        }
         const bool checking = m_model.isCheckingFaceUnlockPassword();
-        save->setEnabled(!password.isEmpty() && !checking);
+        save->setEnabled(!field->text().isEmpty() && !checking);
         save->setBusy(checking);
         save->setText(checking ? tr("Checking…") : tr("Save"));
         const auto& message = m_model.faceUnlockPasswordError();

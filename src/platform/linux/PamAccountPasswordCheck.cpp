@@ -77,6 +77,15 @@ QString userOfProcess()
 
 } // namespace
 
+void wipeString(QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QChar* characters = text.data(); // detaches: the wiped copy is the one this string owns
+    explicit_bzero(characters, static_cast<size_t>(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
 PamAccountPasswordCheck::PamAccountPasswordCheck(Settings settings) : m_settings(std::move(settings))
 {}
 

@@ -434,6 +434,25 @@ TEST_F(CoinPageTest, AssistiveToolsStepTheChartRange)
     EXPECT_EQ(model->chosenTimeRange(), TimeRange::All);
 }
 
+// The price column is one heading: the coin's name (its ticker when unknown), its price and its change.
+TEST_F(CoinPageTest, ThePriceColumnIsOneHeading)
+{
+    showPrices({"BTC", "ZZZ"});
+    for (const auto& [index, name] : std::vector<std::pair<int, QString>>{{0, QStringLiteral("Bitcoin, ")},
+                                                                          {1, QStringLiteral("ZZZ, ")}}) {
+        CryptoDetailView page(store->cryptos()[size_t(index)], *model, services());
+        page.resize(540, 160);
+        page.show();
+        QAccessibleInterface* price = QAccessible::queryAccessibleInterface(page.band()->price());
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->role(), QAccessible::Heading);
+        EXPECT_EQ(price->childCount(), 0);
+        const QString label = price->text(QAccessible::Name);
+        EXPECT_TRUE(label.startsWith(name)) << label.toStdString();
+        EXPECT_EQ(label.count(QStringLiteral(", ")), 2) << label.toStdString();
+    }
+}
+
 TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
 {
     test::NotificationRecorder recorder(center);

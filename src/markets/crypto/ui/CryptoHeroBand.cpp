@@ -11,6 +11,7 @@
 #include "markets/crypto/ui/DetailPageBlocks.h"
 #include "markets/crypto/ui/StalePriceAgeView.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
+#include "markets/data/CoinCatalog.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -184,6 +185,11 @@ void CryptoHeroBand::refresh()
     price.scrubColor = m_color;
     price.isStale = m_crypto.isStale;
     m_price->setInputs(std::move(price));
+    // The price column is one heading for assistive technologies: the coin, its price and its change.
+    const std::optional<CoinInfo> info = coinInfo(m_crypto.coinId);
+    m_price->setAccessibleName(
+        QStringList{info ? info->name : m_crypto.symbol, priceText, accessibilityPercentChange(m_change, 2)}
+            .join(QStringLiteral(", ")));
 
     if (m_area == HeroBandRules::ChartArea::Chart) {
         CryptoHeroChart::Inputs chart;

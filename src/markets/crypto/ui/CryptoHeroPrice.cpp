@@ -3,6 +3,8 @@
 #include "markets/crypto/DetailFormatting.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,8 +22,34 @@ constexpr qreal kSpacing = 1;
 
 } // namespace
 
+namespace {
+
+// The price column is one heading for assistive technologies, named by its band (coin, price, change); what
+// it is drawn of is not read on its own.
+class HeroPriceAccessible final : public QAccessibleWidget {
+public:
+    explicit HeroPriceAccessible(QWidget* price) : QAccessibleWidget(price, QAccessible::Heading) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* heroPriceAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::CryptoHeroPrice") && object && object->isWidgetType())
+        return new HeroPriceAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CryptoHeroPrice::CryptoHeroPrice(ChartScrubState& scrub, QWidget* parent) : QWidget(parent), m_scrub(scrub)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&heroPriceAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_observer.follow([this] {
         const auto& point = m_scrub.point();

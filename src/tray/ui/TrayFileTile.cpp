@@ -628,7 +628,7 @@ QString TrayFileTile::conversionNoticeLine(TrayConversionError error)
 {
     switch (error) {
     case TrayConversionError::TooManyPages:
-        return tr("Too many pages");
+        return tr("%1+ pages").arg(QLocale().toString(MediaExporter::Limits{}.maxPages));
     case TrayConversionError::TookTooLong:
         return tr("Took too long");
     case TrayConversionError::TooLarge:

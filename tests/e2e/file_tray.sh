@@ -55,10 +55,24 @@ wait_for grep -q ready "$work/source.out" || fail "the drag source did not show"
 wait_for grep -q ready "$work/target.out" || fail "the drop target did not show"
 start_terminal Terminal 'sleep 600'
 
+# What a killed earlier run left: a drag-out folder in the cache, and a conversion's staging folder beside
+# the files with the record that names it. The start removes both.
+cache=$XDG_CACHE_HOME/com.quorvanta.app
+left_staging=$files/.Lumrik-conversion-Left02
+mkdir -p -m 700 "$cache/TrayDragExports-Left01" "$left_staging" "$cache/ConversionStaging"
+mkdir -m 700 "$left_staging/Report"
+printf 'page\n' >"$left_staging/Report/Report 1.png"
+read -r dev ino < <(stat -c '%d %i' "$left_staging")
+printf '{"path":"%s","device":"%s","inode":"%s"}' "$left_staging" "$dev" "$ino" \
+    >"$cache/ConversionStaging/$dev-$ino-.Lumrik-conversion-Left02.json"
+
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for sh -c "xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 wait_for grep -q "Launch step 22" "$log" || fail "the launch did not finish"
+wait_for sh -c "[ ! -e '$cache/TrayDragExports-Left01' ] && [ ! -e '$left_staging' ]" ||
+    fail "the start left the folders of the earlier run"
+wait_for grep -q "Removed 2 folders left by an earlier run" "$log" || fail "the start did not tell what it removed"
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 
 # Five files carried from the file manager to the top edge's centre, as a hand would.

@@ -6517,10 +6517,6 @@ dann erscheint es hier.</translation>
         <translation>Dateiablage leeren</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Zu viele Seiten</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Dauerte zu lange</translation>
     </message>
@@ -6539,6 +6535,10 @@ dann erscheint es hier.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Umwandlung abgebrochen: Das Ergebnis würde zu viel Speicherplatz belegen.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ Seiten</translation>
     </message>
 </context>
 <context>

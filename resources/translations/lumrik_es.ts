@@ -6517,10 +6517,6 @@ y aparecerá aquí.</translation>
         <translation>Vaciar la bandeja</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Demasiadas páginas</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Tardó demasiado</translation>
     </message>
@@ -6539,6 +6535,10 @@ y aparecerá aquí.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Conversión detenida: el resultado ocuparía demasiado espacio en disco.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ páginas</translation>
     </message>
 </context>
 <context>

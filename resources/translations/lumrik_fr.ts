@@ -6517,10 +6517,6 @@ et cela apparaîtra ici.</translation>
         <translation>Vider le bac</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Trop de pages</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Trop long</translation>
     </message>
@@ -6539,6 +6535,10 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Conversion arrêtée : le résultat prendrait trop d’espace disque.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ pages</translation>
     </message>
 </context>
 <context>

@@ -6517,10 +6517,6 @@ e apparirà qui.</translation>
         <translation>Svuota vassoio</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Troppe pagine</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Troppo lungo</translation>
     </message>
@@ -6539,6 +6535,10 @@ e apparirà qui.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Conversione interrotta: il risultato occuperebbe troppo spazio su disco.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ pagine</translation>
     </message>
 </context>
 <context>

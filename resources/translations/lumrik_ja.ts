@@ -6478,10 +6478,6 @@ and it shows up here.</source>
         <translation>トレイを空にする</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>ページが多すぎます</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>時間がかかりすぎました</translation>
     </message>
@@ -6500,6 +6496,10 @@ and it shows up here.</source>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>変換を中止しました: 結果がディスク容量を使いすぎます。</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1 ページ超</translation>
     </message>
 </context>
 <context>

@@ -6478,10 +6478,6 @@ and it shows up here.</source>
         <translation>트레이 비우기</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>페이지가 너무 많음</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>시간 초과</translation>
     </message>
@@ -6500,6 +6496,10 @@ and it shows up here.</source>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>변환 중지됨: 결과가 디스크 공간을 너무 많이 차지합니다.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+페이지</translation>
     </message>
 </context>
 <context>

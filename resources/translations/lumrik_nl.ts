@@ -6517,10 +6517,6 @@ en het verschijnt hier.</translation>
         <translation>Lade leegmaken</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Te veel pagina’s</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Duurde te lang</translation>
     </message>
@@ -6539,6 +6535,10 @@ en het verschijnt hier.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Omzetten gestopt: het resultaat zou te veel schijfruimte innemen.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ pagina’s</translation>
     </message>
 </context>
 <context>

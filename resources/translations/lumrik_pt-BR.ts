@@ -6517,10 +6517,6 @@ e aparecerá aqui.</translation>
         <translation>Limpar bandeja</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Páginas demais</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Demorou demais</translation>
     </message>
@@ -6539,6 +6535,10 @@ e aparecerá aqui.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Conversão interrompida: o resultado ocuparia espaço em disco demais.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ páginas</translation>
     </message>
 </context>
 <context>

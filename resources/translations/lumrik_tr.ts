@@ -6478,10 +6478,6 @@ burada görünecek.</translation>
         <translation>Tepsiyi Temizle</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>Çok fazla sayfa</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>Çok uzun sürdü</translation>
     </message>
@@ -6500,6 +6496,10 @@ burada görünecek.</translation>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>Dönüştürme durduruldu: sonuç diskte çok fazla yer kaplayacaktı.</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ sayfa</translation>
     </message>
 </context>
 <context>

@@ -6478,10 +6478,6 @@ and it shows up here.</source>
         <translation>清空托盘</translation>
     </message>
     <message>
-        <source>Too many pages</source>
-        <translation>页数过多</translation>
-    </message>
-    <message>
         <source>Took too long</source>
         <translation>耗时过长</translation>
     </message>
@@ -6500,6 +6496,10 @@ and it shows up here.</source>
     <message>
         <source>Conversion stopped: the result would take too much disk space.</source>
         <translation>转换已停止：结果会占用过多磁盘空间。</translation>
+    </message>
+    <message>
+        <source>%1+ pages</source>
+        <translation>%1+ 页</translation>
     </message>
 </context>
 <context>

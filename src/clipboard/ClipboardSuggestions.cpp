@@ -3,6 +3,7 @@
 
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardItem.h"
+#include "common/OutsideText.h"
 #include "notch/NotchNotification.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTourSamples.h"
@@ -820,14 +821,14 @@ NotchNotification ClipboardSuggestions::bannerNotification(const ClipboardBanner
         symbol = QStringLiteral("calendar.badge.plus");
         notification.title =
             QCoreApplication::translate("ClipboardSuggestions", "Add \u201c%1\u201d to Calendar?")
-                .arg(event->draft.title);
+                .arg(OutsideText::forOneLine(event->draft.title));
         notification.subtitle = event->draft.timeText();
         actionTitle = QCoreApplication::translate("ClipboardSuggestions", "Add");
     } else if (const auto* translate = std::get_if<ClipboardBannerKind::Translate>(&kind.value)) {
         symbol = QStringLiteral("translate");
         notification.title = QCoreApplication::translate("ClipboardSuggestions", "Translate from %1?")
                                  .arg(ClipboardActions::languageName(translate->from));
-        notification.subtitle = item.title().left(80);
+        notification.subtitle = OutsideText::forOneLine(item.title().left(80));
         actionTitle = QCoreApplication::translate("ClipboardSuggestions", "Translate");
     } else if (std::holds_alternative<ClipboardBannerKind::TidyJSON>(kind.value)) {
         notification.title = QCoreApplication::translate("ClipboardSuggestions", "Tidy this JSON?");

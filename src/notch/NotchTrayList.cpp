@@ -1,5 +1,7 @@
 #include "notch/NotchTrayList.h"
 
+#include "common/OutsideText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +48,7 @@ QString traySavedMessage(const QList<QUrl>& incoming)
 {
     if (incoming.size() == 1)
         return QCoreApplication::translate("NotchView", "Saved %1 to Files Tray")
-            .arg(incoming.first().fileName());
+            .arg(OutsideText::forOneLine(incoming.first().fileName()));
     const int count = static_cast<int>(incoming.size());
     return QCoreApplication::translate("NotchView", "Saved %n file(s) to Files Tray", nullptr, count);
 }

@@ -474,7 +474,7 @@ TEST(ClipboardSuggestionsEngine, AnEventBannerWaitsForTheModelThenShowsTheDetect
     EXPECT_FALSE(e.banner());
     e.scheduler.advance(0.01);
     ASSERT_TRUE(e.banner());
-    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201cLunch with Sam\u201d to Calendar?"));
+    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c\u2068Lunch with Sam\u2069\u201d to Calendar?"));
 
     // The model's reading replaces the draft, the open banner and an open proposal.
     e.suggestions->perform(item, ClipboardAction::AddToCalendar);
@@ -485,7 +485,7 @@ TEST(ClipboardSuggestionsEngine, AnEventBannerWaitsForTheModelThenShowsTheDetect
     EXPECT_EQ(std::get<ClipboardActionResult::Event>(suggestion->result->value).draft.title,
               QStringLiteral("Lunch with Sam Rivera"));
     ASSERT_TRUE(e.banner());
-    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201cLunch with Sam Rivera\u201d to Calendar?"));
+    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c\u2068Lunch with Sam Rivera\u2069\u201d to Calendar?"));
 
     // Read again (copied once more): the refined draft is kept and not sent to the model again.
     bool reread = false;
@@ -521,7 +521,7 @@ TEST(ClipboardSuggestionsEngine, AnEarlyOrMissingReadingShowsOneBannerAndLeavesN
         e.readings.takeFirst()(c.answer);
         EXPECT_FALSE(e.suggestions->isProvisionalBannerPending());
         ASSERT_TRUE(e.banner());
-        EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c%1\u201d to Calendar?").arg(c.title));
+        EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c\u2068%1\u2069\u201d to Calendar?").arg(c.title));
         EXPECT_EQ(e.suggestions->suggestion(item.fingerprint)->eventDraft->isRefined, c.refined);
         // Nothing else waits once the banner is up.
         e.center.dismiss();

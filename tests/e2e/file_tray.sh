@@ -26,7 +26,23 @@ mkdir -p "$files"
 convert -size 96x64 xc:teal "$files/Beach.jpg"
 convert -size 64x64 xc:orange "$files/Sunset.png"
 printf 'Shopping list\nbread\nmilk\n' >"$files/Notes.txt"
-printf '%%PDF-1.4 a report\n' >"$files/Report.pdf"
+# A well-formed PDF of 10,000 blank pages, more than a conversion takes.
+/usr/bin/python3 - "$files/Report.pdf" <<'PDF'
+import sys
+pages = 10000
+objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
+           b"<< /Type /Pages /Count %d /Kids [%s] >>" % (pages, b" ".join(b"%d 0 R" % (n + 3) for n in range(pages)))]
+objects += [b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"] * pages
+out, offsets = bytearray(b"%PDF-1.4\n"), []
+for number, body in enumerate(objects, 1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n%s\nendobj\n" % (number, body)
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+open(sys.argv[1], "wb").write(out)
+PDF
 printf 'a,b\n1,2\n' >"$files/Table.csv"
 
 "$drag_source" "$files/Beach.jpg" 800 500 "$files/Sunset.png" "$files/Notes.txt" "$files/Report.pdf" \
@@ -39,10 +55,24 @@ wait_for grep -q ready "$work/source.out" || fail "the drag source did not show"
 wait_for grep -q ready "$work/target.out" || fail "the drop target did not show"
 start_terminal Terminal 'sleep 600'
 
+# What a killed earlier run left: a drag-out folder in the cache, and a conversion's staging folder beside
+# the files with the record that names it. The start removes both.
+cache=$XDG_CACHE_HOME/com.quorvanta.app
+left_staging=$files/.Lumrik-conversion-Left02
+mkdir -p -m 700 "$cache/TrayDragExports-Left01" "$left_staging" "$cache/ConversionStaging"
+mkdir -m 700 "$left_staging/Report"
+printf 'page\n' >"$left_staging/Report/Report 1.png"
+read -r dev ino < <(stat -c '%d %i' "$left_staging")
+printf '{"path":"%s","device":"%s","inode":"%s"}' "$left_staging" "$dev" "$ino" \
+    >"$cache/ConversionStaging/$dev-$ino-.Lumrik-conversion-Left02.json"
+
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for sh -c "xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 wait_for grep -q "Launch step 22" "$log" || fail "the launch did not finish"
+wait_for sh -c "[ ! -e '$cache/TrayDragExports-Left01' ] && [ ! -e '$left_staging' ]" ||
+    fail "the start left the folders of the earlier run"
+wait_for grep -q "Removed 2 folders left by an earlier run" "$log" || fail "the start did not tell what it removed"
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 
 # Five files carried from the file manager to the top edge's centre, as a hand would.
@@ -103,10 +133,6 @@ xdotool key Escape
 wait_for grep -q "Tray preview closed" "$log" || fail_with_shot "Escape did not close the preview"
 wait_for sh -c "! xdotool search --onlyvisible --name '^Preview\$' >/dev/null" || fail_with_shot "the preview stayed"
 
-# Convert to › PNG from the menu of the JPEG (the first tile: the first file dropped).
-xdotool mousemove --sync "$x0" "$y0" click 3
-wait_for menu_shows || fail_with_shot "no menu on the tile"
-shot menu
 menus() {
     local window count=0
     for window in $(shown_windows); do
@@ -115,8 +141,33 @@ menus() {
     done
     echo "$count"
 }
-xdotool key Down Down Down Down Right
 two_menus() { [ "$(menus)" -ge 2 ]; }
+
+# Convert to › PNG from the menu of the 10,000-page PDF (the fourth tile): it stops at its budget at once, and
+# the tile says so on its details line (in orange, where the size and type were) and in its tool tip.
+read -r x3 y3 < <(tile_at 3)
+xdotool mousemove --sync "$x3" "$y3" click 3
+wait_for menu_shows || fail_with_shot "no menu on the PDF's tile"
+xdotool key Down Down Down Down Right
+wait_for two_menus || fail_with_shot "the PDF's Convert to menu did not open"
+xdotool key Return
+wait_for grep -q "converting a .pdf file to png failed: tooManyPages" "$log" ||
+    fail_with_shot "the long PDF was not stopped at its budget"
+ls -a "$files" | grep -q '^\.Lumrik-conversion-' && fail_with_shot "the stopped conversion left its staging folder"
+xdotool mousemove --sync "$x3" $((y3 + 70))
+details=(-t 60 $((x3 - 43)) $((y3 + 28)) 86 22)
+wait_settled "${details[@]}" || fail_with_shot "the PDF's tile kept changing"
+shot pdf-stopped
+orange=$(import -window root -crop "86x22+$((x3 - 43))+$((y3 + 28))" png:- |
+    convert - -fuzz 18% -fill black +opaque '#f29655' -fill white -opaque '#f29655' -colorspace gray \
+        -format '%[fx:int(mean*w*h)]' info:)
+[ "$orange" -gt 20 ] || fail_with_shot "the PDF's tile does not say why it stopped ($orange orange pixels)"
+
+# Convert to › PNG from the menu of the JPEG (the first tile: the first file dropped).
+xdotool mousemove --sync "$x0" "$y0" click 3
+wait_for menu_shows || fail_with_shot "no menu on the tile"
+shot menu
+xdotool key Down Down Down Down Right
 wait_for two_menus || fail_with_shot "the Convert to menu did not open"
 xdotool key Return
 wait_for test -s "$files/Beach.png" || fail_with_shot "Convert to PNG wrote nothing beside the source"

@@ -124,7 +124,7 @@ TEST(NotchTrayList, KeepsTwelveNewestFirstOnePerPath)
     EXPECT_EQ(tray.files(), expected) << "the two new ones, then the ten newest old ones";
 
     EXPECT_EQ(tray.addResolvedFiles(resolved({file(QStringLiteral("/f/5.txt"))})),
-              QStringLiteral("Saved 5.txt to Files Tray"));
+              QStringLiteral("Saved \u20685.txt\u2069 to Files Tray"));
     EXPECT_EQ(tray.files().size(), 12);
     EXPECT_EQ(tray.files().first(), file(QStringLiteral("/f/5.txt")))
         << "a file dropped again moves to the front";
@@ -165,7 +165,7 @@ TEST(NotchTrayList, AddingByURLSkipsMissingFilesAndTheExportFolder)
     EXPECT_TRUE(tray.files().isEmpty());
     QString status;
     EXPECT_TRUE(tray.addFileURLs({file(dir.path() + QStringLiteral("/kept.txt"))}, exports, &status));
-    EXPECT_EQ(status, QStringLiteral("Saved kept.txt to Files Tray"));
+    EXPECT_EQ(status, QStringLiteral("Saved \u2068kept.txt\u2069 to Files Tray"));
 }
 
 // The tray links to the original: a drop is taken as a copy (or a link), never as the move a file manager

@@ -1,5 +1,7 @@
 #include "platform/PrivateFolder.h"
 
+#include "platform/LeftoverFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,4 +96,66 @@ TEST(PrivateFolderTest, AFolderSwappedForALinkIsNeitherIntactNorRemoved)
     folder->remove();
     EXPECT_TRUE(QFileInfo(folder->path()).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(outside.filePath(QStringLiteral("keep.txt"))));
+}
+
+// A later start removes a recorded folder only while it is still the folder recorded, carries our name and
+// nobody holds it; a record that cannot be read, or whose folder has gone or been replaced, is dropped.
+TEST(PrivateFolderTest, RecordedLeftoversGoOnlyWhenTheyAreStillOursAndUnheld)
+{
+    QTemporaryDir parent;
+    QTemporaryDir records;
+    const QString prefix = QStringLiteral(".Lumrik-conversion-");
+    // Left by a run that ended without removing it (its descriptors closed, its lock gone).
+    QString left;
+    {
+        const auto folder = PrivateFolder::create(parent.path(), prefix);
+        ASSERT_TRUE(folder);
+        ASSERT_FALSE(LeftoverFolders::note(*folder, records.path()).isEmpty());
+        left = folder->path();
+        writeFile(left + QStringLiteral("/page.png"));
+    }
+    // Replaced since: another folder under the recorded name.
+    QString replaced;
+    {
+        const auto folder = PrivateFolder::create(parent.path(), prefix);
+        ASSERT_TRUE(folder);
+        LeftoverFolders::note(*folder, records.path());
+        replaced = folder->path();
+    }
+    // (The other folder is made first, so that it cannot take the freed inode number.)
+    const QString other = parent.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkdir(other));
+    writeFile(other + QStringLiteral("/kept"));
+    ASSERT_TRUE(QDir().rmdir(replaced));
+    ASSERT_TRUE(QDir().rename(other, replaced));
+    // Still held by a running conversion.
+    const auto held = PrivateFolder::create(parent.path(), prefix);
+    ASSERT_TRUE(held);
+    const QString heldRecord = LeftoverFolders::note(*held, records.path());
+    // A record pointing at a folder that is not ours by name, and one that cannot be read.
+    const QString documents = parent.filePath(QStringLiteral("Documents"));
+    ASSERT_TRUE(QDir().mkdir(documents));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(documents).constData(), &info), 0);
+    QFile forged(records.filePath(QStringLiteral("forged.json")));
+    ASSERT_TRUE(forged.open(QIODevice::WriteOnly));
+    forged.write(QStringLiteral("{\"path\":\"%1\",\"device\":\"%2\",\"inode\":\"%3\"}")
+                     .arg(documents)
+                     .arg(quint64(info.st_dev))
+                     .arg(quint64(info.st_ino))
+                     .toUtf8());
+    forged.close();
+    QFile garbled(records.filePath(QStringLiteral("garbled.json")));
+    ASSERT_TRUE(garbled.open(QIODevice::WriteOnly));
+    garbled.write("{\"path\":");
+    garbled.close();
+
+    EXPECT_EQ(LeftoverFolders::removeRecorded(records.path(), prefix), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(replaced + QStringLiteral("/kept")));
+    EXPECT_TRUE(QFileInfo::exists(held->path()));
+    EXPECT_TRUE(QFileInfo::exists(documents));
+    EXPECT_EQ(QDir(records.path()).entryList(QDir::Files), QStringList{QFileInfo(heldRecord).fileName()})
+        << "only the held folder's record stays";
+    held->remove();
 }

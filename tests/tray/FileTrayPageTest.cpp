@@ -516,7 +516,7 @@ TEST_F(TrayPageFixture, AConversionStoppedAtItsBudgetSaysWhyOnTheTile)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tile);
     ASSERT_TRUE(accessible);
     EXPECT_EQ(accessible->text(QAccessible::Value), tile->conversionNotice());
-    EXPECT_EQ(TrayFileTile::conversionNoticeLine(TrayConversionError::TooManyPages), u"Too many pages"_s);
+    EXPECT_EQ(TrayFileTile::conversionNoticeLine(TrayConversionError::TooManyPages), u"500+ pages"_s);
     EXPECT_TRUE(TrayFileTile::conversionNoticeText(TrayConversionError::WriteFailed).isEmpty())
         << "other failures keep their beep alone";
     tile->convert(ConversionTarget::Png);

@@ -152,7 +152,7 @@ TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hook
     setAttribute(Qt::WA_Hover);
     // A press into a tile gives the notch the keyboard; a hover never does.
     setFocusPolicy(Qt::ClickFocus);
-    setToolTip(displayName().toHtmlEscaped());
+    setToolTip(OutsideText::forOneLine(displayName()).toHtmlEscaped());
     m_shownSelected = isSelected();
     m_selectionAmount = m_shownSelected ? 1 : 0;
 }
@@ -628,7 +628,7 @@ QString TrayFileTile::conversionNoticeLine(TrayConversionError error)
 {
     switch (error) {
     case TrayConversionError::TooManyPages:
-        return tr("Too many pages");
+        return tr("%1+ pages").arg(QLocale().toString(MediaExporter::Limits{}.maxPages));
     case TrayConversionError::TookTooLong:
         return tr("Took too long");
     case TrayConversionError::TooLarge:
@@ -672,7 +672,7 @@ void TrayFileTile::convert(ConversionTarget target)
     m_converting = true;
     if (!m_conversionNotice.isEmpty()) {
         m_conversionNotice.clear();
-        setToolTip(displayName().toHtmlEscaped());
+        setToolTip(OutsideText::forOneLine(displayName()).toHtmlEscaped());
     }
     animate(m_spinnerTween, m_spinnerAmount, 1, TrayMotion::quick());
     turnSpinner();

@@ -1,5 +1,6 @@
 #include "tray/ui/TrayPreviewWindow.h"
 
+#include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
 #include "platform/ChildProcess.h"
 #include "platform/DesktopWindows.h"
@@ -159,8 +160,8 @@ void TrayPreviewWindow::paintEvent(QPaintEvent*)
                                 ? QStringLiteral("  (%1/%2)").arg(m_index + 1).arg(m_model.items().size())
                                 : QString();
     painter.drawText(titleBar, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(m_content.title + counter, Qt::ElideMiddle,
-                                                      static_cast<int>(titleBar.width())));
+                     painter.fontMetrics().elidedText(OutsideText::forOneLine(m_content.title) + counter,
+                                                      Qt::ElideMiddle, static_cast<int>(titleBar.width())));
     const QRectF body(16, 40, width() - 32, height() - 56);
     if (!m_content.image.isNull()) {
         const QSizeF size = QSizeF(m_content.image.size()).scaled(body.size(), Qt::KeepAspectRatio);

@@ -6273,19 +6273,20 @@ dann erscheint es hier.</translation>
         <source>PNG image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>Vorschau der Karte: die Notch auf ihrer Seite „%1“</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>Vorschau der Karte: die Notch auf ihrer Seite „%1“, mit %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>Deine Notch teilen</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>Vorschau der Karte</translation>
     </message>
 </context>
 <context>

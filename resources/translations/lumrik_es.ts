@@ -6273,19 +6273,20 @@ y aparecerá aquí.</translation>
         <source>PNG image (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>Vista previa de la tarjeta: el notch en su página %1</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>Vista previa de la tarjeta: el notch en su página %1, con %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>Comparte tu notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>Vista previa de la tarjeta</translation>
     </message>
 </context>
 <context>

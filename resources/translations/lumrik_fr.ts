@@ -6273,19 +6273,20 @@ et cela apparaîtra ici.</translation>
         <source>PNG image (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>Aperçu de la carte : l’encoche sur sa page %1</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>Aperçu de la carte : l’encoche sur sa page %1, avec %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>Partager votre encoche</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>Aperçu de la carte</translation>
     </message>
 </context>
 <context>

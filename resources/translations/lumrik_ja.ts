@@ -6235,19 +6235,20 @@ and it shows up here.</source>
         <source>PNG image (*.png)</source>
         <translation>PNG画像 (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>カードのプレビュー：%1 ページのノッチ</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>カードのプレビュー：%1 ページのノッチ、%2 付き</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>ノッチを共有</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>カードのプレビュー</translation>
     </message>
 </context>
 <context>

@@ -6235,19 +6235,20 @@ and it shows up here.</source>
         <source>PNG image (*.png)</source>
         <translation>PNG 이미지 (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>카드 미리 보기: %1 페이지의 노치</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>카드 미리 보기: %1 페이지의 노치, %2 포함</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>노치 공유하기</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>카드 미리 보기</translation>
     </message>
 </context>
 <context>

@@ -6273,19 +6273,20 @@ en het verschijnt hier.</translation>
         <source>PNG image (*.png)</source>
         <translation>PNG-afbeelding (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>Voorbeeld van de kaart: de notch op de pagina %1</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>Voorbeeld van de kaart: de notch op de pagina %1, met %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>Deel je notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>Voorbeeld van de kaart</translation>
     </message>
 </context>
 <context>

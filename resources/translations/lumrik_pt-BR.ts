@@ -6273,19 +6273,20 @@ e aparecerá aqui.</translation>
         <source>PNG image (*.png)</source>
         <translation>Imagem PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>Prévia do cartão: o notch na página %1</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>Prévia do cartão: o notch na página %1, com %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>Compartilhe seu notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>Prévia do cartão</translation>
     </message>
 </context>
 <context>

@@ -6235,19 +6235,20 @@ burada görünecek.</translation>
         <source>PNG image (*.png)</source>
         <translation>PNG görüntüsü (*.png)</translation>
     </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page</source>
+        <translation>Kartın önizlemesi: %1 sayfasındaki çentik</translation>
+    </message>
+    <message>
+        <source>Preview of the card: the notch on its %1 page, with %2</source>
+        <translation>Kartın önizlemesi: %1 sayfasındaki çentik, %2 ile</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>
     <message>
         <source>Share Your Notch</source>
         <translation>Çentiğinizi Paylaşın</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SharePreview</name>
-    <message>
-        <source>Preview of the card</source>
-        <translation>Kartın önizlemesi</translation>
     </message>
 </context>
 <context>

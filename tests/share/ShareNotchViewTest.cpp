@@ -56,3 +56,20 @@ TEST(ShareNotchView, SongSwitchShowsOnlyOnTheMusicPageWhileATrackPlays)
     EXPECT_FALSE(f.view.songSwitch()->isVisible());
     EXPECT_TRUE(f.model.showsSong()) << "the switch keeps its value";
 }
+
+// The preview names what the card shows: the notch's page and the product's site, by its host.
+TEST(ShareNotchView, ThePreviewIsLabelledWithThePageAndTheSite)
+{
+    EXPECT_EQ(ShareNotchView::previewLabel(ShareCardPage::Music,
+                                           QUrl(QStringLiteral("https://lumrik.example/app"))),
+              QStringLiteral("Preview of the card: the notch on its Music page, with lumrik.example"));
+    EXPECT_EQ(ShareNotchView::previewLabel(ShareCardPage::Crypto, QUrl()),
+              QStringLiteral("Preview of the card: the notch on its Crypto page"));
+    ViewFixture f;
+    f.view.show();
+    bool labelled = false;
+    for (const QWidget* child : f.view.findChildren<QWidget*>())
+        labelled = labelled || child->accessibleName().startsWith(
+                                   QStringLiteral("Preview of the card: the notch on its "));
+    EXPECT_TRUE(labelled);
+}

@@ -37,11 +37,11 @@ public:
     explicit SharePreview(ShareNotchModel& model, QWidget* parent) : QWidget(parent), m_model(model)
     {
         setFixedSize(ShareNotchView::previewSize);
-        setAccessibleName(tr("Preview of the card"));
         m_observer.follow([this] {
             m_model.image();
             m_model.placeholder();
             m_model.isRendering();
+            setAccessibleName(ShareNotchView::previewLabel(m_model.page(), m_model.site()));
             update();
         });
     }
@@ -205,6 +205,15 @@ void ShareNotchView::logPlaces() const
     }
     qCDebug(log::app).noquote()
         << QStringLiteral("Share card ready: %1").arg(ShareCardPages::rawValue(m_model.page()));
+}
+
+QString ShareNotchView::previewLabel(ShareCardPage page, const QUrl& site)
+{
+    const QString notch = NotchModes::title(ShareCardPages::notchMode(page));
+    const QString host = ShareCard::siteText(site);
+    if (host.isEmpty())
+        return tr("Preview of the card: the notch on its %1 page").arg(notch);
+    return tr("Preview of the card: the notch on its %1 page, with %2").arg(notch, host);
 }
 
 QString ShareNotchView::infoText() const

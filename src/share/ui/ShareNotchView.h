@@ -38,6 +38,8 @@ public:
     QString statusText() const;
     // The texts of each status.
     static QString statusText(ShareNotchModel::Status status);
+    // What assistive technologies call the preview: the notch's page and the product's site it shows.
+    static QString previewLabel(ShareCardPage page, const QUrl& site);
 
     // Asks where to save the card, then saves it there.
     void chooseSaveLocation();

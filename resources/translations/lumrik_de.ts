@@ -1216,6 +1216,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nur, wenn du auf das Schloss klickst oder zweimal Strg drückst.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1216,6 +1216,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Mira a la cámara para desbloquear o pulsa Ctrl dos veces</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>Con «Iniciar automáticamente al volver» desactivado, solo mira cuando haces clic en el candado o pulsas dos veces Ctrl.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1216,6 +1216,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Regardez la caméra pour déverrouiller, ou appuyez deux fois sur Ctrl</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>Avec « Démarrer automatiquement à votre retour » désactivé, elle ne regarde que lorsque vous cliquez sur le cadenas ou appuyez deux fois sur Ctrl.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

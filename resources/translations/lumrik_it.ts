@@ -1216,6 +1216,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Guarda la fotocamera per sbloccare, o premi due volte Ctrl</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>Con «Avvia automaticamente al tuo ritorno» disattivato, guarda solo quando fai clic sul lucchetto o premi due volte Ctrl.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

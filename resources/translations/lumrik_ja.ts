@@ -1208,6 +1208,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>カメラを見てロックを解除するか、Ctrlキーをすばやく2回押します</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>「戻ったときに自動的に開始」がオフのときは、ロックをクリックするか Ctrl を 2 回押したときだけカメラが見ます。</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1208,6 +1208,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>‘돌아오면 자동으로 시작’이 꺼져 있으면 자물쇠를 클릭하거나 Ctrl을 두 번 누를 때만 카메라가 봅니다.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1216,6 +1216,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Kijk in de camera om te ontgrendelen, of druk twee keer op Ctrl</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>Staat ‘Automatisch starten als je terugkomt’ uit, dan kijkt de camera alleen als je op het slot klikt of twee keer op Ctrl drukt.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1216,6 +1216,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Olhe para a câmera para desbloquear, ou pressione Ctrl duas vezes</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>Com “Iniciar automaticamente quando você voltar” desligado, a câmera só olha quando você clica no cadeado ou toca duas vezes em Ctrl.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1208,6 +1208,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>“Döndüğünüzde otomatik başlat” kapalıyken kamera yalnızca kilide tıkladığınızda veya Ctrl'ye iki kez bastığınızda bakar.</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

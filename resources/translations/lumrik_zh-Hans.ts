@@ -1208,6 +1208,10 @@
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>看向摄像头即可解锁,或快速按两次 Ctrl</translation>
     </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
+        <translation>关闭“回来时自动开始”后，只有在你点按锁或连按两次 Ctrl 时才会查看。</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -75,7 +75,7 @@ QString faceSubtitle(const FaceUnlockSetup& setup, const QStringList& enrolledCa
 
 QString explanation()
 {
-    return QCoreApplication::translate(
+    const QString camera = QCoreApplication::translate(
         "FaceUnlockSettingsTexts",
         "Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or "
         "video of you, or someone who looks a lot like you, could unlock your session. Your face template "
@@ -83,6 +83,10 @@ QString explanation()
         "a face asks for your login password once, and the system checks it. While the screen is locked "
         "the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes "
         "per hour, and no frame is ever saved.");
+    const QString onReturnOff = QCoreApplication::translate(
+        "FaceUnlockSettingsTexts", "With \u201cStart automatically when you return\u201d off, it only looks "
+                                   "when you click the lock or double-tap Ctrl.");
+    return camera + QLatin1Char(' ') + onReturnOff;
 }
 
 } // namespace lumrik::FaceUnlockSettingsTexts

@@ -215,6 +215,12 @@ TEST_F(TrayPageFixture, MissingFilesAndTheMenu)
     EXPECT_EQ(titles, (QStringList{u"Open"_s, u"Show in Folder"_s, u"Copy"_s, u"Convert to"_s,
                                    u"Remove from Tray"_s, u"Clear Tray"_s}));
     EXPECT_FALSE(menu->actions()[4]->isEnabled()) << "no conversion of a missing file";
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            EXPECT_FALSE(action->icon().isNull())
+                << "every entry has its symbol: " << action->text().toStdString();
+    EXPECT_TRUE(menu->actions().last()->property("destructive").toBool())
+        << "Clear Tray is the destructive one";
     std::unique_ptr<QMenu> folderMenu(page->tile(folder)->makeMenu());
     for (QAction* action : folderMenu->actions())
         EXPECT_NE(action->text(), u"Convert to"_s) << "a folder converts to nothing";

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QSet>
 
 namespace lumrik {
@@ -174,6 +175,21 @@ const QSet<QString>& vectorNames()
 }
 
 } // namespace
+
+QIcon icon(const QString& name, const QColor& color, int side)
+{
+    QIcon result;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(side, side) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(painter, QRectF(0, 0, side, side), name, color, side * 0.85);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
 
 bool isDrawn(const QString& name)
 {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ namespace NotchSymbol {
 
 // Paints the symbol centred in rect at the given height of the symbol's em box.
 void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size);
+// The symbol as an icon of side logical pixels (for menus), sharp at the screens' pixel ratios.
+QIcon icon(const QString& name, const QColor& color, int side = 16);
 // The freedesktop icon name that stands for a symbol name, or an empty text.
 QString themeIconName(const QString& name);
 // Whether the program draws the symbol itself (a vector or one of its SVGs).

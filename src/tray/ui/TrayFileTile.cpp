@@ -31,6 +31,8 @@ namespace lumrik {
 
 namespace {
 constexpr double kPressedScale = 0.95;
+// The colour of an entry that cannot be undone.
+const QColor kDestructive(0xff, 0x45, 0x3a);
 constexpr double kPressResponse = 0.18;
 constexpr double kPressDamping = 0.85;
 constexpr double kDragThreshold = 3;
@@ -598,12 +600,18 @@ QMenu* TrayFileTile::makeMenu()
     const QList<QUrl> targets = m_actions.actionTargets(m_url);
     QPointer<TrayFileTile> self(this);
     TrayPageActions* actions = &m_actions;
-    menu->addAction(tr("Open"), menu, [actions, targets] { actions->open(targets); });
-    menu->addAction(showInFolderTitle(), menu, [actions, targets] { actions->reveal(targets); });
+    const QColor text = menu->palette().color(QPalette::Text);
+    const auto symbol = [text](const char* name) {
+        return NotchSymbol::icon(QString::fromLatin1(name), text);
+    };
+    menu->addAction(symbol("arrow.up.forward.app"), tr("Open"), menu,
+                    [actions, targets] { actions->open(targets); });
+    menu->addAction(symbol("folder"), showInFolderTitle(), menu,
+                    [actions, targets] { actions->reveal(targets); });
     menu->addSeparator();
-    menu->addAction(tr("Copy"), menu, [actions, targets] { actions->copy(targets); });
+    menu->addAction(symbol("doc.on.doc"), tr("Copy"), menu, [actions, targets] { actions->copy(targets); });
     if (const QList<ConversionTarget> formats = conversionTargets(); !formats.isEmpty()) {
-        QMenu* convert = menu->addMenu(tr("Convert to"));
+        QMenu* convert = menu->addMenu(symbol("arrow.triangle.2.circlepath"), tr("Convert to"));
         convert->setEnabled(isConversionEnabled());
         for (ConversionTarget target : formats)
             convert->addAction(targetTitle(target), menu, [self, target] {
@@ -612,8 +620,12 @@ QMenu* TrayFileTile::makeMenu()
             });
     }
     menu->addSeparator();
-    menu->addAction(removeFromTrayTitle(), menu, [actions, targets] { actions->remove(targets); });
-    menu->addAction(tr("Clear Tray"), menu, [actions] { actions->clearAll(); });
+    menu->addAction(symbol("minus.circle"), removeFromTrayTitle(), menu,
+                    [actions, targets] { actions->remove(targets); });
+    // Clearing the tray cannot be undone: it is marked as the destructive entry, in red.
+    QAction* clear = menu->addAction(NotchSymbol::icon(QStringLiteral("trash"), kDestructive),
+                                     tr("Clear Tray"), menu, [actions] { actions->clearAll(); });
+    clear->setProperty("destructive", true);
     return menu;
 }
 

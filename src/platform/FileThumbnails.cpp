@@ -1,5 +1,8 @@
 #include "platform/FileThumbnails.h"
+
+#include "platform/ChildProcess.h"
 #include "platform/ImageDownload.h"
+#include "platform/PrivateFolder.h"
 
 #include <QBuffer>
 
@@ -20,6 +23,8 @@ namespace {
 constexpr int kAllocationLimitMB = 64;
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 constexpr qint64 kMaxPngBytes = 64LL * 1024 * 1024;
+// How long ffmpeg may take for one still frame.
+constexpr int kVideoFrameMs = 10000;
 
 QImage fitted(QImage image, int side)
 {
@@ -107,9 +112,41 @@ QImage typeIcon(const QString& path, int side)
     return icon.pixmap(side, side).toImage();
 }
 
+QImage videoFrame(const QString& path, int side)
+{
+    if (!QMimeDatabase().mimeTypeForFile(path).name().startsWith(QLatin1String("video/")))
+        return {};
+    const auto folder = PrivateFolder::inCaches(QStringLiteral("TrayPreview-"));
+    if (!folder)
+        return {};
+    const QString out = folder->path() + QStringLiteral("/frame.png");
+    QImage frame;
+    // A second in shows the picture rather than a fade from black; a shorter video gives its first frame.
+    for (const QString& at : {QStringLiteral("1"), QStringLiteral("0")}) {
+        // "file:" keeps a name from being read as another of ffmpeg's protocols.
+        const ChildProcess child{QStringLiteral("ffmpeg"),
+                                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                                  QStringLiteral("error"), QStringLiteral("-ss"), at, QStringLiteral("-i"),
+                                  QStringLiteral("file:") + QFileInfo(path).absoluteFilePath(),
+                                  QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
+                                  QStringLiteral("scale='min(%1,iw)':-2").arg(side), QStringLiteral("-y"),
+                                  out},
+                                 kVideoFrameMs};
+        if (child.run().succeeded() && QFileInfo(out).size() > 0) {
+            frame = decoded(out, side);
+            if (!frame.isNull())
+                break;
+        }
+    }
+    folder->remove();
+    return frame;
+}
+
 QImage load(const QString& path, int side)
 {
     QImage image = cached(path, side);
+    if (image.isNull())
+        image = videoFrame(path, side);
     if (image.isNull())
         image = decoded(path, side);
     return image;

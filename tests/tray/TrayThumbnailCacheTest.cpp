@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 using namespace lumrik;
 
@@ -129,4 +132,41 @@ TEST(FileThumbnails, PngChunksClaimingMoreThanTheFileAreRefused)
     cacheFile.close();
     EXPECT_TRUE(FileThumbnails::cached(file, 56).isNull());
     qunsetenv("XDG_CACHE_HOME");
+}
+
+// A video without a thumbnail of the desktop's shows a still frame of its own (ffmpeg, a second in, else
+// its first frame); a file that only claims to be a video gives none and nothing is left behind.
+TEST(FileThumbnails, AVideoShowsAStillFrame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        GTEST_SKIP() << "no ffmpeg";
+    QTemporaryDir dir;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
+    for (const auto& [name, seconds] :
+         std::vector<std::pair<QString, QString>>{{QStringLiteral("red.mp4"), QStringLiteral("3")},
+                                                  {QStringLiteral("short.mp4"), QStringLiteral("0.4")}}) {
+        const QString video = dir.filePath(name);
+        QProcess make;
+        make.start(QStringLiteral("ffmpeg"),
+                   {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                    QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("color=c=red:s=96x64:d=") + seconds, QStringLiteral("-pix_fmt"),
+                    QStringLiteral("yuv420p"), video});
+        ASSERT_TRUE(make.waitForFinished(60000) && make.exitCode() == 0) << name.toStdString();
+        const QImage frame = FileThumbnails::load(video, 48);
+        ASSERT_FALSE(frame.isNull()) << name.toStdString();
+        EXPECT_EQ(frame.width(), 48);
+        const QColor middle = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        EXPECT_GT(middle.red(), 200) << name.toStdString();
+        EXPECT_LT(middle.green(), 60) << name.toStdString();
+    }
+    const QString fake = dir.filePath(QStringLiteral("fake.mp4"));
+    QFile file(fake);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a video");
+    file.close();
+    EXPECT_TRUE(FileThumbnails::videoFrame(fake, 48).isNull());
+    const QDir caches(dir.filePath(QStringLiteral("cache/com.quorvanta.app")));
+    EXPECT_TRUE(caches.entryList({QStringLiteral("TrayPreview-*")}, QDir::Dirs).isEmpty())
+        << "no frame folder left";
 }

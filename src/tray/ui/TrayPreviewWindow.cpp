@@ -70,7 +70,7 @@ TrayPreviewWindow::Content TrayPreviewWindow::read(const QString& path, int side
         }
         return content;
     }
-    if (type.name().startsWith(QLatin1String("image/"))) {
+    if (type.name().startsWith(QLatin1String("image/")) || type.name().startsWith(QLatin1String("video/"))) {
         content.image = FileThumbnails::load(path, side);
         return content;
     }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,5 +285,12 @@ TEST(SettingsWindow, ReducedMotionFadesThePageBriefly)
     EXPECT_EQ(view.detail()->transitionDuration(), 120);
     view.setAccessibility({});
     view.sidebar()->item(SettingsSection::Music)->click();
-    EXPECT_EQ(view.detail()->transitionDuration(), 300);
+    // Otherwise the page comes in on its spring (response 0.3 s, critically damped): fast at first, easing
+    // into its place, at rest within a thousandth after 441 ms.
+    EXPECT_EQ(view.detail()->transitionDuration(), 441);
+    const QEasingCurve curve = view.detail()->transitionCurve();
+    EXPECT_EQ(curve.type(), QEasingCurve::Custom);
+    EXPECT_NEAR(curve.valueForProgress(0.5), 1 - (1 + 4.6188) * std::exp(-4.6188), 1e-3);
+    EXPECT_GT(curve.valueForProgress(0.25), 0.5) << "more than half the way in a quarter of the time";
+    EXPECT_DOUBLE_EQ(curve.valueForProgress(1), 1.0);
 }

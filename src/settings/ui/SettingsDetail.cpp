@@ -10,11 +10,24 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace lumrik {
 
 namespace {
 
 constexpr int kRise = 10;
+
+// A new page comes in on a critically damped spring of response 0.3 s: 1 - (1 + wt) e^(-wt), with
+// w = 2 pi / 0.3. It comes within a thousandth of its end at wt = 9.23, after 441 ms.
+constexpr double kSpringOmega = 2 * 3.14159265358979323846 / 0.3;
+constexpr int kSpringMs = 441;
+
+qreal pageSpring(qreal progress)
+{
+    const double t = progress * kSpringMs / 1000.0;
+    return progress >= 1 ? 1.0 : 1 - (1 + kSpringOmega * t) * std::exp(-kSpringOmega * t);
+}
 
 } // namespace
 
@@ -107,8 +120,11 @@ void SettingsDetail::showSection(SettingsSection section, bool animated)
     effect->setOpacity(0);
     canvas->setGraphicsEffect(effect);
     m_transition.setProperty("rises", !reduceMotion);
-    m_transition.setDuration(reduceMotion ? 120 : 300);
-    m_transition.setEasingCurve(reduceMotion ? QEasingCurve::OutQuad : QEasingCurve::OutCubic);
+    m_transition.setDuration(reduceMotion ? 120 : kSpringMs);
+    QEasingCurve curve(QEasingCurve::OutQuad);
+    if (!reduceMotion)
+        curve.setCustomType(&pageSpring);
+    m_transition.setEasingCurve(curve);
     m_transition.setStartValue(0.0);
     m_transition.setEndValue(1.0);
     m_transition.start();

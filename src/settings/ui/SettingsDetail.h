@@ -31,6 +31,7 @@ public:
     QScrollArea* scrollArea() const { return m_scroll; }
     bool isTransitioning() const { return m_transition.state() == QAbstractAnimation::Running; }
     int transitionDuration() const { return m_transition.duration(); }
+    QEasingCurve transitionCurve() const { return m_transition.easingCurve(); }
 
     // The desktop settings it follows (the desktop's own unless set).
     void setAccessibility(std::function<DesktopAccessibility()> accessibility)

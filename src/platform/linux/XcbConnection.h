@@ -42,4 +42,16 @@ inline xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+// Adds mask to the events this program selects on window. Event masks are per client: what the program
+// already selected there stays.
+inline void addEventMask(xcb_connection_t* c, xcb_window_t window, uint32_t mask)
+{
+    uint32_t current = 0;
+    if (auto attributes =
+            owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr)))
+        current = attributes->your_event_mask;
+    const uint32_t value = current | mask;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &value);
+}
+
 } // namespace lumrik::xcb

@@ -5,11 +5,11 @@
 #include "common/SystemActivity.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/linux/X11ClipboardMonitor.h"
 #include "settings/SettingsManager.h"
 
 #include <QFuture>
 #include <QMimeData>
+#include <QPointer>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -111,8 +111,7 @@ ClipboardHistory::~ClipboardHistory() = default;
 
 ClipboardHistory& ClipboardHistory::shared()
 {
-    static auto* monitor = new X11ClipboardMonitor;
-    static auto* history = new ClipboardHistory({*monitor,
+    static auto* history = new ClipboardHistory({ClipboardMonitor::shared(),
                                                  TimerScheduler::shared(),
                                                  SystemClock::shared(),
                                                  &ClipboardScreenShare::shared(),
@@ -342,7 +341,7 @@ void ClipboardHistory::insert(const ClipboardItem& item)
         onCapture(item);
 }
 
-void ClipboardHistory::write(const ClipboardItem& item)
+void ClipboardHistory::write(const ClipboardItem& item, std::function<void()> written)
 {
     auto* data = new QMimeData;
     switch (item.kind) {
@@ -364,7 +363,13 @@ void ClipboardHistory::write(const ClipboardItem& item)
         data->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
         break;
     }
-    m_services.monitor.write(data);
+    // What follows a write (the row's confirmation) waits until the desktop says the clipboard holds it:
+    // a refused write is never confirmed.
+    QPointer<QObject> alive(&m_context);
+    m_services.monitor.write(data, [alive, written = std::move(written)](bool ok) {
+        if (ok && alive && written)
+            written();
+    });
 }
 
 void ClipboardHistory::copyFiles(const QList<QUrl>& files)
@@ -383,26 +388,28 @@ void ClipboardHistory::confirm(const QUuid& id)
 
 void ClipboardHistory::copy(const ClipboardItem& item)
 {
-    write(item);
-    QList<ClipboardItem> list = m_items.peek();
-    const auto entry =
-        std::find_if(list.begin(), list.end(), [&](const ClipboardItem& i) { return i.id == item.id; });
-    if (entry != list.end()) {
-        entry->date = m_services.clock.now();
-        setItems(list);
-        setItems(ordered(m_items.peek()));
-    }
-    confirm(item.id);
+    write(item, [this, id = item.id] {
+        QList<ClipboardItem> list = m_items.peek();
+        const auto entry =
+            std::find_if(list.begin(), list.end(), [&](const ClipboardItem& i) { return i.id == id; });
+        if (entry != list.end()) {
+            entry->date = m_services.clock.now();
+            setItems(list);
+            setItems(ordered(m_items.peek()));
+        }
+        confirm(id);
+    });
 }
 
 void ClipboardHistory::copyText(const QString& text)
 {
     const ClipboardItem item = ClipboardItem::forTextOrLink(text, m_services.clock.now());
-    write(item);
-    setItems(merged(item, m_items.peek(), m_limit));
-    confirm(item.id);
-    if (onCapture)
-        onCapture(item);
+    write(item, [this, item] {
+        setItems(merged(item, m_items.peek(), m_limit));
+        confirm(item.id);
+        if (onCapture)
+            onCapture(item);
+    });
 }
 
 void ClipboardHistory::clear()

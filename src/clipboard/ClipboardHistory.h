@@ -102,7 +102,8 @@ private:
     void contentRead(quint64 request, const ClipboardContent& content);
     void inspect(const QByteArray& bytes, const QString& type);
     void insert(const ClipboardItem& item);
-    void write(const ClipboardItem& item);
+    // Puts item on the clipboard; written runs once the desktop says the clipboard holds it.
+    void write(const ClipboardItem& item, std::function<void()> written = nullptr);
     void confirm(const QUuid& id);
 
     Services m_services;

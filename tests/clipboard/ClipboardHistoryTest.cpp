@@ -279,6 +279,25 @@ TEST_F(HistoryFixture, CopyBackWritesWithoutRecordingAndConfirmsFor1200ms)
     EXPECT_FALSE(history.confirmedItemID());
 }
 
+TEST_F(HistoryFixture, AWriteTheDesktopRefusesIsNeverConfirmed)
+{
+    monitor.copyText(QStringLiteral("first"));
+    tick();
+    clock.advance(60);
+    monitor.copyText(QStringLiteral("second"));
+    tick();
+    const ClipboardItem first = history.items()[1];
+    monitor.writesSucceed = false;
+    history.copy(first);
+    EXPECT_EQ(monitor.writes, 1);
+    EXPECT_FALSE(history.confirmedItemID()) << "no \"Copied\" for a copy that did not happen";
+    EXPECT_EQ(texts(history.items()), (strings({"second", "first"}))) << "the row stays where it was";
+    history.copyText(QStringLiteral("result"));
+    EXPECT_FALSE(history.confirmedItemID());
+    EXPECT_EQ(history.items().size(), 2) << "a text that never reached the clipboard is not recorded";
+    EXPECT_EQ(captured.size(), 2);
+}
+
 TEST_F(HistoryFixture, FilesGoBackAsUriListAndGnomeCopiedFiles)
 {
     history.copy(ClipboardItem::forFiles({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))}, kStart));

@@ -21,27 +21,17 @@ X11TrayHost::X11TrayHost(QObject* parent) : TrayHost(parent)
     xcb_connection_t* c = xcb::applicationConnection();
     if (!c)
         return;
-    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
-    if (!xfixes || !xfixes->present)
-        return;
-    const auto version =
-        xcb::owned(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
-    if (!version || version->major_version < 2)
-        return;
     const int screen = X11CompositorWatch::screenNumber(qgetenv("DISPLAY"));
     const QByteArray name = QByteArrayLiteral("_NET_SYSTEM_TRAY_S") + QByteArray::number(screen);
-    const xcb_window_t root = xcb::rootOfScreen(c, screen);
     m_selection = xcb::atom(c, name.constData());
     m_xembed = xcb::atom(c, "_XEMBED");
-    if (root == XCB_WINDOW_NONE || m_selection == XCB_ATOM_NONE)
+    const std::optional<uint8_t> firstEvent =
+        xcb::watchSelectionOwner(c, xcb::rootOfScreen(c, screen), m_selection);
+    if (!firstEvent)
         return;
     m_connection = c;
-    m_firstEvent = xfixes->first_event;
+    m_firstEvent = *firstEvent;
     QCoreApplication::instance()->installNativeEventFilter(this);
-    xcb_xfixes_select_selection_input(c, root, m_selection,
-                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
-                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
-                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     xcb_flush(c);
 }
 

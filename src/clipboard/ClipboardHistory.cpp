@@ -3,10 +3,13 @@
 #include "clipboard/ClipboardScreenShare.h"
 #include "common/AppNotifications.h"
 #include "common/SystemActivity.h"
+#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QMimeData>
 #include <QPointer>
@@ -109,15 +112,31 @@ ClipboardHistory::ClipboardHistory(Services services) : m_services(std::move(ser
 
 ClipboardHistory::~ClipboardHistory() = default;
 
+NotchNotification ClipboardHistory::copyRefusedNotice()
+{
+    NotchNotification notice(QStringLiteral("clipboardCopyRefused"));
+    notice.title = QCoreApplication::translate("ClipboardHistory", "Not copied");
+    notice.subtitle = QCoreApplication::translate(
+        "ClipboardHistory", "The desktop did not let Lumrik take the clipboard. Try the copy again.");
+    notice.icon =
+        NotchNotification::SymbolIcon{QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 159, 10)};
+    notice.subtitleLineLimit = 2;
+    notice.duration = std::chrono::seconds(6);
+    notice.sound = NotchNotification::Sound::None;
+    return notice;
+}
+
 ClipboardHistory& ClipboardHistory::shared()
 {
-    static auto* history = new ClipboardHistory({ClipboardMonitor::shared(),
-                                                 TimerScheduler::shared(),
-                                                 SystemClock::shared(),
-                                                 &ClipboardScreenShare::shared(),
-                                                 [] { return SystemActivity::shared().isSuspended(); },
-                                                 &NotificationCenter::defaultCenter(),
-                                                 {}});
+    static auto* history =
+        new ClipboardHistory({ClipboardMonitor::shared(),
+                              TimerScheduler::shared(),
+                              SystemClock::shared(),
+                              &ClipboardScreenShare::shared(),
+                              [] { return SystemActivity::shared().isSuspended(); },
+                              &NotificationCenter::defaultCenter(),
+                              {},
+                              [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
     return *history;
 }
 
@@ -366,8 +385,15 @@ void ClipboardHistory::write(const ClipboardItem& item, std::function<void()> wr
     // What follows a write (the row's confirmation) waits until the desktop says the clipboard holds it:
     // a refused write is never confirmed.
     QPointer<QObject> alive(&m_context);
-    m_services.monitor.write(data, [alive, written = std::move(written)](bool ok) {
-        if (ok && alive && written)
+    m_services.monitor.write(data, [this, alive, written = std::move(written)](bool ok) {
+        if (!alive)
+            return;
+        if (!ok) {
+            if (m_services.writeRefused)
+                m_services.writeRefused();
+            return;
+        }
+        if (written)
             written();
     });
 }

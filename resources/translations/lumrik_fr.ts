@@ -656,6 +656,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistory</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Non copié</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Lumrik take the clipboard. Try the copy again.</source>
+        <translation>Le bureau n’a pas laissé Lumrik prendre le presse-papiers. Copiez à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardItem</name>
     <message>
         <source>now</source>

@@ -654,6 +654,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistory</name>
+    <message>
+        <source>Not copied</source>
+        <translation>복사되지 않음</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Lumrik take the clipboard. Try the copy again.</source>
+        <translation>데스크톱이 Lumrik에 클립보드를 넘기지 않았습니다. 다시 복사해 보세요.</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardItem</name>
     <message>
         <source>now</source>

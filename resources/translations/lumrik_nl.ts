@@ -656,6 +656,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistory</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Lumrik take the clipboard. Try the copy again.</source>
+        <translation>Het bureaublad gaf Lumrik het klembord niet. Kopieer opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardItem</name>
     <message>
         <source>now</source>

@@ -656,6 +656,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistory</name>
+    <message>
+        <source>Not copied</source>
+        <translation>Não copiado</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Lumrik take the clipboard. Try the copy again.</source>
+        <translation>A área de trabalho não deixou o Lumrik usar a área de transferência. Copie de novo.</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardItem</name>
     <message>
         <source>now</source>

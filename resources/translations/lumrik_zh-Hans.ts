@@ -654,6 +654,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHistory</name>
+    <message>
+        <source>Not copied</source>
+        <translation>未复制</translation>
+    </message>
+    <message>
+        <source>The desktop did not let Lumrik take the clipboard. Try the copy again.</source>
+        <translation>桌面没有让 Lumrik 使用剪贴板。请再复制一次。</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardItem</name>
     <message>
         <source>now</source>

@@ -3,13 +3,16 @@
 #include "clipboard/ClipboardScreenShare.h"
 #include "common/AppNotifications.h"
 #include "common/SystemActivity.h"
+#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/linux/X11ClipboardMonitor.h"
 #include "settings/SettingsManager.h"
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QMimeData>
+#include <QPointer>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -109,16 +112,31 @@ ClipboardHistory::ClipboardHistory(Services services) : m_services(std::move(ser
 
 ClipboardHistory::~ClipboardHistory() = default;
 
+NotchNotification ClipboardHistory::copyRefusedNotice()
+{
+    NotchNotification notice(QStringLiteral("clipboardCopyRefused"));
+    notice.title = QCoreApplication::translate("ClipboardHistory", "Not copied");
+    notice.subtitle = QCoreApplication::translate(
+        "ClipboardHistory", "The desktop did not let Lumrik take the clipboard. Try the copy again.");
+    notice.icon =
+        NotchNotification::SymbolIcon{QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 159, 10)};
+    notice.subtitleLineLimit = 2;
+    notice.duration = std::chrono::seconds(6);
+    notice.sound = NotchNotification::Sound::None;
+    return notice;
+}
+
 ClipboardHistory& ClipboardHistory::shared()
 {
-    static auto* monitor = new X11ClipboardMonitor;
-    static auto* history = new ClipboardHistory({*monitor,
-                                                 TimerScheduler::shared(),
-                                                 SystemClock::shared(),
-                                                 &ClipboardScreenShare::shared(),
-                                                 [] { return SystemActivity::shared().isSuspended(); },
-                                                 &NotificationCenter::defaultCenter(),
-                                                 {}});
+    static auto* history =
+        new ClipboardHistory({ClipboardMonitor::shared(),
+                              TimerScheduler::shared(),
+                              SystemClock::shared(),
+                              &ClipboardScreenShare::shared(),
+                              [] { return SystemActivity::shared().isSuspended(); },
+                              &NotificationCenter::defaultCenter(),
+                              {},
+                              [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
     return *history;
 }
 
@@ -342,7 +360,7 @@ void ClipboardHistory::insert(const ClipboardItem& item)
         onCapture(item);
 }
 
-void ClipboardHistory::write(const ClipboardItem& item)
+void ClipboardHistory::write(const ClipboardItem& item, std::function<void()> written)
 {
     auto* data = new QMimeData;
     switch (item.kind) {
@@ -364,7 +382,20 @@ void ClipboardHistory::write(const ClipboardItem& item)
         data->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
         break;
     }
-    m_services.monitor.write(data);
+    // What follows a write (the row's confirmation) waits until the desktop says the clipboard holds it:
+    // a refused write is never confirmed.
+    QPointer<QObject> alive(&m_context);
+    m_services.monitor.write(data, [this, alive, written = std::move(written)](bool ok) {
+        if (!alive)
+            return;
+        if (!ok) {
+            if (m_services.writeRefused)
+                m_services.writeRefused();
+            return;
+        }
+        if (written)
+            written();
+    });
 }
 
 void ClipboardHistory::copyFiles(const QList<QUrl>& files)
@@ -383,26 +414,28 @@ void ClipboardHistory::confirm(const QUuid& id)
 
 void ClipboardHistory::copy(const ClipboardItem& item)
 {
-    write(item);
-    QList<ClipboardItem> list = m_items.peek();
-    const auto entry =
-        std::find_if(list.begin(), list.end(), [&](const ClipboardItem& i) { return i.id == item.id; });
-    if (entry != list.end()) {
-        entry->date = m_services.clock.now();
-        setItems(list);
-        setItems(ordered(m_items.peek()));
-    }
-    confirm(item.id);
+    write(item, [this, id = item.id] {
+        QList<ClipboardItem> list = m_items.peek();
+        const auto entry =
+            std::find_if(list.begin(), list.end(), [&](const ClipboardItem& i) { return i.id == id; });
+        if (entry != list.end()) {
+            entry->date = m_services.clock.now();
+            setItems(list);
+            setItems(ordered(m_items.peek()));
+        }
+        confirm(id);
+    });
 }
 
 void ClipboardHistory::copyText(const QString& text)
 {
     const ClipboardItem item = ClipboardItem::forTextOrLink(text, m_services.clock.now());
-    write(item);
-    setItems(merged(item, m_items.peek(), m_limit));
-    confirm(item.id);
-    if (onCapture)
-        onCapture(item);
+    write(item, [this, item] {
+        setItems(merged(item, m_items.peek(), m_limit));
+        confirm(item.id);
+        if (onCapture)
+            onCapture(item);
+    });
 }
 
 void ClipboardHistory::clear()

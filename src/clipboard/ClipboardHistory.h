@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clipboard/ClipboardItem.h"
+#include "notch/NotchNotification.h"
 #include "platform/ClipboardMonitor.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
@@ -38,12 +39,16 @@ public:
         std::function<bool()> isSuspended = [] { return false; };
         NotificationCenter* center = nullptr; // where SystemActivityChanged is posted
         ImageInspector inspectImage;          // none: inspected on a worker thread
+        // Told when the desktop refused a copy the user asked for (nothing reached the clipboard).
+        std::function<void()> writeRefused;
     };
     explicit ClipboardHistory(Services services);
     ~ClipboardHistory();
 
     // The history of the desktop's clipboard, with the shared screen-share guard.
     static ClipboardHistory& shared();
+    // The banner that tells a copy the desktop refused.
+    static NotchNotification copyRefusedNotice();
 
     // The wait between the desktop telling of a new clipboard owner and the look at it: it merges a burst
     // of owners into one read, and stays well under 50 ms so a copy that stands that long is never missed.
@@ -102,7 +107,8 @@ private:
     void contentRead(quint64 request, const ClipboardContent& content);
     void inspect(const QByteArray& bytes, const QString& type);
     void insert(const ClipboardItem& item);
-    void write(const ClipboardItem& item);
+    // Puts item on the clipboard; written runs once the desktop says the clipboard holds it.
+    void write(const ClipboardItem& item, std::function<void()> written = nullptr);
     void confirm(const QUuid& id);
 
     Services m_services;

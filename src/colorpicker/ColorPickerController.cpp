@@ -1,5 +1,7 @@
 #include "colorpicker/ColorPickerController.h"
 
+#include "platform/ClipboardMonitor.h"
+
 #include "colorpicker/ColorHistory.h"
 #include "common/AppNotifications.h"
 #include "platform/Clock.h"
@@ -8,7 +10,6 @@
 #include "platform/SharedInstance.h"
 #include "settings/SettingsManager.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -244,8 +245,7 @@ void ColorPickerController::handleAnswer(std::optional<QColor> answer)
         << QStringLiteral("Sampler answered: %1")
                .arg(color ? QStringLiteral("a colour") : QStringLiteral("cancelled"));
     if (color) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            writeTransientString(color->text(settings().colorPickerFormat()), *clipboard);
+        writeTransientString(color->text(settings().colorPickerFormat()));
         history().add(*color);
     }
     waitForMouseUp(clock().uptime(), color);
@@ -299,12 +299,12 @@ void ColorPickerController::endPickOnQuit()
     m_picking.set(false);
 }
 
-void writeTransientString(const QString& text, QClipboard& clipboard)
+void writeTransientString(const QString& text)
 {
     auto* data = new QMimeData;
     data->setText(text);
     data->setData(kTransientType, QByteArray());
-    clipboard.setMimeData(data, QClipboard::Clipboard);
+    ClipboardMonitor::shared().write(data);
 }
 
 } // namespace lumrik

@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QClipboard;
-
 namespace lumrik {
 
 class Clock;
@@ -133,6 +131,6 @@ private:
 };
 
 // Writes text to the clipboard as plain text marked transient, so that clipboard histories may skip it.
-void writeTransientString(const QString& text, QClipboard& clipboard);
+void writeTransientString(const QString& text);
 
 } // namespace lumrik

@@ -162,9 +162,11 @@ void GuidedTourController::start()
 
 void GuidedTourController::begin(const NotchScreen& screen, bool hasSavedFace)
 {
-    const GuidedTourLayout layout =
+    GuidedTourLayout layout =
         GuidedTourLayout::make(screen.frame, screen.visibleFrame, m_env.metrics(screen),
                                notchModules(m_env.settings), m_env.settings.notchIconArrangement.get());
+    // The notch hangs below the display's top panels.
+    layout.topInset += std::max(0.0, screen.topPanelHeight);
     const GuidedTourContext context =
         GuidedTourContext::make(m_env.settings, m_env.windowSwitcherShortcut(), hasSavedFace);
     std::vector<GuidedTourStop> stops = GuidedTourStop::stops(context);

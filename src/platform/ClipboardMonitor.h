@@ -57,8 +57,12 @@ public:
     virtual bool latestChangeIsOwn() const = 0;
     // Reads what the clipboard holds now; answers with contentRead(request, …), never blocking the caller.
     virtual void read(quint64 request, ClipboardReadRules rules) = 0;
-    // Puts data on the clipboard as Lumrik's own copy (takes ownership of data).
-    virtual void write(QMimeData* data) = 0;
+    // Puts data on the clipboard as Lumrik's own copy (takes ownership of data). done, when given, learns
+    // later on the GUI thread whether the clipboard now holds it.
+    virtual void write(QMimeData* data, std::function<void(bool written)> done = nullptr) = 0;
+
+    // The desktop's clipboard (an X11 monitor that reports nothing away from X11).
+    static ClipboardMonitor& shared();
 
 Q_SIGNALS:
     void changed();

@@ -1,5 +1,7 @@
 #include "platform/ScreenParameterWatcher.h"
 
+#include "platform/TopPanels.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,6 +20,7 @@ ScreenParameterWatcher::ScreenParameterWatcher(QObject* parent) : QObject(parent
     });
     connect(app, &QGuiApplication::screenRemoved, this, &ScreenParameterWatcher::changed);
     connect(app, &QGuiApplication::primaryScreenChanged, this, &ScreenParameterWatcher::changed);
+    connect(&TopPanels::shared(), &TopPanels::changed, this, &ScreenParameterWatcher::changed);
 }
 
 void ScreenParameterWatcher::watch(QScreen* screen)

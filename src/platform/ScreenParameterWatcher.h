@@ -7,7 +7,7 @@ class QScreen;
 namespace lumrik {
 
 // Emits changed() when a screen is added or removed, the primary screen changes, or a screen's geometry
-// changes.
+// changes, or a top panel comes, goes or changes the space it keeps.
 class ScreenParameterWatcher : public QObject {
     Q_OBJECT
 public:

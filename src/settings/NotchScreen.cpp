@@ -1,5 +1,7 @@
 #include "settings/NotchScreen.h"
 
+#include "platform/TopPanels.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -7,6 +9,11 @@
 #include <cmath>
 
 namespace lumrik {
+
+namespace {
+// The columns around a display's centre that the notch may cover: the widest open notch and its banners.
+constexpr double kNotchColumns = 720;
+} // namespace
 
 QString screenID(const QScreen* screen)
 {
@@ -44,6 +51,8 @@ NotchScreen NotchScreen::from(const QScreen* screen)
     result.visibleFrame = screen->availableGeometry();
     result.isBuiltIn = isBuiltInConnector(screen->name());
     result.isMain = screen == QGuiApplication::primaryScreen();
+    // A panel beside the notch's place (a tray in a corner) leaves it at the top.
+    result.topPanelHeight = TopPanels::shared().heightOver(result.frame, kNotchColumns);
     return result;
 }
 

@@ -33,6 +33,9 @@ struct NotchScreen {
     std::optional<double> auxiliaryTopRightWidth; // width of the area right of a camera housing
     bool isBuiltIn = false;                       // the connector is a built-in panel (eDP, LVDS, DSI)
     bool isMain = false;                          // the primary screen
+    // How far the desktop's top panels reach down over the display (0 without one): the notch hangs
+    // from their lower edge.
+    double topPanelHeight = 0;
 
     bool operator==(const NotchScreen&) const = default;
 

@@ -55,13 +55,15 @@ struct HistoryFixture : ::testing::Test {
     bool guardOn = true;
     ClipboardScreenShare guard{[this] { return watcher; }, [this] { return guardOn; }};
     std::vector<std::function<void()>> pendingInspections;
+    int refusals = 0;
     ClipboardHistory history{{monitor, scheduler, clock, &guard, [this] { return suspended; }, &center,
                               [this](QObject*, const QByteArray& bytes, const QString& type,
                                      std::function<void(ClipboardItem::ImageInspection)> done) {
                                   pendingInspections.push_back([bytes, type, done] {
                                       done(ClipboardItem::inspectImage(bytes, type));
                                   });
-                              }}};
+                              },
+                              [this] { ++refusals; }}};
     QList<ClipboardItem> captured;
 
     void SetUp() override
@@ -277,6 +279,27 @@ TEST_F(HistoryFixture, CopyBackWritesWithoutRecordingAndConfirmsFor1200ms)
     EXPECT_EQ(history.confirmedItemID(), link.id);
     scheduler.advance(0.2);
     EXPECT_FALSE(history.confirmedItemID());
+}
+
+TEST_F(HistoryFixture, AWriteTheDesktopRefusesIsNeverConfirmed)
+{
+    monitor.copyText(QStringLiteral("first"));
+    tick();
+    clock.advance(60);
+    monitor.copyText(QStringLiteral("second"));
+    tick();
+    const ClipboardItem first = history.items()[1];
+    monitor.writesSucceed = false;
+    history.copy(first);
+    EXPECT_EQ(monitor.writes, 1);
+    EXPECT_EQ(refusals, 1) << "the refusal is told";
+    EXPECT_FALSE(history.confirmedItemID()) << "no \"Copied\" for a copy that did not happen";
+    EXPECT_EQ(texts(history.items()), (strings({"second", "first"}))) << "the row stays where it was";
+    history.copyText(QStringLiteral("result"));
+    EXPECT_FALSE(history.confirmedItemID());
+    EXPECT_EQ(history.items().size(), 2) << "a text that never reached the clipboard is not recorded";
+    EXPECT_EQ(captured.size(), 2);
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_F(HistoryFixture, FilesGoBackAsUriListAndGnomeCopiedFiles)

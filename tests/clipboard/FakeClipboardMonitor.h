@@ -45,17 +45,25 @@ public:
         }
         Q_EMIT contentRead(request, answer);
     }
-    void write(QMimeData* data) override
+    void write(QMimeData* data, std::function<void(bool written)> done = nullptr) override
     {
         written.reset(data);
         ++writes;
+        if (!writesSucceed) {
+            if (done)
+                done(false);
+            return;
+        }
         ++m_count;
         m_own = true;
         Q_EMIT changed();
+        if (done)
+            done(true);
     }
 
     int reads = 0;
     int writes = 0;
+    bool writesSucceed = true; // false: the desktop refuses every write
     std::unique_ptr<QMimeData> written;
 
 private:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The status icon on a light and on a dark panel: trayer is tinted near white, then near black, and the
 # bird the tray shows must stand out from the panel around it by at least 4.5 : 1 each time (read from the
-# screen: the icon's corners are the panel, its most distant colour is the bird). Screenshots in
-# tray_contrast/.
+# screen: the icon's corners are the panel, its most distant colour is the bird). Then the panel changes
+# under a running program: the light trayer quits and a dark one starts, embeds the icon again, and the
+# icon follows it. Screenshots in tray_contrast/.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,25 +45,47 @@ print(f"{(b + 0.05) / (a + 0.05):.2f} {panel} {far}")
 PY
 }
 
-for tint in 0xf2f2f2 0x202020; do
+start_tinted_trayer() { # TINT
     start_until trayer tray_ready trayer --edge top --align right --widthtype pixel --width 120 \
-        --heighttype pixel --height 24 --transparent true --alpha 0 --tint "$tint"
+        --heighttype pixel --height 24 --transparent true --alpha 0 --tint "$1"
     tray_pid=$last_started
+}
+# The icon on the panel stands out from it by 4.5 : 1 or more (screenshots NAME-icon and NAME-panel).
+icon_stands_out() { # NAME
+    read -r ix iy iw ih < <(icon_geometry)
+    wait_settled "$ix" "$iy" "$iw" "$ih" || fail "the icon on the $1 panel did not come to rest"
+    import -window root -crop "${iw}x${ih}+${ix}+${iy}" "$out/icon-$1.png"
+    import -window root -crop "160x30+$((ix - 60))+0" "$out/panel-$1.png"
+    read -r ratio rest < <(icon_contrast "$out/icon-$1.png")
+    echo "panel $1: contrast $ratio ($rest); $(grep 'Status icon drawn in' "$log" | tail -1)"
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "the icon stands out only $ratio : 1 on the $1 panel"
+}
+
+for tint in 0xf2f2f2 0x202020; do
+    start_tinted_trayer "$tint"
     "$binary" >"$log" 2>&1 &
     pid=$!
     wait_for icon_shows || fail "no status icon on the $tint panel"
     wait_for grep -q "Status icon drawn in" "$log" || fail "the icon did not follow the $tint panel"
-    read -r ix iy iw ih < <(icon_geometry)
-    wait_settled "$ix" "$iy" "$iw" "$ih" || fail "the icon on the $tint panel did not come to rest"
-    import -window root -crop "${iw}x${ih}+${ix}+${iy}" "$out/icon-$tint.png"
-    import -window root -crop "160x30+$((ix - 60))+0" "$out/panel-$tint.png"
-    read -r ratio rest < <(icon_contrast "$out/icon-$tint.png")
-    echo "panel $tint: contrast $ratio ($rest); $(grep 'Status icon drawn in' "$log" | tail -1)"
-    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "the icon stands out only $ratio : 1 on the $tint panel"
+    icon_stands_out "$tint"
     kill "$pid" "$tray_pid"
     wait "$pid" 2>/dev/null || true
     wait "$tray_pid" 2>/dev/null || true
     pid=
     tray_pid=
 done
+# The panel turns dark under the running program: the light trayer quits, a dark one embeds the icon again.
+start_tinted_trayer 0xf2f2f2
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for icon_shows || fail "no status icon on the light panel"
+wait_for grep -q "Status icon drawn in #000000" "$log" || fail "the icon was not drawn black on the light panel"
+# The looks at the panel after the start are over (the panel reads the same): what follows is a change.
+wait_for grep -q "no more looks at the panel" "$log" || fail "the icon kept looking at a panel that stayed the same"
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null || true
+start_tinted_trayer 0x202020
+wait_for icon_shows || fail "the icon did not come back on the dark panel"
+wait_for grep -q "Status icon drawn in #ffffff" "$log" || fail "the icon stayed black when the panel turned dark"
+icon_stands_out turned-dark
 echo "tray contrast journey passed; screenshots in $out"

@@ -111,10 +111,10 @@ TEST(X11ClipboardMonitorOnX, CopiesWithinOneTickGiveOneItemTheLast)
     X11ClipboardMonitor monitor;
     ManualClock clock;
     ManualScheduler scheduler(clock);
-    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}});
+    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}});
     history.setEnabled(true);
-    // Each copy is seen before the next starts: xsel takes the clipboard in a child it forks, and a child that
-    // comes late with an older time stamp would be refused by the server. The tick runs on the manual
+    // Each copy is seen before the next starts: xsel takes the clipboard in a child it forks, and a child
+    // that comes late with an older time stamp would be refused by the server. The tick runs on the manual
     // scheduler, so all three still fall within one.
     quint64 changes = monitor.changeCount();
     for (const char* text : {"one", "two", "three"}) {
@@ -257,4 +257,77 @@ TEST(X11ClipboardMonitorOnX, AnAnswerOfAtomsToATextTargetIsNoText)
     ASSERT_TRUE(content);
     EXPECT_EQ(content->targets, (QStringList{QStringLiteral("TARGETS"), QStringLiteral("UTF8_STRING")}));
     EXPECT_FALSE(content->text.has_value());
+}
+
+namespace {
+QByteArray xclipOut(const QString& target)
+{
+    QProcess process;
+    process.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                            QStringLiteral("clipboard"), QStringLiteral("-t"), target});
+    if (!process.waitForFinished(10000))
+        return "(no answer)";
+    return process.readAllStandardOutput();
+}
+} // namespace
+
+TEST(X11ClipboardMonitorOnX, OwnCopiesAreServedToOtherProgramsOnlyOnceTheClipboardIsTaken)
+{
+    if (!haveTools())
+        GTEST_SKIP() << "xclip and xsel are needed";
+    X11ClipboardMonitor monitor;
+    ASSERT_TRUE(monitor.isAvailable());
+    xclipCopy("from another program");
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() >= 1; }));
+
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Grüße #ff8800"));
+    data->setData(QStringLiteral("application/x-lumrik-marker"), "marked");
+    std::optional<bool> written;
+    monitor.write(data, [&](bool ok) { written = ok; });
+    ASSERT_TRUE(test::waitUntil([&] { return written.has_value(); }));
+    EXPECT_TRUE(*written);
+    EXPECT_EQ(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("Grüße #ff8800"));
+    EXPECT_EQ(xclipOut(QStringLiteral("STRING")), QStringLiteral("Grüße #ff8800").toLatin1());
+    EXPECT_EQ(xclipOut(QStringLiteral("application/x-lumrik-marker")), QByteArray("marked"));
+    const QByteArray targets = xclipOut(QStringLiteral("TARGETS"));
+    for (const char* target :
+         {"TARGETS", "TIMESTAMP", "UTF8_STRING", "text/plain", "application/x-lumrik-marker"})
+        EXPECT_TRUE(targets.contains(target)) << target << " missing from " << targets.constData();
+    EXPECT_TRUE(xclipOut(QStringLiteral("image/png")).isEmpty()) << "a target not offered is refused";
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() >= 2; }));
+    EXPECT_TRUE(monitor.latestChangeIsOwn());
+
+    // Another program's copy replaces it; a later write takes the clipboard back.
+    xclipCopy("later elsewhere");
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() >= 3; }));
+    EXPECT_FALSE(monitor.latestChangeIsOwn());
+    auto* again = new QMimeData;
+    again->setText(QStringLiteral("again"));
+    written.reset();
+    monitor.write(again, [&](bool ok) { written = ok; });
+    ASSERT_TRUE(test::waitUntil([&] { return written.has_value(); }));
+    EXPECT_TRUE(*written);
+    EXPECT_EQ(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("again"));
+}
+
+TEST(X11ClipboardMonitor, WhatAnOwnCopyOffers)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("ok"));
+    const auto copy = X11ClipboardMonitor::ownCopy(text);
+    ASSERT_TRUE(copy);
+    QStringList names;
+    for (const auto& [name, bytes] : copy->targets)
+        names << QString::fromLatin1(name);
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain;charset=utf-8"),
+                           QStringLiteral("text/plain"), QStringLiteral("STRING"), QStringLiteral("TEXT")}))
+        << "each target once, text/plain not repeated from the formats";
+
+    EXPECT_FALSE(X11ClipboardMonitor::ownCopy(QMimeData())) << "nothing to offer";
+    QMimeData picture;
+    picture.setData(QStringLiteral("image/png"),
+                    QByteArray(X11ClipboardMonitor::kLargestServedCopy + 1, 'x'));
+    EXPECT_FALSE(X11ClipboardMonitor::ownCopy(picture)) << "a large picture goes through Qt's clipboard";
 }

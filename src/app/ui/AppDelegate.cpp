@@ -54,11 +54,13 @@ QHash<QString, LumrikNotchPanel*> AppDelegate::notchWindows() const
     return windows;
 }
 
-QRect AppDelegate::panelFrame(const QRectF& screenFrame, const QSizeF& size)
+QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 {
     const double height = std::max(0.0, size.height());
-    const double x = screenFrame.x() + screenFrame.width() / 2 - size.width() / 2;
-    return QRectF(x, screenFrame.y(), size.width(), height).toAlignedRect();
+    const double x = screen.frame.x() + screen.frame.width() / 2 - size.width() / 2;
+    // Below the top panels, where the user sees and reaches it; at the very top without one.
+    const double y = screen.frame.y() + std::max(0.0, screen.topPanelHeight);
+    return QRectF(x, y, size.width(), height).toAlignedRect();
 }
 
 AppDelegate& AppDelegate::shared()
@@ -192,8 +194,7 @@ void AppDelegate::reconcileNotchPanels()
         } else if (found->second.geometry->screen() != metrics) {
             found->second.geometry->setScreen(metrics);
         }
-        panel->setGeometry(
-            panelFrame(screen.frame, m_panels.at(screen.screenID).geometry->screen().openSize()));
+        panel->setGeometry(panelFrame(screen, m_panels.at(screen.screenID).geometry->screen().openSize()));
         panel->setWindowOpacity(panel->isStandingAside() ? 0 : 1);
     }
 }
@@ -238,7 +239,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     panel->setDropHandler([content](const QMimeData* data) { return content->handleDrop(data); });
     content->setDrawnRegionHandler([panel](const QRegion& region) { panel->setDrawnRegion(region); });
     content->resize(panel->size());
-    panel->setGeometry(panelFrame(screen.frame, size));
+    panel->setGeometry(panelFrame(screen, size));
     panel->show();
     if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
         overlay->add(panel->windowHandle());

@@ -68,8 +68,9 @@ public:
     // Where the displays come from (the application's screens unless a test says otherwise).
     using ScreensProvider = std::function<QList<NotchScreen>()>;
     void setScreensProvider(ScreensProvider provider) { m_screens = std::move(provider); }
-    // The panel's frame on a display: its size at the top centre of the display's full frame.
-    static QRect panelFrame(const QRectF& screenFrame, const QSizeF& size);
+    // The panel's frame on a display: its size at the top centre of the display, hung from the lower edge
+    // of the display's top panels.
+    static QRect panelFrame(const NotchScreen& screen, const QSizeF& size);
 
 private:
     LaunchServices& m_services;

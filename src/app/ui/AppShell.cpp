@@ -4,8 +4,10 @@
 #include "common/BrandAssets.h"
 #include "common/SystemActivity.h"
 #include "platform/AppPaths.h"
+#include "platform/DesktopSettingsMonitor.h"
 #include "platform/HotKeys.h"
 #include "platform/Log.h"
+#include "platform/TrayHost.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/ui/DBusMenuExporter.h"
 #include "power/KeepAwakeController.h"
@@ -176,10 +178,16 @@ void AppShell::showTrayIcon()
     });
     m_statusItem = item;
     m_panelColour.reset();
-    m_seenPanel.reset();
-    m_samePanelReads = 0;
     item->show();
-    followPanelColourSoon(10);
+    // The panel behind the icon is looked at again whenever it may have changed: another tray took the
+    // icon (or the tray restarted), the tray repainted around it, the desktop's colour scheme turned.
+    if (!m_followsTray) {
+        m_followsTray = true;
+        connect(&TrayHost::shared(), &TrayHost::changed, this, &AppShell::lookAtPanelAgain);
+        connect(&DesktopSettingsMonitor::shared(), &DesktopSettingsMonitor::colorSchemeChanged, this,
+                &AppShell::lookAtPanelAgain);
+    }
+    lookAtPanelAgain();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(log::app) << "No system tray on this desktop yet; the status icon appears when one starts";
 }
@@ -190,21 +198,48 @@ void AppShell::removeTrayIcon()
         return;
     m_statusItem->hide();
     delete m_statusItem;
+    m_iconWindow = 0;
+    TrayHost::shared().watchIcon(0);
+}
+
+void AppShell::lookAtPanelAgain()
+{
+    if (!m_statusItem)
+        return;
+    if (m_iconWindow == 0) {
+        // The tray embeds the icon's own window; its exposures tell when the tray repainted around it.
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget* widget : widgets)
+            if (qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") == 0 &&
+                widget->internalWinId()) {
+                m_iconWindow = widget->internalWinId();
+                TrayHost::shared().watchIcon(m_iconWindow);
+            }
+    }
+    // A fresh run of looks; one still under way ends.
+    ++m_panelLooks;
+    m_seenPanel.reset();
+    m_samePanelReads = 0;
+    followPanelColourSoon(10);
 }
 
 void AppShell::followPanelColourSoon(int attemptsLeft)
 {
     // The tray places the icon and paints its panel a moment after the icon shows: a few looks at start,
     // until the panel has read the same three times, then none.
-    if (attemptsLeft <= 0)
+    if (attemptsLeft <= 0) {
+        qCDebug(log::app) << "Status icon: no more looks at the panel until it changes";
         return;
+    }
     const std::optional<QColor> before = m_panelColour;
-    if (followPanelColour() && m_panelColour == before && ++m_samePanelReads >= 3)
+    if (followPanelColour() && m_panelColour == before && ++m_samePanelReads >= 3) {
+        qCDebug(log::app) << "Status icon: no more looks at the panel until it changes";
         return;
+    }
     if (m_panelColour != before)
         m_samePanelReads = 0;
-    QTimer::singleShot(500, this, [this, attemptsLeft] {
-        if (m_statusItem)
+    QTimer::singleShot(500, this, [this, attemptsLeft, run = m_panelLooks] {
+        if (m_statusItem && run == m_panelLooks)
             followPanelColourSoon(attemptsLeft - 1);
     });
 }

@@ -116,6 +116,8 @@ private:
     // screen where a tray embeds the icon as a window); false while the icon has no place on screen yet.
     bool followPanelColour();
     void followPanelColourSoon(int attemptsLeft);
+    // Starts the looks at the panel afresh (a few, until it reads the same three times).
+    void lookAtPanelAgain();
 
     Services m_services;
     QPointer<QSystemTrayIcon> m_statusItem;
@@ -125,6 +127,9 @@ private:
     std::optional<QColor> m_panelColour;
     std::optional<QColor> m_seenPanel;
     int m_samePanelReads = 0;
+    int m_panelLooks = 0; // which run of looks is current
+    quint64 m_iconWindow = 0;
+    bool m_followsTray = false;
     GlobalHotkey m_hotkey;
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;

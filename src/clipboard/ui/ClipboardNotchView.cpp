@@ -17,7 +17,6 @@
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
@@ -65,10 +64,7 @@ ClipboardNotchView::ClipboardNotchView(QWidget* parent)
     colors.text = [](const PickedColor& color) {
         return color.text(SettingsManager::shared().colorPickerFormat());
     };
-    colors.writeTransient = [](const QString& text) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            writeTransientString(text, *clipboard);
-    };
+    colors.writeTransient = [](const QString& text) { writeTransientString(text); };
     colors.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
     setRecentColors(std::move(colors));
 }

@@ -4,7 +4,6 @@
 #include "settings/SettingsManager.h"
 
 #include <QActionGroup>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
@@ -35,10 +34,7 @@ ColorPickerMenu::Services ColorPickerMenu::sharedServices()
         SettingsManager::shared().colorPickerFormat.set(format);
     };
     services.pick = [] { ColorPickerController::shared().pick(); };
-    services.writeTransient = [](const QString& text) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            writeTransientString(text, *clipboard);
-    };
+    services.writeTransient = [](const QString& text) { writeTransientString(text); };
     services.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
     return services;
 }

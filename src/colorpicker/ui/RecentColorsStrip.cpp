@@ -7,7 +7,6 @@
 #include "settings/SettingsManager.h"
 
 #include <QAccessibleWidget>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
 #include <QHelpEvent>
@@ -192,10 +191,7 @@ RecentColorsStrip::Services RecentColorsStrip::sharedServices()
     services.text = [](const PickedColor& color) {
         return color.text(SettingsManager::shared().colorPickerFormat());
     };
-    services.writeTransient = [](const QString& text) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard())
-            writeTransientString(text, *clipboard);
-    };
+    services.writeTransient = [](const QString& text) { writeTransientString(text); };
     services.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
     services.scheduler = &TimerScheduler::shared();
     return services;

@@ -1,5 +1,6 @@
 #include "platform/linux/X11ClipboardMonitor.h"
 
+#include "platform/Log.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QClipboard>
@@ -69,8 +70,20 @@ struct X11ClipboardMonitor::Worker {
 
     struct Atoms {
         xcb_atom_t clipboard, targets, incr, utf8, textUtf8, textPlain, uriList, png, tiff, source, hint,
-            activeWindow, transfer;
+            activeWindow, transfer, timestamp, text, stamp;
     } atoms{};
+
+    // Lumrik's own copy, served from this connection's window while it holds the clipboard (worker
+    // thread): each target with its property type and bytes, and the time the clipboard was taken at.
+    struct Served {
+        xcb_atom_t target, type;
+        QByteArray bytes;
+    };
+    std::vector<Served> offer;
+    bool offering = false;
+    xcb_timestamp_t offeredAt = 0;
+    // Copies waiting to be put on the clipboard, each with what to tell when done (under mutex).
+    std::deque<std::pair<OwnCopy, std::function<void(bool)>>> claims;
 
     xcb_atom_t intern(const char* name)
     {
@@ -111,7 +124,10 @@ struct X11ClipboardMonitor::Worker {
                  intern("org.nspasteboard.source"),
                  intern("x-kde-passwordManagerHint"),
                  intern("_NET_ACTIVE_WINDOW"),
-                 intern("LUMRIK_CLIPBOARD_TRANSFER")};
+                 intern("LUMRIK_CLIPBOARD_TRANSFER"),
+                 intern("TIMESTAMP"),
+                 intern("TEXT"),
+                 intern("LUMRIK_CLIPBOARD_STAMP")};
         xcb_xfixes_select_selection_input(c, window, atoms.clipboard,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
@@ -147,10 +163,115 @@ struct X11ClipboardMonitor::Worker {
         return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
     }
 
-    // A new owner: counted and its source noted now, before anything else can take the front.
+    // A request for Lumrik's own copy: answered from the offer, or refused (no such target, the copy is
+    // gone, or the request is older than the time the clipboard was taken at).
+    void answer(const xcb_selection_request_event_t* request)
+    {
+        const xcb_atom_t property = request->property == XCB_ATOM_NONE ? request->target : request->property;
+        const bool current =
+            request->time == XCB_CURRENT_TIME || static_cast<int32_t>(request->time - offeredAt) >= 0;
+        bool served = false;
+        if (offering && current && request->selection == atoms.clipboard && request->owner == window) {
+            if (request->target == atoms.targets) {
+                std::vector<xcb_atom_t> targets{atoms.targets, atoms.timestamp};
+                for (const Served& entry : offer)
+                    targets.push_back(entry.target);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_ATOM, 32,
+                                    static_cast<uint32_t>(targets.size()), targets.data());
+                served = true;
+            } else if (request->target == atoms.timestamp) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_INTEGER,
+                                    32, 1, &offeredAt);
+                served = true;
+            } else {
+                for (const Served& entry : offer) {
+                    if (entry.target != request->target)
+                        continue;
+                    xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, property, entry.type, 8,
+                                        static_cast<uint32_t>(entry.bytes.size()), entry.bytes.constData());
+                    served = true;
+                    break;
+                }
+            }
+        }
+        xcb_selection_notify_event_t notify{};
+        notify.response_type = XCB_SELECTION_NOTIFY;
+        notify.time = request->time;
+        notify.requestor = request->requestor;
+        notify.selection = request->selection;
+        notify.target = request->target;
+        notify.property = served ? property : xcb_atom_t(XCB_ATOM_NONE);
+        xcb_send_event(c, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&notify));
+        xcb_flush(c);
+    }
+
+    // A fresh server time: the time of a property change on this connection's own window. Qt's clipboard
+    // claims with the last time its connection saw, which a drag out can leave where the server refuses
+    // every later claim; the time a claim gives must be one the server has just handed out.
+    std::optional<xcb_timestamp_t> serverTime()
+    {
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, window, atoms.stamp, XCB_ATOM_INTEGER, 32, 0, nullptr);
+        xcb_flush(c);
+        const QDeadlineTimer deadline(1000);
+        for (;;) {
+            EventPtr event = nextEvent(deadline);
+            if (!event)
+                return std::nullopt;
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+                if (notify->window == window && notify->atom == atoms.stamp)
+                    return notify->time;
+            }
+            handle(event.get());
+        }
+    }
+
+    // Takes the clipboard for copy with a fresh time; true when the server made this window its owner.
+    bool claim(const OwnCopy& copy)
+    {
+        const std::optional<xcb_timestamp_t> now = serverTime();
+        if (!now)
+            return false;
+        offer.clear();
+        for (const auto& [name, bytes] : copy.targets) {
+            const xcb_atom_t target = intern(name.constData());
+            if (target == XCB_ATOM_NONE)
+                continue;
+            const xcb_atom_t type =
+                target == atoms.text ? xcb_atom_t(XCB_ATOM_STRING) : target; // TEXT answers as STRING
+            offer.push_back({target, type, bytes});
+        }
+        offering = true;
+        offeredAt = *now;
+        xcb_set_selection_owner(c, window, atoms.clipboard, *now);
+        auto owner =
+            owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atoms.clipboard), nullptr));
+        if (owner && owner->owner == window)
+            return true;
+        offering = false;
+        offer.clear();
+        return false;
+    }
+
+    // A new owner: counted and its source noted now, before anything else can take the front. Requests for
+    // Lumrik's own copy are answered, and a copy another program replaced is let go.
     void handle(xcb_generic_event_t* event)
     {
-        if ((event->response_type & 0x7f) != xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_SELECTION_REQUEST) {
+            answer(reinterpret_cast<xcb_selection_request_event_t*>(event));
+            return;
+        }
+        if (type == XCB_SELECTION_CLEAR) {
+            const auto* clear = reinterpret_cast<xcb_selection_clear_event_t*>(event);
+            if (clear->selection == atoms.clipboard && clear->owner == window) {
+                offering = false;
+                offer.clear();
+            }
+            return;
+        }
+        if (type != xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
             return;
         const auto* notify = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(event);
         if (notify->selection != atoms.clipboard)
@@ -384,14 +505,24 @@ struct X11ClipboardMonitor::Worker {
             if (xcb_connection_has_error(c))
                 return;
             std::optional<std::pair<quint64, ClipboardReadRules>> request;
+            std::optional<std::pair<OwnCopy, std::function<void(bool)>>> toClaim;
             {
                 std::lock_guard lock(mutex);
                 if (stopping)
                     return;
-                if (!requests.empty()) {
+                if (!claims.empty()) {
+                    toClaim = std::move(claims.front());
+                    claims.pop_front();
+                } else if (!requests.empty()) {
                     request = std::move(requests.front());
                     requests.pop_front();
                 }
+            }
+            if (toClaim) {
+                const bool taken = claim(toClaim->first);
+                QMetaObject::invokeMethod(
+                    q, [done = std::move(toClaim->second), taken] { done(taken); }, Qt::QueuedConnection);
+                continue;
             }
             if (request) {
                 ClipboardContent content = readNow(request->second);
@@ -449,6 +580,12 @@ QList<QUrl> X11ClipboardMonitor::localFiles(const QByteArray& uriList)
     return files;
 }
 
+ClipboardMonitor& ClipboardMonitor::shared()
+{
+    static auto* monitor = new X11ClipboardMonitor;
+    return *monitor;
+}
+
 X11ClipboardMonitor::X11ClipboardMonitor(QObject* parent)
     : ClipboardMonitor(parent), m_worker(std::make_unique<Worker>())
 {
@@ -474,7 +611,8 @@ quint64 X11ClipboardMonitor::changeCount() const
 
 bool X11ClipboardMonitor::latestChangeIsOwn() const
 {
-    return m_latestOwner != 0 && m_latestOwner == m_ownWindow;
+    return m_latestOwner != 0 &&
+           (m_latestOwner == m_ownWindow || (m_worker && m_latestOwner == m_worker->window));
 }
 
 void X11ClipboardMonitor::changeArrived(quint64 count, quint32 owner)
@@ -500,23 +638,77 @@ void X11ClipboardMonitor::read(quint64 request, ClipboardReadRules rules)
     m_worker->poke();
 }
 
-void X11ClipboardMonitor::write(QMimeData* data)
+std::optional<X11ClipboardMonitor::OwnCopy> X11ClipboardMonitor::ownCopy(const QMimeData& data)
 {
+    OwnCopy copy;
+    qsizetype total = 0;
+    const auto add = [&](const QByteArray& name, const QByteArray& bytes) {
+        for (const auto& [known, _] : copy.targets)
+            if (known == name)
+                return;
+        copy.targets.emplace_back(name, bytes);
+        total += bytes.size();
+    };
+    if (data.hasText()) {
+        const QString text = data.text();
+        const QByteArray utf8 = text.toUtf8();
+        add("UTF8_STRING", utf8);
+        add("text/plain;charset=utf-8", utf8);
+        add("text/plain", utf8);
+        add("STRING", text.toLatin1());
+        add("TEXT", text.toLatin1());
+    }
+    const QStringList formats = data.formats();
+    for (const QString& format : formats)
+        add(format.toLatin1(), data.data(format));
+    if (copy.targets.empty() || total > kLargestServedCopy)
+        return std::nullopt;
+    return copy;
+}
+
+void X11ClipboardMonitor::write(QMimeData* data, std::function<void(bool)> done)
+{
+    std::unique_ptr<QMimeData> owner(data);
+    const auto tell = [this, done = std::move(done)](bool written) {
+        if (!written)
+            qCWarning(log::app) << "The clipboard could not be taken: nothing was copied";
+        if (done)
+            QMetaObject::invokeMethod(
+                this, [done, written] { done(written); }, Qt::QueuedConnection);
+    };
+    // A copy of ordinary size is served from the monitor's own connection, claimed with a fresh time.
+    if (m_worker) {
+        if (std::optional<OwnCopy> copy = ownCopy(*data)) {
+            {
+                std::lock_guard lock(m_worker->mutex);
+                m_worker->claims.emplace_back(std::move(*copy), [tell](bool taken) { tell(taken); });
+            }
+            m_worker->poke();
+            return;
+        }
+    }
+    // Larger ones (a picture) go through Qt's clipboard, and count once the server says Qt owns it.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        delete data;
+        tell(false);
         return;
     }
-    clipboard->setMimeData(data, QClipboard::Clipboard);
-    // Qt's clipboard window now owns the selection; its announcement arrives after this returns.
+    clipboard->setMimeData(owner.release(), QClipboard::Clipboard);
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !m_worker)
+    if (!x11 || !m_worker) {
+        tell(clipboard->ownsClipboard());
         return;
+    }
     xcb_connection_t* c = x11->connection();
     auto reply = owned(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_worker->atoms.clipboard), nullptr));
-    if (reply)
+    // Qt's clipboard window is one of this connection's own windows.
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const bool taken = reply && reply->owner != XCB_WINDOW_NONE &&
+                       (reply->owner & ~setup->resource_id_mask) == setup->resource_id_base;
+    if (taken)
         m_ownWindow = reply->owner;
+    tell(taken);
 }
 
 } // namespace lumrik

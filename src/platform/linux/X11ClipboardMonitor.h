@@ -2,7 +2,13 @@
 
 #include "platform/ClipboardMonitor.h"
 
+#include <QMimeData>
+
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace lumrik {
 
@@ -10,7 +16,10 @@ namespace lumrik {
 // new owner; the owning program's window class (or that of the window active at the change) is noted at
 // once. Reads ask for TARGETS first, then only what the rules let through, each transfer (INCR too)
 // bounded by the limits and by a deadline, so a stalled or hostile owner never holds up the GUI thread.
-// Writes go through QClipboard; a change owned by Qt's clipboard window counts as Lumrik's own.
+// Writes of ordinary size are served from the same connection: the clipboard is claimed with a time the
+// server has just handed out (a property change on the monitor's window), never with Qt's last-seen one.
+// Larger writes go through QClipboard. Either way a write counts only once the server says Lumrik owns the
+// clipboard; a change owned by the monitor's or Qt's clipboard window counts as Lumrik's own.
 class X11ClipboardMonitor final : public ClipboardMonitor {
     Q_OBJECT
 public:
@@ -22,7 +31,15 @@ public:
     quint64 changeCount() const override;
     bool latestChangeIsOwn() const override;
     void read(quint64 request, ClipboardReadRules rules) override;
-    void write(QMimeData* data) override;
+    void write(QMimeData* data, std::function<void(bool written)> done = nullptr) override;
+
+    // What Lumrik serves of its own copy: each target's name and bytes (text under the usual text
+    // targets too); none when the copy is empty or larger than kLargestServedCopy in all.
+    struct OwnCopy {
+        std::vector<std::pair<QByteArray, QByteArray>> targets;
+    };
+    static std::optional<OwnCopy> ownCopy(const QMimeData& data);
+    static constexpr qsizetype kLargestServedCopy = 192 * 1024;
 
     // Seconds a read may take in all before what is missing is given up.
     static constexpr double kReadDeadline = 2.0;

@@ -39,35 +39,20 @@ int X11CompositorWatch::screenNumber(const QByteArray& displayName)
 
 X11CompositorWatch::X11CompositorWatch(QObject* parent) : CompositorWatch(parent)
 {
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = xcb::applicationConnection();
     if (!c)
-        return;
-    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
-    if (!xfixes || !xfixes->present)
-        return;
-    // Selection events need XFixes 2 or later; asking the version also enables the extension.
-    const auto version =
-        xcb::owned(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
-    if (!version || version->major_version < 2)
         return;
     const int screen = screenNumber(qgetenv("DISPLAY"));
     const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S") + QByteArray::number(screen);
-    const auto atom = xcb::owned(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr));
-    const xcb_window_t root = xcb::rootOfScreen(c, screen);
-    if (!atom || root == XCB_WINDOW_NONE)
+    const xcb_atom_t atom = xcb::atom(c, name.constData());
+    // Told first, asked second: a change between the two is not missed.
+    const std::optional<uint8_t> firstEvent = xcb::watchSelectionOwner(c, xcb::rootOfScreen(c, screen), atom);
+    if (!firstEvent)
         return;
     m_connection = c;
-    m_atom = atom->atom;
-    m_firstEvent = xfixes->first_event;
+    m_atom = atom;
+    m_firstEvent = *firstEvent;
     QCoreApplication::instance()->installNativeEventFilter(this);
-    // Told first, asked second: a change between the two is not missed.
-    xcb_xfixes_select_selection_input(c, root, m_atom,
-                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
-                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
-                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     const auto owner =
         xcb::owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_atom), nullptr));
     m_composited = owner && owner->owner != XCB_WINDOW_NONE;

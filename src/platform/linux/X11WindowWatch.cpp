@@ -1,6 +1,7 @@
 #include "platform/linux/X11WindowWatch.h"
 
 #include "platform/SharedInstance.h"
+#include "platform/linux/XcbConnection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,23 +22,6 @@ struct X11WindowWatch::Private {
     xcb_window_t watched = 0;
 };
 
-namespace {
-
-void addEventMask(xcb_connection_t* connection, xcb_window_t window, uint32_t mask)
-{
-    // Event masks are per client: keep what this program already selected on the window.
-    uint32_t current = 0;
-    if (auto* attributes = xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, window), nullptr)) {
-        current = attributes->your_event_mask;
-        std::free(attributes);
-    }
-    const uint32_t value = current | mask;
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &value);
-}
-
-} // namespace
-
 X11WindowWatch::X11WindowWatch(QObject* parent) : WindowWatch(parent), d(std::make_unique<Private>())
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -52,7 +36,7 @@ X11WindowWatch::X11WindowWatch(QObject* parent) : WindowWatch(parent), d(std::ma
         return;
     }
     d->root = d->ewmh.screens[0]->root;
-    addEventMask(d->connection, d->root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb::addEventMask(d->connection, d->root, XCB_EVENT_MASK_PROPERTY_CHANGE);
     watchActiveWindow();
     xcb_flush(d->connection);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -86,7 +70,8 @@ void X11WindowWatch::watchActiveWindow()
         return;
     d->watched = active;
     if (active)
-        addEventMask(d->connection, active, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        xcb::addEventMask(d->connection, active,
+                          XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
 }
 
 std::optional<FrontApplication> X11WindowWatch::frontApplication() const

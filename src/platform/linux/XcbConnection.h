@@ -4,10 +4,12 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace lumrik::xcb {
 
@@ -40,6 +42,38 @@ inline xcb_atom_t atom(xcb_connection_t* c, const char* name)
     auto reply = owned(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Adds mask to the events this program selects on window. Event masks are per client: what the program
+// already selected there stays.
+inline void addEventMask(xcb_connection_t* c, xcb_window_t window, uint32_t mask)
+{
+    uint32_t current = 0;
+    if (auto attributes =
+            owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr)))
+        current = attributes->your_event_mask;
+    const uint32_t value = current | mask;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &value);
+}
+
+// Asks XFixes to tell each change of selection's owner (a new owner, the owner's window destroyed, its
+// client gone) on c, as events to root. Answers XFixes' first event number (its SelectionNotify comes at
+// that plus XCB_XFIXES_SELECTION_NOTIFY), or nothing without XFixes 2 or later.
+inline std::optional<uint8_t> watchSelectionOwner(xcb_connection_t* c, xcb_window_t root,
+                                                  xcb_atom_t selection)
+{
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present || root == XCB_WINDOW_NONE || selection == XCB_ATOM_NONE)
+        return std::nullopt;
+    // Selection events need XFixes 2 or later; asking the version also enables the extension.
+    const auto version = owned(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    if (!version || version->major_version < 2)
+        return std::nullopt;
+    xcb_xfixes_select_selection_input(c, root, selection,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    return xfixes->first_event;
 }
 
 } // namespace lumrik::xcb

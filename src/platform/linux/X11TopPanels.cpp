@@ -1,0 +1,175 @@
+#include "platform/linux/X11TopPanels.h"
+
+#include "platform/SharedInstance.h"
+#include "platform/linux/XcbConnection.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace lumrik {
+
+namespace {
+
+// More managed windows than this are not read (a desktop has a handful of panels).
+constexpr uint32_t kMaxClients = 512;
+
+struct PropertyValues {
+    std::vector<uint32_t> values;
+    xcb_atom_t type = XCB_ATOM_NONE;
+};
+
+PropertyValues takeReply(xcb_connection_t* c, xcb_get_property_cookie_t cookie, xcb_atom_t type)
+{
+    PropertyValues result;
+    auto reply = xcb::owned(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->type != type || reply->format != 32)
+        return result;
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    result.values.assign(values, values + std::max(count, 0));
+    result.type = reply->type;
+    return result;
+}
+
+} // namespace
+
+TopPanels& TopPanels::shared()
+{
+    return sharedInstance<X11TopPanels>();
+}
+
+std::optional<TopPanels::Strut> X11TopPanels::topStrut(const uint32_t* values, int count, int desktopWidth)
+{
+    // Partial: left, right, top, bottom, then the start and end of each edge; the top's are 8 and 9.
+    if (count >= 12) {
+        if (values[2] == 0 || values[2] > 0x7fff || values[9] < values[8] || values[9] > 0x7fff)
+            return std::nullopt;
+        return Strut{int(values[2]), int(values[8]), int(values[9])};
+    }
+    if (count == 4 && values[2] > 0 && values[2] <= 0x7fff && desktopWidth > 0)
+        return Strut{int(values[2]), 0, desktopWidth - 1};
+    return std::nullopt;
+}
+
+X11TopPanels::X11TopPanels(QObject* parent) : TopPanels(parent)
+{
+    xcb_connection_t* c = xcb::applicationConnection();
+    if (!c)
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return;
+    m_connection = c;
+    m_root = screen->root;
+    m_desktopWidth = screen->width_in_pixels;
+    m_clientList = xcb::atom(c, "_NET_CLIENT_LIST");
+    m_workAreaAtom = xcb::atom(c, "_NET_WORKAREA");
+    m_strutPartial = xcb::atom(c, "_NET_WM_STRUT_PARTIAL");
+    m_strut = xcb::atom(c, "_NET_WM_STRUT");
+    m_windowType = xcb::atom(c, "_NET_WM_WINDOW_TYPE");
+    m_dockType = xcb::atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    // Told first, read second: a change between the two is not missed.
+    xcb::addEventMask(c, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    read();
+}
+
+X11TopPanels::~X11TopPanels()
+{
+    if (m_connection && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool X11TopPanels::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    const bool fromRoot =
+        notify->window == m_root && (notify->atom == m_clientList || notify->atom == m_workAreaAtom);
+    const bool fromDock =
+        m_watched.contains(notify->window) &&
+        (notify->atom == m_strutPartial || notify->atom == m_strut || notify->atom == m_windowType);
+    if (fromRoot || fromDock)
+        readSoon();
+    return false; // Qt and the other watches read the same events
+}
+
+void X11TopPanels::readSoon()
+{
+    // A panel that starts sets several properties at once: one reading after them all.
+    if (m_readPending)
+        return;
+    m_readPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_readPending = false;
+        read();
+    });
+}
+
+void X11TopPanels::read()
+{
+    xcb_connection_t* c = m_connection;
+    const auto clientsCookie = xcb_get_property(c, 0, m_root, m_clientList, XCB_ATOM_WINDOW, 0, kMaxClients);
+    const auto areaCookie = xcb_get_property(c, 0, m_root, m_workAreaAtom, XCB_ATOM_CARDINAL, 0, 4);
+    const std::vector<uint32_t> clients = takeReply(c, clientsCookie, XCB_ATOM_WINDOW).values;
+    const std::vector<uint32_t> area = takeReply(c, areaCookie, XCB_ATOM_CARDINAL).values;
+
+    // Every request before the first answer: one round trip for the whole list.
+    struct Asked {
+        xcb_window_t window;
+        xcb_get_property_cookie_t type, partial, strut;
+    };
+    std::vector<Asked> asked;
+    asked.reserve(clients.size());
+    for (const xcb_window_t window : clients)
+        asked.push_back({window, xcb_get_property(c, 0, window, m_windowType, XCB_ATOM_ATOM, 0, 8),
+                         xcb_get_property(c, 0, window, m_strutPartial, XCB_ATOM_CARDINAL, 0, 12),
+                         xcb_get_property(c, 0, window, m_strut, XCB_ATOM_CARDINAL, 0, 4)});
+    QList<Strut> struts;
+    QSet<uint32_t> docks;
+    for (const Asked& window : asked) {
+        const std::vector<uint32_t> types = takeReply(c, window.type, XCB_ATOM_ATOM).values;
+        const std::vector<uint32_t> partial = takeReply(c, window.partial, XCB_ATOM_CARDINAL).values;
+        const std::vector<uint32_t> strut = takeReply(c, window.strut, XCB_ATOM_CARDINAL).values;
+        const bool isDock = std::find(types.begin(), types.end(), m_dockType) != types.end();
+        std::optional<Strut> top;
+        if (!partial.empty())
+            top = topStrut(partial.data(), int(partial.size()), m_desktopWidth);
+        else if (!strut.empty())
+            top = topStrut(strut.data(), int(strut.size()), m_desktopWidth);
+        if (isDock || top)
+            docks.insert(window.window);
+        if (top)
+            struts.push_back(*top);
+    }
+    // A dock that sets its strut after it is mapped tells it on its own window.
+    for (const uint32_t dock : docks)
+        if (!m_watched.contains(dock))
+            xcb::addEventMask(c, dock, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    m_watched = docks;
+    xcb_flush(c);
+
+    std::optional<QRectF> workArea;
+    if (area.size() == 4 && area[2] > 0 && area[3] > 0)
+        workArea = QRectF(area[0], area[1], area[2], area[3]);
+    std::sort(struts.begin(), struts.end(), [](const Strut& a, const Strut& b) {
+        return std::tie(a.height, a.startX, a.endX) < std::tie(b.height, b.startX, b.endX);
+    });
+    if (struts == m_struts && workArea == m_workArea)
+        return;
+    m_struts = struts;
+    m_workArea = workArea;
+    Q_EMIT changed();
+}
+
+} // namespace lumrik

@@ -35,7 +35,8 @@ LumaImage lumaOf(const QImage& grey)
     image.pixels.resize(static_cast<size_t>(image.width * image.height));
     for (int y = 0; y < image.height; ++y) {
         const uchar* line = grey.constScanLine(y);
-        std::copy(line, line + image.width, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width);
+        std::copy(line, line + image.width,
+                  image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width);
     }
     return image;
 }
@@ -59,7 +60,8 @@ QImage framed(const QImage& picture, int width, int height)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/shared/data/faces-orl");
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/shared/data/faces-orl");
     FaceAnalyzer analyzer;
 
     std::vector<std::vector<std::optional<FaceSample>>> samples(kPeople);
@@ -71,18 +73,26 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "missing %s/s%d/%d.pgm\n", qPrintable(folder), person + 1, picture + 1);
                 return 1;
             }
-            const FaceFrame frame =
-                analyzer.analyze(lumaOf(framed(image.convertToFormat(QImage::Format_Grayscale8), 360, 400)), true);
+            const FaceFrame frame = analyzer.analyze(
+                lumaOf(framed(image.convertToFormat(QImage::Format_Grayscale8), 640, 480)), true);
             if (frame.print && frame.geometry) {
-                samples[static_cast<size_t>(person)].push_back(FaceSample{*frame.print, *frame.geometry, std::nullopt});
+                samples[static_cast<size_t>(person)].push_back(
+                    FaceSample{*frame.print, *frame.geometry, std::nullopt});
             } else {
                 samples[static_cast<size_t>(person)].push_back(std::nullopt);
                 ++withoutPrint;
+                std::fprintf(stderr, "no print for s%d/%d: %d face(s), yaw %.0f°, pitch %.0f°\n", person + 1,
+                             picture + 1, frame.faceCount, static_cast<double>(frame.yaw),
+                             static_cast<double>(frame.pitch));
             }
         }
     }
 
     int falseAccepts = 0, falseRefusals = 0, ownMatches = 0, otherMatches = 0;
+    FILE* dump = qEnvironmentVariableIsSet("FACE_MATCHING_DUMP")
+                     ? std::fopen(qgetenv("FACE_MATCHING_DUMP").constData(), "w")
+                     : nullptr;
+    int refusedWithoutPrint = 0, refusedByPrint = 0, refusedByGeometry = 0;
     std::vector<float> ownDistances, otherDistances;
     float printThresholdMin = 1e9f, printThresholdMax = 0;
     for (int person = 0; person < kPeople; ++person) {
@@ -102,11 +112,25 @@ int main(int argc, char** argv)
                     const FaceMatcher::Score score =
                         FaceMatcher::score(&sample->print, sample->geometry, face.samples, false);
                     matched = score.print <= face.printThreshold && score.geometry <= face.geometryThreshold;
+                    if (dump)
+                        std::fprintf(dump, "%d %f %f %f %f %f\n", other == person,
+                                     static_cast<double>(score.print), static_cast<double>(score.geometry),
+                                     static_cast<double>(face.printThreshold),
+                                     static_cast<double>(face.geometryThreshold),
+                                     static_cast<double>(FaceMatcher::thresholds(face.samples).first));
                     (other == person ? ownDistances : otherDistances).push_back(score.print);
                 }
                 if (other == person) {
                     ++ownMatches;
                     falseRefusals += !matched;
+                    if (!sample) {
+                        ++refusedWithoutPrint;
+                    } else if (!matched) {
+                        const FaceMatcher::Score score =
+                            FaceMatcher::score(&sample->print, sample->geometry, face.samples, false);
+                        refusedByPrint += score.print > face.printThreshold;
+                        refusedByGeometry += score.geometry > face.geometryThreshold;
+                    }
                 } else {
                     ++otherMatches;
                     if (matched) {
@@ -130,10 +154,14 @@ int main(int argc, char** argv)
     std::printf("false accepts: %d of %d different-person matches\n", falseAccepts, otherMatches);
     std::printf("false refusals: %d of %d own pictures (%.1f %%)\n", falseRefusals, ownMatches,
                 100.0 * falseRefusals / std::max(1, ownMatches));
-    std::printf("own distance: median %.3f, 95th %.3f, max %.3f\n", static_cast<double>(at(ownDistances, 0.5)),
-                static_cast<double>(at(ownDistances, 0.95)), static_cast<double>(at(ownDistances, 1.0)));
-    std::printf("other distance: min %.3f, 1st %.3f, median %.3f\n", static_cast<double>(at(otherDistances, 0)),
-                static_cast<double>(at(otherDistances, 0.01)), static_cast<double>(at(otherDistances, 0.5)));
+    std::printf("refused: %d without a print, %d over the print threshold, %d over the geometry threshold\n",
+                refusedWithoutPrint, refusedByPrint, refusedByGeometry);
+    std::printf("own distance: median %.3f, 95th %.3f, max %.3f\n",
+                static_cast<double>(at(ownDistances, 0.5)), static_cast<double>(at(ownDistances, 0.95)),
+                static_cast<double>(at(ownDistances, 1.0)));
+    std::printf("other distance: min %.3f, 1st %.3f, median %.3f\n",
+                static_cast<double>(at(otherDistances, 0)), static_cast<double>(at(otherDistances, 0.01)),
+                static_cast<double>(at(otherDistances, 0.5)));
 
     // One analysis of a 640 × 480 camera frame with the face at a usual distance.
     const QImage portrait(QStringLiteral("%1/s1/1.pgm").arg(folder));
@@ -159,7 +187,7 @@ int main(int argc, char** argv)
             return 1;
     }
     std::sort(times.begin(), times.end());
-    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms\n", times[times.size() / 2],
-                times.front());
+    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms\n",
+                times[times.size() / 2], times.front());
     return 0;
 }

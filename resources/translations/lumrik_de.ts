@@ -1071,6 +1071,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Das Modell der Gesichtsmerkmale fehlt oder ist beschädigt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Gesichtsentsperrung ist in dieser Version nicht enthalten</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Das Modell der Gesichtserkennung ist nicht installiert (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Das Modell der Gesichtserkennung ist beschädigt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1161,6 +1183,18 @@
     <message>
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Richten Sie Ihr Gesicht erneut ein: Die Gesichtsentsperrung unterscheidet Gesichter jetzt anders</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Mit einer älteren Version der Gesichtsentsperrung eingerichtet: bitte erneut einrichten</translation>
     </message>
 </context>
 <context>

@@ -1063,6 +1063,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>얼굴 특징점 모델이 없거나 손상되었습니다 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>이 빌드에는 얼굴 잠금 해제가 없습니다</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>얼굴 인식 모델이 설치되어 있지 않습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>얼굴 인식 모델이 손상되었습니다 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1153,6 +1175,18 @@
     <message>
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>사용할 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>얼굴을 다시 설정하세요: 얼굴 잠금 해제가 이제 다른 방식으로 얼굴을 구별합니다</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>이전 버전의 얼굴 잠금 해제로 만들어졌습니다: 다시 설정하세요</translation>
     </message>
 </context>
 <context>

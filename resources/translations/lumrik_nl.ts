@@ -1071,6 +1071,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Het model van de gezichtskenmerken ontbreekt of is beschadigd (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Ontgrendelen met gezicht zit niet in deze versie</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Het model voor gezichtsherkenning is niet geïnstalleerd (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Het model voor gezichtsherkenning is beschadigd (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1161,6 +1183,18 @@
     <message>
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Kijk in de camera om te ontgrendelen, of druk twee keer op Ctrl</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Stel je gezicht opnieuw in: ontgrendelen met gezicht onderscheidt gezichten nu op een andere manier</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Gemaakt met een oudere versie van ontgrendelen met gezicht: stel het opnieuw in</translation>
     </message>
 </context>
 <context>

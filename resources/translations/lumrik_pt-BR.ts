@@ -1071,6 +1071,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>O modelo de pontos do rosto está ausente ou danificado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>O desbloqueio facial não está nesta versão</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>O modelo de reconhecimento facial não está instalado (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>O modelo de reconhecimento facial está danificado (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1161,6 +1183,18 @@
     <message>
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Olhe para a câmera para desbloquear, ou pressione Ctrl duas vezes</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Indisponível: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Configure seu rosto de novo: o desbloqueio facial agora distingue rostos de outro jeito</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Feito por uma versão anterior do desbloqueio facial: configure de novo</translation>
     </message>
 </context>
 <context>

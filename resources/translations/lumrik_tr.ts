@@ -1063,6 +1063,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Yüz işaret noktası modeli eksik veya bozuk (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Yüzle kilit açma bu sürümde yok</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Yüz tanıma modeli yüklü değil (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Yüz tanıma modeli bozuk (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1153,6 +1175,18 @@
     <message>
         <source>Look at the camera to unlock, or double-tap Ctrl</source>
         <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Yüzünüzü yeniden ayarlayın: Yüzle kilit açma yüzleri artık başka bir yolla ayırt ediyor</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Yüzle kilit açmanın eski bir sürümüyle yapıldı: yeniden ayarlayın</translation>
     </message>
 </context>
 <context>

@@ -363,7 +363,7 @@ void installFrameSources()
                 [] {
                     FaceUnlockSetup setup;
                     setup.camera = CameraProbe::Result::Opens;
-                    setup.hasFace = FaceUnlockVault::shared().hasFaceNow();
+                    setup.readFaceNow();
                     return setup;
                 },
                 [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
@@ -422,7 +422,10 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
 #endif
-        readiness.hasFace = FaceUnlockVault::shared().hasFaceNow();
+        FaceUnlockSetup face;
+        face.readFaceNow();
+        readiness.hasFace = face.hasFace;
+        readiness.modelProblem = face.modelProblem;
         return readiness;
     }));
 }

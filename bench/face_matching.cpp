@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -177,17 +179,21 @@ int main(int argc, char** argv)
         std::printf("the 640 × 480 frame gave no print\n");
         return 1;
     }
-    std::vector<double> times;
-    for (int run = 0; run < 30; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const FaceFrame analysed = analyzer.analyze(luma, true);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (!analysed.print)
-            return 1;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms\n",
-                times[times.size() / 2], times.front());
+    const auto time = [&](bool identity) {
+        std::vector<double> times;
+        for (int run = 0; run < 30; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(analyzer.analyze(luma, identity));
+            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        return std::pair(times[times.size() / 2], times.front());
+    };
+    const auto [median, fastest] = time(true);
+    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms\n", median, fastest);
+    const auto [withoutMedian, withoutFastest] = time(false);
+    std::printf("of which without the print (detect, landmarks, pose): median %.1f ms, fastest %.1f ms\n",
+                withoutMedian, withoutFastest);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "lockscreen/FaceDescriptorNetwork.h"
+#include "FacePortraits.h"
 #include "lockscreen/FaceAnalyzer.h"
+#include "lockscreen/FaceMatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace lumrik;
@@ -112,4 +115,61 @@ TEST(FaceDescriptorNetworkTest, DescribesAChipWithTheInstalledModel)
     EXPECT_EQ(network->describe(chip), values);
     chip.pop_back();
     EXPECT_TRUE(network->describe(chip).empty());
+}
+
+// Identity over many people: 30 faces of Labelled Faces in the Wild (tests/fixtures/portraits, 25 × 25 crops
+// scaled to the chip), each enrolled as is and looked at again shifted and darker. Every look lies nearest
+// its own face, and different people lie far apart. The crops are far coarser than a camera's faces, so this
+// checks the network's port (a layer read in the wrong layout scrambles every distance), not its accuracy.
+TEST(FaceDescriptorNetworkTest, TellsThirtyPeopleApart)
+{
+    if (!LUMRIK_HAVE_FACE_UNLOCK)
+        GTEST_SKIP() << "built without face unlock";
+    if (!FaceDescriptorNetwork::check(installed()).isEmpty())
+        GTEST_SKIP() << "no face print network: run scripts/deps.sh";
+    const std::vector<QImage> crops = test::lfwCrops();
+    if (crops.empty())
+        GTEST_SKIP() << "lfw_subset.npy missing: run scripts/fetch_portraits.sh";
+    const auto network = FaceDescriptorNetwork::load(installed());
+    ASSERT_NE(network, nullptr);
+    constexpr int kSide = FaceDescriptorNetwork::kChipSide;
+    const auto chipOf = [&](const QImage& crop, int shift, double light) {
+        QImage scaled = crop.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
+        std::vector<unsigned char> chip(static_cast<size_t>(kSide * kSide));
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const int from = std::clamp(x + shift, 0, kSide - 1);
+                chip[static_cast<size_t>(y * kSide + x)] =
+                    static_cast<unsigned char>(std::min(255.0, scaled.constScanLine(y)[from] * light));
+            }
+        }
+        return chip;
+    };
+    constexpr int kPeople = 30;
+    std::vector<std::vector<float>> enrolled;
+    for (int i = 0; i < kPeople; ++i)
+        enrolled.push_back(network->describe(chipOf(crops[static_cast<size_t>(i)], 0, 1.0)));
+    int apart = 0;
+    int pairs = 0;
+    for (int i = 0; i < kPeople; ++i) {
+        const std::vector<float> look = network->describe(chipOf(crops[static_cast<size_t>(i)], 4, 0.8));
+        float own = FaceMatcher::printDistance(look, enrolled[static_cast<size_t>(i)]);
+        float nearestOther = INFINITY;
+        for (int j = 0; j < kPeople; ++j) {
+            if (j == i)
+                continue;
+            nearestOther =
+                std::min(nearestOther, FaceMatcher::printDistance(look, enrolled[static_cast<size_t>(j)]));
+            if (j > i) {
+                ++pairs;
+                apart += FaceMatcher::printDistance(enrolled[static_cast<size_t>(i)],
+                                                    enrolled[static_cast<size_t>(j)]) >
+                         FaceMatcher::kPrintThresholdCap;
+            }
+        }
+        EXPECT_LT(own, nearestOther) << "face " << i;
+        EXPECT_LT(own, FaceMatcher::kPrintThresholdFloor) << "face " << i;
+    }
+    EXPECT_GE(apart, pairs * 9 / 10);
 }

@@ -338,10 +338,13 @@ std::vector<float> FaceDescriptorNetwork::describe(const std::vector<unsigned ch
 
 struct FaceDescriptorNetwork::Net {};
 
-std::unique_ptr<FaceDescriptorNetwork> FaceDescriptorNetwork::load(const QString&, QString* problem)
+std::unique_ptr<FaceDescriptorNetwork> FaceDescriptorNetwork::load(const QString& folder, QString* problem)
 {
+    QString reason;
+    if (readModel(folder, &reason))
+        reason = QCoreApplication::translate("FaceDescriptorNetwork", "Face Unlock is not in this build");
     if (problem)
-        *problem = QCoreApplication::translate("FaceDescriptorNetwork", "Face Unlock is not in this build");
+        *problem = reason;
     return nullptr;
 }
 

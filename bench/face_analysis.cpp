@@ -1,5 +1,5 @@
 // Face analysis: a 640 × 480 camera frame analysed with identity (detection, 68 landmarks, pose, the
-// descriptor) should take at most 45 ms (median, one core); scoring a frame against 19 samples at most
+// face print) should take at most 60 ms (median, one core); scoring a frame against 19 samples at most
 // 20 µs. After a look ends and its model is released, resident memory should be back within 5 MB of its
 // idle level 2 s later (reported as the counter rss_over_idle_mb).
 #include "QtBenchmarkMain.h"
@@ -61,11 +61,11 @@ void BM_ScoreAgainst19Samples(benchmark::State& state)
     std::vector<FaceSample> samples;
     for (int i = 0; i < 19; ++i) {
         FaceSample sample;
-        sample.print.assign(64 * 59, 0.01f * static_cast<float>(i));
+        sample.print.assign(FaceDescriptorNetwork::kDescriptorSize, 0.01f * static_cast<float>(i));
         sample.geometry.assign(11, 1.0f + 0.01f * static_cast<float>(i));
         samples.push_back(sample);
     }
-    const std::vector<float> print(64 * 59, 0.05f);
+    const std::vector<float> print(FaceDescriptorNetwork::kDescriptorSize, 0.05f);
     const std::vector<float> geometry(11, 1.02f);
     for (auto _ : state)
         benchmark::DoNotOptimize(FaceMatcher::score(&print, geometry, samples, false));

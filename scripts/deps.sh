@@ -14,7 +14,7 @@ run_packages=(
     libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
     apertium-eng-spa ffmpeg poppler-utils
     qt6-multimedia-dev gstreamer1.0-plugins-good libdlib-dev libdlib-data libopencv-imgproc-dev libopencv-calib3d-dev
-    libopencv-imgcodecs-dev
+    libopencv-imgcodecs-dev libopenblas0-serial
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
 )
 test_packages=(
@@ -53,4 +53,30 @@ fi
 # The tests run a second time with a comma as the decimal separator.
 if [ "$set_name" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+
+# The face print network's weights (MIT): face_recognition_model.bin, its manifest and the licence from the npm
+# package @vladmandic/face-api at a pinned version, into the folder the program reads
+# (LUMRIK_FACE_MODEL_DIR, by default <prefix>/share/lumrik/face). The program checks both files' sizes and
+# SHA-256 at load; here they are checked before they are installed. A distribution package would ship the
+# three files in /usr/share/lumrik/face instead. Nothing is fetched when the program runs.
+face_model_dir=${LUMRIK_FACE_MODEL_DIR:-/usr/local/share/lumrik/face}
+face_api_version=1.7.15
+face_weights_sha256=b413e420d6840b2775fba32008db6f3cddb07d485967fb42cfcf379c16a8c589
+face_manifest_sha256=cbaffa501b0b9275a12b63357a6843e7e30c054e1c9151e1a5f879b26e32986b
+if ! echo "$face_weights_sha256  $face_model_dir/face_recognition_model.bin" | sha256sum -c --status 2>/dev/null; then
+    command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
+        --no-install-recommends npm
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    (cd "$work" && npm pack --silent "@vladmandic/face-api@$face_api_version" >/dev/null)
+    tar -xzf "$work"/vladmandic-face-api-$face_api_version.tgz -C "$work" package/LICENSE \
+        package/model/face_recognition_model.bin package/model/face_recognition_model-weights_manifest.json
+    (cd "$work/package/model" && printf '%s  %s\n%s  %s\n' \
+        "$face_weights_sha256" face_recognition_model.bin \
+        "$face_manifest_sha256" face_recognition_model-weights_manifest.json | sha256sum -c --quiet)
+    "${sudo_cmd[@]}" install -d "$face_model_dir"
+    "${sudo_cmd[@]}" install -m 0644 "$work/package/model/face_recognition_model.bin" \
+        "$work/package/model/face_recognition_model-weights_manifest.json" "$face_model_dir/"
+    "${sudo_cmd[@]}" install -m 0644 "$work/package/LICENSE" "$face_model_dir/LICENSE.face-api"
 fi

@@ -1136,6 +1136,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Das Modell der Gesichtsmerkmale fehlt oder ist beschädigt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Gesichtsentsperrung ist in dieser Version nicht enthalten</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Das Modell der Gesichtserkennung ist nicht installiert (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Das Modell der Gesichtserkennung ist beschädigt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1230,6 +1252,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nur, wenn du auf das Schloss klickst oder zweimal Strg drückst.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Richte dein Gesicht erneut ein: Die Gesichtsentsperrung unterscheidet Gesichter jetzt anders</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Mit einer älteren Version der Gesichtsentsperrung eingerichtet: bitte erneut einrichten</translation>
     </message>
 </context>
 <context>

@@ -1136,6 +1136,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>El modelo de rasgos faciales falta o está dañado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>El desbloqueo facial no está en esta versión</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>El modelo de reconocimiento facial no está instalado (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>El modelo de reconocimiento facial está dañado (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1230,6 +1252,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>Con «Iniciar automáticamente al volver» desactivado, solo mira cuando haces clic en el candado o pulsas dos veces Ctrl.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>No disponible: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Vuelve a configurar tu cara: el desbloqueo facial ahora distingue las caras de otra forma</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Creada con una versión anterior del desbloqueo facial: vuelve a configurarla</translation>
     </message>
 </context>
 <context>

@@ -1136,6 +1136,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Le modèle des repères du visage est absent ou endommagé (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Le déverrouillage par le visage n’est pas inclus dans cette version</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Le modèle de reconnaissance du visage n’est pas installé (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Le modèle de reconnaissance du visage est endommagé (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1230,6 +1252,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>Avec « Démarrer automatiquement à votre retour » désactivé, elle ne regarde que lorsque vous cliquez sur le cadenas ou appuyez deux fois sur Ctrl.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Indisponible : %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Configurez à nouveau votre visage : le déverrouillage par le visage distingue désormais les visages autrement</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Créé par une version antérieure du déverrouillage par le visage : configurez-le à nouveau</translation>
     </message>
 </context>
 <context>

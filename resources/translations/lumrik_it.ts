@@ -1136,6 +1136,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Il modello dei punti del viso manca o è danneggiato (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Lo sblocco con il viso non è incluso in questa versione</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Il modello di riconoscimento del viso non è installato (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Il modello di riconoscimento del viso è danneggiato (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1230,6 +1252,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>Con «Avvia automaticamente al tuo ritorno» disattivato, guarda solo quando fai clic sul lucchetto o premi due volte Ctrl.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Non disponibile: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Configura di nuovo il viso: lo sblocco con il viso ora distingue i volti in un altro modo</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Creato con una versione precedente dello sblocco con il viso: configuralo di nuovo</translation>
     </message>
 </context>
 <context>

@@ -1128,6 +1128,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>顔の特徴点モデルがないか、壊れています（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>このビルドには顔認証ロック解除が含まれていません</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>顔認識モデルがインストールされていません（%1）</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>顔認識モデルが壊れています（%1）</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1222,6 +1244,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>「戻ったときに自動的に開始」がオフのときは、ロックをクリックするか Ctrl を 2 回押したときだけカメラが見ます。</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>利用できません：%1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>顔をもう一度設定してください：顔認証ロック解除は顔を別の方法で見分けるようになりました</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>古いバージョンの顔認証ロック解除で作成されました：もう一度設定してください</translation>
     </message>
 </context>
 <context>

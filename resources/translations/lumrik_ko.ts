@@ -1128,6 +1128,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>얼굴 특징점 모델이 없거나 손상되었습니다 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>이 빌드에는 얼굴 잠금 해제가 없습니다</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>얼굴 인식 모델이 설치되어 있지 않습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>얼굴 인식 모델이 손상되었습니다 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1222,6 +1244,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>‘돌아오면 자동으로 시작’이 꺼져 있으면 자물쇠를 클릭하거나 Ctrl을 두 번 누를 때만 카메라가 봅니다.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>사용할 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>얼굴을 다시 설정하세요: 얼굴 잠금 해제가 이제 다른 방식으로 얼굴을 구별합니다</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>이전 버전의 얼굴 잠금 해제로 만들어졌습니다: 다시 설정하세요</translation>
     </message>
 </context>
 <context>

@@ -1136,6 +1136,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Het model van de gezichtskenmerken ontbreekt of is beschadigd (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Ontgrendelen met gezicht zit niet in deze versie</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Het model voor gezichtsherkenning is niet geïnstalleerd (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Het model voor gezichtsherkenning is beschadigd (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1230,6 +1252,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>Staat ‘Automatisch starten als je terugkomt’ uit, dan kijkt de camera alleen als je op het slot klikt of twee keer op Ctrl drukt.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Stel je gezicht opnieuw in: ontgrendelen met gezicht onderscheidt gezichten nu op een andere manier</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Gemaakt met een oudere versie van ontgrendelen met gezicht: stel het opnieuw in</translation>
     </message>
 </context>
 <context>

@@ -1136,6 +1136,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>O modelo de pontos do rosto está ausente ou danificado (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>O desbloqueio facial não está nesta versão</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>O modelo de reconhecimento facial não está instalado (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>O modelo de reconhecimento facial está danificado (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1230,6 +1252,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>Com “Iniciar automaticamente quando você voltar” desligado, a câmera só olha quando você clica no cadeado ou toca duas vezes em Ctrl.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Indisponível: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Configure seu rosto de novo: o desbloqueio facial agora distingue rostos de outro jeito</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Feito por uma versão anterior do desbloqueio facial: configure de novo</translation>
     </message>
 </context>
 <context>

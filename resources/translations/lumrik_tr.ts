@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>The desktop did not let Lumrik take the clipboard. Try the copy again.</source>
-        <translation>Masaüstü panoyu Lumrik'e bırakmadı. Yeniden kopyalayın.</translation>
+        <translation>Masaüstü panoyu Lumrik&apos;e bırakmadı. Yeniden kopyalayın.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1128,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>Yüz işaret noktası modeli eksik veya bozuk (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>Yüzle kilit açma bu sürümde yok</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>Yüz tanıma modeli yüklü değil (%1)</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>Yüz tanıma modeli bozuk (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1221,7 +1243,19 @@
     </message>
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>“Döndüğünüzde otomatik başlat” kapalıyken kamera yalnızca kilide tıkladığınızda veya Ctrl'ye iki kez bastığınızda bakar.</translation>
+        <translation>“Döndüğünüzde otomatik başlat” kapalıyken kamera yalnızca kilide tıkladığınızda veya Ctrl&apos;ye iki kez bastığınızda bakar.</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>Kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>Yüzünüzü yeniden ayarlayın: Yüzle kilit açma yüzleri artık başka bir yolla ayırt ediyor</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>Yüzle kilit açmanın eski bir sürümüyle yapıldı: yeniden ayarlayın</translation>
     </message>
 </context>
 <context>

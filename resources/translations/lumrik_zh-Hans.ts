@@ -1128,6 +1128,28 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalyzer</name>
+    <message>
+        <source>The face landmark model is missing or damaged (%1)</source>
+        <translation>面部特征点模型缺失或已损坏（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>FaceDescriptorNetwork</name>
+    <message>
+        <source>Face Unlock is not in this build</source>
+        <translation>此版本不含面容解锁</translation>
+    </message>
+    <message>
+        <source>The face recognition model is not installed (%1)</source>
+        <translation>未安装人脸识别模型（%1）</translation>
+    </message>
+    <message>
+        <source>The face recognition model is damaged (%1)</source>
+        <translation>人脸识别模型已损坏（%1）</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockCameraHint</name>
     <message>
         <source>Set up Face Unlock for this camera</source>
@@ -1222,6 +1244,18 @@
     <message>
         <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
         <translation>关闭“回来时自动开始”后，只有在你点按锁或连按两次 Ctrl 时才会查看。</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>不可用：%1</translation>
+    </message>
+    <message>
+        <source>Set up your face again: Face Unlock now tells faces apart another way</source>
+        <translation>请重新设置面容：面容解锁现在用另一种方式区分面孔</translation>
+    </message>
+    <message>
+        <source>Made by an older version of Face Unlock: set it up again</source>
+        <translation>由旧版面容解锁创建：请重新设置</translation>
     </message>
 </context>
 <context>

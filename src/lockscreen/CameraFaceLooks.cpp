@@ -146,6 +146,14 @@ void CameraFaceLooks::readFace(bool atLock)
         if (alive.expired() || read != m_faceRead)
             return;
         m_readingFace = false;
+        if (face && !face->face.isUsable(FaceAnalyzer::printRevision)) {
+            qCInfo(log::faceUnlock).noquote()
+                << QStringLiteral(
+                       "The saved face was made with face print %1, not %2: it has to be set up again")
+                       .arg(face->face.printRevision)
+                       .arg(FaceAnalyzer::printRevision);
+            face.reset();
+        }
         m_face = std::move(face);
         if (atLock && m_face && m_onFaceRead)
             m_onFaceRead(*m_face);

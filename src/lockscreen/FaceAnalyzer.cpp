@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -14,6 +15,7 @@
 #if LUMRIK_HAVE_FACE_UNLOCK
 #include <dlib/image_processing.h>
 #include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/image_transforms.h>
 #include <malloc.h>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -26,10 +28,12 @@ namespace lumrik {
 struct FaceModels {
     mutable dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
     dlib::shape_predictor landmarks;
+    std::unique_ptr<FaceDescriptorNetwork> network;
     ~FaceModels()
     {
         landmarks = {};
-        malloc_trim(0); // the model's memory goes back to the system, not only to the heap
+        network.reset();
+        malloc_trim(0); // the models' memory goes back to the system, not only to the heap
     }
 };
 
@@ -38,7 +42,14 @@ namespace {
 // The landmark model is about 100 MB on disk; anything far larger is not it.
 constexpr qint64 kMaxModelBytes = 256LL * 1024 * 1024;
 
-std::shared_ptr<const FaceModels> loadModels(const QString& folder)
+QString landmarkModelProblem(const QString& path)
+{
+    return QCoreApplication::translate("FaceAnalyzer", "The face landmark model is missing or damaged (%1)")
+        .arg(path);
+}
+
+std::shared_ptr<const FaceModels> loadModels(const QString& folder, const QString& networkFolder,
+                                             QString* problem)
 {
     QElapsedTimer timer;
     timer.start();
@@ -46,16 +57,21 @@ std::shared_ptr<const FaceModels> loadModels(const QString& folder)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxModelBytes) {
         qCWarning(log::faceUnlock).noquote() << "No face landmark model at" << log::escaped(path);
+        *problem = landmarkModelProblem(path);
         return nullptr;
     }
     try {
         auto models = std::make_shared<FaceModels>();
         dlib::deserialize(info.absoluteFilePath().toStdString()) >> models->landmarks;
+        models->network = FaceDescriptorNetwork::load(networkFolder, problem);
+        if (!models->network)
+            return nullptr;
         qCInfo(log::faceUnlock).noquote() << "Face models loaded in" << timer.elapsed() << "ms";
         return models;
     } catch (const std::exception& error) {
         qCWarning(log::faceUnlock).noquote()
             << "Face landmark model unreadable:" << log::escaped(QString::fromLocal8Bit(error.what()));
+        *problem = landmarkModelProblem(path);
         return nullptr;
     }
 }
@@ -218,74 +234,33 @@ std::optional<FaceLight> lightOf(const LumaImage& image, float minX, float minY,
                      static_cast<float>(std::sqrt(std::max(0.0, squares / 256 - level * level)))};
 }
 
-std::array<unsigned char, 256> uniformPatterns()
+std::vector<unsigned char> chipOf(const dlib::array2d<unsigned char>& pixels,
+                                  const dlib::full_object_detection& shape)
 {
-    std::array<unsigned char, 256> table{};
-    unsigned char next = 0;
-    for (int code = 0; code < 256; ++code) {
-        int transitions = 0;
-        for (int bit = 0; bit < 8; ++bit)
-            transitions += ((code >> bit) & 1) != ((code >> ((bit + 1) % 8)) & 1);
-        table[static_cast<size_t>(code)] = transitions <= 2 ? next++ : 58;
-    }
-    return table; // 58 uniform patterns, then one bin for all others
+    if (shape.num_parts() != 68)
+        return {};
+    constexpr int kSide = FaceDescriptorNetwork::kChipSide;
+    dlib::matrix<unsigned char> chip;
+    dlib::extract_image_chip(pixels, dlib::get_face_chip_details(shape, kSide, 0.25), chip);
+    if (chip.nr() != kSide || chip.nc() != kSide)
+        return {};
+    return std::vector<unsigned char>(chip.begin(), chip.end());
 }
 
 } // namespace
 
-std::vector<float> facePrintDescriptor(const LumaImage& image, float centreX, float centreY, float boxSide,
-                                       float rollDegrees)
+std::vector<unsigned char> alignedFaceChip(const LumaImage& image,
+                                           const std::vector<std::pair<float, float>>& landmarks)
 {
-    constexpr int kSide = 96;
-    constexpr int kGrid = 8;
-    constexpr int kBins = 59;
-    constexpr int kCell = kSide / kGrid;
-    static const std::array<unsigned char, 256> patterns = uniformPatterns();
-
-    const float side = 1.15f * boxSide;
-    if (!(side > 1) || image.pixels.empty())
+    if (landmarks.size() != 68 || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
         return {};
-    const cv::Mat source(image.height, image.width, CV_8UC1, const_cast<unsigned char*>(image.pixels.data()));
-    cv::Mat transform = cv::getRotationMatrix2D(cv::Point2f(centreX, centreY), rollDegrees, kSide / side);
-    transform.at<double>(0, 2) += kSide / 2.0 - centreX;
-    transform.at<double>(1, 2) += kSide / 2.0 - centreY;
-    cv::Mat crop;
-    cv::warpAffine(source, crop, transform, cv::Size(kSide, kSide), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    cv::Mat equalised;
-    cv::createCLAHE(2.0, cv::Size(4, 4))->apply(crop, equalised);
-
-    std::vector<float> histogram(static_cast<size_t>(kGrid * kGrid * kBins), 0.0f);
-    for (int y = 1; y < kSide - 1; ++y) {
-        for (int x = 1; x < kSide - 1; ++x) {
-            const unsigned char c = equalised.at<unsigned char>(y, x);
-            static constexpr std::array<std::pair<int, int>, 8> around{
-                {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
-            int code = 0;
-            for (size_t bit = 0; bit < around.size(); ++bit)
-                code |= (equalised.at<unsigned char>(y + around[bit].second, x + around[bit].first) >= c)
-                        << bit;
-            const int cell = (y / kCell) * kGrid + x / kCell;
-            histogram[static_cast<size_t>(cell * kBins + patterns[static_cast<size_t>(code)])] += 1.0f;
-        }
-    }
-    for (int cell = 0; cell < kGrid * kGrid; ++cell) {
-        float total = 0;
-        for (int bin = 0; bin < kBins; ++bin)
-            total += histogram[static_cast<size_t>(cell * kBins + bin)];
-        for (int bin = 0; bin < kBins; ++bin) {
-            float& value = histogram[static_cast<size_t>(cell * kBins + bin)];
-            value = total > 0 ? std::sqrt(value / total) : 0.0f;
-        }
-    }
-    float norm = 0;
-    for (float value : histogram)
-        norm += value * value;
-    norm = std::sqrt(norm);
-    if (!(norm > 0))
-        return {};
-    for (float& value : histogram)
-        value = value / norm * kPrintScale;
-    return histogram;
+    dlib::array2d<unsigned char> pixels(image.height, image.width);
+    std::copy(image.pixels.begin(), image.pixels.end(), pixels.begin());
+    std::vector<dlib::point> parts;
+    for (const auto& [x, y] : landmarks)
+        parts.emplace_back(std::lround(x), std::lround(y));
+    return chipOf(
+        pixels, dlib::full_object_detection(dlib::rectangle(0, 0, image.width - 1, image.height - 1), parts));
 }
 
 FaceFrame FaceAnalyzer::analyze(const LumaImage& image, bool includeIdentity)
@@ -335,11 +310,7 @@ FaceFrame FaceAnalyzer::analyze(const LumaImage& image, bool includeIdentity)
 
     if (includeIdentity && frame.faceCount == 1 && frame.faceWidth >= 0.16f && std::fabs(frame.yaw) <= 28 &&
         std::fabs(frame.pitch) <= 22 && frame.geometry) {
-        const auto centre = dlib::center(main);
-        std::vector<float> print =
-            facePrintDescriptor(image, static_cast<float>(centre.x()), static_cast<float>(centre.y()),
-                                static_cast<float>(std::max(main.width(), main.height())),
-                                -theta * 180.0f / std::numbers::pi_v<float>);
+        std::vector<float> print = held->network->describe(chipOf(pixels, shape));
         if (!print.empty())
             frame.print = std::move(print);
     }
@@ -350,7 +321,7 @@ FaceFrame FaceAnalyzer::analyze(const LumaImage& image, bool includeIdentity)
 
 struct FaceModels {};
 
-std::vector<float> facePrintDescriptor(const LumaImage&, float, float, float, float)
+std::vector<unsigned char> alignedFaceChip(const LumaImage&, const std::vector<std::pair<float, float>>&)
 {
     return {};
 }
@@ -361,15 +332,17 @@ FaceFrame FaceAnalyzer::analyze(const LumaImage&, bool)
 }
 
 namespace {
-std::shared_ptr<const FaceModels> loadModels(const QString&)
+std::shared_ptr<const FaceModels> loadModels(const QString&, const QString&, QString* problem)
 {
+    *problem = QCoreApplication::translate("FaceDescriptorNetwork", "Face Unlock is not in this build");
     return nullptr;
 }
 } // namespace
 
 #endif
 
-FaceAnalyzer::FaceAnalyzer(QString modelFolder) : m_modelFolder(std::move(modelFolder))
+FaceAnalyzer::FaceAnalyzer(QString modelFolder, QString networkFolder)
+    : m_modelFolder(std::move(modelFolder)), m_networkFolder(std::move(networkFolder))
 {}
 
 FaceAnalyzer::~FaceAnalyzer() = default;
@@ -384,15 +357,18 @@ void FaceAnalyzer::prepare()
     std::lock_guard lock(m_mutex);
     if (m_loading.valid())
         return;
-    auto promise = std::make_shared<std::promise<std::shared_ptr<const FaceModels>>>();
+    auto promise = std::make_shared<std::promise<Loaded>>();
     m_loading = promise->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [promise, folder = m_modelFolder] { promise->set_value(loadModels(folder)); });
+    QThreadPool::globalInstance()->start([promise, folder = m_modelFolder, networkFolder = m_networkFolder] {
+        Loaded loaded;
+        loaded.models = loadModels(folder, networkFolder, &loaded.problem);
+        promise->set_value(std::move(loaded));
+    });
 }
 
 void FaceAnalyzer::release()
 {
-    std::shared_future<std::shared_ptr<const FaceModels>> dropped;
+    std::shared_future<Loaded> dropped;
     {
         std::lock_guard lock(m_mutex);
         dropped = std::move(m_loading);
@@ -402,22 +378,30 @@ void FaceAnalyzer::release()
         qCInfo(log::faceUnlock) << "Face models released";
 }
 
+QString FaceAnalyzer::loadProblem() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_loading.valid() && m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+               ? m_loading.get().problem
+               : QString();
+}
+
 bool FaceAnalyzer::isLoaded() const
 {
     std::lock_guard lock(m_mutex);
     return m_loading.valid() && m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-           m_loading.get();
+           m_loading.get().models;
 }
 
 std::shared_ptr<const FaceModels> FaceAnalyzer::models()
 {
     prepare();
-    std::shared_future<std::shared_ptr<const FaceModels>> loading;
+    std::shared_future<Loaded> loading;
     {
         std::lock_guard lock(m_mutex);
         loading = m_loading;
     }
-    return loading.valid() ? loading.get() : nullptr;
+    return loading.valid() ? loading.get().models : nullptr;
 }
 
 } // namespace lumrik

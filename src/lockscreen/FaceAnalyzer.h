@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lockscreen/FaceDescriptorNetwork.h"
 #include "lockscreen/FaceFrame.h"
 #include "platform/FrameSource.h"
 
@@ -14,13 +15,15 @@ namespace lumrik {
 struct FaceModels;
 
 // Turns one camera image into a FaceFrame: faces by dlib's detector, 68 landmarks by its shape predictor,
-// yaw and pitch by OpenCV's solvePnP, and the identity descriptor `print` of our own (a levelled grey crop,
-// CLAHE, a grid of uniform-LBP histograms). The landmark model (libdlib-data, about 70 MB) is loaded off
-// the GUI thread by prepare() when a look starts and dropped by release() when it ends.
+// yaw and pitch by OpenCV's solvePnP, and the identity `print` by the face print network
+// (FaceDescriptorNetwork) over the face aligned on its landmarks. The landmark model (libdlib-data, about
+// 70 MB) and the network (about 25 MB in memory) are loaded off the GUI thread by prepare() when a look
+// starts and dropped by release() when it ends.
 class FaceAnalyzer {
 public:
-    // modelFolder holds shape_predictor_68_face_landmarks.dat.
-    explicit FaceAnalyzer(QString modelFolder = defaultModelFolder());
+    // modelFolder holds shape_predictor_68_face_landmarks.dat, networkFolder the face print network.
+    explicit FaceAnalyzer(QString modelFolder = defaultModelFolder(),
+                          QString networkFolder = FaceDescriptorNetwork::defaultFolder());
     virtual ~FaceAnalyzer();
 
     // Starts loading the models on a worker unless they are loaded or loading. Any thread.
@@ -30,11 +33,14 @@ public:
     bool isLoaded() const;
 
     // Any thread, one frame at a time per analyser. Waits for a load in progress, loads when none was
-    // started; without models (missing or unreadable file) every frame is empty.
+    // started; without models (a missing, unreadable or damaged file) every frame is empty.
     virtual FaceFrame analyze(const LumaImage& image, bool includeIdentity);
+    // Why the last load gave no models, in the user's words; empty when they loaded or none was tried.
+    QString loadProblem() const;
 
-    // The version of `print`: templates made with another cannot be matched.
-    static constexpr int printRevision = 1;
+    // The version of `print`: templates made with another cannot be matched. 1 was a hand-made texture
+    // descriptor that told too few people apart; 2 is the network's 128 values.
+    static constexpr int printRevision = 2;
     // No face-print descriptor on this system.
     static std::optional<int> faceprintRevision() { return std::nullopt; }
 
@@ -47,17 +53,19 @@ private:
     std::shared_ptr<const FaceModels> models();
 
     QString m_modelFolder;
+    QString m_networkFolder;
     mutable std::mutex m_mutex;
-    std::shared_future<std::shared_ptr<const FaceModels>> m_loading;
+    struct Loaded {
+        std::shared_ptr<const FaceModels> models;
+        QString problem; // why there are none
+    };
+    std::shared_future<Loaded> m_loading;
 };
 
-// The identity descriptor of a levelled face crop, apart for tests and benchmarks: grey crop of the square
-// of side 1.15 × the box's larger side about its centre (pixels, top-left origin), turned by rollDegrees
-// to level the eyes, at 96 × 96, equalised (CLAHE), 8 × 8 cells of 59-bin uniform-LBP histograms, each
-// square-rooted after L1 normalisation (Hellinger), then the whole scaled to kPrintScale × unit length.
-std::vector<float> facePrintDescriptor(const LumaImage& image, float centreX, float centreY, float boxSide,
-                                       float rollDegrees);
-// Ties the descriptor's distances to the matcher's band (thresholds 0.22 … 0.5); part of printRevision.
-inline constexpr float kPrintScale = 0.6f;
+// The face chip the network describes: the face turned upright and scaled on its 68 landmarks (at 150 × 150
+// with a quarter of padding, the alignment the network was trained on), grey, row by row; empty when the
+// landmarks are not 68. Apart for tests and benchmarks.
+std::vector<unsigned char> alignedFaceChip(const LumaImage& image,
+                                           const std::vector<std::pair<float, float>>& landmarks);
 
 } // namespace lumrik

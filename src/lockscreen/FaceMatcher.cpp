@@ -67,7 +67,7 @@ Score score(const std::vector<float>* identity, std::span<const float> geometry,
 std::pair<float, float> thresholds(std::span<const FaceSample> samples)
 {
     if (samples.size() < 2)
-        return {0.22f, 0.05f};
+        return {kPrintThresholdFloor, kGeometryThresholdFloor};
     std::vector<float> printMinima;
     std::vector<float> geometryMinima;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -84,7 +84,8 @@ std::pair<float, float> thresholds(std::span<const FaceSample> samples)
     }
     const float qp = quantile(std::move(printMinima), 0.8f);
     const float qg = quantile(std::move(geometryMinima), 0.8f);
-    return {std::min(0.5f, std::max(0.22f, 1.3f * qp)), std::min(0.14f, std::max(0.05f, 1.4f * qg))};
+    return {std::min(kPrintThresholdCap, std::max(kPrintThresholdFloor, 1.3f * qp)),
+            std::min(kGeometryThresholdCap, std::max(kGeometryThresholdFloor, 2.8f * qg))};
 }
 
 float quantile(std::vector<float> values, float q)

@@ -36,6 +36,16 @@ float quantile(std::vector<float> values, float q);
 
 inline constexpr float kFaceprintLimit = 0.45f;
 
+// The band a template's thresholds are kept in: 1.3 × the 0.8 quantile of the enrolled prints' nearest
+// distances, and 2.8 × that of their geometry. Set for the face print network, whose distances run about
+// 0.15–0.4 between pictures of one person and from 0.46 up between different people (the ORL portraits):
+// the print band sits just under the nearest different person, the geometry band is twice the one the
+// texture descriptor needed, since the network no longer leans on it.
+inline constexpr float kPrintThresholdFloor = 0.40f;
+inline constexpr float kPrintThresholdCap = 0.45f;
+inline constexpr float kGeometryThresholdFloor = 0.10f;
+inline constexpr float kGeometryThresholdCap = 0.28f;
+
 } // namespace FaceMatcher
 
 } // namespace lumrik

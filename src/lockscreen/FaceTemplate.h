@@ -68,6 +68,11 @@ struct FaceTemplate {
     std::optional<FaceTemplate> templateForCamera(const FaceCameraDevice& camera,
                                                   bool hasBuiltInCamera) const;
     bool canUseFaceprint(std::optional<int> runningFaceprintRevision) const;
+    // Whether this template can be matched by the running analyser: this version, that print revision.
+    bool isUsable(int runningPrintRevision) const
+    {
+        return version == kCurrentVersion && printRevision == runningPrintRevision;
+    }
     // The names of the cameras of allTemplates() that have one.
     QStringList enrolledCameras() const;
     // The new enrolment carrying the saved templates that stay valid for other cameras.

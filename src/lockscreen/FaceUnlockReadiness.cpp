@@ -19,6 +19,8 @@ QStringList FaceUnlockReadiness::notReadyReasons() const
         reasons << QStringLiteral("no camera");
         break;
     }
+    if (!modelProblem.isEmpty())
+        reasons << QStringLiteral("face print unavailable: %1").arg(modelProblem);
     if (!hasFace)
         reasons << QStringLiteral("no face enrolled");
     if (!session.isUsable())

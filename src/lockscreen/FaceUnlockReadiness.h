@@ -13,8 +13,9 @@ struct FaceUnlockReadiness {
     bool enabled = false;
     bool availableInThisBuild = false;
     CameraProbe::Result camera = CameraProbe::Result::NoCamera;
-    bool hasFace = false;
+    bool hasFace = false; // a face the running analyser can match
     SessionUnlock::State session;
+    QString modelProblem = {}; // why the face print cannot run; empty when it can
 
     // The reasons that keep face unlock from arming, in a fixed order; empty when it may arm. They go to
     // the diagnostic log only ("Lock: Face Unlock not armed (…)").

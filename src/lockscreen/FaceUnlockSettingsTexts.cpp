@@ -19,6 +19,13 @@ QString statusLine(const FaceUnlockSetup& setup, const Settings& settings)
     if (!setup.isAvailableInThisBuild)
         return QCoreApplication::translate("FaceUnlockSettingsTexts",
                                            "Not available in this version of Lumrik");
+    if (!setup.modelProblem.isEmpty())
+        return QCoreApplication::translate("FaceUnlockSettingsTexts", "Unavailable: %1")
+            .arg(setup.modelProblem);
+    if (!setup.hasFace && setup.faceOutdated)
+        return QCoreApplication::translate(
+            "FaceUnlockSettingsTexts",
+            "Set up your face again: Face Unlock now tells faces apart another way");
     if (!setup.hasFace)
         return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up your face below");
     if (setup.camera == CameraProbe::Result::Refused)
@@ -69,6 +76,9 @@ QString faceSubtitle(const FaceUnlockSetup& setup, const QStringList& enrolledCa
             .arg(QLocale().createSeparatedList(enrolledCameras));
     if (setup.hasFace)
         return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up");
+    if (setup.faceOutdated)
+        return QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                           "Made by an older version of Face Unlock: set it up again");
     return QCoreApplication::translate(
         "FaceUnlockSettingsTexts", "Takes a few seconds: look at the camera and move your head in a circle");
 }

@@ -1,5 +1,6 @@
 #include "lockscreen/FaceUnlockSetup.h"
 
+#include "lockscreen/FaceDescriptorNetwork.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "platform/OffGuiThread.h"
 
@@ -35,9 +36,19 @@ std::vector<FaceUnlockRequirement> FaceUnlockSetup::missingRequirements() const
 
 std::optional<bool> FaceUnlockSetup::needsPermission() const
 {
-    if (!isAvailableInThisBuild || !hasFace)
+    if (!isAvailableInThisBuild || !modelProblem.isEmpty() || !hasFace)
         return std::nullopt;
     return !missingRequirements().empty();
+}
+
+void FaceUnlockSetup::readFaceNow()
+{
+    const FaceUnlockVault::SavedFace saved = FaceUnlockVault::shared().savedFaceNow();
+    hasFace = saved == FaceUnlockVault::SavedFace::usable;
+    faceOutdated = saved == FaceUnlockVault::SavedFace::outdated;
+#if LUMRIK_HAVE_FACE_UNLOCK
+    modelProblem = FaceDescriptorNetwork::check(FaceDescriptorNetwork::defaultFolder());
+#endif
 }
 
 namespace {
@@ -72,7 +83,7 @@ void FaceUnlockSetup::read(QObject* context, std::function<void(const FaceUnlock
             setup.isAvailableInThisBuild = false;
 #endif
             setup.camera = CameraProbe::probe();
-            setup.hasFace = FaceUnlockVault::shared().hasFaceNow();
+            setup.readFaceNow();
             return setup;
         },
         [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });

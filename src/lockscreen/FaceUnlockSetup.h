@@ -35,13 +35,21 @@ struct FaceUnlockSetup {
     bool isAvailableInThisBuild = true;
     CameraProbe::Result camera = CameraProbe::Result::Opens;
     bool hasFace = false;
+    // A face is saved but made with an older face print: hasFace is false, it has to be set up again.
+    bool faceOutdated = false;
+    // Why faces cannot be told apart here (the face print's model missing or damaged); empty when they can.
+    QString modelProblem;
     std::optional<FaceUnlockCameraStatus> cameraStatus;
     bool operator==(const FaceUnlockSetup&) const = default;
+
+    // Fills hasFace, faceOutdated and modelProblem from the keyring and the model files. Blocking.
+    void readFaceNow();
 
     bool cameraAllowed() const { return camera != CameraProbe::Result::Refused; }
     // The requirements not met; empty when face unlock is not in this build.
     std::vector<FaceUnlockRequirement> missingRequirements() const;
-    // Nothing when face unlock is not in this build or no face is saved; false when nothing is missing; true
+    // Nothing when face unlock is not in this build or cannot run, or no face is saved; false when nothing is
+    // missing; true
     // when only what the system grants (camera, session) is missing.
     std::optional<bool> needsPermission() const;
     bool isWaitingForPermission() const { return needsPermission().value_or(false); }

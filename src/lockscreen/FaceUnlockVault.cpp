@@ -1,5 +1,6 @@
 #include "lockscreen/FaceUnlockVault.h"
 
+#include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -54,6 +55,15 @@ bool FaceUnlockVault::hasFaceNow()
     const auto& item = faceItem();
     return m_keychain.itemExists(item.service, item.account) ||
            m_keychain.itemExists(item.service, item.legacyAccount);
+}
+
+FaceUnlockVault::SavedFace FaceUnlockVault::savedFaceNow()
+{
+    if (!hasFaceNow())
+        return SavedFace::none;
+    const auto face = readFaceNow();
+    return !face || face->face.isUsable(FaceAnalyzer::printRevision) ? SavedFace::usable
+                                                                     : SavedFace::outdated;
 }
 
 std::optional<StoredFaceTemplate> FaceUnlockVault::readFaceNow()

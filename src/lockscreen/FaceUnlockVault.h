@@ -32,7 +32,7 @@ public:
     enum class ChangeError {
         notWritten, // the keyring refused, or (a lesson) the saved face is not the one held or has no
                     // template for that camera
-        timedOut // the keyring did not answer within kReadSeconds; what it does later is not waited for
+        timedOut    // the keyring did not answer within kReadSeconds; what it does later is not waited for
     };
     // How long the calls on a worker wait for the keyring (it can hang).
     static constexpr double kReadSeconds = 2;
@@ -46,6 +46,10 @@ public:
 
     // Blocking.
     bool hasFaceNow();
+    // Whether a face is saved and the running analyser can match it (a face of an older face print has to
+    // be set up again). Reads the face item.
+    enum class SavedFace { none, usable, outdated };
+    SavedFace savedFaceNow();
     // The saved face; nothing without one or when the item does not read as one.
     std::optional<StoredFaceTemplate> readFaceNow();
     Expected<void, SaveError> saveFaceNow(const FaceTemplate& face, bool hasBuiltInCamera,

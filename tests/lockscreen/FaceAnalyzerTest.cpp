@@ -32,6 +32,8 @@ protected:
         if (!QFileInfo::exists(FaceAnalyzer::defaultModelFolder() + QStringLiteral("/") +
                                QLatin1String(FaceAnalyzer::kLandmarkModelFile)))
             GTEST_SKIP() << "no landmark model in /usr/share/dlib (libdlib-data)";
+        if (!FaceDescriptorNetwork::check(FaceDescriptorNetwork::defaultFolder()).isEmpty())
+            GTEST_SKIP() << "no face print network: run scripts/deps.sh";
         grace = portrait(QStringLiteral("grace_hopper.jpg"));
         astronaut = astronautHead();
         if (grace.isNull() || astronaut.isNull())
@@ -83,7 +85,7 @@ TEST_F(FaceAnalyzerTest, EachPortraitShowsOneFrontalFace)
         EXPECT_LT(frame.faceLight->level, 0.85f);
         EXPECT_GT(frame.faceLight->contrast, 0.03f);
         ASSERT_TRUE(frame.print);
-        EXPECT_EQ(frame.print->size(), 64u * 59u);
+        EXPECT_EQ(frame.print->size(), static_cast<size_t>(FaceDescriptorNetwork::kDescriptorSize));
         EXPECT_FALSE(frame.faceprint || frame.pupilOffset || frame.time);
         // Without identity (probe mode): the same frame without a print.
         EXPECT_FALSE(analyse(placed(*picture, {}), false).print);
@@ -103,9 +105,10 @@ TEST_F(FaceAnalyzerTest, TwoFacesAndTinyFaces)
     // A face under 8 % of the frame's width: the empty frame.
     EXPECT_EQ(analyse(placed(grace, {.height = 100})), FaceFrame{});
     EXPECT_EQ(analyse(QImage(640, 480, QImage::Format_RGB32)), FaceFrame{});
-    // Without the model every frame is empty.
+    // Without the landmark model every frame is empty.
     FaceAnalyzer without(QStringLiteral("/nonexistent"));
     EXPECT_EQ(without.analyze(lumaOfImage(placed(grace, {})), true), FaceFrame{});
+    EXPECT_TRUE(without.loadProblem().contains(QStringLiteral("/nonexistent")));
 }
 
 TEST_F(FaceAnalyzerTest, JitteredCopiesMatchTheirOwnTemplateOnly)
@@ -122,9 +125,8 @@ TEST_F(FaceAnalyzerTest, JitteredCopiesMatchTheirOwnTemplateOnly)
     const FaceTemplate astronautFace = enrolled(astronaut);
     for (const FaceTemplate* face : {&graceFace, &astronautFace}) {
         EXPECT_GE(face->samples.size(), 8u);
-        // The descriptor's scale puts the thresholds inside the band, not at its ends.
-        EXPECT_GT(face->printThreshold, 0.22f);
-        EXPECT_LT(face->printThreshold, 0.5f);
+        EXPECT_GE(face->printThreshold, FaceMatcher::kPrintThresholdFloor);
+        EXPECT_LE(face->printThreshold, FaceMatcher::kPrintThresholdCap);
     }
     for (const Placement& look : looks) {
         EXPECT_TRUE(matches(graceFace, placed(grace, look))) << look.height;

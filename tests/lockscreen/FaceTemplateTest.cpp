@@ -91,21 +91,21 @@ TEST(FaceMatcherTest, QuantileIndexes)
 
 TEST(FaceMatcherTest, ThresholdsStayInTheirBands)
 {
-    EXPECT_EQ(FaceMatcher::thresholds(std::vector<FaceSample>{sample({0})}), std::pair(0.22f, 0.05f));
+    const std::pair floors(FaceMatcher::kPrintThresholdFloor, FaceMatcher::kGeometryThresholdFloor);
+    EXPECT_EQ(FaceMatcher::thresholds(std::vector<FaceSample>{sample({0})}), floors);
     // Identical samples: nearest distances 0, the floors.
-    EXPECT_EQ(FaceMatcher::thresholds(std::vector<FaceSample>{sample({1, 2}), sample({1, 2})}),
-              std::pair(0.22f, 0.05f));
+    EXPECT_EQ(FaceMatcher::thresholds(std::vector<FaceSample>{sample({1, 2}), sample({1, 2})}), floors);
     // Prints of different lengths: no finite print distance, the print floor.
     const auto lengths =
         FaceMatcher::thresholds(std::vector<FaceSample>{sample({1}), sample({1, 2}), sample({1, 2, 3})});
-    EXPECT_EQ(lengths.first, 0.22f);
-    // Spread samples: 1.3 × q80 and 1.4 × q80, capped at 0.5 and 0.14.
-    const std::vector<FaceSample> spread{sample({0}, {1}), sample({0.3f}, {1.05f}), sample({0.6f}, {1.1f})};
+    EXPECT_EQ(lengths.first, FaceMatcher::kPrintThresholdFloor);
+    // Spread samples: 1.3 × q80 and 2.8 × q80 inside the bands.
+    const std::vector<FaceSample> spread{sample({0}, {1}), sample({0.33f}, {1.05f}), sample({0.66f}, {1.1f})};
     const auto [print, geometry] = FaceMatcher::thresholds(spread);
-    EXPECT_NEAR(print, 0.39f, 1e-4);
-    EXPECT_NEAR(geometry, 1.4f * (0.05f / 1.025f), 1e-4);
+    EXPECT_NEAR(print, 1.3f * 0.33f, 1e-4);
+    EXPECT_NEAR(geometry, 2.8f * (0.05f / 1.025f), 1e-4);
     const auto capped = FaceMatcher::thresholds(std::vector<FaceSample>{sample({0}, {1}), sample({2}, {3})});
-    EXPECT_EQ(capped, std::pair(0.5f, 0.14f));
+    EXPECT_EQ(capped, std::pair(FaceMatcher::kPrintThresholdCap, FaceMatcher::kGeometryThresholdCap));
 }
 
 TEST(FaceTemplateTest, TemplateForCamera)

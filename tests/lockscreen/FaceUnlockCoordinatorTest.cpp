@@ -91,7 +91,7 @@ FaceCameraDevice cameraOf(const QString& model, const QString& id,
 FaceTemplate faceSetUpWith(const QString& model, FaceCameraKind kind = FaceCameraKind::external)
 {
     FaceTemplate face;
-    face.printRevision = 1;
+    face.printRevision = FaceAnalyzer::printRevision;
     face.samples = {FaceSample{{0.5f}, {1, 1}, std::nullopt}};
     face.createdAt = QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
     face.camera = FaceTemplate::EnrolledCamera{model, model + QStringLiteral(" Camera"), kind};
@@ -373,6 +373,17 @@ TEST(FaceUnlockCoordinatorTest, TheSavedFaceIsReadAgainAtEachLock)
     EXPECT_EQ(scansStarted(), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("Scan not started: the saved face could not be read")));
     rig.coordinator->didUnlock();
+
+    // A face made with the older face print is never matched: it has to be set up again.
+    FaceTemplate older = faceSetUpWith(QStringLiteral("A"));
+    older.printRevision = FaceAnalyzer::printRevision - 1;
+    rig.saved = StoredFaceTemplate::of(older);
+    rig.coordinator->arm();
+    rig.coordinator->handle(Event::of(Event::Kind::click));
+    EXPECT_EQ(scansStarted(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("The saved face was made with face print 1, not 2")));
+    rig.coordinator->didUnlock();
+    rig.saved.reset();
 
     // Set up again, with the keyring slow to answer: a click waits for the read, the camera released.
     rig.saved = StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("B")));

@@ -240,6 +240,35 @@ TEST(LockScreenSettingsContent, RowsFollowTheSnapshot)
         EXPECT_EQ(rig.buttonTexts(), (QStringList{u"Delete"_s, u"Set Up for This Camera…"_s}));
     }
     {
+        // The face print's model is damaged: unavailable with the reason, nothing can be switched on or set
+        // up.
+        PageRig rig;
+        rig.settings.faceUnlockEnabled.set(true);
+        FaceUnlockSetup damaged = readySetup();
+        damaged.modelProblem = u"The face recognition model is damaged (/m/face_recognition_model.bin)"_s;
+        rig.open(damaged);
+        EXPECT_EQ(rig.page->faceUnlockRow()->subtitle(),
+                  u"Unavailable: The face recognition model is damaged (/m/face_recognition_model.bin)"_s);
+        EXPECT_FALSE(rig.page->faceUnlockRow()->isEnabled());
+        EXPECT_FALSE(rig.page->faceUnlockRow()->isOn());
+        EXPECT_EQ(rig.buttonTexts(), (QStringList{u"Delete"_s, u"Set Up Again (off)"_s}));
+    }
+    {
+        // A face of the older face print: it has to be set up again, and can be deleted.
+        PageRig rig;
+        rig.settings.faceUnlockEnabled.set(true);
+        FaceUnlockSetup outdated = readySetup();
+        outdated.hasFace = false;
+        outdated.faceOutdated = true;
+        rig.open(outdated);
+        EXPECT_EQ(rig.page->faceUnlockRow()->subtitle(),
+                  u"Set up your face again: Face Unlock now tells faces apart another way"_s);
+        EXPECT_EQ(rig.page->faceRow()->subtitle(),
+                  u"Made by an older version of Face Unlock: set it up again"_s);
+        EXPECT_FALSE(rig.page->faceUnlockRow()->isOn());
+        EXPECT_EQ(rig.buttonTexts(), (QStringList{u"Delete"_s, u"Set Up Again"_s}));
+    }
+    {
         PageRig rig;
         FaceUnlockSetup notBuilt;
         notBuilt.isAvailableInThisBuild = false;

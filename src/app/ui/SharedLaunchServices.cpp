@@ -360,7 +360,7 @@ void installFrameSources()
                 [] {
                     FaceUnlockSetup setup;
                     setup.camera = CameraProbe::Result::Opens;
-                    setup.hasFace = FaceUnlockVault::shared().hasFaceNow();
+                    setup.readFaceNow();
                     return setup;
                 },
                 [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
@@ -413,7 +413,10 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         // The journeys' camera plays a folder of pictures.
         if (!TestHooks::value(TestHook::frames).isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
-        readiness.hasFace = FaceUnlockVault::shared().hasFaceNow();
+        FaceUnlockSetup face;
+        face.readFaceNow();
+        readiness.hasFace = face.hasFace;
+        readiness.modelProblem = face.modelProblem;
         return readiness;
     }));
 }

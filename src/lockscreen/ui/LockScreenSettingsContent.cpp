@@ -164,7 +164,9 @@ void LockScreenSettingsContent::apply(const Snapshot& snapshot)
     auto* buttons = m_faceButtons->layout();
     const bool cameraAllowed = snapshot.setup.cameraAllowed();
     const auto& status = snapshot.setup.cameraStatus;
-    if (snapshot.setup.hasFace) {
+    const bool faceSaved = snapshot.setup.hasFace || snapshot.setup.faceOutdated;
+    const bool canRun = snapshot.setup.modelProblem.isEmpty();
+    if (faceSaved) {
         auto* remove = SettingsButtonStyle::make(tr("Delete"), SettingsButtonStyle::Kind::Destructive);
         remove->setObjectName(QStringLiteral("faceDelete"));
         connect(remove, &QPushButton::clicked, this, [this] {
@@ -177,12 +179,12 @@ void LockScreenSettingsContent::apply(const Snapshot& snapshot)
     QPushButton* setUp = nullptr;
     if (status && status->kind == FaceUnlockCameraStatus::Kind::needsEnrollment) {
         setUp = SettingsButtonStyle::make(tr("Set Up for This Camera…"), SettingsButtonStyle::Kind::Primary);
-        setUp->setEnabled(cameraAllowed);
+        setUp->setEnabled(cameraAllowed && canRun);
     } else {
-        setUp = SettingsButtonStyle::make(snapshot.setup.hasFace ? tr("Set Up Again") : tr("Set Up…"),
+        setUp = SettingsButtonStyle::make(faceSaved ? tr("Set Up Again") : tr("Set Up…"),
                                           snapshot.setup.hasFace ? SettingsButtonStyle::Kind::Secondary
                                                                  : SettingsButtonStyle::Kind::Primary);
-        setUp->setEnabled(cameraAllowed &&
+        setUp->setEnabled(cameraAllowed && canRun &&
                           !(status && status->kind == FaceUnlockCameraStatus::Kind::unavailable));
     }
     setUp->setObjectName(QStringLiteral("faceSetUp"));

@@ -1,0 +1,199 @@
+// Face matching over the ORL portraits (40 people, 10 grey 92 × 112 pictures each): every person is enrolled
+// from their first 3 pictures the way an enrolment makes a template (the samples' prints and geometry, the
+// thresholds the matcher derives from them), then each template is matched against the person's other 7
+// pictures and all 390 pictures of the other 39 people. Prints the false accepts (goal: none of 15,600) and
+// false refusals (goal: at most 5 % of 280) at the template's own thresholds, and the time of one analysis
+// (detect, align, describe) of a 640 × 480 frame (goal: at most 60 ms on one core; run under taskset -c 0).
+//   lumrik_bench_face_matching [ORL folder, default /work/shared/data/faces-orl]
+#include "lockscreen/FaceAnalyzer.h"
+#include "lockscreen/FaceMatcher.h"
+#include "lockscreen/FaceTemplate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+using namespace lumrik;
+
+namespace {
+
+constexpr int kPeople = 40;
+constexpr int kPictures = 10;
+constexpr int kEnrolled = 3;
+
+LumaImage lumaOf(const QImage& grey)
+{
+    LumaImage image;
+    image.width = grey.width();
+    image.height = grey.height();
+    image.pixels.resize(static_cast<size_t>(image.width * image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const uchar* line = grey.constScanLine(y);
+        std::copy(line, line + image.width,
+                  image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width);
+    }
+    return image;
+}
+
+// The portrait scaled up three times (the detector misses faces under about 80 pixels) on a border of its
+// own background, so that the whole head is in the frame.
+QImage framed(const QImage& picture, int width, int height)
+{
+    QImage frame(width, height, QImage::Format_Grayscale8);
+    frame.fill(picture.pixelColor(0, 0));
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize size = picture.size() * 3;
+    painter.drawImage(QRect(QPoint((width - size.width()) / 2, (height - size.height()) / 2), size), picture);
+    painter.end();
+    return frame;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/shared/data/faces-orl");
+    FaceAnalyzer analyzer;
+
+    std::vector<std::vector<std::optional<FaceSample>>> samples(kPeople);
+    int withoutPrint = 0;
+    for (int person = 0; person < kPeople; ++person) {
+        for (int picture = 0; picture < kPictures; ++picture) {
+            const QImage image(QStringLiteral("%1/s%2/%3.pgm").arg(folder).arg(person + 1).arg(picture + 1));
+            if (image.isNull()) {
+                std::fprintf(stderr, "missing %s/s%d/%d.pgm\n", qPrintable(folder), person + 1, picture + 1);
+                return 1;
+            }
+            const FaceFrame frame = analyzer.analyze(
+                lumaOf(framed(image.convertToFormat(QImage::Format_Grayscale8), 640, 480)), true);
+            if (frame.print && frame.geometry) {
+                samples[static_cast<size_t>(person)].push_back(
+                    FaceSample{*frame.print, *frame.geometry, std::nullopt});
+            } else {
+                samples[static_cast<size_t>(person)].push_back(std::nullopt);
+                ++withoutPrint;
+                std::fprintf(stderr, "no print for s%d/%d: %d face(s), yaw %.0f°, pitch %.0f°\n", person + 1,
+                             picture + 1, frame.faceCount, static_cast<double>(frame.yaw),
+                             static_cast<double>(frame.pitch));
+            }
+        }
+    }
+
+    int falseAccepts = 0, falseRefusals = 0, ownMatches = 0, otherMatches = 0;
+    FILE* dump = qEnvironmentVariableIsSet("FACE_MATCHING_DUMP")
+                     ? std::fopen(qgetenv("FACE_MATCHING_DUMP").constData(), "w")
+                     : nullptr;
+    int refusedWithoutPrint = 0, refusedByPrint = 0, refusedByGeometry = 0;
+    std::vector<float> ownDistances, otherDistances;
+    float printThresholdMin = 1e9f, printThresholdMax = 0;
+    for (int person = 0; person < kPeople; ++person) {
+        FaceTemplate face;
+        for (int picture = 0; picture < kEnrolled; ++picture) {
+            if (const auto& sample = samples[static_cast<size_t>(person)][static_cast<size_t>(picture)])
+                face.samples.push_back(*sample);
+        }
+        std::tie(face.printThreshold, face.geometryThreshold) = FaceMatcher::thresholds(face.samples);
+        printThresholdMin = std::min(printThresholdMin, face.printThreshold);
+        printThresholdMax = std::max(printThresholdMax, face.printThreshold);
+        for (int other = 0; other < kPeople; ++other) {
+            for (int picture = other == person ? kEnrolled : 0; picture < kPictures; ++picture) {
+                const auto& sample = samples[static_cast<size_t>(other)][static_cast<size_t>(picture)];
+                bool matched = false;
+                if (sample && !face.samples.empty()) {
+                    const FaceMatcher::Score score =
+                        FaceMatcher::score(&sample->print, sample->geometry, face.samples, false);
+                    matched = score.print <= face.printThreshold && score.geometry <= face.geometryThreshold;
+                    if (dump)
+                        std::fprintf(dump, "%d %f %f %f %f %f\n", other == person,
+                                     static_cast<double>(score.print), static_cast<double>(score.geometry),
+                                     static_cast<double>(face.printThreshold),
+                                     static_cast<double>(face.geometryThreshold),
+                                     static_cast<double>(FaceMatcher::thresholds(face.samples).first));
+                    (other == person ? ownDistances : otherDistances).push_back(score.print);
+                }
+                if (other == person) {
+                    ++ownMatches;
+                    falseRefusals += !matched;
+                    if (!sample) {
+                        ++refusedWithoutPrint;
+                    } else if (!matched) {
+                        const FaceMatcher::Score score =
+                            FaceMatcher::score(&sample->print, sample->geometry, face.samples, false);
+                        refusedByPrint += score.print > face.printThreshold;
+                        refusedByGeometry += score.geometry > face.geometryThreshold;
+                    }
+                } else {
+                    ++otherMatches;
+                    if (matched) {
+                        ++falseAccepts;
+                        std::printf("accepted: s%d/%d for s%d\n", other + 1, picture + 1, person + 1);
+                    }
+                }
+            }
+        }
+    }
+    std::sort(ownDistances.begin(), ownDistances.end());
+    std::sort(otherDistances.begin(), otherDistances.end());
+    const auto at = [](const std::vector<float>& v, double q) {
+        return v.empty() ? 0.0f : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+    };
+
+    std::printf("face print revision %d\n", FaceAnalyzer::printRevision);
+    std::printf("pictures without a print: %d of %d\n", withoutPrint, kPeople * kPictures);
+    std::printf("print thresholds of the templates: %.3f … %.3f\n", static_cast<double>(printThresholdMin),
+                static_cast<double>(printThresholdMax));
+    std::printf("false accepts: %d of %d different-person matches\n", falseAccepts, otherMatches);
+    std::printf("false refusals: %d of %d own pictures (%.1f %%)\n", falseRefusals, ownMatches,
+                100.0 * falseRefusals / std::max(1, ownMatches));
+    std::printf("refused: %d without a print, %d over the print threshold, %d over the geometry threshold\n",
+                refusedWithoutPrint, refusedByPrint, refusedByGeometry);
+    std::printf("own distance: median %.3f, 95th %.3f, max %.3f\n",
+                static_cast<double>(at(ownDistances, 0.5)), static_cast<double>(at(ownDistances, 0.95)),
+                static_cast<double>(at(ownDistances, 1.0)));
+    std::printf("other distance: min %.3f, 1st %.3f, median %.3f\n",
+                static_cast<double>(at(otherDistances, 0)), static_cast<double>(at(otherDistances, 0.01)),
+                static_cast<double>(at(otherDistances, 0.5)));
+
+    // One analysis of a 640 × 480 camera frame with the face at a usual distance.
+    const QImage portrait(QStringLiteral("%1/s1/1.pgm").arg(folder));
+    QImage frame(640, 480, QImage::Format_Grayscale8);
+    frame.fill(QColor(90, 90, 90));
+    {
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(320 - 138, 240 - 168, 276, 336), portrait);
+    }
+    const LumaImage luma = lumaOf(frame);
+    if (!analyzer.analyze(luma, true).print) {
+        std::printf("the 640 × 480 frame gave no print\n");
+        return 1;
+    }
+    const auto time = [&](bool identity) {
+        std::vector<double> times;
+        for (int run = 0; run < 30; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(analyzer.analyze(luma, identity));
+            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        return std::pair(times[times.size() / 2], times.front());
+    };
+    const auto [median, fastest] = time(true);
+    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms\n", median, fastest);
+    const auto [withoutMedian, withoutFastest] = time(false);
+    std::printf("of which without the print (detect, landmarks, pose): median %.1f ms, fastest %.1f ms\n",
+                withoutMedian, withoutFastest);
+    return 0;
+}

@@ -53,7 +53,7 @@ wait_for retries || fail "the trigger was not asked for again"
 [ "$(grep -c "is taken by another program" "$log")" -eq 1 ] || fail "the refusal was logged more than once"
 
 # fluxbox quits, and its grab of Super+Tab goes with it: its windows going away is the sign to ask again, well
-# before the next try of the back-off (30 s after the start).
+# before the next try of the back-off (14 s after the refusal).
 let_go=$SECONDS
 kill "$wm"
 wait_for -t 10 process_ended "$wm" || kill -KILL "$wm" 2>/dev/null || true

@@ -386,6 +386,9 @@ AltTabKeyTap::Start X11AltTabKeyTap::start(quint32 keyCode, quint32 modifiers, H
         {
             std::lock_guard guard(w.lock);
             granted = w.grabTrigger();
+            // Granted while a shortcut is being recorded: the recorder keeps the key until it is done.
+            if (granted && w.router.isSuspended)
+                w.ungrabTrigger();
         }
         w.listening = granted;
         // The checks read the connection here: events they took in wait in the queue for the thread.

@@ -20,6 +20,8 @@
 #   locked       the session locked (logind), Face Unlock off
 #   keepawake    Keep Awake for 2 hours from the tray menu (logind's stand-in holds the lock), its countdown in
 #                the closed notch
+#   keytaken     the window switcher on with Super+Tab, which openbox has bound for itself: the switcher
+#                waits for its key the whole time (not in the default list)
 # Usage: bench/idle_scenarios.sh build/test/src/lumrik [SCENARIO...]   (default: all of them; a program
 # built with -DLUMRIK_TEST_HOOKS=ON: the site and the service addresses come through test hooks)
 set -euo pipefail
@@ -172,6 +174,16 @@ scenario() {
         login1 "$session" org.freedesktop.login1.Session.Lock >/dev/null
         wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail "the lock was not seen"
         ;;
+    keytaken)
+        mkdir -p "$XDG_CONFIG_HOME/openbox"
+        sed 's|<keyboard>|<keyboard><keybind key="W-Tab"><action name="NextWindow"/></keybind>|' \
+            /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
+        openbox --reconfigure
+        defaults ',\n  "altTabEnabled": true,\n  "altTabTrigger": "command"'
+        start_program
+        wait_for grep -q "Window switcher: .* is taken by another program" "$log" ||
+            fail "openbox did not hold Super+Tab"
+        ;;
     *) fail "unknown scenario $name" ;;
     esac
     sleep "${LUMRIK_BENCH_SETTLE:-10}" # the settling time before the window, as bench/idle_cost.sh waits
@@ -188,5 +200,9 @@ scenario() {
         cut -f2- | sed 's/^/  /'
     stop_program
     stop_services
+    if [ "$name" = keytaken ]; then
+        rm -f "$XDG_CONFIG_HOME/openbox/rc.xml"
+        openbox --reconfigure
+    fi
 }
 for name in "${scenarios[@]}"; do scenario "$name"; done

@@ -25,13 +25,17 @@ public:
         std::function<void(const Key&)> key;
         std::function<void()> modifiersChanged; // a modifier went down or up while open
         std::function<void()> freed;            // the GUI did not answer in time: the keyboard was let go
+        // While the trigger is taken: something happened that may have let it go (the keyboard's layout
+        // changed). There is no event for another program's grab ending, so this is only a hint to ask again.
+        std::function<void()> mayBeFree;
     };
     enum class Start { Listening, Taken, NoDisplay };
 
     virtual ~AltTabKeyTap() = default;
 
     // Grabs the trigger (keyCode and modifiers as the shortcut settings store them). Taken: another program
-    // holds it; nothing is left grabbed then.
+    // holds it; nothing is left grabbed then, but the tap keeps its connection and waits, and a later start
+    // for the same trigger asks again on that connection.
     virtual Start start(quint32 keyCode, quint32 modifiers, Handler handler) = 0;
     // Lets go of the trigger and the keyboard. Safe to call more than once.
     virtual void stop() = 0;

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
@@ -177,6 +179,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
     }
     // The recency of applications and windows follows the window manager's active window.
     connect(&X11WindowWatch::shared(), &WindowWatch::changed, this, [this] {
+        triggerMayBeFree();
         const std::optional<DesktopWindows::WindowId> active = m_env.windows->activeWindow();
         if (m_session) {
             const QWindow* panel = m_panel ? m_panel->window() : nullptr;
@@ -217,6 +220,7 @@ void AltTabController::listen()
     handler.key = [this](const AltTabKeyTap::Key& key) { handleKey(key); };
     handler.modifiersChanged = [this] { commitIfReleased(); };
     handler.freed = [this] { closeSwitcher(std::nullopt, false); };
+    handler.mayBeFree = [this] { triggerMayBeFree(); };
     const AltTabKeyTap::Start start = m_tap->start(m_shortcut.keyCode, m_shortcut.modifiers, handler);
     switch (start) {
     case AltTabKeyTap::Start::Listening:
@@ -228,6 +232,7 @@ void AltTabController::listen()
                 << "Window switcher:" << m_shortcut.displayString() << "through a key grab";
         m_listening.set(Listening::EventTap);
         m_retry.cancel();
+        m_nextRetry = kRetryInterval;
         return;
     case AltTabKeyTap::Start::Taken:
         if (!m_loggedRefusal)
@@ -246,20 +251,49 @@ void AltTabController::listen()
     }
 }
 
+// No event says that another program's passive grab ended, so the tries back off and then stop; changes
+// of the desktop (triggerMayBeFree) start them over. Nothing is polled for long while the trigger is taken.
 void AltTabController::scheduleRetry()
 {
     if (!m_env.scheduler || m_retry.isPending())
         return;
-    m_retry = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(kRetryInterval, [this] {
-        if (!m_isActive.peek() || m_listening.peek() == Listening::EventTap)
-            return;
-        if (m_env.isSuspended && m_env.isSuspended()) {
-            scheduleRetry(); // asked again once the user is back
-            return;
-        }
-        qCDebug(log::app) << "Window switcher: asking for the trigger again";
-        listen();
+    if (!m_nextRetry) {
+        qCDebug(log::app)
+            << "Window switcher: the trigger is still taken, asking again when the desktop changes";
+        return;
+    }
+    const double delay = *m_nextRetry;
+    m_nextRetry =
+        delay >= kRetryLongest ? std::nullopt : std::optional<double>(std::min(delay * 2, kRetryLongest));
+    m_retryIsHint = false;
+    m_retry = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(delay, [this] { askAgain(); }));
+}
+
+void AltTabController::triggerMayBeFree()
+{
+    if (!m_env.scheduler || !m_isActive.peek() || !m_registrationFailed.peek() ||
+        m_listening.peek() == Listening::EventTap)
+        return;
+    m_nextRetry = kRetryInterval;
+    if (m_retryIsHint && m_retry.isPending())
+        return;
+    m_retryIsHint = true;
+    m_retry = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(kHintDelay, [this] {
+        m_retryIsHint = false;
+        askAgain();
     }));
+}
+
+void AltTabController::askAgain()
+{
+    if (!m_isActive.peek() || m_listening.peek() == Listening::EventTap)
+        return;
+    if (m_env.isSuspended && m_env.isSuspended()) {
+        scheduleRetry(); // asked again once the user is back
+        return;
+    }
+    qCDebug(log::app) << "Window switcher: asking for the trigger again";
+    listen();
 }
 
 void AltTabController::stopListening()
@@ -267,6 +301,9 @@ void AltTabController::stopListening()
     if (m_tap)
         m_tap->stop();
     m_tap.reset();
+    m_retry.cancel();
+    m_retryIsHint = false;
+    m_nextRetry = kRetryInterval;
     m_registrationFailed.set(false);
     m_listening.set(Listening::None);
 }

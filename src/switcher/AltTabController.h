@@ -100,15 +100,23 @@ public:
     void closeSwitcher(std::optional<quint64> commit, bool animated);
     // An application came to the front (its identity as AltTabOrder::appKey gives it).
     void noteActivated(const QString& app, std::optional<quint64> window);
+    // While another program holds the trigger: the desktop changed in a way that may have let it go (a
+    // window went, the active window or the keyboard's layout changed). Asks again shortly, once for a burst.
+    void triggerMayBeFree();
 
-    // Seconds between retries of a refused trigger, and of the release check while open.
+    // A refused trigger is asked for again after kRetryInterval seconds, then after twice as long each time
+    // up to kRetryLongest; after that try only a change of the desktop asks again. kHintDelay gathers a
+    // burst of such changes into one try. The release check runs every kReleaseCheckInterval while open.
     static constexpr double kRetryInterval = 2.0;
+    static constexpr double kRetryLongest = 300.0;
+    static constexpr double kHintDelay = 0.5;
     static constexpr double kReleaseCheckInterval = 0.1;
 
 private:
     void listen();
     void stopListening();
     void scheduleRetry();
+    void askAgain();
     void open(bool reverse);
     void commitSwitch(const AltTabWindow& window);
     void scheduleReleaseCheck();
@@ -128,6 +136,8 @@ private:
     std::unique_ptr<WindowCapture> m_capture;
     bool m_loggedRefusal = false;
     ScheduledTask m_retry;
+    std::optional<double> m_nextRetry = kRetryInterval; // none: the back-off has ended
+    bool m_retryIsHint = false;
     ScheduledTask m_releaseCheck;
     ScheduledTask m_closing;
     QList<quint64> m_observerTokens;

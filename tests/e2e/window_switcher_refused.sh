@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window switcher under fluxbox, whose keys file binds Super+Tab: the switcher's grab is refused, the
 # refusal is logged once, nothing listens, no grab of ours is left (Super+Tab never reaches the switcher, typing
-# reaches a terminal) and the retries every 2 s stay quiet.
+# reaches a terminal) and the retries, each later than the one before, stay quiet. Once fluxbox lets go of the key
+# (it quits), the switcher takes it at the next sign of it (a window going away) and Super+Tab is the switcher's.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,7 +47,18 @@ xdotool key Return
 wait_for grep -q "still free" "$work/One.txt" || fail "the keyboard did not reach the terminal"
 ! grep -q "trigger pressed" "$log" || fail "the switcher took the trigger"
 
-# The retries every 2 s ask again without another line.
+# The retries (after 2 s, then 4 s more) ask again without another line.
 retries() { [ "$(grep -c "asking for the trigger again" "$log")" -ge 2 ]; }
 wait_for retries || fail "the trigger was not asked for again"
 [ "$(grep -c "is taken by another program" "$log")" -eq 1 ] || fail "the refusal was logged more than once"
+
+# fluxbox quits, and its grab of Super+Tab goes with it: its windows going away is the sign to ask again, well
+# before the next try of the back-off (14 s after the refusal).
+let_go=$SECONDS
+kill "$wm"
+wait_for -t 10 process_ended "$wm" || kill -KILL "$wm" 2>/dev/null || true
+wait_for grep -q "through a key grab" "$log" || fail "the switcher did not take the key fluxbox let go of"
+echo "the key was taken $((SECONDS - let_go)) s after fluxbox quit"
+[ "$(grep -c "asking for the trigger again" "$log")" -le 6 ] || fail "the switcher kept polling for the key"
+xdotool key super+Tab
+wait_for grep -q "trigger pressed" "$log" || fail "Super+Tab did not reach the switcher"

@@ -159,29 +159,63 @@ struct Bed {
 
 } // namespace
 
-TEST(AltTabController, RefusedTriggerIsAskedForAgainEveryTwoSeconds)
+TEST(AltTabController, RefusedTriggerBacksOffThenWaitsForTheDesktop)
 {
     Bed bed(AltTabKeyTap::Start::Taken);
     bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
     EXPECT_EQ(bed.controller->listening(), AltTabController::Listening::None);
     EXPECT_TRUE(bed.controller->shortcutRegistrationFailed());
     EXPECT_EQ(bed.tap->starts, 1);
+    FakeTap* const first = bed.tap;
+
+    // Each try comes twice as late as the one before, up to five minutes; after that try none is due.
+    for (double delay : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 128.0, 256.0, 300.0}) {
+        const int before = bed.tap->starts;
+        bed.scheduler.advance(delay - 0.01);
+        EXPECT_EQ(bed.tap->starts, before) << "early try before " << delay << " s";
+        bed.scheduler.advance(0.01);
+        EXPECT_EQ(bed.tap->starts, before + 1) << "no try after " << delay << " s";
+    }
+    EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "the back-off ended: nothing polls";
+    bed.scheduler.advance(3600);
+    EXPECT_EQ(bed.tap->starts, 10);
+    EXPECT_EQ(bed.tap, first) << "every try asks the same tap, on its one connection";
+
+    // A burst of hints (the layout changed, windows went) is one try, soon; the back-off starts over.
+    bed.tap->handler.mayBeFree();
+    bed.controller->triggerMayBeFree();
+    bed.scheduler.advance(AltTabController::kHintDelay);
+    EXPECT_EQ(bed.tap->starts, 11);
     bed.scheduler.advance(AltTabController::kRetryInterval);
-    EXPECT_EQ(bed.tap->starts, 2);
+    EXPECT_EQ(bed.tap->starts, 12);
+
+    // Freed: the next hint's try gets it, and no timer runs while listening.
     bed.tap->answer = AltTabKeyTap::Start::Listening;
-    bed.scheduler.advance(AltTabController::kRetryInterval);
+    bed.tap->handler.mayBeFree();
+    bed.scheduler.advance(AltTabController::kHintDelay);
     EXPECT_EQ(bed.controller->listening(), AltTabController::Listening::EventTap);
     EXPECT_FALSE(bed.controller->shortcutRegistrationFailed());
     EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "no timer while listening";
+    bed.controller->triggerMayBeFree();
+    EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "a hint while listening asks nothing";
 
     bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
     EXPECT_EQ(bed.controller->listening(), AltTabController::Listening::None);
+
+    // Off while refused: no timer is left, and a hint asks nothing.
+    Bed off(AltTabKeyTap::Start::Taken);
+    off.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    off.scheduler.advance(AltTabController::kRetryInterval + 4.0);
+    off.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    off.controller->triggerMayBeFree();
+    EXPECT_EQ(off.scheduler.pendingCount(), 0);
 
     // Without an X11 display nothing listens and nothing retries.
     Bed wayland(AltTabKeyTap::Start::NoDisplay);
     wayland.controller->setEnabled(true, AltTabSettings::commandShortcut());
     EXPECT_EQ(wayland.controller->listening(), AltTabController::Listening::None);
     EXPECT_FALSE(wayland.controller->shortcutRegistrationFailed());
+    wayland.controller->triggerMayBeFree();
     EXPECT_EQ(wayland.scheduler.pendingCount(), 0);
 }
 

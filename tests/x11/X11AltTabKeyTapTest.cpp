@@ -1,4 +1,5 @@
-// Runs on a real X server (Xvfb): the window switcher's trigger grab follows the keyboard's layout.
+// Runs on a real X server (Xvfb): the window switcher's trigger grab follows the keyboard's layout, and waits
+// on one connection while another program holds it.
 #include "platform/linux/X11AltTabKeyTap.h"
 
 #include "support/TestSupport.h"
@@ -10,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 using namespace lumrik;
@@ -44,6 +46,18 @@ public:
         return true;
     }
 
+    // Takes Super with the key code and keeps it, as a window manager binding it does.
+    void hold(xcb_keycode_t code)
+    {
+        xcb_grab_key(m_c, 1, m_root, XCB_MOD_MASK_4, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); // the grab is in place
+    }
+    void letGo(xcb_keycode_t code)
+    {
+        xcb_ungrab_key(m_c, code, m_root, XCB_MOD_MASK_4);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+    }
+
     std::vector<xcb_keysym_t> symbols(xcb_keycode_t code, uint8_t& perCode)
     {
         auto* reply = xcb_get_keyboard_mapping_reply(m_c, xcb_get_keyboard_mapping(m_c, code, 1), nullptr);
@@ -64,6 +78,17 @@ private:
     xcb_connection_t* m_c;
     xcb_window_t m_root = 0;
 };
+
+int openSockets()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        count += !error && target.string().rfind("socket:", 0) == 0;
+    }
+    return count;
+}
 
 } // namespace
 
@@ -108,5 +133,44 @@ TEST(X11AltTabKeyTapOnX, TheTriggerFollowsTheKeyboardLayout)
     EXPECT_TRUE(test::waitUntil([&] { return other.canGrab(kSpareCode); }));
 
     tap.stop();
+    EXPECT_TRUE(other.canGrab(tabCode)) << "nothing is left grabbed";
+}
+
+TEST(X11AltTabKeyTapOnX, ATakenTriggerIsAskedForAgainOnTheConnectionThatWaits)
+{
+    OtherClient other;
+    const xcb_keycode_t tabCode = 23;
+    uint8_t perCode = 0;
+    const std::vector<xcb_keysym_t> spare = other.symbols(kSpareCode, perCode);
+    other.hold(tabCode);
+
+    X11AltTabKeyTap tap;
+    int hints = 0;
+    AltTabKeyTap::Handler handler;
+    handler.mayBeFree = [&] { ++hints; };
+    const int sockets = openSockets();
+    ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Taken);
+    EXPECT_FALSE(tap.isListening());
+    EXPECT_EQ(openSockets(), sockets + 1) << "the tap keeps its connection while it waits";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Taken);
+    EXPECT_EQ(openSockets(), sockets + 1) << "a try is asked on that connection, not on a new one";
+
+    // A layout change is a hint that the key may have been let go.
+    other.setSymbols(kSpareCode, perCode, spare);
+    EXPECT_TRUE(test::waitUntil([&] { return hints > 0; })) << "no hint from the layout change";
+
+    // Let go while a shortcut is being recorded: the tap takes the trigger only once the recording ends.
+    tap.setSuspended(true);
+    other.letGo(tabCode);
+    ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Listening);
+    EXPECT_TRUE(tap.isListening());
+    EXPECT_EQ(openSockets(), sockets + 1);
+    EXPECT_TRUE(other.canGrab(tabCode)) << "the recorder keeps the key";
+    tap.setSuspended(false);
+    EXPECT_FALSE(other.canGrab(tabCode)) << "the switcher has its key";
+
+    tap.stop();
+    EXPECT_EQ(openSockets(), sockets);
     EXPECT_TRUE(other.canGrab(tabCode)) << "nothing is left grabbed";
 }

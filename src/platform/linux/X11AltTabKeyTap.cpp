@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <iterator>
 #include <mutex>
@@ -73,6 +74,9 @@ struct X11AltTabKeyTap::Worker {
     quint32 keyCode = 0;
     quint32 modifiers = 0;
     std::vector<Grab> held; // the trigger's grabs in place (none while refused or suspended)
+    // The trigger was granted (also while suspended since); false while another program holds it and the
+    // connection only waits for a sign that it may have let go. Written on the GUI thread only.
+    std::atomic<bool> listening = false;
 
     bool open()
     {
@@ -268,6 +272,17 @@ struct X11AltTabKeyTap::Worker {
         }
     }
 
+    void hint()
+    {
+        QMetaObject::invokeMethod(
+            q,
+            [q = q, generation = generation] {
+                if (generation == q->m_generation && q->m_handler.mayBeFree)
+                    q->m_handler.mayBeFree();
+            },
+            Qt::QueuedConnection);
+    }
+
     // The GUI owes an answer too long: the keyboard goes back to the other programs.
     void free()
     {
@@ -294,8 +309,13 @@ struct X11AltTabKeyTap::Worker {
                     // The keyboard's layout changed: the trigger's key codes may have too.
                     auto* mapping = reinterpret_cast<xcb_mapping_notify_event_t*>(event.get());
                     xcb_refresh_keyboard_mapping(symbols, mapping);
-                    std::lock_guard guard(lock);
-                    followLayout();
+                    {
+                        std::lock_guard guard(lock);
+                        followLayout();
+                    }
+                    // A holder often binds its keys by the layout: a new one may have freed the trigger.
+                    if (!listening)
+                        hint();
                 }
             }
             if (xcb_connection_has_error(c))
@@ -357,6 +377,24 @@ X11AltTabKeyTap::~X11AltTabKeyTap()
 
 AltTabKeyTap::Start X11AltTabKeyTap::start(quint32 keyCode, quint32 modifiers, Handler handler)
 {
+    // Waiting for the same trigger: asked again on the connection that waits, not a new one per try.
+    if (m_worker && !m_worker->listening && m_worker->keyCode == keyCode &&
+        m_worker->modifiers == modifiers && !xcb_connection_has_error(m_worker->c)) {
+        Worker& w = *m_worker;
+        m_handler = std::move(handler);
+        bool granted = false;
+        {
+            std::lock_guard guard(w.lock);
+            granted = w.grabTrigger();
+            // Granted while a shortcut is being recorded: the recorder keeps the key until it is done.
+            if (granted && w.router.isSuspended)
+                w.ungrabTrigger();
+        }
+        w.listening = granted;
+        // The checks read the connection here: events they took in wait in the queue for the thread.
+        w.nudge();
+        return granted ? Start::Listening : Start::Taken;
+    }
     stop();
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (qEnvironmentVariableIsEmpty("DISPLAY") ||
@@ -370,12 +408,13 @@ AltTabKeyTap::Start X11AltTabKeyTap::start(quint32 keyCode, quint32 modifiers, H
     if (!worker->open())
         return Start::NoDisplay;
     worker->setTrigger();
-    if (!worker->grabTrigger())
-        return Start::Taken;
+    // Refused, the connection stays and its thread waits (in poll, costing nothing) for a layout change.
+    worker->listening = worker->grabTrigger();
+    const bool granted = worker->listening;
     m_handler = std::move(handler);
     worker->thread = std::thread([w = worker.get()] { w->run(); });
     m_worker = std::move(worker);
-    return Start::Listening;
+    return granted ? Start::Listening : Start::Taken;
 }
 
 void X11AltTabKeyTap::stop()
@@ -383,6 +422,11 @@ void X11AltTabKeyTap::stop()
     ++m_generation; // events already on their way are dropped
     m_worker.reset();
     m_handler = {};
+}
+
+bool X11AltTabKeyTap::isListening() const
+{
+    return m_worker && m_worker->listening;
 }
 
 void X11AltTabKeyTap::setSuspended(bool suspended)
@@ -394,6 +438,8 @@ void X11AltTabKeyTap::setSuspended(bool suspended)
     if (w.router.isSuspended == suspended)
         return;
     w.router.isSuspended = suspended;
+    if (!w.listening)
+        return; // nothing to let go of; the next start asks for the trigger
     if (suspended)
         w.ungrabTrigger();
     else if (w.held.empty())

@@ -10,7 +10,8 @@ namespace lumrik {
 // The trigger is a checked passive grab on the root (with and without Shift, under every lock
 // combination); a trigger press takes the keyboard (an active grab at the press's time) until the switcher
 // closes. The routing (AltTabKeyRouter) runs on the thread; a timer there lets go of the keyboard once the
-// GUI has owed an answer for 1.5 s, so a GUI that hangs never keeps the keyboard.
+// GUI has owed an answer for 1.5 s, so a GUI that hangs never keeps the keyboard. While another program
+// holds the trigger the connection stays open and idle: further tries reuse it.
 class X11AltTabKeyTap final : public QObject, public AltTabKeyTap {
     Q_OBJECT
 public:
@@ -19,7 +20,7 @@ public:
 
     Start start(quint32 keyCode, quint32 modifiers, Handler handler) override;
     void stop() override;
-    bool isListening() const override { return m_worker != nullptr; }
+    bool isListening() const override;
     void setSuspended(bool suspended) override;
     void endCapture() override;
     bool isHeld() override;

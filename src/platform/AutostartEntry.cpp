@@ -60,7 +60,7 @@ QByteArray AutostartEntry::entryText(const QString& executablePath, bool hidden)
                       "Name=Lumrik\n"
                       "Comment=Open Lumrik when you log in\n";
     text += "Exec=" + quotedExecArgument(executablePath).toUtf8() + '\n';
-    text += "Icon=lumrik\n"
+    text += "Icon=com.quorvanta.app\n"
             "Terminal=false\n"
             "X-GNOME-Autostart-enabled=";
     text += hidden ? "false\n" : "true\n";

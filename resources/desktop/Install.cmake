@@ -40,5 +40,6 @@ install(FILES ${LUMRIK_DESKTOP_DIR}/lumrik.pam DESTINATION ${CMAKE_INSTALL_FULL_
         RENAME ${LUMRIK_PAM_SERVICE} COMPONENT desktop)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/NOTICES.md ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumrik COMPONENT desktop)
+install(FILES ${LUMRIK_DESKTOP_DIR}/lumrik.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)
 # Data the program reads at run time from <prefix>/share/lumrik (the resource bundle's first place; the
 # resources are compiled in, so nothing is installed there yet).

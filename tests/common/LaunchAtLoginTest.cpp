@@ -145,4 +145,7 @@ TEST(AutostartEntry, HiddenEntries)
     EXPECT_FALSE(AutostartEntry::isHiddenEntry(QByteArray()));
     EXPECT_TRUE(AutostartEntry::entryText(QStringLiteral("/a/100%/\"b\""), false)
                     .contains("Exec=\"/a/100%%/\\\"b\\\"\"\n"));
+    EXPECT_TRUE(
+        AutostartEntry::entryText(QStringLiteral("/a/100%/\\b"), false).contains("TryExec=/a/100%/\\\\b\n"))
+        << "a removed program's entry is skipped at login";
 }

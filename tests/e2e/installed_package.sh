@@ -90,6 +90,7 @@ xdotool mousemove --sync "$sx" "$sy" click 1
 wait_for test -s "$autostart" || fail_with_shot "switching Launch at login on wrote no autostart entry"
 wait_stable cat "$autostart" >/dev/null || fail "the autostart entry kept changing"
 grep -qx "Exec=\"$root/usr/bin/lumrik\"" "$autostart" || fail "the autostart entry does not start the installed program: $(cat "$autostart")"
+grep -qx "TryExec=$root/usr/bin/lumrik" "$autostart" || fail "a removed program would still be started at login"
 grep -qx "Icon=$icon" "$autostart" || fail "the autostart entry does not show the installed icon"
 desktop-file-validate "$autostart" || fail "the autostart entry is not a valid desktop entry"
 shot launch-at-login-on

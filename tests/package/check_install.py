@@ -131,6 +131,8 @@ def main():
             for side, icon in zip(ICON_SIDES, icons):
                 if icon.exists() and png_size(icon) != (side, side):
                     problem(f"{icon.name} at {side}x{side} is {png_size(icon)}")
+            if not (share / "man/man1/lumrik.1").is_file():
+                problem("no manual page share/man/man1/lumrik.1")
             for doc in ("NOTICES.md", "README.md"):
                 if not (share / "doc/lumrik" / doc).is_file():
                     problem(f"share/doc/lumrik/{doc} missing")

@@ -11,7 +11,6 @@ scripts/deps.sh package
 out=build/package
 if [ "${1:-}" != --check ]; then
     rm -rf "$out" && mkdir -p "$out"
-    launcher=()
     command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache
     DEB_BUILD_OPTIONS="parallel=${LUMRIK_JOBS:-$(nproc)} nocheck ${DEB_BUILD_OPTIONS:-}" \
         dpkg-buildpackage -b -uc -us --buildinfo-option=-u"$out" --changes-option=-u"$out" \
@@ -37,9 +36,12 @@ if grep -q LUMRIK_TEST_ "$root/usr/bin/lumrik"; then
     exit 1
 fi
 # The release flags: stack protector, fortified calls, full RELRO with immediate binding, PIE.
-readelf -d "$root/usr/bin/lumrik" | grep -q 'FLAGS.*BIND_NOW' || { echo "not linked with -z now" >&2; exit 1; }
-readelf -l "$root/usr/bin/lumrik" | grep -q GNU_RELRO || { echo "not linked with -z relro" >&2; exit 1; }
-readelf -h "$root/usr/bin/lumrik" | grep -q 'DYN (Position-Independent' || { echo "not a PIE" >&2; exit 1; }
-nm -D "$root/usr/bin/lumrik" | grep -q '__stack_chk_fail' || { echo "no stack protector" >&2; exit 1; }
-nm -D "$root/usr/bin/lumrik" | grep -q '__[a-z]*_chk@' || { echo "no fortified calls" >&2; exit 1; }
+dynamic=$(readelf -d "$root/usr/bin/lumrik")
+segments=$(readelf -lh "$root/usr/bin/lumrik")
+symbols=$(nm -D "$root/usr/bin/lumrik")
+grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || { echo "not linked with -z now" >&2; exit 1; }
+grep -q GNU_RELRO <<<"$segments" || { echo "not linked with -z relro" >&2; exit 1; }
+grep -q 'DYN (Position-Independent' <<<"$segments" || { echo "not a PIE" >&2; exit 1; }
+grep -q '__stack_chk_fail' <<<"$symbols" || { echo "no stack protector" >&2; exit 1; }
+grep -q '__[a-z0-9_]*_chk@' <<<"$symbols" || { echo "no fortified calls" >&2; exit 1; }
 echo "package checked: $deb"

@@ -35,6 +35,11 @@ if grep -q LUMRIK_TEST_ "$root/usr/bin/lumrik"; then
     echo "the packaged program carries test hooks" >&2
     exit 1
 fi
+# The installed program reads its resources from itself and its prefix, never from this checkout.
+if grep -q "$PWD/" "$root/usr/bin/lumrik"; then
+    echo "the packaged program names the checkout it was built from ($PWD)" >&2
+    exit 1
+fi
 # The release flags: stack protector, fortified calls, full RELRO with immediate binding, PIE.
 dynamic=$(readelf -d "$root/usr/bin/lumrik")
 segments=$(readelf -lh "$root/usr/bin/lumrik")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Lumrik needs; skips what is there.
 #   scripts/deps.sh run    what building and running the program need
+#   scripts/deps.sh package what building and checking the Debian package needs (scripts/package.sh)
 #   scripts/deps.sh test   that and the tools of the tests, fuzz targets and benchmarks (the default)
 set -euo pipefail
 set_name=${1:-test}
@@ -17,6 +18,10 @@ run_packages=(
     libopencv-imgcodecs-dev libopenblas0-serial
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
 )
+# The Debian package: its build (GCC, debhelper) and its checks.
+package_packages=(
+    g++ debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream binutils
+)
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libclang-rt-16-dev llvm-16
@@ -30,9 +35,10 @@ test_packages=(
 
 case "$set_name" in
     run) packages=("${run_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
     *)
-        echo "usage: $0 [run|test]" >&2
+        echo "usage: $0 [run|package|test]" >&2
         exit 2
         ;;
 esac

@@ -5,7 +5,8 @@ namespace lumrik {
 bool ProximityLidTracker::observe(const ProximityPairingMessage& message, double now)
 {
     const auto found = m_seen.constFind(message.model);
-    const std::optional<Seen> old = found == m_seen.cend() ? std::nullopt : std::optional<Seen>(*found);
+    // Read before the insert below, which may move the table's items.
+    const Seen* old = found == m_seen.cend() ? nullptr : &*found;
     Seen fresh{now, message.isLidOpen, message.lidCount, old ? old->lastOpening : std::nullopt};
     bool opened = false;
     const bool candidate = message.isLidOpen && !(message.leftInEar && message.rightInEar);

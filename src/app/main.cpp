@@ -5,6 +5,7 @@
 #include "common/AppLanguage.h"
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
+#include "common/LaunchAtLogin.h"
 #include "markets/Task.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
@@ -32,7 +33,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumrik"));
     QApplication::setApplicationVersion(QString::fromLatin1(lumrik::build::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("lumrik"));
+    // The installed desktop entry, which desktops match the windows and notifications with.
+    QApplication::setDesktopFileName(lumrik::LaunchAtLogin::desktopId());
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
     lumrik::AppPaths::protectOwnFiles();

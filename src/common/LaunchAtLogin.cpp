@@ -17,9 +17,16 @@ LaunchAtLogin::LaunchAtLogin(AutostartEntry& entry, bool isAvailable)
 
 bool LaunchAtLogin::isInstalledExecutable(const QString& executablePath)
 {
+    if (executablePath.isEmpty())
+        return false;
     const QFileInfo info(executablePath);
-    return !executablePath.isEmpty() && info.isExecutable() &&
-           info.absoluteDir().dirName() == QStringLiteral("bin");
+    if (!info.isExecutable() || info.absoluteDir().dirName() != QStringLiteral("bin"))
+        return false;
+    // An install lays out the desktop entry in the same prefix; a build folder or a copy of the bare
+    // program has none beside it.
+    const QFileInfo entry(info.absoluteDir().filePath(QStringLiteral("../share/applications/") + desktopId() +
+                                                      QStringLiteral(".desktop")));
+    return entry.isFile();
 }
 
 LaunchAtLogin& LaunchAtLogin::shared()

@@ -12,13 +12,14 @@ class AutostartEntry;
 
 // Whether the program opens when the user logs in: the observable model behind the "Startup" settings
 // group and the onboarding switch, over the program's XDG autostart entry. Only an installed program
-// (one that runs from a "bin" folder) offers it; a copy run from a build folder shows it unavailable.
+// (one in a "bin" folder whose prefix holds its desktop entry) offers it; a copy run from a build folder
+// shows it unavailable.
 // GUI thread only.
 class LaunchAtLogin {
 public:
     enum class Status { notRegistered, enabled, requiresApproval, notFound };
 
-    // The desktop entry id of the program's autostart file.
+    // The desktop entry id of the program: its installed entry, icon and autostart file are named after it.
     static QString desktopId() { return QStringLiteral("com.quorvanta.app"); }
 
     LaunchAtLogin(AutostartEntry& entry, bool isAvailable);

@@ -165,8 +165,8 @@ QString FaceUnlockPolicy::Event::name() const
 FaceUnlockPolicy::FaceUnlockPolicy() : FaceUnlockPolicy(Limits(), FaceUnlockHistory())
 {}
 
-FaceUnlockPolicy::FaceUnlockPolicy(Limits limits, FaceUnlockHistory history)
-    : limits(std::move(limits)), history(std::move(history))
+FaceUnlockPolicy::FaceUnlockPolicy(Limits initialLimits, FaceUnlockHistory initialHistory)
+    : limits(std::move(initialLimits)), history(std::move(initialHistory))
 {}
 
 // Queries.

@@ -141,9 +141,9 @@ void runWithinReadTime(Scheduler& scheduler, QObject* context, std::function<T()
     const auto finish = [race](T result) {
         if (!race->done)
             return;
-        auto done = std::exchange(race->done, nullptr);
+        auto reply = std::exchange(race->done, nullptr);
         race->limit.cancel();
-        done(std::move(result));
+        reply(std::move(result));
     };
     QPointer<QObject> guard(context);
     race->limit = ScheduledTask(

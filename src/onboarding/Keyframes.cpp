@@ -6,35 +6,48 @@
 
 namespace lumrik {
 
+namespace {
+
+Keyframe frameOf(Keyframe::Kind kind, double target, double duration)
+{
+    Keyframe frame;
+    frame.kind = kind;
+    frame.target = target;
+    frame.duration = std::max(duration, 0.0);
+    return frame;
+}
+
+} // namespace
+
 Keyframe Keyframe::linear(double target, double duration, bool easeOut)
 {
-    return {.kind = Kind::linear, .target = target, .duration = std::max(duration, 0.0), .easeOut = easeOut};
+    Keyframe frame = frameOf(Kind::linear, target, duration);
+    frame.easeOut = easeOut;
+    return frame;
 }
 
 Keyframe Keyframe::cubic(double target, double duration, std::optional<double> startVelocity,
                          std::optional<double> endVelocity)
 {
-    return {.kind = Kind::cubic,
-            .target = target,
-            .duration = std::max(duration, 0.0),
-            .startVelocity = startVelocity,
-            .endVelocity = endVelocity};
+    Keyframe frame = frameOf(Kind::cubic, target, duration);
+    frame.startVelocity = startVelocity;
+    frame.endVelocity = endVelocity;
+    return frame;
 }
 
 Keyframe Keyframe::spring(double target, double duration, double springDuration, double bounce,
                           std::optional<double> startVelocity)
 {
-    return {.kind = Kind::spring,
-            .target = target,
-            .duration = std::max(duration, 0.0),
-            .startVelocity = startVelocity,
-            .springDuration = springDuration,
-            .bounce = bounce};
+    Keyframe frame = frameOf(Kind::spring, target, duration);
+    frame.startVelocity = startVelocity;
+    frame.springDuration = springDuration;
+    frame.bounce = bounce;
+    return frame;
 }
 
 Keyframe Keyframe::move(double target)
 {
-    return {.kind = Kind::move, .target = target};
+    return frameOf(Kind::move, target, 0);
 }
 
 namespace {

@@ -60,7 +60,12 @@ QByteArray AutostartEntry::entryText(const QString& executablePath, bool hidden)
                       "Name=Lumrik\n"
                       "Comment=Open Lumrik when you log in\n";
     text += "Exec=" + quotedExecArgument(executablePath).toUtf8() + '\n';
-    text += "Icon=lumrik\n"
+    // Once the program is removed (a package uninstalled), desktops skip the entry instead of failing to
+    // start it at every login.
+    QString tryExec = executablePath;
+    tryExec.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text += "TryExec=" + tryExec.toUtf8() + '\n';
+    text += "Icon=com.quorvanta.app\n"
             "Terminal=false\n"
             "X-GNOME-Autostart-enabled=";
     text += hidden ? "false\n" : "true\n";

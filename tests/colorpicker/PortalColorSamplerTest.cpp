@@ -58,8 +58,9 @@ TEST(PortalColorSampler, AnswersOnceWithTheColourOrNothing)
         ASSERT_TRUE(test::waitUntil([&] { return !rig.answers.empty(); }));
         ASSERT_EQ(rig.answers.size(), 1u);
         ASSERT_EQ(rig.answers[0].has_value(), c.answer.has_value());
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(rig.answers[0]->toRgb().rgb(), c.answer->rgb());
+        }
     }
 }
 

@@ -110,15 +110,28 @@ TEST_F(AutostartFolders, UnavailableCopiesMakeNoRequest)
     EXPECT_FALSE(QFile::exists(userFile()));
     EXPECT_EQ(model.status(), LaunchAtLogin::Status::notRegistered);
 
+    // An install prefix (usr: bin/lumrik beside share/applications/<id>.desktop), a bare "bin" folder
+    // without the entry (a build folder or a copied program), and a program outside any "bin".
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
-    for (const QString& name : {QStringLiteral("bin/lumrik"), QStringLiteral("lumrik")}) {
-        QFile file(dir.filePath(name));
+    const QDir root(dir.path());
+    for (const QString& folder : {QStringLiteral("usr/bin"), QStringLiteral("usr/share/applications"),
+                                  QStringLiteral("build/bin"), QStringLiteral("build/share/applications/x")})
+        ASSERT_TRUE(root.mkpath(folder));
+    const QString entryName = LaunchAtLogin::desktopId() + QStringLiteral(".desktop");
+    for (const QString& name :
+         {QStringLiteral("usr/bin/lumrik"), QStringLiteral("build/bin/lumrik"), QStringLiteral("lumrik"),
+          QStringLiteral("usr/share/applications/") + entryName}) {
+        QFile file(root.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     }
-    EXPECT_TRUE(LaunchAtLogin::isInstalledExecutable(dir.filePath(QStringLiteral("bin/lumrik"))));
-    EXPECT_FALSE(LaunchAtLogin::isInstalledExecutable(dir.filePath(QStringLiteral("lumrik"))));
+    // A folder of the entry's name is not an entry.
+    ASSERT_TRUE(root.mkpath(QStringLiteral("build/share/applications/") + entryName));
+    EXPECT_TRUE(LaunchAtLogin::isInstalledExecutable(root.filePath(QStringLiteral("usr/bin/lumrik"))));
+    EXPECT_TRUE(LaunchAtLogin::isInstalledExecutable(root.filePath(QStringLiteral("usr/bin/../bin/lumrik"))));
+    EXPECT_FALSE(LaunchAtLogin::isInstalledExecutable(root.filePath(QStringLiteral("build/bin/lumrik"))));
+    EXPECT_FALSE(LaunchAtLogin::isInstalledExecutable(root.filePath(QStringLiteral("lumrik"))));
+    EXPECT_FALSE(LaunchAtLogin::isInstalledExecutable(root.filePath(QStringLiteral("usr/bin/missing"))));
     EXPECT_FALSE(LaunchAtLogin::isInstalledExecutable(QString()));
 }
 
@@ -132,4 +145,7 @@ TEST(AutostartEntry, HiddenEntries)
     EXPECT_FALSE(AutostartEntry::isHiddenEntry(QByteArray()));
     EXPECT_TRUE(AutostartEntry::entryText(QStringLiteral("/a/100%/\"b\""), false)
                     .contains("Exec=\"/a/100%%/\\\"b\\\"\"\n"));
+    EXPECT_TRUE(
+        AutostartEntry::entryText(QStringLiteral("/a/100%/\\b"), false).contains("TryExec=/a/100%/\\\\b\n"))
+        << "a removed program's entry is skipped at login";
 }

@@ -37,13 +37,13 @@ protected:
             (event->position().toPoint() - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
             return;
         m_dragged = true;
-        auto* data = new QMimeData;
+        auto* mime = new QMimeData;
         QList<QUrl> urls{QUrl::fromLocalFile(m_path)};
         for (const QString& other : m_more)
             urls.push_back(QUrl::fromLocalFile(other));
-        data->setUrls(urls);
+        mime->setUrls(urls);
         auto* drag = new QDrag(this);
-        drag->setMimeData(data);
+        drag->setMimeData(mime);
         const Qt::DropAction answer =
             drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::MoveAction);
         if (answer == Qt::MoveAction)

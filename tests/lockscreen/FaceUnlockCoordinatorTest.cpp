@@ -68,7 +68,7 @@ struct NobodyAnalyzer : FaceAnalyzer {
 
 // A camera that delivers nothing; it notes the devices it was opened on.
 struct NotedSource : FrameSource {
-    NotedSource(QStringList& opened, Scheduler& scheduler) : opened(opened), scheduler(scheduler) {}
+    NotedSource(QStringList& openedDevices, Scheduler& sched) : opened(openedDevices), scheduler(sched) {}
     void start(const QString& device, Done done) override
     {
         opened << device;
@@ -606,8 +606,9 @@ TEST(FaceUnlockCoordinatorTest, LearnsFromAMatchOnlyWhenItsRequestUnlocked)
             EXPECT_EQ(rig.learnt.front().face, taught.face);
             EXPECT_EQ(rig.learnt.front().cameraKey, taught.cameraKey);
         }
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(log.contains(QString::fromUtf8(c.line))) << log.lines().join(u'\n').toStdString();
+        }
     }
     // A new lock forgets what the last one's scan taught.
     Rig rig;

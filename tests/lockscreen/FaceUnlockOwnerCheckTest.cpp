@@ -43,8 +43,9 @@ Checked checkWith(FaceUnlockOwnerCheck& owner, const QString& typed)
     checked.started =
         owner.verify(field, [&checked](std::optional<QString> message) { checked.answer = message; });
     EXPECT_TRUE(field.isEmpty()) << "the field empties at once";
-    if (checked.started)
+    if (checked.started) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return checked.answer.has_value(); }, 30000));
+    }
     return checked;
 }
 
@@ -87,8 +88,9 @@ TEST(FaceUnlockOwnerCheck, AsksPamAndTellsAWrongPasswordFromAFailedCheck)
         EXPECT_FALSE(owner.isChecking());
         // Only an accepted password approves, from the moment of the answer.
         EXPECT_EQ(owner.hasApproval(), !c.expected.has_value());
-        if (!c.expected)
+        if (!c.expected) {
             EXPECT_EQ(owner.approvedAt(), clock.now());
+        }
         // What saving a face is checked against (the vault refuses without a valid approval).
         EXPECT_EQ(FaceUnlockOwnerCheck::isApprovalValid(owner.approvedAt(), clock.now()),
                   !c.expected.has_value());

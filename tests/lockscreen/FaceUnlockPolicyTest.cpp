@@ -158,8 +158,9 @@ TEST(FaceUnlockPolicyTest, WakeAfterDisplaySleep)
         EXPECT_FALSE(policy.automaticCameraFailed);
         EXPECT_EQ(policy.lockCameraSeconds, c.resetsCaps ? 0 : 6);
         EXPECT_EQ(scanTrigger(commands), c.scan);
-        if (!c.scan)
+        if (!c.scan) {
             EXPECT_EQ(commands, Commands{Command::startProbe(2)});
+        }
         EXPECT_EQ(policy.automaticScans, (c.resetsCaps ? 0 : 1) + (c.scan ? 1 : 0));
     }
 }

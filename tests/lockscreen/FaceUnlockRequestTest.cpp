@@ -113,8 +113,9 @@ TEST(FaceUnlockRequestTest, OnlyOurOwnActiveSessionIsUsable)
         FaceUnlockReadiness readiness{true, true, CameraProbe::Result::Opens, true, state};
         EXPECT_EQ(readiness.notReadyReasons(),
                   c.reason ? QStringList{QString::fromUtf8(c.reason)} : QStringList{});
-        if (!c.reason)
+        if (!c.reason) {
             EXPECT_TRUE(state.locked);
+        }
     }
     // None of them was asked to unlock.
     for (const char* id : {"c1", "c2", "c3", "c4"})

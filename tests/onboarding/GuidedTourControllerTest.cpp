@@ -359,8 +359,9 @@ TEST_F(GuidedTourControllerTest, DisplayChangesSleepAndLocksEndTheTour)
         center.post(c.notification);
         EXPECT_EQ(controller.hasModel(), !c.ends);
         EXPECT_EQ(completionStored(), c.ends);
-        if (c.ends)
+        if (c.ends) {
             EXPECT_EQ(requests().back().isTourActive, false);
+        }
         controller.finish();
         scheduler.advance(1);
     }

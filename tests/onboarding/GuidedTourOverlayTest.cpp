@@ -404,13 +404,15 @@ TEST(GuidedTourCard, ButtonsFollowThePlaceInTheTour)
         const QRectF frame = card.cardRect();
         for (PaintedButton* button :
              {card.skipButton(), card.backButton(), card.settingsButton(), card.nextButton()}) {
-            if (!button->isHidden())
+            if (!button->isHidden()) {
                 EXPECT_TRUE(frame.contains(QRectF(button->geometry()))) << c.index;
+            }
         }
         EXPECT_NEAR(card.nextButton()->geometry().right() + 1, frame.right() - 18, 1) << c.index;
         EXPECT_NEAR(card.nextButton()->geometry().bottom() + 1, frame.bottom() - 18, 1) << c.index;
-        if (c.back)
+        if (c.back) {
             EXPECT_LT(card.backButton()->geometry().right(), card.nextButton()->geometry().left());
+        }
     }
     EXPECT_EQ(card.progressText(), QStringLiteral("Part 3 of 3"));
     EXPECT_DOUBLE_EQ(card.cardRect().width(), 340);

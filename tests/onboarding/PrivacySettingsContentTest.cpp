@@ -48,8 +48,9 @@ TEST(PrivacySettingsContentTest, RowsBadgesButtonsAndRefreshOnShow)
         const bool applies = PrivacyPermissions::applies(permission, true);
         EXPECT_EQ(page.badge(permission)->text(),
                   applies ? QStringLiteral("Unknown") : QStringLiteral("Not needed"));
-        if (!applies)
+        if (!applies) {
             EXPECT_EQ(page.openSettingsButton(permission), nullptr);
+        }
     }
     EXPECT_EQ(page.badge(P::camera)->symbol(), QStringLiteral("questionmark.circle"));
     EXPECT_EQ(page.row(P::calendars)->title(), QStringLiteral("Calendars"));

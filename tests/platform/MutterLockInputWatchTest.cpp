@@ -128,8 +128,9 @@ TEST(MutterLockInputWatch, AMonitorThatFailsLeavesNoReturnInputWithOneLine)
         SCOPED_TRACE(c.name);
         test::FaceUnlockLog log;
         Rig rig;
-        if (c.fault != Fault::absent)
+        if (c.fault != Fault::absent) {
             ASSERT_TRUE(rig.monitor.claim());
+        }
         switch (c.fault) {
         case Fault::neverAnswers: {
             // A read at the lock gets no idle time after the deadline, and no line.

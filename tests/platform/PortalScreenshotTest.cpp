@@ -88,8 +88,9 @@ TEST(PortalScreenshot, OffersThePickFromVersionTwoOnly)
         SCOPED_TRACE(c.name);
         Rig rig;
         ASSERT_TRUE(rig.bus.isReady());
-        if (c.portal != Portal::absent)
+        if (c.portal != Portal::absent) {
             ASSERT_TRUE(rig.portal.claim());
+        }
         rig.portal.version = c.version;
         rig.portal.silent = c.portal == Portal::silent;
         std::vector<bool> answers;
@@ -156,8 +157,9 @@ TEST(PortalScreenshot, AResponseGivesAColourACancelOrAFailure)
             rig.portal.answerAtOnce.reset();
         ASSERT_TRUE(rig.picked(++calls));
         // A portal that answers at once may have been heard already.
-        if (!c.atOnce)
+        if (!c.atOnce) {
             EXPECT_TRUE(rig.client.isPicking());
+        }
         EXPECT_EQ(rig.portal.callers.back(), rig.bus.connection().baseService());
         EXPECT_TRUE(rig.portal.tokens.back().startsWith(QLatin1String("lumrik_")));
         if (!c.atOnce) {

@@ -105,8 +105,9 @@ TEST(AltTabSettings, OpensEveryEarlierStoreAsItsUserLeftIt)
         EXPECT_EQ(settings.isEnabled(), c.enabled);
         EXPECT_EQ(defaults->string(QStringLiteral("altTabTrigger")), QString::fromLatin1(c.storedTrigger));
         EXPECT_EQ(AltTabSettings::storedShortcut(*defaults, custom), c.written);
-        if (!c.written)
+        if (!c.written) {
             EXPECT_FALSE(defaults->contains(QStringLiteral("altTabCustomLabel")));
+        }
         for (const char* key : {"KeyCode", "Modifiers", "Label"})
             EXPECT_FALSE(defaults->contains(older + QLatin1String(key))) << "the older keys go";
 

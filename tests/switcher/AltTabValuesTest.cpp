@@ -94,8 +94,9 @@ TEST(AltTabSelection, SearchMatchesEveryWordWhateverTheCaseAndAccents)
         for (const AltTabWindow& w : s.visible)
             ids.push_back(w.id);
         EXPECT_EQ(ids, c.visible);
-        if (c.visible.isEmpty())
+        if (c.visible.isEmpty()) {
             EXPECT_EQ(s.selectedID, std::nullopt);
+        }
     }
 
     // A query hiding the choice selects the first shown window; erasing it keeps that one.

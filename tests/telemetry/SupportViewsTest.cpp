@@ -478,11 +478,13 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
         };
         EXPECT_TRUE(between(sheet.height(), before.sheet, after.sheet))
             << sheet.height() << " between " << before.sheet << " and " << after.sheet;
-        if (listMoves)
+        if (listMoves) {
             EXPECT_TRUE(between(sheet.card()->height(), before.card, after.card))
                 << sheet.card()->height() << " between " << before.card << " and " << after.card;
-        if (eased) // an ease-out is past half-way at half its length
+        }
+        if (eased) { // an ease-out is past half-way at half its length
             EXPECT_GT(std::abs(sheet.height() - before.sheet), std::abs(after.sheet - before.sheet) / 2);
+        }
         EXPECT_EQ(sheet.y(), top);
 
         scheduler.advance(c.length + kFrame);

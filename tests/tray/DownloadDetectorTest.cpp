@@ -101,9 +101,10 @@ TEST(DownloadDetectorTest, SkippedEntriesAndEntriesThatNeverFinish)
             EXPECT_EQ(names(r.finished), (QStringList{QStringLiteral("b.png"), QStringLiteral("a.png")}));
         else
             EXPECT_TRUE(r.finished.isEmpty()) << step;
-        if (step == 0)
+        if (step == 0) {
             EXPECT_EQ(r.settling, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"),
                                                QStringLiteral("empty.txt"), QStringLiteral("growing.bin")}));
+        }
     }
     EXPECT_EQ(QSet<QString>(detector.candidates.keyBegin(), detector.candidates.keyEnd()),
               (QSet<QString>{QStringLiteral("empty.txt"), QStringLiteral("growing.bin")}));

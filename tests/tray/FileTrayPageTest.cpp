@@ -190,8 +190,9 @@ TEST_F(TrayPageFixture, KeysPreviewAndTextFields)
     field.show();
     field.setFocus();
     QApplication::setActiveWindow(&field);
-    if (QApplication::focusWidget() == &field)
+    if (QApplication::focusWidget() == &field) {
         EXPECT_FALSE(keys.handleKey(right));
+    }
     keys.setActive(false);
     field.clearFocus();
     EXPECT_FALSE(keys.handleKey(right)) << "an inactive page takes no key";
@@ -459,8 +460,9 @@ TEST_F(TrayPageFixture, UnderReducedMotionTheHeaderAndShelfJump)
         EXPECT_EQ(page->headerOpacity(), step.isEmpty() ? 0 : 1);
         EXPECT_EQ(page->contentOpacity(ExpandedFileTrayContent::ShelfContent::Empty), step.isEmpty() ? 1 : 0);
         EXPECT_EQ(page->findChild<TrayTextButton*>()->isVisible(), !step.isEmpty());
-        if (!step.isEmpty())
+        if (!step.isEmpty()) {
             EXPECT_EQ(page->count().text(), QString::number(step.size()));
+        }
     }
     QMimeData data;
     data.setUrls({files[0]});

@@ -172,8 +172,9 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
     EXPECT_EQ(MediaExporter::convert(source, Target::Png).error(), Error::Unsupported);
 
     const auto tiff = MediaExporter::convert(source, Target::Tiff);
-    if (tiff)
+    if (tiff) {
         EXPECT_TRUE(QImage(*tiff).hasAlphaChannel());
+    }
 
     // A stem of spaces only: "File".
     const QString spaces = dir.filePath(QStringLiteral("   .png"));
@@ -188,8 +189,9 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
     ASSERT_TRUE(print.save(dir.filePath(QStringLiteral("print.png"))));
     const auto pdf = MediaExporter::convert(dir.filePath(QStringLiteral("print.png")), Target::Pdf);
     ASSERT_TRUE(pdf);
-    if (haveTools())
+    if (haveTools()) {
         EXPECT_EQ(pdfPageSize(*pdf), QStringLiteral("96 x 72"));
+    }
     for (const QString& name : entries(dir.path()))
         EXPECT_FALSE(name.startsWith(QStringLiteral(".Lumrik-conversion-"))) << "staging left behind";
 }

@@ -60,7 +60,7 @@ TEST(X11WindowCaptureOnX, TakesWindowsWholeBehindOthersAndStopsWhenCancelled)
 
         QHash<quint64, QImage> taken;
         WindowCapture::Request request{{gone.id(), hidden.id(), cover.id()}, {160, 100}, 2};
-        capture.start(request, [&](quint64 window, const QImage& picture) { taken.insert(window, picture); });
+        capture.start(request, [&](quint64 window, const QImage& shot) { taken.insert(window, shot); });
         ASSERT_TRUE(test::waitUntil([&] { return taken.size() == 2; }));
         EXPECT_FALSE(taken.contains(gone.id())) << "an unmapped window has no picture";
         const QImage picture = taken.value(hidden.id());
@@ -71,7 +71,7 @@ TEST(X11WindowCaptureOnX, TakesWindowsWholeBehindOthersAndStopsWhenCancelled)
 
         // Cancelled at once: nothing of the request arrives.
         taken.clear();
-        capture.start(request, [&](quint64 window, const QImage& picture) { taken.insert(window, picture); });
+        capture.start(request, [&](quint64 window, const QImage& shot) { taken.insert(window, shot); });
         capture.cancel();
         bool late = false;
         capture.start({{cover.id()}, {160, 100}, 1}, [&](quint64, const QImage&) { late = true; });

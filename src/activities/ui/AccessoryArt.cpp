@@ -157,8 +157,8 @@ void AccessoryArt::load(const QString& art, QObject* context, std::function<void
                     cache().frames.insert(art, images);
                     callbacks = cache().waiting.take(art);
                 }
-                for (const auto& callback : callbacks)
-                    callback();
+                for (const auto& waiter : callbacks)
+                    waiter();
             },
             Qt::QueuedConnection);
     });

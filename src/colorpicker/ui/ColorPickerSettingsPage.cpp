@@ -68,7 +68,7 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
     logPlaceForJourneys(format, QStringLiteral("colorPickerFormat"));
     m_formatRow = new SettingsRow(QString(), SettingsColors::blue, tr("Copy as"), formatExample(), format);
     copying->addRow(m_formatRow);
-    auto* rows = new SettingsRebuiltBlock(
+    auto* shortcutRows = new SettingsRebuiltBlock(
         [this](QVBoxLayout* rows) {
             rows->addWidget(new SettingsDivider(kDividerInset));
             auto* shortcut = new SettingsToggleRow(
@@ -83,7 +83,7 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
             }
         },
         [this] { (void)m_settings.colorPickerShortcutEnabled(); }, copying);
-    copying->addRow(rows);
+    copying->addRow(shortcutRows);
     layout->addWidget(copying);
 
     auto* recent = new SettingsGroup(std::nullopt, std::nullopt, this);

@@ -217,11 +217,11 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, QWidget* parent)
         (void)m_settings.converterEnabled.get();
         (void)m_settings.menuBarIconEnabled.get();
         // What a screen reader says: the coin's name and whether it is followed, a module's state.
-        const auto coins = PersonalizeChoices::offeredCoins();
-        for (int i = 0; i < m_chips.size() && i < coins.size(); ++i) {
+        const auto offered = PersonalizeChoices::offeredCoins();
+        for (int i = 0; i < m_chips.size() && i < offered.size(); ++i) {
             const bool on = static_cast<Choice*>(m_chips.at(i))->isOn();
-            m_chips.at(i)->setAccessibleName(on ? tr("%1, followed").arg(coins.at(i).name)
-                                                : tr("%1, not followed").arg(coins.at(i).name));
+            m_chips.at(i)->setAccessibleName(on ? tr("%1, followed").arg(offered.at(i).name)
+                                                : tr("%1, not followed").arg(offered.at(i).name));
         }
         for (QWidget* module : m_modules)
             module->setAccessibleDescription(static_cast<Choice*>(module)->isOn() ? tr("On") : tr("Off"));

@@ -16,7 +16,7 @@ public:
     static constexpr int kCallTimeoutMs = 2000;
 
     explicit DBusDesktopNotifications(QDBusConnection connection,
-                                      QString desktopEntry = QStringLiteral("lumrik"),
+                                      QString desktopEntry = QStringLiteral("com.quorvanta.app"),
                                       QObject* parent = nullptr);
 
     void checkAvailable(std::function<void(bool)> done) override;

@@ -38,7 +38,7 @@ KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAw
     layout->addWidget(m_group);
     m_group->addRow(makeStatusRow());
 
-    auto* rows = new SettingsRebuiltBlock(
+    auto* blockRows = new SettingsRebuiltBlock(
         [this](QVBoxLayout* rows) {
             if (m_settings.keepAwakeDuration() == KeepAwakeDuration::UntilTime) {
                 rows->addWidget(new SettingsDivider(kDividerInset));
@@ -113,7 +113,7 @@ KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAw
             (void)m_settings.keepAwakeStopOnLowBattery();
         },
         m_group);
-    m_group->addRow(rows);
+    m_group->addRow(blockRows);
 }
 
 QString KeepAwakeSettingsGroup::statusLine(const std::optional<KeepAwakeSession>& session,

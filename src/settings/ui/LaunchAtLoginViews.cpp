@@ -3,6 +3,7 @@
 #include "common/LaunchAtLogin.h"
 #include "common/Palette.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsPlaceLog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +45,8 @@ LaunchAtLoginSettingsGroup::LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWi
     }
     m_row = new ServiceRow(QStringLiteral("power"), kGreen,
                            QCoreApplication::translate("LaunchAtLogin", "Launch at login"), control);
+    logPlaceForJourneys(control, m_toggle ? QStringLiteral("launchAtLogin")
+                                          : QStringLiteral("launchAtLogin.unavailable"));
 
     auto* openFolder = new QPushButton(QCoreApplication::translate("LaunchAtLogin", "Open Autostart Folder"));
     connect(openFolder, &QPushButton::clicked, this, [] {

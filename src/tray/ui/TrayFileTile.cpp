@@ -562,13 +562,13 @@ void TrayFileTile::beginDrag()
                 image);
         }
     }
-    auto* data = new QMimeData;
-    data->setUrls(urls);
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
     QPointer<TrayFileTile> self(this);
     // The drag lives on after the tile (the notch may close once the drop is in while the target still
     // reads the data): the application holds it, and the platform ends it.
     auto* drag = new QDrag(QCoreApplication::instance());
-    drag->setMimeData(data);
+    drag->setMimeData(mime);
     drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(side / 2, side / 2));
     const Qt::DropAction result = drag->exec(Qt::CopyAction, Qt::CopyAction);

@@ -48,8 +48,9 @@ TEST(ConverterSettingsOptionsTest, OptionsAndFallbacks)
     };
     for (const auto& c : cases) {
         const QList<ConverterOption> options = O::currencyOptions(c.fiatOn, c.cryptoOn, fiat, c.coins);
-        if (c.fiatOn && c.cryptoOn)
+        if (c.fiatOn && c.cryptoOn) {
             EXPECT_EQ(options.size(), 30 + c.coins.size());
+        }
         EXPECT_EQ(O::fromSelection(c.storedFrom, options), c.from);
         EXPECT_EQ(O::toSelection(none, options, c.cryptoOn, c.coins), c.to);
     }

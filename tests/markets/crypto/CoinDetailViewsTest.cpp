@@ -118,9 +118,9 @@ TEST_F(HeroChartTest, FramesRepaintOnlyWhatTheyChange)
     std::vector<ChartDataPoint> data;
     for (int i = 0; i < 40; ++i) // a zigzag: the dot moves up and down as it rides the line
         data.emplace_back(QDateTime::fromSecsSinceEpoch(1700000000 + i * 60, Qt::UTC), 100 + (i % 5) * 3 + i);
-    auto* chart = new CryptoHeroChart(scrub, clock, scheduler, false, &window);
-    chart->setGeometry(10, 6, 190, 58);
-    chart->setInputs(inputs(data, QStringLiteral("A-1D-fiat-true")));
+    auto* hero = new CryptoHeroChart(scrub, clock, scheduler, false, &window);
+    hero->setGeometry(10, 6, 190, 58);
+    hero->setInputs(inputs(data, QStringLiteral("A-1D-fiat-true")));
     window.show();
     QCoreApplication::processEvents();
     // The chart's paints into the window (a grab paints it too, and is not counted).
@@ -138,7 +138,7 @@ TEST_F(HeroChartTest, FramesRepaintOnlyWhatTheyChange)
             return false;
         }
     } log;
-    chart->installEventFilter(&log);
+    hero->installEventFilter(&log);
     const auto onScreen = [&] {
         log.counting = true;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -154,22 +154,22 @@ TEST_F(HeroChartTest, FramesRepaintOnlyWhatTheyChange)
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
                 if (a.pixel(x, y) != b.pixel(x, y))
-                    points.push_back(QPoint(x, y) - chart->pos());
+                    points.push_back(QPoint(x, y) - hero->pos());
         return points;
     };
     onScreen();
     log.painted = log.paints = 0;
-    for (int frame = 0; frame < 150 && chart->isMoving(); ++frame) {
+    for (int frame = 0; frame < 150 && hero->isMoving(); ++frame) {
         scheduler.advance(1.0 / 60);
         const QImage shown = onScreen();
         // What may still differ: the dot and the reveal's edge where they are now (a pixel's slack).
-        const QRectF slack = chart->revealChange(chart->progress(), chart->progress()).adjusted(-1, -1, 1, 1);
+        const QRectF slack = hero->revealChange(hero->progress(), hero->progress()).adjusted(-1, -1, 1, 1);
         for (const QPoint& p : differing(shown, fresh()))
             ASSERT_TRUE(slack.contains(p))
                 << "frame " << frame << ": stale pixel at " << p.x() << "," << p.y();
     }
-    ASSERT_FALSE(chart->isMoving());
-    EXPECT_EQ(chart->pingCount(), 1);
+    ASSERT_FALSE(hero->isMoving());
+    EXPECT_EQ(hero->pingCount(), 1);
     EXPECT_TRUE(differing(onScreen(), fresh()).empty());
     // Some sixty frames drew, each a small part of the chart.
     ASSERT_GT(log.paints, 40);

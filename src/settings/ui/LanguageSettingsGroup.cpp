@@ -3,6 +3,7 @@
 #include "common/AppLanguage.h"
 #include "common/Palette.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/WheelNeedsFocus.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
     : QWidget(parent), m_language(language), m_picker(new QComboBox)
 {
     m_picker->setAccessibleName(QCoreApplication::translate("AppLanguage", "Language"));
+    WheelNeedsFocus::install(m_picker);
     m_picker->addItem(QCoreApplication::translate("AppLanguage", "System Default"), QVariant());
     m_picker->insertSeparator(1);
     for (const QString& code : m_language.languages())

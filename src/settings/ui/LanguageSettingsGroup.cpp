@@ -3,6 +3,7 @@
 #include "common/AppLanguage.h"
 #include "common/Palette.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/WheelNeedsFocus.h"
 
 #include <QComboBox>
@@ -26,6 +27,8 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
                                        QCoreApplication::translate("AppLanguage", "Language"), m_picker);
 
     m_restartButton = new QPushButton(QCoreApplication::translate("AppLanguage", "Restart Now"));
+    logPlaceForJourneys(m_picker, QStringLiteral("language"));
+    logPlaceForJourneys(m_restartButton, QStringLiteral("language.restart"));
     m_restartRow = new ServiceRow(QString(), QColor(), QString(), m_restartButton);
     QPalette coral = m_restartRow->palette();
     coral.setColor(QPalette::WindowText, Palette::accentCoral);

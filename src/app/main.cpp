@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/ProcessImage.h"
+#include "platform/linux/QuietUrlOpener.h"
 #include "settings/SettingsRouter.h"
 #include "settings/SettingsSection.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char* argv[])
         break;
     }
 
+    lumrik::QuietUrlOpener urls;
+    urls.install();
     QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
     lumrik::AppLanguageSettings::groupNumbersUnderC();
@@ -106,11 +109,11 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &lumrik::SingleInstance::launchedAgain, &delegate,
                      &lumrik::AppDelegate::launchedAgain);
 
-    const QList<QUrl> urls = lumrik::AppDelegate::urlsFromArguments(arguments);
-    QTimer::singleShot(0, &delegate, [&delegate, urls, settingsPage] {
+    const QList<QUrl> given = lumrik::AppDelegate::urlsFromArguments(arguments);
+    QTimer::singleShot(0, &delegate, [&delegate, given, settingsPage] {
         delegate.launch();
-        if (!urls.isEmpty())
-            delegate.openURLs(urls);
+        if (!given.isEmpty())
+            delegate.openURLs(given);
         if (settingsPage) {
             lumrik::SettingsRouter::shared().setPendingSection(settingsPage);
             delegate.showSettingsWindow();

@@ -14,6 +14,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "share/ShareNotchController.h"
+#include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ AppShell::Services AppShell::sharedServices()
         [] { LumrikUpdater::shared().checkForUpdates(true); },
         [] { ShareNotchController::shared().show(); },
         [] { FeedbackController::shared().present(); },
+        [] { return CrashReporter::shared().hasSite(); },
         KeepAwakeController::shared(),
         [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
         QDBusConnection::sessionBus(),
@@ -285,7 +287,8 @@ void AppShell::menuNeedsUpdate(QMenu* menu)
     menu->addAction(tr("Price Alerts…"), this, &AppShell::openAlerts);
     menu->addAction(tr("Welcome Tour…"), this, &AppShell::openWelcome);
     menu->addAction(tr("Share Your Notch…"), this, &AppShell::shareNotch);
-    menu->addAction(tr("Send Feedback…"), this, &AppShell::sendFeedback);
+    if (m_services.feedbackIsOn())
+        menu->addAction(tr("Send Feedback…"), this, &AppShell::sendFeedback);
     if (m_services.updatesAreOn())
         menu->addAction(tr("Check for Updates…"), this, &AppShell::checkForUpdates);
     menu->addSeparator();

@@ -203,7 +203,7 @@ void OnboardingPermissions::turnOffNotAllowed()
         m_rows.peek(), [this](OnboardingPermission permission) { return readState(permission); },
         m_requested.peek());
     for (OnboardingPermission permission : rows) {
-        qCInfo(log::app).noquote() << QStringLiteral("Onboarding: %1 not allowed, turned off")
+        qCDebug(log::app).noquote() << QStringLiteral("Onboarding: %1 not allowed, turned off")
                                           .arg(OnboardingPermissionNames::rawValue(permission));
         if (m_callbacks.turnOff)
             m_callbacks.turnOff(permission);

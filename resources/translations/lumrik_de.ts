@@ -5855,6 +5855,14 @@ dann erscheint es hier.</translation>
             <numerusform>%n Apps beendet</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>Der Computer ist nicht in den Ruhezustand gegangen</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Das System hat den Ruhezustand abgelehnt. Nutze das Ausschalten-Menü deines Desktops</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

@@ -5855,6 +5855,14 @@ y aparecerá aquí.</translation>
             <numerusform>%n apps cerradas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>El ordenador no se ha suspendido</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>El sistema rechazó la suspensión. Usa la opción Suspender de tu escritorio</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

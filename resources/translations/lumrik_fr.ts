@@ -5855,6 +5855,14 @@ et cela apparaîtra ici.</translation>
             <numerusform>%n apps fermées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>L’ordinateur ne s’est pas mis en veille</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Le système a refusé la mise en veille. Utilisez la mise en veille de votre bureau</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

@@ -5855,6 +5855,14 @@ e apparirà qui.</translation>
             <numerusform>%n app chiuse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>Il computer non è andato in sospensione</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Il sistema ha rifiutato la sospensione. Usa la sospensione del tuo desktop</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

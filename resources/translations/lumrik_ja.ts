@@ -5818,6 +5818,14 @@ and it shows up here.</source>
             <numerusform>%n個のアプリを終了しました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>コンピュータはスリープしませんでした</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>システムがサスペンドを拒否しました。デスクトップのサスペンドを使ってください</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

@@ -5818,6 +5818,14 @@ and it shows up here.</source>
             <numerusform>앱 %n개 종료함</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>컴퓨터가 절전 모드로 전환되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>시스템이 절전을 거부했습니다. 데스크톱의 절전 기능을 사용하세요</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

@@ -5855,6 +5855,14 @@ en het verschijnt hier.</translation>
             <numerusform>%n apps afgesloten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>De computer is niet in de slaapstand gegaan</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Het systeem weigerde de slaapstand. Gebruik de slaapstand van je bureaublad</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

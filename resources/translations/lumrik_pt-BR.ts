@@ -5855,6 +5855,14 @@ e aparecerá aqui.</translation>
             <numerusform>%n apps encerrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>O computador não entrou em suspensão</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>O sistema recusou a suspensão. Use a opção Suspender da sua área de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

@@ -5818,6 +5818,14 @@ burada görünecek.</translation>
             <numerusform>%n uygulama kapatıldı</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>Bilgisayar uyku moduna geçmedi</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Sistem askıya almayı reddetti. Masaüstünüzün kendi Askıya Al seçeneğini kullanın</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

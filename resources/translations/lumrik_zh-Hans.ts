@@ -5818,6 +5818,14 @@ and it shows up here.</source>
             <numerusform>已退出 %n 个应用</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>电脑没有进入睡眠</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>系统拒绝了挂起。请使用桌面自带的挂起功能</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::QuitAllSettingsGroup</name>

@@ -5309,10 +5309,6 @@ dann erscheint es hier.</translation>
         <translation>Uhren-Timer</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Die laufenden Timer der Uhren-App herunterzählen</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Aus, bis Lumrik Lesezugriff erhält</translation>
     </message>
@@ -5323,10 +5319,6 @@ dann erscheint es hier.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Dein Computer muss Lesezugriff auf den Ordner der Uhren-Timer erlauben. Öffne ihn, gib Lumrik Lesezugriff und komm dann zurück.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik liest nur die Timer der Uhren-App.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5375,6 +5367,14 @@ dann erscheint es hier.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Wenn der Akku am Ladegerät voll ist</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Zählt die Timer herunter, die in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik liest nur die Timer in diesem Ordner.</translation>
     </message>
 </context>
 <context>

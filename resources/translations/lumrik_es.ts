@@ -5309,10 +5309,6 @@ y aparecerá aquí.</translation>
         <translation>Temporizadores de Relojes</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Muestra la cuenta atrás de los temporizadores activos en la app Relojes</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Desactivado hasta que Lumrik tenga acceso de lectura</translation>
     </message>
@@ -5323,10 +5319,6 @@ y aparecerá aquí.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Tu ordenador debe permitir el acceso de lectura a la carpeta de temporizadores de Relojes. Ábrela, da a Lumrik acceso de lectura y vuelve.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik solo lee los temporizadores de la app Relojes.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5375,6 +5367,14 @@ y aparecerá aquí.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Cuando la batería está llena con el cargador conectado</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Cuenta atrás de los temporizadores escritos en %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik solo lee los temporizadores de esa carpeta.</translation>
     </message>
 </context>
 <context>

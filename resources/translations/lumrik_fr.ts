@@ -5309,10 +5309,6 @@ et cela apparaîtra ici.</translation>
         <translation>Minuteurs d’Horloges</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Afficher le décompte des minuteurs en cours dans l’app Horloges</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Désactivé jusqu’à ce que Lumrik ait l’accès en lecture</translation>
     </message>
@@ -5323,10 +5319,6 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Votre ordinateur doit autoriser l’accès en lecture au dossier des minuteurs d’Horloges. Ouvrez-le, donnez l’accès en lecture à Lumrik, puis revenez.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik lit seulement les minuteurs de l’app Horloges.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5375,6 +5367,14 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Quand la batterie est pleine alors que le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Décompte les minuteurs écrits dans %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik lit uniquement les minuteurs de ce dossier.</translation>
     </message>
 </context>
 <context>

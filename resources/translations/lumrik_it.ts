@@ -5309,10 +5309,6 @@ e apparirà qui.</translation>
         <translation>Timer di Orologi</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Mostra il conto alla rovescia dei timer attivi nell’app Orologi</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Spento finché Lumrik non ha accesso in lettura</translation>
     </message>
@@ -5323,10 +5319,6 @@ e apparirà qui.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Il computer deve consentire l’accesso in lettura alla cartella dei timer di Orologi. Aprila, dai a Lumrik l’accesso in lettura, poi torna qui.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik legge solo i timer dell’app Orologi.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5375,6 +5367,14 @@ e apparirà qui.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Quando la batteria è carica con il caricatore collegato</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Conta alla rovescia i timer scritti in %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik legge solo i timer in quella cartella.</translation>
     </message>
 </context>
 <context>

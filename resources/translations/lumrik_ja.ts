@@ -5278,10 +5278,6 @@ and it shows up here.</source>
         <translation>時計のタイマー</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>時計アプリで動作中のタイマーをカウントダウン</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Lumrikに読み取りアクセスが許可されるまでオフ</translation>
     </message>
@@ -5292,10 +5288,6 @@ and it shows up here.</source>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>このコンピュータで時計のタイマーフォルダへの読み取りアクセスを許可する必要があります。フォルダを開いてLumrikに読み取りアクセスを与えてから、戻ってきてください。</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrikが読み取るのは時計アプリのタイマーだけです。</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5344,6 +5336,14 @@ and it shows up here.</source>
     <message>
         <source>When the battery is full while connected</source>
         <translation>接続中にバッテリーが満充電になったとき</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>%1 に書き込まれたタイマーをカウントダウンします</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik はそのフォルダのタイマーだけを読み取ります。</translation>
     </message>
 </context>
 <context>

@@ -5278,10 +5278,6 @@ and it shows up here.</source>
         <translation>시계 타이머</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>시계 앱에서 실행 중인 타이머 카운트다운</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Lumrik에 읽기 권한이 허용될 때까지 꺼짐</translation>
     </message>
@@ -5292,10 +5288,6 @@ and it shows up here.</source>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>컴퓨터에서 시계 타이머 폴더에 대한 읽기 권한을 허용해야 합니다. 폴더를 열고 Lumrik에 읽기 권한을 준 후 다시 돌아오세요.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik은 시계 앱의 타이머만 읽습니다.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5344,6 +5336,14 @@ and it shows up here.</source>
     <message>
         <source>When the battery is full while connected</source>
         <translation>연결된 상태에서 배터리가 가득 찼을 때</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>%1에 기록된 타이머를 카운트다운합니다</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik은 그 폴더의 타이머만 읽습니다.</translation>
     </message>
 </context>
 <context>

@@ -5309,10 +5309,6 @@ en het verschijnt hier.</translation>
         <translation>Timers van Klokken</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>De lopende timers van de app Klokken aftellen</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Uit tot Lumrik leestoegang krijgt</translation>
     </message>
@@ -5323,10 +5319,6 @@ en het verschijnt hier.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Je computer moet leestoegang geven tot de map met timers van Klokken. Open die map, geef Lumrik leestoegang en kom dan terug.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik leest alleen de timers van de app Klokken.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5375,6 +5367,14 @@ en het verschijnt hier.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Als de batterij vol is terwijl de oplader is aangesloten</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Telt de timers af die in %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik leest alleen de timers in die map.</translation>
     </message>
 </context>
 <context>

@@ -5309,10 +5309,6 @@ e aparecerá aqui.</translation>
         <translation>Timers do Relógio</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Contagem regressiva dos timers em andamento no app Relógio</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Desligado até o Lumrik ter permissão de leitura</translation>
     </message>
@@ -5323,10 +5319,6 @@ e aparecerá aqui.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Seu computador precisa permitir acesso de leitura à pasta de timers do Relógio. Abra-a, dê ao Lumrik acesso de leitura e depois volte.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>O Lumrik só lê os timers do app Relógio.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5375,6 +5367,14 @@ e aparecerá aqui.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Quando a bateria fica cheia enquanto conectado</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Faz a contagem regressiva dos timers gravados em %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>O Lumrik só lê os timers dessa pasta.</translation>
     </message>
 </context>
 <context>

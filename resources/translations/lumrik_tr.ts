@@ -5278,10 +5278,6 @@ burada görünecek.</translation>
         <translation>Saat zamanlayıcıları</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Saat uygulamasında çalışan zamanlayıcıları geri say</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Lumrik&apos;e okuma izni verilene kadar kapalı</translation>
     </message>
@@ -5292,10 +5288,6 @@ burada görünecek.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Bilgisayarınızın Saat zamanlayıcıları klasörüne okuma izni vermesi gerekiyor. Klasörü açın, Lumrik&apos;e okuma izni verin ve geri dönün.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik yalnızca Saat uygulamasının zamanlayıcılarını okur.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5344,6 +5336,14 @@ burada görünecek.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Takılıyken pil dolduğunda</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>%1 klasörüne yazılan zamanlayıcıları geri sayar</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik yalnızca o klasördeki zamanlayıcıları okur.</translation>
     </message>
 </context>
 <context>

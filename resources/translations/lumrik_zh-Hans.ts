@@ -5278,10 +5278,6 @@ and it shows up here.</source>
         <translation>时钟计时器</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>为时钟应用中正在运行的计时器倒计时</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>在 Lumrik 获得读取权限前保持关闭</translation>
     </message>
@@ -5292,10 +5288,6 @@ and it shows up here.</source>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>你的电脑需要允许读取时钟计时器文件夹。打开该文件夹,授予 Lumrik 读取权限,然后回到这里。</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik 只读取时钟应用的计时器。</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5344,6 +5336,14 @@ and it shows up here.</source>
     <message>
         <source>When the battery is full while connected</source>
         <translation>连接电源且电池充满时</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>倒计时写入 %1 的计时器</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik 只读取该文件夹中的计时器。</translation>
     </message>
 </context>
 <context>

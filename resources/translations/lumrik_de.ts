@@ -1679,6 +1679,10 @@
         <source>Shortcut</source>
         <translation>Kurzbefehl</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass braucht einen Compositor (etwa picom oder den deines Desktops): ohne ihn bleibt die offene Notch schwarz</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -1679,6 +1679,10 @@
         <source>Shortcut</source>
         <translation>Atajo</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass necesita un compositor (como picom o el de tu escritorio): sin él, el notch abierto se queda negro</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -1679,6 +1679,10 @@
         <source>Shortcut</source>
         <translation>Raccourci</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass a besoin d’un compositeur (comme picom ou celui de votre bureau) : sans lui, l’encoche ouverte reste noire</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -1679,6 +1679,10 @@
         <source>Shortcut</source>
         <translation>Scorciatoia</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass richiede un compositor (come picom o quello del tuo desktop): senza, il notch aperto resta nero</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

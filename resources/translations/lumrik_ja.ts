@@ -1668,6 +1668,10 @@
         <source>Shortcut</source>
         <translation>ショートカット</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass にはコンポジタ（picom やデスクトップ付属のものなど）が必要です。ない場合、開いたノッチは黒のままです</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -1668,6 +1668,10 @@
         <source>Shortcut</source>
         <translation>단축키</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass에는 컴포지터(picom 또는 데스크톱 자체 컴포지터 등)가 필요합니다. 없으면 열린 노치는 검은색으로 남습니다</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -1679,6 +1679,10 @@
         <source>Shortcut</source>
         <translation>Sneltoets</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass heeft een compositor nodig (zoals picom of die van je bureaublad): zonder blijft de open notch zwart</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

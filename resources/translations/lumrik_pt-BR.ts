@@ -1679,6 +1679,10 @@
         <source>Shortcut</source>
         <translation>Atalho</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>O Liquid Glass precisa de um compositor (como o picom ou o da sua área de trabalho): sem ele, o notch aberto fica preto</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -1668,6 +1668,10 @@
         <source>Shortcut</source>
         <translation>Kısayol</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass bir birleştirici gerektirir (picom ya da masaüstünüzünki gibi): o olmadan açık çentik siyah kalır</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

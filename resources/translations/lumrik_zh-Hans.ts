@@ -1668,6 +1668,10 @@
         <source>Shortcut</source>
         <translation>快捷键</translation>
     </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass 需要合成器（例如 picom 或桌面自带的合成器）：没有合成器时，展开的刘海保持黑色</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourController</name>

@@ -4246,14 +4246,6 @@ Passwörter werden nie behalten.</translation>
         <translation>Standardwährung für die Anzeige</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Kursänderungen einfärben</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Grün, wenn ein Kurs steigt, rot, wenn er fällt. Aus: Alles bleibt weiß und die geschlossene Notch zeigt den Kurs</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Geschlossene Notch</translation>
     </message>
@@ -4308,6 +4300,22 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Preisalarme</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Preise zeigen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Den Preis in Weiß oder die Änderung des Tages: grün, wenn er stieg, rot, wenn er fiel</translation>
     </message>
 </context>
 <context>

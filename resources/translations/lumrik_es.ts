@@ -4246,14 +4246,6 @@ Las contraseñas nunca se guardan.</translation>
         <translation>Divisa predeterminada para mostrar</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colorear cambios de precio</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Verde cuando un precio sube, rojo cuando baja. Desactivado, todo queda en blanco y el notch cerrado muestra el precio</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Notch cerrado</translation>
     </message>
@@ -4308,6 +4300,22 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Alertas de precio</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Los precios muestran</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>El precio en blanco, o el cambio del día: verde cuando subió, rojo cuando bajó</translation>
     </message>
 </context>
 <context>

@@ -4246,14 +4246,6 @@ Les mots de passe ne sont jamais conservés.</translation>
         <translation>Devise d’affichage par défaut</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colorer les variations de cours</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Vert quand un cours monte, rouge quand il baisse. Désactivé, tout reste blanc et l’encoche fermée affiche le cours</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Encoche fermée</translation>
     </message>
@@ -4308,6 +4300,22 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Alertes de prix</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Les prix affichent</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Le prix en blanc, ou la variation du jour : vert quand il a monté, rouge quand il a baissé</translation>
     </message>
 </context>
 <context>

@@ -4246,14 +4246,6 @@ Le password non vengono mai conservate.</translation>
         <translation>Valuta di visualizzazione predefinita</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colora le variazioni di prezzo</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Verde quando un prezzo sale, rosso quando scende. Se spento, tutto resta bianco e il notch chiuso mostra il prezzo</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Notch chiuso</translation>
     </message>
@@ -4308,6 +4300,22 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Avvisi di prezzo</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>I prezzi mostrano</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variazione</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Il prezzo in bianco, o la variazione del giorno: verde se è salito, rosso se è sceso</translation>
     </message>
 </context>
 <context>

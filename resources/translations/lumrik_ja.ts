@@ -4216,14 +4216,6 @@ Passwords are never kept.</source>
         <translation>デフォルトの表示通貨</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>価格の変動を色分け</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>価格が上がると緑、下がると赤で表示します。オフにするとすべて白のままで、閉じたノッチには価格を表示します</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>閉じたノッチ</translation>
     </message>
@@ -4278,6 +4270,22 @@ Passwords are never kept.</source>
     <message>
         <source>Price alerts</source>
         <translation>価格アラート</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>価格の表示</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変動</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>価格を白で、または当日の変動を表示：上がれば緑、下がれば赤</translation>
     </message>
 </context>
 <context>

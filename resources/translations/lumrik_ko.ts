@@ -4216,14 +4216,6 @@ Passwords are never kept.</source>
         <translation>기본 표시 통화</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>시세 변동에 색상 표시</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>시세가 오르면 초록색, 내리면 빨간색으로 표시합니다. 끄면 모두 흰색으로 유지되고 닫힌 노치에는 시세가 표시됩니다</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>닫힌 노치</translation>
     </message>
@@ -4278,6 +4270,22 @@ Passwords are never kept.</source>
     <message>
         <source>Price alerts</source>
         <translation>가격 알림</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>가격 표시</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>가격</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변동</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>가격을 흰색으로, 또는 하루 변동을 표시: 오르면 초록, 내리면 빨강</translation>
     </message>
 </context>
 <context>

@@ -4246,14 +4246,6 @@ Wachtwoorden worden nooit bewaard.</translation>
         <translation>Standaardvaluta voor weergave</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Koerswijzigingen kleuren</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Groen als een koers stijgt, rood als hij daalt. Uit: alles blijft wit en de gesloten notch toont de koers</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Gesloten notch</translation>
     </message>
@@ -4308,6 +4300,22 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Koersmeldingen</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Prijzen tonen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Verandering</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>De prijs in wit, of de verandering van de dag: groen als hij steeg, rood als hij daalde</translation>
     </message>
 </context>
 <context>

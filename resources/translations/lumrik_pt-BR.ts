@@ -4246,14 +4246,6 @@ Senhas nunca são guardadas.</translation>
         <translation>Moeda de exibição padrão</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colorir variações de preço</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Verde quando o preço sobe, vermelho quando cai. Desligado, tudo fica branco e o notch fechado mostra a cotação</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Notch fechado</translation>
     </message>
@@ -4308,6 +4300,22 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Alertas de preço</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Os preços mostram</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variação</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>O preço em branco, ou a variação do dia: verde quando subiu, vermelho quando caiu</translation>
     </message>
 </context>
 <context>

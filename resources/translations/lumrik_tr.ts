@@ -4216,14 +4216,6 @@ Parolalar asla tutulmaz.</translation>
         <translation>Varsayılan görüntüleme para birimi</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Fiyat değişimlerini renklendir</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Fiyat yükselince yeşil, düşünce kırmızı. Kapalıyken her şey beyaz kalır ve kapalı çentik fiyatı gösterir</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Kapalı çentik</translation>
     </message>
@@ -4278,6 +4270,22 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Price alerts</source>
         <translation>Fiyat uyarıları</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Fiyatlar gösterir</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değişim</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Beyaz renkte fiyatı ya da günün değişimini: yükseldiyse yeşil, düştüyse kırmızı</translation>
     </message>
 </context>
 <context>

@@ -4216,14 +4216,6 @@ Passwords are never kept.</source>
         <translation>默认显示货币</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>为价格变化着色</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>价格上涨时显示为绿色,下跌时显示为红色。关闭后全部保持白色,关闭的刘海中显示价格</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>关闭的刘海</translation>
     </message>
@@ -4278,6 +4270,22 @@ Passwords are never kept.</source>
     <message>
         <source>Price alerts</source>
         <translation>价格提醒</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>价格显示</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>涨跌</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>以白色显示价格，或显示当日涨跌：上涨为绿色，下跌为红色</translation>
     </message>
 </context>
 <context>

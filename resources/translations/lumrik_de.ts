@@ -4862,6 +4862,10 @@ dann erscheint es hier.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Klicke auf die Glocke bei einem Coin oder einer Aktie, um einen Preisalarm zu setzen.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Ausgelassen: %1. Du kannst sie jederzeit unter Einstellungen › Datenschutz einschalten.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -4862,6 +4862,10 @@ y aparecerá aquí.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Haz clic en la campana de una moneda o acción para crear una alerta de precio.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Sin activar: %1. Actívalos cuando quieras en Ajustes › Privacidad.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

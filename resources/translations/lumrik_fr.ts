@@ -4862,6 +4862,10 @@ et cela apparaîtra ici.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Cliquez sur la cloche d’une crypto ou d’une action pour créer une alerte de prix.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Laissé désactivé : %1. Activez-les à tout moment dans Réglages › Confidentialité.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -4862,6 +4862,10 @@ e apparirà qui.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Fai clic sulla campanella di una cripto o di un’azione per impostare un avviso di prezzo.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Lasciato disattivato: %1. Attivali quando vuoi in Impostazioni › Privacy.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

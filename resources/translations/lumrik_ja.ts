@@ -4831,6 +4831,10 @@ and it shows up here.</source>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>コインや株式のベルをクリックすると、価格アラートを設定できます。</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>オフのまま：%1。設定 › プライバシーでいつでもオンにできます。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -4831,6 +4831,10 @@ and it shows up here.</source>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>코인이나 주식의 종 아이콘을 클릭하면 가격 알림을 설정할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>꺼 둔 항목: %1. 설정 › 개인정보 보호에서 언제든지 켤 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -4862,6 +4862,10 @@ en het verschijnt hier.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Klik op de bel bij een munt of aandeel om een koersmelding in te stellen.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Uit gelaten: %1. Zet ze op elk moment aan in Instellingen › Privacy.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

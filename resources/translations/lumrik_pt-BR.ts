@@ -4862,6 +4862,10 @@ e aparecerá aqui.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Clique no sino de uma moeda ou ação para criar um alerta de preço.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Deixado desligado: %1. Ligue quando quiser em Configurações › Privacidade.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -4831,6 +4831,10 @@ burada görünecek.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Fiyat uyarısı ayarlamak için bir coin&apos;in veya hissenin üzerindeki zile tıklayın.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Kapalı bırakılanlar: %1. Bunları istediğiniz zaman Ayarlar › Gizlilik bölümünden açabilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -4831,6 +4831,10 @@ and it shows up here.</source>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>点按加密货币或股票上的铃铛,即可设置价格提醒。</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>保持关闭：%1。你可以随时在“设置 › 隐私”中开启。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>

@@ -52,16 +52,16 @@
         <translation>Deine Notch teilen</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Ein Bild deiner Notch zum Posten, ohne Kurse und persönliche Daten.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Ein Bild deiner Notch zum Teilen, mit Beispielpreisen und ohne deine eigenen Daten.</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Comparte tu notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Una imagen de tu notch para publicar, sin precios ni datos personales.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Una imagen de tu notch para publicar, con precios de ejemplo y sin ninguno de tus datos.</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Partager votre encoche</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Une image de votre encoche à publier, sans cours ni données personnelles.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Conditions d’utilisation</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Une image de votre encoche à publier, avec des prix d’exemple et aucune de vos données.</translation>
     </message>
 </context>
 <context>

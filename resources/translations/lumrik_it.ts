@@ -52,16 +52,16 @@
         <translation>Condividi il tuo notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Un’immagine del tuo notch da pubblicare, senza prezzi né dati personali.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Termini di servizio</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Un’immagine del tuo notch da pubblicare, con prezzi di esempio e nessuno dei tuoi dati.</translation>
     </message>
 </context>
 <context>

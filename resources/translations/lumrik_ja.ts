@@ -52,16 +52,16 @@
         <translation>ノッチを共有</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>投稿用のノッチの画像。価格や個人データは含まれません。</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>利用規約</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>投稿用のノッチの画像。価格は見本で、あなた自身のデータは含まれません。</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>노치 공유하기</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>게시할 수 있는 노치 이미지입니다. 시세와 개인 정보는 포함되지 않습니다.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>서비스 약관</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>게시할 노치 이미지. 예시 가격만 보이고 내 데이터는 포함되지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Deel je notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Een afbeelding van je notch om te posten, zonder koersen of persoonlijke gegevens.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Servicevoorwaarden</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Een afbeelding van je notch om te delen, met voorbeeldprijzen en niets van je eigen gegevens.</translation>
     </message>
 </context>
 <context>

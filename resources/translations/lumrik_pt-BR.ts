@@ -52,16 +52,16 @@
         <translation>Compartilhe seu notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Uma imagem do seu notch para postar, sem cotações nem dados pessoais.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Termos de Serviço</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Política de Privacidade</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Uma imagem do seu notch para publicar, com preços de exemplo e nenhum dado seu.</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Çentiğinizi paylaşın</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Paylaşmak için çentiğinizin bir resmi; fiyatlar ve kişisel veriler olmadan.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Hizmet Koşulları</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Gizlilik Politikası</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Paylaşmak için çentiğinizin bir resmi; örnek fiyatlar gösterir, kendi verilerinizden hiçbirini içermez.</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>分享你的刘海</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>一张可发布的刘海图片,不含价格和个人数据。</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>服务条款</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>一张可发布的刘海图片，显示示例价格，不含你自己的任何数据。</translation>
     </message>
 </context>
 <context>

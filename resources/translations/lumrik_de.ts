@@ -52,16 +52,16 @@
         <translation>Deine Notch teilen</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Ein Bild deiner Notch zum Posten, ohne Kurse und persönliche Daten.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Ein Bild deiner Notch zum Teilen, mit Beispielpreisen und ohne deine eigenen Daten.</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1781,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass braucht einen Compositor (etwa picom oder den deines Desktops): ohne ihn bleibt die offene Notch schwarz</translation>
     </message>
 </context>
 <context>
@@ -4508,14 +4512,6 @@ Passwörter werden nie behalten.</translation>
         <translation>Standardwährung für die Anzeige</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Kursänderungen einfärben</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Grün, wenn ein Kurs steigt, rot, wenn er fällt. Aus: Alles bleibt weiß und die geschlossene Notch zeigt den Kurs</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Geschlossene Notch</translation>
     </message>
@@ -4570,6 +4566,22 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Eine Münze und ihr Kurs neben der Notch, solange sie geschlossen ist</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Preise zeigen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Den Preis in Weiß oder die Änderung des Tages: grün, wenn er stieg, rot, wenn er fiel</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5128,10 @@ dann erscheint es hier.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Klicke auf die Glocke bei einem Coin oder einer Aktie, um einen Preisalarm zu setzen.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Ausgelassen: %1. Du kannst sie jederzeit unter Einstellungen › Datenschutz einschalten.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5575,10 +5591,6 @@ dann erscheint es hier.</translation>
         <translation>Uhren-Timer</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Die laufenden Timer der Uhren-App herunterzählen</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Aus, bis Lumrik Lesezugriff erhält</translation>
     </message>
@@ -5589,10 +5601,6 @@ dann erscheint es hier.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Dein Computer muss Lesezugriff auf den Ordner der Uhren-Timer erlauben. Öffne ihn, gib Lumrik Lesezugriff und komm dann zurück.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik liest nur die Timer der Uhren-App.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5641,6 +5649,14 @@ dann erscheint es hier.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Wenn der Akku am Ladegerät voll ist</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Zählt die Timer herunter, die in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik liest nur die Timer in diesem Ordner.</translation>
     </message>
 </context>
 <context>
@@ -6120,6 +6136,14 @@ dann erscheint es hier.</translation>
             <numerusform>%n App beendet</numerusform>
             <numerusform>%n Apps beendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>Der Computer ist nicht in den Ruhezustand gegangen</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Das System hat den Ruhezustand abgelehnt. Nutze das Ausschalten-Menü deines Desktops</translation>
     </message>
 </context>
 <context>

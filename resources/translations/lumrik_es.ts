@@ -52,16 +52,16 @@
         <translation>Comparte tu notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Una imagen de tu notch para publicar, sin precios ni datos personales.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Condiciones del servicio</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Una imagen de tu notch para publicar, con precios de ejemplo y sin ninguno de tus datos.</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1781,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass necesita un compositor (como picom o el de tu escritorio): sin él, el notch abierto se queda negro</translation>
     </message>
 </context>
 <context>
@@ -4508,14 +4512,6 @@ Las contraseñas nunca se guardan.</translation>
         <translation>Divisa predeterminada para mostrar</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colorear cambios de precio</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Verde cuando un precio sube, rojo cuando baja. Desactivado, todo queda en blanco y el notch cerrado muestra el precio</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Notch cerrado</translation>
     </message>
@@ -4570,6 +4566,22 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Una moneda y su precio junto al notch mientras está cerrado</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Los precios muestran</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>El precio en blanco, o el cambio del día: verde cuando subió, rojo cuando bajó</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5128,10 @@ y aparecerá aquí.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Haz clic en la campana de una moneda o acción para crear una alerta de precio.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Sin activar: %1. Actívalos cuando quieras en Ajustes › Privacidad.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5575,10 +5591,6 @@ y aparecerá aquí.</translation>
         <translation>Temporizadores de Relojes</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Muestra la cuenta atrás de los temporizadores activos en la app Relojes</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Desactivado hasta que Lumrik tenga acceso de lectura</translation>
     </message>
@@ -5589,10 +5601,6 @@ y aparecerá aquí.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Tu ordenador debe permitir el acceso de lectura a la carpeta de temporizadores de Relojes. Ábrela, da a Lumrik acceso de lectura y vuelve.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik solo lee los temporizadores de la app Relojes.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5641,6 +5649,14 @@ y aparecerá aquí.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Cuando la batería está llena con el cargador conectado</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Cuenta atrás de los temporizadores escritos en %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik solo lee los temporizadores de esa carpeta.</translation>
     </message>
 </context>
 <context>
@@ -6120,6 +6136,14 @@ y aparecerá aquí.</translation>
             <numerusform>%n app cerrada</numerusform>
             <numerusform>%n apps cerradas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>El ordenador no se ha suspendido</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>El sistema rechazó la suspensión. Usa la opción Suspender de tu escritorio</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Partager votre encoche</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Une image de votre encoche à publier, sans cours ni données personnelles.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Conditions d’utilisation</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Une image de votre encoche à publier, avec des prix d’exemple et aucune de vos données.</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1781,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass a besoin d’un compositeur (comme picom ou celui de votre bureau) : sans lui, l’encoche ouverte reste noire</translation>
     </message>
 </context>
 <context>
@@ -4508,14 +4512,6 @@ Les mots de passe ne sont jamais conservés.</translation>
         <translation>Devise d’affichage par défaut</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colorer les variations de cours</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Vert quand un cours monte, rouge quand il baisse. Désactivé, tout reste blanc et l’encoche fermée affiche le cours</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Encoche fermée</translation>
     </message>
@@ -4570,6 +4566,22 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Une pièce et son prix à côté de l’encoche tant qu’elle est fermée</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Les prix affichent</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Le prix en blanc, ou la variation du jour : vert quand il a monté, rouge quand il a baissé</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5128,10 @@ et cela apparaîtra ici.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Cliquez sur la cloche d’une crypto ou d’une action pour créer une alerte de prix.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Laissé désactivé : %1. Activez-les à tout moment dans Réglages › Confidentialité.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5575,10 +5591,6 @@ et cela apparaîtra ici.</translation>
         <translation>Minuteurs d’Horloges</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Afficher le décompte des minuteurs en cours dans l’app Horloges</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Désactivé jusqu’à ce que Lumrik ait l’accès en lecture</translation>
     </message>
@@ -5589,10 +5601,6 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Votre ordinateur doit autoriser l’accès en lecture au dossier des minuteurs d’Horloges. Ouvrez-le, donnez l’accès en lecture à Lumrik, puis revenez.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik lit seulement les minuteurs de l’app Horloges.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5641,6 +5649,14 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Quand la batterie est pleine alors que le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Décompte les minuteurs écrits dans %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik lit uniquement les minuteurs de ce dossier.</translation>
     </message>
 </context>
 <context>
@@ -6120,6 +6136,14 @@ et cela apparaîtra ici.</translation>
             <numerusform>%n app fermée</numerusform>
             <numerusform>%n apps fermées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>L’ordinateur ne s’est pas mis en veille</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Le système a refusé la mise en veille. Utilisez la mise en veille de votre bureau</translation>
     </message>
 </context>
 <context>

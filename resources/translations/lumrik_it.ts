@@ -52,16 +52,16 @@
         <translation>Condividi il tuo notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Un’immagine del tuo notch da pubblicare, senza prezzi né dati personali.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Termini di servizio</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Un’immagine del tuo notch da pubblicare, con prezzi di esempio e nessuno dei tuoi dati.</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1781,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass richiede un compositor (come picom o quello del tuo desktop): senza, il notch aperto resta nero</translation>
     </message>
 </context>
 <context>
@@ -4508,14 +4512,6 @@ Le password non vengono mai conservate.</translation>
         <translation>Valuta di visualizzazione predefinita</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colora le variazioni di prezzo</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Verde quando un prezzo sale, rosso quando scende. Se spento, tutto resta bianco e il notch chiuso mostra il prezzo</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Notch chiuso</translation>
     </message>
@@ -4570,6 +4566,22 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Una moneta e il suo prezzo accanto al notch mentre è chiuso</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>I prezzi mostrano</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variazione</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Il prezzo in bianco, o la variazione del giorno: verde se è salito, rosso se è sceso</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5128,10 @@ e apparirà qui.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Fai clic sulla campanella di una cripto o di un’azione per impostare un avviso di prezzo.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Lasciato disattivato: %1. Attivali quando vuoi in Impostazioni › Privacy.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5575,10 +5591,6 @@ e apparirà qui.</translation>
         <translation>Timer di Orologi</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Mostra il conto alla rovescia dei timer attivi nell’app Orologi</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Spento finché Lumrik non ha accesso in lettura</translation>
     </message>
@@ -5589,10 +5601,6 @@ e apparirà qui.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Il computer deve consentire l’accesso in lettura alla cartella dei timer di Orologi. Aprila, dai a Lumrik l’accesso in lettura, poi torna qui.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik legge solo i timer dell’app Orologi.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5641,6 +5649,14 @@ e apparirà qui.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Quando la batteria è carica con il caricatore collegato</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Conta alla rovescia i timer scritti in %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik legge solo i timer in quella cartella.</translation>
     </message>
 </context>
 <context>
@@ -6120,6 +6136,14 @@ e apparirà qui.</translation>
             <numerusform>%n app chiusa</numerusform>
             <numerusform>%n app chiuse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>Il computer non è andato in sospensione</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Il sistema ha rifiutato la sospensione. Usa la sospensione del tuo desktop</translation>
     </message>
 </context>
 <context>

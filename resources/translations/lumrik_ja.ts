@@ -52,16 +52,16 @@
         <translation>ノッチを共有</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>投稿用のノッチの画像。価格や個人データは含まれません。</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>利用規約</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>投稿用のノッチの画像。価格は見本で、あなた自身のデータは含まれません。</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1770,10 @@
     <message>
         <source>Shortcut</source>
         <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass にはコンポジタ（picom やデスクトップ付属のものなど）が必要です。ない場合、開いたノッチは黒のままです</translation>
     </message>
 </context>
 <context>
@@ -4477,14 +4481,6 @@ Passwords are never kept.</source>
         <translation>デフォルトの表示通貨</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>価格の変動を色分け</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>価格が上がると緑、下がると赤で表示します。オフにするとすべて白のままで、閉じたノッチには価格を表示します</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>閉じたノッチ</translation>
     </message>
@@ -4539,6 +4535,22 @@ Passwords are never kept.</source>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>ノッチが閉じている間、その横にコインと価格を表示</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>価格の表示</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変動</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>価格を白で、または当日の変動を表示：上がれば緑、下がれば赤</translation>
     </message>
 </context>
 <context>
@@ -5084,6 +5096,10 @@ and it shows up here.</source>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>コインや株式のベルをクリックすると、価格アラートを設定できます。</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>オフのまま：%1。設定 › プライバシーでいつでもオンにできます。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5543,10 +5559,6 @@ and it shows up here.</source>
         <translation>時計のタイマー</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>時計アプリで動作中のタイマーをカウントダウン</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Lumrikに読み取りアクセスが許可されるまでオフ</translation>
     </message>
@@ -5557,10 +5569,6 @@ and it shows up here.</source>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>このコンピュータで時計のタイマーフォルダへの読み取りアクセスを許可する必要があります。フォルダを開いてLumrikに読み取りアクセスを与えてから、戻ってきてください。</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrikが読み取るのは時計アプリのタイマーだけです。</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5609,6 +5617,14 @@ and it shows up here.</source>
     <message>
         <source>When the battery is full while connected</source>
         <translation>接続中にバッテリーが満充電になったとき</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>%1 に書き込まれたタイマーをカウントダウンします</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik はそのフォルダのタイマーだけを読み取ります。</translation>
     </message>
 </context>
 <context>
@@ -6082,6 +6098,14 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n個のアプリを終了しました</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>コンピュータはスリープしませんでした</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>システムがサスペンドを拒否しました。デスクトップのサスペンドを使ってください</translation>
     </message>
 </context>
 <context>

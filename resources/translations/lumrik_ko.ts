@@ -52,16 +52,16 @@
         <translation>노치 공유하기</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>게시할 수 있는 노치 이미지입니다. 시세와 개인 정보는 포함되지 않습니다.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>서비스 약관</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>게시할 노치 이미지. 예시 가격만 보이고 내 데이터는 포함되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1770,10 @@
     <message>
         <source>Shortcut</source>
         <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass에는 컴포지터(picom 또는 데스크톱 자체 컴포지터 등)가 필요합니다. 없으면 열린 노치는 검은색으로 남습니다</translation>
     </message>
 </context>
 <context>
@@ -4477,14 +4481,6 @@ Passwords are never kept.</source>
         <translation>기본 표시 통화</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>시세 변동에 색상 표시</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>시세가 오르면 초록색, 내리면 빨간색으로 표시합니다. 끄면 모두 흰색으로 유지되고 닫힌 노치에는 시세가 표시됩니다</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>닫힌 노치</translation>
     </message>
@@ -4539,6 +4535,22 @@ Passwords are never kept.</source>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>노치가 닫혀 있는 동안 그 옆에 코인과 가격</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>가격 표시</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>가격</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변동</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>가격을 흰색으로, 또는 하루 변동을 표시: 오르면 초록, 내리면 빨강</translation>
     </message>
 </context>
 <context>
@@ -5084,6 +5096,10 @@ and it shows up here.</source>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>코인이나 주식의 종 아이콘을 클릭하면 가격 알림을 설정할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>꺼 둔 항목: %1. 설정 › 개인정보 보호에서 언제든지 켤 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5543,10 +5559,6 @@ and it shows up here.</source>
         <translation>시계 타이머</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>시계 앱에서 실행 중인 타이머 카운트다운</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Lumrik에 읽기 권한이 허용될 때까지 꺼짐</translation>
     </message>
@@ -5557,10 +5569,6 @@ and it shows up here.</source>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>컴퓨터에서 시계 타이머 폴더에 대한 읽기 권한을 허용해야 합니다. 폴더를 열고 Lumrik에 읽기 권한을 준 후 다시 돌아오세요.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik은 시계 앱의 타이머만 읽습니다.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5609,6 +5617,14 @@ and it shows up here.</source>
     <message>
         <source>When the battery is full while connected</source>
         <translation>연결된 상태에서 배터리가 가득 찼을 때</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>%1에 기록된 타이머를 카운트다운합니다</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik은 그 폴더의 타이머만 읽습니다.</translation>
     </message>
 </context>
 <context>
@@ -6082,6 +6098,14 @@ and it shows up here.</source>
         <translation>
             <numerusform>앱 %n개 종료함</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>컴퓨터가 절전 모드로 전환되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>시스템이 절전을 거부했습니다. 데스크톱의 절전 기능을 사용하세요</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Deel je notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Een afbeelding van je notch om te posten, zonder koersen of persoonlijke gegevens.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Servicevoorwaarden</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Een afbeelding van je notch om te delen, met voorbeeldprijzen en niets van je eigen gegevens.</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1781,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass heeft een compositor nodig (zoals picom of die van je bureaublad): zonder blijft de open notch zwart</translation>
     </message>
 </context>
 <context>
@@ -4508,14 +4512,6 @@ Wachtwoorden worden nooit bewaard.</translation>
         <translation>Standaardvaluta voor weergave</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Koerswijzigingen kleuren</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Groen als een koers stijgt, rood als hij daalt. Uit: alles blijft wit en de gesloten notch toont de koers</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Gesloten notch</translation>
     </message>
@@ -4570,6 +4566,22 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Een munt en zijn prijs naast de notch zolang die dicht is</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Prijzen tonen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Verandering</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>De prijs in wit, of de verandering van de dag: groen als hij steeg, rood als hij daalde</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5128,10 @@ en het verschijnt hier.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Klik op de bel bij een munt of aandeel om een koersmelding in te stellen.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Uit gelaten: %1. Zet ze op elk moment aan in Instellingen › Privacy.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5575,10 +5591,6 @@ en het verschijnt hier.</translation>
         <translation>Timers van Klokken</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>De lopende timers van de app Klokken aftellen</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Uit tot Lumrik leestoegang krijgt</translation>
     </message>
@@ -5589,10 +5601,6 @@ en het verschijnt hier.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Je computer moet leestoegang geven tot de map met timers van Klokken. Open die map, geef Lumrik leestoegang en kom dan terug.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik leest alleen de timers van de app Klokken.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5641,6 +5649,14 @@ en het verschijnt hier.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Als de batterij vol is terwijl de oplader is aangesloten</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Telt de timers af die in %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik leest alleen de timers in die map.</translation>
     </message>
 </context>
 <context>
@@ -6120,6 +6136,14 @@ en het verschijnt hier.</translation>
             <numerusform>%n app afgesloten</numerusform>
             <numerusform>%n apps afgesloten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>De computer is niet in de slaapstand gegaan</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Het systeem weigerde de slaapstand. Gebruik de slaapstand van je bureaublad</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Compartilhe seu notch</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Uma imagem do seu notch para postar, sem cotações nem dados pessoais.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Termos de Serviço</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Política de Privacidade</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Uma imagem do seu notch para publicar, com preços de exemplo e nenhum dado seu.</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1781,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>O Liquid Glass precisa de um compositor (como o picom ou o da sua área de trabalho): sem ele, o notch aberto fica preto</translation>
     </message>
 </context>
 <context>
@@ -4508,14 +4512,6 @@ Senhas nunca são guardadas.</translation>
         <translation>Moeda de exibição padrão</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Colorir variações de preço</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Verde quando o preço sobe, vermelho quando cai. Desligado, tudo fica branco e o notch fechado mostra a cotação</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Notch fechado</translation>
     </message>
@@ -4570,6 +4566,22 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Uma moeda e seu preço ao lado do notch enquanto ele está fechado</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Os preços mostram</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variação</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>O preço em branco, ou a variação do dia: verde quando subiu, vermelho quando caiu</translation>
     </message>
 </context>
 <context>
@@ -5116,6 +5128,10 @@ e aparecerá aqui.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Clique no sino de uma moeda ou ação para criar um alerta de preço.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Deixado desligado: %1. Ligue quando quiser em Configurações › Privacidade.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5575,10 +5591,6 @@ e aparecerá aqui.</translation>
         <translation>Timers do Relógio</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Contagem regressiva dos timers em andamento no app Relógio</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Desligado até o Lumrik ter permissão de leitura</translation>
     </message>
@@ -5589,10 +5601,6 @@ e aparecerá aqui.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Seu computador precisa permitir acesso de leitura à pasta de timers do Relógio. Abra-a, dê ao Lumrik acesso de leitura e depois volte.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>O Lumrik só lê os timers do app Relógio.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5641,6 +5649,14 @@ e aparecerá aqui.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Quando a bateria fica cheia enquanto conectado</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>Faz a contagem regressiva dos timers gravados em %1</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>O Lumrik só lê os timers dessa pasta.</translation>
     </message>
 </context>
 <context>
@@ -6120,6 +6136,14 @@ e aparecerá aqui.</translation>
             <numerusform>%n app encerrado</numerusform>
             <numerusform>%n apps encerrados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>O computador não entrou em suspensão</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>O sistema recusou a suspensão. Use a opção Suspender da sua área de trabalho</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>Çentiğinizi paylaşın</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>Paylaşmak için çentiğinizin bir resmi; fiyatlar ve kişisel veriler olmadan.</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>Hizmet Koşulları</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>Gizlilik Politikası</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>Paylaşmak için çentiğinizin bir resmi; örnek fiyatlar gösterir, kendi verilerinizden hiçbirini içermez.</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1770,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass bir birleştirici gerektirir (picom ya da masaüstünüzünki gibi): o olmadan açık çentik siyah kalır</translation>
     </message>
 </context>
 <context>
@@ -4477,14 +4481,6 @@ Parolalar asla tutulmaz.</translation>
         <translation>Varsayılan görüntüleme para birimi</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>Fiyat değişimlerini renklendir</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>Fiyat yükselince yeşil, düşünce kırmızı. Kapalıyken her şey beyaz kalır ve kapalı çentik fiyatı gösterir</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>Kapalı çentik</translation>
     </message>
@@ -4539,6 +4535,22 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>Çentik kapalıyken yanında bir coin ve fiyatı</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>Fiyatlar gösterir</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değişim</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>Beyaz renkte fiyatı ya da günün değişimini: yükseldiyse yeşil, düştüyse kırmızı</translation>
     </message>
 </context>
 <context>
@@ -5084,6 +5096,10 @@ burada görünecek.</translation>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Fiyat uyarısı ayarlamak için bir coin&apos;in veya hissenin üzerindeki zile tıklayın.</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>Kapalı bırakılanlar: %1. Bunları istediğiniz zaman Ayarlar › Gizlilik bölümünden açabilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5543,10 +5559,6 @@ burada görünecek.</translation>
         <translation>Saat zamanlayıcıları</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>Saat uygulamasında çalışan zamanlayıcıları geri say</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>Lumrik&apos;e okuma izni verilene kadar kapalı</translation>
     </message>
@@ -5557,10 +5569,6 @@ burada görünecek.</translation>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>Bilgisayarınızın Saat zamanlayıcıları klasörüne okuma izni vermesi gerekiyor. Klasörü açın, Lumrik&apos;e okuma izni verin ve geri dönün.</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik yalnızca Saat uygulamasının zamanlayıcılarını okur.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5609,6 +5617,14 @@ burada görünecek.</translation>
     <message>
         <source>When the battery is full while connected</source>
         <translation>Takılıyken pil dolduğunda</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>%1 klasörüne yazılan zamanlayıcıları geri sayar</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik yalnızca o klasördeki zamanlayıcıları okur.</translation>
     </message>
 </context>
 <context>
@@ -6082,6 +6098,14 @@ burada görünecek.</translation>
         <translation>
             <numerusform>%n uygulama kapatıldı</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>Bilgisayar uyku moduna geçmedi</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>Sistem askıya almayı reddetti. Masaüstünüzün kendi Askıya Al seçeneğini kullanın</translation>
     </message>
 </context>
 <context>

@@ -52,16 +52,16 @@
         <translation>分享你的刘海</translation>
     </message>
     <message>
-        <source>A picture of your notch to post, without prices or personal data.</source>
-        <translation>一张可发布的刘海图片,不含价格和个人数据。</translation>
-    </message>
-    <message>
         <source>Terms of Service</source>
         <translation>服务条款</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
         <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, showing sample prices and none of your own data.</source>
+        <translation>一张可发布的刘海图片，显示示例价格，不含你自己的任何数据。</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1770,10 @@
     <message>
         <source>Shortcut</source>
         <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
+        <translation>Liquid Glass 需要合成器（例如 picom 或桌面自带的合成器）：没有合成器时，展开的刘海保持黑色</translation>
     </message>
 </context>
 <context>
@@ -4477,14 +4481,6 @@ Passwords are never kept.</source>
         <translation>默认显示货币</translation>
     </message>
     <message>
-        <source>Color price changes</source>
-        <translation>为价格变化着色</translation>
-    </message>
-    <message>
-        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
-        <translation>价格上涨时显示为绿色,下跌时显示为红色。关闭后全部保持白色,关闭的刘海中显示价格</translation>
-    </message>
-    <message>
         <source>Closed notch</source>
         <translation>关闭的刘海</translation>
     </message>
@@ -4539,6 +4535,22 @@ Passwords are never kept.</source>
     <message>
         <source>A coin and its price beside the notch while it is closed</source>
         <translation>刘海关闭时，在其旁边显示一种币及其价格</translation>
+    </message>
+    <message>
+        <source>Prices show</source>
+        <translation>价格显示</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>涨跌</translation>
+    </message>
+    <message>
+        <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
+        <translation>以白色显示价格，或显示当日涨跌：上涨为绿色，下跌为红色</translation>
     </message>
 </context>
 <context>
@@ -5084,6 +5096,10 @@ and it shows up here.</source>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>点按加密货币或股票上的铃铛,即可设置价格提醒。</translation>
     </message>
+    <message>
+        <source>Left off: %1. Turn them on any time in Settings › Privacy.</source>
+        <translation>保持关闭：%1。你可以随时在“设置 › 隐私”中开启。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::GuidedTourCard</name>
@@ -5543,10 +5559,6 @@ and it shows up here.</source>
         <translation>时钟计时器</translation>
     </message>
     <message>
-        <source>Count down the timers running in the Clock app</source>
-        <translation>为时钟应用中正在运行的计时器倒计时</translation>
-    </message>
-    <message>
         <source>Off until Lumrik is allowed read access</source>
         <translation>在 Lumrik 获得读取权限前保持关闭</translation>
     </message>
@@ -5557,10 +5569,6 @@ and it shows up here.</source>
     <message>
         <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
         <translation>你的电脑需要允许读取时钟计时器文件夹。打开该文件夹,授予 Lumrik 读取权限,然后回到这里。</translation>
-    </message>
-    <message>
-        <source>Lumrik only reads the Clock app’s timers.</source>
-        <translation>Lumrik 只读取时钟应用的计时器。</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -5609,6 +5617,14 @@ and it shows up here.</source>
     <message>
         <source>When the battery is full while connected</source>
         <translation>连接电源且电池充满时</translation>
+    </message>
+    <message>
+        <source>Counts down the timers written to %1</source>
+        <translation>倒计时写入 %1 的计时器</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the timers in that folder.</source>
+        <translation>Lumrik 只读取该文件夹中的计时器。</translation>
     </message>
 </context>
 <context>
@@ -6082,6 +6098,14 @@ and it shows up here.</source>
         <translation>
             <numerusform>已退出 %n 个应用</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer did not go to sleep</source>
+        <translation>电脑没有进入睡眠</translation>
+    </message>
+    <message>
+        <source>The system refused to suspend. Use your desktop&apos;s own Suspend</source>
+        <translation>系统拒绝了挂起。请使用桌面自带的挂起功能</translation>
     </message>
 </context>
 <context>

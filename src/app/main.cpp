@@ -2,6 +2,7 @@
 #include "app/ui/AppDelegate.h"
 #include "app/ui/FeatureRegistration.h"
 #include "app/ui/MainMenu.h"
+#include "app/ui/SettingsWindow.h"
 #include "common/AppLanguage.h"
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
@@ -14,6 +15,10 @@
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusSingleInstance.h"
+#include "platform/linux/ProcessImage.h"
+#include "platform/linux/QuietUrlOpener.h"
+#include "settings/SettingsRouter.h"
+#include "settings/SettingsSection.h"
 #include "tray/TrayQuickLook.h"
 
 #include <QApplication>
@@ -22,8 +27,33 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace {
+
+// After Restart Now: the process runs itself again with the arguments it was started with, the settings
+// window (when it was open) asked back on its page. Falls back to a new copy when that cannot be done.
+void restartInPlace(QStringList arguments, const QString& settingsPage, lumrik::DBusSingleInstance& instance)
+{
+    lumrik::ProcessImage::takeSettingsPage(arguments);
+    if (!settingsPage.isEmpty())
+        arguments << lumrik::ProcessImage::settingsPageArgument(settingsPage);
+    lumrik::UserDefaults::standard().sync();
+    instance.leave();
+    const QString error = lumrik::ProcessImage::restart(arguments);
+    qCCritical(lumrik::log::app).noquote()
+        << QStringLiteral("Could not restart in place (%1): starting a new copy").arg(error);
+    lumrik::AppLanguageSettings::startRelaunchScript(QCoreApplication::applicationPid(),
+                                                     QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // As given, for a restart in place (the application object takes out the options it reads).
+    QStringList startArguments;
+    for (int i = 0; i < argc; ++i)
+        startArguments << QString::fromLocal8Bit(argv[i]);
+
     // The notch panels need X11 window stacking: run through XWayland on a Wayland desktop.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -45,6 +75,9 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments().mid(1);
     if (!arguments.removeAll(QStringLiteral("--verbose")))
         QLoggingCategory::setFilterRules(QStringLiteral("com.quorvanta.app.*.debug=false"));
+    // A restart in place reopens the settings window on the page it showed.
+    const std::optional<lumrik::SettingsSection> settingsPage =
+        lumrik::SettingsSections::fromRawValue(lumrik::ProcessImage::takeSettingsPage(arguments));
 
     // One copy per user session: a later start hands its arguments to the running copy and ends, before
     // it builds any window or tray icon.
@@ -65,6 +98,8 @@ int main(int argc, char* argv[])
             qCDebug(lumrik::log::app) << "Removed" << removed << "folders left by an earlier run";
     });
 
+    lumrik::QuietUrlOpener urls;
+    urls.install();
     QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
     lumrik::AppLanguageSettings::groupNumbersUnderC();
@@ -84,15 +119,28 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &lumrik::SingleInstance::launchedAgain, &delegate,
                      &lumrik::AppDelegate::launchedAgain);
 
-    const QList<QUrl> urls = lumrik::AppDelegate::urlsFromArguments(arguments);
-    QTimer::singleShot(0, &delegate, [&delegate, urls] {
+    const QList<QUrl> given = lumrik::AppDelegate::urlsFromArguments(arguments);
+    QTimer::singleShot(0, &delegate, [&delegate, given, settingsPage] {
         delegate.launch();
-        if (!urls.isEmpty())
-            delegate.openURLs(urls);
+        if (!given.isEmpty())
+            delegate.openURLs(given);
+        if (settingsPage) {
+            lumrik::SettingsRouter::shared().setPendingSection(settingsPage);
+            delegate.showSettingsWindow();
+        }
+    });
+
+    // The settings window's page as Restart Now finds it (quitting closes the windows).
+    QString pageToReopen;
+    lumrik::AppLanguageSettings::setBeforeRestart([&pageToReopen] {
+        if (lumrik::SettingsWindow::hasShared() && lumrik::SettingsWindow::shared().isVisible())
+            pageToReopen = lumrik::SettingsSections::rawValue(lumrik::SettingsRouter::shared().lastSection());
     });
 
     QApplication::exec();
     // Fetches still waiting for an answer are ended here, while the services they belong to still exist.
     lumrik::endDetachedTasks();
+    if (lumrik::AppLanguageSettings::restartRequested())
+        restartInPlace(startArguments, pageToReopen, instance);
     return 0;
 }

@@ -14,7 +14,7 @@ AirPlayReceiverBrowser::AirPlayReceiverBrowser(AirPlayDiscovery* discovery, Sche
         return;
     connect(m_discovery, &AirPlayDiscovery::results, this, &AirPlayReceiverBrowser::apply);
     connect(m_discovery, &AirPlayDiscovery::failed, this, [this](const QString& reason) {
-        qCWarning(log::music).noquote() << "AirPlay browsing failed:" << log::escaped(reason);
+        qCDebug(log::music).noquote() << "AirPlay browsing failed:" << log::escaped(reason);
         finishSearching();
     });
     connect(m_discovery, &AirPlayDiscovery::localHostName, this,

@@ -604,13 +604,36 @@ void ClipboardSuggestions::copyResult(size_t fingerprint)
 void ClipboardSuggestions::confirmEvent(size_t fingerprint)
 {
     const ClipboardSuggestion* suggestion = this->suggestion(fingerprint);
-    if (!suggestion || !suggestion->result || !m_services.addEvent)
+    if (!suggestion || !suggestion->result)
         return;
     const auto* event = std::get_if<ClipboardActionResult::Event>(&suggestion->result->value);
     if (!event)
         return;
     const ClipboardEventDraft draft = event->draft;
-    const ClipboardActions::AddEventOutcome outcome = m_services.addEvent(draft);
+    std::optional<ClipboardActionResult> result = addEvent(fingerprint, draft);
+    if (result)
+        update(fingerprint, [&result](ClipboardSuggestion& s) { s.result = std::move(result); });
+}
+
+void ClipboardSuggestions::addBannerEvent(const ClipboardItem& item, const ClipboardEventDraft& draft)
+{
+    const size_t fingerprint = item.fingerprint;
+    // The banner's own draft is added even when the item has left the history meanwhile.
+    std::optional<ClipboardActionResult> result = addEvent(fingerprint, draft);
+    if (!result)
+        result = ClipboardActionResult{ClipboardActionResult::Event{draft}};
+    update(fingerprint, [&result](ClipboardSuggestion& s) {
+        s.busyAction.reset();
+        s.result = std::move(result);
+    });
+    requestReveal(fingerprint);
+}
+
+std::optional<ClipboardActionResult> ClipboardSuggestions::addEvent(size_t fingerprint,
+                                                                    const ClipboardEventDraft& draft)
+{
+    const ClipboardActions::AddEventOutcome outcome =
+        m_services.addEvent ? m_services.addEvent(draft) : ClipboardActions::AddEventOutcome::Unavailable;
     std::optional<ClipboardActionResult> result;
     switch (outcome) {
     case ClipboardActions::AddEventOutcome::Added:
@@ -634,8 +657,7 @@ void ClipboardSuggestions::confirmEvent(size_t fingerprint)
                .arg(ClipboardItem::logID(fingerprint), outcome == ClipboardActions::AddEventOutcome::Added
                                                            ? QStringLiteral("added to the calendar")
                                                            : QStringLiteral("not added"));
-    if (result)
-        update(fingerprint, [&result](ClipboardSuggestion& s) { s.result = std::move(result); });
+    return result;
 }
 
 void ClipboardSuggestions::closeResult(size_t fingerprint)
@@ -854,6 +876,8 @@ NotchNotification ClipboardSuggestions::bannerNotification(const ClipboardBanner
             return;
         if ((*alive)->m_services.performAction)
             (*alive)->m_services.performAction(item.fingerprint, kind);
+        else if (const auto* event = std::get_if<ClipboardBannerKind::Event>(&kind.value))
+            (*alive)->addBannerEvent(item, event->draft);
         else
             (*alive)->perform(item, kind.action(), true);
     };

@@ -141,6 +141,9 @@ public:
     // The result panel's buttons: copy the shown text again, add the proposed event, close the panel.
     void copyResult(size_t fingerprint);
     void confirmEvent(size_t fingerprint);
+    // The event banner's Add: the banner asked the question, so its button adds the event it showed at
+    // once and opens the page at the item, where the card says what became of it.
+    void addBannerEvent(const ClipboardItem& item, const ClipboardEventDraft& draft);
     void closeResult(size_t fingerprint);
     // Asks for the clipboard page to open at the item.
     void requestReveal(size_t fingerprint);
@@ -175,6 +178,9 @@ public:
     bool isReading(size_t fingerprint) const { return m_reading.contains(fingerprint); }
 
 private:
+    // Adds draft to the calendar; what the card shows for the outcome (none when access was asked for:
+    // the proposal stays for the person to try again).
+    std::optional<ClipboardActionResult> addEvent(size_t fingerprint, const ClipboardEventDraft& draft);
     ClipboardBannerGate::Decision presentBanner(const ClipboardItem& item, const ClipboardBannerKind& kind,
                                                 const QDateTime& now);
     void waitForBanner(const ClipboardItem& item, const QString& reason, const QDateTime& now);

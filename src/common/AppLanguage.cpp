@@ -273,20 +273,34 @@ bool AppLanguageSettings::startRelaunchScript(qint64 processId, const QString& e
     return false;
 }
 
+namespace {
+bool restartInPlace = false;
+std::function<void()>& beforeRestart()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void AppLanguageSettings::setBeforeRestart(std::function<void()> hook)
+{
+    beforeRestart() = std::move(hook);
+}
+
 void AppLanguageSettings::relaunch(const std::function<void()>& terminate) const
 {
-    const QString executable = QCoreApplication::applicationFilePath();
-    if (executable.isEmpty())
-        return;
-    QString error;
-    if (!startRelaunchScript(QCoreApplication::applicationPid(), executable, &error)) {
-        qCCritical(log::app, "Relaunch script failed to start: %s", qUtf8Printable(error));
-        return;
-    }
+    restartInPlace = true;
+    if (beforeRestart())
+        beforeRestart()();
     if (terminate)
         terminate();
     else
         QCoreApplication::quit();
+}
+
+bool AppLanguageSettings::restartRequested()
+{
+    return restartInPlace;
 }
 
 } // namespace lumrik

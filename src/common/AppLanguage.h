@@ -79,8 +79,14 @@ public:
     // Starts the script for the given process and executable; false when /bin/sh could not start.
     static bool startRelaunchScript(qint64 processId, const QString& executablePath,
                                     QString* error = nullptr);
-    // Restarts the program: starts the script, then ends this process through terminate.
+    // Restarts the program: asks for a restart in place (the process runs itself again once everything
+    // has shut down), then ends the event loop through terminate.
     void relaunch(const std::function<void()>& terminate = {}) const;
+    // Whether relaunch asked for a restart in place.
+    static bool restartRequested();
+    // Run by relaunch before the event loop ends (the windows still show): the shell notes what to bring
+    // back.
+    static void setBeforeRestart(std::function<void()> hook);
 
 private:
     AppLanguagePreference m_preference;

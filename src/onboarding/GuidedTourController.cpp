@@ -118,7 +118,7 @@ int GuidedTourController::closingOverlayCount() const
 void GuidedTourController::startIfNeeded()
 {
     const bool completed = m_env.defaults.boolValue(completedKey()).value_or(false);
-    qCInfo(log::app) << "Guided tour: start asked" << (completed ? "(completed before)" : "");
+    qCDebug(log::app) << "Guided tour: start asked" << (completed ? "(completed before)" : "");
     if (completed)
         return;
     m_pendingStart = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(kStartDelay, [this] {
@@ -225,7 +225,7 @@ void GuidedTourController::begin(const NotchScreen& screen, bool hasSavedFace)
         overlay->show();
     installObservers();
     trackPlacement();
-    qCInfo(log::app).noquote()
+    qCDebug(log::app).noquote()
         << QStringLiteral("Guided tour started with %1 stops on %2").arg(stopCount).arg(screen.screenID);
 }
 
@@ -436,7 +436,7 @@ void GuidedTourController::finish()
     const auto entry = std::prev(m_closing.end());
     entry->task = ScheduledTask(
         m_env.scheduler, m_env.scheduler.schedule(kCloseDelay, [this, entry] { m_closing.erase(entry); }));
-    qCInfo(log::app) << "Guided tour ended";
+    qCDebug(log::app) << "Guided tour ended";
 }
 
 } // namespace lumrik

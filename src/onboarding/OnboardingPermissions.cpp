@@ -197,14 +197,21 @@ OnboardingPermissions::notAllowedRows(const QList<OnboardingPermission>& rows,
     return result;
 }
 
+QList<OnboardingPermission> OnboardingPermissions::notAllowed() const
+{
+    return notAllowedRows(
+        m_rows.get(), [this](OnboardingPermission permission) { return readState(permission); },
+        m_requested.get());
+}
+
 void OnboardingPermissions::turnOffNotAllowed()
 {
     const auto rows = notAllowedRows(
         m_rows.peek(), [this](OnboardingPermission permission) { return readState(permission); },
         m_requested.peek());
     for (OnboardingPermission permission : rows) {
-        qCInfo(log::app).noquote() << QStringLiteral("Onboarding: %1 not allowed, turned off")
-                                          .arg(OnboardingPermissionNames::rawValue(permission));
+        qCDebug(log::app).noquote() << QStringLiteral("Onboarding: %1 not allowed, turned off")
+                                           .arg(OnboardingPermissionNames::rawValue(permission));
         if (m_callbacks.turnOff)
             m_callbacks.turnOff(permission);
     }

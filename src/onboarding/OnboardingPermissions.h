@@ -89,6 +89,8 @@ public:
     void sayNotNow(OnboardingPermission permission);
     // Once, when the tour finishes: one log line and one switch-off per row not allowed.
     void turnOffNotAllowed();
+    // The rows that finishing now would switch off (observed through the rows and the requests).
+    QList<OnboardingPermission> notAllowed() const;
 
     static QList<OnboardingPermission> makeRows(const OnboardingPermissionContext& context);
     static QList<OnboardingPermission>

@@ -69,7 +69,7 @@ PrivacyStatusModel& PrivacyStatusModel::shared()
         };
         sources.downloadsFolder = [] {
             return downloadsFolderState(UserDefaults::standard(),
-                                        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+                                        chosenDownloadsFolder(UserDefaults::standard()));
         };
         if (sharedSourcesHook())
             sharedSourcesHook()(sources);
@@ -163,6 +163,14 @@ void PrivacyStatusModel::settle(PrivacyPermission permission, quint64 generation
         probe.deadline.cancel();
     write(permission, state);
     Q_EMIT entrySettled(permission);
+}
+
+QString PrivacyStatusModel::chosenDownloadsFolder(const UserDefaults& defaults)
+{
+    if (const auto chosen = defaults.string(QStringLiteral("downloadsFolderPath"));
+        chosen && !chosen->isEmpty())
+        return *chosen;
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
 PermissionState PrivacyStatusModel::downloadsFolderState(const UserDefaults& defaults, const QString& folder)

@@ -63,6 +63,8 @@ public:
     // The least form of the downloads folder's access until the download notifier brings its own: the
     // user's consent ("downloads.folderConsent") and whether the XDG download folder can be read.
     static PermissionState downloadsFolderState(const UserDefaults& defaults, const QString& folder);
+    // The downloads folder the user chose in the download banners' settings, else the desktop's.
+    static QString chosenDownloadsFolder(const UserDefaults& defaults);
     // The camera nodes of a device folder, probed on a worker thread.
     static SlowSource cameraSource(const QString& deviceFolder = QStringLiteral("/dev"));
 

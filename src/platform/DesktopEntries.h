@@ -35,6 +35,9 @@ QImage icon(const QString& id, int pixels);
 std::optional<QString> defaultFor(const QString& mimeType);
 // Starts the entry's program, detached; false when it is not installed, has no Exec line or does not start.
 bool launch(const QString& id);
+// Starts a program on its own, its input and output on /dev/null: a desktop program's chatter never
+// reaches the terminal Lumrik was started from.
+bool startDetachedQuietly(const QString& program, const QStringList& arguments);
 
 } // namespace DesktopEntries
 

@@ -1,5 +1,6 @@
 #include "platform/DesktopSettingsPanes.h"
 
+#include "platform/DesktopEntries.h"
 #include "platform/Log.h"
 
 #include <QProcess>
@@ -47,7 +48,7 @@ bool open(DesktopPane pane)
     if (arguments.isEmpty())
         return false;
     const QString program = arguments.takeFirst();
-    if (!QProcess::startDetached(program, arguments)) {
+    if (!DesktopEntries::startDetachedQuietly(program, arguments)) {
         qCWarning(log::app).noquote() << "Could not start the desktop's settings:" << program;
         return false;
     }

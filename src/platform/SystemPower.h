@@ -12,8 +12,8 @@ class SystemPower : public QObject {
 public:
     using QObject::QObject;
 
-    // Asks the system to suspend now.
-    virtual void suspend() = 0;
+    // Asks the system to suspend now; done tells whether the system took the request.
+    virtual void suspend(std::function<void(bool accepted)> done = {}) = 0;
     // Locks the session; once the session confirms it is locked, turns the displays off. done tells whether
     // the lock was confirmed (the displays stay on when not).
     virtual void lockAndBlank(std::function<void(bool locked)> done = {}) = 0;

@@ -425,7 +425,10 @@ void QuitAllService::runAfterAction(QuitAllAfterAction action)
         return;
     if (action == QuitAllAfterAction::Sleep) {
         qCDebug(log::app) << "Quit all: suspending";
-        m_environment.power->suspend();
+        m_environment.power->suspend([this, guard = QPointer<QuitAllService>(this)](bool accepted) {
+            if (guard && !accepted)
+                postSleepRefused();
+        });
     } else if (action == QuitAllAfterAction::Lock) {
         qCDebug(log::app) << "Quit all: locking";
         m_environment.power->lockAndBlank();
@@ -535,6 +538,18 @@ void QuitAllService::postNoApps()
                                       NotchNotification::Priority::Normal);
     notice.title = tr("No apps to quit");
     notice.subtitle = tr("The file manager, Lumrik and the apps you keep open stay");
+    m_environment.post(notice);
+}
+
+void QuitAllService::postSleepRefused()
+{
+    if (!m_environment.post)
+        return;
+    NotchNotification notice =
+        banner(m_bannerKey, NotchNotification::SymbolIcon{QStringLiteral("moon.fill"), QColor(255, 159, 10)},
+               6, NotchNotification::Priority::Normal);
+    notice.title = tr("The computer did not go to sleep");
+    notice.subtitle = tr("The system refused to suspend. Use your desktop's own Suspend");
     m_environment.post(notice);
 }
 

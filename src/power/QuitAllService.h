@@ -131,6 +131,7 @@ private:
     void postWaitingBanner();
     void postNoApps();
     void postDone(int total);
+    void postSleepRefused();
 
     Environment m_environment;
     ObservationRegistrar m_registrar;

@@ -194,7 +194,7 @@ public:
                                                              defaultColorPickerShortcut()};
 
     // Heads-up displays and battery alerts.
-    Setting<bool> clockTimerHUDEnabled{*this, "clockTimerHUDEnabled", true};
+    Setting<bool> clockTimerHUDEnabled{*this, "clockTimerHUDEnabled", false};
     Setting<bool> mediaKeyHUDEnabled{*this, "mediaKeyHUDEnabled", true};
     Setting<bool> chargingHUDEnabled{*this, "chargingHUDEnabled", true};
     Setting<bool> batteryAlertUnpluggedEnabled{*this, "batteryAlertUnpluggedEnabled", false};

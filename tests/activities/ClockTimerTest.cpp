@@ -236,7 +236,8 @@ TEST(ClockTimerStoreWatch, AReplacedStoreAndALogThatAppears)
 
 class ClockTimerMonitorReads : public ::testing::Test {
 protected:
-    ClockTimerMonitorReads() : settings(*defaults, center) {}
+    // The timers are off until the person turns them on: these tests start with them on.
+    ClockTimerMonitorReads() : settings(*defaults, center) { settings.clockTimerHUDEnabled.set(true); }
     void start(bool watch = false)
     {
         monitor = std::make_unique<ClockTimerMonitor>(ClockTimerMonitor::Environment{

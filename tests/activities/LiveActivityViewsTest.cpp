@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QLabel>
+
 using namespace lumrik;
 
 namespace {
@@ -354,6 +357,15 @@ TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)
         EXPECT_EQ(gate.switchOn(), c.switchOn) << static_cast<int>(c.access);
         EXPECT_EQ(gate.showsWaitingSubtitle(), c.waiting) << static_cast<int>(c.access);
     }
+    // Off until asked for (no clock program of the desktop writes the store), and the row names the folder
+    // it reads.
+    EXPECT_FALSE(settings.clockTimerHUDEnabled());
+    const QString folder = QDir(ClockTimerMonitor::storeFolder()).dirName();
+    bool named = false;
+    for (const QLabel* label : withBattery.clockTimerSwitch()->findChildren<QLabel*>())
+        named = named || label->text().contains(folder);
+    EXPECT_TRUE(named) << "the row says which folder it reads";
+    settings.clockTimerHUDEnabled.set(true);
     monitor.setAccessState(ClockTimerAccess::denied);
     EXPECT_NE(withBattery.clockTimerSwitch()->prePrompt(), nullptr) << "wanted but refused: the prompt shows";
 }

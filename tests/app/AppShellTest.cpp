@@ -57,6 +57,7 @@ struct Shell {
     QPoint pointer{100, 100};
     bool notchOpen = false;
     bool updatesOn = true;
+    bool feedbackOn = true;
     QStringList calls;
     KeepAwakeController keepAwake;
     AppShell shell{AppShell::Services{
@@ -70,6 +71,7 @@ struct Shell {
         [this] { calls << QStringLiteral("update check"); },
         [this] { calls << QStringLiteral("share card"); },
         [this] { calls << QStringLiteral("feedback form"); },
+        [this] { return feedbackOn; },
         keepAwake,
         [this] { calls << QStringLiteral("terminate"); },
         notifierBus,
@@ -255,6 +257,10 @@ TEST(AppShell, MenuIsRebuiltEachTimeItOpens)
     EXPECT_EQ(titles[2], QStringLiteral("Close Notch"));
     EXPECT_FALSE(titles.contains(QStringLiteral("Check for Updates…")));
     EXPECT_EQ(titles[titles.indexOf(QStringLiteral("Send Feedback…")) + 1], QStringLiteral("---"));
+
+    // A build without a site to send to does not offer feedback it could never deliver.
+    f.feedbackOn = false;
+    EXPECT_FALSE(f.menuTitles().contains(QStringLiteral("Send Feedback…")));
 }
 
 TEST(AppShell, ToggleItemShowsOneCharacterShortcuts)

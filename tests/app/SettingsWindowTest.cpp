@@ -8,8 +8,11 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
+#include "platform/NotificationCenter.h"
 #include "power/ui/ExtrasSettingsPage.h"
+#include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
+#include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/SettingsTransferGroup.h"
@@ -204,6 +207,24 @@ TEST(SettingsWindow, EditCommandsGoToTheFieldThatHasThem)
     QLabel label;
     EXPECT_FALSE(sendEditCommand(&label, "undo"));
     EXPECT_FALSE(sendEditCommand(nullptr, "copy"));
+}
+
+// Liquid Glass on a desktop without a compositor shows plain black: the row says why and what to run.
+TEST(SettingsWindow, LiquidGlassWithoutACompositorSaysWhy)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings(*defaults, center);
+    settings.notchBackground.set(NotchBackground::LiquidGlass);
+    bool composited = true;
+    GeneralSettingsContent::Services services;
+    services.composited = [&composited] { return composited; };
+    GeneralSettingsContent glass(settings, services);
+    EXPECT_FALSE(glass.backgroundRow()->subtitle().contains(QStringLiteral("compositor")));
+    composited = false;
+    GeneralSettingsContent plain(settings, services);
+    EXPECT_TRUE(plain.backgroundRow()->subtitle().contains(QStringLiteral("needs a compositor")))
+        << plain.backgroundRow()->subtitle().toStdString();
 }
 
 TEST(SettingsWindow, ProgramPagesAndSidebar)

@@ -10,7 +10,9 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,22 @@ TEST(CalendarSettingsContentTest, DefaultsShowAndAChosenFolderGrantsAccess)
     EXPECT_GE(content.collectionPicker()->findData(root.filePath(QStringLiteral("work"))), 1);
     content.removeFolder(root.path());
     EXPECT_EQ(defaults->stringArray(QStringLiteral("calendar.folders")), QStringList{});
+}
+
+// The folder dialog opens where the page found the calendars, with ~/.local reachable.
+TEST(CalendarSettingsContentTest, TheFolderDialogOpensInTheFoundFolder)
+{
+    const QString found = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/khal/calendars");
+    ASSERT_TRUE(QDir().mkpath(found));
+    EXPECT_EQ(CalendarSettingsContent::chooserStart(), QDir::cleanPath(found));
+    QFileDialog dialog;
+    CalendarSettingsContent::setUpChooser(dialog);
+    EXPECT_EQ(QDir::cleanPath(dialog.directory().absolutePath()), QDir::cleanPath(found));
+    EXPECT_TRUE(dialog.filter() & QDir::Hidden);
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+    QDir(found).removeRecursively();
+    EXPECT_EQ(CalendarSettingsContent::chooserStart(), QDir::homePath()) << "nothing found: the home folder";
 }
 
 } // namespace

@@ -393,7 +393,7 @@ TEST_F(PageFixture, AResultTakesTheCardAndItsButtonsAct)
 // The banner's Add proposes the event in the card of the page it opens; nothing is written until the card's
 // Add. The proposal waits while the pointer visits other rows and while the notch closes (its page goes) and
 // opens again (a new page): that Add then writes the event once; Cancel drops a proposal without writing.
-TEST_F(PageFixture, TheBannersProposalWaitsInTheCardUntilItsAddOrCancel)
+TEST_F(PageFixture, AProposalWaitsInTheCardUntilItsAddOrCancel)
 {
     QList<ClipboardEventDraft> added;
     QList<size_t> reveals;
@@ -432,9 +432,8 @@ TEST_F(PageFixture, TheBannersProposalWaitsInTheCardUntilItsAddOrCancel)
         QTest::mouseClick(page.get(), Qt::LeftButton, {}, at);
     };
 
-    // The banner's button: a proposal and a reveal, no event.
-    suggestions.bannerNotification(ClipboardBannerKind{ClipboardBannerKind::Event{draft}}, item)
-        .action->perform();
+    // Proposed with a reveal (as the chip does with the page asked to open): no event yet.
+    suggestions.perform(item, ClipboardAction::AddToCalendar, true);
     EXPECT_TRUE(added.isEmpty());
     EXPECT_EQ(reveals, QList<size_t>{item.fingerprint});
     ASSERT_TRUE(proposal());

@@ -116,7 +116,7 @@ TEST(ClipboardSuggestionsEngine, OnlyTheLastCopyOfABurstIsReadAfterItSettles)
     EXPECT_EQ(e.suggestions->actions(json), QList<ClipboardAction>{ClipboardAction::Tidy});
 }
 
-TEST(ClipboardSuggestionsEngine, ADatedCopyOffersItsEventAndTheButtonProposesIt)
+TEST(ClipboardSuggestionsEngine, ADatedCopyOffersItsEventAndTheButtonAddsIt)
 {
     Engine e;
     const ClipboardItem item = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
@@ -124,26 +124,53 @@ TEST(ClipboardSuggestionsEngine, ADatedCopyOffersItsEventAndTheButtonProposesIt)
     const auto banner = e.banner();
     ASSERT_TRUE(banner && banner->action);
     EXPECT_TRUE(banner->title.startsWith(QStringLiteral("Add \u201c"))) << banner->title.toStdString();
+    EXPECT_EQ(banner->action->title, QStringLiteral("Add"));
     EXPECT_EQ(e.suggestions->actions(item), QList<ClipboardAction>{ClipboardAction::AddToCalendar});
 
-    // The banner's button proposes the event in the card and opens the page at it; nothing is added yet.
+    // The banner asked; its one button adds the event and opens the page at the card that says so.
     banner->action->perform();
-    EXPECT_TRUE(e.addedEvents.isEmpty());
-    EXPECT_EQ(e.reveals, QList<size_t>{item.fingerprint});
-    EXPECT_EQ(e.suggestions->focusRequest(), item.fingerprint);
-    const auto& result = e.suggestions->suggestion(item.fingerprint)->result;
-    ASSERT_TRUE(result && std::holds_alternative<ClipboardActionResult::Event>(result->value));
-    e.suggestions->confirmEvent(item.fingerprint);
     ASSERT_EQ(e.addedEvents.size(), 1);
     EXPECT_EQ(e.addedEvents.first().start.toUTC(),
               QDateTime(QDate(2026, 12, 17), QTime(13, 0), QTimeZone::systemTimeZone()).toUTC());
-    EXPECT_TRUE(std::holds_alternative<ClipboardActionResult::EventAdded>(
-        e.suggestions->suggestion(item.fingerprint)->result->value));
+    EXPECT_EQ(e.reveals, QList<size_t>{item.fingerprint});
+    EXPECT_EQ(e.suggestions->focusRequest(), item.fingerprint);
+    const auto& result = e.suggestions->suggestion(item.fingerprint)->result;
+    ASSERT_TRUE(result && std::holds_alternative<ClipboardActionResult::EventAdded>(result->value));
 
     // No calendar to add to: neither chip nor banner.
     e.calendarUsable = false;
     EXPECT_TRUE(e.suggestions->actions(item).isEmpty());
     EXPECT_FALSE(e.suggestions->bannerKind(item, false));
+}
+
+// The chip proposes; the panel's Add adds. A banner whose add could not be done leaves what to do on the
+// card: the proposal again while access is being asked for, the failure otherwise; nothing goes unsaid.
+TEST(ClipboardSuggestionsEngine, AnEventTheBannerCouldNotAddStaysOnTheCard)
+{
+    using Outcome = ClipboardActions::AddEventOutcome;
+    Engine e;
+    const ClipboardItem item = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
+    e.settle(item);
+    e.suggestions->perform(item, ClipboardAction::AddToCalendar);
+    EXPECT_TRUE(e.addedEvents.isEmpty());
+    e.suggestions->confirmEvent(item.fingerprint);
+    EXPECT_EQ(e.addedEvents.size(), 1);
+    e.suggestions->closeResult(item.fingerprint);
+
+    const auto banner = e.banner();
+    ASSERT_TRUE(banner && banner->action);
+    const struct {
+        Outcome outcome;
+        bool proposal;
+    } cases[] = {{Outcome::AskedForAccess, true}, {Outcome::Failed, false}, {Outcome::Denied, false}};
+    for (const auto& c : cases) {
+        e.addOutcome = c.outcome;
+        banner->action->perform();
+        const auto& result = e.suggestions->suggestion(item.fingerprint)->result;
+        ASSERT_TRUE(result);
+        EXPECT_EQ(std::holds_alternative<ClipboardActionResult::Event>(result->value), c.proposal);
+        EXPECT_EQ(std::holds_alternative<ClipboardActionResult::Message>(result->value), !c.proposal);
+    }
 }
 
 TEST(ClipboardSuggestionsEngine, LumriksOwnResultGetsNoBanner)

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # A suggestion banner of the real program: with the clipboard history on and a calendar folder chosen, a
 # date copied in another program (xclip) is read once copying has settled and offered as "Add ... to
-# Calendar?" in a banner under the closed notch; its button opens the clipboard page at the copy with the
-# proposed event in the card's result panel, which waits there while the person leaves the notch and comes
-# back; its Add writes it into the calendar folder.
+# Calendar?" in a banner under the closed notch; its button writes it into the calendar folder at once and
+# opens the clipboard page at the copy, whose card says "Added to Calendar" with no button left lit.
 # A JSON copy then offers "Tidy this JSON?"; its button copies the tidied text, which gets no banner of its
 # own; the clipboard page shows the copy's chips. Nothing takes the keyboard. Screenshots in clipboard_suggestion/ beside where ctest runs it.
 set -euo pipefail
@@ -88,38 +87,20 @@ banner_settled
 shot event-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
 press_banner_button
-# The button proposes the event in the clipboard page's card: its result panel with Cancel and Add (the
-# red capsule); Add writes it.
-wait_for red_button || fail_with_shot "no result panel with an Add button"
-notch_settled
-shot result-panel
-[ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
-grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "the event was added before Add was pressed"
-# The person leaves the notch before adding: it closes, and the proposal waits in the card for their return.
-xdotool mousemove --sync 960 150
-notch_settled
-xdotool mousemove 300 700
-wait_for notch_closed || fail_with_shot "the notch stayed open"
-grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "leaving the notch added the event"
-xdotool mousemove --sync 960 300
-xdotool mousemove --sync 1010 18
-wait_for notch_open || fail_with_shot "the notch did not open again"
-notch_settled
-wait_for red_button || fail_with_shot "the proposed event was gone when the person came back"
-shot result-panel-again
-read -r add_x add_y < <(red_button)
-xdotool mousemove "$add_x" "$add_y" click 1
-wait_for grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the event was not added"
+# The banner asked the question: its one button writes the event and opens the card, which says so.
+wait_for grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the banner's Add added nothing"
 ics=$(find "$calendars/home" -name '*.ics' | head -1)
 [ -n "$ics" ] || fail_with_shot "no .ics in the calendar folder"
 grep -q 'SUMMARY:Lunch with Sam' "$ics" || fail "the event file has another title: $(cat "$ics")"
 tomorrow=$(date -d tomorrow +%Y%m%d)
 grep -q "DTSTART.*${tomorrow}T13" "$ics" || grep -q "DTSTART.*${tomorrow}T" "$ics" ||
     fail "the event is not tomorrow at 1 pm: $(grep DTSTART "$ics")"
+wait_for notch_open || fail_with_shot "the card of the added event did not open"
 notch_settled
 shot event-added
 [ "$(active)" = "$terminal" ] || fail_with_shot "adding the event took the keyboard (active $(active))"
-red_button >/dev/null && fail_with_shot "the Add button stayed after the event was added"
+red_button >/dev/null && fail_with_shot "a red button stayed lit after the event was added"
+[ "$(find "$calendars/home" -name '*.ics' | wc -l)" -eq 1 ] || fail "the event was written more than once"
 # Away from the notch it closes, so banners may show again.
 xdotool mousemove 300 700
 wait_for notch_closed || fail_with_shot "the notch stayed open"

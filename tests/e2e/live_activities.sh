@@ -22,7 +22,7 @@ mkdir -p "$store" "$XDG_DATA_HOME/applications"
 started=$work/clock-started
 printf '[Desktop Entry]\nType=Application\nName=Test Clock\nExec=touch %s\n' "$started" \
     >"$XDG_DATA_HOME/applications/lumrik-test-clock.desktop"
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "clockTimerStoreFolder": "%s",\n  "clockAppDesktopEntry": "lumrik-test-clock"\n}\n' \
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "clockTimerHUDEnabled": true,\n  "clockTimerStoreFolder": "%s",\n  "clockAppDesktopEntry": "lumrik-test-clock"\n}\n' \
     "$store" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 start_sound_server speakers=Speakers headphones=Headphones

@@ -41,13 +41,13 @@ ready_count() { grep -c "Share card ready: music" "$log" || true; }
 cards_ready() { [ "$(ready_count)" -ge "$1" ]; }
 share_shows() { xdotool search --onlyvisible --name "^Share Your Notch$" >/dev/null; }
 
-# Opens the share window from the tray (Quit, Settings…, Send Feedback…, then Share Your Notch…) and waits
-# for its next finished card.
+# Opens the share window from the tray (Quit, Settings…, then Share Your Notch…: a build without a site
+# offers no Send Feedback…) and waits for its next finished card.
 open_share()
 {
     local before
     before=$(ready_count)
-    tray_pick_from_bottom 4
+    tray_pick_from_bottom 3
     wait_for share_shows || fail "Share Your Notch… did not open the share window"
     share=$(xdotool search --onlyvisible --name "^Share Your Notch$" | head -1)
     wait_for cards_ready $((before + 1)) || fail "the card was never finished"

@@ -452,6 +452,16 @@ TEST(OnboardingWindowTest, FinishTipsFollowTheSettings)
     ASSERT_EQ(page.tipTexts().size(), 4);
     EXPECT_EQ(page.tipTexts().at(1), QStringLiteral("Press %1 anywhere to open or close it.")
                                          .arg(f.settings.globalShortcut.get().displayString()));
+
+    // Features whose permission was not given go off with the tour: the page says which, and where to
+    // turn them on.
+    FinishPage leftOff(f.settings, f.launchAtLogin, [] {
+        return QStringList{PrivacyPage::rowTitle(OnboardingPermission::bluetooth),
+                           PrivacyPage::rowTitle(OnboardingPermission::downloads)};
+    });
+    EXPECT_EQ(leftOff.tipTexts().constLast(),
+              QStringLiteral("Left off: Headphones & Bluetooth, Download banners. Turn them on any time in "
+                             "Settings \u203a Privacy."));
 }
 
 TEST(OnboardingWindowTest, BirdArrivesHopsAndRestsWithoutATimer)

@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -267,6 +268,11 @@ TEST(PrivacyStatusModelTest, DownloadsFolderLeastForm)
     EXPECT_EQ(PrivacyStatusModel::downloadsFolderState(*defaults, folder.filePath(QStringLiteral("gone"))),
               State::denied);
     EXPECT_EQ(PrivacyStatusModel::downloadsFolderState(*defaults, QString()), State::denied);
+    // The folder checked is the one chosen for download banners, else the desktop's.
+    EXPECT_EQ(PrivacyStatusModel::chosenDownloadsFolder(*defaults),
+              QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    defaults->set(QStringLiteral("downloadsFolderPath"), folder.path());
+    EXPECT_EQ(PrivacyStatusModel::chosenDownloadsFolder(*defaults), folder.path());
 }
 
 TEST(PrivacyPermissionTest, ValuesNeedsAndAutomationFold)

@@ -170,6 +170,11 @@ TEST(DBusKeepAwakeAssertion, LogindAloneIsEnoughAndNothingIsRefused)
     ASSERT_TRUE(empty.isReady());
     DBusKeepAwakeAssertion alone(empty.connection(), empty.connection());
     EXPECT_EQ(acquire(alone, true), false) << "no service: refused";
+
+    // A session without a system bus (no logind): refused as well, never left waiting.
+    DBusKeepAwakeAssertion noSystemBus(QDBusConnection(QStringLiteral("lumrik-test-no-bus")),
+                                       empty.connection());
+    EXPECT_EQ(acquire(noSystemBus, false), false);
 }
 
 TEST(DBusKeepAwakeAssertion, AReleaseBeforeTheAnswerGivesTheLateLocksBack)

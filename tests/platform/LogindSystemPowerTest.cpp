@@ -52,9 +52,20 @@ TEST(LogindSystemPower, SuspendsWithoutAsking)
     ASSERT_TRUE(logind.start());
     LogindSystemPower power(
         logind.bus.connection(), [] { return kSessionPath; }, [] {});
-    power.suspend();
+    std::optional<bool> accepted;
+    power.suspend([&](bool ok) { accepted = ok; });
     ASSERT_TRUE(
         test::waitUntil([&] { return callCount(logind.bus, kManagerPath, QStringLiteral("Suspend")) == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return accepted.has_value(); }));
+    EXPECT_TRUE(*accepted);
+
+    // No system bus at all: refused, and said so rather than never answered.
+    LogindSystemPower alone(
+        QDBusConnection(QStringLiteral("lumrik-test-no-bus")), [] { return kSessionPath; }, [] {});
+    std::optional<bool> refused;
+    alone.suspend([&](bool ok) { refused = ok; });
+    ASSERT_TRUE(test::waitUntil([&] { return refused.has_value(); }));
+    EXPECT_FALSE(*refused);
 }
 
 // A lock on the stand-in, with the displays' power counted.

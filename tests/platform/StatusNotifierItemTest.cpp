@@ -174,7 +174,11 @@ TEST(StatusNotifierMenu, LayoutMirrorsTheMenu)
     QList<QStringList> keys;
     qvariant_cast<QDBusArgument>(shortcut) >> keys;
     EXPECT_EQ(keys,
-              (QList<QStringList>{{QStringLiteral("Alt"), QStringLiteral("Super"), QStringLiteral("N")}}));
+              (QList<QStringList>{{QStringLiteral("Super"), QStringLiteral("Alt"), QStringLiteral("N")}}))
+        << "Meta+Alt+N, as everywhere else";
+    // Punctuation by its key name, which hosts read (a bare "," was dropped).
+    EXPECT_EQ(DBusMenuExporter::shortcutKeys(QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+              (QList<QStringList>{{QStringLiteral("Control"), QStringLiteral("comma")}}));
     EXPECT_FALSE(open.properties.contains(QStringLiteral("enabled"))) << "defaults are left out";
     EXPECT_EQ(root.children[2].properties.value(QStringLiteral("type")), QStringLiteral("separator"));
 

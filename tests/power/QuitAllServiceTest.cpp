@@ -46,9 +46,15 @@ public:
 
 class FakePower final : public SystemPower {
 public:
-    void suspend() override { calls << QStringLiteral("suspend"); }
+    void suspend(std::function<void(bool)> done) override
+    {
+        calls << QStringLiteral("suspend");
+        if (done)
+            done(suspends);
+    }
     void lockAndBlank(std::function<void(bool)>) override { calls << QStringLiteral("lock"); }
     QStringList calls;
+    bool suspends = true;
 };
 
 Window window(DesktopWindows::WindowId id, std::optional<qint64> pid, const char* className,
@@ -218,6 +224,12 @@ TEST(QuitAllService, NothingToQuit)
     EXPECT_EQ(f.lastTitle(), QStringLiteral("Going to sleep…"));
     f.scheduler.advance(3);
     EXPECT_EQ(f.power.calls, QStringList{QStringLiteral("suspend")});
+    // A system that refuses to sleep says so; the apps stay quit.
+    f.power.suspends = false;
+    f.press();
+    f.scheduler.advance(3);
+    EXPECT_EQ(f.lastTitle(), QStringLiteral("The computer did not go to sleep"));
+    f.power.suspends = true;
 
     // Ignored while a recorder records and once switched off.
     f.recording = true;
@@ -296,9 +308,9 @@ TEST(QuitAllService, TheWaitingBannerShowsTheAppsIcon)
         DesktopWindows::WindowId goes;
         QVariant icon;
     } steps[] = {
-        {5, QVariant(own)},                     // no entry icon: the window's own
+        {5, QVariant(own)},                         // no entry icon: the window's own
         {6, QVariant(QStringLiteral("hourglass"))}, // neither
-        {7, QVariant(filled(Qt::green))},       // the entry's icon before the window's
+        {7, QVariant(filled(Qt::green))},           // the entry's icon before the window's
     };
     for (const auto& step : steps) {
         f.windows.windows.removeIf([&](const Window& w) { return w.id == step.goes; });

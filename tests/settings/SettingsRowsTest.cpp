@@ -18,8 +18,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace lumrik;
 
@@ -246,6 +250,65 @@ TEST(SettingsRows, SliderRowShowsItsValueAndResetsToTheDefault)
                              }},
                             [](double v) { return QString::number(v); });
     EXPECT_EQ(plain.resetButton(), nullptr) << "no default, no Reset";
+}
+
+// A page scrolled with the wheel keeps scrolling when the pointer crosses a slider or a drop-down; only
+// a control the person has clicked into takes the wheel.
+TEST(SettingsRows, ValueControlsTakeTheWheelOnlyWhenFocused)
+{
+    Store s;
+    QScrollArea area;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addSpacing(150);
+    auto* slider = new SettingsSliderRow(QStringLiteral("Animation speed"), std::nullopt,
+                                         {[&] { return s.settings.animationSpeed(); },
+                                          [&](double v) { s.settings.animationSpeed.set(v); },
+                                          [] {
+                                              return SettingsSliderRow::Range{0.5, 2};
+                                          }},
+                                         [](double v) { return QString::number(v); });
+    layout->addWidget(slider);
+    auto* picker = new SettingsMenuPicker(
+        QStringLiteral("Pick"), [] { return QVariant(1); }, [](const QVariant&) {});
+    picker->addItem(QStringLiteral("One"), 1);
+    picker->addItem(QStringLiteral("Two"), 2);
+    picker->addItem(QStringLiteral("Three"), 3);
+    layout->addWidget(picker);
+    layout->addSpacing(2000);
+    area.setWidget(page);
+    area.setWidgetResizable(true);
+    area.resize(400, 300);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    if (QWidget* focused = area.focusWidget())
+        focused->clearFocus();
+
+    const auto wheelOver = [&](QWidget* control) {
+        const QPointF at = QPointF(control->rect().center());
+        QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &wheel);
+    };
+    const double speed = s.settings.animationSpeed();
+    QScrollBar* bar = area.verticalScrollBar();
+    for (QWidget* control : {static_cast<QWidget*>(slider->slider()), static_cast<QWidget*>(picker)}) {
+        const int scrolled = bar->value();
+        wheelOver(control);
+        EXPECT_GT(bar->value(), scrolled) << control->metaObject()->className() << ": the page scrolls";
+        bar->setValue(0);
+    }
+    EXPECT_DOUBLE_EQ(s.settings.animationSpeed(), speed) << "the slider did not move";
+    EXPECT_EQ(picker->currentIndex(), 0);
+    EXPECT_EQ(slider->slider()->focusPolicy(), Qt::StrongFocus);
+
+    // Clicked into, the slider takes the wheel and the page stays.
+    slider->slider()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(slider->slider()->hasFocus());
+    wheelOver(slider->slider());
+    EXPECT_NE(s.settings.animationSpeed(), speed);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(SettingsRows, LongTextsWrapAndMakeTheRowTaller)

@@ -87,7 +87,12 @@ NotchHUDSettingsGroups::NotchHUDSettingsGroups(SettingsManager& settings, ClockT
     content.icon = QStringLiteral("timer");
     content.color = SettingsColors::orange;
     content.title = tr("Clock timers");
-    content.subtitle = tr("Count down the timers running in the Clock app");
+    // No clock program of the desktop keeps its timers where they could be read: the row names the folder
+    // it reads, where a clock program or script of the user's writes them.
+    content.subtitle =
+        tr("Counts down the timers written to %1")
+            .arg(QDir::toNativeSeparators(QDir(ClockTimerMonitor::storeFolder()).absolutePath())
+                     .replace(QDir::homePath(), QStringLiteral("~")));
     content.waitingSubtitle = [] { return tr("Off until Lumrik is allowed read access"); };
     content.gate = [&settings, &clockTimer] {
         return clockTimerGate(settings.clockTimerHUDEnabled(), clockTimer.accessState());
@@ -101,7 +106,7 @@ NotchHUDSettingsGroups::NotchHUDSettingsGroups(SettingsManager& settings, ClockT
     content.prompt.askMessage = content.prompt.settingsMessage =
         tr("Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read "
            "access, then come back.");
-    content.prompt.promise = tr("Lumrik only reads the Clock app’s timers.");
+    content.prompt.promise = tr("Lumrik only reads the timers in that folder.");
     content.prompt.askButton = content.prompt.settingsButton = tr("Open Folder");
     const auto openFolder = [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(ClockTimerMonitor::storeFolder()).absolutePath()));

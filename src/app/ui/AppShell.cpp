@@ -16,6 +16,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "share/ShareNotchController.h"
+#include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ AppShell::Services AppShell::sharedServices()
         [] { LumrikUpdater::shared().checkForUpdates(true); },
         [] { ShareNotchController::shared().show(); },
         [] { FeedbackController::shared().present(); },
+        [] { return CrashReporter::shared().hasSite(); },
         KeepAwakeController::shared(),
         [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
         QDBusConnection::sessionBus(),
@@ -320,7 +322,8 @@ void AppShell::menuNeedsUpdate(QMenu* menu)
     menu->addAction(tr("Price Alerts…"), this, &AppShell::openAlerts);
     menu->addAction(tr("Welcome Tour…"), this, &AppShell::openWelcome);
     menu->addAction(tr("Share Your Notch…"), this, &AppShell::shareNotch);
-    menu->addAction(tr("Send Feedback…"), this, &AppShell::sendFeedback);
+    if (m_services.feedbackIsOn())
+        menu->addAction(tr("Send Feedback…"), this, &AppShell::sendFeedback);
     if (m_services.updatesAreOn())
         menu->addAction(tr("Check for Updates…"), this, &AppShell::checkForUpdates);
     menu->addSeparator();

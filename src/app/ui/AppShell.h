@@ -49,6 +49,8 @@ public:
         std::function<void()> checkForUpdates;
         std::function<void()> showShareCard;
         std::function<void()> presentFeedback;
+        // Whether this build has a site to send feedback to (without one the entry is not offered).
+        std::function<bool()> feedbackIsOn;
         // The keep-awake controller the menu's Keep Awake entry drives.
         KeepAwakeController& keepAwake;
         // Asks the application to quit (the termination steps run on the way out).

@@ -208,9 +208,12 @@ CalendarSettingsContent::CalendarSettingsContent(QWidget* parent)
     : CalendarSettingsContent(
           CalendarService::shared(), UserDefaults::standard(),
           [this]() -> std::optional<QString> {
-              const QString folder = QFileDialog::getExistingDirectory(
-                  this, QCoreApplication::translate("CalendarSettings", "Choose a Calendar Folder"),
-                  QDir::homePath());
+              QFileDialog dialog(this,
+                                 QCoreApplication::translate("CalendarSettings", "Choose a Calendar Folder"));
+              setUpChooser(dialog);
+              if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                  return std::nullopt;
+              const QString folder = dialog.selectedFiles().constFirst();
               return folder.isEmpty() ? std::nullopt : std::optional(folder);
           },
           parent)
@@ -226,6 +229,21 @@ QStringList CalendarSettingsContent::offeredFolders()
         if (QFileInfo(path).isDir() && !offered.contains(QDir::cleanPath(path)))
             offered.append(QDir::cleanPath(path));
     return offered;
+}
+
+QString CalendarSettingsContent::chooserStart()
+{
+    const QStringList found = offeredFolders();
+    return found.isEmpty() ? QDir::homePath() : found.constFirst();
+}
+
+void CalendarSettingsContent::setUpChooser(QFileDialog& dialog)
+{
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // The calendar tools keep their folders under ~/.local/share: hidden folders are listed.
+    dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    dialog.setDirectory(chooserStart());
 }
 
 QStringList CalendarSettingsContent::chosenFolders() const

@@ -8,6 +8,8 @@
 
 class QVBoxLayout;
 
+class QFileDialog;
+
 namespace lumrik {
 
 class CalendarService;
@@ -31,6 +33,10 @@ public:
 
     // Folders that calendar tools write by default and that exist here: khal's and vdirsyncer's.
     static QStringList offeredFolders();
+    // Where the folder dialog opens: the first folder found here, else the home folder.
+    static QString chooserStart();
+    // The folder dialog: opened at chooserStart, hidden folders (~/.local) shown and reachable.
+    static void setUpChooser(QFileDialog& dialog);
     QStringList chosenFolders() const;
     void addFolder(const QString& path);
     // Asks the user for a folder and adds it; false when cancelled.

@@ -1010,7 +1010,9 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         if (suggestion) {
             states.busy = suggestion->busyAction;
             states.busyOpacity = m_pulse.opacity();
-            if (suggestion->result)
+            // An added event is done: its chip is no longer lit as if the proposal still waited.
+            if (suggestion->result &&
+                !std::holds_alternative<ClipboardActionResult::EventAdded>(suggestion->result->value))
                 states.active = ClipboardSuggestions::actionOf(*suggestion->result);
         }
         if (const auto panel = resultPanel()) {

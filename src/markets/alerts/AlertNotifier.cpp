@@ -1,11 +1,19 @@
 #include "markets/alerts/AlertNotifier.h"
 
 #include "common/AppNotifications.h"
+#include "common/BrandAssets.h"
+#include "platform/AppPaths.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/JsonFile.h"
 #include "platform/NotificationCenter.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 
+#include <QBuffer>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QUrl>
 
 namespace lumrik {
 
@@ -19,9 +27,27 @@ AlertNotifier::AlertNotifier(DesktopNotifications* notifications, NotificationCe
     connect(notifications, &DesktopNotifications::closed, this, &AlertNotifier::onClosed);
 }
 
+QString AlertNotifier::appIconFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        const QPixmap icon = BrandAssets::appIcon().pixmap(128, 128);
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (icon.isNull() || !buffer.open(QIODevice::WriteOnly) || !icon.save(&buffer, "PNG") ||
+            !QDir().mkpath(QFileInfo(path).absolutePath()) || !writeFileAtomically(path, png))
+            return {};
+    }
+    return QUrl::fromLocalFile(path).toString();
+}
+
 AlertNotifier& AlertNotifier::shared()
 {
-    static auto* notifications = new DBusDesktopNotifications(QDBusConnection::sessionBus());
+    static auto* notifications = [] {
+        auto* made = new DBusDesktopNotifications(QDBusConnection::sessionBus());
+        made->setAppIcon(
+            appIconFile(AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
+        return made;
+    }();
     static auto* notifier = new AlertNotifier(notifications, NotificationCenter::defaultCenter());
     return *notifier;
 }

@@ -26,6 +26,9 @@ public:
                   PointerScreen pointerScreen = {});
     // Over the session bus's notification service; the pointer's display is set by the program's wiring.
     static AlertNotifier& shared();
+    // The program's icon as a file the notification server shows (no icon theme entry is installed):
+    // written to path once; its file:// address, or nothing when it cannot be written.
+    static QString appIconFile(const QString& path);
     void setPointerScreen(PointerScreen pointerScreen) { m_pointerScreen = std::move(pointerScreen); }
 
     // Authorized while a notification service runs or can be started; there is no per-program permission.

@@ -11,8 +11,9 @@
 
 namespace lumrik {
 
-FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin, QWidget* parent)
-    : QWidget(parent), m_settings(settings)
+FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
+                       std::function<QStringList()> leftOff, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_leftOff(std::move(leftOff))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 14, 0, 0);
@@ -32,6 +33,8 @@ FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin, 
         (void)m_settings.globalShortcutEnabled.get();
         (void)m_settings.globalShortcut.get();
         (void)m_settings.menuBarIconEnabled.get();
+        if (m_leftOff)
+            (void)m_leftOff();
         rebuildTips();
     });
 }
@@ -62,6 +65,10 @@ void FinishPage::rebuildTips()
         tip(QStringLiteral("menubar.rectangle"),
             tr("The tray icon opens Settings, alerts and this tour again."));
     tip(QStringLiteral("bell"), tr("Click the bell on a coin or stock to set a price alert."));
+    // What was not allowed goes off with the tour: said here, with where to turn it on again.
+    if (const QStringList off = m_leftOff ? m_leftOff() : QStringList(); !off.isEmpty())
+        tip(QStringLiteral("bell.slash"), tr("Left off: %1. Turn them on any time in Settings › Privacy.")
+                                              .arg(off.join(QStringLiteral(", "))));
 }
 
 QStringList FinishPage::tipTexts() const

@@ -2,7 +2,10 @@
 
 #include "platform/Observation.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QVBoxLayout;
 
@@ -17,7 +20,9 @@ class SettingsManager;
 class FinishPage : public QWidget {
     Q_OBJECT
 public:
-    FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin, QWidget* parent = nullptr);
+    // leftOff names what finishing switches off (features whose permission was not given).
+    FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
+               std::function<QStringList()> leftOff = {}, QWidget* parent = nullptr);
 
     // The tips' texts, in order.
     QStringList tipTexts() const;
@@ -26,6 +31,7 @@ private:
     void rebuildTips();
 
     SettingsManager& m_settings;
+    std::function<QStringList()> m_leftOff;
     QVBoxLayout* m_tips = nullptr;
     Observer m_observer;
 };

@@ -168,8 +168,8 @@ void OnboardingController::show()
     DockPresence::setIdentifier(window->windowHandle(), LumrikWindowKind::Onboarding);
     m_window = window;
     window->show();
-    qCInfo(log::app) << "Onboarding window shown" << (m_model->isRequired() ? "(required)" : "(again)")
-                     << "steps" << m_model->steps().size();
+    qCDebug(log::app) << "Onboarding window shown" << (m_model->isRequired() ? "(required)" : "(again)")
+                      << "steps" << m_model->steps().size();
     (new WindowFade(window, m_services.clock, m_services.scheduler))->run(kFadeIn, 0, 1, true, {});
 }
 
@@ -186,7 +186,7 @@ void OnboardingController::handleFinish()
     const bool leaving = m_model && m_model->isLeaving();
     const bool reduce = m_services.reduceMotion && m_services.reduceMotion();
     closeWindow(leaving && !reduce ? kLeaveDelay : 0);
-    qCInfo(log::app) << "Onboarding finished";
+    qCDebug(log::app) << "Onboarding finished";
     if (m_services.startTour)
         m_services.startTour();
 }

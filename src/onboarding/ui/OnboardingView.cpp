@@ -193,7 +193,15 @@ QWidget* OnboardingView::makePage(OnboardingStep step)
         page = new FaceUnlockPage(m_model, m_environment, m_pageArea);
         break;
     case OnboardingStep::finish:
-        page = new FinishPage(m_model.settings(), m_launchAtLogin, m_pageArea);
+        page = new FinishPage(
+            m_model.settings(), m_launchAtLogin,
+            [this] {
+                QStringList off;
+                for (OnboardingPermission permission : m_model.permissions().notAllowed())
+                    off << PrivacyPage::rowTitle(permission);
+                return off;
+            },
+            m_pageArea);
         break;
     }
     page->setObjectName(QStringLiteral("onboardingPage"));

@@ -35,6 +35,15 @@ RowText rowText(OnboardingPermission permission)
         PrivacyPage::tr("To say when a download finishes. Only new files’ name, size and preview are read.")};
 }
 
+} // namespace
+
+QString PrivacyPage::rowTitle(OnboardingPermission permission)
+{
+    return rowText(permission).title;
+}
+
+namespace {
+
 QWidget* stateLabel(const QString& symbol, const QString& text, const QColor& color, QWidget* parent)
 {
     auto* box = new QWidget(parent);

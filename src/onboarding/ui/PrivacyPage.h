@@ -26,6 +26,8 @@ public:
     // What a row's control shows now.
     enum class Control { allowed, notAllowed, waiting, notFound, allow };
     static Control controlFor(PermissionState state, bool requested, bool pending);
+    // A permission row's title ("Headphones & Bluetooth").
+    static QString rowTitle(OnboardingPermission permission);
 
     // The row of a permission, once the rows exist.
     PermissionRow* row(OnboardingPermission permission) const { return m_rows.value(permission); }

@@ -87,7 +87,7 @@ void DBusDesktopNotifications::notify(const Message& message, const QStringList&
     const QVariantMap hints{{QStringLiteral("desktop-entry"), m_desktopEntry}};
     QDBusMessage notify =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    notify.setArguments({QStringLiteral("Lumrik"), message.replacesId, QString(), message.summary,
+    notify.setArguments({QStringLiteral("Lumrik"), message.replacesId, m_appIcon, message.summary,
                          markup ? escapedMarkup(message.body) : message.body, actions, hints, -1});
     whenAnswered<QDBusPendingReply<quint32>>(
         this, m_connection.asyncCall(notify, kCallTimeoutMs),

@@ -20,6 +20,8 @@ public:
                                       QObject* parent = nullptr);
 
     void checkAvailable(std::function<void(bool)> done) override;
+    // The icon the notification server shows for the program (a file:// address or an icon name).
+    void setAppIcon(QString icon) { m_appIcon = std::move(icon); }
     void show(const Message& message, Shown done) override;
 
     // Text with &, < and > as entities, for a server that reads markup.
@@ -34,6 +36,7 @@ private:
 
     QDBusConnection m_connection;
     QString m_desktopEntry;
+    QString m_appIcon;
 };
 
 } // namespace lumrik

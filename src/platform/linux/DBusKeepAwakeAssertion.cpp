@@ -130,6 +130,17 @@ void DBusKeepAwakeAssertion::ask(Lock lock)
     }
     QDBusConnection& bus = lock == Lock::Logind ? m_system : m_session;
     const quint64 generation = m_generation;
+    if (!bus.isConnected()) {
+        // A call on a bus that is not there never finishes: it counts as refused at once.
+        QMetaObject::invokeMethod(
+            this,
+            [this, lock, generation] {
+                answered(lock, generation,
+                         QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("no bus")));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kAskTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, lock, generation](QDBusPendingCallWatcher* finished) {

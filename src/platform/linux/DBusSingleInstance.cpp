@@ -48,6 +48,16 @@ void DBusSingleInstance::release()
     m_registered = false;
 }
 
+void DBusSingleInstance::leave()
+{
+    if (!m_registered)
+        return;
+    release();
+    QDBusMessage request = busDaemonCall(QStringLiteral("ReleaseName"));
+    request << m_name;
+    m_bus.call(request, QDBus::Block, kDeadlineMs);
+}
+
 SingleInstance::Claim DBusSingleInstance::claim(const QStringList& arguments)
 {
     if (!m_bus.isConnected()) {

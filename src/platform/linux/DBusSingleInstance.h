@@ -27,6 +27,8 @@ public:
     ~DBusSingleInstance() override;
 
     Claim claim(const QStringList& arguments) override;
+    // Gives the name back (and stops serving later starts), so a copy started next owns it at once.
+    void leave();
 
     static QString objectPath() { return QStringLiteral("/com/quorvanta/app/Instance"); }
     // The user whose starts are heard: this process's user unless a test says otherwise.

@@ -20,8 +20,13 @@ using namespace logind;
 void whenReplied(QObject* owner, QDBusConnection& bus, const QDBusMessage& call,
                  std::function<void(const QDBusMessage&)> done)
 {
-    auto* watcher =
-        new QDBusPendingCallWatcher(bus.asyncCall(call, LogindSystemPower::kCallTimeoutMs), owner);
+    const QDBusPendingCall pending = bus.asyncCall(call, LogindSystemPower::kCallTimeoutMs);
+    if (pending.isFinished()) { // failed at once (no system bus): answered from the event loop
+        QMetaObject::invokeMethod(
+            owner, [pending, done = std::move(done)] { done(pending.reply()); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(pending, owner);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner,
                      [done = std::move(done)](QDBusPendingCallWatcher* finished) {
                          finished->deleteLater();
@@ -36,14 +41,17 @@ LogindSystemPower::LogindSystemPower(QDBusConnection systemBus, std::function<QS
       m_displaysOff(displaysOff ? std::move(displaysOff) : [] { DisplayPower::turnDisplaysOff(); })
 {}
 
-void LogindSystemPower::suspend()
+void LogindSystemPower::suspend(std::function<void(bool accepted)> done)
 {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("Suspend"));
     call << false;
-    whenReplied(this, m_bus, call, [](const QDBusMessage& reply) {
-        if (reply.type() == QDBusMessage::ErrorMessage)
+    whenReplied(this, m_bus, call, [done = std::move(done)](const QDBusMessage& reply) {
+        const bool accepted = reply.type() != QDBusMessage::ErrorMessage;
+        if (!accepted)
             qCWarning(log::app).noquote() << QStringLiteral("Suspend was refused: %1").arg(reply.errorName());
+        if (done)
+            done(accepted);
     });
 }
 

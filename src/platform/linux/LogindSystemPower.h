@@ -23,7 +23,7 @@ public:
                                std::function<QString()> sessionPath = {},
                                std::function<void()> displaysOff = {}, QObject* parent = nullptr);
 
-    void suspend() override;
+    void suspend(std::function<void(bool accepted)> done = {}) override;
     void lockAndBlank(std::function<void(bool locked)> done = {}) override;
 
 private:

@@ -7,12 +7,35 @@
 #include <QActionEvent>
 #include <QActionGroup>
 #include <QEvent>
+#include <QHash>
 #include <QKeySequence>
 #include <QMenu>
 
 namespace lumrik {
 
 namespace {
+
+// The key as the hosts read it: X keysym names, so punctuation is spelled out ("comma", not ",").
+QString dbusKeyName(Qt::Key key)
+{
+    static const QHash<int, QString> names{
+        {Qt::Key_Comma, QStringLiteral("comma")},
+        {Qt::Key_Period, QStringLiteral("period")},
+        {Qt::Key_Slash, QStringLiteral("slash")},
+        {Qt::Key_Backslash, QStringLiteral("backslash")},
+        {Qt::Key_Semicolon, QStringLiteral("semicolon")},
+        {Qt::Key_Apostrophe, QStringLiteral("apostrophe")},
+        {Qt::Key_Minus, QStringLiteral("minus")},
+        {Qt::Key_Equal, QStringLiteral("equal")},
+        {Qt::Key_Plus, QStringLiteral("plus")},
+        {Qt::Key_BracketLeft, QStringLiteral("bracketleft")},
+        {Qt::Key_BracketRight, QStringLiteral("bracketright")},
+        {Qt::Key_Space, QStringLiteral("space")},
+    };
+    if (const auto found = names.constFind(key); found != names.constEnd())
+        return *found;
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
 
 // Qt marks a mnemonic with "&" ("&&" is a plain "&"); the menu protocol marks it with "_" ("__" is a "_").
 QString dbusLabel(const QString& text)
@@ -35,31 +58,6 @@ QString dbusLabel(const QString& text)
         }
     }
     return label;
-}
-
-// Each key combination of the sequence as the protocol names it: modifiers first, then the key.
-QList<QStringList> dbusShortcut(const QKeySequence& sequence)
-{
-    QList<QStringList> shortcut;
-    for (int i = 0; i < sequence.count(); ++i) {
-        const QKeyCombination combination = sequence[i];
-        QStringList keys;
-        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-        if (modifiers & Qt::ControlModifier)
-            keys << QStringLiteral("Control");
-        if (modifiers & Qt::AltModifier)
-            keys << QStringLiteral("Alt");
-        if (modifiers & Qt::ShiftModifier)
-            keys << QStringLiteral("Shift");
-        if (modifiers & Qt::MetaModifier)
-            keys << QStringLiteral("Super");
-        const QString key = QKeySequence(combination.key()).toString(QKeySequence::PortableText);
-        if (key.isEmpty())
-            continue;
-        keys << key;
-        shortcut << keys;
-    }
-    return shortcut;
 }
 
 } // namespace
@@ -153,7 +151,7 @@ QVariantMap DBusMenuExporter::properties(int id, const QStringList& names) const
             }
             if (action->menu<QMenu*>())
                 all.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-            if (const QList<QStringList> shortcut = dbusShortcut(action->shortcut()); !shortcut.isEmpty())
+            if (const QList<QStringList> shortcut = shortcutKeys(action->shortcut()); !shortcut.isEmpty())
                 all.insert(QStringLiteral("shortcut"), QVariant::fromValue(shortcut));
         }
         if (!action->isEnabled())
@@ -291,6 +289,31 @@ bool DBusMenuExporter::aboutToShow(int id)
     if (m_layoutDirty || !m_dirtyItems.isEmpty())
         flush();
     return m_revision != before;
+}
+
+QList<QStringList> DBusMenuExporter::shortcutKeys(const QKeySequence& sequence)
+{
+    QList<QStringList> shortcut;
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination combination = sequence[i];
+        QStringList keys;
+        // In the order the rest of the desktop writes them (Meta+Ctrl+Alt+Shift), with the protocol's names.
+        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+        if (modifiers & Qt::MetaModifier)
+            keys << QStringLiteral("Super");
+        if (modifiers & Qt::ControlModifier)
+            keys << QStringLiteral("Control");
+        if (modifiers & Qt::AltModifier)
+            keys << QStringLiteral("Alt");
+        if (modifiers & Qt::ShiftModifier)
+            keys << QStringLiteral("Shift");
+        const QString key = dbusKeyName(combination.key());
+        if (key.isEmpty())
+            continue;
+        keys << key;
+        shortcut << keys;
+    }
+    return shortcut;
 }
 
 } // namespace lumrik

@@ -3,11 +3,13 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -30,6 +32,8 @@ public:
     static constexpr int kMaxDepth = 8;
     static constexpr int kMaxIdsPerCall = 256;
     static constexpr int kMaxPropertyNames = 32;
+    // Each key combination of a shortcut as the protocol sends it: modifiers first, then the key.
+    static QList<QStringList> shortcutKeys(const QKeySequence& sequence);
 
     DBusMenuExporter(QDBusConnection bus, QString path, QMenu* menu, QObject* parent = nullptr);
     ~DBusMenuExporter() override;

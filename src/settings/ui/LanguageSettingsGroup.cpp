@@ -3,6 +3,8 @@
 #include "common/AppLanguage.h"
 #include "common/Palette.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsPlaceLog.h"
+#include "settings/ui/WheelNeedsFocus.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
     : QWidget(parent), m_language(language), m_picker(new QComboBox)
 {
     m_picker->setAccessibleName(QCoreApplication::translate("AppLanguage", "Language"));
+    WheelNeedsFocus::install(m_picker);
     m_picker->addItem(QCoreApplication::translate("AppLanguage", "System Default"), QVariant());
     m_picker->insertSeparator(1);
     for (const QString& code : m_language.languages())
@@ -24,6 +27,8 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
                                        QCoreApplication::translate("AppLanguage", "Language"), m_picker);
 
     m_restartButton = new QPushButton(QCoreApplication::translate("AppLanguage", "Restart Now"));
+    logPlaceForJourneys(m_picker, QStringLiteral("language"));
+    logPlaceForJourneys(m_restartButton, QStringLiteral("language.restart"));
     m_restartRow = new ServiceRow(QString(), QColor(), QString(), m_restartButton);
     QPalette coral = m_restartRow->palette();
     coral.setColor(QPalette::WindowText, Palette::accentCoral);

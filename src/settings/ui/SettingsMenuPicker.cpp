@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "settings/ui/SettingsStyle.h"
+#include "settings/ui/WheelNeedsFocus.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -133,6 +134,7 @@ SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVari
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setFont(SettingsStyle::font(13, QFont::Medium));
     setCursor(Qt::PointingHandCursor);
+    WheelNeedsFocus::install(this);
     setStyleSheet(QStringLiteral("QComboBox { color: white; background: transparent; border: none;"
                                  " padding: 2px 4px; }"
                                  "QComboBox:disabled { color: rgba(255,255,255,0.45); }"

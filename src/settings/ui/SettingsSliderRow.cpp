@@ -4,6 +4,7 @@
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsStyle.h"
+#include "settings/ui/WheelNeedsFocus.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,6 +67,7 @@ SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<Q
     m_slider->setRange(0, kSteps);
     m_slider->setAccessibleName(title);
     m_slider->setCursor(Qt::PointingHandCursor);
+    WheelNeedsFocus::install(m_slider);
     m_slider->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal { height: 4px; background: rgba(255,255,255,0.16);"
                        " border-radius: 2px; }"

@@ -41,6 +41,8 @@ SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackCo
         unconfigured(QCoreApplication::translate("SupportSettingsGroup", "Report a bug or suggest an idea"),
                      hasSite),
         [&feedback] { feedback.present(); });
+    // Nowhere to send it: the row says so and is not offered.
+    m_feedbackRow->setEnabled(hasSite);
     addRow(m_feedbackRow);
     addRow(new SettingsDivider(56));
     m_crashRow = new SettingsToggleRow(

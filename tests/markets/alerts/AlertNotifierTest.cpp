@@ -14,6 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
+#include <QImage>
+
+#include <QTemporaryDir>
+
 using namespace lumrik;
 
 namespace {
@@ -100,6 +106,12 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
     NotificationCenter center;
     test::NotificationRecorder recorder(center);
     DBusDesktopNotifications notifications(daemon.bus.connection());
+    // The server shows the program's icon beside the alert.
+    QTemporaryDir folder;
+    const QString icon = AlertNotifier::appIconFile(folder.filePath(QStringLiteral("icons/lumrik.png")));
+    ASSERT_FALSE(icon.isEmpty());
+    EXPECT_FALSE(QImage(QUrl(icon).toLocalFile()).isNull());
+    notifications.setAppIcon(icon);
     AlertNotifier notifier(&notifications, center, [] { return std::optional(QStringLiteral("screen-1")); });
 
     std::optional<AlertNotifier::Authorization> status;
@@ -115,6 +127,7 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
     ASSERT_EQ(first.size(), 8);
     EXPECT_EQ(first[0].toString(), QStringLiteral("Lumrik"));
     EXPECT_EQ(first[1].toUInt(), 0u);
+    EXPECT_EQ(first[2].toString(), icon);
     EXPECT_EQ(first[3].toString(), QStringLiteral("A<B rose above $1.00"));
     EXPECT_EQ(first[4].toString(), QStringLiteral("Now &lt;b&gt;$1.25&lt;/b&gt; &amp; more."));
     EXPECT_EQ(strings(first[5]), (QStringList{QStringLiteral("default"), QString()}));

@@ -8,6 +8,7 @@
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsSegmentedPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -117,6 +118,21 @@ TEST_F(FinancePage, DimmingFollowsCryptoAndClosedNotchPrices)
     settings.cryptoAutoCycle.set(false);
     settle();
     EXPECT_TRUE(page->rotationBlock()->findChildren<SettingsSliderRow*>().isEmpty());
+}
+
+// Price or change is one plain choice, not a colour switch that also changed what the closed notch shows.
+TEST_F(FinancePage, PriceOrChangeIsAPlainChoice)
+{
+    EXPECT_FALSE(toggleTitles(page.get()).contains(QStringLiteral("Color price changes")));
+    const auto pickers = page->findChildren<SettingsSegmentedPicker*>();
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_EQ(pickers.first()->segmentTexts(),
+              (QStringList{QStringLiteral("Price"), QStringLiteral("Change")}));
+    settings.cryptoShowChange.set(false);
+    QTest::mouseClick(pickers.first()->segment(true), Qt::LeftButton);
+    EXPECT_TRUE(settings.cryptoShowChange());
+    QTest::mouseClick(pickers.first()->segment(false), Qt::LeftButton);
+    EXPECT_FALSE(settings.cryptoShowChange());
 }
 
 TEST_F(FinancePage, SecondsMenusAndAlertsRow)

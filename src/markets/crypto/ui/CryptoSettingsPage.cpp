@@ -16,6 +16,7 @@
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsRebuiltBlock.h"
 #include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsSegmentedPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsToggleRow.h"
 
@@ -116,13 +117,16 @@ CryptoSettingsContent::CryptoSettingsContent(SettingsManager& settings, PriceAle
     display->addRow(new SettingsRow(QStringLiteral("dollarsign.circle"), SettingsColors::green,
                                     tr("Currency"), tr("Default display currency"), currency));
     display->addRow(new SettingsDivider(kDividerInset));
-    display->addRow(new SettingsToggleRow(
-        QStringLiteral("chart.line.uptrend.xyaxis"), SettingsColors::blue, tr("Color price changes"),
-        tr("Green when a price rises, red when it falls. Off, everything stays white and the closed notch "
-           "shows the "
-           "price"),
-        [this] { return m_settings.cryptoShowChange(); },
-        [this](bool on) { m_settings.cryptoShowChange.set(on); }));
+    // One choice, said as it is: the closed notch shows either the price or the day's change.
+    auto* shows = new SettingsSegmentedPicker(
+        tr("Prices show"), [this] { return QVariant(m_settings.cryptoShowChange()); },
+        [this](const QVariant& change) { m_settings.cryptoShowChange.set(change.toBool()); });
+    shows->setOptions({{tr("Price"), false}, {tr("Change"), true}});
+    display->addRow(new SettingsRow(QStringLiteral("chart.line.uptrend.xyaxis"), SettingsColors::blue,
+                                    tr("Prices show"),
+                                    tr("The price in white, or the day's change: green when it rose, red "
+                                       "when it fell"),
+                                    shows));
     layout->addWidget(display);
 
     // 5. The closed notch, dimmed with the crypto switch; its rotation dimmed with the prices.

@@ -143,8 +143,9 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
     share->addRow(new SettingsRow(
         QStringLiteral("square.and.arrow.up"), kPink,
         QCoreApplication::translate("AboutSettings", "Share your notch"),
-        QCoreApplication::translate("AboutSettings",
-                                    "A picture of your notch to post, without prices or personal data."),
+        QCoreApplication::translate(
+            "AboutSettings",
+            "A picture of your notch to post, showing sample prices and none of your own data."),
         m_share));
     layout->addWidget(share);
     // The maker's notices in force (nothing is drawn while there are none).

@@ -4,6 +4,7 @@
 #include "common/LaunchAtLogin.h"
 #include "common/Palette.h"
 #include "notch/ui/NotchDisplaySettingsGroup.h"
+#include "platform/CompositorWatch.h"
 #include "remote/LumrikUpdater.h"
 #include "remote/RemoteConfigController.h"
 #include "remote/ui/RemoteNoticeSettingsGroup.h"
@@ -84,7 +85,8 @@ GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
             &RemoteConfigController::shared(),
             &LumrikUpdater::shared(),
             true,
-            [] { return shortcutFailedSource() && shortcutFailedSource()(); }};
+            [] { return shortcutFailedSource() && shortcutFailedSource()(); },
+            [] { return CompositorWatch::shared().isComposited(); }};
 }
 
 GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent)
@@ -125,13 +127,18 @@ GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Servic
             GeneralSettingsRules::closedNotchShowsFooter(shown, crypto, inClosed, m_settings.musicEnabled()));
         m_widthRow->setSubtitle(GeneralSettingsRules::widthSubtitle(m_settings.closedNotchWidth()));
         const NotchBackground background = m_settings.notchBackground();
+        const bool composited = !m_services.composited || m_services.composited();
         m_backgroundRow->setSubtitle(
-            background == NotchBackground::LiquidGlass
+            background != NotchBackground::LiquidGlass
+                ? QCoreApplication::translate("GeneralSettings",
+                                              "The open notch is black, like the top of the screen")
+            : composited
                 ? QCoreApplication::translate(
                       "GeneralSettings",
                       "Black at the top, fading into Liquid Glass toward the bottom of the open notch")
                 : QCoreApplication::translate("GeneralSettings",
-                                              "The open notch is black, like the top of the screen"));
+                                              "Liquid Glass needs a compositor (such as picom or your "
+                                              "desktop's own): without one the open notch stays black"));
         for (NotchBackgroundChoice* choice : m_backgrounds)
             choice->setSelected(choice->choice() == background);
         m_resetArrangement->setEnabled(m_settings.notchIconArrangement() !=

@@ -37,6 +37,8 @@ public:
         bool displaysAndTransfer = false;
         // Whether the desktop refused the open-notch shortcut.
         std::function<bool()> shortcutFailed;
+        // Whether a compositor runs (Liquid Glass needs one; unset: it does).
+        std::function<bool()> composited;
         static Services shared();
         // What shared() reads for shortcutFailed: the shell registers it at start (unset: never refused).
         static void setShortcutFailedSource(std::function<bool()> source);
@@ -47,6 +49,7 @@ public:
     SettingsSegmentedPicker* closedNotchShows() const { return m_shows; }
     QString closedNotchShowsFooter() const;
     SettingsRow* widthRow() const { return m_widthRow; }
+    SettingsRow* backgroundRow() const { return m_backgroundRow; }
     NotchBackgroundChoice* backgroundChoice(int index) const { return m_backgrounds[index]; }
     QPushButton* resetArrangementButton() const { return m_resetArrangement; }
     QPushButton* resetInteractionButton() const { return m_resetInteraction; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace lumrik {
+
+// Running the program again in this very process: the same PID, terminal and parent, so a shell's job
+// control and Ctrl+C still reach it.
+namespace ProcessImage {
+
+// Marks every descriptor above standard error close-on-exec, then replaces this process's image with
+// /proc/self/exe run with arguments (the program name first). Returns only when that failed, with why.
+QString restart(const QStringList& arguments);
+
+// Takes every "--settings-page=NAME" out of arguments; the last NAME given, if any.
+QString takeSettingsPage(QStringList& arguments);
+// The argument that reopens the settings window on a page after a restart.
+QString settingsPageArgument(const QString& page);
+
+} // namespace ProcessImage
+
+} // namespace lumrik

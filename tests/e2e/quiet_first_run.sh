@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# A terminal stays quiet through a new user's first run: the first-run window from Get Started to Start
+# Using Lumrik, the guided tour that follows, and every page of the settings window. The program runs with
+# its diagnosis lines on (the journey reads the places of buttons from them), each line marked with its
+# level: anything but a debug line (which only --verbose shows) is something the default level would
+# print to the terminal, and fails the journey, as does a helper program's own output.
+# Screenshots in quiet_first_run/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+export QT_MESSAGE_PATTERN='%{type} %{category}: %{message}'
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/quiet_first_run
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+# Lines a user would see on the terminal without --verbose.
+printed() { grep -v '^debug ' "$log" || true; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+
+start_openbox
+xsetroot -solid '#808080'
+start_trayer
+start_terminal quiet-first-run-terminal "cat > /dev/null"
+xdotool mousemove 300 700
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'end_journey "$pid"' EXIT
+
+wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail_with_shot "no first-run window"
+window=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
+read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+first_run_place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+mark() { log_from=$(($(wc -l <"$log") + 1)); }
+shows() { tail -n "+$log_from" "$log" | grep -q "Onboarding $1 at"; }
+press() {
+    local at
+    at=$(settled_read "$wx" "$wy" "$ww" "$wh" first_run_place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
+    # shellcheck disable=SC2086 # two numbers
+    xdotool mousemove --sync $at click 1
+}
+log_from=1
+wait_for shows "button Get Started" || fail_with_shot "no Get Started"
+shot welcome
+mark
+press "button Get Started"
+# Continue until the finish page (a button logs its place when it shows somewhere new: Continue keeps the
+# last place it logged while it stays where it was).
+wait_settled "$wx" "$wy" "$ww" "$wh" || true
+for _ in 1 2 3 4 5 6; do
+    shows "button Start Using Lumrik" && break
+    before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
+    press "button Continue"
+    wait_redrawn "$before" "$wx" "$wy" "$ww" "$wh" || fail_with_shot "Continue showed nothing new"
+    wait_settled "$wx" "$wy" "$ww" "$wh" || true
+done
+wait_for shows "button Start Using Lumrik" || fail_with_shot "no finish page"
+shot finish
+press "button Start Using Lumrik"
+
+# The guided tour, to its end.
+wait_for grep -q "Guided tour started with" "$log" || fail_with_shot "the guided tour did not start"
+wait_for grep -q "Tour spotlight at" "$log" || fail_with_shot "the tour placed nothing"
+click_tour_card
+shot tour
+xdotool key Escape
+wait_for grep -q "Guided tour ended" "$log" || fail_with_shot "Escape did not end the guided tour"
+
+# Every page of the settings window.
+open_settings_from_tray
+for section in $(grep -o 'Settings control sidebar\.[A-Za-z]* at' "$log" | awk '{print $3}' | sed 's/sidebar\.//' | sort -u); do
+    click_sidebar "$section" || fail_with_shot "no sidebar entry $section"
+    wait_settled 0 0 1920 1080 || true
+done
+shot settings
+xdotool mousemove 300 700
+
+[ -z "$(printed)" ] || fail_with_shot "printed without --verbose: $(printed)"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+[ -z "$(printed)" ] || fail "printed without --verbose while quitting: $(printed)"
+echo "screenshots in $out"

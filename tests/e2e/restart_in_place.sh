@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Restart Now after choosing another language, as a person who started the program from a terminal sees
+# it: the program runs itself again in the same process (same PID, still the terminal's foreground job, so
+# Ctrl+C still ends it) and brings the settings window back on the page it showed, now in German.
+# Screenshots in restart_in_place/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/restart_in_place
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+settings_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+launches() { grep -c 'Launch step 22' "$log" || true; }
+
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+start_openbox
+xsetroot -solid '#808080'
+pidfile=$work/lumrik.pid
+# The shell records its PID and becomes the program: the terminal's job is the program itself.
+start_terminal restart-terminal "echo \$\$ >'$pidfile'; exec '$binary' --verbose >'$log' 2>&1"
+wait_for test -s "$pidfile" || fail "the terminal did not start the program"
+pid=$(cat "$pidfile")
+trap 'end_journey "$pid"' EXIT
+wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
+tty=$(ps -o tty= -p "$pid")
+foreground() { [ "$(ps -o tpgid= -p "$pid" | tr -d ' ')" = "$(ps -o pgid= -p "$pid" | tr -d ' ')" ]; }
+foreground || fail "the program is not the terminal's foreground job before the restart"
+
+# A second start opens the running copy's settings window.
+"$binary" || fail "the second start failed"
+wait_for settings_named "Lumrik Settings" || fail_with_shot "no settings window"
+wait_for place_shows language || fail_with_shot "the General page shows no language picker"
+windows() { shown_windows | wc -l; }
+shown=$(windows)
+read -r x y < <(place language)
+xdotool mousemove --sync "$x" "$y" click 1
+popup_up() { [ "$(windows)" -gt "$shown" ]; }
+wait_for popup_up || fail_with_shot "the language list did not open"
+xdotool type --delay 120 Deutsch
+xdotool key Return
+wait_for place_shows language.restart || fail_with_shot "no Restart Now after choosing German"
+shot restart-offered
+before=$(launches)
+read -r x y < <(place language.restart)
+xdotool mousemove --sync "$x" "$y" click 1
+
+relaunched() { [ "$(launches)" -gt "$before" ]; }
+wait_for relaunched || fail_with_shot "the program did not start again"
+kill -0 "$pid" || fail "the process ended instead of restarting in place"
+[ "$(ps -o tty= -p "$pid")" = "$tty" ] || fail "the restarted program left its terminal"
+foreground || fail "the restarted program is no longer the terminal's foreground job"
+wait_for settings_named "Lumrik-Einstellungen" || fail_with_shot "the settings window did not come back in German"
+back_on_general() { [ "$(grep -c 'Settings control language at' "$log")" -ge 2 ]; }
+wait_for back_on_general || fail_with_shot "the settings window came back on another page"
+wait_settled 0 0 1920 1080 || true
+shot settings-back
+
+kill -TERM "$pid"
+wait_for process_ended "$pid" || fail "the restarted program did not end on SIGTERM"
+echo "screenshots in $out"

@@ -117,6 +117,35 @@ TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
     f.panel.rejoin(); // not standing aside: nothing
 }
 
+TEST(LumrikNotchPanel, TellsWhenItHasLeftTheScreen)
+{
+    PanelFixture f;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+    int told = 0;
+    f.panel.whenOffScreen([&] { ++told; });
+    EXPECT_EQ(told, 1) << "not standing aside: nothing to wait for";
+
+    // Hidden, it is off the screen only once the display server's unmap comes back.
+    f.panel.standAside();
+    ASSERT_TRUE(f.panel.windowHandle()->isExposed());
+    f.panel.whenOffScreen([&] { ++told; });
+    f.panel.whenOffScreen([&] { ++told; });
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 3; }, 5000));
+    f.panel.whenOffScreen([&] { ++told; });
+    EXPECT_EQ(told, 4) << "already off the screen";
+
+    // Brought back (or closed) before the unmap came: whoever waits is told, not left waiting.
+    f.panel.rejoin();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+    f.panel.standAside();
+    f.panel.whenOffScreen([&] { ++told; });
+    f.panel.rejoin();
+    EXPECT_EQ(told, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 5) << "told once";
+}
+
 TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)
 {
     PanelFixture f;

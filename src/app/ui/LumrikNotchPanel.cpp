@@ -457,13 +457,22 @@ void LumrikNotchPanel::standAside()
 void LumrikNotchPanel::whenOffScreen(std::function<void()> done)
 {
     QWindow* window = windowHandle();
-    if (!m_isStandingAside || m_isAboveLockScreen || !window || !window->isExposed()) {
+    if (!m_isStandingAside || m_isAboveLockScreen || !window) {
         done();
         return;
     }
-    // The window stops being exposed when the display server's unmap reaches the program.
     m_offScreenWaiters.push_back(std::move(done));
-    window->installEventFilter(this);
+    // Where the desktop can tell, it says when the window manager's frame has gone too.
+    if (desktop().whenOffScreen(window, [panel = QPointer(this)] {
+            if (panel)
+                panel->tellOffScreen();
+        }))
+        return;
+    // Elsewhere the window stops being exposed when the display server's unmap reaches the program.
+    if (!window->isExposed())
+        tellOffScreen();
+    else
+        window->installEventFilter(this);
 }
 
 void LumrikNotchPanel::tellOffScreen()

@@ -332,4 +332,41 @@ TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
     settings.notchDisplayPreferences.set(hidden);
     delegate.reconcileNotchPanels();
     EXPECT_TRUE(delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
+    // The closed panels go while the centre they observe is still here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(NotchPanels, AColourPickHearsOnceWhenEveryPanelHasLeftTheScreen)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings(*defaults, center);
+    NoServices services;
+    AppDelegate delegate(services, settings, center);
+    const QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
+                                     display("B", QRectF(1920, 0, 1280, 800))};
+    NotchDisplayPreferences both;
+    both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
+    both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Notch);
+    settings.notchDisplayPreferences.set(both);
+    settings.cryptoEnabled.set(false);
+    delegate.setScreensProvider([&] { return screens; });
+    delegate.reconcileNotchPanels();
+    const auto panels = delegate.notchWindows();
+    ASSERT_EQ(panels.size(), 2);
+    for (LumrikNotchPanel* panel : panels)
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+
+    int told = 0;
+    delegate.whenPanelsAside([&] { ++told; });
+    EXPECT_EQ(told, 1) << "nothing stands aside: nothing to wait for";
+    for (LumrikNotchPanel* panel : panels)
+        panel->standAside();
+    delegate.whenPanelsAside([&] { ++told; });
+    EXPECT_EQ(told, 1) << "the panels are still on the screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 5000));
+    for (LumrikNotchPanel* panel : panels)
+        EXPECT_FALSE(panel->windowHandle()->isExposed());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 2);
 }

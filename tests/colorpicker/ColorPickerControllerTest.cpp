@@ -64,9 +64,15 @@ protected:
     void pickAnswering(std::optional<QColor> color)
     {
         controller.pick();
-        scheduler.advance(0.12);
+        panelsLeave();
         sampler->answer(std::move(color));
         scheduler.advance(0.25);
+    }
+    // The notch panels tell that they have left the screen.
+    void panelsLeave()
+    {
+        for (const std::function<void()>& done : std::exchange(panelsAside, {}))
+            done();
     }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
@@ -79,15 +85,18 @@ protected:
     test::TempDefaults colorDefaults;
     ColorHistory colors{*colorDefaults};
     std::optional<QString> away;
-    ColorPickerController controller{{&clock,
-                                      &scheduler,
-                                      &center,
-                                      &settings,
-                                      [this] { return buttons; },
-                                      &colors,
-                                      {},
-                                      {},
-                                      [this] { return away; }}};
+    ColorPickerController controller{
+        {&clock,
+         &scheduler,
+         &center,
+         &settings,
+         [this] { return buttons; },
+         &colors,
+         {},
+         {},
+         [this] { return away; },
+         [this](std::function<void()> done) { panelsAside.push_back(std::move(done)); }}};
+    std::vector<std::function<void()>> panelsAside;
     FakeSampler* sampler = nullptr;
     test::NotificationRecorder recorder{center};
 };
@@ -104,10 +113,10 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
     EXPECT_EQ(recorder.names(), QStringList{kWill});
-    // The panels get a moment to leave the screen before its picture is taken.
-    scheduler.advance(0.1);
+    // The sampler's picture of the screen waits until the panels have left it, and comes at once then.
+    scheduler.advance(ColorPickerController::kAsideGiveUp - 0.05);
     EXPECT_EQ(sampler->starts, 0);
-    scheduler.advance(0.02);
+    panelsLeave();
     ASSERT_EQ(sampler->starts, 1);
 
     sampler->answer(kOrange);
@@ -155,7 +164,7 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     buttons = Qt::NoButton;
 
     controller.pick();
-    scheduler.advance(0.12);
+    panelsLeave();
     controller.pick(); // while sampling
     sampler->answer(kOrange);
     controller.pick(); // while returning
@@ -188,7 +197,8 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     controller.pick();
     // A button pressed before the sampler shows: it waits for a quiet moment, and gives up after 2 s.
     buttons = Qt::LeftButton;
-    scheduler.advance(0.12 + 1.9);
+    panelsLeave();
+    scheduler.advance(1.9);
     EXPECT_EQ(sampler->starts, 0);
     scheduler.advance(0.2);
     EXPECT_EQ(sampler->starts, 0);
@@ -200,7 +210,7 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     // The click that chose the colour still held: the panels come back 0.25 s after its release.
     scheduler.advance(1);
     controller.pick();
-    scheduler.advance(0.12);
+    panelsLeave();
     buttons = Qt::LeftButton;
     sampler->answer(kOrange);
     scheduler.advance(1);
@@ -218,7 +228,8 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     // Another program holds the pointer for a while: the sampler is tried on every poll until it shows.
     sampler->refuse = true;
     controller.pick();
-    scheduler.advance(0.12 + 0.5);
+    panelsLeave();
+    scheduler.advance(0.5);
     EXPECT_GT(sampler->starts, 10);
     EXPECT_FALSE(sampler->pending);
     EXPECT_TRUE(controller.isPicking());
@@ -238,7 +249,8 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     scheduler.advance(1);
     sampler->refuse = true;
     controller.pick();
-    scheduler.advance(0.12 + 2.1);
+    panelsLeave();
+    scheduler.advance(2.1);
     EXPECT_FALSE(sampler->pending);
     scheduler.advance(0.25);
     EXPECT_FALSE(controller.isPicking());
@@ -250,15 +262,55 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     EXPECT_EQ(sampler->cancels, 0);
 }
 
+TEST_F(ColorPickerControllerTest, PanelsThatNeverTellDelayTheSamplerOnlyUpToTheBound)
+{
+    controller.pick();
+    scheduler.advance(ColorPickerController::kAsideGiveUp - 0.01);
+    EXPECT_EQ(sampler->starts, 0);
+    scheduler.advance(0.01);
+    ASSERT_EQ(sampler->starts, 1);
+    // The first pick's word comes during the next one: it does not show that pick's sampler early.
+    std::vector<std::function<void()>> late = std::exchange(panelsAside, {});
+    sampler->answer(kOrange);
+    scheduler.advance(1);
+    controller.pick();
+    for (const std::function<void()>& done : late)
+        done();
+    EXPECT_EQ(sampler->starts, 1);
+    panelsLeave();
+    EXPECT_EQ(sampler->starts, 2);
+    scheduler.advance(ColorPickerController::kAsideGiveUp);
+    EXPECT_EQ(sampler->starts, 2);
+}
+
+TEST_F(ColorPickerControllerTest, WithNoPanelsToWaitForTheSamplerShowsAtOnce)
+{
+    ColorPickerController bare{
+        {&clock, &scheduler, &center, &settings, [] { return Qt::NoButton; }, &colors, {}, {}, {}, {}}};
+    auto fake = std::make_unique<FakeSampler>();
+    FakeSampler* own = fake.get();
+    bare.setSampler(std::move(fake));
+    bare.pick();
+    EXPECT_EQ(own->starts, 1);
+    bare.endPickOnQuit();
+}
+
 TEST_F(ColorPickerControllerTest, QuitDuringAPickTakesTheSamplerDown)
 {
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 0);
     controller.pick();
-    scheduler.advance(0.12);
+    panelsLeave();
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 1);
     EXPECT_FALSE(controller.isPicking());
+    // Quitting while the panels leave: their late word shows no sampler.
+    scheduler.advance(1);
+    controller.pick();
+    controller.endPickOnQuit();
+    panelsLeave();
+    scheduler.advance(1);
+    EXPECT_EQ(sampler->starts, 1);
 }
 
 TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
@@ -280,17 +332,17 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
     // The lock comes while the panels leave (before the sampler), or while the sampler shows the frozen
     // desktop: either way no picture stays up, nothing is copied and the panels come back.
     controller.start();
-    for (const double lockAfter : {0.05, 0.5}) {
-        SCOPED_TRACE(lockAfter);
+    for (const bool samplerShown : {false, true}) {
+        SCOPED_TRACE(samplerShown);
         const int starts = sampler->starts;
         const int cancels = sampler->cancels;
         recorder.clear();
         controller.pick();
-        scheduler.advance(lockAfter);
-        const bool samplerShown = sampler->starts > starts;
-        EXPECT_EQ(samplerShown, lockAfter > 0.12);
+        if (samplerShown)
+            panelsLeave();
         away = QStringLiteral("the screen is locked");
         center.post(AppNotifications::systemActivityChanged());
+        panelsLeave(); // too late: the pick is over
         EXPECT_EQ(sampler->cancels, cancels + (samplerShown ? 1 : 0));
         EXPECT_FALSE(sampler->pending);
         scheduler.advance(2.5);

@@ -43,6 +43,7 @@ protected:
          &history,
          [this](const std::optional<ShortcutSpec>& spec) { return !spec || !refuse; },
          {},
+         {},
          {}}};
     std::unique_ptr<ColorPickerSettingsContent> page;
 

@@ -1206,9 +1206,12 @@ QByteArray CalendarReadCache::currentZoneRules()
 QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
 {
     const QMutexLocker lock(&m_mutex);
+    // The tables first, so that the whole file is written into one buffer.
     std::vector<Window> windows;
     QStringList folders;
     QHash<QString, quint32> folderIndex;
+    std::vector<quint32> fileFolders;
+    fileFolders.reserve(m_files.size());
     const auto windowOf = [&windows](const Key& key) {
         for (quint32 i = 0; i < windows.size(); ++i)
             if (windows[i].from == key.from && windows[i].to == key.to &&
@@ -1217,30 +1220,16 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
         windows.push_back({key.from, key.to, key.ownAddresses});
         return static_cast<quint32>(windows.size() - 1);
     };
-    QByteArray body;
-    {
-        QDataStream out(&body, QIODevice::WriteOnly);
-        out.setVersion(kStreamVersion);
-        out << static_cast<quint32>(m_files.size());
-        for (const auto& [path, known] : m_files) {
-            const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-            const QString folder = path.left(slash + 1);
-            auto index = folderIndex.find(folder);
-            if (index == folderIndex.end()) {
-                index = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
-                folders.append(folder);
-            }
-            out << *index << path.mid(slash + 1).toUtf8() << static_cast<quint32>(known.size());
-            for (const auto& [key, found] : known) {
-                out << windowOf(key) << key.size << key.modifiedNs << key.changedNs << key.inode
-                    << found->rejected << found->calendarName << found->calendarColor.has_value();
-                if (found->calendarColor)
-                    out << found->calendarColor->rgb();
-                out << static_cast<quint32>(found->events.size());
-                for (const auto& event : found->events)
-                    writeEvent(out, event);
-            }
+    for (const auto& [path, known] : m_files) {
+        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+        auto index = folderIndex.find(folder);
+        if (index == folderIndex.end()) {
+            index = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
+            folders.append(folder);
         }
+        fileFolders.push_back(*index);
+        for (const auto& window : known)
+            windowOf(window.first);
     }
     if (windows.size() > kMaxCacheWindows)
         return {};
@@ -1253,7 +1242,21 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
         writeStrings(out, window.ownAddresses);
     }
     writeStrings(out, folders);
-    bytes.append(body);
+    out << static_cast<quint32>(m_files.size());
+    size_t file = 0;
+    for (const auto& [path, known] : m_files) {
+        out << fileFolders[file++] << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8()
+            << static_cast<quint32>(known.size());
+        for (const auto& [key, found] : known) {
+            out << windowOf(key) << key.size << key.modifiedNs << key.changedNs << key.inode
+                << found->rejected << found->calendarName << found->calendarColor.has_value();
+            if (found->calendarColor)
+                out << found->calendarColor->rgb();
+            out << static_cast<quint32>(found->events.size());
+            for (const auto& event : found->events)
+                writeEvent(out, event);
+        }
+    }
     return bytes;
 }
 

@@ -3,7 +3,8 @@
 #  calendar  a vdir folder given as $LUMRIK_BENCH_CALENDAR (e.g. hostile time-zone rules, or the 100k-event
 #            calendar of bench/make_calendar.py): resident memory above idle at its peak, the CPU time of the
 #            first read, the CPU time of a re-read provoked by an unrelated file in the folder (nothing
-#            changed), and how long SIGTERM takes while a read is running.
+#            changed), the CPU time and peak memory of a second start with nothing changed (the first
+#            start's reading kept in the cache folder), and how long SIGTERM takes while a read is running.
 #  headers   a local server streaming header lines without end as the coin-market server: resident memory
 #            sampled every 10 s over $LUMRIK_BENCH_HEADER_SECONDS (default 120).
 # Usage: LUMRIK_BENCH_CALENDAR=/path bench/hostile_peers.sh calendar path/to/lumrik
@@ -45,6 +46,19 @@ term_seconds() {
 }
 
 binary=$1
+# Waits until the CPU time of $1 stops growing for 3 s (at most 300 s); leaves it in $last.
+settle_cpu() {
+    local now steady=0
+    last=$(cpu_s "$1")
+    for _ in $(seq 300); do
+        sleep 1
+        now=$(cpu_s "$1")
+        if [ "$(echo "$now - $last < 0.2" | bc -l)" = 1 ]; then steady=$((steady + 1)); else steady=0; fi
+        last=$now
+        [ "$steady" -ge 3 ] && break
+    done
+}
+
 if [ "$mode" = calendar ]; then
     folder=${LUMRIK_BENCH_CALENDAR:?set LUMRIK_BENCH_CALENDAR to a calendar folder}
     # Idle first: the program without the calendar.
@@ -62,16 +76,8 @@ if [ "$mode" = calendar ]; then
     "$binary" >"$work/log" 2>&1 &
     pid=$!
     wait_for 60 started
-    # The first read: until the CPU time stops growing for 3 s (at most 300 s).
-    last=$(cpu_s "$pid")
-    steady=0
-    for _ in $(seq 300); do
-        sleep 1
-        now=$(cpu_s "$pid")
-        if [ "$(echo "$now - $last < 0.2" | bc -l)" = 1 ]; then steady=$((steady + 1)); else steady=0; fi
-        last=$now
-        [ "$steady" -ge 3 ] && break
-    done
+    # The first read.
+    settle_cpu "$pid"
     echo "calendar: idle RSS ${idle} MB, peak RSS $(hwm_mb "$pid") MB ($(($(hwm_mb "$pid") - idle)) MB above idle)"
     echo "calendar: CPU after the first read ${last} s"
     touch "$folder/unrelated-$$.txt"
@@ -80,7 +86,16 @@ if [ "$mode" = calendar ]; then
     rm -f "$folder/unrelated-$$.txt"
     echo "calendar: SIGTERM after the read ended in $(term_seconds "$pid") s"
     wait "$pid" 2>/dev/null || true
-    # SIGTERM while a read runs: the program ends within 2 s.
+    # A second start with nothing changed: what the first one read is kept in the cache folder.
+    "$binary" >"$work/log3" 2>&1 &
+    pid=$!
+    wait_for 60 started
+    settle_cpu "$pid"
+    echo "calendar: second start, CPU ${last} s, peak RSS $(hwm_mb "$pid") MB ($(($(hwm_mb "$pid") - idle)) MB above idle)"
+    term_seconds "$pid" >/dev/null
+    wait "$pid" 2>/dev/null || true
+    # SIGTERM while a read runs (nothing kept, so that one runs long): the program ends within 2 s.
+    rm -rf "$XDG_CACHE_HOME"
     "$binary" >"$work/log2" 2>&1 &
     pid=$!
     wait_for 60 started

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarMeetingReminder.h"
 #include "notch/NotchNotificationCenter.h"
+#include "platform/AppPaths.h"
 #include "platform/CalendarStore.h"
 #include "platform/Clock.h"
 #include "platform/DesktopEntries.h"
@@ -105,6 +106,12 @@ CalendarService::~CalendarService()
     stopReads();
 }
 
+void CalendarService::setReadCacheFile(const QString& path)
+{
+    m_readCacheFile = path;
+    m_readCache = std::make_shared<CalendarReadCache>(path);
+}
+
 int CalendarService::parsedFileCount() const
 {
     return m_readCache->parsedCount();
@@ -124,6 +131,7 @@ CalendarService& CalendarService::shared()
         auto* made = new CalendarService(SystemClock::shared(), TimerScheduler::shared(),
                                          UserDefaults::standard(), NotchNotificationCenter::shared());
         made->setClockChangesSource([] { return std::make_unique<LinuxClockChanges>(); });
+        made->setReadCacheFile(AppPaths::bundleCachePath(QStringLiteral("calendar/read-cache")));
         return made;
     }();
     return *service;
@@ -149,7 +157,7 @@ void CalendarService::start()
         connect(m_clockChanges.get(), &SystemClockChanges::clockChanged, this, [this] { refresh(); });
         connect(m_clockChanges.get(), &SystemClockChanges::timeZoneChanged, this, [this] {
             // Floating and all-day times were placed in the old zone.
-            m_readCache = std::make_shared<CalendarReadCache>();
+            m_readCache = std::make_shared<CalendarReadCache>(m_readCacheFile);
             refresh();
         });
     }
@@ -289,9 +297,11 @@ void CalendarService::readInBackground(const QDateTime& from, const QDateTime& t
         CalendarReadControl control;
         control.isCancelled = [stop] { return stop->load(std::memory_order_relaxed); };
         control.cache = cache.get();
+        cache->loadOnce();
         outcome.read = CalendarStore::read(roots, from, to, own, control);
         if (outcome.read.cancelled)
             return outcome;
+        cache->save();
         for (const auto& event : outcome.read.events)
             outcome.items.push_back(itemFrom(event));
         std::stable_sort(outcome.items.begin(), outcome.items.end(), CalendarEventItem::sortsBefore);

@@ -86,6 +86,9 @@ public:
     {
         m_makeClockChanges = std::move(make);
     }
+    // Where what was read is kept between starts, so that a start with no file changed parses none; set
+    // before start(). Empty (the default) keeps it in memory only.
+    void setReadCacheFile(const QString& path);
 
     // Re-reads the access from the chosen folders; a change to granted reads at once.
     void updateAccess();
@@ -121,7 +124,8 @@ public:
     // URL scheme (answering through the callback).
     void setCalendarSystem(std::function<CalendarSystem()> calendar) { m_calendar = std::move(calendar); }
     void setUrlOpener(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
-    void setCalendarAppHooks(std::function<std::optional<QString>()> find, std::function<bool(const QString&)> launch)
+    void setCalendarAppHooks(std::function<std::optional<QString>()> find,
+                             std::function<bool(const QString&)> launch)
     {
         m_findCalendarApp = std::move(find);
         m_launchApp = std::move(launch);
@@ -204,6 +208,7 @@ private:
     // since are not parsed again.
     std::shared_ptr<std::atomic_bool> m_todayRead;
     std::shared_ptr<std::atomic_bool> m_weekRead;
+    QString m_readCacheFile;
     std::shared_ptr<CalendarReadCache> m_readCache;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/CalendarStore.h"
 
 #include "platform/FileCheck.h"
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -1049,6 +1052,9 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
 
 } // namespace
 
+CalendarReadCache::CalendarReadCache(QString file) : m_file(std::move(file))
+{}
+
 std::shared_ptr<const CalendarReadCache::Found> CalendarReadCache::find(const QString& path,
                                                                         const Key& key) const
 {
@@ -1075,13 +1081,318 @@ void CalendarReadCache::keep(const QString& path, const Key& key, std::shared_pt
     if (windows.size() >= kWindowsPerFile)
         windows.erase(windows.begin());
     windows.emplace_back(key, std::move(found));
+    m_changed = true;
 }
 
 void CalendarReadCache::keepOnly(const QStringList& paths)
 {
     const QSet<QString> kept(paths.begin(), paths.end());
     const QMutexLocker lock(&m_mutex);
-    std::erase_if(m_files, [&kept](const auto& file) { return !kept.contains(file.first); });
+    if (std::erase_if(m_files, [&kept](const auto& file) { return !kept.contains(file.first); }) > 0)
+        m_changed = true;
+}
+
+namespace {
+
+// The cache file: a magic number and version, the zone rules, a table of the windows read (each date pair
+// and address list once, however many files share it), a table of folders, and per file its name in its
+// folder, then per window its key and what was found.
+constexpr quint32 kCacheMagic = 0x4C43524Eu;
+constexpr quint32 kCacheVersion = 1;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+// Windows shared by the files of one cache: a few per file, mostly the same for all of them.
+constexpr quint32 kMaxCacheWindows = 4096;
+
+struct Window {
+    QDateTime from;
+    QDateTime to;
+    QStringList ownAddresses;
+};
+
+void writeOptional(QDataStream& out, const std::optional<QString>& text)
+{
+    out << text.has_value();
+    if (text)
+        out << *text;
+}
+
+void writeEvent(QDataStream& out, const CalendarStoreEvent& event)
+{
+    out << event.uid << event.summary << event.start << event.end << event.isAllDay;
+    writeOptional(out, event.location);
+    writeOptional(out, event.description);
+    writeOptional(out, event.url ? std::optional(event.url->toString(QUrl::FullyEncoded)) : std::nullopt);
+}
+
+// Reads a count the rest of the stream can hold (every element takes a byte at least), so that a damaged
+// count never makes room for more than the file's size.
+bool readCount(QDataStream& in, quint32& count, quint32 limit)
+{
+    in >> count;
+    const qint64 left = in.device()->bytesAvailable();
+    return in.status() == QDataStream::Ok && count <= limit && count <= left;
+}
+
+// Qt's own list reading makes room for as many strings as a (possibly damaged) count says.
+void writeStrings(QDataStream& out, const QStringList& strings)
+{
+    out << static_cast<quint32>(strings.size());
+    for (const QString& string : strings)
+        out << string;
+}
+
+bool readStrings(QDataStream& in, QStringList& strings)
+{
+    quint32 count = 0;
+    if (!readCount(in, count, std::numeric_limits<quint32>::max()))
+        return false;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString string;
+        in >> string;
+        strings.append(std::move(string));
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+bool readOptional(QDataStream& in, std::optional<QString>& text)
+{
+    bool present = false;
+    in >> present;
+    if (present) {
+        QString value;
+        in >> value;
+        text = std::move(value);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+bool readEvent(QDataStream& in, CalendarStoreEvent& event)
+{
+    in >> event.uid >> event.summary >> event.start >> event.end >> event.isAllDay;
+    std::optional<QString> url;
+    if (!readOptional(in, event.location) || !readOptional(in, event.description) || !readOptional(in, url))
+        return false;
+    if (url)
+        event.url = QUrl(*url);
+    return in.status() == QDataStream::Ok && event.start.isValid() && event.end.isValid();
+}
+
+qint64 modifiedNs(const char* path)
+{
+    struct stat state {};
+    if (::stat(path, &state) != 0)
+        return 0;
+    return static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+QByteArray CalendarReadCache::currentZoneRules()
+{
+    // The zone data's version line where the data ships one, and the times its files and the system's
+    // zone link last changed, for data without one.
+    QByteArray version;
+    QFile data(QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+    if (FileCheck::inspect(data.fileName()).kind == FileCheck::Kind::Regular &&
+        data.open(QIODevice::ReadOnly))
+        version = data.readLine(128).trimmed();
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    return zone + '\n' + version + '\n' +
+           QByteArray::number(modifiedNs((QByteArray("/usr/share/zoneinfo/") + zone).constData())) + '\n' +
+           QByteArray::number(modifiedNs("/etc/localtime")) + '\n' +
+           QByteArray::number(modifiedNs("/etc/timezone"));
+}
+
+QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
+{
+    const QMutexLocker lock(&m_mutex);
+    // The tables first, so that the whole file is written into one buffer.
+    std::vector<Window> windows;
+    QStringList folders;
+    QHash<QString, quint32> folderIndex;
+    std::vector<quint32> fileFolders;
+    fileFolders.reserve(m_files.size());
+    const auto windowOf = [&windows](const Key& key) {
+        for (quint32 i = 0; i < windows.size(); ++i)
+            if (windows[i].from == key.from && windows[i].to == key.to &&
+                windows[i].ownAddresses == key.ownAddresses)
+                return i;
+        windows.push_back({key.from, key.to, key.ownAddresses});
+        return static_cast<quint32>(windows.size() - 1);
+    };
+    for (const auto& [path, known] : m_files) {
+        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+        auto index = folderIndex.find(folder);
+        if (index == folderIndex.end()) {
+            index = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
+            folders.append(folder);
+        }
+        fileFolders.push_back(*index);
+        for (const auto& window : known)
+            windowOf(window.first);
+    }
+    if (windows.size() > kMaxCacheWindows)
+        return {};
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kCacheMagic << kCacheVersion << zoneRules << static_cast<quint32>(windows.size());
+    for (const Window& window : windows) {
+        out << window.from << window.to;
+        writeStrings(out, window.ownAddresses);
+    }
+    writeStrings(out, folders);
+    out << static_cast<quint32>(m_files.size());
+    size_t file = 0;
+    for (const auto& [path, known] : m_files) {
+        out << fileFolders[file++] << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8()
+            << static_cast<quint32>(known.size());
+        for (const auto& [key, found] : known) {
+            out << windowOf(key) << key.size << key.modifiedNs << key.changedNs << key.inode
+                << found->rejected << found->calendarName << found->calendarColor.has_value();
+            if (found->calendarColor)
+                out << found->calendarColor->rgb();
+            out << static_cast<quint32>(found->events.size());
+            for (const auto& event : found->events)
+                writeEvent(out, event);
+        }
+    }
+    return bytes;
+}
+
+bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zoneRules)
+{
+    std::map<QString, Windows> files;
+    const bool read = [&] {
+        QDataStream in(bytes);
+        in.setVersion(kStreamVersion);
+        quint32 magic = 0;
+        quint32 version = 0;
+        QByteArray rules;
+        in >> magic >> version;
+        if (in.status() != QDataStream::Ok || magic != kCacheMagic || version != kCacheVersion)
+            return false;
+        in >> rules;
+        if (in.status() != QDataStream::Ok || rules != zoneRules)
+            return false;
+        quint32 windowCount = 0;
+        if (!readCount(in, windowCount, kMaxCacheWindows))
+            return false;
+        std::vector<Window> windows(windowCount);
+        for (Window& window : windows) {
+            in >> window.from >> window.to;
+            if (!readStrings(in, window.ownAddresses) || !window.from.isValid() || !window.to.isValid())
+                return false;
+        }
+        QStringList folders;
+        if (!readStrings(in, folders))
+            return false;
+        quint32 fileCount = 0;
+        if (!readCount(in, fileCount, std::numeric_limits<quint32>::max()))
+            return false;
+        for (quint32 f = 0; f < fileCount; ++f) {
+            quint32 folder = 0;
+            QByteArray name;
+            quint32 known = 0;
+            in >> folder >> name;
+            if (in.status() != QDataStream::Ok || folder >= static_cast<quint32>(folders.size()) ||
+                name.isEmpty() || name.contains('/') || !readCount(in, known, kWindowsPerFile))
+                return false;
+            const QString path = folders[folder] + QString::fromUtf8(name);
+            Windows& entry = files[path];
+            if (!entry.empty())
+                return false; // a file twice
+            for (quint32 w = 0; w < known; ++w) {
+                quint32 window = 0;
+                Key key;
+                auto found = std::make_shared<Found>();
+                bool hasColor = false;
+                in >> window >> key.size >> key.modifiedNs >> key.changedNs >> key.inode >> found->rejected >>
+                    found->calendarName >> hasColor;
+                if (in.status() != QDataStream::Ok || window >= windowCount || key.size < 0)
+                    return false;
+                if (hasColor) {
+                    QRgb rgb = 0;
+                    in >> rgb;
+                    found->calendarColor = QColor::fromRgb(rgb);
+                }
+                key.from = windows[window].from;
+                key.to = windows[window].to;
+                key.ownAddresses = windows[window].ownAddresses;
+                quint32 events = 0;
+                if (!readCount(in, events, CalendarStore::kMaxOccurrenceSteps * 64))
+                    return false;
+                // One by one: the room taken is what the file holds, whatever its count says.
+                for (quint32 e = 0; e < events; ++e) {
+                    CalendarStoreEvent event;
+                    if (!readEvent(in, event))
+                        return false;
+                    found->events.push_back(std::move(event));
+                }
+                entry.emplace_back(std::move(key), std::move(found));
+            }
+        }
+        return in.status() == QDataStream::Ok && in.atEnd();
+    }();
+    const QMutexLocker lock(&m_mutex);
+    m_files = read ? std::move(files) : std::map<QString, Windows>{};
+    m_changed = false;
+    return read;
+}
+
+void CalendarReadCache::loadOnce()
+{
+    const QMutexLocker loading(&m_diskMutex);
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_loaded)
+            return;
+    }
+    const QByteArray rules = currentZoneRules();
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_loaded = true;
+        m_zoneRules = rules;
+    }
+    if (m_file.isEmpty())
+        return;
+    const auto bytes = readFileBytes(m_file, kMaxFileBytes);
+    if (!bytes) {
+        if (bytes.error().kind != FileError::Kind::NotFound)
+            qCWarning(log::calendar) << "the calendar cache cannot be read; every calendar file is read anew";
+        return;
+    }
+    if (!fromBytes(*bytes, rules)) {
+        qCInfo(log::calendar) << "the calendar cache is of another version, other zone rules or damaged;"
+                              << "every calendar file is read anew";
+        // Written afresh after this read even when no file changes.
+        const QMutexLocker lock(&m_mutex);
+        m_changed = true;
+    }
+}
+
+void CalendarReadCache::save()
+{
+    if (m_file.isEmpty())
+        return;
+    const QMutexLocker saving(&m_diskMutex);
+    QByteArray rules;
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (!m_loaded || !std::exchange(m_changed, false))
+            return;
+        rules = m_zoneRules;
+    }
+    const QByteArray bytes = toBytes(rules);
+    if (bytes.isEmpty() || bytes.size() > kMaxFileBytes) {
+        qCWarning(log::calendar) << "the calendar cache would be over 64 MiB; it is not kept between starts";
+        QFile::remove(m_file);
+        return;
+    }
+    if (!writeFileAtomically(m_file, bytes)) {
+        const QMutexLocker lock(&m_mutex);
+        m_changed = true; // tried again after the next read
+    }
 }
 
 bool CalendarStore::isAvailable()

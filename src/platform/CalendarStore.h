@@ -65,6 +65,13 @@ public:
         bool rejected = false;
     };
 
+    // The cache file holds at most this much; a larger cache is not written (the next start then reads
+    // every file anew) and a larger file is never read.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+    // file: where what was read is kept between starts; empty keeps it in memory only.
+    explicit CalendarReadCache(QString file = {});
+
     std::shared_ptr<const Found> find(const QString& path, const Key& key) const;
     void keep(const QString& path, const Key& key, std::shared_ptr<const Found> found);
     // Forgets the files that are not among these.
@@ -73,12 +80,36 @@ public:
     int parsedCount() const { return m_parsed.load(); }
     void countParsed() { ++m_parsed; }
 
+    // Takes in the cache file the first time it is called (later calls do nothing). A file of another
+    // version, of other zone rules, too large or damaged in any way is thrown away whole. Blocks on the
+    // disk: never on the GUI thread.
+    void loadOnce();
+    // Writes what is known to the cache file (atomically) when it changed since the last load or save.
+    // Blocks on the disk: never on the GUI thread.
+    void save();
+
+    // The cache's contents as bytes, and back; fromBytes leaves the cache empty and answers false for bytes
+    // of another version or other zone rules, or damaged ones. zoneRules names the system's zone and the
+    // zone data in use.
+    QByteArray toBytes(const QByteArray& zoneRules) const;
+    bool fromBytes(const QByteArray& bytes, const QByteArray& zoneRules);
+    // The system zone and the version of the zone data, which shape how every file's times were read.
+    static QByteArray currentZoneRules();
+
 private:
+    using Windows = std::vector<std::pair<Key, std::shared_ptr<const Found>>>;
     // A few windows per file: today's read and the calendar page's weeks alternate.
     static constexpr size_t kWindowsPerFile = 4;
     mutable QMutex m_mutex;
-    std::map<QString, std::vector<std::pair<Key, std::shared_ptr<const Found>>>> m_files;
+    std::map<QString, Windows> m_files;
     std::atomic<int> m_parsed{0};
+    const QString m_file;
+    // The zone rules the cache's contents were read under, taken when the cache file is loaded.
+    QByteArray m_zoneRules;
+    bool m_loaded = false;
+    bool m_changed = false;
+    // One load or save at a time: a read waits for the load another read started.
+    QMutex m_diskMutex;
 };
 
 // How a read is run: a question asked between files and between events that stops it when it answers true,

@@ -334,6 +334,32 @@ TEST_F(CalendarServiceTest, UnchangedFilesAreNotParsedAgain)
     EXPECT_EQ(service.events().size(), 2u);
 }
 
+// The next start takes what this one read from the cache file: nothing changed, nothing parsed.
+TEST_F(CalendarServiceTest, ANextStartWithNothingChangedParsesNoFile)
+{
+    QTemporaryDir caches;
+    const QString file = caches.filePath(QStringLiteral("calendar/read-cache"));
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("a"), start, start.addSecs(1800), zoom);
+    writeEvent(QStringLiteral("b"), start, start.addSecs(1800));
+    service.setReadCacheFile(file);
+    startAndWaitForRead();
+    EXPECT_EQ(service.parsedFileCount(), 2);
+    const std::vector<CalendarEventItem> first = service.events();
+    service.stop();
+
+    CalendarService next{clock, scheduler, *defaults, center};
+    next.setCalendarSystem([] { return CalendarSystem{QTimeZone::utc(), Qt::Monday}; });
+    next.setReadCacheFile(file);
+    QSignalSpy applied(&next, &CalendarService::readApplied);
+    next.start();
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_EQ(next.parsedFileCount(), 0);
+    ASSERT_EQ(next.events().size(), 2u);
+    EXPECT_EQ(next.events(), first);
+    EXPECT_TRUE(next.events().front().meetingLink.has_value());
+}
+
 TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)
 {
     // Monday 2 March 2026 (UTC calendar, weeks from Monday); an event on Wednesday of the next week.

@@ -1,8 +1,10 @@
 #include "platform/CalendarStore.h"
+#include "platform/JsonFile.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -11,7 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace lumrik {
@@ -502,6 +506,171 @@ TEST_F(CalendarStoreTest, AnAllDayEventCoversAtLeastItsFirstDay)
         EXPECT_TRUE(events[0].isAllDay);
         EXPECT_EQ(events[0].start, QDate(2025, 4, 4).startOfDay());
         EXPECT_EQ(events[0].end, QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate).startOfDay());
+    }
+}
+
+// What was read is kept in the cache file between starts: a start with nothing changed parses no file, one
+// with files touched, added or removed parses only those, and every event comes back as it was read.
+class CalendarCacheFileTest : public CalendarStoreTest {
+protected:
+    void SetUp() override
+    {
+        CalendarStoreTest::SetUp();
+        ASSERT_TRUE(folder.isValid() && caches.isValid());
+        write(QStringLiteral("a.ics"), event("a", "X-APPLE-CALENDAR-COLOR:#3366CC\r\n"));
+        write(QStringLiteral("b.ics"),
+              event("b", "LOCATION:Room 4\r\nDESCRIPTION:Agenda\\nJoin https://meet.example.org/x\r\n"
+                         "URL:https://meet.example.org/x?a=%20b\r\n"));
+        write(QStringLiteral("c.ics"), event("c", "RRULE:FREQ=DAILY;COUNT=3\r\n"));
+    }
+
+    static QByteArray event(const char* uid, const char* extra = "")
+    {
+        return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:") + uid +
+               "\r\nSUMMARY:Sync " + uid +
+               "\r\nDTSTART;TZID=Europe/Berlin:20260302T100000\r\nDTEND;TZID=Europe/"
+               "Berlin:20260302T110000\r\n" +
+               extra + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    }
+    void write(const QString& name, const QByteArray& text)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    // One start: the cache file taken in, the folder read, the cache saved.
+    CalendarStoreRead start(CalendarReadCache& cache) const
+    {
+        cache.loadOnce();
+        CalendarReadControl control;
+        control.cache = &cache;
+        const auto read = CalendarStore::read({folder.path()}, from, to, {}, control);
+        cache.save();
+        return read;
+    }
+    static QStringList described(const CalendarStoreRead& read)
+    {
+        QStringList lines;
+        for (const auto& e : read.events)
+            lines << QStringList{e.uid,
+                                 e.collectionName,
+                                 e.collectionColor ? e.collectionColor->name() : QString(),
+                                 e.summary,
+                                 e.start.toString(Qt::ISODateWithMs),
+                                 QString::fromLatin1(e.start.timeZone().id()),
+                                 e.end.toString(Qt::ISODateWithMs),
+                                 e.isAllDay ? QStringLiteral("all day") : QString(),
+                                 e.location.value_or(QStringLiteral("-")),
+                                 e.description.value_or(QStringLiteral("-")),
+                                 e.url ? e.url->toString() : QStringLiteral("-")}
+                         .join(QLatin1Char('|'));
+        return lines;
+    }
+    QString cacheFile() const { return caches.filePath(QStringLiteral("calendar/read-cache")); }
+
+    QTemporaryDir folder;
+    QTemporaryDir caches;
+    const QDateTime from = utc("2026-03-02T00:00:00Z");
+    const QDateTime to = utc("2026-03-09T00:00:00Z");
+};
+
+TEST_F(CalendarCacheFileTest, AStartParsesOnlyTheFilesThatChanged)
+{
+    CalendarReadCache first(cacheFile());
+    const QStringList wanted = described(start(first));
+    EXPECT_EQ(first.parsedCount(), 3);
+    ASSERT_EQ(wanted.size(), 5);
+    ASSERT_TRUE(QFileInfo(cacheFile()).isFile());
+    EXPECT_EQ(QFileInfo(cacheFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+    CalendarReadCache second(cacheFile());
+    EXPECT_EQ(described(start(second)), wanted);
+    EXPECT_EQ(second.parsedCount(), 0);
+
+    // b touched (same bytes, a new time), d added, c removed.
+    const QByteArray bPath = QFile::encodeName(folder.filePath(QStringLiteral("b.ics")));
+    const timespec times[2] = {{0, UTIME_OMIT}, {1767225600, 5}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, bPath.constData(), times, 0), 0);
+    write(QStringLiteral("d.ics"), event("d"));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("c.ics"))));
+    CalendarReadCache third(cacheFile());
+    const QStringList changed = described(start(third));
+    EXPECT_EQ(third.parsedCount(), 2);
+    EXPECT_EQ(changed.size(), 3);
+
+    CalendarReadCache fourth(cacheFile());
+    EXPECT_EQ(described(start(fourth)), changed);
+    EXPECT_EQ(fourth.parsedCount(), 0);
+}
+
+// A damaged cache, one of another version or one read under other zone rules is thrown away whole (never a
+// crash): everything is read afresh, and a fresh cache is written.
+TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
+{
+    CalendarReadCache made(cacheFile());
+    const QStringList wanted = described(start(made));
+    const QByteArray rules = CalendarReadCache::currentZoneRules();
+    const QByteArray good = made.toBytes(rules);
+    ASSERT_FALSE(good.isEmpty());
+    {
+        CalendarReadCache back;
+        EXPECT_TRUE(back.fromBytes(good, rules));
+        EXPECT_FALSE(back.fromBytes(good, rules + "x"));
+        EXPECT_FALSE(back.fromBytes(good + '\0', rules));
+        QByteArray otherVersion = good;
+        otherVersion[7] = static_cast<char>(otherVersion[7] + 1);
+        EXPECT_FALSE(back.fromBytes(otherVersion, rules));
+    }
+    // Every cut is refused; garbled bytes and counts may still decode, but never crash or run away.
+    for (qsizetype length = 0; length < good.size(); length += std::max<qsizetype>(1, good.size() / 97)) {
+        CalendarReadCache back;
+        EXPECT_FALSE(back.fromBytes(good.left(length), rules)) << length;
+        CalendarReadControl control;
+        control.cache = &back;
+        CalendarStore::read({folder.path()}, from, to, {}, control);
+        EXPECT_EQ(back.parsedCount(), 3) << length;
+    }
+    for (qsizetype at = 0; at < good.size(); at += 5) {
+        for (const char value : {'\xff', '\x00', '\x7f'}) {
+            QByteArray garbled = good;
+            garbled[at] = value;
+            CalendarReadCache back;
+            back.fromBytes(garbled, rules);
+            CalendarReadControl control;
+            control.cache = &back;
+            EXPECT_LE(CalendarStore::read({folder.path()}, from, to, {}, control).events.size(), 5u);
+        }
+    }
+
+    // On disk: garbage, a cut file, a file over the bound (sparse), a folder in its place.
+    const auto damages = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"garbage", [&] { ASSERT_TRUE(replaceFile(cacheFile(), QByteArray(300, 'x'))); }},
+        {"cut", [&] { ASSERT_TRUE(replaceFile(cacheFile(), good.left(good.size() / 2))); }},
+        {"too large",
+         [&] {
+             QFile file(cacheFile());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) &&
+                         file.resize(CalendarReadCache::kMaxFileBytes + 1));
+         }},
+        {"a folder",
+         [&] {
+             QFile::remove(cacheFile());
+             ASSERT_TRUE(QDir().mkpath(cacheFile()));
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage();
+        CalendarReadCache afresh(cacheFile());
+        EXPECT_EQ(described(start(afresh)), wanted);
+        EXPECT_EQ(afresh.parsedCount(), 3);
+        if (QFileInfo(cacheFile()).isDir()) {
+            ASSERT_TRUE(QDir(cacheFile()).removeRecursively());
+            continue; // never replaced
+        }
+        CalendarReadCache next(cacheFile());
+        EXPECT_EQ(described(start(next)), wanted);
+        EXPECT_EQ(next.parsedCount(), 0);
     }
 }
 

@@ -42,7 +42,9 @@ public:
             return false;
         }
         xcb_ungrab_key(m_c, code, m_root, XCB_MOD_MASK_4);
-        xcb_flush(m_c);
+        // Let go before this returns: the server reads each client on its own, so a grab by another client
+        // right after could otherwise still find the key taken.
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
         return true;
     }
 

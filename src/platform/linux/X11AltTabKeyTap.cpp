@@ -440,10 +440,14 @@ void X11AltTabKeyTap::setSuspended(bool suspended)
     w.router.isSuspended = suspended;
     if (!w.listening)
         return; // nothing to let go of; the next start asks for the trigger
-    if (suspended)
+    if (suspended) {
         w.ungrabTrigger();
-    else if (w.held.empty())
-        w.grabTrigger();
+    } else if (w.held.empty() && !w.grabTrigger()) {
+        // Another program took the key while the recorder had it: the tap waits again, and the switcher
+        // is told to ask (it believed the key held).
+        w.listening = false;
+        w.hint();
+    }
     // The check read the connection here: events it took in wait in the queue, where the thread's poll of
     // the socket never sees them.
     w.nudge();

@@ -16,10 +16,6 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           of all threads over SECONDS (300), after SETTLE s (40) of settling;
                                           a long SETTLE measures the steady state, once the retries towards
                                           the unreachable price servers have backed off
-  cost_measure.py picker LUMRIK [N]       under openbox, N picks (3): from the colour picker's shortcut
-                                          (xdotool key) to the loupe's window mapped (the root's MapNotify)
-  cost_measure.py gpick GPICK [N]         the peer under openbox: from starting "gpick -p" to its window
-                                          mapped, N times (3)
 Nothing reaches the internet: the market providers point at a closed local port.
 """
 import os
@@ -235,85 +231,6 @@ def measure_idle(binary, seconds=300, settle=40):
         program.stop()
 
 
-class MapWatch:
-    """The root window's MapNotify events as xev prints them, each timed when it arrives."""
-
-    def __init__(self):
-        self.xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        # xev prints the events it selected only once it listens; a first map tells that it does.
-        probe = subprocess.Popen(["xmessage", "-timeout", "1", "probe"], stderr=subprocess.DEVNULL)
-        self.next_map()
-        probe.wait()
-
-    def next_map(self):
-        for line in iter(self.xev.stdout.readline, b""):
-            if line.startswith(b"MapNotify event"):
-                return time.monotonic()
-        sys.exit("xev ended")
-
-    def stop(self):
-        self.xev.kill()
-        self.xev.wait()
-
-
-def with_openbox(measure):
-    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        if not wait_until(lambda: b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                               capture_output=True).stdout, pace=0.05):
-            sys.exit("openbox did not start")
-        measure()
-    finally:
-        wm.terminate()
-        wm.wait()
-
-
-def measure_picker(binary, count=3):
-    def measure():
-        program = Program(binary, {"colorPickerShortcutEnabled": "true", "cryptoEnabled": "false",
-                                   "stocksEnabled": "false"})
-        try:
-            program.start()
-            if not wait_until(lambda: b"onboarding check" in program.log_bytes()):
-                sys.exit("the program did not finish starting")
-            time.sleep(2)  # settled: the notch drawn, the hot key registered
-            watch = MapWatch()
-            times = []
-            for pick in range(1, count + 1):
-                pressed = time.monotonic()
-                subprocess.run(["xdotool", "key", "ctrl+alt+super+c"], check=True)
-                times.append(watch.next_map() - pressed)
-                if not wait_until(lambda: program.log_bytes().count(b"Loupe shown") >= pick):
-                    sys.exit("no loupe:\n" + program.log_bytes().decode(errors="replace"))
-                subprocess.run(["xdotool", "key", "Escape"], check=True)
-                if not wait_until(lambda: program.log_bytes().count(b"Rest over") >= pick):
-                    sys.exit("the pick did not end")
-                watch.next_map()  # the notch back
-            watch.stop()
-            print(f"picker_ms={statistics.median(times) * 1000:.0f}")
-        finally:
-            program.stop()
-
-    with_openbox(measure)
-
-
-def measure_gpick(binary, count=3):
-    def measure():
-        watch = MapWatch()
-        times = []
-        for _ in range(count):
-            started = time.monotonic()
-            gpick = subprocess.Popen([binary, "-p"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            times.append(watch.next_map() - started)
-            gpick.terminate()
-            gpick.wait()
-        watch.stop()
-        print(f"picker_ms={statistics.median(times) * 1000:.0f}")
-
-    with_openbox(measure)
-
-
 def measure_start(binary):
     program = Program(binary, {}, logging=None)
     try:
@@ -326,8 +243,7 @@ def main():
     what, binary, *rest = sys.argv[1:]
     numbers = [int(value) for value in rest]
     {"start": measure_start, "copy": measure_copy, "stood": measure_stood, "fast": measure_fast,
-     "music": measure_music, "idle": measure_idle, "picker": measure_picker,
-     "gpick": measure_gpick}[what](binary, *numbers)
+     "music": measure_music, "idle": measure_idle}[what](binary, *numbers)
 
 
 if __name__ == "__main__":

@@ -7,15 +7,14 @@
 #   bench/cost_table.sh BEFORE/src/lumrik AFTER/src/lumrik
 # LUMRIK_BENCH_FAST_COPIES (10000), LUMRIK_BENCH_HISTORY_COPIES (10000), LUMRIK_BENCH_LONG_IDLE (300 s) and
 # LUMRIK_BENCH_MUSIC_SECONDS (30) size the runs; LUMRIK_BENCH_ROWS picks rows (default all of them:
-# start copy stood fast music idle analysis history calendar picker). The picker row's peer is "gpick -p"
-# (its window mapped, timed the same way), measured once per run when gpick is installed.
+# start copy stood fast music idle analysis history calendar).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || { echo "usage: $0 BEFORE/src/lumrik AFTER/src/lumrik"; exit 2; }
 builds=("$(realpath "$1")" "$(realpath "$2")")
 names=(before after)
 runs=${LUMRIK_BENCH_RUNS:-3}
-rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar picker}
+rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -32,9 +31,6 @@ program() { # what build [numbers...]
     local what=$1 build=$2
     shift 2
     dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$here/cost_measure.py" "$what" "${builds[$build]}" "$@"
-}
-peer() { # what binary
-    dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$here/cost_measure.py" "$1" "$2"
 }
 benches() { echo "$(dirname "${builds[$1]}")/../bench"; }
 analysis() {
@@ -71,11 +67,7 @@ for ((run = 0; run < runs; run++)); do
         ! has_row analysis || record analysis "$name" analysis "$build"
         ! has_row history || record history "$name" history "$build"
         ! has_row calendar || record calendar "$name" calendar "$build"
-        ! has_row picker || record picker "$name" program picker "$build"
     done
-    if has_row picker && command -v gpick >/dev/null; then
-        record picker peer peer gpick "$(command -v gpick)"
-    fi
 done
 for process in ${idle[@]+"${idle[@]}"}; do wait "$process"; done
 
@@ -88,15 +80,15 @@ for line in open(sys.argv[1]):
     row, build, *pairs = line.split()
     figures = dict(pair.split("=", 1) for pair in pairs)
     rows.setdefault(row, {}).setdefault(build, []).append(figures)
-print("| row | figure | before | after | peer | load (1 min) |")
-print("|---|---|---|---|---|---|")
+print("| row | figure | before | after | load (1 min) |")
+print("|---|---|---|---|---|")
 for row, builds in rows.items():
     keys = [key for key in next(iter(builds.values()))[0] if key not in ("load", "copies", "seconds", "stand_ms")]
     for key in keys:
         cells = []
-        for build in ("before", "after", "peer"):
+        for build in ("before", "after"):
             values = sorted(float(run[key]) for run in builds.get(build, []) if key in run)
             cells.append(f"{statistics.median(values):g} ({', '.join(f'{v:g}' for v in values)})" if values else "-")
         loads = [float(run["load"]) for runs in builds.values() for run in runs]
-        print(f"| {row} | {key} | {cells[0]} | {cells[1]} | {cells[2]} | {min(loads):.1f}–{max(loads):.1f} |")
+        print(f"| {row} | {key} | {cells[0]} | {cells[1]} | {min(loads):.1f}–{max(loads):.1f} |")
 EOF

@@ -19,6 +19,9 @@ namespace lumrik {
 
 namespace {
 
+// The first look for a quiet moment, after the panels were asked to stand aside, so that they are off
+// the screen before the sampler takes its picture of it.
+constexpr double kFirstLook = 0.12;
 // Polls for a quiet moment (no button held) and for the release of the click that chose the colour.
 constexpr double kPoll = 0.02;
 constexpr double kQuietGiveUp = 2.0;
@@ -64,11 +67,6 @@ void ColorPickerController::setShortcutHooks(
 void ColorPickerController::setAwayReason(std::function<std::optional<QString>()> awayReason)
 {
     m_services.awayReason = std::move(awayReason);
-}
-
-void ColorPickerController::setPanelsAsideWait(std::function<void(std::function<void()>)> whenPanelsAside)
-{
-    m_services.whenPanelsAside = std::move(whenPanelsAside);
 }
 
 void ColorPickerController::start()
@@ -176,37 +174,8 @@ void ColorPickerController::pick()
     qCDebug(log::colorPicker) << "Pick began";
     m_picking.set(true);
     center().post(willPickNotification());
-    waitForPanelsAside();
-}
-
-// The sampler's picture of the screen must not show the notch: it comes once the panels have left the
-// screen, and no later than kAsideGiveUp when the desktop never says so.
-void ColorPickerController::waitForPanelsAside()
-{
-    if (!m_services.whenPanelsAside) {
-        presentSamplerWhenQuiet(clock().uptime());
-        return;
-    }
-    m_awaitingPanels = true;
-    const quint64 pick = ++m_pickNumber;
-    m_step =
-        ScheduledTask(scheduler(), scheduler().schedule(kAsideGiveUp, [this] {
-            qCWarning(log::colorPicker)
-                << "The notch panels did not leave the screen in time: the loupe comes anyway";
-            panelsAside();
-        }));
-    m_services.whenPanelsAside([this, pick, alive = std::weak_ptr<int>(m_alive)] {
-        if (!alive.expired() && pick == m_pickNumber)
-            panelsAside();
-    });
-}
-
-void ColorPickerController::panelsAside()
-{
-    if (!std::exchange(m_awaitingPanels, false))
-        return;
-    m_step.cancel();
-    presentSamplerWhenQuiet(clock().uptime());
+    m_step = ScheduledTask(
+        scheduler(), scheduler().schedule(kFirstLook, [this] { presentSamplerWhenQuiet(clock().uptime()); }));
 }
 
 std::optional<QString> ColorPickerController::awayReason() const
@@ -224,7 +193,6 @@ void ColorPickerController::endPickWhenAway()
     if (!away)
         return;
     qCDebug(log::colorPicker).noquote() << QStringLiteral("Pick ended: %1").arg(*away);
-    m_awaitingPanels = false;
     m_step.cancel();
     if (m_sampler && m_samplerShown)
         m_sampler->cancel();
@@ -327,7 +295,6 @@ void ColorPickerController::endPickOnQuit()
     if (m_sampler && m_samplerShown)
         m_sampler->cancel();
     m_samplerShown = false;
-    m_awaitingPanels = false;
     m_step.cancel();
     m_picking.set(false);
 }

@@ -42,9 +42,6 @@ public:
         std::function<bool()> isRecordingShortcut;
         // Why nobody can pick now (the screen is locked, the session suspended), or nothing.
         std::function<std::optional<QString>()> awayReason;
-        // Runs its argument once every notch panel that stood aside for the pick has left the screen (at
-        // once when none had to); nothing: no panels to wait for.
-        std::function<void(std::function<void()>)> whenPanelsAside;
     };
 
     ColorPickerController() : ColorPickerController(Services{}) {}
@@ -67,7 +64,6 @@ public:
     void setShortcutHooks(std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
                           std::function<bool()> isRecordingShortcut);
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
-    void setPanelsAsideWait(std::function<void(std::function<void()>)> whenPanelsAside);
 
     // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"); a press of it
     // starts a pick while the shortcut is on and no recorder records. Follows "SystemActivityChanged" too:
@@ -93,8 +89,6 @@ public:
     static constexpr double kRest = 0.5;
     // How long the peek shows a colour.
     static constexpr double kPeekDuration = 1.5;
-    // The longest wait for the panels to leave the screen before the sampler shows anyway.
-    static constexpr double kAsideGiveUp = 0.5;
 
 private:
     enum class Phase { Idle, Sampling, Returning, Ended };
@@ -110,8 +104,6 @@ private:
     void registerShortcut();
     void handleShortcut();
     void endPickWhenAway();
-    void waitForPanelsAside();
-    void panelsAside();
     void presentSamplerWhenQuiet(double since);
     // False when the sampler could not show now; true when it shows or the pick ended.
     bool showSampler();
@@ -123,10 +115,6 @@ private:
     std::unique_ptr<ScreenColorSampler> m_sampler;
     bool m_samplerShown = false;
     bool m_toldNoSampler = false;
-    bool m_awaitingPanels = false;
-    // Tells a late word from the panels (after the pick or the controller ended) from the current one.
-    quint64 m_pickNumber = 0;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     Phase m_phase = Phase::Idle;
     double m_endedAt = 0;
     ScheduledTask m_step;

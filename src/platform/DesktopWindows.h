@@ -6,7 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
 #include <optional>
 
 class QWindow;
@@ -96,14 +95,6 @@ public:
     }
     // Asks the window manager to show desktop (as a pager does).
     virtual void showDesktop(quint32 desktop) { Q_UNUSED(desktop); }
-    // Runs done once window, just hidden, is off the screen with the frame the window manager put around
-    // it. False when this desktop cannot tell: done never runs then.
-    virtual bool whenOffScreen(const QWindow* window, std::function<void()> done)
-    {
-        Q_UNUSED(window);
-        Q_UNUSED(done);
-        return false;
-    }
     // The window's own icon (_NET_WM_ICON) nearest to size pixels; none when it has none or it does not
     // fit in its property (see WindowIcon).
     virtual QImage windowIcon(WindowId window, int size)

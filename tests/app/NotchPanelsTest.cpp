@@ -117,35 +117,6 @@ TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
     f.panel.rejoin(); // not standing aside: nothing
 }
 
-TEST(LumrikNotchPanel, TellsWhenItHasLeftTheScreen)
-{
-    PanelFixture f;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
-    int told = 0;
-    f.panel.whenOffScreen([&] { ++told; });
-    EXPECT_EQ(told, 1) << "not standing aside: nothing to wait for";
-
-    // Hidden, it is off the screen only once the display server's unmap comes back.
-    f.panel.standAside();
-    ASSERT_TRUE(f.panel.windowHandle()->isExposed());
-    f.panel.whenOffScreen([&] { ++told; });
-    f.panel.whenOffScreen([&] { ++told; });
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 3; }, 5000));
-    f.panel.whenOffScreen([&] { ++told; });
-    EXPECT_EQ(told, 4) << "already off the screen";
-
-    // Brought back (or closed) before the unmap came: whoever waits is told, not left waiting.
-    f.panel.rejoin();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
-    f.panel.standAside();
-    f.panel.whenOffScreen([&] { ++told; });
-    f.panel.rejoin();
-    EXPECT_EQ(told, 5);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(told, 5) << "told once";
-}
-
 TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)
 {
     PanelFixture f;
@@ -332,41 +303,4 @@ TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
     settings.notchDisplayPreferences.set(hidden);
     delegate.reconcileNotchPanels();
     EXPECT_TRUE(delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
-    // The closed panels go while the centre they observe is still here.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-TEST(NotchPanels, AColourPickHearsOnceWhenEveryPanelHasLeftTheScreen)
-{
-    test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
-    NoServices services;
-    AppDelegate delegate(services, settings, center);
-    const QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
-                                     display("B", QRectF(1920, 0, 1280, 800))};
-    NotchDisplayPreferences both;
-    both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
-    both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Notch);
-    settings.notchDisplayPreferences.set(both);
-    settings.cryptoEnabled.set(false);
-    delegate.setScreensProvider([&] { return screens; });
-    delegate.reconcileNotchPanels();
-    const auto panels = delegate.notchWindows();
-    ASSERT_EQ(panels.size(), 2);
-    for (LumrikNotchPanel* panel : panels)
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-
-    int told = 0;
-    delegate.whenPanelsAside([&] { ++told; });
-    EXPECT_EQ(told, 1) << "nothing stands aside: nothing to wait for";
-    for (LumrikNotchPanel* panel : panels)
-        panel->standAside();
-    delegate.whenPanelsAside([&] { ++told; });
-    EXPECT_EQ(told, 1) << "the panels are still on the screen";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 5000));
-    for (LumrikNotchPanel* panel : panels)
-        EXPECT_FALSE(panel->windowHandle()->isExposed());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(told, 2);
 }

@@ -64,15 +64,9 @@ protected:
     void pickAnswering(std::optional<QColor> color)
     {
         controller.pick();
-        panelsLeave();
+        scheduler.advance(0.12);
         sampler->answer(std::move(color));
         scheduler.advance(0.25);
-    }
-    // The notch panels tell that they have left the screen.
-    void panelsLeave()
-    {
-        for (const std::function<void()>& done : std::exchange(panelsAside, {}))
-            done();
     }
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
@@ -85,18 +79,15 @@ protected:
     test::TempDefaults colorDefaults;
     ColorHistory colors{*colorDefaults};
     std::optional<QString> away;
-    ColorPickerController controller{
-        {&clock,
-         &scheduler,
-         &center,
-         &settings,
-         [this] { return buttons; },
-         &colors,
-         {},
-         {},
-         [this] { return away; },
-         [this](std::function<void()> done) { panelsAside.push_back(std::move(done)); }}};
-    std::vector<std::function<void()>> panelsAside;
+    ColorPickerController controller{{&clock,
+                                      &scheduler,
+                                      &center,
+                                      &settings,
+                                      [this] { return buttons; },
+                                      &colors,
+                                      {},
+                                      {},
+                                      [this] { return away; }}};
     FakeSampler* sampler = nullptr;
     test::NotificationRecorder recorder{center};
 };
@@ -113,10 +104,10 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
     EXPECT_EQ(recorder.names(), QStringList{kWill});
-    // The sampler's picture of the screen waits until the panels have left it, and comes at once then.
-    scheduler.advance(ColorPickerController::kAsideGiveUp - 0.05);
+    // The panels get a moment to leave the screen before its picture is taken.
+    scheduler.advance(0.1);
     EXPECT_EQ(sampler->starts, 0);
-    panelsLeave();
+    scheduler.advance(0.02);
     ASSERT_EQ(sampler->starts, 1);
 
     sampler->answer(kOrange);
@@ -164,7 +155,7 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     buttons = Qt::NoButton;
 
     controller.pick();
-    panelsLeave();
+    scheduler.advance(0.12);
     controller.pick(); // while sampling
     sampler->answer(kOrange);
     controller.pick(); // while returning
@@ -197,8 +188,7 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     controller.pick();
     // A button pressed before the sampler shows: it waits for a quiet moment, and gives up after 2 s.
     buttons = Qt::LeftButton;
-    panelsLeave();
-    scheduler.advance(1.9);
+    scheduler.advance(0.12 + 1.9);
     EXPECT_EQ(sampler->starts, 0);
     scheduler.advance(0.2);
     EXPECT_EQ(sampler->starts, 0);
@@ -210,7 +200,7 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     // The click that chose the colour still held: the panels come back 0.25 s after its release.
     scheduler.advance(1);
     controller.pick();
-    panelsLeave();
+    scheduler.advance(0.12);
     buttons = Qt::LeftButton;
     sampler->answer(kOrange);
     scheduler.advance(1);
@@ -228,8 +218,7 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     // Another program holds the pointer for a while: the sampler is tried on every poll until it shows.
     sampler->refuse = true;
     controller.pick();
-    panelsLeave();
-    scheduler.advance(0.5);
+    scheduler.advance(0.12 + 0.5);
     EXPECT_GT(sampler->starts, 10);
     EXPECT_FALSE(sampler->pending);
     EXPECT_TRUE(controller.isPicking());
@@ -249,8 +238,7 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     scheduler.advance(1);
     sampler->refuse = true;
     controller.pick();
-    panelsLeave();
-    scheduler.advance(2.1);
+    scheduler.advance(0.12 + 2.1);
     EXPECT_FALSE(sampler->pending);
     scheduler.advance(0.25);
     EXPECT_FALSE(controller.isPicking());
@@ -262,55 +250,15 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     EXPECT_EQ(sampler->cancels, 0);
 }
 
-TEST_F(ColorPickerControllerTest, PanelsThatNeverTellDelayTheSamplerOnlyUpToTheBound)
-{
-    controller.pick();
-    scheduler.advance(ColorPickerController::kAsideGiveUp - 0.01);
-    EXPECT_EQ(sampler->starts, 0);
-    scheduler.advance(0.01);
-    ASSERT_EQ(sampler->starts, 1);
-    // The first pick's word comes during the next one: it does not show that pick's sampler early.
-    std::vector<std::function<void()>> late = std::exchange(panelsAside, {});
-    sampler->answer(kOrange);
-    scheduler.advance(1);
-    controller.pick();
-    for (const std::function<void()>& done : late)
-        done();
-    EXPECT_EQ(sampler->starts, 1);
-    panelsLeave();
-    EXPECT_EQ(sampler->starts, 2);
-    scheduler.advance(ColorPickerController::kAsideGiveUp);
-    EXPECT_EQ(sampler->starts, 2);
-}
-
-TEST_F(ColorPickerControllerTest, WithNoPanelsToWaitForTheSamplerShowsAtOnce)
-{
-    ColorPickerController bare{
-        {&clock, &scheduler, &center, &settings, [] { return Qt::NoButton; }, &colors, {}, {}, {}, {}}};
-    auto fake = std::make_unique<FakeSampler>();
-    FakeSampler* own = fake.get();
-    bare.setSampler(std::move(fake));
-    bare.pick();
-    EXPECT_EQ(own->starts, 1);
-    bare.endPickOnQuit();
-}
-
 TEST_F(ColorPickerControllerTest, QuitDuringAPickTakesTheSamplerDown)
 {
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 0);
     controller.pick();
-    panelsLeave();
+    scheduler.advance(0.12);
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 1);
     EXPECT_FALSE(controller.isPicking());
-    // Quitting while the panels leave: their late word shows no sampler.
-    scheduler.advance(1);
-    controller.pick();
-    controller.endPickOnQuit();
-    panelsLeave();
-    scheduler.advance(1);
-    EXPECT_EQ(sampler->starts, 1);
 }
 
 TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
@@ -332,17 +280,17 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
     // The lock comes while the panels leave (before the sampler), or while the sampler shows the frozen
     // desktop: either way no picture stays up, nothing is copied and the panels come back.
     controller.start();
-    for (const bool samplerShown : {false, true}) {
-        SCOPED_TRACE(samplerShown);
+    for (const double lockAfter : {0.05, 0.5}) {
+        SCOPED_TRACE(lockAfter);
         const int starts = sampler->starts;
         const int cancels = sampler->cancels;
         recorder.clear();
         controller.pick();
-        if (samplerShown)
-            panelsLeave();
+        scheduler.advance(lockAfter);
+        const bool samplerShown = sampler->starts > starts;
+        EXPECT_EQ(samplerShown, lockAfter > 0.12);
         away = QStringLiteral("the screen is locked");
         center.post(AppNotifications::systemActivityChanged());
-        panelsLeave(); // too late: the pick is over
         EXPECT_EQ(sampler->cancels, cancels + (samplerShown ? 1 : 0));
         EXPECT_FALSE(sampler->pending);
         scheduler.advance(2.5);

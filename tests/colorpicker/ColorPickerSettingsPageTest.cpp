@@ -43,7 +43,6 @@ protected:
          &history,
          [this](const std::optional<ShortcutSpec>& spec) { return !spec || !refuse; },
          {},
-         {},
          {}}};
     std::unique_ptr<ColorPickerSettingsContent> page;
 

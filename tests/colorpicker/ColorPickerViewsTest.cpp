@@ -62,7 +62,7 @@ TEST(CompactColorPeekView, ShowsTheHexAndCopiedWideAndADotWithACheckNarrow)
     SettingsManager settings{*defaults, center};
     settings.colorPickerFormat.set(ColorCopyFormat::Rgb);
     ColorHistory history{*defaults};
-    ColorPickerController controller{{&clock, &scheduler, &center, &settings, {}, &history, {}, {}, {}, {}}};
+    ColorPickerController controller{{&clock, &scheduler, &center, &settings, {}, &history, {}, {}, {}}};
     CompactColorPeekView view(controller);
     view.resize(200, 32);
     controller.showPeek(kOrange);

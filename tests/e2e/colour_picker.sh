@@ -47,10 +47,6 @@ xdotool key ctrl+alt+super+c
 wait_for counted "Loupe shown" 1 || fail_with_shot "the shortcut did not bring up the loupe"
 sampler_shows() { xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null; }
 wait_for sampler_shows || fail_with_shot "no sampler window"
-# The sampler's picture was taken after the notch had left the screen (the desktop said so, no waiting
-# out the bound): where the closed notch was, the frozen picture shows the red desktop.
-! grep -q "did not leave the screen in time" "$log" || fail "the sampler did not hear that the notch had left"
-[ "$(screen_level 960 2)" -ge 40 ] || fail_with_shot "the sampler's picture shows the notch"
 # The loupe follows the pointer.
 xdotool mousemove --sync 420 620
 wait_settled 0 0 1920 1080 || true
@@ -101,7 +97,6 @@ xsetroot -mod 6 6 -fg '#00C000' -bg '#2040FF'
 xdotool key ctrl+alt+super+c
 wait_for counted "Loupe shown" 4 || fail_with_shot "the Esc pick did not bring up the loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window for the Esc pick"
-[ "$(screen_level 960 2)" -ge 40 ] || fail_with_shot "the sampler's picture for the Esc pick shows the notch"
 xdotool mousemove --sync 700 500
 wait_settled 0 0 1920 1080 || true
 # Nothing stands above the picture, the tray's panel neither (xwininfo lists the top window first).

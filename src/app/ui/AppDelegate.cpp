@@ -54,25 +54,6 @@ QHash<QString, LumrikNotchPanel*> AppDelegate::notchWindows() const
     return windows;
 }
 
-void AppDelegate::whenPanelsAside(std::function<void()> done)
-{
-    std::vector<LumrikNotchPanel*> panels;
-    for (const auto& [id, entry] : m_panels)
-        if (entry.panel)
-            panels.push_back(entry.panel);
-    // One more than the panels, taken back after asking them all, so that panels answering at once do
-    // not finish the count early.
-    auto left = std::make_shared<std::size_t>(panels.size() + 1);
-    auto finish = std::make_shared<std::function<void()>>(std::move(done));
-    const auto one = [left, finish] {
-        if (--*left == 0)
-            (*finish)();
-    };
-    for (LumrikNotchPanel* panel : panels)
-        panel->whenOffScreen(one);
-    one();
-}
-
 QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 {
     const double height = std::max(0.0, size.height());

@@ -63,8 +63,6 @@ public:
     bool hasInitializedSession() const { return m_hasInitializedSession; }
     // The notch panel of each display, by screen ID.
     QHash<QString, LumrikNotchPanel*> notchWindows() const;
-    // Runs done once every notch panel that stands aside for a colour pick is off the screen.
-    void whenPanelsAside(std::function<void()> done);
     int reconcileCount() const { return m_reconcileCount; }
 
     // Where the displays come from (the application's screens unless a test says otherwise).

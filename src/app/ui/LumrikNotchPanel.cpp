@@ -454,39 +454,11 @@ void LumrikNotchPanel::standAside()
         hide();
 }
 
-void LumrikNotchPanel::whenOffScreen(std::function<void()> done)
-{
-    QWindow* window = windowHandle();
-    if (!m_isStandingAside || m_isAboveLockScreen || !window) {
-        done();
-        return;
-    }
-    m_offScreenWaiters.push_back(std::move(done));
-    // Where the desktop can tell, it says when the window manager's frame has gone too.
-    if (desktop().whenOffScreen(window, [panel = QPointer(this)] {
-            if (panel)
-                panel->tellOffScreen();
-        }))
-        return;
-    // Elsewhere the window stops being exposed when the display server's unmap reaches the program.
-    if (!window->isExposed())
-        tellOffScreen();
-    else
-        window->installEventFilter(this);
-}
-
-void LumrikNotchPanel::tellOffScreen()
-{
-    for (const std::function<void()>& done : std::exchange(m_offScreenWaiters, {}))
-        done();
-}
-
 void LumrikNotchPanel::rejoin()
 {
     if (!m_isStandingAside || m_isClosedForGood)
         return;
     m_isStandingAside = false;
-    tellOffScreen();
     if (!m_isAboveLockScreen) {
         show();
         if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
@@ -506,7 +478,6 @@ void LumrikNotchPanel::rejoin()
 void LumrikNotchPanel::closeForGood()
 {
     m_isClosedForGood = true;
-    tellOffScreen();
     stopPointerTracking();
     if (m_isAboveLockScreen) {
         m_isAboveLockScreen = false;
@@ -523,9 +494,6 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // Every press and release in the panel passes here before it reaches the widget under the pointer
     // (which may take it): the press state and the keyboard follow them all.
-    if (event->type() == QEvent::Expose && !m_offScreenWaiters.empty() && watched == windowHandle() &&
-        !windowHandle()->isExposed())
-        tellOffScreen();
     if (watched == m_filteredWindow) {
         if (event->type() == QEvent::MouseMove) {
             scheduleReevaluation();

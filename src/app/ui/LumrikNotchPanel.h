@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QMimeData;
 
@@ -101,9 +100,6 @@ public:
     // Hides the panel while the colour picker samples the screen, and brings it back.
     void standAside();
     void rejoin();
-    // Runs done once the panel that stood aside is off the screen (the display server has unmapped it), at
-    // once when it is not on it or was only made transparent.
-    void whenOffScreen(std::function<void()> done);
     // Closes the panel for good: no tracking, no lock-screen moves, no content.
     void closeForGood();
 
@@ -124,7 +120,6 @@ private:
     void returnKeyboard();
     DesktopWindows& desktop() const;
     void applyVisibleRegion();
-    void tellOffScreen();
     std::optional<QString> screenID() const;
     void postFlag(const QString& name, bool value);
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
@@ -144,7 +139,6 @@ private:
     bool m_isClosedForGood = false;
     bool m_isAboveLockScreen = false;
     bool m_isStandingAside = false;
-    std::vector<std::function<void()>> m_offScreenWaiters;
     std::optional<double> m_fileDragSuppressionUntil;
     bool m_requiresMouseUpToRearm = false;
     std::optional<QRegion> m_inputRegion;

@@ -6,7 +6,6 @@
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
 #include "app/MakerSupportTransport.h"
-#include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
@@ -248,9 +247,6 @@ void SharedLaunchServices::startColorPicker()
             return QStringLiteral("the session is suspended");
         return std::nullopt;
     });
-    // The sampler's picture is taken once the notch panels have left the screen.
-    picker.setPanelsAsideWait(
-        [](std::function<void()> done) { AppDelegate::shared().whenPanelsAside(std::move(done)); });
     // The eyedropper shows only where the desktop lets the program pick.
     notchModuleSources().colorPickerCanPick = [] { return ColorPickerController::shared().canPick(); };
     if (DesktopSession::isWayland()) {

@@ -10,7 +10,6 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
-#include "platform/linux/X11FrameWatch.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <unistd.h>
@@ -411,11 +410,6 @@ bool X11DesktopWindows::askToClose(WindowId window)
     xcb_send_event(c, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
     return true;
-}
-
-bool X11DesktopWindows::whenOffScreen(const QWindow* window, std::function<void()> done)
-{
-    return window && X11FrameWatch::shared().whenUnmapped(xcb_window_t(window->winId()), std::move(done));
 }
 
 } // namespace lumrik

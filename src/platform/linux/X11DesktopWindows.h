@@ -20,7 +20,6 @@ public:
     bool closeWindow(WindowId window) override;
     QImage windowIcon(WindowId window, int size) override;
     void showDesktop(quint32 desktop) override;
-    bool whenOffScreen(const QWindow* window, std::function<void()> done) override;
 };
 
 } // namespace lumrik

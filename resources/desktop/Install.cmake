@@ -8,7 +8,7 @@ set(LUMRIK_DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
 set(LUMRIK_SCREENSHOT_BASE_URL "https://quorvanta.com/lumrik/screenshots" CACHE STRING
     "Web folder holding the published copies of docs/screenshots (AppStream screenshots)")
 
-# The application icon at the sizes the icon theme specification lists, and scalable.
+# The application icon at the sizes freedesktop icon themes hold, and scalable.
 set(LUMRIK_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons/hicolor)
 set(LUMRIK_ICON_FILES)
 foreach(side IN ITEMS 16 22 24 32 48 64 128 256 512)

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 
 namespace lumrik::KeepAwakeMenu {
 
@@ -28,15 +26,8 @@ QMenu* make(KeepAwakeController& controller, SettingsManager& settings, const QD
 {
     auto* menu = new QMenu(title(controller.session(), now), parent);
     menu->setObjectName(QStringLiteral("keepAwakeMenu"));
-    QPixmap cup(32, 32);
-    cup.fill(Qt::transparent);
-    {
-        QPainter painter(&cup);
-        painter.setRenderHint(QPainter::Antialiasing);
-        NotchSymbol::paint(painter, QRectF(0, 0, 32, 32), QStringLiteral("cup.and.saucer.fill"),
-                           menu->palette().color(QPalette::Text), 26);
-    }
-    menu->setIcon(QIcon(cup));
+    menu->setIcon(
+        NotchSymbol::icon(QStringLiteral("cup.and.saucer.fill"), menu->palette().color(QPalette::Text), 32));
     if (controller.isActive()) {
         menu->addAction(QCoreApplication::translate("KeepAwakeMenu", "Turn Off"), menu,
                         [&controller] { controller.stop(KeepAwakeStopReason::TurnedOff); });

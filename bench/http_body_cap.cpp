@@ -1,7 +1,7 @@
 // Peak memory of the market-data client while a server sends an endless body: the transfer must end as
 // too large with the process's peak resident size well under 100 MB (the body cap is 8 MiB).
 #include "QtBenchmarkMain.h"
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "support/RawHttpServer.h"

@@ -5,8 +5,8 @@
 #include "markets/data/KrakenProvider.h"
 #include "markets/data/LumrikRelayProvider.h"
 #include "markets/data/MarketDataRouter.h"
-#include "markets/data/MarketHTTPClient.h"
 #include "markets/data/MarketListingCache.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Parse throughput of the Yahoo Finance wire samples, and one 30-symbol stock refresh on canned bodies.
 #include "QtBenchmarkMain.h"
-#include "markets/data/MarketHTTPClient.h"
 #include "markets/stocks/StockDataRouter.h"
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

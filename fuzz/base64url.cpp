@@ -1,6 +1,6 @@
 // The URL-safe Base64 decoder must take any text without crashing, and what it decodes must encode back
 // to the same text.
-#include "notch/Base64URL.h"
+#include "common/Base64URL.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // The market-data client's handling of an answer: any status, error, header and body arriving in any
 // pieces ends in exactly one result (an answer, a transport failure or a too-large body), never a crash.
 // The answers come from a network manager of our own, so no socket is involved.
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 

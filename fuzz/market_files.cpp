@@ -3,6 +3,7 @@
 #include "markets/crypto/CryptoChartDiskCache.h"
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "markets/data/CryptoPrice.h"
+#include "net/MarketDataError.h"
 
 #include <QByteArray>
 #include <QDateTime>

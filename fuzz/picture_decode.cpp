@@ -3,7 +3,7 @@
 // says.
 #include "clipboard/ClipboardItem.h"
 #include "music/ArtworkImage.h"
-#include "platform/ImageDownload.h"
+#include "platform/ImageDecoding.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace lumrik;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QImage logo = ImageDownload::thumbnail(bytes, 64);
+    const QImage logo = ImageDecoding::thumbnail(bytes, 64);
     if (!logo.isNull() && (logo.width() > 64 || logo.height() > 64))
         std::abort();
     const QImage cover = ArtworkImage::thumbnail(bytes);

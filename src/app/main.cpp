@@ -7,7 +7,7 @@
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "common/LaunchAtLogin.h"
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"

@@ -1,7 +1,7 @@
 #include "calendar/CalendarEventItem.h"
 
-#include "support/IcuDateText.h"
-#include "support/LinkScanner.h"
+#include "common/IcuDateText.h"
+#include "common/LinkScanner.h"
 
 #include <QCoreApplication>
 #include <QLocale>

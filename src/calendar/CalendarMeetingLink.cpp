@@ -1,7 +1,7 @@
 #include "calendar/CalendarMeetingLink.h"
 
+#include "common/LinkScanner.h"
 #include "platform/UserDefaults.h"
-#include "support/LinkScanner.h"
 
 #include <QUrlQuery>
 

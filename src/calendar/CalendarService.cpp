@@ -1,6 +1,7 @@
 #include "calendar/CalendarService.h"
 
 #include "calendar/CalendarMeetingReminder.h"
+#include "common/ClampedInterval.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/AppPaths.h"
 #include "platform/CalendarStore.h"
@@ -12,7 +13,6 @@
 #include "platform/UserDefaults.h"
 #include "platform/linux/LinuxClockChanges.h"
 #include "settings/SettingsManager.h"
-#include "support/ClampedInterval.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "clipboard/ClipboardEventDraft.h"
 
 #include "clipboard/ClipboardItem.h"
-#include "support/IcuDateText.h"
+#include "common/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

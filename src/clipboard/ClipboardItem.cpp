@@ -1,7 +1,7 @@
 #include "clipboard/ClipboardItem.h"
 
 #include "platform/GraphemeCount.h"
-#include "platform/ImageDownload.h"
+#include "platform/ImageDecoding.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -148,7 +148,7 @@ ClipboardItem::ImageInspection ClipboardItem::inspectImage(const QByteArray& byt
     ImageInspection result;
     result.fingerprint = qHashMulti(QHashSeed::globalSeed(), QStringView(u"image"), QByteArrayView(bytes));
     const QByteArray format = pictureFormat(bytes, type);
-    if (format.isEmpty() || !ImageDownload::pngChunksFit(bytes))
+    if (format.isEmpty() || !ImageDecoding::pngChunksFit(bytes))
         return result;
     QBuffer buffer;
     buffer.setData(bytes);

@@ -1,6 +1,6 @@
 #include "clipboard/RuleTextDetector.h"
 
-#include "support/LinkScanner.h"
+#include "common/LinkScanner.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "music/ArtworkImage.h"
 
-#include "platform/ImageDownload.h"
+#include "platform/ImageDecoding.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace lumrik::ArtworkImage {
 
 QImage thumbnail(const QByteArray& data)
 {
-    return ImageDownload::thumbnail(data, kThumbnailSide, kLargestSource, kLargestData);
+    return ImageDecoding::thumbnail(data, kThumbnailSide, kLargestSource, kLargestData);
 }
 
 std::optional<QColor> averageColor(const QImage& image)

@@ -1,7 +1,7 @@
 #include "music/ArtworkLoader.h"
 
 #include "music/ArtworkImage.h"
-#include "platform/ImageDownload.h"
+#include "net/ImageDownload.h"
 #include "platform/Log.h"
 
 #include <QFutureWatcher>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "notch/CompactFileDropDestination.h"
-#include "notch/NotchAnimation.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "notch/FrameScheduler.h"
 
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 
 namespace lumrik {
 

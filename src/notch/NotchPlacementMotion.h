@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "notch/LockScreenPhase.h"
-#include "notch/NotchAnimation.h"
 #include "notch/NotchPresentation.h"
 
 #include <optional>

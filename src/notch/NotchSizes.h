@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedNotchSignals.h"
@@ -8,7 +9,6 @@
 #include "notch/LockScreenPhase.h"
 #include "notch/MenuBarClearance.h"
 #include "notch/MenuBarSnapshot.h"
-#include "notch/NotchAnimation.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNavigationLayout.h"
 #include "notch/NotchOutline.h"

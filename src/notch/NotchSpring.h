@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchAnimation.h"
+#include "common/NotchAnimation.h"
 
 namespace lumrik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedNotchSignals.h"
 #include "notch/ClosedPillSides.h"
 #include "notch/CompactFileDropDestination.h"
-#include "notch/NotchAnimation.h"
 #include "notch/NotchFeatureLinks.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchNudge.h"

@@ -1,7 +1,7 @@
 #include "platform/FileThumbnails.h"
 
 #include "platform/ChildProcess.h"
-#include "platform/ImageDownload.h"
+#include "platform/ImageDecoding.h"
 #include "platform/PrivateFolder.h"
 
 #include <QBuffer>
@@ -50,7 +50,7 @@ QImage cached(const QString& path, int side)
             continue;
         QByteArray bytes = cache.read(4 * 1024 * 1024);
         // The decoder allocates what a chunk claims before reading it: claims beyond the file are refused.
-        if (!ImageDownload::pngChunksFit(bytes))
+        if (!ImageDecoding::pngChunksFit(bytes))
             continue;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -85,7 +85,7 @@ QImage decoded(const QString& path, int side)
         if (file.size() > kMaxPngBytes)
             return {};
         png = file.read(kMaxPngBytes);
-        if (!ImageDownload::pngChunksFit(png))
+        if (!ImageDecoding::pngChunksFit(png))
             return {};
         buffer.open(QIODevice::ReadOnly);
         source = &buffer;

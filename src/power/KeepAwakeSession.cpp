@@ -1,7 +1,7 @@
 #include "power/KeepAwakeSession.h"
 
+#include "common/IcuDateText.h"
 #include "notch/ClosedWingText.h"
-#include "support/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

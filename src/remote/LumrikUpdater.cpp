@@ -1,7 +1,8 @@
 #include "remote/LumrikUpdater.h"
 
 #include "BuildConfig.h"
-#include "markets/data/MarketHTTPClient.h"
+#include "common/IcuDateText.h"
+#include "net/MarketHTTPClient.h"
 #include "notch/NotchNotification.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
@@ -14,7 +15,6 @@
 #include "remote/RemoteNotice.h"
 #include "remote/SignedEnvelope.h"
 #include "settings/LumrikVersion.h"
-#include "support/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 #include "notch/NotchNotification.h"
 #include "platform/Expected.h"
 #include "platform/Observation.h"

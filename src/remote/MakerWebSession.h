@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 
 #include <QList>
 #include <QSslCertificate>

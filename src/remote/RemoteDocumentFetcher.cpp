@@ -1,6 +1,6 @@
 #include "remote/RemoteDocumentFetcher.h"
 
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 
 namespace lumrik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 #include "settings/LumrikVersion.h"
 
 #include <QByteArray>

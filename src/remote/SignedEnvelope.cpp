@@ -1,6 +1,6 @@
 #include "remote/SignedEnvelope.h"
 
-#include "notch/Base64URL.h"
+#include "common/Base64URL.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>

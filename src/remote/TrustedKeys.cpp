@@ -1,6 +1,6 @@
 #include "remote/TrustedKeys.h"
 
-#include "notch/Base64URL.h"
+#include "common/Base64URL.h"
 
 #include <QRegularExpression>
 

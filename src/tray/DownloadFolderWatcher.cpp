@@ -1,7 +1,7 @@
 #include "tray/DownloadFolderWatcher.h"
 
+#include "common/ClampedInterval.h"
 #include "platform/linux/InotifyFolder.h"
-#include "support/ClampedInterval.h"
 #include "tray/DownloadDetector.h"
 
 #include <QDir>

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The rule of the house (docs/LAYERING.md), checked on the includes of src/.
 
-Rooms, from the bottom: platform < common < settings < notch < the feature areas < settings/ui/pages < app.
+Rooms, from the bottom: platform < common < net < settings < notch < the feature areas < settings/ui/pages < app.
 - src/notch/ and src/settings/ (outside ui/pages) include no feature area;
 - nothing outside src/app/ includes src/app/;
 - no circle between rooms (each room of markets counts apart towards the others, but the rooms of
   markets may still know each other; markets/data, the lowest, includes no other markets room);
+- common/ includes only platform/ and itself; net/ only platform/, common/ and itself;
 - the includes still listed in known_debt.txt are the notch's remaining ties to features; the list only
-  shrinks: a new tie fails, and so does a listed one that is gone (remove its line).
+  shrinks: a new tie fails, and so does a listed one that is gone (remove its line);
+- an include from one feature area into another is listed in feature_ties.txt, which only shrinks the same way.
 Usage: layering.py SRC_DIR [DEBT_FILE]"""
 import os
 import re
@@ -15,6 +17,8 @@ import sys
 
 FEATURES = {'markets', 'music', 'clipboard', 'calendar', 'audio', 'power', 'colorpicker', 'tray', 'support',
             'onboarding', 'lockscreen', 'activities', 'switcher', 'share', 'remote'}
+# What the lowest rooms may include besides themselves.
+BELOW = {'common': {'platform'}, 'net': {'platform', 'common'}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -33,17 +37,25 @@ def area_of(room):
     return room.split('/')[0]
 
 
+def read_list(path):
+    entries = set()
+    if os.path.exists(path):
+        for line in open(path, encoding='utf-8'):
+            line = line.split('#', 1)[0].strip()
+            if line:
+                entries.add(line)
+    return entries
+
+
 def main():
     src = sys.argv[1]
     debt_file = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), 'known_debt.txt')
-    debt = set()
-    if os.path.exists(debt_file):
-        for line in open(debt_file, encoding='utf-8'):
-            line = line.split('#', 1)[0].strip()
-            if line:
-                debt.add(line)
+    debt = read_list(debt_file)
+    ties_file = os.path.join(os.path.dirname(__file__), 'feature_ties.txt')
+    ties = read_list(ties_file)
     problems = []
     seen_debt = set()
+    seen_ties = set()
     edges = {}
     for root, _, files in os.walk(src):
         for name in sorted(files):
@@ -64,6 +76,16 @@ def main():
                     continue
                 if room in ('notch', 'settings') and area_of(target_room) in FEATURES:
                     problems.append(f'{entry}: the {room} room includes the feature area {area_of(target_room)}')
+                if area_of(room) in BELOW and area_of(target_room) not in BELOW[area_of(room)] | {area_of(room)}:
+                    problems.append(f'{entry}: {area_of(room)}/ includes only ' +
+                                    ', '.join(sorted(BELOW[area_of(room)])) + ' and itself')
+                if area_of(room) in FEATURES and area_of(target_room) in FEATURES and \
+                        area_of(room) != area_of(target_room):
+                    if entry in ties:
+                        seen_ties.add(entry)
+                    else:
+                        problems.append(f'{entry}: a new include of one feature area into another (shared '
+                                        'vocabulary belongs below the features, a host\'s part in a registration)')
                 if target_room == 'app' and room != 'app':
                     problems.append(f'{entry}: only src/app/ includes src/app/')
                 if path.startswith('markets/data/') and target.startswith('markets/') and \
@@ -74,6 +96,8 @@ def main():
                     edges.setdefault(room, {}).setdefault(target_room, entry)
     for entry in sorted(debt - seen_debt):
         problems.append(f'{entry}: listed in known_debt.txt but gone: remove the line')
+    for entry in sorted(ties - seen_ties):
+        problems.append(f'{entry}: listed in feature_ties.txt but gone: remove the line')
     # Circles between rooms: a room that reaches itself through other rooms.
     def reach(start):
         stack, found = [(start, [start])], {}

@@ -1,8 +1,8 @@
 // Tasks started from ordinary code that still wait when the program ends: endDetachedTasks frees their
 // frames and every task they await, and nothing they waited for resumes them afterwards.
-#include "MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/CoinbaseProvider.h"
 #include "markets/data/FXRateService.h"
 #include "markets/data/MarketDataRouter.h"

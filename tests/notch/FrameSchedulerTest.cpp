@@ -1,5 +1,5 @@
 #include "notch/FrameScheduler.h"
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "notch/NotchPageMotion.h"
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"

@@ -1,5 +1,5 @@
 #include "onboarding/ui/GuidedTourOverlay.h"
-#include "markets/converter/ui/PaintedButton.h"
+#include "common/ui/PaintedButton.h"
 #include "onboarding/GuidedTourModel.h"
 #include "onboarding/GuidedTourMotion.h"
 #include "onboarding/ui/GuidedTourCard.h"

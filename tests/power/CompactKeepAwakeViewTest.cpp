@@ -1,6 +1,6 @@
 #include "power/ui/CompactKeepAwakeView.h"
 
-#include "activities/ui/ActivityWings.h"
+#include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "platform/Clock.h"

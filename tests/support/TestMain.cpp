@@ -5,8 +5,8 @@
 
 #include "app/ui/FeatureRegistration.h"
 #include "common/AppLanguage.h"
+#include "common/Task.h"
 #include "common/TestHooks.h"
-#include "markets/Task.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,10 +1,10 @@
 #include "activities/ui/ChargingNotificationView.h"
 
 #include "activities/BatteryMonitor.h"
-#include "activities/ui/ActivityWings.h"
 #include "activities/ui/BatteryIconView.h"
+#include "common/NotchAnimation.h"
 #include "common/ui/NotchSymbol.h"
-#include "notch/NotchAnimation.h"
+#include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/AccessoryActivityCenter.h"
+#include "common/FrameTween.h"
 #include "notch/ClosedNotchLayout.h"
-#include "notch/FrameTween.h"
 #include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 

@@ -1,11 +1,11 @@
 #include "activities/ui/CompactClockTimerView.h"
 
 #include "activities/ClockTimerMonitor.h"
-#include "activities/ui/ActivityWings.h"
+#include "common/NotchAnimation.h"
 #include "common/ui/NotchSymbol.h"
 #include "music/PlaybackTimeText.h"
 #include "notch/ClosedWingText.h"
-#include "notch/NotchAnimation.h"
+#include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/ClosedNotchLayout.h"
-#include "notch/FrameTween.h"
 #include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 

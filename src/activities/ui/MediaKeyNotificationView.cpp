@@ -1,9 +1,9 @@
 #include "activities/ui/MediaKeyNotificationView.h"
 
 #include "activities/MediaKeyMonitor.h"
-#include "activities/ui/ActivityWings.h"
+#include "common/NotchAnimation.h"
 #include "common/ui/NotchSymbol.h"
-#include "notch/NotchAnimation.h"
+#include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/ui/PressableStyle.h"
+#include "common/ui/PressableStyle.h"
 
 #include <QRectF>
 

@@ -7,7 +7,7 @@
 #include "clipboard/ui/ClipboardResultPanel.h"
 #include "clipboard/ui/ClipboardRowMotion.h"
 #include "colorpicker/ColorHistory.h"
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -1,7 +1,7 @@
 #include "clipboard/ui/ClipboardRowMotion.h"
 
-#include "markets/crypto/ui/DetailMotion.h"
-#include "notch/NotchAnimation.h"
+#include "common/NotchAnimation.h"
+#include "common/ui/DetailMotion.h"
 
 #include <optional>
 

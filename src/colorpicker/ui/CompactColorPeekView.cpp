@@ -1,10 +1,10 @@
 #include "colorpicker/ui/CompactColorPeekView.h"
 
-#include "activities/ui/ActivityWings.h"
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ColorSwatch.h"
 #include "common/ui/NotchSymbol.h"
 #include "notch/ClosedWingText.h"
+#include "notch/ui/ActivityWings.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>

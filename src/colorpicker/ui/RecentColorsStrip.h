@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colorpicker/ColorHistory.h"
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "lockscreen/FaceScanGlyph.h"
 #include "lockscreen/LockNotchScene.h"
-#include "notch/FrameTween.h"
 #include "notch/ui/NotchLockLayer.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

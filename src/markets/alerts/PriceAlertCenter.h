@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/AssetID.h"
 #include "markets/data/CryptoPrice.h"

@@ -1,6 +1,6 @@
 #include "markets/converter/ConverterPageRules.h"
 
-#include "notch/NotchAnimation.h"
+#include "common/NotchAnimation.h"
 #include "platform/GraphemeCount.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/CoinSearchResult.h"
 #include "markets/data/CryptoPrice.h"
 #include "markets/data/FXRateSource.h"
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 #include "notch/ClosedPillSides.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

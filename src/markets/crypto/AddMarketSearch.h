@@ -1,10 +1,10 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/crypto/MarketSearch.h"
 #include "markets/data/CoinSearchResult.h"
-#include "markets/data/MarketDataError.h"
 #include "markets/stocks/StockRecords.h"
+#include "net/MarketDataError.h"
 #include "platform/Scheduler.h"
 
 #include <QString>

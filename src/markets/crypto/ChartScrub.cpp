@@ -1,6 +1,6 @@
 #include "markets/crypto/ChartScrub.h"
 
-#include "support/IcuDateText.h"
+#include "common/IcuDateText.h"
 
 #include <algorithm>
 

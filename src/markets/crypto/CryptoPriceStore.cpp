@@ -1,6 +1,7 @@
 #include "markets/crypto/CryptoPriceStore.h"
 
 #include "common/AppNotifications.h"
+#include "common/ClampedInterval.h"
 #include "common/SystemActivity.h"
 #include "markets/alerts/PriceAlertCenter.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -11,7 +12,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
-#include "support/ClampedInterval.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "markets/crypto/RouterPricingService.h"
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/MarketDataRouter.h"
 #include "platform/SharedInstance.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "markets/crypto/CryptoPricingService.h"
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 
 namespace lumrik {
 

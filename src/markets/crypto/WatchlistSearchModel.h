@@ -1,8 +1,8 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/CoinSearchResult.h"
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -78,27 +78,6 @@ bool readOptionalString(const QJsonObject& object, const char* key, std::optiona
     return true;
 }
 
-bool isTrimmable(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-std::optional<QDateTime> parseHttpDate(const QString& text)
-{
-    const int lastSpace = text.lastIndexOf(QLatin1Char(' '));
-    if (lastSpace < 0)
-        return std::nullopt;
-    const QString zone = text.mid(lastSpace + 1);
-    if (zone != QLatin1String("GMT") && zone != QLatin1String("UTC"))
-        return std::nullopt;
-    QDateTime date =
-        QLocale::c().toDateTime(text.left(lastSpace), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
-    if (!date.isValid())
-        return std::nullopt;
-    date.setTimeZone(QTimeZone::utc());
-    return date;
-}
-
 } // namespace
 
 double referenceSeconds(const QDateTime& time)
@@ -173,30 +152,4 @@ std::optional<CryptoPrice> CryptoPrice::fromJson(const QJsonObject& object)
         p.asOf = fromReferenceSeconds(*asOf);
     return p;
 }
-
-std::optional<double> parseRetryAfter(const std::optional<QString>& value, const QDateTime& now)
-{
-    if (!value)
-        return std::nullopt;
-    qsizetype begin = 0;
-    qsizetype end = value->size();
-    while (begin < end && isTrimmable(value->at(begin)))
-        ++begin;
-    while (end > begin && isTrimmable(value->at(end - 1)))
-        --end;
-    const QString text = value->mid(begin, end - begin);
-    if (text.isEmpty())
-        return std::nullopt;
-    if (auto seconds = parseCNumber(text)) {
-        if (std::isnan(*seconds) || *seconds < 0)
-            return 0.0;
-        return *seconds;
-    }
-    if (auto date = parseHttpDate(text)) {
-        const double wait = static_cast<double>(now.msecsTo(*date)) / 1000.0;
-        return wait < 0 ? 0.0 : wait;
-    }
-    return std::nullopt;
-}
-
 } // namespace lumrik

@@ -45,8 +45,4 @@ struct CryptoPrice {
 double referenceSeconds(const QDateTime& time);
 QDateTime fromReferenceSeconds(double seconds);
 
-// How long an HTTP "Retry-After" value asks to wait from now: seconds (never negative), or nothing when
-// the value is absent or is neither a number of seconds nor an HTTP date.
-std::optional<double> parseRetryAfter(const std::optional<QString>& value, const QDateTime& now);
-
 } // namespace lumrik

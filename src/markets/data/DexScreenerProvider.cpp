@@ -1,8 +1,8 @@
 #include "markets/data/DexScreenerProvider.h"
 
 #include "markets/data/MarketEndpoints.h"
-#include "markets/data/MarketHTTPClient.h"
-#include "markets/data/WireFields.h"
+#include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 #include "platform/CNumber.h"
 #include "platform/Clock.h"
 

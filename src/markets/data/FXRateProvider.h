@@ -1,8 +1,8 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/FXRateSet.h"
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 
 #include <QJsonObject>
 #include <QStringList>

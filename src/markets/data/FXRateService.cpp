@@ -5,7 +5,7 @@
 #include "markets/data/LumrikFXRelayProvider.h"
 #include "markets/data/MarketDataRouter.h"
 #include "markets/data/MarketEndpoints.h"
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"

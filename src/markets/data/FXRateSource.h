@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/FXRateSet.h"
 
 namespace lumrik {

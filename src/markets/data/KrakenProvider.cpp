@@ -2,9 +2,9 @@
 
 #include "markets/data/FXRateSet.h"
 #include "markets/data/MarketEndpoints.h"
-#include "markets/data/MarketHTTPClient.h"
 #include "markets/data/MarketListingCache.h"
-#include "markets/data/WireFields.h"
+#include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"

@@ -2,8 +2,8 @@
 
 #include "markets/data/FXRateSet.h"
 #include "markets/data/MarketEndpoints.h"
-#include "markets/data/MarketHTTPClient.h"
 #include "markets/data/MarketListingCache.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CoinSearchResult.h"
 #include "markets/data/CryptoPrice.h"
-#include "markets/data/MarketDataError.h"
 #include "markets/data/MarketQuote.h"
+#include "net/MarketDataError.h"
 
 #include <QList>
 

@@ -6,11 +6,12 @@
 #include "markets/data/KrakenProvider.h"
 #include "markets/data/LumrikRelayProvider.h"
 #include "markets/data/MarketEndpoints.h"
-#include "markets/data/MarketHTTPClient.h"
 #include "markets/data/MarketListingCache.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "support/AppCounters.h"
 
 #include <QCoreApplication>
@@ -69,10 +70,29 @@ MarketDataRouter::MarketDataRouter(MarketDataPolicy policy, Providers providers,
 
 MarketDataRouter::~MarketDataRouter() = default;
 
+namespace {
+
+// The market-data providers' largest real answers are listings of a few MB; search answers are far smaller.
+QtMarketHTTPClient::Options sessionOptions()
+{
+    QtMarketHTTPClient::Options options;
+    const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
+    options.maxBodyBytesByHost.insert(endpoints.dexScreener.host(), 2 * 1024 * 1024);
+    return options;
+}
+
+class MarketSessionHost {
+public:
+    MarketSessionHost() : client(TimerScheduler::shared(), sessionOptions()) {}
+    QtMarketHTTPClient client;
+};
+
+} // namespace
+
 MarketDataRouter::Providers makeDefaultProviders()
 {
     const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
-    MarketHTTPClient& http = QtMarketHTTPClient::shared();
+    MarketHTTPClient& http = sharedInstance<MarketSessionHost>().client;
     MarketListingCache& cache = MarketListingCache::shared();
     const Clock& clock = SystemClock::shared();
     MarketDataRouter::Providers providers;

@@ -1,6 +1,6 @@
 #include "markets/data/MarketListingCache.h"
 
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/AppPaths.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"

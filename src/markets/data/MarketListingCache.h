@@ -1,8 +1,8 @@
 #pragma once
 
-#include "markets/Task.h"
-#include "markets/data/MarketDataError.h"
+#include "common/Task.h"
 #include "markets/data/MarketQuote.h"
+#include "net/MarketDataError.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "markets/data/MarketQuote.h"
 
-#include "markets/data/WireFields.h"
+#include "net/WireFields.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "markets/stocks/StockDataRouter.h"
 
 #include "markets/data/MarketEndpoints.h"
-#include "markets/data/MarketHTTPClient.h"
+#include "net/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "markets/stocks/StockFormatting.h"
 
+#include "common/IcuDateText.h"
 #include "markets/stocks/ExchangeSchedule.h"
-#include "support/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "markets/data/MarketEndpoints.h"
 #include "markets/stocks/StockCatalog.h"
+#include "net/ImageDownload.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
-#include "platform/ImageDownload.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
@@ -215,7 +215,7 @@ StockLogoStore::DiskLook StockLogoStore::lookOnDisk(const QString& directory, co
     const QString imagePath = QDir(directory).filePath(fileName(key, kImageSuffix));
     const auto bytes = readFileBytes(imagePath, kLargestBody);
     if (bytes) {
-        look.image = ImageDownload::thumbnail(*bytes, kImageSide, kLargestSide, kLargestBody);
+        look.image = ImageDecoding::thumbnail(*bytes, kImageSide, kLargestSide, kLargestBody);
         if (!look.image.isNull())
             look.imageAge = ageOf(QFileInfo(imagePath), now);
     }
@@ -288,7 +288,7 @@ void StockLogoStore::fetch(const QString& key, quint64 token, LogoKind kind, con
             offThread<Decoded>(
                 this,
                 [body = std::move(body), fill] {
-                    QImage image = ImageDownload::thumbnail(body, kImageSide, kLargestSide, kLargestBody);
+                    QImage image = ImageDecoding::thumbnail(body, kImageSide, kLargestSide, kLargestBody);
                     const bool fullBleed = isFullBleed(image, fill);
                     return Decoded{body, std::move(image), fullBleed};
                 },

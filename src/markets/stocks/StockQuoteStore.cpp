@@ -1,5 +1,6 @@
 #include "markets/stocks/StockQuoteStore.h"
 
+#include "common/ClampedInterval.h"
 #include "common/SystemActivity.h"
 #include "markets/alerts/AlertBanner.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -12,7 +13,6 @@
 #include "platform/SharedInstance.h"
 #include "remote/RemoteConfigController.h"
 #include "settings/SettingsManager.h"
-#include "support/ClampedInterval.h"
 
 #include <QRandomGenerator>
 #include <QThreadPool>

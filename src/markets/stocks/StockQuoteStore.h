@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/crypto/ChartTask.h"
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CryptoPrice.h"

@@ -1,7 +1,7 @@
 #include "markets/stocks/StockRecords.h"
 
 #include "markets/data/CryptoPrice.h"
-#include "markets/data/WireFields.h"
+#include "net/WireFields.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "markets/stocks/StockRelayClient.h"
 
-#include "markets/data/MarketHTTPClient.h"
-#include "markets/data/WireFields.h"
 #include "markets/stocks/StockCatalog.h"
+#include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

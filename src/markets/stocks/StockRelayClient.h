@@ -1,9 +1,9 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/data/ChartRecords.h"
-#include "markets/data/MarketDataError.h"
 #include "markets/stocks/StockRecords.h"
+#include "net/MarketDataError.h"
 
 #include <QUrl>
 

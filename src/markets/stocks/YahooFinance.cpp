@@ -1,8 +1,8 @@
 #include "markets/stocks/YahooFinance.h"
 
 #include "common/TestHooks.h"
-#include "markets/data/WireFields.h"
 #include "markets/stocks/StockCatalog.h"
+#include "net/WireFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

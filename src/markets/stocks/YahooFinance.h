@@ -1,8 +1,8 @@
 #pragma once
 
 #include "markets/data/ChartRecords.h"
-#include "markets/data/MarketDataError.h"
 #include "markets/stocks/StockRecords.h"
+#include "net/MarketDataError.h"
 
 #include <QByteArray>
 #include <QHash>

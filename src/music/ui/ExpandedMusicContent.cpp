@@ -1,6 +1,8 @@
 #include "music/ui/ExpandedMusicContent.h"
 
 #include "audio/AudioOutputPicker.h"
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "common/OutsideText.h"
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
@@ -12,8 +14,6 @@
 #include "music/ui/MusicVolumeButton.h"
 #include "music/ui/MusicVolumeSlider.h"
 #include "music/ui/ProgressBarView.h"
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
 #include "notch/NotchNudge.h"
 #include "notch/NotchSamples.h"
 #include "notch/NotchTourSamples.h"

@@ -1,7 +1,7 @@
 #include "music/ui/MusicButtonFace.h"
 
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

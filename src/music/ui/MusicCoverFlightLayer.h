@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "music/MusicCoverFlight.h"
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
 #include "notch/ui/NotchOverlay.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

@@ -1,10 +1,10 @@
 #include "music/ui/MusicVolumeSlider.h"
 
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "music/SystemVolume.h"
 #include "music/ui/MusicVolumeButton.h"
 #include "music/ui/VolumeScrollCatcher.h"
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "notch/ui/MusicPageGlow.h"
 
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "notch/LockNotchMetrics.h"
-#include "notch/NotchAnimation.h"
 
 #include <QWidget>
 

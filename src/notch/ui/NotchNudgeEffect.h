@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "notch/NotchNudge.h"
 #include "notch/ValueWatch.h"
 

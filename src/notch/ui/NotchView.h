@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
 #include "notch/FrameScheduler.h"
 #include "notch/FullScreenTuck.h"
-#include "notch/NotchAnimation.h"
 #include "notch/NotchAnimator.h"
 #include "notch/NotchBannerFrameReporter.h"
 #include "notch/NotchController.h"

@@ -3,7 +3,7 @@
 #include "common/Palette.h"
 #include "common/ui/GlassStyle.h"
 #include "common/ui/NotchSymbol.h"
-#include "markets/converter/ui/PaintedButton.h"
+#include "common/ui/PaintedButton.h"
 #include "platform/DesktopAccessibility.h"
 
 #include <QFontMetricsF>
@@ -103,8 +103,11 @@ GuidedTourCard::GuidedTourCard(Clock& clock, Scheduler& scheduler, QWidget* pare
                                     void (GuidedTourCard::*signal)()) {
         auto* button = new PaintedButton(
             buttonSize(label), label, pill(kind, [label] { return label; }),
-            [this, signal] { Q_EMIT(this->*signal)
-                             (); }, this);
+            [this, signal] {
+                Q_EMIT(this->*signal)
+                ();
+            },
+            this);
         button->setAccessibleDescription(hint);
         button->setPressable(kPressedScale, m_clock, m_scheduler);
         return button;

@@ -1,6 +1,6 @@
 #include "onboarding/ui/OnboardingButton.h"
 
-#include "notch/ui/PressableStyle.h"
+#include "common/ui/PressableStyle.h"
 #include "onboarding/ui/OnboardingStyle.h"
 #include "platform/Log.h"
 

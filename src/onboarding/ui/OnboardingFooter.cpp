@@ -1,6 +1,6 @@
 #include "onboarding/ui/OnboardingFooter.h"
 
-#include "notch/NotchAnimation.h"
+#include "common/NotchAnimation.h"
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingStyle.h"

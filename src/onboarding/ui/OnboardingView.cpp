@@ -1,8 +1,8 @@
 #include "onboarding/ui/OnboardingView.h"
 
+#include "common/NotchAnimation.h"
 #include "common/ui/GlassStyle.h"
 #include "common/ui/NotchSymbol.h"
-#include "notch/NotchAnimation.h"
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/FinishPage.h"

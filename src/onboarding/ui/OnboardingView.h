@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "onboarding/OnboardingStep.h"
 #include "onboarding/ui/OnboardingStyle.h"
 #include "platform/Observation.h"

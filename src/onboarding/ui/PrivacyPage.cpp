@@ -1,6 +1,6 @@
 #include "onboarding/ui/PrivacyPage.h"
 
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingStyle.h"

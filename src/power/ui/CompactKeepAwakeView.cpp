@@ -1,8 +1,8 @@
 #include "power/ui/CompactKeepAwakeView.h"
 
-#include "activities/ui/ActivityWings.h"
 #include "common/ui/NotchSymbol.h"
 #include "notch/ClosedWingText.h"
+#include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "common/ui/GlassStyle.h"
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
 #include "platform/Observation.h"
 #include "support/FeedbackDiagnostics.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchAnimation.h"
+#include "common/NotchAnimation.h"
 #include "platform/Observation.h"
 #include "support/ui/FrameFade.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/FrameTween.h"
-#include "notch/NotchAnimation.h"
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/DroppedFiles.h"
-#include "notch/FrameTween.h"
 #include "notch/NotchPageMotion.h"
 #include "notch/ui/RollingText.h"
 #include "tray/TrayDragOut.h"

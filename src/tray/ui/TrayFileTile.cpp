@@ -2,7 +2,7 @@
 
 #include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
-#include "notch/ui/PressableStyle.h"
+#include "common/ui/PressableStyle.h"
 #include "platform/FileThumbnails.h"
 #include "platform/Log.h"
 #include "tray/MediaExporter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/FrameTween.h"
+#include "common/FrameTween.h"
 #include "notch/NotchPageMotion.h"
 #include "tray/ConversionTarget.h"
 #include "tray/TrayDragOut.h"

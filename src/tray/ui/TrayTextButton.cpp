@@ -1,7 +1,7 @@
 #include "tray/ui/TrayTextButton.h"
 
 #include "common/ui/NotchSymbol.h"
-#include "notch/ui/PressableStyle.h"
+#include "common/ui/PressableStyle.h"
 #include "tray/ui/TrayMotion.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 // A fresh crossing is confirmed by the router's second source: the coin was priced by Coinbase, the
 // confirming quote comes from Kraken, both served from the wire samples on 127.0.0.1.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/alerts/PriceAlertCenter.h"
 #include "markets/data/CoinbaseProvider.h"

@@ -1,5 +1,5 @@
 // The settings window's price alerts page: the status line of each stored alert and the new-alert form.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/alerts/AlertListStatus.h"
 #include "markets/alerts/PriceAlertStore.h"

@@ -7,8 +7,8 @@
 #include "markets/data/KrakenProvider.h"
 #include "markets/stocks/StockFormatting.h"
 
-#include "markets/MarketTestSupport.h"
 #include "markets/MarketsTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "markets/crypto/MarketSearch.h"
-#include "markets/MarketTestSupport.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/stocks/YahooFinance.h"
+#include "support/HttpTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "markets/MarketTestSupport.h"
 #include "markets/MarketsTestSupport.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
 #include "markets/converter/ui/LayerLookEffect.h"
@@ -14,6 +13,7 @@
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
 #include "markets/stocks/ui/StockHeroBand.h"
+#include "support/HttpTestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "markets/crypto/StalePrices.h"
 #include "markets/data/CryptoPrice.h"
+#include "net/MarketDataError.h"
 #include "support/QtPrinters.h"
 
 #include "markets/MarketsTestSupport.h"

@@ -1,7 +1,7 @@
 // The price store's pricing interface over the router, the real providers and the real client, against
 // wire samples served on 127.0.0.1.
-#include "markets/MarketTestSupport.h"
 #include "markets/MarketsTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/crypto/RouterPricingService.h"
 #include "markets/data/CoinbaseProvider.h"

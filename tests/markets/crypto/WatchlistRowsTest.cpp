@@ -1,3 +1,4 @@
+#include "common/FrameTween.h"
 #include "common/Palette.h"
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 #include "markets/crypto/ui/WatchlistCoinRow.h"
@@ -5,7 +6,6 @@
 #include "markets/crypto/ui/WatchlistRowMotion.h"
 #include "markets/crypto/ui/WatchlistSearchRow.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
-#include "notch/FrameTween.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"

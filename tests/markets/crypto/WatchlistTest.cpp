@@ -5,10 +5,10 @@
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/crypto/WatchlistSearchModel.h"
 #include "markets/data/CustomCoinStore.h"
-#include "markets/data/RemoteImageCache.h"
+#include "net/RemoteImageCache.h"
 
-#include "markets/MarketTestSupport.h"
 #include "markets/MarketsTestSupport.h"
+#include "support/HttpTestSupport.h"
 #include "support/ImageSamples.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The exchange-rate providers: their wire forms, and the real providers and service over the real client
 // against a server on 127.0.0.1. The Frankfurter and relay bodies are synthetic (no real sample exists);
 // the currency-api file is the real one of tests/fixtures/wire.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/data/CurrencyAPIProvider.h"
 #include "markets/data/FXRateService.h"

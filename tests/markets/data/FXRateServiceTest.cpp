@@ -1,5 +1,5 @@
 // The exchange-rate service over scripted providers, on a manual clock.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/data/FXRateService.h"
 

@@ -1,4 +1,4 @@
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/data/MarketListingCache.h"
 #include "support/QtPrinters.h"

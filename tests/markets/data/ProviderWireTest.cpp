@@ -1,5 +1,5 @@
 // The providers' wire readers against the real samples in tests/fixtures/wire and against hostile bodies.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/data/CoinbaseProvider.h"
 #include "markets/data/DexScreenerProvider.h"

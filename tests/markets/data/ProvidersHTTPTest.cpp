@@ -1,5 +1,5 @@
 // The real providers and router over the real client, against wire samples served on 127.0.0.1.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/data/CoinbaseProvider.h"
 #include "markets/data/DexScreenerProvider.h"

@@ -1,5 +1,5 @@
 // The router over scripted providers on a manual clock.
-#include "markets/MarketTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "markets/data/MarketDataRouter.h"
 #include "support/QtPrinters.h"

@@ -1,4 +1,3 @@
-#include "markets/MarketTestSupport.h"
 #include "markets/MarketsTestSupport.h"
 #include "markets/stocks/ExchangeSchedule.h"
 #include "markets/stocks/StockCatalog.h"
@@ -7,6 +6,7 @@
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
+#include "support/HttpTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "markets/stocks/StockLogoStore.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 
-#include "markets/MarketTestSupport.h"
 #include "platform/Clock.h"
+#include "support/HttpTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>

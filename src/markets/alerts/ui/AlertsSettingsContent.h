@@ -1,9 +1,9 @@
 #pragma once
 
-#include "markets/Task.h"
+#include "common/Task.h"
 #include "markets/alerts/PriceAlert.h"
 #include "markets/data/CryptoPrice.h"
-#include "markets/data/MarketDataError.h"
+#include "net/MarketDataError.h"
 #include "platform/Observation.h"
 
 #include <QWidget>

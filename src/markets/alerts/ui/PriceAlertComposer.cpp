@@ -1,11 +1,11 @@
 #include "markets/alerts/ui/PriceAlertComposer.h"
 
+#include "common/NotchAnimation.h"
+#include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
-#include "markets/crypto/ui/DetailMotion.h"
 #include "markets/data/CoinCatalog.h"
-#include "notch/NotchAnimation.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "notch/ClosedWingFit.h"
-#include "notch/FrameTween.h"
 #include "notch/ui/RollingText.h"
 #include "platform/Observation.h"
 

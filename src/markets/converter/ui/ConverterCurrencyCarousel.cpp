@@ -3,7 +3,7 @@
 #include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/CurrencyIconView.h"
-#include "markets/data/RemoteImageCache.h"
+#include "net/RemoteImageCache.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchSurface.h"
 #include "notch/ui/StripPressOrDrag.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/FrameTween.h"
+#include "common/ui/PressableStyle.h"
 #include "markets/converter/ConverterPageRules.h"
-#include "notch/ui/PressableStyle.h"
-#include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
 #include <QHash>

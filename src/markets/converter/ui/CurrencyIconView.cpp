@@ -3,7 +3,7 @@
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
-#include "markets/data/RemoteImageCache.h"
+#include "net/RemoteImageCache.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "markets/converter/ConverterViewModel.h"
-#include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/converter/ui/OverlayPresentation.h"
 #include "markets/crypto/ui/StalePriceAgeView.h"
-#include "notch/FrameTween.h"
 #include "notch/ui/RollingText.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

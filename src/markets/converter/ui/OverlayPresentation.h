@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "markets/converter/ui/LayerLookEffect.h"
-#include "notch/FrameTween.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "markets/converter/ui/RecentPairChip.h"
 
+#include "common/FrameTween.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PressableStyle.h"
 #include "markets/converter/ConverterPageRules.h"
-#include "notch/ui/PressableStyle.h"
-#include "notch/FrameTween.h"
 
 #include <QMouseEvent>
 #include <QPainter>

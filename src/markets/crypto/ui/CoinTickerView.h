@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingFit.h"
-#include "notch/FrameTween.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ui/DetailMotion.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/HeroBandRules.h"
-#include "markets/crypto/ui/DetailMotion.h"
 #include "markets/data/CryptoPrice.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/ui/DetailMotion.h"
 #include "markets/crypto/ChartLineMemory.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/HeroChartPathCache.h"
-#include "markets/crypto/ui/DetailMotion.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -3,8 +3,8 @@
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
-#include "markets/data/RemoteImageCache.h"
 #include "markets/stocks/StockLogoStore.h"
+#include "net/RemoteImageCache.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

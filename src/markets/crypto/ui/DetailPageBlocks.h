@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ui/DetailMotion.h"
 #include "markets/crypto/DetailFormatting.h"
-#include "markets/crypto/ui/DetailMotion.h"
 #include "markets/data/CryptoPrice.h"
 
 #include <QWidget>

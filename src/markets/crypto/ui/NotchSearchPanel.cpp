@@ -1,7 +1,7 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 
 #include "common/ui/NotchSymbol.h"
-#include "markets/converter/ui/PaintedButton.h"
+#include "common/ui/PaintedButton.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/crypto/ui/DetailMotion.h"
+#include "common/ui/DetailMotion.h"
 #include "markets/data/ChartRecords.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
-#include "markets/data/RemoteImageCache.h"
+#include "net/RemoteImageCache.h"
 
 #include <QPainter>
 #include <QUrl>

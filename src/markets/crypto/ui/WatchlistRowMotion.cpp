@@ -1,6 +1,6 @@
 #include "markets/crypto/ui/WatchlistRowMotion.h"
 
-#include "markets/crypto/ui/DetailMotion.h"
+#include "common/ui/DetailMotion.h"
 
 namespace lumrik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/ui/DetailMotion.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/ChartTask.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
-#include "markets/crypto/ui/DetailMotion.h"
 #include "markets/stocks/StockRecords.h"
 #include "platform/Observation.h"
 

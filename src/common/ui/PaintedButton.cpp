@@ -1,0 +1,111 @@
+#include "common/ui/PaintedButton.h"
+
+#include "common/ui/PressableStyle.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace lumrik {
+
+PaintedButton::PaintedButton(QSize size, const QString& name, Painter painter, std::function<void()> action,
+                             QWidget* parent)
+    : QWidget(parent), m_painter(std::move(painter)), m_action(std::move(action))
+{
+    setFixedSize(size);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(name);
+    setToolTip(name);
+}
+
+PaintedButton::~PaintedButton() = default;
+
+void PaintedButton::setPressable(double pressedScale, Clock& clock, Scheduler& scheduler)
+{
+    m_press = std::make_unique<PressableStyle>(pressedScale, clock, scheduler, [this] { update(); });
+}
+
+void PaintedButton::setReduceMotion(bool reduceMotion)
+{
+    if (m_press)
+        m_press->setReduceMotion(reduceMotion);
+}
+
+bool PaintedButton::hits(const QPointF& point) const
+{
+    const QRectF bounds = rect();
+    if (!m_round)
+        return bounds.contains(point);
+    const QPointF offset = point - bounds.center();
+    const double radius = std::min(bounds.width(), bounds.height()) / 2;
+    return offset.x() * offset.x() + offset.y() * offset.y() <= radius * radius;
+}
+
+void PaintedButton::setPressed(bool pressed)
+{
+    m_pressed = pressed;
+    if (m_press)
+        m_press->setPressed(pressed);
+}
+
+void PaintedButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.25);
+    if (m_press)
+        m_press->apply(painter, QRectF(rect()));
+    if (m_painter)
+        m_painter(painter, QRectF(rect()), m_hovered);
+}
+
+void PaintedButton::enterEvent(QEnterEvent*)
+{
+    m_hovered = true;
+    if (m_hoverChanged)
+        m_hoverChanged(true);
+    update();
+}
+
+void PaintedButton::leaveEvent(QEvent*)
+{
+    m_hovered = false;
+    if (m_hoverChanged)
+        m_hoverChanged(false);
+    update();
+}
+
+void PaintedButton::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_press && !m_round) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !hits(event->position())) {
+        event->ignore();
+        return;
+    }
+    setPressed(true);
+}
+
+void PaintedButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A button that follows its presses clicks only when the press began on it too.
+    const bool pressed = m_pressed || (!m_press && !m_round);
+    setPressed(false);
+    if (pressed && event->button() == Qt::LeftButton && hits(event->position()) && m_action)
+        m_action();
+}
+
+void PaintedButton::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setPressed(false);
+    if (m_press)
+        m_press->finish();
+}
+
+} // namespace lumrik

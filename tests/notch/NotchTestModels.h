@@ -82,7 +82,11 @@ public:
         services.makeConverter = [this] {
             ++convertersBuilt;
             return std::make_unique<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
-                                                        *defaults);
+                                                        *defaults, std::nullopt,
+                                                        ConverterEnvironment{.settings = settings,
+                                                                             .customCoins = peers.customCoins,
+                                                                             .clock = clock,
+                                                                             .scheduler = scheduler});
         };
         return services;
     }

@@ -307,18 +307,17 @@ protected:
     CoinPageTest()
     {
         makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
+        CryptoViewModel::Environment env{.settings = settings,
+                                         .center = &center,
+                                         .music = music,
+                                         .stocks = stocks,
+                                         .selection = selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();
         };
         env.runDetached = [](std::function<void()> work) { work(); };
-        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), &focus,
+        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), *store, focus,
                                                   std::nullopt, env);
     }
     CryptoHeroBand::Services services() { return {clock, scheduler, false, true}; }

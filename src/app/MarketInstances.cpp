@@ -33,6 +33,7 @@
 #include "platform/UserDefaults.h"
 #include "remote/RemoteConfigController.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "support/AppCounters.h"
 
 #include <QRandomGenerator>
@@ -248,6 +249,35 @@ std::unique_ptr<CryptoViewModel> CryptoViewModel::makeShared(std::optional<QStri
     return std::make_unique<CryptoViewModel>(std::move(screenID), CryptoPriceStore::shared(),
                                              WatchlistFocusRequest::shared(), std::move(chartDisk),
                                              sharedCryptoViewModelEnvironment(SettingsManager::shared()));
+}
+
+const MarketServices& marketServices()
+{
+    static const MarketServices* services = new MarketServices{
+        SettingsManager::shared(),
+        SystemClock::shared(),
+        TimerScheduler::shared(),
+        StockQuoteStore::shared(),
+        StockCatalog::shared(),
+        MarketsSelection::shared(),
+        WatchlistFocusRequest::shared(),
+        CustomCoinStore::shared(),
+        PriceAlertStore::shared(),
+        PriceAlertStore::stocks(),
+        SettingsRouter::shared(),
+        [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
+        [](QStringList coins, QString currency) {
+            return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));
+        },
+        [] { return CryptoPriceStore::shared().cryptos(); },
+        []() -> PriceAlertCenter& { return PriceAlertCenter::shared(); },
+        [](std::function<void(bool)> done) {
+            AlertNotifier::shared().authorizationStatus(
+                [done = std::move(done)](AlertNotifier::Authorization a) {
+                    done(a == AlertNotifier::Authorization::authorized);
+                });
+        }};
+    return *services;
 }
 
 CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& settings)

@@ -33,7 +33,7 @@ class WatchlistFocusRequest;
 // reached through the functions, so that it starts only when it is used.
 struct MarketServices {
     SettingsManager& settings;
-    const Clock& clock;
+    Clock& clock;
     Scheduler& scheduler;
     StockQuoteStore& stocks;
     StockCatalog& stockCatalog;

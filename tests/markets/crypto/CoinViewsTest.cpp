@@ -489,7 +489,7 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
 TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)
 {
     settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
-    WatchlistSettingsGroup group(settings, focus, peers.customCoins, scheduler, noCoins());
+    WatchlistSettingsGroup group(settings, focus, peers.customCoins, clock, scheduler, noCoins());
     group.resize(500, 600);
     group.show();
     EXPECT_EQ(group.list()->count(), 3);

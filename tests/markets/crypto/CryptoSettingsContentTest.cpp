@@ -93,7 +93,7 @@ TEST(FinancePageWatchlist, TheRealWatchlistDimsWithTheCryptoSwitch)
     CustomCoinStore coins{*defaults};
     CryptoSettingsContent::Parts parts;
     parts.watchlist = [&] {
-        return new WatchlistSettingsGroup(settings, focus, coins, scheduler,
+        return new WatchlistSettingsGroup(settings, focus, coins, clock, scheduler,
                                           [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                                               co_return QList<CoinSearchResult>{};
                                           });

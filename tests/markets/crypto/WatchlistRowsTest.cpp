@@ -167,7 +167,8 @@ struct WatchlistGroup : ::testing::Test {
     {
         settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
         group = std::make_unique<WatchlistSettingsGroup>(
-            settings, focus, coins, scheduler, [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+            settings, focus, coins, clock, scheduler,
+            [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                 co_return QList<CoinSearchResult>{};
             });
         group->list()->setMotion(clock, scheduler, [this] { return reduceMotion; });
@@ -532,7 +533,7 @@ TEST(WatchlistSearchReturn, AddsTheHighlightedHitOnly)
     bool failing = false;
     WatchlistFocusRequest focus;
     CustomCoinStore coins{*defaults};
-    WatchlistSettingsGroup group(settings, focus, coins, scheduler,
+    WatchlistSettingsGroup group(settings, focus, coins, clock, scheduler,
                                  [&](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                                      if (failing)
                                          co_return unexpected(FetchError::network(99));

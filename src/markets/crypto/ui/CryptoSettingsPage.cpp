@@ -208,8 +208,9 @@ QWidget* CryptoSettingsPage::make(QWidget* parent, const MarketServices& markets
 {
     CryptoSettingsContent::Parts parts;
     parts.watchlist = [&markets] {
-        auto* group = new WatchlistSettingsGroup(markets.settings, markets.focus, markets.customCoins,
-                                                 markets.scheduler, markets.coinSearch, nullptr);
+        auto* group =
+            new WatchlistSettingsGroup(markets.settings, markets.focus, markets.customCoins, markets.clock,
+                                       markets.scheduler, markets.coinSearch, nullptr);
         group->setPrices(markets.currentPrices);
         return group;
     };

@@ -37,11 +37,12 @@ QLabel* plainText(const QString& text, QWidget* parent, qreal size = 12, QFont::
 } // namespace
 
 WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, WatchlistFocusRequest& focus,
-                                               CustomCoinStore& customCoins, Scheduler& scheduler,
-                                               WatchlistSearchModel::Search search, QWidget* parent)
+                                               CustomCoinStore& customCoins, Clock& clock,
+                                               Scheduler& scheduler, WatchlistSearchModel::Search search,
+                                               QWidget* parent)
     : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_count(plainText({}, this)), m_list(new WatchlistReorderList(this)),
+      m_count(plainText({}, this)), m_list(new WatchlistReorderList(clock, scheduler, this)),
       m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
       m_field(new SettingsTextField(tr("Add coin"), tr("Add coin by name or symbol"), false, false, {}, {},
                                     this)),

@@ -20,6 +20,7 @@ class QVBoxLayout;
 
 namespace lumrik {
 
+class Clock;
 class CustomCoinStore;
 class SettingsManager;
 class WatchlistFocusRequest;
@@ -36,8 +37,9 @@ public:
     static constexpr int kShownResults = 8;
     static constexpr int kPopular = 6;
 
+    // clock and scheduler: the list's motion and the search's pause.
     WatchlistSettingsGroup(SettingsManager& settings, WatchlistFocusRequest& focus,
-                           CustomCoinStore& customCoins, Scheduler& scheduler,
+                           CustomCoinStore& customCoins, Clock& clock, Scheduler& scheduler,
                            WatchlistSearchModel::Search search, QWidget* parent = nullptr);
     ~WatchlistSettingsGroup() override;
 

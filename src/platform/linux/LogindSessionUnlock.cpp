@@ -1,7 +1,10 @@
 #include "platform/linux/LogindSessionUnlock.h"
 
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+#include "platform/linux/dbus/LogindManagerProxy.h"
+#include "platform/linux/dbus/LogindSessionProxy.h"
+
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -16,9 +19,7 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.login1");
 const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 using State = SessionUnlock::State;
 using Problem = SessionUnlock::Problem;
@@ -69,6 +70,28 @@ LogindSessionUnlock::LogindSessionUnlock(QDBusConnection systemBus, uid_t owner,
     : SessionUnlock(parent), m_bus(std::move(systemBus)), m_owner(owner)
 {}
 
+LogindManagerProxy& LogindSessionUnlock::manager()
+{
+    if (!m_manager) {
+        m_manager = new LogindManagerProxy(kService, kManagerPath, m_bus, this);
+        m_manager->setTimeout(kCallTimeoutMs);
+    }
+    return *m_manager;
+}
+
+void LogindSessionUnlock::useSession(const QString& path)
+{
+    if (m_session && path == m_sessionPath)
+        return;
+    delete m_session;
+    delete m_sessionProperties;
+    m_sessionPath = path;
+    m_session = new LogindSessionProxy(kService, path, m_bus, this);
+    m_session->setTimeout(kCallTimeoutMs);
+    m_sessionProperties = new DBusPropertiesProxy(kService, path, m_bus, this);
+    m_sessionProperties->setTimeout(kCallTimeoutMs);
+}
+
 void LogindSessionUnlock::inspect(std::function<void(const State&, const QString& path)> done)
 {
     if (!m_bus.isConnected()) {
@@ -77,15 +100,11 @@ void LogindSessionUnlock::inspect(std::function<void(const State&, const QString
     }
     // The session of this process: XDG_SESSION_ID when set, else the one logind finds for our pid.
     const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
-                                                       sessionId.isEmpty() ? QStringLiteral("GetSessionByPID")
-                                                                           : QStringLiteral("GetSession"));
-    if (sessionId.isEmpty())
-        call << static_cast<uint>(::getpid());
-    else
-        call << sessionId;
+    const QDBusPendingCall call = sessionId.isEmpty()
+                                      ? manager().GetSessionByPID(static_cast<uint>(::getpid()))
+                                      : manager().GetSession(sessionId);
     QPointer<LogindSessionUnlock> self(this);
-    whenFinished(this, m_bus.asyncCall(call, kCallTimeoutMs), [self, done](const QDBusPendingCall& finished) {
+    whenFinished(this, call, [self, done](const QDBusPendingCall& finished) {
         QDBusPendingReply<QDBusObjectPath> reply = finished;
         if (!self)
             return;
@@ -106,11 +125,10 @@ void LogindSessionUnlock::inspect(std::function<void(const State&, const QString
 void LogindSessionUnlock::readProperties(const QString& path,
                                          std::function<void(const State&, const QString& path)> done)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("GetAll"));
-    call << kSession;
+    useSession(path);
     const uid_t owner = m_owner;
     whenFinished(
-        this, m_bus.asyncCall(call, kCallTimeoutMs), [path, owner, done](const QDBusPendingCall& finished) {
+        this, m_sessionProperties->GetAll(kSession), [path, owner, done](const QDBusPendingCall& finished) {
             QDBusPendingReply<QVariantMap> reply = finished;
             if (!reply.isValid()) {
                 done(problem(Problem::unreadable, QStringLiteral("the logind session could not be read")),
@@ -166,16 +184,15 @@ void LogindSessionUnlock::requestUnlock(std::function<bool()> stillWanted, Outco
             return;
         }
         // Only our own session object, never the manager's UnlockSessions.
-        const auto call = QDBusMessage::createMethodCall(kService, path, kSession, QStringLiteral("Unlock"));
-        whenFinished(self, self->m_bus.asyncCall(call, kCallTimeoutMs),
-                     [done](const QDBusPendingCall& finished) {
-                         QDBusPendingReply<> reply = finished;
-                         if (reply.isError())
-                             done(Outcome::unavailable,
-                                  QStringLiteral("logind refused the unlock: %1").arg(reply.error().name()));
-                         else
-                             done(Outcome::requested, {});
-                     });
+        self->useSession(path);
+        whenFinished(self, self->m_session->Unlock(), [done](const QDBusPendingCall& finished) {
+            QDBusPendingReply<> reply = finished;
+            if (reply.isError())
+                done(Outcome::unavailable,
+                     QStringLiteral("logind refused the unlock: %1").arg(reply.error().name()));
+            else
+                done(Outcome::requested, {});
+        });
     });
 }
 

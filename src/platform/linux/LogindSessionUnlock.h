@@ -6,6 +6,10 @@
 
 #include <sys/types.h>
 
+class DBusPropertiesProxy;
+class LogindManagerProxy;
+class LogindSessionProxy;
+
 namespace lumrik {
 
 // Unlocks the user's own logind session: the session is found afresh for every call (XDG_SESSION_ID, else
@@ -26,9 +30,17 @@ private:
     // Finds the session and reads its properties; done gets the state and the session path.
     void inspect(std::function<void(const State&, const QString& path)> done);
     void readProperties(const QString& path, std::function<void(const State&, const QString& path)> done);
+    // The generated proxies (children of this object), made at first use; those of the session object are
+    // made again when logind names another session.
+    LogindManagerProxy& manager();
+    void useSession(const QString& path);
 
     QDBusConnection m_bus;
     uid_t m_owner;
+    LogindManagerProxy* m_manager = nullptr;
+    QString m_sessionPath;
+    LogindSessionProxy* m_session = nullptr;
+    DBusPropertiesProxy* m_sessionProperties = nullptr;
 };
 
 } // namespace lumrik

@@ -1,7 +1,7 @@
 #include "platform/linux/LogindSessionUnlock.h"
 
+#include "platform/linux/LogindNames.h"
 #include "platform/linux/dbus/DBusPropertiesProxy.h"
-#include "platform/linux/dbus/LogindManagerProxy.h"
 #include "platform/linux/dbus/LogindSessionProxy.h"
 
 #include <QDBusArgument>
@@ -17,10 +17,7 @@ namespace lumrik {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.login1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
-
+using namespace logind;
 using State = SessionUnlock::State;
 using Problem = SessionUnlock::Problem;
 
@@ -67,30 +64,9 @@ std::unique_ptr<SessionUnlock> SessionUnlock::make(QObject* parent)
 }
 
 LogindSessionUnlock::LogindSessionUnlock(QDBusConnection systemBus, uid_t owner, QObject* parent)
-    : SessionUnlock(parent), m_bus(std::move(systemBus)), m_owner(owner)
+    : SessionUnlock(parent), m_bus(std::move(systemBus)), m_owner(owner),
+      m_logind(m_bus, kCallTimeoutMs, this)
 {}
-
-LogindManagerProxy& LogindSessionUnlock::manager()
-{
-    if (!m_manager) {
-        m_manager = new LogindManagerProxy(kService, kManagerPath, m_bus, this);
-        m_manager->setTimeout(kCallTimeoutMs);
-    }
-    return *m_manager;
-}
-
-void LogindSessionUnlock::useSession(const QString& path)
-{
-    if (m_session && path == m_sessionPath)
-        return;
-    delete m_session;
-    delete m_sessionProperties;
-    m_sessionPath = path;
-    m_session = new LogindSessionProxy(kService, path, m_bus, this);
-    m_session->setTimeout(kCallTimeoutMs);
-    m_sessionProperties = new DBusPropertiesProxy(kService, path, m_bus, this);
-    m_sessionProperties->setTimeout(kCallTimeoutMs);
-}
 
 void LogindSessionUnlock::inspect(std::function<void(const State&, const QString& path)> done)
 {
@@ -98,13 +74,8 @@ void LogindSessionUnlock::inspect(std::function<void(const State&, const QString
         done(problem(Problem::noManager, QStringLiteral("no system bus")), {});
         return;
     }
-    // The session of this process: XDG_SESSION_ID when set, else the one logind finds for our pid.
-    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
-    const QDBusPendingCall call = sessionId.isEmpty()
-                                      ? manager().GetSessionByPID(static_cast<uint>(::getpid()))
-                                      : manager().GetSession(sessionId);
     QPointer<LogindSessionUnlock> self(this);
-    whenFinished(this, call, [self, done](const QDBusPendingCall& finished) {
+    whenFinished(this, m_logind.findOwnSession(), [self, done](const QDBusPendingCall& finished) {
         QDBusPendingReply<QDBusObjectPath> reply = finished;
         if (!self)
             return;
@@ -125,10 +96,10 @@ void LogindSessionUnlock::inspect(std::function<void(const State&, const QString
 void LogindSessionUnlock::readProperties(const QString& path,
                                          std::function<void(const State&, const QString& path)> done)
 {
-    useSession(path);
     const uid_t owner = m_owner;
     whenFinished(
-        this, m_sessionProperties->GetAll(kSession), [path, owner, done](const QDBusPendingCall& finished) {
+        this, m_logind.sessionProperties(path).GetAll(kSession),
+        [path, owner, done](const QDBusPendingCall& finished) {
             QDBusPendingReply<QVariantMap> reply = finished;
             if (!reply.isValid()) {
                 done(problem(Problem::unreadable, QStringLiteral("the logind session could not be read")),
@@ -184,8 +155,7 @@ void LogindSessionUnlock::requestUnlock(std::function<bool()> stillWanted, Outco
             return;
         }
         // Only our own session object, never the manager's UnlockSessions.
-        self->useSession(path);
-        whenFinished(self, self->m_session->Unlock(), [done](const QDBusPendingCall& finished) {
+        whenFinished(self, self->m_logind.session(path).Unlock(), [done](const QDBusPendingCall& finished) {
             QDBusPendingReply<> reply = finished;
             if (reply.isError())
                 done(Outcome::unavailable,

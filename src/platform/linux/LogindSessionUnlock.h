@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/SessionUnlock.h"
+#include "platform/linux/LogindObjects.h"
 
 #include <QDBusConnection>
 
 #include <sys/types.h>
-
-class DBusPropertiesProxy;
-class LogindManagerProxy;
-class LogindSessionProxy;
 
 namespace lumrik {
 
@@ -30,17 +27,10 @@ private:
     // Finds the session and reads its properties; done gets the state and the session path.
     void inspect(std::function<void(const State&, const QString& path)> done);
     void readProperties(const QString& path, std::function<void(const State&, const QString& path)> done);
-    // The generated proxies (children of this object), made at first use; those of the session object are
-    // made again when logind names another session.
-    LogindManagerProxy& manager();
-    void useSession(const QString& path);
 
     QDBusConnection m_bus;
     uid_t m_owner;
-    LogindManagerProxy* m_manager = nullptr;
-    QString m_sessionPath;
-    LogindSessionProxy* m_session = nullptr;
-    DBusPropertiesProxy* m_sessionProperties = nullptr;
+    LogindObjects m_logind;
 };
 
 } // namespace lumrik

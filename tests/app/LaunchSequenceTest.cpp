@@ -1,4 +1,4 @@
-#include "app/LaunchServices.h"
+#include "app/LifecycleServices.h"
 #include "app/ui/AppDelegate.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
@@ -31,7 +31,7 @@ using namespace lumrik;
 
 namespace {
 
-class RecordingServices final : public LaunchServices {
+class RecordingServices final : public LifecycleServices {
 public:
     QStringList calls;
     bool quickLookItems = false;

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
+#include "platform/WindowWatch.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
@@ -94,11 +95,18 @@ struct FakePanel final : public AltTabPanelHost {
     }
 };
 
+class QuietWindowWatch final : public WindowWatch {
+public:
+    std::optional<FrontApplication> frontApplication() const override { return std::nullopt; }
+};
+
 struct Bed {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotificationCenter center;
     FakeWindows windows;
+    QuietWindowWatch watch;
+    AltTabThumbnailCache thumbnails;
     FakeTap* tap = nullptr;
     FakeCapture* capture = nullptr;
     FakeSession session;
@@ -122,6 +130,8 @@ struct Bed {
         windows.active = 1;
         AltTabController::Environment env;
         env.windows = &windows;
+        env.watch = &watch;
+        env.thumbnails = &thumbnails;
         env.makeTap = [this, start]() -> std::unique_ptr<AltTabKeyTap> {
             auto made = std::make_unique<FakeTap>();
             made->answer = start;
@@ -334,9 +344,8 @@ TEST(AltTabController, SleepOrAScreenChangeClosesAtOnceAndLetsGoOfTheKeyboard)
 
 TEST(AltTabController, PreviewsOfTheLastOpeningShowAtOnceAndFreshOnesReplaceThem)
 {
-    AltTabThumbnailCache& cache = AltTabThumbnailCache::shared();
-    cache.clear();
     Bed bed;
+    const AltTabThumbnailCache& cache = bed.thumbnails;
     bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
     ASSERT_TRUE(bed.capture);
     EXPECT_TRUE(bed.capture->keeping) << "window contents kept while the switcher is on";

@@ -58,6 +58,7 @@ public:
     }
     void keepOffTaskbars(QWindow*) override {}
     WindowInventory windowInventory() override { return inventory; }
+    QList<ClientWindow> clientWindows() override { return inventory.windows; }
     bool closeWindow(WindowId window) override
     {
         closed.push_back(window);
@@ -381,4 +382,29 @@ TEST(AltTabController, PreviewsOfTheLastOpeningShowAtOnceAndFreshOnesReplaceThem
     EXPECT_FALSE(cache.entries().contains(3));
     bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
     EXPECT_TRUE(cache.entries().isEmpty());
+}
+
+TEST(AltTabController, FollowsTheWindowManagerOnlyWhileOn)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    // A window the window manager brings to the front counts as the one used last.
+    bed.windows.active = 3;
+    Q_EMIT bed.watch.changed();
+    ASSERT_FALSE(bed.controller->windowRecency().ids.isEmpty());
+    EXPECT_EQ(bed.controller->windowRecency().ids.first(), 3u);
+
+    // Another window coming to the front closes an open switcher, and is not counted meanwhile.
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    bed.windows.active = 1;
+    Q_EMIT bed.watch.changed();
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.controller->windowRecency().ids.first(), 3u);
+
+    // Switched off, the window manager's changes are no longer heard.
+    bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    bed.windows.active = 2;
+    Q_EMIT bed.watch.changed();
+    EXPECT_EQ(bed.controller->windowRecency().ids.first(), 3u);
 }

@@ -86,7 +86,7 @@ protected:
 
     NotchInteractionController interaction;
     NotchTrayList tray;
-    AccessoryActivityCenter accessories;
+    AccessoryActivityCenter accessories{scheduler, clock};
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<NotchPageStack> stack;
     QList<QUrl> opened;

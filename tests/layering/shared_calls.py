@@ -4,7 +4,7 @@ uses through its constructor. The files of src/ outside src/app/ that still call
 shared_calls.txt with their number of calls; the list only shrinks: a file calling more than it lists, or
 an unlisted file calling one, fails, and so does a line that now counts too many (lower or remove it).
 Usage: shared_calls.py SRC_DIR [--write]   (--write rewrites the counts of the list from the tree, keeping
-its comments and the reason after a line's count; only for lowering them)"""
+its comments; only for lowering them)"""
 import os
 import re
 import sys
@@ -54,9 +54,9 @@ def main():
                 out.append(line)
                 continue
             path = body.rpartition(':')[0].strip()
-            reason = line.partition('#')[2].strip()
+            reason = line[line.index('#'):] if '#' in line else ''
             if counts.get(path):
-                out.append(f'{path}: {min(counts[path], listed[path])}' + (f'  # {reason}' if reason else ''))
+                out.append(f'{path}: {min(counts[path], listed[path])}' + (f'  {reason}' if reason else ''))
         open(list_file, 'w', encoding='utf-8').write('\n'.join(out) + '\n')
         return 0
     problems = []

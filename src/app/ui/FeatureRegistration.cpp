@@ -1,6 +1,10 @@
 #include "app/ui/FeatureRegistration.h"
 
+#include "activities/AccessoryActivityCenter.h"
+#include "activities/BatteryMonitor.h"
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
+#include "activities/MediaKeyMonitor.h"
 #include "activities/ui/ActivitiesNotchContent.h"
 #include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "activities/ui/NotchHUDSettingsGroups.h"
@@ -38,7 +42,13 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "platform/DesktopSettingsMonitor.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/DBusPowerSource.h"
+#include "power/KeepAwakeController.h"
+#include "power/QuitAllService.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/SettingsManager.h"
@@ -49,6 +59,7 @@
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheetHost.h"
 #include "switcher/AltTabController.h"
+#include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
@@ -69,9 +80,10 @@ void registerFeatures()
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
-    ActivitiesNotchContent::registerContent();
+    ActivitiesNotchContent::registerContent({ClockTimerMonitor::shared(), MediaKeyMonitor::shared(),
+                                             BatteryMonitor::shared(), AccessoryActivityCenter::shared()});
     ColorPickerNotchContent::registerContent();
-    KeepAwakeNotchContent::registerContent();
+    KeepAwakeNotchContent::registerContent(KeepAwakeController::shared());
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
@@ -95,9 +107,19 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Converter, [](QWidget* parent) {
         return ConverterSettingsPage::make(parent, SettingsManager::shared());
     });
-    SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
-    AltTabController::shared().setViewHooks([] { return std::make_unique<AltTabPanel>(); },
-                                            &ShortcutRecorder::isAnyRecording);
+    SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
+        return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
+                                         QuitAllService::shared(), AltTabSettings::shared(),
+                                         &AltTabController::shared(),
+                                         AltTabSettingsSection::Desktop::current(), parent);
+    });
+    AltTabController::shared().setViewHooks(
+        [] {
+            return std::make_unique<AltTabPanel>(
+                AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared()},
+                InputShape::shared().showsTransparency());
+        },
+        &ShortcutRecorder::isAnyRecording);
     // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
     GuidedTourController::shared().setViewHooks(
         &GuidedTourPanel::make, [] { return AppShell::shared().pointerScreenID(); },
@@ -109,7 +131,10 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
-        return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
+        return NotificationsSettingsPage::make(parent, [] {
+            return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
+                                                DBusPowerSource::shared());
+        });
     });
     NotificationsSettingsPage::setAccessoryRows([] {
         return new BluetoothAccessorySettingsRows(BluetoothAccessoryMonitor::shared(),

@@ -67,14 +67,13 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(lumrik::LaunchAtLogin::desktopId());
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
-    lumrik::AppPaths::protectOwnFiles();
-    lumrik::registerFeatures();
-
     // Quiet unless something is wrong: Lumrik's debug lines (launch steps, bookkeeping) show with --verbose
     // or through QT_LOGGING_RULES, which is applied after these rules.
     QStringList arguments = QApplication::arguments().mid(1);
     if (!arguments.removeAll(QStringLiteral("--verbose")))
         QLoggingCategory::setFilterRules(QStringLiteral("com.quorvanta.app.*.debug=false"));
+    lumrik::AppPaths::protectOwnFiles();
+    lumrik::registerFeatures();
     // A restart in place reopens the settings window on the page it showed.
     const std::optional<lumrik::SettingsSection> settingsPage =
         lumrik::SettingsSections::fromRawValue(lumrik::ProcessImage::takeSettingsPage(arguments));

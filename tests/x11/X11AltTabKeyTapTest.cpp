@@ -168,11 +168,12 @@ TEST(X11AltTabKeyTapOnX, ATakenTriggerIsAskedForAgainOnTheConnectionThatWaits)
     ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Listening);
     EXPECT_TRUE(tap.isListening());
     EXPECT_EQ(openSockets(), sockets + 1);
-    EXPECT_TRUE(other.canGrab(tabCode)) << "the recorder keeps the key";
+    // The tap's let-go is read by the server on its own connection: a moment after this one's requests.
+    EXPECT_TRUE(test::waitUntil([&] { return other.canGrab(tabCode); })) << "the recorder keeps the key";
     tap.setSuspended(false);
     EXPECT_FALSE(other.canGrab(tabCode)) << "the switcher has its key";
 
     tap.stop();
     EXPECT_EQ(openSockets(), sockets);
-    EXPECT_TRUE(other.canGrab(tabCode)) << "nothing is left grabbed";
+    EXPECT_TRUE(test::waitUntil([&] { return other.canGrab(tabCode); })) << "nothing is left grabbed";
 }

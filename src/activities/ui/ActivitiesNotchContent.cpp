@@ -60,17 +60,17 @@ QWidget* makeMediaKeyView(NotchPageStack& stack, MediaKeyMonitor& monitor,
 
 void registerContent(const Sources& sources)
 {
-    // The monitors live as long as the program; the factories keep their addresses.
-    ClockTimerMonitor* clockTimer = &sources.clockTimer;
-    MediaKeyMonitor* mediaKeys = &sources.mediaKeys;
-    BatteryMonitor* battery = &sources.battery;
-    AccessoryActivityCenter* accessories = &sources.accessories;
+    // The monitors live as long as the program; the factories reach them when they make a view.
+    const auto clockTimer = sources.clockTimer;
+    const auto mediaKeys = sources.mediaKeys;
+    const auto battery = sources.battery;
+    const auto accessories = sources.accessories;
     NotchContentRegistry::addActivity(
         ClosedActivity::Timer,
         moving({[clockTimer](NotchPageStack& stack) -> QWidget* {
                     const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
                     auto* view = new CompactClockTimerView(
-                        *clockTimer, stack.services().clock, stack.services().scheduler,
+                        clockTimer(), stack.services().clock, stack.services().scheduler,
                         stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
                             if (toggle)
                                 toggle();
@@ -86,14 +86,14 @@ void registerContent(const Sources& sources)
           std::pair{ClosedActivity::Volume, MediaKeyNotificationView::Kind::Volume}})
         NotchContentRegistry::addActivity(activity,
                                           moving({[kind, mediaKeys](NotchPageStack& stack) -> QWidget* {
-                                                      return makeMediaKeyView(stack, *mediaKeys, kind);
+                                                      return makeMediaKeyView(stack, mediaKeys(), kind);
                                                   },
                                                   updater<MediaKeyNotificationView>()},
                                                  &MediaKeyNotificationView::transition));
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
         moving({[accessories](NotchPageStack& stack) -> QWidget* {
-                    AccessoryActivityCenter& center = accessoriesOf(stack, *accessories);
+                    AccessoryActivityCenter& center = accessoriesOf(stack, accessories());
                     auto* view = new CompactAccessoryView(center.current().value_or(AccessoryActivity{}),
                                                           stack.housingWidth(), stack.services().clock,
                                                           stack.services().scheduler);
@@ -104,14 +104,14 @@ void registerContent(const Sources& sources)
                 updater<CompactAccessoryView>(),
                 [accessories](NotchPageStack& stack) -> std::optional<QUuid> {
                     const std::optional<AccessoryActivity>& accessory =
-                        accessoriesOf(stack, *accessories).current();
+                        accessoriesOf(stack, accessories()).current();
                     return accessory ? std::optional<QUuid>(accessory->id) : std::nullopt;
                 }},
                &CompactAccessoryView::transition));
     NotchContentRegistry::addActivity(ClosedActivity::Charging,
                                       moving({[battery](NotchPageStack& stack) -> QWidget* {
                                                   auto* view = new ChargingNotificationView(
-                                                      *battery, stack.services().clock,
+                                                      battery(), stack.services().clock,
                                                       stack.services().scheduler);
                                                   follow(view, stack);
                                                   return view;

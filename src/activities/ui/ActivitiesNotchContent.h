@@ -11,13 +11,13 @@ class MediaKeyMonitor;
 // activities.
 namespace ActivitiesNotchContent {
 
-// The monitors the activities show.
+// The monitors the activities show, each reached when its first view is made (registering starts none).
 struct Sources {
-    ClockTimerMonitor& clockTimer;
-    MediaKeyMonitor& mediaKeys;
-    BatteryMonitor& battery;
+    ClockTimerMonitor& (*clockTimer)();
+    MediaKeyMonitor& (*mediaKeys)();
+    BatteryMonitor& (*battery)();
     // Shown unless the page stack brings its own.
-    AccessoryActivityCenter& accessories;
+    AccessoryActivityCenter& (*accessories)();
 };
 
 // Registers it with NotchContentRegistry.

@@ -80,10 +80,10 @@ void registerFeatures()
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
-    ActivitiesNotchContent::registerContent({ClockTimerMonitor::shared(), MediaKeyMonitor::shared(),
-                                             BatteryMonitor::shared(), AccessoryActivityCenter::shared()});
+    ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,
+                                             &BatteryMonitor::shared, &AccessoryActivityCenter::shared});
     ColorPickerNotchContent::registerContent();
-    KeepAwakeNotchContent::registerContent(KeepAwakeController::shared());
+    KeepAwakeNotchContent::registerContent(&KeepAwakeController::shared);
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.

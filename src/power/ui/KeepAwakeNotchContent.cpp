@@ -18,13 +18,13 @@ void follow(CompactKeepAwakeView* view, NotchPageStack& stack)
 
 } // namespace
 
-void registerContent(KeepAwakeController& controller)
+void registerContent(KeepAwakeController& (*controller)())
 {
     NotchContentFactory wings(
-        [keepAwake = &controller](NotchPageStack& stack) -> QWidget* {
+        [controller](NotchPageStack& stack) -> QWidget* {
             // The stack's scheduler is the notch's frame scheduler: the digits roll on its frames.
             auto* view =
-                new CompactKeepAwakeView(*keepAwake, stack.services().clock, stack.services().scheduler);
+                new CompactKeepAwakeView(controller(), stack.services().clock, stack.services().scheduler);
             follow(view, stack);
             return view;
         },

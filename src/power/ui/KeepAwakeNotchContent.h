@@ -8,7 +8,7 @@ class KeepAwakeController;
 namespace KeepAwakeNotchContent {
 
 // Registers it with NotchContentRegistry, over the program's keep-awake controller.
-void registerContent(KeepAwakeController& controller);
+void registerContent(KeepAwakeController& (*controller)());
 
 } // namespace KeepAwakeNotchContent
 

@@ -1,9 +1,9 @@
 #include "markets/stocks/StockCatalog.h"
 
+#include "platform/GraphemeCount.h"
 #include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
-#include "platform/GraphemeCount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

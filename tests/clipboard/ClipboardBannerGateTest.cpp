@@ -260,7 +260,8 @@ TEST(ClipboardSuggestionsBanner, UpdatesInPlaceAndTakesDownWhenShared)
     g.suggestions->setSuggestion(5, suggestion);
     g.offer(item);
     EXPECT_NE(g.center.queue().current->id(), first);
-    EXPECT_EQ(g.center.queue().current->title, QStringLiteral("Add \u201c\u2068Dentist\u2069\u201d to Calendar?"));
+    EXPECT_EQ(g.center.queue().current->title,
+              QStringLiteral("Add \u201c\u2068Dentist\u2069\u201d to Calendar?"));
     EXPECT_EQ(g.center.queue().current->action->title, QStringLiteral("Add"));
 
     g.screenShared = true;

@@ -512,7 +512,8 @@ TEST(ClipboardSuggestionsEngine, AnEventBannerWaitsForTheModelThenShowsTheDetect
     EXPECT_EQ(std::get<ClipboardActionResult::Event>(suggestion->result->value).draft.title,
               QStringLiteral("Lunch with Sam Rivera"));
     ASSERT_TRUE(e.banner());
-    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c\u2068Lunch with Sam Rivera\u2069\u201d to Calendar?"));
+    EXPECT_EQ(e.banner()->title,
+              QStringLiteral("Add \u201c\u2068Lunch with Sam Rivera\u2069\u201d to Calendar?"));
 
     // Read again (copied once more): the refined draft is kept and not sent to the model again.
     bool reread = false;
@@ -548,7 +549,8 @@ TEST(ClipboardSuggestionsEngine, AnEarlyOrMissingReadingShowsOneBannerAndLeavesN
         e.readings.takeFirst()(c.answer);
         EXPECT_FALSE(e.suggestions->isProvisionalBannerPending());
         ASSERT_TRUE(e.banner());
-        EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c\u2068%1\u2069\u201d to Calendar?").arg(c.title));
+        EXPECT_EQ(e.banner()->title,
+                  QStringLiteral("Add \u201c\u2068%1\u2069\u201d to Calendar?").arg(c.title));
         EXPECT_EQ(e.suggestions->suggestion(item.fingerprint)->eventDraft->isRefined, c.refined);
         // Nothing else waits once the banner is up.
         e.center.dismiss();

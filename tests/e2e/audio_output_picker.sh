@@ -13,13 +13,10 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/audio_output_picker
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 # Without the market pages the open notch shows the music page.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
 
 start_sound_server speakers=Speakers headphones=Headphones
@@ -60,9 +57,8 @@ picker_settled() {
     # shellcheck disable=SC2086 # the box is four numbers
     wait_settled $box || fail_with_shot "the picker kept changing"
 }
-notch_open() { [ "$(screen_level 730 120)" -lt 40 ]; }
 # The notch has closed and stands still (below its top band, where the closed notch's playing bars move).
-notch_closed() { ! notch_open && wait_settled 560 40 800 300; }
+notch_closed_at_rest() { ! notch_open && wait_settled 560 40 800 300; }
 # Hovering opens the notch on the music page; the output button sits at the band's trailing end (161 px
 # down, 1175 px across). It is clicked once the notch is open and the band of buttons stands still.
 open_picker()
@@ -98,7 +94,7 @@ shot picker_airplay_rows
 xdotool mousemove --sync 300 720 click 1
 wait_for picker_gone || fail_with_shot "a click into the terminal left the picker open"
 # The notch closes with the picker; the person hovers again once it has.
-wait_for notch_closed || fail_with_shot "the notch stayed open after the picker closed"
+wait_for notch_closed_at_rest || fail_with_shot "the notch stayed open after the picker closed"
 ! grep -q 'browsing failed' "$log" || fail "browsing for speakers failed: $(grep 'browsing failed' "$log")"
 pactl set-default-sink speakers
 

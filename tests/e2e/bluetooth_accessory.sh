@@ -9,13 +9,10 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/bluetooth_accessory
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 start_system_bus
 /usr/bin/python3 -m dbusmock --system -t bluez5 >"$work/bluez.log" 2>&1 &
@@ -80,7 +77,6 @@ wait_for no_green 3 || fail_with_shot "the accessory stayed in the closed notch"
 # With the notch open, the speaker's connect comes as a banner.
 xdotool mousemove --sync 960 300
 xdotool mousemove --sync 1010 18
-notch_open() { [ "$(screen_level 960 120)" -lt 40 ]; }
 wait_for notch_open || fail_with_shot "hovering did not open the notch"
 bluez_call /org/bluez ConnectDevice hci0 $speaker
 wait_for grep -q "Bluetooth accessory banner posted: Connected" "$log" || fail_with_shot "no banner with the notch open"
@@ -98,7 +94,7 @@ shot settings
 read -r sx sy < <(settled_read "$wx" "$wy" 600 500 place bluetoothAccessories) || fail_with_shot "the rows kept moving"
 xdotool mousemove --sync "$sx" "$sy" click 1
 wait_for grep -q "Bluetooth accessories: not watching" "$log" || fail_with_shot "the switch did not stop watching"
-wait_for grep -q '"bluetooth.connectBanners": false' "$XDG_CONFIG_HOME/Lumrik/defaults.conf" ||
+wait_for grep -q '"bluetooth.connectBanners": false' "$defaults" ||
     fail_with_shot "the switch was not stored"
 shown_before=$(grep -c "Bluetooth accessory shown" "$log")
 bluez_call /org/bluez DisconnectDevice hci0 $headset

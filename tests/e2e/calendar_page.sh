@@ -11,15 +11,7 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/calendar_page
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-lines() { grep -c "$1" "$log" || true; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
+start_screenshots
 
 calendars=$XDG_DATA_HOME/calendars
 mkdir -p "$calendars/work"
@@ -46,7 +38,7 @@ printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VTI
 event review '<b>Review</b> & plan' "$(at 120)" "$(at 150)"
 event retro 'Retro' "$(at 170)" "$(at 200)"
 printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
-    "$calendars" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    "$calendars" >"$defaults"
 
 start_openbox
 xsetroot -solid '#808080'
@@ -60,8 +52,7 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
-xdotool mousemove 960 300
-xdotool mousemove 1010 18
+hover_notch
 wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
 # The page grows with the notch: its place is the last one logged once the notch stands still.
 page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
@@ -71,16 +62,16 @@ echo "page at $px,$py ${pw}x$ph"
 shot today
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
 # The card (a lighter panel) and the Join pill (white) stand right of the date column.
-brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+area_level() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
 day_x=$((px + 16 + 112 + 18))
 day_y=$((py + 6 + 35 + 6))
-[ "$(brightness 200 20 "$day_x" "$((day_y + 5))")" -gt 8 ] || fail_with_shot "no event card on today"
+[ "$(area_level 200 20 "$day_x" "$((day_y + 5))")" -gt 8 ] || fail_with_shot "no event card on today"
 
 # Keys before any click go to the terminal, not to the page: the terminal has the Down once Return ends
 # the line.
 xdotool key Down Return
 wait_for grep -q "$(printf '\033')\\[B" "$typed" || fail_with_shot "Down did not reach the terminal"
-[ "$(lines 'Calendar page focus')" -eq 0 ] || fail_with_shot "a key reached the page before the user clicked into it"
+[ "$(log_count 'Calendar page focus')" -eq 0 ] || fail_with_shot "a key reached the page before the user clicked into it"
 
 # A click into the date column hands the notch the keyboard.
 xdotool mousemove "$((px + 40))" "$((py + 30))" click 1
@@ -106,7 +97,7 @@ pill_column=$(import -window root -crop "1x120+$pill_x+$day_y" txt:-)
 pill_top=$(awk -F'[,: ]+' '/^[0-9]/ && $0 ~ /#(F[0-9A-F]){3}/ {print $2; exit}' <<<"$pill_column")
 [ -n "$pill_top" ] || fail_with_shot "no Join pill on the card"
 pill_y=$((day_y + pill_top + 12))
-pill_level() { brightness 3 4 "$((pill_x + 1))" "$((pill_y - 2))"; }
+pill_level() { area_level 3 4 "$((pill_x + 1))" "$((pill_y - 2))"; }
 pill_dimmed() { local level; level=$(pill_level); [ "$level" -gt 180 ] && [ "$level" -lt 225 ]; }
 pill_white() { [ "$(pill_level)" -gt 235 ]; }
 pill_white || fail_with_shot "the Join pill is not white at rest"

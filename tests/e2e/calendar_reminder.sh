@@ -8,8 +8,7 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/calendar_reminder
-mkdir -p "$out"
+start_screenshots
 calendars=$XDG_DATA_HOME/calendars
 mkdir -p "$calendars/work"
 printf 'Work\n' >"$calendars/work/displayname"
@@ -19,19 +18,15 @@ end=$(date -u -d '+30 minutes' +%Y%m%dT%H%M%SZ)
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:e2e-sync\r\nSUMMARY:Design sync\r\nDTSTART:%s\r\nDTEND:%s\r\nLOCATION:https://acme.zoom.us/j/123456789\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
     "$start" "$end" >"$calendars/work/sync.ics"
 printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
-    "$calendars" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    "$calendars" >"$defaults"
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
-shot() { import -window root "$out/$1.png"; }
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
-level() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*mean)]' info:; }
 # The share of pure-red pixels (the calendar's colour) in the band below the notch where banners hang.
 red_share() {
     "$magick" "$out/$1.png" -crop 800x120+560+20 +repage -fuzz 15% -fill '#00FF00' -opaque '#FF0000' \
         -fill black +opaque '#00FF00' -format '%[fx:mean.g]' info:
 }
-banner_up() { shot "$1" && [ "$(level "$1" 960 62)" -lt 60 ] && awk "BEGIN { exit !($(red_share "$1") > 0.0005) }"; }
+banner_up() { shot "$1" && [ "$(shot_level "$1" 960 62)" -lt 60 ] && awk "BEGIN { exit !($(red_share "$1") > 0.0005) }"; }
 
 xdotool mousemove --sync 20 900
 "$binary" >"$log" 2>&1 &

@@ -10,15 +10,7 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_journey
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# Mean brightness (0...1) of a region of the screen: brightness W H X Y
-brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:mean]' info:; }
-# The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
-has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }
-clip() { xclip -selection clipboard -o 2>/dev/null; }
+start_screenshots
 # The list column of the open notch's page (rows, header and its buttons): it is read and acted on once it
 # has stopped moving.
 list_area=(927 42 272 160)
@@ -28,7 +20,7 @@ list_redrawn() { wait_redrawn "$1" "${list_area[@]}" || fail_with_shot "$2"; }
 
 # Only the clipboard page: opening the notch shows it.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 start_openbox
 xsetroot -solid '#808080'
@@ -86,8 +78,7 @@ xdotool mousemove 300 720 click 1
 wait_for terminal_active || fail "the terminal did not get the keyboard back from the vault"
 
 # Open the notch by hovering; the clipboard page lists the three copies.
-xdotool mousemove 960 300
-xdotool mousemove 1010 18
+hover_notch
 wait_for has_rows 60 66 || fail_with_shot "the clipboard page shows no rows"
 list_settled
 shot listed
@@ -95,11 +86,10 @@ shot listed
 grep -q 'hunter2' "$log" && fail "the password was logged"
 
 # The rows, in the list column right of the card: newest first, 22 points each, below the header.
-row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
 row_x=1000
 # A click on the third row (the first copy) puts it back on the clipboard, and no row is added. The pointer
 # goes there once the list stands still, and clicks once the row has taken the hover.
-xdotool mousemove "$row_x" "$(row_y 2)"
+xdotool mousemove "$row_x" "$(clipboard_row_y 2)"
 list_settled
 xdotool click 1
 wait_for sh -c "[ \"\$(xclip -selection clipboard -o)\" = 'alpha from xclip' ]" ||
@@ -110,35 +100,35 @@ list_settled
 shot copied-back
 # Lumrik's own copy is never kept as a new one (checked again at the end, when later copies have been
 # looked at: a copy is looked at 0.75 s after it came).
-has_rows "$(($(row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"
+has_rows "$(($(clipboard_row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"
 [ "$(active)" = "$terminal" ] || fail_with_shot "a click on the page took the keyboard (active $(active))"
 
 # Pin the top row (now the copied-back one), then Clear: only the pinned row stays.
-xdotool mousemove "$row_x" "$(row_y 0)"
+xdotool mousemove "$row_x" "$(clipboard_row_y 0)"
 list_settled
 # On the 1920-point screen the rows end at x 1183: the pin is at 1125 (58 points before their end),
 # Clear at 1160, at the right end of the header.
 pin_x=1125
 clear_x=1160
 before=$(list_now)
-xdotool mousemove "$pin_x" "$(row_y 0)" click 1
+xdotool mousemove "$pin_x" "$(clipboard_row_y 0)" click 1
 list_redrawn "$before" "pinning changed nothing in the list"
 # Three rows, the top one pinned: its pin stays drawn with the pointer away from the rows, no other row has one.
 before=$(list_now)
 xdotool mousemove 1000 $((42 + 12 + 8))
 list_redrawn "$before" "the hovered row did not let go of the pointer"
 shot pinned
-for row in 0 1 2; do has_rows "$(($(row_y "$row") - 11))" 20 || fail_with_shot "row $row is missing before Clear"; done
-pin_drawn() { awk -v m="$(brightness 12 16 $((pin_x - 6)) $(($(row_y "$1") - 8)))" 'BEGIN { exit !(m > 0.05) }'; }
+for row in 0 1 2; do has_rows "$(($(clipboard_row_y "$row") - 11))" 20 || fail_with_shot "row $row is missing before Clear"; done
+pin_drawn() { awk -v m="$(brightness 12 16 $((pin_x - 6)) $(($(clipboard_row_y "$1") - 8)))" 'BEGIN { exit !(m > 0.05) }'; }
 pin_drawn 0 || fail_with_shot "the pinned row shows no pin"
 pin_drawn 1 && fail_with_shot "an unpinned row shows a pin without the pointer"
 xdotool mousemove "$clear_x" $((42 + 12 + 8)) click 1
-unpinned_gone() { ! has_rows "$(($(row_y 1) - 11))" 44; }
+unpinned_gone() { ! has_rows "$(($(clipboard_row_y 1) - 11))" 44; }
 wait_for unpinned_gone || fail_with_shot "Clear left unpinned rows"
 list_settled
 shot cleared
-has_rows "$(($(row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
-has_rows "$(($(row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
+has_rows "$(($(clipboard_row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
+has_rows "$(($(clipboard_row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
 
 # A colour text is listed with a swatch of its colour, and the card previews the colour. The page spans
 # x 721...1199: the card from 737 (176 wide), the list from 927, a row's glyph 8 points in.
@@ -151,14 +141,14 @@ copy '#FF8800'
 # The colour lists under the pinned row; once the list stands still, the pointer on its row previews it in
 # the card.
 list_settled
-xdotool mousemove "$row_x" "$(row_y 1)"
+xdotool mousemove "$row_x" "$(clipboard_row_y 1)"
 card_previews() { [ "$(orange_pixels 150 60 "$card_x" 70)" -ge 3000 ]; }
 wait_for card_previews || fail_with_shot "the card does not preview the colour ($(orange_pixels 150 60 "$card_x" 70) orange pixels)"
 wait_settled 720 42 480 160 || fail_with_shot "the page kept moving with the colour"
 shot colour
-swatch=$(orange_pixels 24 22 "$list_x" "$(($(row_y 1) - 11))")
+swatch=$(orange_pixels 24 22 "$list_x" "$(($(clipboard_row_y 1) - 11))")
 [ "$swatch" -ge 50 ] || fail_with_shot "the colour row shows no swatch ($swatch orange pixels)"
-other=$(orange_pixels 24 22 "$list_x" "$(($(row_y 0) - 11))")
+other=$(orange_pixels 24 22 "$list_x" "$(($(clipboard_row_y 0) - 11))")
 [ "$other" -eq 0 ] || fail_with_shot "a text row is drawn orange ($other pixels)"
 card=$(orange_pixels 150 60 "$card_x" 70)
 [ "$card" -ge 3000 ] || fail_with_shot "the card does not preview the colour ($card orange pixels)"

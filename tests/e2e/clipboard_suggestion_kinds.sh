@@ -9,28 +9,13 @@
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
-    # Xvfb keeps its screen in a file: the banner is found in it.
-    LUMRIK_E2E_FBDIR=$(mktemp -d)
-    export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
-fi
+e2e_reads_frames=1 # Xvfb keeps its screen in a file: the banner is found in it.
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_suggestion_kinds
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
-# The open notch's body left of the page (never under text, as a point in its rows may be).
-notch_open() { [ "$(screen_level 724 120)" -lt 60 ]; }
-notch_closed() { [ "$(screen_level 724 120)" -gt 60 ]; }
+start_screenshots
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false,\n  "clipboardEnabled": true\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 start_openbox
 xsetroot -solid '#808080'

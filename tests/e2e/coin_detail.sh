@@ -12,18 +12,9 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/coin_detail
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
+start_screenshots
 
-printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true\n}\n' >"$defaults"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 
@@ -37,14 +28,12 @@ pid=$!
 trap 'end_journey "$pid" "$server" "$term" "$wm"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }
 # Pixels of the market colours (green or red line and fill) in a region of a fresh screenshot.
 coloured() { # w h x y [file]
     local file=${5:-$out/now.png}
     "$magick" "$file" -crop "$1x$2+$3+$4" +repage -fx '(abs(r-g)>0.12||abs(g-b)>0.12)?1:0' -format '%[fx:int(mean*w*h)]' info:
 }
-now() { import -window root "$out/now.png"; }
-is_open() { now; [ "$(level 960 150)" -lt 40 ]; }
+is_open() { shot now; [ "$(now_level 960 150)" -lt 40 ]; }
 
 xdotool mousemove --sync 960 400
 xdotool mousemove --sync 1010 18
@@ -52,7 +41,7 @@ wait_for is_open || fail_with_shot "hovering did not open the notch"
 xdotool mousemove 1200 200 # inside the notch, beside the chart
 
 # 1. The chart draws in once its data is loaded (0.45 s after opening, then 1 s of drawing).
-chart_drawn() { now; [ "$(coloured 200 70 860 40)" -gt 400 ]; }
+chart_drawn() { shot now; [ "$(coloured 200 70 860 40)" -gt 400 ]; }
 wait_for -t 40 chart_drawn || fail_with_shot "no chart line in the hero band (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 notch_settled # the draw-in and its ping
 shot band
@@ -124,13 +113,13 @@ wait "$server" 2>/dev/null || true
 show_range_bar
 xdotool mousemove 947 128 click 1
 xdotool mousemove 1200 200
-notice_shows() { now; [ "$(coloured 200 70 860 40)" -lt 50 ] && "$magick" "$out/now.png" -crop 180x30+870+80 +repage -threshold 20% -format "%[fx:mean>0.01]" info: | grep -q 1; }
+notice_shows() { shot now; [ "$(coloured 200 70 860 40)" -lt 50 ] && "$magick" "$out/now.png" -crop 180x30+870+80 +repage -threshold 20% -format "%[fx:mean>0.01]" info: | grep -q 1; }
 wait_for -t 60 notice_shows || fail_with_shot "no offline notice for a chart that cannot load"
 shot offline
 
 # 6. Leaving closes the notch.
 xdotool mousemove 960 700
-closed() { now; [ "$(level 960 150)" -gt 100 ]; }
+closed() { shot now; [ "$(now_level 960 150)" -gt 100 ]; }
 wait_for closed || fail_with_shot "leaving did not close the notch"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"

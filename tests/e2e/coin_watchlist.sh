@@ -12,18 +12,8 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/coin_watchlist
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
+start_screenshots
 
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # The watchlist is a plain JSON list in the settings file.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoCycleInterval": 2,' '  "trackedCryptoIds": ["BTC","ETH"]' '}' >"$defaults"
@@ -71,11 +61,9 @@ echo "the ticker rolled (shots roll-0.png, roll-1.png)"
 # 2. Open the notch: the crypto page with the strip.
 xdotool mousemove 960 300
 xdotool mousemove --sync 1010 18
-strip_line() { grep 'Coin strip:' "$log" | tail -1; }
 wait_for sh -c "grep -q 'Coin strip:.*BTC@' '$log'" || fail_with_shot "the crypto page showed no coin strip"
 # The plus button is clicked where it rests once the page has moved in.
-add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
-read -r addx addy < <(settled_read "${notch_area[@]}" add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
+read -r addx addy < <(settled_read "${notch_area[@]}" coin_add_place) || fail_with_shot "no plus button at rest in: $(coin_strip_line)"
 notch_settled
 shot open-strip
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
@@ -98,12 +86,11 @@ wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'SOL@'" || f
 notch_settled
 shot added
 [ -s "$typed" ] && fail "keys reached the terminal while the panel had the keyboard: $(cat "$typed")"
-terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
-wait_for terminal_has_keyboard || fail_with_shot "the closed search panel kept the keyboard (active $(active))"
+wait_for terminal_active || fail_with_shot "the closed search panel kept the keyboard (active $(active))"
 
 # 4. Rearranging: a long press lifts BTC, a drag of one place to the right and the release store the order.
-place_of() { strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
-read -r bx by < <(settled_read "${notch_area[@]}" place_of BTC) || fail "BTC has no place at rest in: $(strip_line)"
+place_of() { coin_strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
+read -r bx by < <(settled_read "${notch_area[@]}" place_of BTC) || fail "BTC has no place at rest in: $(coin_strip_line)"
 xdotool mousemove --sync "$bx" "$by" mousedown 1
 # The person holds BTC until it lifts: the strip is being rearranged.
 wait_for grep -q 'Coin strip rearranging began' "$log" || fail_with_shot "holding BTC did not lift it"
@@ -126,7 +113,6 @@ shot done
 
 # The keyboard goes back once the panel is gone: typing reaches the terminal again.
 xdotool mousemove 960 700
-notch_closed() { [ "$(screen_level 960 150)" -gt 100 ]; }
 wait_for notch_closed || fail_with_shot "leaving did not close the notch"
 xdotool mousemove 300 720 click 1
 xdotool type --delay 20 'after the panel'

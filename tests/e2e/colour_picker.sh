@@ -10,12 +10,8 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/colour_picker
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "colorPickerShortcutEnabled": true,\n  "clipboardEnabled": true\n}\n' \
     >"$defaults"
 
@@ -38,13 +34,11 @@ launch()
 }
 launch
 band=(560 0 800 40)
-count() { grep -c "$1" "$log" || true; }
-counted() { [ "$(count "$1")" -ge "$2" ]; }
 
 # The shortcut starts a pick: the loupe over the frozen desktop.
 xdotool mousemove --sync 400 600
 xdotool key ctrl+alt+super+c
-wait_for counted "Loupe shown" 1 || fail_with_shot "the shortcut did not bring up the loupe"
+wait_for logged 1 "Loupe shown" || fail_with_shot "the shortcut did not bring up the loupe"
 sampler_shows() { xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null; }
 wait_for sampler_shows || fail_with_shot "no sampler window"
 # The loupe follows the pointer.
@@ -54,48 +48,48 @@ xdotool click 1
 copied() { [ "$(clipboard)" = "#FF0000" ]; }
 wait_for copied || fail_with_shot "the clipboard holds '$(clipboard)', not #FF0000"
 targets | grep -qx 'org.nspasteboard.TransientType' || fail "no transient marker among: $(targets)"
-wait_for counted "Peek shows #FF0000" 1 || fail_with_shot "the peek did not show"
+wait_for logged 1 "Peek shows #FF0000" || fail_with_shot "the peek did not show"
 wait_settled "${band[@]}" || true
 shot peek
 ! grep -q "Clipboard kept" "$log" || fail "the picked colour became a clipboard item"
-wait_for counted "Rest over" 1 || fail "the rest after the pick did not end"
+wait_for logged 1 "Rest over" || fail "the rest after the pick did not end"
 
 # A locked session refuses a pick: the lock as a screen locker makes it, then the shortcut: no sampler, the clipboard as it was. The locker's unlock gives picks back.
 echo "before the lock" | xclip -i -selection clipboard
 # A lock while the sampler shows takes the frozen desktop down at once: it must not stay above the locker.
 xdotool key ctrl+alt+super+c
-wait_for counted "Loupe shown" 2 || fail_with_shot "the pick before the lock brought up no loupe"
+wait_for logged 2 "Loupe shown" || fail_with_shot "the pick before the lock brought up no loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window before the lock"
 lock_session
-wait_for counted "Pick ended: the screen is locked" 1 || fail_with_shot "the lock did not end the pick"
+wait_for logged 1 "Pick ended: the screen is locked" || fail_with_shot "the lock did not end the pick"
 wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail_with_shot "the program did not see the lock"
 sampler_gone() { ! sampler_shows; }
 wait_for sampler_gone || fail_with_shot "the sampler stayed up after the lock"
-wait_for counted "Notches back" 2 || fail_with_shot "the notch did not come back after the lock"
+wait_for logged 2 "Notches back" || fail_with_shot "the notch did not come back after the lock"
 # Within the rest after that pick, but the lock is what refuses it.
 xdotool key ctrl+alt+super+c
-wait_for counted "Pick refused: the screen is locked" 1 || fail_with_shot "the shortcut's press while locked was not refused"
+wait_for logged 1 "Pick refused: the screen is locked" || fail_with_shot "the shortcut's press while locked was not refused"
 ! sampler_shows || fail_with_shot "a sampler showed while locked"
-[ "$(count "Pick began")" -eq 2 ] || fail "a pick began while locked"
+[ "$(log_count "Pick began")" -eq 2 ] || fail "a pick began while locked"
 [ "$(clipboard)" = "before the lock" ] || fail "a pick while locked changed the clipboard to '$(clipboard)'"
 shot locked
 locker_unlocks
 # The unlock reaches the program over the bus, the press over the X server: pressed again until it picks.
 picks_after_press() {
     xdotool key ctrl+alt+super+c
-    wait_for -t 2 counted "Pick began" "$1"
+    wait_for -t 2 logged "$1" "Pick began"
 }
 wait_for picks_after_press 3 || fail_with_shot "no pick after the unlock"
-wait_for counted "Loupe shown" 3 || fail_with_shot "the pick after the unlock brought up no loupe"
+wait_for logged 3 "Loupe shown" || fail_with_shot "the pick after the unlock brought up no loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window after the unlock"
 xdotool mousemove --sync 420 620 click 1
 wait_for copied || fail_with_shot "the pick after the unlock copied '$(clipboard)'"
-wait_for counted "Rest over" 3 || fail "the rest after the pick after the unlock did not end"
+wait_for logged 3 "Rest over" || fail "the rest after the pick after the unlock did not end"
 
 # Esc during a pick changes nothing. This time over a grid of colours, to look at the loupe.
 xsetroot -mod 6 6 -fg '#00C000' -bg '#2040FF'
 xdotool key ctrl+alt+super+c
-wait_for counted "Loupe shown" 4 || fail_with_shot "the Esc pick did not bring up the loupe"
+wait_for logged 4 "Loupe shown" || fail_with_shot "the Esc pick did not bring up the loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window for the Esc pick"
 xdotool mousemove --sync 700 500
 wait_settled 0 0 1920 1080 || true
@@ -104,8 +98,8 @@ top=$(xwininfo -root -children | grep -E '^ +0x' | grep -v '(has no name)' | hea
 [[ "$top" == *'"Pick a Color"'* ]] || fail_with_shot "a window stands above the sampler: $top"
 shot loupe
 xdotool key Escape
-wait_for counted "Sampler answered: cancelled" 2 || fail_with_shot "Esc did not cancel the pick"
-wait_for counted "Notches back" 4 || fail_with_shot "the notch did not come back after Esc"
+wait_for logged 2 "Sampler answered: cancelled" || fail_with_shot "Esc did not cancel the pick"
+wait_for logged 4 "Notches back" || fail_with_shot "the notch did not come back after Esc"
 copied || fail "Esc changed the clipboard to '$(clipboard)'"
 
 # A restart keeps the colour: stored, and offered again by the next run's history.
@@ -120,12 +114,10 @@ launch
 
 # The notch open: a right click on the eyedropper shows its menu with the colour.
 xsetroot -solid '#FF0000'
-xdotool mousemove 960 300
-xdotool mousemove 1010 18
-icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-nav_shows() { [ -n "$(icon_at "$1")" ]; }
+hover_notch
+nav_shows() { [ -n "$(nav_icon_at "$1")" ]; }
 wait_for nav_shows "Color Picker" || fail_with_shot "the notch did not open on its eyedropper"
-read -r ex ey < <(settled_read "${band[0]}" 0 "${band[2]}" 120 icon_at "Color Picker") ||
+read -r ex ey < <(settled_read "${band[0]}" 0 "${band[2]}" 120 nav_icon_at "Color Picker") ||
     fail_with_shot "the navigation bar kept moving"
 xdotool mousemove --sync "$ex" "$ey" click 3
 menu_line() { grep "Color picker menu at" "$log" | tail -1; }
@@ -138,7 +130,7 @@ xdotool key Escape
 # The clipboard page's strip copies the colour again, with its check mark.
 echo "something else" | xclip -i -selection clipboard
 wait_for nav_shows "Clipboard" || fail_with_shot "no clipboard icon in the navigation bar"
-read -r cx cy < <(icon_at "Clipboard")
+read -r cx cy < <(nav_icon_at "Clipboard")
 xdotool mousemove --sync "$cx" "$cy" click 1
 dot_at() { grep "Recent colour #FF0000 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 dot_shows() { [ -n "$(dot_at)" ]; }
@@ -150,16 +142,9 @@ wait_for grep -q "Strip check mark: #FF0000" "$log" || fail_with_shot "the strip
 shot strip
 wait_for grep -q "Strip check mark: none" "$log" || fail_with_shot "the check mark stayed"
 
-stored() {
-    python3 -c 'import json, sys
-v = json.load(open(sys.argv[1])).get(sys.argv[2])
-print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
-}
-stored_is() { [ "$(stored "$1")" = "$2" ]; }
-
 # "Copy as" › HSL in the menu.
 xdotool mousemove --sync "$ex" "$ey" click 3
-wait_for counted "Color picker menu at" 2 || fail_with_shot "the menu did not open again"
+wait_for logged 2 "Color picker menu at" || fail_with_shot "the menu did not open again"
 wait_settled 560 0 800 400 || true
 # Up wraps to "Copy as", Right opens it on "HEX".
 xdotool key Up Right Down Down Return
@@ -169,13 +154,10 @@ wait_for closed_notch_shown || fail_with_shot "the notch did not close"
 
 # Settings › Color Picker: RGB, one up from HSL in its "Copy as" choice; the next pick copies rgb(255, 0, 0).
 open_settings_from_tray
-read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-control_at() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-control_shows() { [ -n "$(control_at "$1")" ]; }
+read -r wx wy _ _ < <(window_geometry "$settings")
 click_sidebar ColorPicker || fail_with_shot "no Color Picker in the sidebar"
-wait_for control_shows colorPickerFormat || fail_with_shot "the Color Picker page did not show"
-read -r fx fy < <(wait_stable control_at colorPickerFormat)
+wait_for place_shows colorPickerFormat || fail_with_shot "the Color Picker page did not show"
+read -r fx fy < <(wait_stable place colorPickerFormat)
 xdotool mousemove --sync "$fx" "$fy" click 1
 wait_settled "$wx" "$wy" 800 600 || true
 shot settings
@@ -183,7 +165,7 @@ xdotool key Up Return
 wait_for stored_is colorPickerFormat rgb || fail_with_shot "the page stored $(stored colorPickerFormat), not rgb"
 xdotool mousemove --sync 400 600
 xdotool key ctrl+alt+super+c
-wait_for counted "Loupe shown" 1 || fail_with_shot "the pick after the restart did not bring up the loupe"
+wait_for logged 1 "Loupe shown" || fail_with_shot "the pick after the restart did not bring up the loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window for the RGB pick"
 xdotool mousemove --sync 420 620 click 1
 rgb_copied() { [ "$(clipboard)" = "rgb(255, 0, 0)" ]; }

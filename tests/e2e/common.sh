@@ -61,6 +61,29 @@ process_ended()
 }
 log=$work/lumrik.log
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
+# The settings file the program reads at its start (a journey writes its own before it starts the program).
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+# The journey's screenshots: start_screenshots empties a folder named after the script beside where ctest
+# runs it (or in LUMRIK_E2E_OUTPUT), $out; shot NAME saves the whole screen there as NAME.png, shot_area NAME
+# X Y W H a rectangle of it. fail_with_shot fails with a screenshot of the screen as it was.
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/$(basename "$0" .sh)
+start_screenshots() { rm -rf "$out" && mkdir -p "$out"; }
+shot() { import -window root "$out/$1.png"; }
+shot_area() { import -window root -crop "${4}x${5}+${2}+${3}" "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+# ImageMagick's own convert (a stand-in of the same name may come first on the path).
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+# The brightness (0 black ... 255 white) of one pixel of a screenshot taken with shot: shot_level NAME X Y
+shot_level() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*mean)]' info:; }
+# The grey level (0 black ... 255 white) of one pixel of the last screenshot named now (shot now): a few
+# pixels read from one moment. now_level X Y
+now_level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }
+# Mean brightness (0...1) of a rectangle of the screen: brightness W H X Y
+brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:mean]' info:; }
+# How many lines of the log have the text: log_count TEXT; whether there are N of them: logged N TEXT
+log_count() { grep -c "$1" "$log" || true; }
+logged() { [ "$(log_count "$2")" -ge "$1" ]; }
 # Lumrik logs its launch steps and the like at debug level, hidden by default: the scripts read them.
 export QT_LOGGING_RULES='com.quorvanta.app.*.debug=true'
 
@@ -207,6 +230,36 @@ screen_level()
 # The closed notch is drawn at the top centre (of a 1920-pixel screen) and stands still: it answers the
 # pointer from then on.
 closed_notch_shown() { [ "$(screen_level 960 2)" -lt 40 ] && wait_settled 560 0 800 40; }
+# Whether a pixel of the screen is dark (the notch's black) or grey (the journeys' grey desktop):
+# is_dark X Y, is_grey X Y
+is_dark() { [ "$(screen_level "$1" "$2")" -lt 40 ]; }
+is_grey()
+{
+    local level
+    level=$(screen_level "$1" "$2")
+    [ "$level" -gt 100 ] && [ "$level" -lt 160 ]
+}
+# Xvfb's screen file of a journey that reads frames ($fb), and framebuffer.py's readings of frames:
+# frame COMMAND ARGUMENTS... (see framebuffer.py)
+fb=${LUMRIK_E2E_FBDIR:+$LUMRIK_E2E_FBDIR/Xvfb_screen0}
+frame() { "$(dirname "${BASH_SOURCE[0]}")/framebuffer.py" "$@"; }
+# The screen's top band no longer changes: two frames a moment apart are the same there.
+top_still()
+{
+    cp "$fb" "$work/still.fb"
+    sleep 0.2 # the moment between the two frames compared
+    [ "$(frame differs "$work/still.fb" "$fb" 560 0 800 400)" -eq 0 ]
+}
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
+# Whether the notch is open or closed, told by its body left of the page (never under text, as a point in its
+# rows may be): dark while it is open.
+notch_open() { [ "$(screen_level 724 120)" -lt 60 ]; }
+notch_closed() { [ "$(screen_level 724 120)" -gt 60 ]; }
+# The pointer comes up from below onto the closed notch beside its centre, as a hand would: hovering opens it.
+hover_notch() { xdotool mousemove 960 300 mousemove 1010 18; }
 
 # Presses at X0 Y0 and carries what that grabs to X1 Y1 in twelve steps, as a hand would; there small moves
 # keep a drag talking to what is under it until CHECK succeeds. The button stays down.
@@ -232,6 +285,12 @@ drag_source_place()
 # The window that has the keyboard, as the window manager tells (0x…).
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 terminal_active() { [ "$(active)" = "$terminal" ]; }
+# The notch has the keyboard: the terminal the journey typed into has lost it.
+notch_has_keyboard() { ! terminal_active; }
+# The first window that shows with exactly the title given (its decimal id), and whether one shows:
+# window_of TITLE, window_named TITLE
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # Brings a window (0x… or decimal) to the front and waits until the window manager says it has the keyboard.
 # The request is sent again while waiting: a window manager busy with something else (a key chain of its
 # own, say) may drop one, and `xdotool windowactivate --sync` would then wait for ever.
@@ -335,13 +394,18 @@ shown_menu()
     done
     return 1
 }
+# Where a window is on the screen and its size: window_geometry ID prints x y width height.
+window_geometry()
+{
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2}
+        /Height:/ {h=$2} END {print x, y, w, h}'
+}
 # Whether the status menu shows, drawn and at rest: keys sent before it is up go elsewhere.
 menu_shows()
 {
     local menu x y w h
     menu=$(shown_menu) || return 1
-    read -r x y w h < <(xwininfo -id "$menu" | awk '/Absolute upper-left X:/ {x=$4}
-        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r x y w h < <(window_geometry "$menu")
     wait_settled "$x" "$y" "$w" "$h"
 }
 
@@ -389,6 +453,18 @@ open_settings_from_tray()
 # Where the settings window logged a control's place ("Settings control NAME at X Y"), and whether it has.
 place() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 place_shows() { [ -n "$(place "$1")" ]; }
+place_y() { place "$1" | awk '{print $2}'; }
+# The settings window ($settings) has gone from the screen.
+settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
+# A value of the settings file as its text ("unset" when there is none; true and false in lower case), and
+# whether it is that text: stored KEY, stored_is KEY TEXT
+stored()
+{
+    python3 -c 'import json, sys
+v = json.load(open(sys.argv[1])).get(sys.argv[2])
+print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
+}
+stored_is() { [ "$(stored "$1")" = "$2" ]; }
 # Clicks the settings sidebar's entry of a section, named without spaces (Crypto, LockScreen, Extras,
 # AppleIntelligence ...), where the sidebar says it is drawn. click_sidebar SECTION
 click_sidebar()
@@ -405,8 +481,7 @@ open_settings_section() { click_sidebar "$1" && wait_for place_shows "$2"; }
 open_notifications_settings()
 {
     open_settings_from_tray
-    read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-        /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    read -r wx wy _ _ < <(window_geometry "$settings")
     open_settings_section Notifications "$1"
 }
 
@@ -423,6 +498,29 @@ click_tour_card()
     read -r sx sy sw sh cx cy cw ch < <(tour_placement)
     xdotool mousemove --sync $((cx + cw / 2)) $((cy + 6)) click 1
 }
+# The first-run window's steps: mark_log marks the log's end, onboarding_shows STEP says whether the window
+# has logged showing STEP since (a page's button may share its text with one of an earlier page).
+log_from=1
+mark_log() { log_from=$(($(wc -l <"$log") + 1)); }
+onboarding_shows() { tail -n "+$log_from" "$log" | grep -q "Onboarding $1 at"; }
+
+# Where the program logged the centre of a banner's button, of a navigation icon of the open notch, of a tile
+# of the file tray (x y), and whether a banner has the button: banner_button_at TEXT, banner_has_button TEXT,
+# nav_icon_at NAME, tray_tile_at NAME
+banner_button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+banner_has_button() { [ -n "$(banner_button_at "$1")" ]; }
+nav_icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+tray_tile_at() { grep "Tray tile $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+# The coin strip of the markets page as it logged itself last, and where its add button is (x y).
+coin_strip_line() { grep 'Coin strip:' "$log" | tail -1; }
+coin_add_place() { coin_strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+
+# The clipboard's text; the y of row N (0 the newest, 22 points each below the header) of the open notch's
+# clipboard list.
+clip() { xclip -selection clipboard -o 2>/dev/null; }
+clipboard_row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
+# The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
+has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }
 
 # Whether trayer, the tray host of the scripts, has its panel up. The tree is read whole before it is
 # searched: grep -q would stop reading at the panel, and xwininfo, still writing, would end on a broken pipe,
@@ -578,6 +676,18 @@ secrets_up()
 }
 # How many saved faces the keyring holds.
 face_items() { secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -c "^attribute.account = template-v2" || true; }
+# The camera plays the pictures of another folder from its next look on (the link $frames is replaced at
+# once): camera_plays FOLDER
+camera_plays()
+{
+    ln -sfn "$1" "$frames.next"
+    mv -Tf "$frames.next" "$frames"
+}
+# How often the program has asked logind to unlock the session ($session).
+unlock_calls()
+{
+    login1 "$session" org.freedesktop.DBus.Mock.GetMethodCalls Unlock | grep -o 'uint64 [0-9]*' | wc -l
+}
 
 # The system's password check of this account through pam_wrapper's module $module: a service folder $pam
 # whose only password, $password, is one only the journey knows.

@@ -6,13 +6,8 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/compositor_shape
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root -crop 800x400+560+0 "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-level() { import -window root -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }
-is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
-is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ]; }
+start_screenshots
+notch_shot() { shot_area "$1" 560 0 800 400; }
 # Points inside the open notch's window (680 × 340 at the top centre) but off the closed notch.
 grey_around_closed_notch() { is_grey 700 300 && is_grey 960 200 && is_grey 1250 100; }
 # The pointer opens the notch and leaves it; it has closed and stands still.
@@ -20,13 +15,13 @@ hover_open_and_leave() { # name
     xdotool mousemove 960 5
     wait_for is_dark 960 120 || fail_with_shot "$1: hover did not open the notch"
     wait_settled 560 0 800 400
-    shot "$1-open"
+    notch_shot "$1-open"
     xdotool mousemove 960 700
     wait_for is_grey 960 120 || fail_with_shot "$1: leaving did not close the notch"
     wait_settled 560 0 800 400
 }
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
@@ -46,7 +41,7 @@ compositor=$!
 wait_for grep -q "A compositor runs" "$log" || fail_with_shot "the program did not see xcompmgr start"
 hover_open_and_leave composited
 grey_around_closed_notch || fail_with_shot "with xcompmgr the closed notch stands in a box"
-shot composited-closed
+notch_shot composited-closed
 
 # xcompmgr ends while nothing moves: the notch's window is cut to the notch at once.
 kill "$compositor"
@@ -55,7 +50,7 @@ compositor=
 wait_for grep -q "No compositor runs" "$log" || fail_with_shot "the program did not see xcompmgr end"
 wait_for grey_around_closed_notch || fail_with_shot "a black box stayed after xcompmgr ended"
 wait_settled 560 0 800 400
-shot after-compositor
+notch_shot after-compositor
 grey_around_closed_notch || fail_with_shot "a black box came back after xcompmgr ended"
 is_dark 960 2 || fail_with_shot "the closed notch went away with the compositor"
 
@@ -64,7 +59,7 @@ xcompmgr >"$work/xcompmgr.log" 2>&1 &
 compositor=$!
 wait_for sh -c "[ \$(grep -c 'A compositor runs' '$log') -ge 2 ]" || fail_with_shot "xcompmgr's return was missed"
 wait_settled 560 0 800 400
-shot composited-again
+notch_shot composited-again
 grey_around_closed_notch || fail_with_shot "with xcompmgr back the closed notch stands in a box"
 hover_open_and_leave composited-again
 grey_around_closed_notch || fail_with_shot "after a hover with xcompmgr back the closed notch stands in a box"

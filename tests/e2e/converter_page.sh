@@ -12,20 +12,13 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/converter_page
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
+start_screenshots
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
 
 printf '{\n  "converterEnabled": true,\n  "converterDefaultFromId": "EUR",\n  "converterDefaultToId": "BTC",\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "calendarEnabled": false,\n  "clipboardEnabled": false,\n  "onboardingCompleted": true\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 start_openbox
 xsetroot -solid '#808080'
@@ -40,8 +33,7 @@ notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 notch_active() { [ "$(active)" = "$notch" ]; }
 wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
-xdotool mousemove 960 300
-xdotool mousemove 1010 18
+hover_notch
 wait_for grep -q 'Converter page shown at' "$log" || fail_with_shot "hovering did not open the converter page"
 # The page grows with the notch: its place is the last one logged once the notch stands still.
 page_place() { grep 'Converter page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }

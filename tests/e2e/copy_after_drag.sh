@@ -9,15 +9,11 @@ e2e_reads_frames=1 # the screen is read from Xvfb's screen file: no screenshot g
 source "$(dirname "$0")/common.sh"
 drag_source=${LUMRIK_E2E_DRAG_SOURCE:?the drag source program (lumrik_e2e_drag_source)}
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/copy_after_drag
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-clip() { xclip -selection clipboard -o 2>/dev/null; }
+start_screenshots
 clip_is() { [ "$(clip)" = "$1" ]; }
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 start_openbox
 start_trayer
 xsetroot -solid '#808080'
@@ -63,24 +59,21 @@ xdotool mousemove --sync 300 900 click 1
 wait_for closed_notch_shown || fail_with_shot "the notch did not settle after the drop"
 
 # Opens the notch and clicks the page icon named NAME.
-icon_of() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-open_shown() { [ "$(screen_level 960 120)" -lt 40 ]; }
 # (Meta+Alt+N, the program's shortcut, with the pointer on the notch: just after a drop the notch does not
 # open on a hover for a moment.)
 open_page() { # NAME
     xdotool mousemove --sync 1000 12
-    open_shown || xdotool key super+alt+n
-    wait_for open_shown || fail_with_shot "Meta+Alt+N did not open the notch"
+    is_dark 960 120 || xdotool key super+alt+n
+    wait_for is_dark 960 120 || fail_with_shot "Meta+Alt+N did not open the notch"
     local x y
-    read -r x y < <(settled_read 460 0 1000 260 icon_of "$1") || fail_with_shot "no $1 icon in the open notch"
+    read -r x y < <(settled_read 460 0 1000 260 nav_icon_at "$1") || fail_with_shot "no $1 icon in the open notch"
     xdotool mousemove --sync "$x" "$y" click 1
 }
 
 # The tile is dragged out of the tray page into the file manager's folder.
 open_page "Files Tray"
 wait_for grep -q "Tray page shows 1 files" "$log" || fail_with_shot "the tray page did not open"
-tile_at() { grep "Tray tile $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-read -r tx0 ty0 < <(settled_read 460 0 1000 260 tile_at 0) || fail_with_shot "the tile did not settle"
+read -r tx0 ty0 < <(settled_read 460 0 1000 260 tray_tile_at 0) || fail_with_shot "the tile did not settle"
 read -r dx dy dw dh < <(xdotool getwindowgeometry --shell "$(manager_window)" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 # Into the folder's view, right of the side pane, where the file manager is told the drag is over it for a
@@ -97,12 +90,9 @@ shot dragged-out
 
 # A click on the older row puts its text back on the clipboard, where another program reads it.
 open_page Clipboard
-row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
 # The list column holds the two rows (white text on black).
-brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:mean]' info:; }
-has_rows() { awk -v m="$(brightness 250 44 930 76)" 'BEGIN { exit !(m > 0.03) }'; }
-wait_for has_rows || fail_with_shot "the clipboard page shows no rows"
-xdotool mousemove --sync 1000 "$(row_y 1)"
+wait_for has_rows 76 44 || fail_with_shot "the clipboard page shows no rows"
+xdotool mousemove --sync 1000 "$(clipboard_row_y 1)"
 wait_settled 927 42 272 160 || fail_with_shot "the clipboard list kept moving"
 shot before-copy
 xdotool click 1

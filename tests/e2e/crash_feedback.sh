@@ -11,12 +11,9 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/crash_feedback
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
+start_screenshots
 printf '{\n  "onboardingCompleted": true,\n  "shareCrashReports": true,\n  "shareUsageCountsOffered": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 make_site_certificate
 
@@ -55,13 +52,11 @@ logs=$(find "$crashes" -maxdepth 1 -name 'Lumrik-*.ips' | wc -l)
 xdotool mousemove --sync 20 900
 launch
 wait_for -t 90 grep -q "Found 1 crash logs to offer" "$log" || fail_with_shot "the crash log was not offered"
-button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-has_button() { [ -n "$(button_at "$1")" ]; }
-wait_for has_button Send || fail_with_shot "the banner has no Send button"
-read -r bx by < <(wait_stable button_at Send) || fail_with_shot "the banner kept moving"
+wait_for banner_has_button Send || fail_with_shot "the banner has no Send button"
+read -r bx by < <(wait_stable banner_button_at Send) || fail_with_shot "the banner kept moving"
 # The pointer on the banner's texts holds it up while it is looked at.
 xdotool mousemove --sync $((bx - 160)) "$by"
-read -r bx by < <(settled_read 560 30 800 70 button_at Send) || fail_with_shot "the banner kept moving"
+read -r bx by < <(settled_read 560 30 800 70 banner_button_at Send) || fail_with_shot "the banner kept moving"
 shot crash-banner
 xdotool mousemove --sync "$bx" "$by" click 1
 wait_for posted /api/crash || fail_with_shot "Send posted no report to /api/crash"

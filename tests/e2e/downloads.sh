@@ -11,20 +11,16 @@ binary=$1
 here=$(dirname "$0")
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/downloads
-mkdir -p "$out"
+start_screenshots
 drag_source=${LUMRIK_E2E_DRAG_SOURCE:?the drag source program (lumrik_e2e_drag_source)}
 downloads=$HOME/Downloads
 mkdir -p "$downloads" "$work/served"
 printf 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 printf '{\n  "onboardingCompleted": true,\n  "downloadsFolderConsent": true,\n  "cryptoShowInClosedNotch": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 head -c 204800 /dev/urandom >"$work/served/file.bin"
 head -c 4096 /dev/urandom >"$work/served/notes.bin"
 printf 'dragged\n' >"$work/dragged.txt"
-
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure; fail "$@"; }
 
 start_openbox
 start_trayer
@@ -47,20 +43,18 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 wait_for grep -q 'Downloads access watching' "$log" || fail "the downloads folder is not watched"
 
 banner_area=(560 30 800 70)
-button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-has_button() { [ -n "$(button_at "$1")" ]; }
 # The person goes for the banner: the pointer on it holds it up (it would leave after its time otherwise,
 # which a slow reading of the screen may outlast).
 # It rests on the texts, left of the Add to Tray button, where no button's hover look comes and goes.
 hold_banner() {
     local x y
-    read -r x y < <(wait_stable button_at 'Add to Tray') || fail_with_shot "no Add to Tray button"
+    read -r x y < <(wait_stable banner_button_at 'Add to Tray') || fail_with_shot "no Add to Tray button"
     xdotool mousemove --sync $((x - 140)) "$y"
 }
 # Presses a button of the banner where it rests.
 press_button() {
     local x y
-    read -r x y < <(settled_read "${banner_area[@]}" button_at "$1") || fail_with_shot "the $1 button kept moving"
+    read -r x y < <(settled_read "${banner_area[@]}" banner_button_at "$1") || fail_with_shot "the $1 button kept moving"
     xdotool mousemove --sync "$x" "$y" click 1
 }
 download() { curl -s --xattr -o "$downloads/$1" "http://127.0.0.1:$port/$1" || fail "curl failed"; }
@@ -104,9 +98,9 @@ close_banner
 
 # The first download: its banner, then Show in Folder.
 download file.bin
-wait_for has_button 'Show in Folder' || fail_with_shot "no downloads banner"
+wait_for banner_has_button 'Show in Folder' || fail_with_shot "no downloads banner"
 hold_banner
-read -r _ _ < <(settled_read "${banner_area[@]}" button_at 'Show in Folder') || fail_with_shot "the banner kept moving"
+read -r _ _ < <(settled_read "${banner_area[@]}" banner_button_at 'Show in Folder') || fail_with_shot "the banner kept moving"
 shot banner
 press_button 'Show in Folder'
 uri="file://$downloads/file.bin"

@@ -19,16 +19,12 @@ if [ ! -s "$portraits/grace_hopper.jpg" ] || [ ! -s /usr/share/dlib/shape_predic
     echo "SKIP: portraits (scripts/fetch_portraits.sh), the landmark model (libdlib-data) or libpam-wrapper missing"
     exit 77
 fi
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/face_enrolment
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
+start_screenshots
 
 # The camera's pictures.
 make_turning_head
 # The system's password check: this account with a password only this journey knows.
 make_password_check
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 
 # The keyring: its login keyring made and unlocked in the journey's home.
@@ -44,8 +40,7 @@ LUMRIK_TEST_PAM_DIR=$pam LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FRAMES_PACED=1 "
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 
 open_settings_section LockScreen faceSetUp || fail_with_shot "the Lock Screen page did not show"
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the page kept changing"
@@ -71,8 +66,7 @@ wait_for grep -q "Owner check passed" "$log" || fail_with_shot "the login passwo
 # The ring fills: a picture of it while some ticks are green and the scan goes on (a machine that finishes
 # the scan between two looks gets none).
 sheet_box() {
-    xwininfo -id "$sheet" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+    window_geometry "$sheet"
 }
 # Thousandths of the sheet drawn in the ticks' green.
 green_share() {

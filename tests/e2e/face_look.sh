@@ -17,7 +17,7 @@ fi
 frames=$work/frames
 mkdir -p "$frames"
 cp "$portraits/grace_hopper.jpg" "$frames/"
-printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 
 start_openbox
 start_trayer

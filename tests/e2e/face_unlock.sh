@@ -25,12 +25,8 @@ if [ ! -s "$portraits/grace_hopper.jpg" ] || [ ! -s "$portraits/astronaut.png" ]
     echo "SKIP: portraits (scripts/fetch_portraits.sh) or the landmark model (libdlib-data) missing"
     exit 77
 fi
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/face_unlock
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' >"$defaults"
 
 # The camera's pictures, one folder for each scene; LUMRIK_TEST_FRAMES names a link to the one playing,
@@ -42,10 +38,6 @@ mkdir -p "$work/other" "$work/nobody"
 cp "$portraits/grace_hopper.jpg" "$work/other/"
 convert -size 640x480 xc:gray50 "$work/nobody/empty.png"
 frames=$work/frames
-camera_plays() {
-    ln -sfn "$1" "$frames.next"
-    mv -Tf "$frames.next" "$frames"
-}
 camera_plays "$work/other"
 
 start_keyring
@@ -72,10 +64,7 @@ band=(560 0 800 40)
 wait_settled "${band[@]}" || fail_with_shot "the notch did not settle"
 notch_before=$(screen_digest "${band[@]}")
 
-# The program's Unlock calls on our session, and on the manager any unlock of all sessions.
-unlock_calls() {
-    login1 "$session" org.freedesktop.DBus.Mock.GetMethodCalls Unlock | grep -o 'uint64 [0-9]*' | wc -l
-}
+# The program's unlocks of all sessions on the manager (its Unlock calls on our session: unlock_calls).
 no_unlock_sessions() {
     local method
     for method in UnlockSessions UnlockSession; do
@@ -87,9 +76,6 @@ locked_hint() {
         --method org.freedesktop.DBus.Properties.Get org.freedesktop.login1.Session LockedHint
 }
 unlocked() { locked_hint | grep -q false; }
-count() { grep -c "$1" "$log" || true; }
-# Waits until the log has N lines with the text: logged N TEXT
-logged() { [ "$(count "$2")" -ge "$1" ]; }
 # Someone could come back: since_lock is the time of the lock.
 away() { away_since "$since_lock"; }
 notch_back() { [ "$(screen_digest "${band[@]}")" = "$notch_before" ]; }
@@ -209,7 +195,7 @@ wait_for notch_back || fail_with_shot "the notch did not return after the face u
 
 no_unlock_sessions || fail "all sessions were asked to unlock"
 ! grep -qi "keycode\|keysym" "$log" || fail "a key code reached the log"
-[ "$(count "Frame source opened")" = "$(count "Face camera stopped after")" ] || fail "a camera was left open"
+[ "$(log_count "Frame source opened")" = "$(log_count "Face camera stopped after")" ] || fail "a camera was left open"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 wait_settled "${band[@]}" || true
 shot after
@@ -232,13 +218,11 @@ wait_for logged 2 "Lock: armed" || fail_with_shot "the lock was not armed with t
 wait_for logged 1 'not set up with the camera in use ("Desk Camera")' ||
     fail_with_shot "the camera without the face was not noticed"
 locker_unlocks
-button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-has_button() { [ -n "$(button_at "$1")" ]; }
-wait_for has_button "Set Up" || fail_with_shot "no camera hint after the unlock"
-read -r bx by < <(wait_stable button_at "Set Up") || fail_with_shot "the hint kept moving"
+wait_for banner_has_button "Set Up" || fail_with_shot "no camera hint after the unlock"
+read -r bx by < <(wait_stable banner_button_at "Set Up") || fail_with_shot "the hint kept moving"
 # The pointer on the banner's texts holds it up while it is looked at.
 xdotool mousemove --sync $((bx - 160)) "$by"
-read -r bx by < <(settled_read 560 30 800 70 button_at "Set Up") || fail_with_shot "the hint kept moving"
+read -r bx by < <(settled_read 560 30 800 70 banner_button_at "Set Up") || fail_with_shot "the hint kept moving"
 shot camera_hint
 xdotool mousemove --sync "$bx" "$by" click 1
 wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail_with_shot "Set Up did not open the settings"

@@ -8,12 +8,9 @@ binary=$1
 source "$(dirname "$0")/common.sh"
 drag_source=${LUMRIK_E2E_DRAG_SOURCE:?the drag source program (lumrik_e2e_drag_source)}
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/file_drop
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
+start_screenshots
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 start_openbox
 xsetroot -solid '#808080'
 

@@ -11,12 +11,9 @@ source "$(dirname "$0")/common.sh"
 drag_source=${LUMRIK_E2E_DRAG_SOURCE:?the drag source program (lumrik_e2e_drag_source)}
 drop_target=${LUMRIK_E2E_DROP_TARGET:?the drop target program (lumrik_e2e_drop_target)}
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/file_tray
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
+start_screenshots
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 start_openbox
 start_trayer
 xsetroot -solid '#808080'
@@ -96,10 +93,9 @@ read -r ix iy < <(settled_read 460 0 1000 260 tray_icon) || fail_with_shot "no t
 terminal_active || fail_with_shot "opening the notch by hovering took the keyboard (active $(active))"
 xdotool mousemove --sync "$ix" "$iy" click 1
 wait_for grep -q "Tray page shows 5 files" "$log" || fail_with_shot "the tray page did not open with five files"
-tile_at() { grep "Tray tile $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-read -r x0 y0 < <(settled_read 460 0 1000 260 tile_at 0) || fail_with_shot "the tiles did not settle"
-read -r x1 y1 < <(tile_at 1)
-read -r x2 y2 < <(tile_at 2)
+read -r x0 y0 < <(settled_read 460 0 1000 260 tray_tile_at 0) || fail_with_shot "the tiles did not settle"
+read -r x1 y1 < <(tray_tile_at 1)
+read -r x2 y2 < <(tray_tile_at 2)
 echo "tiles at $x0,$y0 $x1,$y1 $x2,$y2"
 
 # Hovering over the tiles never takes the keyboard.
@@ -145,7 +141,7 @@ two_menus() { [ "$(menus)" -ge 2 ]; }
 
 # Convert to › PNG from the menu of the 10,000-page PDF (the fourth tile): it stops at its budget at once, and
 # the tile says so on its details line (in orange, where the size and type were) and in its tool tip.
-read -r x3 y3 < <(tile_at 3)
+read -r x3 y3 < <(tray_tile_at 3)
 xdotool mousemove --sync "$x3" "$y3" click 3
 wait_for menu_shows || fail_with_shot "no menu on the PDF's tile"
 xdotool key Down Down Down Down Right
@@ -176,7 +172,7 @@ wait_for grep -q "Tray page shows 6 files" "$log" || fail_with_shot "the convert
 
 # A tile dragged out lands in the other program's window.
 wait_settled 460 0 1000 260
-read -r x1 y1 < <(settled_read 460 0 1000 260 tile_at 1)
+read -r x1 y1 < <(settled_read 460 0 1000 260 tray_tile_at 1)
 target_window=$(xdotool search --onlyvisible --name '^drop-target$' | head -1)
 read -r tx ty < <(xdotool getwindowgeometry --shell "$target_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 carry "$x1" "$y1" $((tx + 80)) $((ty + 80)) grep -qx over "$work/target.out" ||

@@ -11,11 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 e2e_reads_frames=1
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/full_disk
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+start_screenshots
 source "$here/suggestion_banner.sh"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER

@@ -19,10 +19,7 @@ fi
 package=$(realpath "$package")
 export LUMRIK_PACKAGE=$package
 source "$here/common.sh"
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/installed_package
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
+start_screenshots
 pid=
 tray_pid=
 trap 'end_journey "${pid:-}" "${tray_pid:-}" "${wm:-}"' EXIT
@@ -40,7 +37,7 @@ done
 [ -s "$root/usr/share/icons/hicolor/symbolic/apps/$icon-symbolic.svg" ] || fail "no symbolic status icon"
 grep -qx '@include common-auth' "$root/etc/pam.d/lumrik" || fail "the PAM service does not include common-auth"
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 start_openbox
 xsetroot -solid '#808080'
 start_trayer
@@ -79,8 +76,7 @@ wait_for closed_notch_shown || fail_with_shot "the notch did not close when the 
 open_settings_from_tray
 wait_for place_shows launchAtLogin || fail_with_shot "Settings › General offers no Launch at login switch"
 ! grep -q "Settings control launchAtLogin.unavailable" "$log" || fail "the installed copy counts as not installed"
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window never came to rest"
 import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$out/settings-general.png"
 autostart=$XDG_CONFIG_HOME/autostart/com.quorvanta.app.desktop

@@ -13,13 +13,10 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/keep_awake
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "quitAllEnabled": true,\n  "quitAllAfterAction": "sleep",\n  "quitAllKeepOpen": ["xterm"]\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 # The xlogos' desktop entry, with an icon of its own: the waiting banner shows it.
 mkdir -p "$XDG_DATA_HOME/applications"
@@ -30,8 +27,7 @@ printf '[Desktop Entry]\nType=Application\nName=X Logo\nExec=xlogo\nIcon=%s\n' "
 start_system_bus
 /usr/bin/python3 -m dbusmock --system -t logind >"$work/logind.log" 2>&1 &
 logind=$!
-login1() { gdbus call --system --dest org.freedesktop.login1 --object-path /org/freedesktop/login1 --method "$@"; }
-wait_for login1 org.freedesktop.login1.Manager.ListInhibitors || fail "the logind stand-in did not start"
+wait_for login1 /org/freedesktop/login1 org.freedesktop.login1.Manager.ListInhibitors || fail "the logind stand-in did not start"
 /usr/bin/python3 -m dbusmock --session org.freedesktop.ScreenSaver /org/freedesktop/ScreenSaver \
     org.freedesktop.ScreenSaver >"$work/screensaver.log" 2>&1 &
 saver=$!
@@ -40,10 +36,10 @@ wait_for saver_call org.freedesktop.DBus.Mock.AddMethod org.freedesktop.ScreenSa
     fail "the screensaver stand-in did not start"
 saver_call org.freedesktop.DBus.Mock.AddMethod org.freedesktop.ScreenSaver UnInhibit u '' '' >/dev/null
 # How many sleep locks logind holds; how often a method of a stand-in was called.
-inhibitors() { login1 org.freedesktop.login1.Manager.ListInhibitors | grep -o "'Lumrik Keep Awake'" | wc -l; }
+inhibitors() { login1 /org/freedesktop/login1 org.freedesktop.login1.Manager.ListInhibitors | grep -o "'Lumrik Keep Awake'" | wc -l; }
 # (each call is listed with its arguments, a list of variants: "[<").
 saver_calls() { saver_call org.freedesktop.DBus.Mock.GetMethodCalls "$1" | grep -o "\[<" | wc -l; }
-suspends() { login1 org.freedesktop.DBus.Mock.GetMethodCalls Suspend | grep -o "\[<" | wc -l; }
+suspends() { login1 /org/freedesktop/login1 org.freedesktop.DBus.Mock.GetMethodCalls Suspend | grep -o "\[<" | wc -l; }
 # Checks for wait_for, which runs them again each time: counted NAME N.
 counted() { [ "$("$1" "${@:3}")" -eq "$2" ]; }
 
@@ -128,12 +124,10 @@ xdotool search --onlyvisible --class xlogo >/dev/null || fail_with_shot "the xlo
 # Settings › Extras: the three blocks in order.
 xdotool mousemove --sync 300 900
 open_settings_from_tray
-read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+read -r wx wy _ _ < <(window_geometry "$settings")
 open_settings_section Extras keepAwakeActive || fail_with_shot "the Extras page did not show"
 wait_for place_shows quitAllEnabled || fail_with_shot "the Quit All & Sleep group is not on the page"
-y_of() { place "$1" | awk '{print $2}'; }
-[ "$(y_of keepAwakeActive)" -lt "$(y_of quitAllEnabled)" ] || fail_with_shot "the groups are out of order"
+[ "$(place_y keepAwakeActive)" -lt "$(place_y quitAllEnabled)" ] || fail_with_shot "the groups are out of order"
 wait_settled "$wx" "$wy" 400 400 || true
 shot extras
 

@@ -33,8 +33,7 @@ fi
 
 # The program stays up while it draws the window to its rest.
 welcome=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
-read -r ox oy ow oh < <(xwininfo -id "$welcome" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r ox oy ow oh < <(window_geometry "$welcome")
 wait_settled "$ox" "$oy" "$ow" "$oh" || fail "the first-run window never came to rest"
 kill -0 "$pid" 2>/dev/null || fail "the program did not stay running"
 

@@ -11,10 +11,7 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/live_activities
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
 # The Clock timers store's folder (empty for now) and the test's Clock application.
 store=$work/clock-timers
@@ -23,7 +20,7 @@ started=$work/clock-started
 printf '[Desktop Entry]\nType=Application\nName=Test Clock\nExec=touch %s\n' "$started" \
     >"$XDG_DATA_HOME/applications/lumrik-test-clock.desktop"
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "clockTimerHUDEnabled": true,\n  "clockTimerStoreFolder": "%s",\n  "clockAppDesktopEntry": "lumrik-test-clock"\n}\n' \
-    "$store" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    "$store" >"$defaults"
 
 start_sound_server speakers=Speakers headphones=Headphones
 server=$sound_server
@@ -120,12 +117,11 @@ for control in clockTimerHUDEnabled chargingHUDEnabled batteryAlertUnpluggedEnab
     batteryAlertFullEnabled liveActivities notificationSound; do
     wait_for place_shows "$control" || fail_with_shot "$control is not on the page"
 done
-y_of() { place "$1" | awk '{print $2}'; }
 # The banner switches show only where a banner of theirs can come (none may here); the blocks shown keep
 # their order.
-order="$(y_of liveActivities)"
-place_shows notificationBanners && order="$order $(y_of notificationBanners)"
-order="$order $(y_of notificationSound)"
+order="$(place_y liveActivities)"
+place_shows notificationBanners && order="$order $(place_y notificationBanners)"
+order="$order $(place_y notificationSound)"
 [ "$(echo "$order" | tr ' ' '\n' | sort -n | tr '\n' ' ')" = "$order " ] ||
     fail_with_shot "the blocks are out of order: $order"
 wait_settled "$wx" "$wy" 400 400 || true

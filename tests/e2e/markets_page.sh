@@ -8,15 +8,7 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/markets_page
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 # The watchlist is a plain JSON list in the settings file.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": false,' \
     '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
@@ -35,19 +27,16 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 # Hovering opens the notch on the markets page: the strip holds BTC.
 xdotool mousemove 960 300
 xdotool mousemove --sync 1010 18
-strip_line() { grep 'Coin strip:' "$log" | tail -1; }
 wait_for -t 30 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" ||
     fail_with_shot "the markets page showed no strip (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 # The plus button is clicked where it rests once the page has moved in.
-add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
-read -r addx addy < <(settled_read "${notch_area[@]}" add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
+read -r addx addy < <(settled_read "${notch_area[@]}" coin_add_place) || fail_with_shot "no plus button at rest in: $(coin_strip_line)"
 notch_settled
 shot page
 terminal_active || fail_with_shot "opening the markets page took the keyboard"
 
 # The plus button opens the add-market sheet, which takes the keyboard.
 xdotool mousemove --sync "$addx" "$addy" click 1
-notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard || fail_with_shot "the add-market sheet did not take the keyboard"
 notch_settled
 shot sheet-open
@@ -61,8 +50,8 @@ added() { grep -q '"trackedStockSymbols".*AAPL' "$defaults"; }
 wait_for added || fail_with_shot "AAPL was not followed: $(cat "$defaults")"
 wait_for terminal_active || fail_with_shot "the keyboard did not go back to the user's window"
 wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'stock:AAPL@'" ||
-    fail_with_shot "the strip never showed AAPL: $(strip_line)"
-strip_line | grep -q 'BTC@' || fail "BTC left the strip: $(strip_line)"
+    fail_with_shot "the strip never showed AAPL: $(coin_strip_line)"
+coin_strip_line | grep -q 'BTC@' || fail "BTC left the strip: $(coin_strip_line)"
 notch_settled
 shot added
 kill -0 "$pid" 2>/dev/null || fail "the program ended"

@@ -10,18 +10,14 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 e2e_reads_frames=1 # frames are read from Xvfb's screen file while the notch moves
 source "$here/common.sh"
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
-frame() { "$here/framebuffer.py" "$@"; }
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/music_cover_flight
-mkdir -p "$out"
+start_screenshots
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 calls=$work/calls.txt
 start_music_player "$calls" "Flight Song" "Flight Artist"
-shot() { import -window root "$out/$1.png"; }
 # The box "x0 y0 x1 y1" of the cover in the leading half of the notch now, or "none" (the bars beside
 # the closed notch's trailing wing take the cover's tint).
 cover_now() { frame cover "$fb" 600 950 240 | cut -d' ' -f2-; }

@@ -12,10 +12,9 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/music_journey
-mkdir -p "$out"
+start_screenshots
 printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
 # Only music counts as now playing: the player is known as a music player by its desktop entry.
@@ -28,9 +27,6 @@ film=$!
 wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.vlc || fail "the film player did not start"
 
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
-shot() { import -window root "$out/$1.png"; }
 # The x of the first pixel of row Y between X0 and X1 whose colour is the cover's (orange-red), or nothing.
 cover_x() { # name y x0 x1
     "$magick" "$out/$1.png" -crop "$(($4 - $3))x1+$3+$2" +repage -depth 8 txt:- |
@@ -73,17 +69,17 @@ lit=$("$magick" "$work/bars_a-bars.png" -colorspace Gray -threshold 40% -format 
 [ "${lit%.*}" -gt 6 ] || fail "no bars drawn beside the cover (see $out/bars_a.png)"
 
 # The player moves on by itself (as at a track's end): the strip grows under the closed row, then leaves.
-brightness() { "$magick" "$out/$1.png" -crop "1x1+960+$2" +repage -colorspace Gray -depth 8 txt:- |
+centre_level() { "$magick" "$out/$1.png" -crop "1x1+960+$2" +repage -colorspace Gray -depth 8 txt:- |
     awk -F'[(),: ]+' 'NR > 1 { print $3 }'; }
 shot before_strip
-[ "$(brightness before_strip 46)" -gt 200 ] || fail "something under the closed row before the change"
-strip_shown() { shot strip; [ "$(brightness strip 46)" -lt 60 ]; }
+[ "$(centre_level before_strip 46)" -gt 200 ] || fail "something under the closed row before the change"
+strip_shown() { shot strip; [ "$(centre_level strip 46)" -lt 60 ]; }
 # Timed from the change: a loaded machine may see the strip late, never gone early.
 changed_at=$(date +%s.%N)
 dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.fakeplayer /org/mpris/MediaPlayer2 \
     org.mpris.MediaPlayer2.Player.Next
 wait_for strip_shown || fail "no strip after the track change (see $out/strip.png)"
-strip_gone() { shot strip_gone; [ "$(brightness strip_gone 46)" -gt 200 ]; }
+strip_gone() { shot strip_gone; [ "$(centre_level strip_gone 46)" -gt 200 ]; }
 wait_for strip_gone || fail "the strip stayed (see $out/strip_gone.png)"
 lasted=$(echo "$(date +%s.%N) - $changed_at" | bc)
 echo "strip gone about ${lasted}s after the change"

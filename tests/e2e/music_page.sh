@@ -11,14 +11,11 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 e2e_reads_frames=1
 source "$here/common.sh"
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
-frame() { "$here/framebuffer.py" "$@"; }
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/music_page
-mkdir -p "$out"
+start_screenshots
 # Without the market pages the open notch shows the music page.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 start_openbox
@@ -28,10 +25,6 @@ start_terminal "Typing here" "cat > $typed"
 calls=$work/calls.txt
 start_music_player "$calls" "Page Song" "Page Artist"
 
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure; fail "$* (see $out/failure.png)"; }
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
 # The colour at x y of a screenshot as "r g b".
 pixel() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | awk -F'[(),: ]+' 'NR > 1 { print $3, $4, $5 }'; }
 

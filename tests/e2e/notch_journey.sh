@@ -18,28 +18,15 @@
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
-    # Xvfb keeps its screen in a file: frames are read from it while the notch moves.
-    LUMRIK_E2E_FBDIR=$(mktemp -d)
-    export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
-fi
+e2e_reads_frames=1 # Xvfb keeps its screen in a file: frames are read from it while the notch moves.
 source "$here/common.sh"
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
-frame() { "$here/framebuffer.py" "$@"; }
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_journey
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-
-level() { frame pixel "$fb" "$1" "$2"; }
-is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
-is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ]; }
+start_screenshots
 
 # No tour, and no prices (the providers point at a closed port: their outage banner would come and go,
 # under the notch while its frames are read): the music and clipboard pages, not the markets or converter.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 start_openbox
 xsetroot -solid '#808080'
@@ -126,7 +113,6 @@ wait_for grep -q 'typed after the notch' "$typed" || fail "the terminal did not 
 # 3. Every navigation icon does something.
 open_by_hover nav
 # The pointer rests inside the open notch, off the row of icons; the notch is read once it stands still.
-notch_settled() { wait_settled 560 0 800 420 || fail_with_shot "the notch kept moving"; }
 xdotool mousemove 960 100
 notch_settled
 cp "$fb" "$work/nav-before.fb"

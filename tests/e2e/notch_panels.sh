@@ -6,7 +6,7 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 
 # A window beneath the notch that can tell the pointer is over it.
 start_desktop -geometry 1920x1080+0+0

@@ -8,16 +8,13 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_eur
-mkdir -p "$out"
+start_screenshots
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 trap 'end_journey "$server"' EXIT
 # Frankfurter answers 404 (no sample of it exists), so the rates come from the currency-api file.
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
 
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
 flips()
 {
     "$magick" "$1" -crop "360x1+960+$2" +repage -colorspace gray -threshold 25% txt:- |
@@ -44,7 +41,7 @@ run_in()
     local currency=$1
     # The converter page is off: it refreshes the rates whenever the notch shows, whatever the display currency.
     printf '{\n  "onboardingCompleted": true,\n  "converterEnabled": false,\n  "cryptoCurrency": "%s"\n}\n' "$currency" \
-        >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+        >"$defaults"
     "$binary" >"$log" 2>&1 &
     pid=$!
     wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel ($currency)"
@@ -70,7 +67,7 @@ difference=$("$magick" compare -metric AE "$out/USD-wing.png" "$out/EUR-wing.png
 [ "${difference%% *}" != 0 ] || fail "the closed notch shows the same price in dollars and euros"
 
 # The fetched rates are kept, and the stored price is in euros at the served rate.
-/usr/bin/python3 - "$XDG_CONFIG_HOME/Lumrik/defaults.conf" "$XDG_DATA_HOME/Lumrik/MarketData/last-prices.json" <<'PY' || fail "stored rates or prices are wrong"
+/usr/bin/python3 - "$defaults" "$XDG_DATA_HOME/Lumrik/MarketData/last-prices.json" <<'PY' || fail "stored rates or prices are wrong"
 import json, sys
 defaults = json.load(open(sys.argv[1]))
 rates = defaults["fxRates"]  # a plain record in the settings file

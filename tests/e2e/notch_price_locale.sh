@@ -10,9 +10,8 @@ source "$(dirname "$0")/common.sh"
 locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || fail "the de_DE.UTF-8 locale is missing (scripts/deps.sh test makes it)"
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_locale
-mkdir -p "$out"
-printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+start_screenshots
+printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 trap 'end_journey "$server"' EXIT
@@ -23,8 +22,6 @@ xdotool mousemove --sync 20 900
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
 # How often the brightness along a row of the closed notch's right wing (from the display's centre on, where
 # the price is drawn) flips between dark and light: once for a wing without text (its edge against the
 # white desktop), many times with the digits of a price in it.
@@ -55,7 +52,7 @@ wait "$pid" || fail "exit status $?"
 # Stocks alone in the closed notch, Apple followed: its quote comes from the Yahoo chart sample.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoShowInClosedNotch": false,' '  "stocksEnabled": true,' '  "stocksShowInClosedNotch": true,' \
-    '  "trackedStockSymbols": ["AAPL"]' '}' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 : >"$work/requests"
 "$binary" >"$log" 2>&1 &
 pid=$!

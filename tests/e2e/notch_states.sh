@@ -8,29 +8,22 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_states
-mkdir -p "$out"
+start_screenshots
 # No prices in the closed notch: the price store stays idle and posts no outage banner of its own.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 # A white desktop: a window of one colour under the panel, a little short of the display so that it does
 # not count as a full-screen window (which would tuck the notch away).
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
-shot() { import -window root "$out/$1.png"; }
-# ImageMagick's own convert (a stand-in of the same name may come first on the path).
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
-# The brightness (0 black … 255 white) of one pixel of a screenshot.
-level() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*mean)]' info:; }
-dark() { [ "$(level "$1" "$2" "$3")" -lt 60 ] || fail "$1: ($2, $3) should be the notch, is $(level "$1" "$2" "$3")"; }
-light() { [ "$(level "$1" "$2" "$3")" -gt 200 ] || fail "$1: ($2, $3) should be the desktop, is $(level "$1" "$2" "$3")"; }
+dark() { [ "$(shot_level "$1" "$2" "$3")" -lt 60 ] || fail "$1: ($2, $3) should be the notch, is $(shot_level "$1" "$2" "$3")"; }
+light() { [ "$(shot_level "$1" "$2" "$3")" -gt 200 ] || fail "$1: ($2, $3) should be the desktop, is $(shot_level "$1" "$2" "$3")"; }
 
 # Waits (up to the given seconds) until a fresh screenshot shows the pixel dark or light with the notch at
 # rest (the other pixels of the state are read in that screenshot).
 shows() { # name dark|light x y
     shot "$1"
-    if [ "$2" = dark ]; then [ "$(level "$1" "$3" "$4")" -lt 60 ]; else [ "$(level "$1" "$3" "$4")" -gt 200 ]; fi
+    if [ "$2" = dark ]; then [ "$(shot_level "$1" "$3" "$4")" -lt 60 ]; else [ "$(shot_level "$1" "$3" "$4")" -gt 200 ]; fi
 }
 at_rest_shows() { shows "$@" && wait_settled 560 0 800 420 && shows "$@"; }
 await() { # name seconds dark|light x y

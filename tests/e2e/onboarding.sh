@@ -29,11 +29,7 @@ if [ ! -s "$portraits/grace_hopper.jpg" ] || [ ! -s /usr/share/dlib/shape_predic
     echo "SKIP: portraits (scripts/fetch_portraits.sh), the landmark model (libdlib-data) or libpam-wrapper missing"
     exit 77
 fi
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/onboarding
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 setting() { # key
     /usr/bin/python3 -c 'import json, sys
 print(json.dumps(json.load(open(sys.argv[1])).get(sys.argv[2]), separators=(",", ":")))' "$defaults" "$1" 2>/dev/null
@@ -59,8 +55,7 @@ wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail_with_sh
 grep -q "Onboarding window shown (required) steps 5" "$log" || fail_with_shot "the tour has no Face Unlock page"
 window=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
 geometry() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+    window_geometry "$window"
 }
 read -r wx wy ww wh < <(wait_stable geometry)
 [ "$ww" -eq 760 ] && [ "$wh" -eq 640 ] || fail_with_shot "window $ww x $wh"
@@ -75,15 +70,10 @@ shot welcome
 
 # A place logged by the window's buttons and choices (each time one shows or moves), once the window stands
 # still.
-place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-# Whether one showed since the log's length was marked (a page's button may share its text with one of an
-# earlier page).
-log_from=1
-mark() { log_from=$(($(wc -l <"$log") + 1)); }
-shows() { tail -n "+$log_from" "$log" | grep -q "Onboarding $1 at"; }
+onboarding_place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 press() { # "button TEXT" or "choice NAME"
     local at
-    at=$(settled_read "$wx" "$wy" "$ww" "$wh" place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
+    at=$(settled_read "$wx" "$wy" "$ww" "$wh" onboarding_place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
     # shellcheck disable=SC2086 # two numbers
     xdotool mousemove --sync $at click 1
 }
@@ -123,17 +113,17 @@ window_settled
 shot privacy
 refused 4
 
-mark
+mark_log
 press "button Continue"
-wait_for shows "button Set Up Face Unlock" || fail_with_shot "no Face Unlock page"
+wait_for onboarding_shows "button Set Up Face Unlock" || fail_with_shot "no Face Unlock page"
 window_settled
 shot face-intro
 [ "$(face_items)" = 0 ] || fail "a face item before the set-up"
 
 # The password field takes the keyboard as it shows: typed without a click. A wrong password first.
-mark
+mark_log
 press "button Set Up Face Unlock"
-wait_for shows "button Save" || fail_with_shot "no password field"
+wait_for onboarding_shows "button Save" || fail_with_shot "no password field"
 window_settled
 xdotool type --delay 40 "not-the-password"
 xdotool key Return
@@ -141,21 +131,21 @@ wait_for grep -q "Owner check refused the password" "$log" || fail_with_shot "th
 window_settled
 shot face-password-refused
 # The field is empty again and keeps the keyboard; the right password starts the scan.
-mark
+mark_log
 xdotool type --delay 40 "$password"
 xdotool key Return
 wait_for grep -q "Owner check passed" "$log" || fail_with_shot "the login password was not accepted"
-wait_for shows "button Cancel" || fail_with_shot "the scan did not start"
+wait_for onboarding_shows "button Cancel" || fail_with_shot "the scan did not start"
 wait_for -t 90 grep -qE "Enrolled|Enrolment failed" "$log" || fail_with_shot "the scan did not end"
 grep -q "Enrolled" "$log" || fail_with_shot "the scan failed: $(grep 'Enrolment failed' "$log" | tail -1)"
-wait_for shows "button Continue" || fail_with_shot "no Continue after the scan"
+wait_for onboarding_shows "button Continue" || fail_with_shot "no Continue after the scan"
 window_settled
 shot face-scanned
 [ "$(face_items)" = 1 ] || fail_with_shot "no face item in the keyring after the scan"
 
-mark
+mark_log
 press "button Continue"
-wait_for shows "button Continue" || fail_with_shot "the footer's Continue did not show"
+wait_for onboarding_shows "button Continue" || fail_with_shot "the footer's Continue did not show"
 enabled() { [ "$(setting faceUnlockEnabled)" = true ]; }
 wait_for enabled || fail_with_shot "Face Unlock was not switched on"
 window_settled
@@ -167,9 +157,9 @@ secret-tool search --all service com.quorvanta.app.faceunlock >"$work/items.txt"
 ! grep -rlq --exclude-dir=pam "$password" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" ||
     fail "the password is in a file of the program"
 
-mark
+mark_log
 press "button Continue"
-wait_for shows "button Start Using Lumrik" || fail_with_shot "no finish page"
+wait_for onboarding_shows "button Start Using Lumrik" || fail_with_shot "no finish page"
 window_settled
 shot finish
 

@@ -11,17 +11,12 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/price_alert
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
+start_screenshots
 command -v dunst >/dev/null || fail "dunst is not installed (scripts/deps.sh)"
 
 alert='[{"id":"6F1D2C3B-4A59-4E68-9C7B-8A9D0E1F2A3B","coinId":"BTC","symbol":"BTC","targetPrice":30000,"currency":"USD","direction":"above","isActive":true,"createdAt":800000000,"repeatMode":"once","cooldown":3600,"awaitsReset":false}]'
 printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true,\n  "priceAlerts": %s\n}\n' \
-    "$alert" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    "$alert" >"$defaults"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 start_openbox
@@ -42,10 +37,8 @@ pid=$!
 trap 'end_journey "$pid" "$server" "$wm" "$dunst_pid"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }
-now() { import -window root "$out/now.png"; }
 # The banner and the open notch are black where the desktop is grey.
-dark_at() { now; [ "$(level "$1" "$2")" -lt 40 ]; }
+dark_at() { shot now; [ "$(now_level "$1" "$2")" -lt 40 ]; }
 displayed() { [ "$(dunstctl count displayed)" -ge 1 ]; }
 
 # 1. Banner and notification.
@@ -66,7 +59,7 @@ shot opened
 
 # 3. Stored switched off.
 stored=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(json.dumps(d["priceAlerts"], separators=(",", ":")))' \
-    "$XDG_CONFIG_HOME/Lumrik/defaults.conf")
+    "$defaults")
 grep -q '"isActive":false' <<<"$stored" || fail "the fired alert is still armed: $stored"
 grep -q '"triggeredAt"' <<<"$stored" || fail "no firing time stored: $stored"
 echo "price alert journey passed"

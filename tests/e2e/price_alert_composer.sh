@@ -11,16 +11,8 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/price_alert_composer
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
+start_screenshots
 
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # The watchlist is BTC alone.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "trackedCryptoIds": ["BTC"]' '}' >"$defaults"
@@ -76,8 +68,7 @@ stored=$(stored_alerts)
 grep -q '"coinId":"BTC"' <<<"$stored" || fail "stored for another coin: $stored"
 grep -q '"direction":"above"' <<<"$stored" || fail "stored on the wrong side: $stored"
 grep -q '"isActive":true' <<<"$stored" || fail "stored switched off: $stored"
-terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
-wait_for terminal_has_keyboard || fail_with_shot "the closed composer kept the keyboard (active $(active))"
+wait_for terminal_active || fail_with_shot "the closed composer kept the keyboard (active $(active))"
 [ -s "$typed" ] && fail "keys reached the terminal while the composer had the keyboard: $(cat "$typed")"
 wait_for sh -c "grep -q 'Alert bell of BTC at.*(1 active)' '$log'" || fail_with_shot "the bell does not count the alert"
 notch_settled
@@ -90,15 +81,13 @@ wait_for composer_has_keyboard || fail_with_shot "the composer did not open agai
 notch_settled
 shot reopened
 xdotool key Escape
-wait_for terminal_has_keyboard || fail_with_shot "Escape did not close the composer"
+wait_for terminal_active || fail_with_shot "Escape did not close the composer"
 
 # 3. The settings window's Price Alerts page lists it, once the notch has closed.
 xdotool mousemove 960 700
-notch_closed() { [ "$(import -window root -crop 1x1+960+150 -colorspace gray -format '%[fx:int(255*u)]' info:)" -gt 100 ]; }
 wait_for notch_closed || fail_with_shot "leaving did not close the notch"
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 click_sidebar Alerts || fail_with_shot "no Price Alerts in the sidebar"
 # The amount in the locale's money form, with or without grouping.
 wait_for sh -c "grep -Eq 'Alerts page lists: BTC rises above .*9[^0-9]?999[^0-9]?999([^0-9]|$)' '$log'" ||

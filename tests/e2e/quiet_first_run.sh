@@ -11,12 +11,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 export QT_MESSAGE_PATTERN='%{type} %{category}: %{message}'
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/quiet_first_run
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
+start_screenshots
 # Lines a user would see on the terminal without --verbose.
 printed() { grep -v '^debug ' "$log" || true; }
-fail_with_shot() { shot failure || true; fail "$@"; }
 
 start_openbox
 xsetroot -solid '#808080'
@@ -29,33 +26,29 @@ trap 'end_journey "$pid"' EXIT
 
 wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail_with_shot "no first-run window"
 window=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
-read -r wx wy ww wh < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$window")
 first_run_place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-mark() { log_from=$(($(wc -l <"$log") + 1)); }
-shows() { tail -n "+$log_from" "$log" | grep -q "Onboarding $1 at"; }
 press() {
     local at
     at=$(settled_read "$wx" "$wy" "$ww" "$wh" first_run_place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
     # shellcheck disable=SC2086 # two numbers
     xdotool mousemove --sync $at click 1
 }
-log_from=1
-wait_for shows "button Get Started" || fail_with_shot "no Get Started"
+wait_for onboarding_shows "button Get Started" || fail_with_shot "no Get Started"
 shot welcome
-mark
+mark_log
 press "button Get Started"
 # Continue until the finish page (a button logs its place when it shows somewhere new: Continue keeps the
 # last place it logged while it stays where it was).
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 for _ in 1 2 3 4 5 6; do
-    shows "button Start Using Lumrik" && break
+    onboarding_shows "button Start Using Lumrik" && break
     before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
     press "button Continue"
     wait_redrawn "$before" "$wx" "$wy" "$ww" "$wh" || fail_with_shot "Continue showed nothing new"
     wait_settled "$wx" "$wy" "$ww" "$wh" || true
 done
-wait_for shows "button Start Using Lumrik" || fail_with_shot "no finish page"
+wait_for onboarding_shows "button Start Using Lumrik" || fail_with_shot "no finish page"
 shot finish
 press "button Start Using Lumrik"
 

@@ -10,30 +10,16 @@ e2e_reads_frames=1
 source "$here/common.sh"
 # The default level, as a user gets it.
 unset QT_LOGGING_RULES QT_MESSAGE_PATTERN
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
-frame() { "$here/framebuffer.py" "$@"; }
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/quiet_session
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
+start_screenshots
 terminal_output() { cat "$work/stdout" "$work/stderr" 2>/dev/null; }
-fail_with_shot() { shot failure || true; echo "--- terminal"; terminal_output; fail "$@"; }
-level() { frame pixel "$fb" "$1" "$2"; }
-is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
-is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ]; }
-clip() { xclip -selection clipboard -o 2>/dev/null; }
-# The screen's top band no longer changes: what moved there has settled.
-top_still() {
-    cp "$fb" "$work/still.fb"
-    sleep 0.2
-    [ "$(frame differs "$work/still.fb" "$fb" 560 0 800 400)" -eq 0 ]
-}
+fail_with_terminal() { shot failure || true; echo "--- terminal"; terminal_output; fail "$@"; }
 
 calendars=$XDG_DATA_HOME/calendars
 mkdir -p "$calendars/home"
 printf 'Home\n' >"$calendars/home/displayname"
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "clipboardEnabled": true,\n  "calendarEnabled": true,\n  "calendar.folders": ["%s"]\n}\n' \
-    "$calendars" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    "$calendars" >"$defaults"
 
 start_openbox
 xsetroot -solid '#808080'
@@ -44,31 +30,31 @@ xdotool mousemove 300 700
 "$binary" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 trap 'end_journey "$pid" -- "$LUMRIK_E2E_FBDIR"' EXIT
-wait_for is_dark 960 2 || fail_with_shot "the closed notch never showed"
-wait_for icon_shows || fail_with_shot "no status icon"
+wait_for is_dark 960 2 || fail_with_terminal "the closed notch never showed"
+wait_for icon_shows || fail_with_terminal "no status icon"
 
 # Copies: each is read once copying settles and offered in a banner under the closed notch.
 source "$here/suggestion_banner.sh"
 printf 'alpha from xclip' | xclip -selection clipboard
 printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
-wait_for -t 20 banner_up || fail_with_shot "no banner for the copied date"
+wait_for -t 20 banner_up || fail_with_terminal "no banner for the copied date"
 shot event-banner
-wait_for -t 30 banner_gone || fail_with_shot "the event banner stayed"
+wait_for -t 30 banner_gone || fail_with_terminal "the event banner stayed"
 printf '{"dentist":[1,2]}' | xclip -selection clipboard
-wait_for -t 20 banner_up || fail_with_shot "no banner for the copied JSON"
-wait_for -t 30 banner_gone || fail_with_shot "the JSON banner stayed"
+wait_for -t 20 banner_up || fail_with_terminal "no banner for the copied JSON"
+wait_for -t 30 banner_gone || fail_with_terminal "the JSON banner stayed"
 
 # Hover the notch open; every icon of its navigation bar: pages, the settings window, a colour pick.
 open_by_hover() {
-    xdotool mousemove 960 300 mousemove 1010 18
-    wait_for is_dark 960 120 || fail_with_shot "hovering did not open the notch"
+    hover_notch
+    wait_for is_dark 960 120 || fail_with_terminal "hovering did not open the notch"
     xdotool mousemove 960 100
-    wait_for top_still || fail_with_shot "the open notch never settled"
+    wait_for top_still || fail_with_terminal "the open notch never settled"
 }
 open_by_hover
 shot open
 icons=$(frame icons "$fb" 10 34 715 1205)
-[ "$(echo $icons | wc -w)" -ge 3 ] || fail_with_shot "too few navigation icons: $icons"
+[ "$(echo $icons | wc -w)" -ge 3 ] || fail_with_terminal "too few navigation icons: $icons"
 # The page icons come first; the eyedropper and the gear close the row at its right end.
 set -- $icons
 gear=${!#}
@@ -82,34 +68,34 @@ changes=0
 for x in $page_icons; do
     cp "$fb" "$work/before.fb"
     xdotool mousemove --sync "$x" 25 click 1
-    wait_for top_still || fail_with_shot "the page never settled"
+    wait_for top_still || fail_with_terminal "the page never settled"
     page_changed && changes=$((changes + 1))
     shot "page-$x"
 done
-[ "$changes" -ge 1 ] || fail_with_shot "clicking the page icons changed no page"
+[ "$changes" -ge 1 ] || fail_with_terminal "clicking the page icons changed no page"
 
 # A colour pick: the grey of the desktop.
 xdotool mousemove --sync "$eyedropper" 25 click 1
-wait_for picker_shows || fail_with_shot "the eyedropper at x $eyedropper started no colour pick"
+wait_for picker_shows || fail_with_terminal "the eyedropper at x $eyedropper started no colour pick"
 xdotool mousemove --sync 300 400 click 1
 wait_for sh -c "xclip -selection clipboard -o | grep -qi '^#\?808080'" ||
-    fail_with_shot "the pick did not copy the desktop's grey (clipboard: $(clip))"
-wait_for is_dark 960 2 || fail_with_shot "the notch did not come back after the pick"
+    fail_with_terminal "the pick did not copy the desktop's grey (clipboard: $(clip))"
+wait_for is_dark 960 2 || fail_with_terminal "the notch did not come back after the pick"
 
 # The settings window through the gear.
 open_by_hover
 xdotool mousemove --sync "$gear" 25 click 1
-wait_for settings_shows || fail_with_shot "the gear at x $gear opened no settings window"
+wait_for settings_shows || fail_with_terminal "the gear at x $gear opened no settings window"
 shot settings
 xdotool search --onlyvisible --name '^Lumrik Settings$' | while read -r window; do xdotool windowclose "$window"; done
-wait_for sh -c "! xdotool search --onlyvisible --name '^Lumrik Settings$'" || fail_with_shot "the settings stayed"
+wait_for sh -c "! xdotool search --onlyvisible --name '^Lumrik Settings$'" || fail_with_terminal "the settings stayed"
 open_by_hover
 xdotool mousemove 960 700
-wait_for is_grey 960 120 || fail_with_shot "leaving did not close the notch"
+wait_for is_grey 960 120 || fail_with_terminal "leaving did not close the notch"
 
 kill -TERM "$pid"
-wait "$pid" || fail_with_shot "exit status $?"
+wait "$pid" || fail_with_terminal "exit status $?"
 if [ -s "$work/stdout" ] || [ -s "$work/stderr" ]; then
-    fail_with_shot "the session printed to the terminal"
+    fail_with_terminal "the session printed to the terminal"
 fi
 echo "quiet session journey passed"

@@ -24,7 +24,6 @@ export WIRE_HANG=1
 serve_wire_samples COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin/cdn \
     LUMRIK_CURRENCY_API_FALLBACK_URL=$origin/pages LUMRIK_LRCLIB_BASE_URL=$origin
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # Coins and a stock to price, the converter in another currency than the dollar: prices, stock quotes and
 # exchange rates are all asked for at launch.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
@@ -63,10 +62,9 @@ start_with_work_in_flight() # round
     wait_for asked '/v8/finance/\|/v1/finance/' || fail "$1: no stock quote was asked for"
     wait_for asked '/v1/latest\|/currencies/usd' || fail "$1: no exchange rate was asked for"
 }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 finish() # round
 {
-    wait_for ended || fail "$1: the program did not end"
+    wait_for process_ended "$pid" || fail "$1: the program did not end"
     local status=0
     wait "$pid" || status=$?
     pid=

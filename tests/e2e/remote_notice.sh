@@ -11,25 +11,16 @@
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
-    # Xvfb keeps its screen in a file: the banner is found in it.
-    LUMRIK_E2E_FBDIR=$(mktemp -d)
-    export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
-fi
+e2e_reads_frames=1 # Xvfb keeps its screen in a file: the banner is found in it.
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/remote_notice
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+start_screenshots
 source "$here/suggestion_banner.sh"
-control_at() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 # The General page scrolls down one wheel click at a time, each looked at once the window has come to rest,
 # as a person scrolls until they see the Updates group's button.
 check_now_in_view() {
     local y
-    y=$(control_at updatesCheckNow | awk '{print $2}')
+    y=$(place updatesCheckNow | awk '{print $2}')
     [ -n "$y" ] && [ "$y" -lt $((wy + wh - 40)) ] && [ "$y" -gt $((wy + 40)) ]
 }
 scroll_to_updates() {
@@ -38,10 +29,10 @@ scroll_to_updates() {
         xdotool mousemove $((wx + ww / 2 + 100)) $((wy + wh / 2)) click 5
         wait_settled "$wx" "$wy" "$ww" "$wh" || true
     done
-    check_now_in_view || fail_with_shot "the Updates group never came into view ($(control_at updatesCheckNow))"
+    check_now_in_view || fail_with_shot "the Updates group never came into view ($(place updatesCheckNow))"
 }
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 # Links are handed to xdg-open: this one writes them down.
 mkdir -p "$work/bin"
@@ -107,15 +98,13 @@ grep -qx /config/lumrik-config.json "$work/requests" || fail "the configuration 
 # Settings > General > Check Now: the signed feed offers 9.0.
 xdotool mousemove --sync 200 900
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 scroll_to_updates
-read -r x y < <(settled_read "$wx" "$wy" "$ww" "$wh" control_at updatesCheckNow)
+read -r x y < <(settled_read "$wx" "$wy" "$ww" "$wh" place updatesCheckNow)
 xdotool mousemove --sync "$x" "$y" click 1
 wait_for grep -q "Update check: Lumrik 9.0 is available" "$log" || fail_with_shot "Check Now did not report 9.0"
 grep -qx /appcast.json "$work/requests" || fail "the update feed was never asked for"
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 shot updates_available
 
@@ -135,8 +124,7 @@ wait_for grep -q "Notice banner: config-notice" "$log" || fail_with_shot "the co
 ! grep -q "Notice banner: journey-notice" "$log" || fail "a notice shown before was shown again"
 xdotool mousemove --sync 200 900
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 scroll_to_updates
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 shot update_recommended
@@ -151,8 +139,7 @@ wait_for grep -q "observations" "$log" || fail "the second launch did not finish
 wait_for grep -q "No maker site in this build" "$log" || fail "the source build did not say it has no site"
 grep -q "Updates are off in this build" "$log" || fail "the source build did not say updates are off"
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 scroll_to_updates
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 shot updates_off

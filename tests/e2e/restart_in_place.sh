@@ -8,14 +8,10 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/restart_in_place
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-settings_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+start_screenshots
 launches() { grep -c 'Launch step 22' "$log" || true; }
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 start_openbox
 xsetroot -solid '#808080'
 pidfile=$work/lumrik.pid
@@ -31,7 +27,7 @@ foreground || fail "the program is not the terminal's foreground job before the 
 
 # A second start opens the running copy's settings window.
 "$binary" || fail "the second start failed"
-wait_for settings_named "Lumrik Settings" || fail_with_shot "no settings window"
+wait_for window_named "Lumrik Settings" || fail_with_shot "no settings window"
 wait_for place_shows language || fail_with_shot "the General page shows no language picker"
 windows() { shown_windows | wc -l; }
 shown=$(windows)
@@ -52,7 +48,7 @@ wait_for relaunched || fail_with_shot "the program did not start again"
 kill -0 "$pid" || fail "the process ended instead of restarting in place"
 [ "$(ps -o tty= -p "$pid")" = "$tty" ] || fail "the restarted program left its terminal"
 foreground || fail "the restarted program is no longer the terminal's foreground job"
-wait_for settings_named "Lumrik-Einstellungen" || fail_with_shot "the settings window did not come back in German"
+wait_for window_named "Lumrik-Einstellungen" || fail_with_shot "the settings window did not come back in German"
 back_on_general() { [ "$(grep -c 'Settings control language at' "$log")" -ge 2 ]; }
 wait_for back_on_general || fail_with_shot "the settings window came back on another page"
 wait_settled 0 0 1920 1080 || true

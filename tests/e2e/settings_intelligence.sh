@@ -8,14 +8,9 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_intelligence
-rm -rf "$out" && mkdir -p "$out"
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 mkdir -p "$(dirname "$defaults")"
 printf '%s\n' '{' '  "onboardingCompleted": true' '}' >"$defaults"
-
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
 
 start_openbox
 pid=
@@ -27,8 +22,7 @@ start_trayer
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"; }
 
 click_sidebar AppleIntelligence || fail_with_shot "no Intelligence in the sidebar"
@@ -40,17 +34,11 @@ wait_for page_shown || fail_with_shot "the Intelligence page's switches were not
 window_settled
 shot page
 
-stored() {
-    python3 -c 'import json, sys
-v = json.load(open(sys.argv[1])).get(sys.argv[2])
-print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
-}
 click_switch() {
     local x y
     read -r x y < <(switch_at_rest "$1")
     xdotool mousemove --sync "$x" "$y" click 1
 }
-stored_is() { [ "$(stored "$1")" = "$2" ]; }
 
 click_switch intelligenceSuggestInNotch
 wait_for stored_is intelligenceSuggestInNotch false ||

@@ -48,8 +48,7 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$settings" ]; }
 wait_for is_active || fail "the settings window did not take the keyboard"
 
 # The content's top-left corner on the screen (the window's own menu bar included).
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 [ "$ww" -ge 820 ] && [ "$wh" -ge 640 ] || fail "settings window is ${ww}x${wh}"
 # The window's own menu bar (Lumrik, Edit, Window) is 19 pixels high under the default fonts.
 menubar=19
@@ -60,22 +59,22 @@ entry_y()
     echo $((wy + menubar + 40 + index * 33 + group * 12 + 16))
 }
 pixel() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
-shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$shots/$1.png"; }
+window_shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$shots/$1.png"; }
 # What the window shows (a digest), and waits until a click has changed it and it has settled.
 window_now() { screen_digest "$wx" "$wy" "$ww" "$wh"; }
 window_redrawn() { wait_redrawn "$1" "$wx" "$wy" "$ww" "$wh"; }
 window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh"; }
 
 window_settled || fail "the settings window kept changing"
-shot general
+window_shot general
 
 # Through the sidebar: Music, Lock Screen, Intelligence, then back to General.
 for target in "4 1 Music" "9 2 Lock" "10 2 Intelligence" "0 0 General"; do
     read -r index group name <<<"$target"
     before=$(window_now)
     xdotool mousemove --sync $((wx + 100)) "$(entry_y "$index" "$group")" click 1
-    window_redrawn "$before" || { shot "section-$name"; fail "the $name section did not show"; }
-    shot "section-$name"
+    window_redrawn "$before" || { window_shot "section-$name"; fail "the $name section did not show"; }
+    window_shot "section-$name"
 done
 # The highlight sits behind General again: its row is lighter than the empty sidebar below the groups.
 highlight=$(pixel $((wx + 200)) "$(entry_y 0 0)")
@@ -88,56 +87,55 @@ xdotool mousemove --sync $((wx + 680)) $((wy + 600)) click 1
 wait_for card_shows || fail "choosing Liquid Glass stored nothing"
 grep -q '"notchBackground": "Liquid Glass"' "$settings_file" || fail "stored: $(grep notchBackground "$settings_file")"
 window_settled || fail "the settings window kept changing after the choice"
-shot general-glass
+window_shot general-glass
 
 # Crypto: a click selects the watchlist's first coin (BTC), Delete removes it from the stored list.
 xdotool mousemove --sync $((wx + 100)) "$(entry_y 1 1)" click 1
-wait_for grep -q 'Watchlist drawn; its first row at' "$log" || { shot crypto; fail "the watchlist did not show"; }
+wait_for grep -q 'Watchlist drawn; its first row at' "$log" || { window_shot crypto; fail "the watchlist did not show"; }
 # The list is laid out while the page comes in (its first row drawn at one place after another): the place
 # counts once it is the same in the last lines logged and the window has stopped changing.
 first_row() { grep 'its first row at' "$log" | tail -1 | sed 's/.*first row at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
-row=$(settled_read "$wx" "$wy" "$ww" "$wh" first_row) || { shot crypto; fail "the watchlist kept moving: $(first_row)"; }
+row=$(settled_read "$wx" "$wy" "$ww" "$wh" first_row) || { window_shot crypto; fail "the watchlist kept moving: $(first_row)"; }
 read -r row_x row_y <<<"$row"
 before=$(window_now)
 xdotool mousemove --sync "$row_x" "$row_y" click 1
-window_redrawn "$before" || { shot crypto-selected; fail "a click on the first row selected nothing"; }
-shot crypto-selected
+window_redrawn "$before" || { window_shot crypto-selected; fail "a click on the first row selected nothing"; }
+window_shot crypto-selected
 xdotool key Delete
 coin_deleted() { [ "$(stored_coins)" = "ETH,SOL" ]; }
-wait_for coin_deleted || { shot crypto-deleted; fail "Delete did not remove BTC: $(stored_coins)"; }
+wait_for coin_deleted || { window_shot crypto-deleted; fail "Delete did not remove BTC: $(stored_coins)"; }
 window_settled || fail "the watchlist kept changing after Delete"
-shot crypto-deleted
+window_shot crypto-deleted
 # A right click on the second row (SOL, one 52-point row below the first) opens its menu; "Move to Top", its
 # first entry, puts SOL first in the stored list.
 before=$(window_now)
 xdotool mousemove --sync "$row_x" $((row_y + 52)) click 3
-window_redrawn "$before" || { shot crypto-menu; fail "a right click on the second row opened no menu"; }
+window_redrawn "$before" || { window_shot crypto-menu; fail "a right click on the second row opened no menu"; }
 window_settled || fail "the row's menu kept changing"
-shot crypto-menu
+window_shot crypto-menu
 xdotool mousemove --sync $((row_x + 40)) $((row_y + 52 + 12)) click 1
 moved_to_top() { [ "$(stored_coins)" = "SOL,ETH" ]; }
-wait_for moved_to_top || { shot crypto-moved; fail "Move to Top did not put SOL first: $(stored_coins)"; }
+wait_for moved_to_top || { window_shot crypto-moved; fail "Move to Top did not put SOL first: $(stored_coins)"; }
 window_settled || fail "the watchlist kept changing after Move to Top"
-shot crypto-moved
+window_shot crypto-moved
 # Dragging SOL down by one row puts it back after ETH once the drop has settled.
 xdotool mousemove --sync "$row_x" "$row_y" mousedown 1
 for step in 8 16 24 32 40 48 56; do
     xdotool mousemove --sync "$row_x" $((row_y + step))
 done
-shot crypto-dragging
+window_shot crypto-dragging
 xdotool mouseup 1
 dragged_down() { [ "$(stored_coins)" = "ETH,SOL" ]; }
-wait_for dragged_down || { shot crypto-dragged; fail "the drag did not put SOL after ETH: $(stored_coins)"; }
+wait_for dragged_down || { window_shot crypto-dragged; fail "the drag did not put SOL after ETH: $(stored_coins)"; }
 window_settled || fail "the watchlist kept changing after the drag"
-shot crypto-dragged
+window_shot crypto-dragged
 
 # About: the version, then a second start raises the same window on About.
 before=$(window_now)
 xdotool mousemove --sync $((wx + 100)) "$(entry_y 13 3)" click 1
-window_redrawn "$before" || { shot about; fail "the About section did not show"; }
-shot about
+window_redrawn "$before" || { window_shot about; fail "the About section did not show"; }
+window_shot about
 xdotool key ctrl+w
-settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
 wait_for settings_gone || fail "Ctrl+W did not close the settings window"
 before=$(window_now)
 "$binary" >/dev/null 2>&1 || true
@@ -147,7 +145,7 @@ again=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
 read -r bx by _ < <(xwininfo -id "$again" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 [ "$bx" = "$wx" ] && [ "$by" = "$wy" ] || fail "reopened at $bx,$by, not where it was ($wx,$wy)"
 window_redrawn "$before" || fail "the reopened window was not drawn"
-shot about-again
+window_shot about-again
 
 kill "$pid"
 wait "$pid" || true

@@ -6,11 +6,9 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_menus
-rm -rf "$out" && mkdir -p "$out"
+start_screenshots
 pid=
 trap 'end_journey "$pid" "${tray_pid:-}" "${wm:-}"' EXIT
-fail_with_shot() { import -window root "$out/failure.png" || true; fail "$@"; }
 
 # x y w h of a logged QRect(x,y wxh) — the last one of the lines matching PATTERN, or of field N of it.
 rect_of() { # PATTERN [N]
@@ -24,7 +22,7 @@ stat() {
     import -window root -crop "${4}x${5}+${2}+${3}" -colorspace gray -format "%[fx:int(255*$f)]" info:
 }
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
@@ -33,8 +31,7 @@ start_trayer
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window did not come to rest"
 wait_for grep -q "Menu picker Closed notch width at" "$log" || fail_with_shot "no notch width menu on General"
 read -r px py pw ph < <(rect_of "Menu picker Closed notch width at")

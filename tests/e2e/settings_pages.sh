@@ -10,14 +10,9 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_pages
-rm -rf "$out" && mkdir -p "$out"
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 mkdir -p "$(dirname "$defaults")"
 printf '%s\n' '{' '  "onboardingCompleted": true' '}' >"$defaults"
-
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
 
 start_openbox
 pid=
@@ -36,8 +31,7 @@ dunst_pid=$last_started
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+read -r wx wy _ _ < <(window_geometry "$settings")
 
 # Waits until the window's picture stops changing (two captures in a row alike).
 last_frame=
@@ -54,20 +48,12 @@ section() { # the sidebar entry of the section named; waits until the page stand
     last_frame=
     wait_for window_still || true
 }
-control_at() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-control_shows() { [ -n "$(control_at "$1")" ]; }
 click_control() {
-    wait_for control_shows "$1" || fail_with_shot "$1 was not drawn"
+    wait_for place_shows "$1" || fail_with_shot "$1 was not drawn"
     local x y
-    read -r x y < <(control_at "$1")
+    read -r x y < <(place "$1")
     xdotool mousemove --sync "$x" "$y" click 1
 }
-stored() {
-    python3 -c 'import json, sys
-v = json.load(open(sys.argv[1])).get(sys.argv[2])
-print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
-}
-stored_is() { [ "$(stored "$1")" = "$2" ]; }
 switch_to() { # key value
     click_control "$1"
     wait_for stored_is "$1" "$2" || fail_with_shot "$1 stored $(stored "$1"), not $2"
@@ -92,7 +78,7 @@ settled_shot() {
 
 # Finance: two sections for coins and stocks, both in the bar.
 section Crypto
-wait_for control_shows separateCryptoAndStocks || fail_with_shot "the Finance page did not show"
+wait_for place_shows separateCryptoAndStocks || fail_with_shot "the Finance page did not show"
 settled_shot finance
 switch_to separateCryptoAndStocks true
 switch_to stocksEnabled true

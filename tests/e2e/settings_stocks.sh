@@ -8,17 +8,12 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_stocks
-rm -rf "$out" && mkdir -p "$out"
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 
 serve_wire_samples YAHOO_CHART YAHOO_SEARCH COINBASE KRAKEN DEXSCREENER
-
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
 
 start_openbox
 pid=
@@ -30,8 +25,7 @@ start_trayer
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r wx wy ww wh < <(window_geometry "$settings")
 window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"; }
 
 before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
@@ -91,13 +85,13 @@ read -r ax ay < <(wait_stable add_place) || fail_with_shot "the hit's Add button
 window_settled
 shot hits
 xdotool mousemove --sync "$ax" "$ay" click 1
-stored() { python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["trackedStockSymbols"]))' "$defaults" 2>/dev/null; }
-stored_both() { [ "$(stored)" = "AAPL AAPU" ]; }
+stored_symbols() { python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["trackedStockSymbols"]))' "$defaults" 2>/dev/null; }
+stored_both() { [ "$(stored_symbols)" = "AAPL AAPU" ]; }
 wait_for stored_both ||
-    fail_with_shot "the stored list is not AAPL AAPU: $(stored)"
+    fail_with_shot "the stored list is not AAPL AAPU: $(stored_symbols)"
 window_settled
 shot added
-echo "stored stocks: $(stored)"
+echo "stored stocks: $(stored_symbols)"
 
 kill "$pid"
 wait "$pid" || true

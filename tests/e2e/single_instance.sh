@@ -9,9 +9,8 @@ binary=$1
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh" "$@"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/single_instance
-mkdir -p "$out"
-printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+start_screenshots
+printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 # The handed-over address is logged whatever level the launch logs at.
 export QT_LOGGING_RULES='com.quorvanta.app.App.debug=true'
 

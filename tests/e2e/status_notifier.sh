@@ -11,7 +11,7 @@ watcher=
 host=
 pid=
 trap 'end_journey "${pid:-}" "${host:-}" "${watcher:-}"' EXIT
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 
 status-notifier-watcher >"$work/watcher.log" 2>&1 &
 watcher=$!

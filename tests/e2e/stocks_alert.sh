@@ -9,19 +9,11 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/stocks_alert
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
-notch_area=(560 0 800 420)
-notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
-notch_now() { screen_digest "${notch_area[@]}"; }
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
-stored() { # key
+stored_json() { # key
     /usr/bin/python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 v = d.get(sys.argv[2])
@@ -54,7 +46,6 @@ terminal_active || fail_with_shot "opening the stocks page took the keyboard"
 
 # The bell opens the composer, which takes the keyboard for its field.
 xdotool mousemove --sync "$bx" "$by" click 1
-notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard || fail_with_shot "the composer did not take the keyboard"
 notch_settled
 shot composer
@@ -64,13 +55,13 @@ xdotool type --delay 60 '9999'
 wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed target did not show"
 shot composer-typed
 xdotool key Return
-wait_for sh -c "$(declare -f stored); defaults='$defaults'; stored stockAlerts | grep -q '\"targetPrice\":9999'" ||
-    fail_with_shot "the stock alert was not stored: $(stored stockAlerts)"
-alerts=$(stored stockAlerts)
+wait_for sh -c "$(declare -f stored_json); defaults='$defaults'; stored_json stockAlerts | grep -q '\"targetPrice\":9999'" ||
+    fail_with_shot "the stock alert was not stored: $(stored_json stockAlerts)"
+alerts=$(stored_json stockAlerts)
 grep -q '"coinId":"stock:AAPL"' <<<"$alerts" || fail "stored for another symbol: $alerts"
 grep -q '"direction":"above"' <<<"$alerts" || fail "stored on the wrong side: $alerts"
 grep -q '"isActive":true' <<<"$alerts" || fail "stored switched off: $alerts"
-[ -z "$(stored priceAlerts | tr -d '[]')" ] || fail "the stock alert went among the coin alerts: $(stored priceAlerts)"
+[ -z "$(stored_json priceAlerts | tr -d '[]')" ] || fail "the stock alert went among the coin alerts: $(stored_json priceAlerts)"
 wait_for terminal_active || fail_with_shot "the closed composer kept the keyboard"
 wait_for sh -c "grep -q 'Alert bell of stock:AAPL at.*(1 active)' '$log'" ||
     fail_with_shot "the bell does not count the alert"

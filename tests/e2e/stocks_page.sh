@@ -11,15 +11,11 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/stocks_page
-mkdir -p "$out"
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+start_screenshots
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
 mkdir -p "$work/logos"
 "$magick" -size 64x64 xc:'#FF00FF' "$work/logos/stock-AAPL.png"
 export WIRE_LOGOS=$work/logos
@@ -33,7 +29,6 @@ start_terminal 'stocks user' 'cat > /dev/null'
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-shot() { import -window root "$out/$1.png"; }
 # The box of the black notch at the top of a screenshot: WIDTHxHEIGHT+X+Y (the bounding box of its dark
 # pixels; after -trim, '%@' would measure the trimmed image and lose the offset).
 notch_box() { "$magick" "$out/$1.png" -crop 1920x420+0+0 +repage -threshold 15% -negate -format '%@' info:; }
@@ -43,8 +38,7 @@ light_pixels() { # shot WxH+X+Y
 }
 
 # Hovering opens the notch; its only page is the stocks page.
-xdotool mousemove 960 300
-xdotool mousemove 1010 18
+hover_notch
 band_shows()
 {
     shot page
@@ -83,7 +77,6 @@ wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not sho
 plus_place() { grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
 read -r plus_x plus_y < <(settled_read 560 0 800 420 plus_place) || fail "the add button kept moving"
 xdotool mousemove --sync "$plus_x" "$plus_y" click 1
-notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard ||
     { shot no-keyboard; fail "the add-stock sheet did not take the keyboard"; }
 shot sheet-open

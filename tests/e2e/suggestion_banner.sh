@@ -1,4 +1,4 @@
-# Sourced by the suggestion journeys after common.sh, with $fb (Xvfb's screen file) and fail_with_shot set:
+# Sourced by the suggestion journeys after common.sh (which gives $fb, Xvfb's screen file, and fail_with_shot):
 # finds the suggestion banner under the closed notch in the framebuffer and presses its button.
 row=62
 banner_edges() { "$here/framebuffer.py" edges "$fb" $row 600 1320; }

@@ -7,18 +7,12 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/top_panel
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
-level() { screen_level "$1" "$2"; }
-is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
-is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ]; }
+start_screenshots
 
 pid=
 panel_pid=
 trap 'end_journey "${pid:-}" "${panel_pid:-}" "${wm:-}"' EXIT
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 channels=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
 mkdir -p "$channels"
 cp "$here/../fixtures/xfce4-panel/top.xml" "$channels/xfce4-panel.xml"

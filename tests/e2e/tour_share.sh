@@ -17,14 +17,13 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/tour_share
-mkdir -p "$out"
+start_screenshots
 pid= tray_pid= wm= player= clicks_pid= compositor=
 trap 'end_journey "$pid" "$tray_pid" "$wm" "$player" "$clicks_pid" "$compositor"' EXIT
 # Without the market pages the share card starts on the music page. The clipboard history is on: the tour's
 # clipboard samples must stay out of it.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "clipboardEnabled": true\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 command -v trayer >/dev/null || fail "trayer is not installed"
 start_openbox
 start_trayer
@@ -33,8 +32,6 @@ start_trayer
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$@"; }
 # Where the share window logged a control ("Share control NAME at X Y").
 share_place() { grep "Share control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 ready_count() { grep -c "Share card ready: music" "$log" || true; }
@@ -75,7 +72,6 @@ save_card()
 
 
 # The guided tour.
-defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 completed() { grep -q '"guidedTourCompleted": true' "$defaults"; }
 tours_started() { grep -c "Guided tour started with" "$log" || true; }
 tours_ended() { grep -c "Guided tour ended" "$log" || true; }
@@ -144,7 +140,7 @@ run_tour()
     # (the pinned colour first, its red swatch in the card) though the history is empty.
     if [ "$1" = plain ]; then
         local ix iy
-        read -r ix iy < <(settled_read 560 0 800 120 icon_at Clipboard) || fail_with_shot "no clipboard icon"
+        read -r ix iy < <(settled_read 560 0 800 120 nav_icon_at Clipboard) || fail_with_shot "no clipboard icon"
         xdotool mousemove --sync "$ix" "$iy" click 1
         wait_for sample_colour_shown || fail_with_shot "the clipboard page shows no sample colour"
         wait_settled 0 0 1920 1080 || fail_with_shot "the clipboard page kept moving"
@@ -169,7 +165,6 @@ run_tour()
     "#C8242F" | *weekly-plan* | *Thursday*) fail "a tour sample reached the clipboard" ;;
     esac
 }
-icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 # Pixels of the sample colour #C8242F in the open notch.
 sample_colour_pixels()
 {

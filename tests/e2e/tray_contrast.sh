@@ -8,12 +8,11 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/tray_contrast
-rm -rf "$out" && mkdir -p "$out"
+start_screenshots
 pid=
 tray_pid=
 trap 'end_journey "${pid:-}" "${tray_pid:-}" "${wm:-}"' EXIT
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"

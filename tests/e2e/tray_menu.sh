@@ -34,8 +34,7 @@ wait_for xdotool search --name "^Lumrik Settings$" || fail "the Settings entry d
 settings=$(xdotool search --name "^Lumrik Settings$" | head -1)
 settings_geometry()
 {
-    xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+    window_geometry "$settings"
 }
 # The window is placed once it shows: wait for its size and place, then report what it has.
 settings_placed()
@@ -56,15 +55,13 @@ wait_for grep -q "Toggle the notch of display" "$log" || fail "the shortcut did 
 # Ctrl+W closes the settings window; the program stays.
 xdotool windowfocus --sync "$settings"
 xdotool key ctrl+w
-settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
 wait_for settings_gone || fail "Ctrl+W did not close the settings window"
 kill -0 "$pid" 2>/dev/null || fail "closing the settings window quit the program"
 
 # Quit Lumrik quits with the termination steps. The menu opening after the close shows that the program
 # stayed (tray_pick_from_bottom checks that no termination step ran before).
 tray_pick_from_bottom 1
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for ended || fail "the Quit entry did not quit"
+wait_for process_ended "$pid" || fail "the Quit entry did not quit"
 status=0
 wait "$pid" || status=$?
 pid=

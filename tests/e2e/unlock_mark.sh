@@ -19,16 +19,12 @@ if [ ! -s "$portraits/astronaut.png" ] || [ ! -s /usr/share/dlib/shape_predictor
     exit 77
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-frame() { "$here/framebuffer.py" "$@"; }
 screen=$LUMRIK_E2E_FBDIR/Xvfb_screen0
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/unlock_mark
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
 printf '{\n  "onboardingCompleted": true,\n  "faceUnlockEnabled": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 
 # The Secret Service with the owner's saved face.
 start_keyring
@@ -41,10 +37,6 @@ start_keyring
 mkdir -p "$work/nobody"
 convert -size 320x240 xc:gray50 "$work/nobody/empty.png"
 frames=$work/frames
-camera_plays() {
-    ln -sfn "$1" "$frames.next"
-    mv -Tf "$frames.next" "$frames"
-}
 camera_plays "$work/owner/camera"
 
 start_system_bus
@@ -66,12 +58,7 @@ shot before
 notch_before=$(screen_digest "${band[@]}")
 [ "$(frame green "$screen" "${wing[@]}" | cut -d' ' -f2)" -eq 0 ] || fail_with_shot "green in the notch before the lock"
 
-count() { grep -c "$1" "$log" || true; }
-logged() { [ "$(count "$2")" -ge "$1" ]; }
 notch_back() { [ "$(screen_digest "${band[@]}")" = "$notch_before" ]; }
-unlock_calls() {
-    login1 "$session" org.freedesktop.DBus.Mock.GetMethodCalls Unlock | grep -o 'uint64 [0-9]*' | wc -l
-}
 
 # 1. The owner in front of the camera: a lock (2 s after the last input: not a lock by hand, whose looks wait)
 # is unlocked by her face, and the face success plays in the closed notch while frames are taken. A probe

@@ -12,15 +12,12 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
-out=${LUMRIK_E2E_OUTPUT:-$PWD}/window_switcher
-rm -rf "$out" && mkdir -p "$out"
-shot() { import -window root "$out/$1.png"; }
-fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+start_screenshots
 
 write_defaults()
 {
     printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "altTabEnabled": true,\n  "altTabTrigger": "command"\n}\n' \
-        >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+        >"$defaults"
 }
 write_defaults
 
@@ -35,7 +32,6 @@ compositor=$!
 start_trayer
 
 # The windows, each given the keyboard in turn: xlogo, Alpha, Beta, Gamma (Gamma in front).
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 hex() { printf '0x%x' "$1"; }
 xlogo -geometry 300x300+1200+300 &
 windows+=($!)

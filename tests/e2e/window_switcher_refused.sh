@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "altTabEnabled": true,\n  "altTabTrigger": "command"\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    >"$defaults"
 mkdir -p "$work/fluxbox"
 printf 'session.keyFile: %s\nsession.screen0.workspaces: 2\n' "$here/../fixtures/fluxbox/keys" >"$work/fluxbox/init"
 
@@ -21,7 +21,6 @@ trap 'end_journey "$pid" "${windows[@]}" "$wm"' EXIT
 wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "fluxbox did not start: $(cat "$work/fluxbox.log")"
 
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 at=100
 for name in One Two; do
     xterm -geometry 60x10+100+$at -title "$name" -e sh -c "cat > '$work/$name.txt'" &

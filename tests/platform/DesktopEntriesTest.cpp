@@ -30,7 +30,8 @@ void write(const QString& path, const QByteArray& text)
 TEST(DesktopEntries, DefaultsFollowTheListsAndOnlyInstalledEntriesStart)
 {
     QTemporaryDir root;
-    const QString home = root.filePath(QStringLiteral("home")), system = root.filePath(QStringLiteral("system")),
+    const QString home = root.filePath(QStringLiteral("home")),
+                  system = root.filePath(QStringLiteral("system")),
                   config = root.filePath(QStringLiteral("config"));
     test::ScopedEnvironment data("XDG_DATA_HOME", home.toUtf8());
     test::ScopedEnvironment dataDirs("XDG_DATA_DIRS", system.toUtf8());
@@ -38,17 +39,21 @@ TEST(DesktopEntries, DefaultsFollowTheListsAndOnlyInstalledEntriesStart)
     test::ScopedEnvironment configDirs("XDG_CONFIG_DIRS", root.filePath(QStringLiteral("none")).toUtf8());
     const QString started = root.filePath(QStringLiteral("started"));
     write(system + QStringLiteral("/applications/org.example.Agenda.desktop"),
-          "[Desktop Entry]\nName=Agenda\nExec=touch \"" + started.toUtf8() + "\" %U\n[Desktop Action New]\nExec=false\n");
-    write(system + QStringLiteral("/applications/org.example.Other.desktop"), "[Desktop Entry]\nName=Other\n");
+          "[Desktop Entry]\nName=Agenda\nExec=touch \"" + started.toUtf8() +
+              "\" %U\n[Desktop Action New]\nExec=false\n");
+    write(system + QStringLiteral("/applications/org.example.Other.desktop"),
+          "[Desktop Entry]\nName=Other\n");
     write(system + QStringLiteral("/applications/mimeinfo.cache"),
           "[MIME Cache]\ntext/calendar=org.example.Other.desktop;org.example.Agenda.desktop;\n");
 
-    EXPECT_EQ(DesktopEntries::defaultFor(QStringLiteral("text/calendar")), QStringLiteral("org.example.Other.desktop"))
+    EXPECT_EQ(DesktopEntries::defaultFor(QStringLiteral("text/calendar")),
+              QStringLiteral("org.example.Other.desktop"))
         << "the cache's first installed entry";
     write(config + QStringLiteral("/mimeapps.list"),
           "[Added Associations]\ntext/calendar=org.example.Other.desktop;\n[Default Applications]\n"
           "text/calendar=gone.desktop;org.example.Agenda.desktop;\n");
-    EXPECT_EQ(DesktopEntries::defaultFor(QStringLiteral("text/calendar")), QStringLiteral("org.example.Agenda.desktop"));
+    EXPECT_EQ(DesktopEntries::defaultFor(QStringLiteral("text/calendar")),
+              QStringLiteral("org.example.Agenda.desktop"));
     EXPECT_FALSE(DesktopEntries::defaultFor(QStringLiteral("text/x-none")));
 
     EXPECT_EQ(DesktopEntries::execArguments(DesktopEntries::locate(QStringLiteral("org.example.Agenda"))),
@@ -89,14 +94,17 @@ TEST(DesktopEntries, IconsComeFromTheThemeOrTheEntrysOwnFile)
     const QString huge = root.filePath(QStringLiteral("huge.png"));
     write(huge, QByteArray(5 * 1024 * 1024, 'x'));
     const QString apps = home + QStringLiteral("/applications/");
-    write(apps + QStringLiteral("org.example.Themed.desktop"), "[Desktop Entry]\nName=T\nIcon=org.example.Themed\n");
-    write(apps + QStringLiteral("org.example.Own.desktop"), "[Desktop Entry]\nName=O\nIcon=" + own.toUtf8() + "\n");
+    write(apps + QStringLiteral("org.example.Themed.desktop"),
+          "[Desktop Entry]\nName=T\nIcon=org.example.Themed\n");
+    write(apps + QStringLiteral("org.example.Own.desktop"),
+          "[Desktop Entry]\nName=O\nIcon=" + own.toUtf8() + "\n");
     write(apps + QStringLiteral("org.example.Huge.desktop"), "[Desktop Entry]\nIcon=" + huge.toUtf8() + "\n");
     write(apps + QStringLiteral("org.example.Lost.desktop"), "[Desktop Entry]\nIcon=org.example.Nowhere\n");
     write(apps + QStringLiteral("org.example.None.desktop"),
           "[Desktop Entry]\nName=N\n[Desktop Action New]\nIcon=org.example.Themed\n");
 
-    EXPECT_EQ(DesktopEntries::iconName(QStringLiteral("org.example.Themed")), QStringLiteral("org.example.Themed"));
+    EXPECT_EQ(DesktopEntries::iconName(QStringLiteral("org.example.Themed")),
+              QStringLiteral("org.example.Themed"));
     const QImage themed = DesktopEntries::icon(QStringLiteral("org.example.Themed"), 32);
     ASSERT_FALSE(themed.isNull());
     EXPECT_EQ(themed.size(), QSize(32, 32));

@@ -2,9 +2,9 @@
 
 #include "calendar/CalendarPermission.h"
 #include "calendar/ui/CalendarSettingsContent.h"
-#include "settings/ui/PermissionGatedSwitch.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/DimmedUnless.h"
+#include "settings/ui/PermissionGatedSwitch.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsGroup.h"
 

@@ -60,7 +60,7 @@ void FinishPage::rebuildTips()
     tip(QStringLiteral("cursorarrow.motionlines"), tr("Hover the notch to open it. Move away to close."));
     if (m_settings.globalShortcutEnabled.get())
         tip(QStringLiteral("keyboard"), tr("Press %1 anywhere to open or close it.")
-                                           .arg(m_settings.globalShortcut.get().displayString()));
+                                            .arg(m_settings.globalShortcut.get().displayString()));
     if (m_settings.menuBarIconEnabled.get())
         tip(QStringLiteral("menubar.rectangle"),
             tr("The tray icon opens Settings, alerts and this tour again."));

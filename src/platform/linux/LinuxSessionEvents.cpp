@@ -11,7 +11,6 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
-
 namespace lumrik {
 
 namespace {

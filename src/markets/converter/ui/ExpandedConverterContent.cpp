@@ -105,8 +105,8 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
       m_picker(new CurrencyPickerOverlay(model, clock, scheduler, this)), m_captionTween(clock, scheduler),
       m_staleTween(clock, scheduler), m_rateText(clock, scheduler), m_spinTween(clock, scheduler),
       m_swapTween(clock, scheduler), m_swapHoverTween(clock, scheduler), m_resultTween(clock, scheduler),
-      m_sideTween(clock, scheduler), m_currencyChanges{CurrencyChange(clock, scheduler),
-                                                       CurrencyChange(clock, scheduler)},
+      m_sideTween(clock, scheduler),
+      m_currencyChanges{CurrencyChange(clock, scheduler), CurrencyChange(clock, scheduler)},
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {

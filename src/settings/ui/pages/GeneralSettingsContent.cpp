@@ -311,7 +311,8 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
         [&settings = m_settings](bool on) { settings.menuBarIconEnabled.set(on); }));
     group->addRow(new SettingsDivider(kInset));
     group->addRow(new SettingsToggleRow(
-        QStringLiteral("keyboard"), kIndigo, QCoreApplication::translate("GeneralSettings", "Global shortcut"),
+        QStringLiteral("keyboard"), kIndigo,
+        QCoreApplication::translate("GeneralSettings", "Global shortcut"),
         QCoreApplication::translate("GeneralSettings", "Open or close the notch from anywhere"),
         [&settings = m_settings] { return settings.globalShortcutEnabled(); },
         [&settings = m_settings](bool on) { settings.globalShortcutEnabled.set(on); }));

@@ -25,7 +25,7 @@ fi
 # line, at a fifth of the size (every test program and fuzz target links the whole core library, and with full
 # debug information the tree came to 19 GB). LUMRIK_DEBUG_FLAGS=-g keeps everything for a debugging session.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON \
-    -DLUMRIK_TEST_HOOKS=ON \
+    -DLUMRIK_TEST_HOOKS=ON -DLUMRIK_SHARED_LIBS="${LUMRIK_SHARED_LIBS:-ON}" \
     -DCMAKE_CXX_FLAGS_DEBUG="${LUMRIK_DEBUG_FLAGS:--gline-tables-only}" \
     -DLUMRIK_BUILD_FUZZ="${LUMRIK_FUZZ:-ON}" -DLUMRIK_SANITIZE=ON "${launcher[@]}"
 if [ $# -gt 0 ]; then

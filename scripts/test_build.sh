@@ -22,10 +22,11 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=$PWD
 fi
 # The tree keeps line tables only: enough for the sanitizers' and the debugger's stack traces with file and
-# line, at a fifth of the size (every test program and fuzz target links the whole core library, and with full
-# debug information the tree came to 19 GB). LUMRIK_DEBUG_FLAGS=-g keeps everything for a debugging session.
+# line, at a fifth of the size. LUMRIK_DEBUG_FLAGS=-g keeps everything for a debugging session.
+# The core and view libraries are shared here, so the test programs and fuzz targets hold only their own
+# code (the tree is some 2 GB instead of 15); LUMRIK_SHARED_LIBS=OFF links every program statically.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON \
-    -DLUMRIK_TEST_HOOKS=ON \
+    -DLUMRIK_TEST_HOOKS=ON -DLUMRIK_SHARED_LIBS="${LUMRIK_SHARED_LIBS:-ON}" \
     -DCMAKE_CXX_FLAGS_DEBUG="${LUMRIK_DEBUG_FLAGS:--gline-tables-only}" \
     -DLUMRIK_BUILD_FUZZ="${LUMRIK_FUZZ:-ON}" -DLUMRIK_SANITIZE=ON "${launcher[@]}"
 if [ $# -gt 0 ]; then

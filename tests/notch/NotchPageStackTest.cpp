@@ -86,7 +86,7 @@ protected:
 
     NotchInteractionController interaction;
     NotchTrayList tray;
-    AccessoryActivityCenter accessories;
+    AccessoryActivityCenter accessories{scheduler, clock};
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<NotchPageStack> stack;
     QList<QUrl> opened;
@@ -188,7 +188,7 @@ TEST_F(PageStackTest, PageSwapMovesThePagesAndSettlesOnTheNewOne)
     QPointer<QWidget> before = stack->currentPage();
     ASSERT_TRUE(dynamic_cast<MarketsPageView*>(before.data()));
 
-    performPageSwap(false, std::nullopt, [&] { model->setCurrentMode(NotchMode::Converter); });
+    model->setCurrentMode(NotchMode::Converter);
     QWidget* after = stack->currentPage();
     ASSERT_TRUE(dynamic_cast<ExpandedConverterContent*>(after));
     EXPECT_FALSE(before); // the old page leaves as a snapshot

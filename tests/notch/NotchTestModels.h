@@ -82,7 +82,11 @@ public:
         services.makeConverter = [this] {
             ++convertersBuilt;
             return std::make_unique<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
-                                                        *defaults);
+                                                        *defaults, std::nullopt,
+                                                        ConverterEnvironment{.settings = settings,
+                                                                             .customCoins = peers.customCoins,
+                                                                             .clock = clock,
+                                                                             .scheduler = scheduler});
         };
         return services;
     }
@@ -136,7 +140,7 @@ public:
     MediaKeyMonitor mediaKeys;
     BatteryMonitor battery;
     KeepAwakeController keepAwake;
-    AccessoryActivityCenter accessories;
+    AccessoryActivityCenter accessories{scheduler, clock};
     ColorPickerController colorPicker;
     EmptyFXSource fx;
     bool reduceMotion = false;

@@ -51,8 +51,7 @@ FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
 {
     const FaceCameraSituation cameras =
         FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
-    setup.cameraStatus =
-        FaceUnlockCameraStatus::of(cameras.choice(true), nullptr, cameras.hasBuiltInCamera());
+    setup.cameraStatus = FaceUnlockCameraStatus::of(cameras.choice(), nullptr, cameras.hasBuiltInCamera());
     return setup;
 }
 

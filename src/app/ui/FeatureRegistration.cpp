@@ -1,11 +1,16 @@
 #include "app/ui/FeatureRegistration.h"
 
+#include "activities/AccessoryActivityCenter.h"
+#include "activities/BatteryMonitor.h"
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
+#include "activities/MediaKeyMonitor.h"
 #include "activities/ui/ActivitiesNotchContent.h"
 #include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "activities/ui/NotchHUDSettingsGroups.h"
 #include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
+#include "app/MarketInstances.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
@@ -39,12 +44,17 @@
 #include "onboarding/ui/PrivacySettingsContent.h"
 #include "platform/Clock.h"
 #include "platform/CompositorWatch.h"
+#include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/DBusPowerSource.h"
+#include "power/KeepAwakeController.h"
+#include "power/QuitAllService.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
+#include "settings/SettingsManager.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
@@ -52,6 +62,7 @@
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheetHost.h"
 #include "switcher/AltTabController.h"
+#include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
@@ -65,16 +76,17 @@ void registerFeatures()
     FaceOnboardingSetup::install();
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
-    CryptoNotchContent::registerContent();
-    StocksNotchContent::registerContent();
+    CryptoNotchContent::registerContent(&marketServices);
+    StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent();
     MusicNotchContent::registerContent();
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
-    ActivitiesNotchContent::registerContent();
+    ActivitiesNotchContent::registerContent({ClockTimerMonitor::shared(), MediaKeyMonitor::shared(),
+                                             BatteryMonitor::shared(), AccessoryActivityCenter::shared()});
     ColorPickerNotchContent::registerContent();
-    KeepAwakeNotchContent::registerContent();
+    KeepAwakeNotchContent::registerContent(KeepAwakeController::shared());
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
@@ -87,22 +99,37 @@ void registerFeatures()
     ShareNotchWindow::registerPresenter();
 
     // The settings window's pages of the feature areas.
-    SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);
-    SettingsPages::add(SettingsSection::Alerts, &AlertsSettingsPage::make);
+    SettingsPages::add(SettingsSection::Crypto,
+                       [](QWidget* parent) { return CryptoSettingsPage::make(parent, marketServices()); });
+    SettingsPages::add(SettingsSection::Alerts,
+                       [](QWidget* parent) { return AlertsSettingsPage::make(parent, marketServices()); });
     SettingsPages::add(SettingsSection::Music, [](QWidget* parent) {
         return MusicSettingsPage::make(
             parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
     });
-    SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
-    SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
-    AltTabController::shared().setViewHooks([] { return std::make_unique<AltTabPanel>(); },
-                                            &ShortcutRecorder::isAnyRecording);
+    SettingsPages::add(SettingsSection::Converter, [](QWidget* parent) {
+        return ConverterSettingsPage::make(parent, SettingsManager::shared());
+    });
+    SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
+        return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
+                                         QuitAllService::shared(), AltTabSettings::shared(),
+                                         &AltTabController::shared(),
+                                         AltTabSettingsSection::Desktop::current(), parent);
+    });
+    AltTabController::shared().setViewHooks(
+        [] {
+            return std::make_unique<AltTabPanel>(
+                AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared()},
+                InputShape::shared().showsTransparency());
+        },
+        &ShortcutRecorder::isAnyRecording);
     // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
     GuidedTourController::shared().setViewHooks(
         [](const NotchScreen& display, GuidedTourModel* model) {
             return GuidedTourPanel::make(display, model,
-                                         {SystemClock::shared(), TimerScheduler::shared(), InputShape::shared(),
-                                          DesktopWindows::shared(), &CompositorWatch::shared()});
+                                         {SystemClock::shared(), TimerScheduler::shared(),
+                                          InputShape::shared(), DesktopWindows::shared(),
+                                          &CompositorWatch::shared()});
         },
         [] { return AppShell::shared().pointerScreenID(); },
         [] {
@@ -113,7 +140,10 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
-        return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
+        return NotificationsSettingsPage::make(parent, [] {
+            return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
+                                                DBusPowerSource::shared());
+        });
     });
     NotificationsSettingsPage::setAccessoryRows([] {
         return new BluetoothAccessorySettingsRows(BluetoothAccessoryMonitor::shared(),

@@ -11,20 +11,21 @@ namespace lumrik::StocksNotchContent {
 
 namespace {
 
-QWidget* makePage(NotchPageStack& stack)
+QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
 {
     const auto& services = stack.services();
     return new StocksPageView(
-        services.stocks ? *services.stocks : StockQuoteStore::shared(), services.settings,
+        services.stocks ? *services.stocks : markets().stocks, services.settings,
         CryptoViewModel::of(stack.viewModel()),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
 }
 
 } // namespace
 
-void registerContent()
+void registerContent(MarketServicesSource markets)
 {
-    NotchContentRegistry::addPage(OpenPageKind::Stocks, {&makePage});
+    NotchContentRegistry::addPage(OpenPageKind::Stocks,
+                                  {[markets](NotchPageStack& stack) { return makePage(stack, markets); }});
 }
 
 } // namespace lumrik::StocksNotchContent

@@ -3,7 +3,6 @@
 #include "calendar/CalendarMeetingReminder.h"
 #include "common/ClampedInterval.h"
 #include "notch/NotchNotificationCenter.h"
-#include "platform/AppPaths.h"
 #include "platform/CalendarStore.h"
 #include "platform/Clock.h"
 #include "platform/DesktopEntries.h"
@@ -11,7 +10,6 @@
 #include "platform/SessionEvents.h"
 #include "platform/SystemClockChanges.h"
 #include "platform/UserDefaults.h"
-#include "platform/linux/LinuxClockChanges.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -122,19 +120,6 @@ void CalendarService::stopReads()
     for (auto* slot : {&m_todayRead, &m_weekRead})
         if (*slot)
             (*slot)->store(true);
-}
-
-CalendarService& CalendarService::shared()
-{
-    // Kept for the life of the process, like the other shared services.
-    static auto* service = [] {
-        auto* made = new CalendarService(SystemClock::shared(), TimerScheduler::shared(),
-                                         UserDefaults::standard(), NotchNotificationCenter::shared());
-        made->setClockChangesSource([] { return std::make_unique<LinuxClockChanges>(); });
-        made->setReadCacheFile(AppPaths::bundleCachePath(QStringLiteral("calendar/read-cache")));
-        return made;
-    }();
-    return *service;
 }
 
 std::optional<QStringList> CalendarService::folders() const

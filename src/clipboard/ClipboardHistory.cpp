@@ -2,8 +2,6 @@
 
 #include "clipboard/ClipboardScreenShare.h"
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -124,20 +122,6 @@ NotchNotification ClipboardHistory::copyRefusedNotice()
     notice.duration = std::chrono::seconds(6);
     notice.sound = NotchNotification::Sound::None;
     return notice;
-}
-
-ClipboardHistory& ClipboardHistory::shared()
-{
-    static auto* history =
-        new ClipboardHistory({ClipboardMonitor::shared(),
-                              TimerScheduler::shared(),
-                              SystemClock::shared(),
-                              &ClipboardScreenShare::shared(),
-                              [] { return SystemActivity::shared().isSuspended(); },
-                              &NotificationCenter::defaultCenter(),
-                              {},
-                              [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
-    return *history;
 }
 
 const QList<int>& ClipboardHistory::offeredLimits()

@@ -3,8 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ScreenCastWatch.h"
-#include "platform/linux/PipeWireScreenCastWatch.h"
-#include "settings/SettingsManager.h"
 
 namespace lumrik {
 
@@ -32,24 +30,6 @@ ClipboardScreenShare::ClipboardScreenShare(std::optional<Query> watcherPresent, 
     if (!m_watcherPresent)
         qCDebug(log::app)
             << "Screen capture flag unavailable: the clipboard is not hidden while the screen is shared";
-}
-
-ClipboardScreenShare& ClipboardScreenShare::shared()
-{
-    static ClipboardScreenShare* guard = [] {
-        auto* watch = new PipeWireScreenCastWatch(TimerScheduler::shared());
-        std::optional<Query> query;
-        if (PipeWireScreenCastWatch::isAvailable())
-            query = [watch] { return watch->isCasting(); };
-        auto* made = new ClipboardScreenShare(
-            std::move(query), [] { return SettingsManager::shared().clipboardHideWhileSharing(); });
-        made->follow(*watch, TimerScheduler::shared(), SystemClock::shared(), [] {
-            SettingsManager& settings = SettingsManager::shared();
-            return settings.clipboardEnabled() && settings.clipboardHideWhileSharing();
-        });
-        return made;
-    }();
-    return *guard;
 }
 
 void ClipboardScreenShare::poll(const QDateTime& now)

@@ -1,12 +1,10 @@
 #include "lockscreen/FaceEnrollmentScan.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/FaceUnlockSetup.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -118,33 +116,6 @@ FaceEnrollmentScan::~FaceEnrollmentScan()
     stop();
 }
 
-FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& camera)
-{
-    Services services;
-    services.clock = &SystemClock::shared();
-    services.scheduler = &TimerScheduler::shared();
-    services.center = &NotificationCenter::defaultCenter();
-    services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
-    services.camera = &camera;
-    services.cameras = [] { return listCameras(); };
-    services.hardware = [] { return FaceCameraHardware::current(); };
-    services.preference = [] { return SettingsManager::shared().faceUnlockCamera.get(); };
-    services.ownerApprovedAt = [] { return FaceUnlockOwnerCheck::shared().approvedAt(); };
-    services.clearApproval = [] { FaceUnlockOwnerCheck::shared().clearApproval(); };
-    services.save = [](const FaceTemplate& face, bool hasBuiltIn, const std::optional<QDateTime>& approvedAt,
-                       std::function<void(SaveResult)> done) {
-        FaceUnlockVault::shared().saveFace(face, hasBuiltIn, approvedAt, qApp, std::move(done));
-    };
-    services.saved = [] {
-        FaceUnlockSetup::read(qApp, [](const FaceUnlockSetup& setup) {
-            auto& enabled = SettingsManager::shared().faceUnlockEnabled;
-            if (shouldTurnOnAfterSave(setup, enabled.get()))
-                enabled.set(true);
-        });
-    };
-    return services;
-}
-
 void FaceEnrollmentScan::setCameraLister(std::function<std::vector<FaceCameraDevice>()> lister)
 {
     cameraLister() = std::move(lister);
@@ -157,9 +128,9 @@ std::vector<FaceCameraDevice> FaceEnrollmentScan::listCameras()
     return FaceCameraSelection::availableCameras();
 }
 
-FaceCameraSituation FaceEnrollmentScan::currentCameras()
+FaceCameraSituation FaceEnrollmentScan::currentCameras(const FaceCameraPreference& preference)
 {
-    return {listCameras(), FaceCameraHardware::current(), SettingsManager::shared().faceUnlockCamera.get()};
+    return {listCameras(), FaceCameraHardware::current(), preference};
 }
 
 bool FaceEnrollmentScan::shouldTurnOnAfterSave(const FaceUnlockSetup& setup, bool enabled)

@@ -60,7 +60,8 @@ public:
 
     explicit FaceEnrollmentScan(Services services, QObject* parent = nullptr);
     ~FaceEnrollmentScan() override;
-    // The program's services over its camera: the shared keychain, owner check, settings and clock.
+    // The program's services over its camera: the shared keychain, owner check, settings and clock (made in
+    // the composition root).
     static Services programServices(FaceCamera& camera);
     // Replaces the program's camera list (the journeys' camera plays a folder of pictures).
     static void setCameraLister(std::function<std::vector<FaceCameraDevice>()> lister);
@@ -68,7 +69,7 @@ public:
     static std::vector<FaceCameraDevice> listCameras();
     // What every camera choice of the program is made from: those cameras, the lid and screens, the Camera
     // setting. GUI thread.
-    static FaceCameraSituation currentCameras();
+    static FaceCameraSituation currentCameras(const FaceCameraPreference& preference);
 
     // (Re)starts from the beginning; safe to call at any time.
     void start();

@@ -20,7 +20,7 @@ std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& si
     return status.device;
 }
 
-NotchNotification banner(const FaceCameraDevice& camera)
+NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router, NotificationCenter& center)
 {
     NotchNotification banner(QStringLiteral("faceUnlockCamera"));
     banner.icon = NotchNotification::SymbolIcon{QStringLiteral("faceid"), SettingsColors::teal};
@@ -29,9 +29,9 @@ NotchNotification banner(const FaceCameraDevice& camera)
         QCoreApplication::translate("FaceUnlockCameraHint", "Your face isn’t set up with “%1” yet")
             .arg(camera.name);
     banner.subtitleLineLimit = 1;
-    const auto openLockScreenSettings = [] {
-        SettingsRouter::shared().setPendingSection(SettingsSection::LockScreen);
-        NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
+    const auto openLockScreenSettings = [&router, &center] {
+        router.setPendingSection(SettingsSection::LockScreen);
+        center.post(AppNotifications::openSettings());
     };
     banner.action = NotchNotification::Action{QCoreApplication::translate("FaceUnlockCameraHint", "Set Up"),
                                               std::nullopt, false, openLockScreenSettings};
@@ -45,7 +45,8 @@ NotchNotification banner(const FaceCameraDevice& camera)
 }
 
 bool post(const FaceCameraDevice& camera, UserDefaults& defaults,
-          const std::function<void(NotchNotification)>& postBanner)
+          const std::function<void(NotchNotification)>& postBanner, SettingsRouter& router,
+          NotificationCenter& center)
 {
     const QString key = camera.model.isEmpty() ? camera.name : camera.model;
     const QString shownKey = QString::fromLatin1(kShownKey);
@@ -55,7 +56,7 @@ bool post(const FaceCameraDevice& camera, UserDefaults& defaults,
     shown.append(key);
     defaults.set(shownKey, shown);
     if (postBanner)
-        postBanner(banner(camera));
+        postBanner(banner(camera, router, center));
     return true;
 }
 

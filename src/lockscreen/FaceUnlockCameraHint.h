@@ -9,6 +9,8 @@
 
 namespace lumrik {
 
+class NotificationCenter;
+class SettingsRouter;
 class UserDefaults;
 
 // The notch banner that asks to set Face Unlock up for the camera it looks through, when the saved face was
@@ -21,12 +23,14 @@ namespace FaceUnlockCameraHint {
 std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& situation,
                                                    const FaceTemplate& face);
 
-// The banner for the camera; its Set Up button and a click on it open Settings › Lock Screen.
-NotchNotification banner(const FaceCameraDevice& camera);
+// The banner for the camera; its Set Up button and a click on it open Settings › Lock Screen (the router's
+// page, then "OpenSettings" on center).
+NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router, NotificationCenter& center);
 
 // Posts the banner unless the camera had it already; answers whether it was posted.
 bool post(const FaceCameraDevice& camera, UserDefaults& defaults,
-          const std::function<void(NotchNotification)>& postBanner);
+          const std::function<void(NotchNotification)>& postBanner, SettingsRouter& router,
+          NotificationCenter& center);
 
 inline constexpr auto kShownKey = "faceUnlockCameraHintsShown";
 

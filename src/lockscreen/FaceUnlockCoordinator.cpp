@@ -1,18 +1,13 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
 #include "lockscreen/CameraFaceLooks.h"
 #include "lockscreen/FaceCameraSelection.h"
-#include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/FaceUnlockVault.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/LockInputWatch.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
-#include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -163,36 +158,8 @@ QString faceUnlockCommandsText(const std::vector<Command>& commands)
     return texts.join(QStringLiteral(", "));
 }
 
-namespace {
-
-FaceUnlockCoordinator::Services programServices()
-{
-    static const auto session = SessionUnlock::make();
-    FaceUnlockCoordinator::Services services;
-    services.clock = &SystemClock::shared();
-    services.scheduler = &TimerScheduler::shared();
-    services.defaults = &UserDefaults::standard();
-    services.session = session.get();
-    services.startsOnReturn = [] { return SettingsManager::shared().faceUnlockStartsOnReturn.get(); };
-    services.displayAsleep = [] { return SystemActivity::shared().isDisplayAsleep(); };
-    services.learn = [](const FaceUnlockLesson& taught,
-                        std::function<void(FaceUnlockCoordinator::Services::Learnt)> done) {
-        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey,
-                                        TimerScheduler::shared(), qApp, std::move(done));
-    };
-    services.center = &NotificationCenter::defaultCenter();
-    services.watchCameras = [] { FaceCameraSelection::startObserving(); };
-    services.postCameraHint = [](const FaceCameraDevice& camera) {
-        FaceUnlockCameraHint::post(camera, UserDefaults::standard(), [](NotchNotification banner) {
-            NotchNotificationCenter::shared().post(std::move(banner));
-        });
-    };
-    return services;
-}
-
-} // namespace
-
-FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programServices())
+FaceUnlockCoordinator::FaceUnlockCoordinator(Services services, WithDisplayLooks)
+    : FaceUnlockCoordinator(std::move(services))
 {
     // The display's input while locked: keys (only that one was pressed, and whether it was Control) and
     // the idle time; watched only while armed and locked.
@@ -207,7 +174,7 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
     m_services.watchKeys = [watch](bool on) { watch->setWatching(on); };
     // The camera's looks, through the camera the Camera setting chooses as each look starts.
     auto looks = std::make_unique<CameraFaceLooks>(
-        TimerScheduler::shared(),
+        *m_services.scheduler,
         [this](std::function<void(std::optional<StoredFaceTemplate>)> done) {
             if (m_loadFace)
                 m_loadFace(std::move(done));
@@ -215,15 +182,14 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
                 done(std::nullopt);
         },
         [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
-        &FaceEnrollmentScan::currentCameras);
+        [this] { return m_services.cameras(); });
     looks->setReport([this](const Event& event) { handle(event); });
     looks->setTaughtHandler([this](FaceScanResult result, std::optional<FaceUnlockLesson> lesson) {
         scanTaught(result, std::move(lesson));
     });
     // The camera looks on request go through, checked against the face each lock reads.
     looks->setFaceReadHandler([this](const StoredFaceTemplate& face) {
-        if (const auto camera =
-                FaceUnlockCameraHint::cameraNeedingSetup(FaceEnrollmentScan::currentCameras(), face.face))
+        if (const auto camera = FaceUnlockCameraHint::cameraNeedingSetup(m_services.cameras(), face.face))
             noteCameraNeedingSetup(*camera);
         // The cameras the face is set up with may differ from what arming told the policy.
         if (m_isArmed && m_services.looks)
@@ -257,11 +223,6 @@ FaceUnlockCoordinator::FaceUnlockCoordinator(Services services)
 FaceUnlockCoordinator::~FaceUnlockCoordinator()
 {
     *m_alive = false;
-}
-
-FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
-{
-    return sharedInstance<FaceUnlockCoordinator>();
 }
 
 void FaceUnlockCoordinator::start()

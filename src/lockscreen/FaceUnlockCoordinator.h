@@ -91,9 +91,14 @@ public:
         // (asked at each armed lock; it starts once).
         NotificationCenter* center = nullptr;
         std::function<void()> watchCameras;
+        // What the camera choice of the display's looks is made from (the cameras, the lid and screens, the
+        // Camera setting); read as each look starts.
+        std::function<FaceCameraSituation()> cameras;
     };
 
-    FaceUnlockCoordinator();
+    // The program's coordinator: the display's input watch and the camera's looks are its own.
+    struct WithDisplayLooks {};
+    FaceUnlockCoordinator(Services services, WithDisplayLooks);
     explicit FaceUnlockCoordinator(Services services);
     ~FaceUnlockCoordinator();
     FaceUnlockCoordinator(const FaceUnlockCoordinator&) = delete;

@@ -1,7 +1,5 @@
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 
-#include "BuildConfig.h"
-
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -24,7 +22,7 @@ QMutex& checkLock()
     return lock;
 }
 
-QString& pamConfigDir()
+QString& pamConfigFolder()
 {
     static QString folder;
     return folder;
@@ -34,27 +32,18 @@ QString& pamConfigDir()
 
 void FaceUnlockOwnerCheck::setPamConfigDir(const QString& folder)
 {
-    pamConfigDir() = folder;
+    pamConfigFolder() = folder;
+}
+
+QString FaceUnlockOwnerCheck::pamConfigDir()
+{
+    return pamConfigFolder();
 }
 
 FaceUnlockOwnerCheck::FaceUnlockOwnerCheck(std::shared_ptr<AccountPasswordCheck> check, Clock& clock,
                                            QObject* parent)
     : QObject(parent), m_check(std::move(check)), m_clock(clock)
 {}
-
-FaceUnlockOwnerCheck& FaceUnlockOwnerCheck::shared()
-{
-    static auto* owner = [] {
-        const QString service = QString::fromUtf8(build::kPamService);
-        qCDebug(log::faceUnlock).noquote()
-            << "Owner check over the PAM service" << service
-            << (pamConfigDir().isEmpty() ? QStringLiteral("of the system") : log::escaped(pamConfigDir()));
-        return new FaceUnlockOwnerCheck(std::make_shared<PamAccountPasswordCheck>(
-                                            PamAccountPasswordCheck::Settings{service, pamConfigDir(), {}}),
-                                        SystemClock::shared(), qApp);
-    }();
-    return *owner;
-}
 
 QString FaceUnlockOwnerCheck::wrongPasswordMessage()
 {

@@ -30,6 +30,7 @@ public:
     static FaceUnlockOwnerCheck& shared();
     // Where shared() reads its PAM service from (before its first use); the system's folder unless set.
     static void setPamConfigDir(const QString& folder);
+    static QString pamConfigDir();
 
     // Checks password off the GUI thread and answers on it: nothing when the system accepted it (an approval
     // from now), else the message to show. Empties password at once. Returns false, asking nothing, for an

@@ -27,12 +27,6 @@ FaceUnlockVault::FaceUnlockVault(LumrikKeychain& keychain, Clock& clock)
     : m_keychain(keychain), m_clock(clock)
 {}
 
-FaceUnlockVault& FaceUnlockVault::shared()
-{
-    static auto* vault = new FaceUnlockVault(LumrikKeychain::shared(), SystemClock::shared());
-    return *vault;
-}
-
 void FaceUnlockVault::migrateItems()
 {
     // No face-unlock item has been saved in an older form by this program: nothing to move.

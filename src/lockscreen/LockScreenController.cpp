@@ -1,44 +1,10 @@
 #include "lockscreen/LockScreenController.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
-#include "lockscreen/FaceUnlockCoordinator.h"
-#include "lockscreen/LockScreenSpace.h"
-#include "platform/SharedInstance.h"
-#include "settings/SettingsManager.h"
 
 #include <algorithm>
 
 namespace lumrik {
-
-namespace {
-
-LockScreenController::Services programServices()
-{
-    LockScreenController::Services services;
-    services.clock = &SystemClock::shared();
-    services.scheduler = &TimerScheduler::shared();
-    services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
-    services.animationSpeed = [] { return SettingsManager::shared().animationSpeed.get(); };
-    services.canPlaceOnLockScreen = [] {
-        return SettingsManager::shared().lockScreenNotchEnabled.get() && LockScreenSpace::shared() != nullptr;
-    };
-    services.arm = [] { FaceUnlockCoordinator::shared().arm(); };
-    services.didUnlock = [] { return FaceUnlockCoordinator::shared().didUnlock(); };
-    services.visibilityChanged = [] { FaceUnlockCoordinator::shared().lockScreenVisibilityChanged(); };
-    services.faceUnlocks = [] { return FaceUnlockCoordinator::shared().faceUnlocks(); };
-    services.hasAutomaticCamera = [] { return FaceUnlockCoordinator::shared().hasAutomaticCamera(); };
-    services.handle = [](const FaceUnlockPolicy::Event& event) {
-        FaceUnlockCoordinator::shared().handle(event);
-    };
-    return services;
-}
-
-} // namespace
-
-LockScreenController::LockScreenController()
-    : LockScreenController(programServices(), &NotificationCenter::defaultCenter())
-{}
 
 LockScreenController::LockScreenController(Services services, NotificationCenter* center)
     : m_services(std::move(services))
@@ -47,11 +13,6 @@ LockScreenController::LockScreenController(Services services, NotificationCenter
         m_activityObservation = ScopedObservation(
             *center, center->addObserver(AppNotifications::systemActivityChanged(), nullptr,
                                          [this](const Notification&) { systemActivityChanged(); }));
-}
-
-LockScreenController& LockScreenController::shared()
-{
-    return sharedInstance<LockScreenController>();
 }
 
 double LockScreenController::now() const

@@ -29,7 +29,7 @@ public:
     // The lock-screen phase (the notch's vocabulary: it shows it).
     using Phase = LockScreenPhase;
 
-    // What the controller works with; the shared one uses the program's.
+    // What the controller works with; the shared one (made in the composition root) uses the program's.
     struct Services {
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
@@ -47,7 +47,6 @@ public:
         std::function<void(const FaceUnlockPolicy::Event&)> handle;
     };
 
-    LockScreenController();
     explicit LockScreenController(Services services, NotificationCenter* center = nullptr);
     LockScreenController(const LockScreenController&) = delete;
     LockScreenController& operator=(const LockScreenController&) = delete;

@@ -1,16 +1,10 @@
 #include "music/LyricsService.h"
 
-#include "BuildConfig.h"
-#include "common/TestHooks.h"
-#include "common/WebIdentity.h"
 #include "net/MarketHTTPClient.h"
 #include "net/WireFields.h"
-#include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
-#include "platform/Scheduler.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -66,24 +60,6 @@ QString trimmedField(const QString& text)
 {
     return trimmedHorizontally(text).toString();
 }
-
-struct LyricsHost {
-    LyricsHost()
-        : client(TimerScheduler::shared(), QtMarketHTTPClient::Options{10, 10, LyricsService::kMaxBytes}),
-          service({&client, LyricsService::baseUrlFrom(TestHooks::value(TestHook::lyrics)),
-                   AppPaths::bundleCachePath(QStringLiteral("Lyrics")), &SystemClock::shared()})
-    {
-        QString agent = userAgentString();
-        const QString site = QString::fromUtf8(build::kVendorBaseUrl).trimmed();
-        if (!site.isEmpty())
-            agent += QStringLiteral(" (") + site + QLatin1Char(')');
-        client.setHeaders({{QByteArrayLiteral("User-Agent"), agent.toUtf8()},
-                           {QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("*")}});
-        client.discardCookies();
-    }
-    QtMarketHTTPClient client;
-    LyricsService service;
-};
 
 } // namespace
 
@@ -147,11 +123,6 @@ LyricsService::LyricsService(Environment environment) : m_env(std::move(environm
 {}
 
 LyricsService::~LyricsService() = default;
-
-LyricsService& LyricsService::shared()
-{
-    return sharedInstance<LyricsHost>().service;
-}
 
 QUrl LyricsService::defaultBaseUrl()
 {

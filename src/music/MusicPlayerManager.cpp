@@ -1,19 +1,15 @@
 #include "music/MusicPlayerManager.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
 #include "common/WebIdentity.h"
 #include "music/BrowserKind.h"
 #include "music/MusicSiteFilter.h"
 #include "music/NowPlayingPriority.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/linux/MprisNowPlayingBus.h"
-#include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -40,18 +36,6 @@ bool isObjectPath(const QString& text)
     return path.match(text).hasMatch();
 }
 
-void followMusicEnabled(MusicPlayerManager* manager)
-{
-    static ObservationHandle handle;
-    bool enabled = false;
-    handle = withObservationTracking([&enabled] { enabled = SettingsManager::shared().musicEnabled(); },
-                                     [manager] {
-                                         QTimer::singleShot(0, QCoreApplication::instance(),
-                                                            [manager] { followMusicEnabled(manager); });
-                                     });
-    manager->setMonitoringEnabled(enabled);
-}
-
 } // namespace
 
 MusicPlayerManager::MusicPlayerManager() = default;
@@ -64,28 +48,6 @@ MusicPlayerManager::~MusicPlayerManager()
     *m_alive = false;
     QObject::disconnect(m_changedConnection);
     QObject::disconnect(m_playersConnection);
-}
-
-MusicPlayerManager& MusicPlayerManager::shared()
-{
-    static MusicPlayerManager* manager = [] {
-        auto* loader = new ArtworkLoader(AppNetworkSession::shared());
-        Environment environment;
-        environment.bus = &MprisNowPlayingBus::shared();
-        environment.artwork = loader;
-        environment.clock = &SystemClock::shared();
-        environment.scheduler = &TimerScheduler::shared();
-        environment.center = &NotificationCenter::defaultCenter();
-        environment.notchIsOpen = [] { return !SystemActivity::shared().openNotches().isEmpty(); };
-        environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-        environment.isAudioRunning = [] { return SystemActivity::shared().isAudioRunning(); };
-        environment.musicSitesOnly = [] { return SettingsManager::shared().musicSitesOnly(); };
-        environment.filter = &MusicSiteFilter::shared();
-        auto* created = new MusicPlayerManager(std::move(environment));
-        followMusicEnabled(created);
-        return created;
-    }();
-    return *manager;
 }
 
 QDateTime MusicPlayerManager::now() const

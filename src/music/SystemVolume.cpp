@@ -34,12 +34,6 @@ SystemVolume::~SystemVolume()
         m_audio->unfollow();
 }
 
-SystemVolume& SystemVolume::shared()
-{
-    static auto* volume = new SystemVolume(&PulseAudioSystem::shared());
-    return *volume;
-}
-
 void SystemVolume::addClient()
 {
     if (++m_clients != 1 || !m_audio)

@@ -1,19 +1,13 @@
 #include "onboarding/GuidedTourController.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
-#include "lockscreen/FaceUnlockVault.h"
 #include "notch/GuidedTourAnchors.h"
 #include "onboarding/GuidedTourContext.h"
-#include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
-#include "platform/OffGuiThread.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
-#include "switcher/AltTabController.h"
-#include "switcher/AltTabSettings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -23,73 +17,11 @@
 
 namespace lumrik {
 
-namespace {
-
-// How long the keyring may take to say whether a face is saved before the tour starts without one.
-constexpr double kFaceReadSeconds = 2;
-
-void readSavedFaceFromKeyring(Scheduler& scheduler, std::function<void(bool)> done)
-{
-    if (!SettingsManager::shared().faceUnlockEnabled.get())
-        return done(false);
-    // Answers once: the keyring's answer, or no face when it does not come in time.
-    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
-    auto deadline = std::make_shared<ScheduledTask>();
-    *deadline = ScheduledTask(scheduler, scheduler.schedule(kFaceReadSeconds, [answer] {
-        if (auto pending = std::exchange(*answer, {}))
-            pending(false);
-    }));
-    runOffGuiThread<bool>(
-        QCoreApplication::instance(), [] { return FaceUnlockVault::shared().hasFaceNow(); },
-        [answer, deadline](bool hasFace) {
-            deadline->cancel();
-            if (auto pending = std::exchange(*answer, {}))
-                pending(hasFace);
-        });
-}
-
-} // namespace
-
 GuidedTourController::GuidedTourController(Environment environment)
     : m_env(std::move(environment)), m_spring(defaultSpring())
 {}
 
 GuidedTourController::~GuidedTourController() = default;
-
-GuidedTourController& GuidedTourController::shared()
-{
-    static auto* controller = new GuidedTourController(Environment{
-        TimerScheduler::shared(),
-        NotificationCenter::defaultCenter(),
-        UserDefaults::standard(),
-        SettingsManager::shared(),
-        GuidedTourAnchors::shared(),
-        AccessibilityAnnouncer::shared(),
-        [] { return NotchScreen::current(); },
-        {},
-        [](const NotchScreen& display) {
-            for (const QScreen* screen : QGuiApplication::screens()) {
-                if (lumrik::screenID(screen) == display.screenID)
-                    return NotchScreenMetrics::forScreen(screen, std::nullopt, SettingsManager::shared());
-            }
-            return NotchScreenMetrics{};
-        },
-        [] { return SystemActivity::shared().isSuspended(); },
-        [] { return DesktopAccessibility::current().reduceMotion; },
-        []() -> std::optional<ShortcutSpec> {
-            if (!AltTabController::shared().isEnabled())
-                return std::nullopt;
-            return AltTabSettings::shared().effectiveShortcut();
-        },
-        [](std::function<void(bool)> done) {
-            readSavedFaceFromKeyring(TimerScheduler::shared(), std::move(done));
-        },
-        [](bool shown) { GuidedTourSamples::shared().setActive(shown); },
-        [] { return false; },
-        {},
-    }); // lives until the process ends
-    return *controller;
-}
 
 void GuidedTourController::setViewHooks(
     std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)> makeOverlay,

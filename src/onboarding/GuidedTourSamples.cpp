@@ -6,7 +6,6 @@
 #include "music/ArtworkImage.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchTourSamples.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -141,11 +140,6 @@ bool GuidedTourSamples::isSampleClipboardItem(const QUuid& id) const
     return ClipboardSampleSlot::holds(current ? &current->clipboardItems : nullptr, id);
 }
 
-GuidedTourSamples& GuidedTourSamples::shared()
-{
-    return sharedInstance<GuidedTourSamples>();
-}
-
 std::vector<GuidedTourSampleFile> GuidedTourSamples::makeTrayFiles()
 {
     constexpr int kIconSide = 112;
@@ -167,12 +161,12 @@ void GuidedTourSamples::activate(const QDateTime& now)
     if (m_isActive.peek())
         return;
     Content content{makeNowPlaying(), makeCalendarEvents(now), makeClipboardItems(now), makeTrayFiles()};
-    if (this == &shared()) {
+    if (m_pages) {
         NotchSamples slots;
         slots.set<MusicSampleSlot>(content.nowPlaying);
         slots.set<CalendarSampleSlot>(content.calendarEvents);
         slots.set<ClipboardSampleSlot>(content.clipboardItems);
-        NotchTourSamples::shared().show(std::move(slots));
+        m_pages->show(std::move(slots));
     }
     m_content.set(std::move(content));
     m_isActive.set(true);
@@ -182,8 +176,8 @@ void GuidedTourSamples::deactivate()
 {
     m_isActive.set(false);
     m_content.set(std::nullopt);
-    if (this == &shared())
-        NotchTourSamples::shared().clear();
+    if (m_pages)
+        m_pages->clear();
 }
 
 void GuidedTourSamples::setActive(bool active)

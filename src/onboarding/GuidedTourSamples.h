@@ -21,6 +21,8 @@ class QPainter;
 
 namespace lumrik {
 
+class NotchTourSamples;
+
 // One sample file of the tray page, told apart by its name.
 struct GuidedTourSampleFile {
     QString name;
@@ -41,10 +43,13 @@ public:
         bool operator==(const Content&) const = default;
     };
 
+    // pages: where the notch's pages find the samples while active (the program's shared samples hand them
+    // theirs); none keeps them to these samples alone.
+    explicit GuidedTourSamples(NotchTourSamples* pages = nullptr) : m_pages(pages) {}
     static GuidedTourSamples& shared();
     bool isActive() const { return m_isActive.get(); }
     // Activating builds the content once for the day of now (it is kept while the tour stays active);
-    // deactivating drops it. The shared samples also hand the pages their slots (NotchTourSamples).
+    // deactivating drops it. With pages, the pages also get their slots.
     void activate(const QDateTime& now);
     void deactivate();
     void setActive(bool active);
@@ -70,6 +75,7 @@ public:
     static void drawArtwork(QPainter& painter, const QList<QColor>& colors, bool sun, const QRectF& rect);
 
 private:
+    NotchTourSamples* m_pages = nullptr;
     ObservationRegistrar m_registrar;
     Observed<bool> m_isActive{m_registrar, false};
     Observed<std::optional<Content>> m_content{m_registrar};

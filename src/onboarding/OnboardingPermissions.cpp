@@ -1,7 +1,6 @@
 #include "onboarding/OnboardingPermissions.h"
 
 #include "activities/BluetoothAccessoryMonitor.h"
-#include "activities/ClockTimerMonitor.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
@@ -44,18 +43,6 @@ OnboardingPermissions::DownloadHooks& OnboardingPermissions::downloadHooks()
 
 OnboardingPermissions::OnboardingPermissions(Callbacks callbacks) : m_callbacks(std::move(callbacks))
 {}
-
-OnboardingPermissions::Callbacks OnboardingPermissions::defaultCallbacks()
-{
-    Callbacks callbacks = callbacksOver(PrivacyStatusModel::shared(), UserDefaults::standard(),
-                                        [] { BluetoothAccessoryMonitor::shared().applyAccess(); });
-    callbacks.refreshStates = [refresh = std::move(callbacks.refreshStates)] {
-        refresh();
-        // A Clock timers store that could not be read is looked at again at once.
-        ClockTimerMonitor::shared().retry();
-    };
-    return callbacks;
-}
 
 OnboardingPermissions::Callbacks OnboardingPermissions::callbacksOver(PrivacyStatusModel& status,
                                                                       UserDefaults& defaults,

@@ -57,25 +57,22 @@ PrivacyStatusModel::PrivacyStatusModel(Sources sources, Scheduler& scheduler, QO
 
 PrivacyStatusModel::~PrivacyStatusModel() = default;
 
-PrivacyStatusModel& PrivacyStatusModel::shared()
+PrivacyStatusModel::Sources PrivacyStatusModel::programSources(BluetoothAccess& bluetooth)
 {
-    static PrivacyStatusModel* model = [] {
-        Sources sources;
-        sources.onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-        sources.camera = cameraSource();
-        sources.bluetooth = [](Answer answer) {
-            BluetoothAccess::shared().read(
-                [answer = std::move(answer)](BluetoothAccessState access) { answer(fromBluetooth(access)); });
-        };
-        sources.downloadsFolder = [] {
-            return downloadsFolderState(UserDefaults::standard(),
-                                        chosenDownloadsFolder(UserDefaults::standard()));
-        };
-        if (sharedSourcesHook())
-            sharedSourcesHook()(sources);
-        return new PrivacyStatusModel(std::move(sources), TimerScheduler::shared());
-    }();
-    return *model;
+    Sources sources;
+    sources.onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    sources.camera = cameraSource();
+    sources.bluetooth = [&bluetooth](Answer answer) {
+        bluetooth.read(
+            [answer = std::move(answer)](BluetoothAccessState access) { answer(fromBluetooth(access)); });
+    };
+    sources.downloadsFolder = [] {
+        return downloadsFolderState(UserDefaults::standard(),
+                                    chosenDownloadsFolder(UserDefaults::standard()));
+    };
+    if (sharedSourcesHook())
+        sharedSourcesHook()(sources);
+    return sources;
 }
 
 void PrivacyStatusModel::setSharedSources(std::function<void(Sources&)> complete)

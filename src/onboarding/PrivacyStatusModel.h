@@ -11,6 +11,7 @@
 
 namespace lumrik {
 
+class BluetoothAccess;
 class UserDefaults;
 
 // The one table of how each permission stands for Lumrik. Reading it never asks the user anything and
@@ -47,6 +48,9 @@ public:
     // The program's model, over the sources registered with setSharedSources (a missing one reads as
     // unknown) and the camera nodes and BlueZ.
     static PrivacyStatusModel& shared();
+    // The shared model's sources: the camera, Bluetooth through bluetooth, the downloads folder, then what
+    // setSharedSources registered.
+    static Sources programSources(BluetoothAccess& bluetooth);
     // The program registers what the feature areas know (calendars, notifications) before first use.
     static void setSharedSources(std::function<void(Sources&)> complete);
 

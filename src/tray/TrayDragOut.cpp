@@ -25,13 +25,6 @@ TrayDragOut::TrayDragOut(Clock& clock, Scheduler& scheduler, std::function<Priva
 
 TrayDragOut::~TrayDragOut() = default;
 
-TrayDragOut& TrayDragOut::shared()
-{
-    static auto* dragOut =
-        new TrayDragOut(SystemClock::shared(), TimerScheduler::shared(), &trayDragExportPrivateFolder);
-    return *dragOut;
-}
-
 std::optional<QString> TrayDragOut::exportName(const QString& displayName, const QUrl& url)
 {
     if (!url.isLocalFile())

@@ -8,6 +8,7 @@
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "notch/NotchNotification.h"
+#include "notch/NotchTourSamples.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -42,7 +43,8 @@ struct PageFixture : ::testing::Test {
         // the pointer would otherwise move nothing.
         QCursor::setPos(QPoint(760, 560));
         history.setEnabled(true);
-        page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, clock);
+        page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, NotchTourSamples::shared(),
+                                                    clock);
         page->resize(560, 186);
     }
     void copy(const QString& text)
@@ -453,7 +455,8 @@ TEST_F(PageFixture, AProposalWaitsInTheCardUntilItsAddOrCancel)
     page.reset();
     EXPECT_TRUE(proposal());
     EXPECT_TRUE(added.isEmpty());
-    page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, clock);
+    page =
+        std::make_unique<ClipboardNotchView>(history, guard, suggestions, NotchTourSamples::shared(), clock);
     page->resize(560, 186);
     page->show();
     pressAdd();

@@ -685,17 +685,19 @@ TEST(FaceUnlockCameraHint, ShowsForTheChosenCameraWithoutTheFaceOncePerCamera)
     }
 
     test::TempDefaults defaults;
+    SettingsRouter router;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
     std::vector<NotchNotification> posted;
     const auto post = [&](NotchNotification banner) { posted.push_back(std::move(banner)); };
-    EXPECT_TRUE(FaceUnlockCameraHint::post(desk, *defaults, post));
-    EXPECT_FALSE(FaceUnlockCameraHint::post(desk, *defaults, post));
+    EXPECT_TRUE(FaceUnlockCameraHint::post(desk, *defaults, post, router, center));
+    EXPECT_FALSE(FaceUnlockCameraHint::post(desk, *defaults, post, router, center));
     // Without a model, a camera is known by its name.
     const FaceCameraDevice unnamed{
         QStringLiteral("/dev/video4"), {}, QStringLiteral("USB Camera"), FaceCameraKind::external};
-    EXPECT_TRUE(FaceUnlockCameraHint::post(unnamed, *defaults, post));
+    EXPECT_TRUE(FaceUnlockCameraHint::post(unnamed, *defaults, post, router, center));
     auto moved = unnamed;
     moved.id = QStringLiteral("/dev/video6");
-    EXPECT_FALSE(FaceUnlockCameraHint::post(moved, *defaults, post));
+    EXPECT_FALSE(FaceUnlockCameraHint::post(moved, *defaults, post, router, center));
     EXPECT_EQ(defaults->stringArray(QString::fromLatin1(FaceUnlockCameraHint::kShownKey)),
               (QStringList{desk.model, unnamed.name}));
     ASSERT_EQ(posted.size(), 2u);
@@ -710,18 +712,18 @@ TEST(FaceUnlockCameraHint, ShowsForTheChosenCameraWithoutTheFaceOncePerCamera)
     EXPECT_FALSE(banner.action->keepsBanner);
     // Set Up (and a click on the banner) opens Settings › Lock Screen.
     int opened = 0;
-    const auto token = NotificationCenter::defaultCenter().addObserver(AppNotifications::openSettings(), qApp,
-                                                                       [&](const auto&) { ++opened; });
-    SettingsRouter::shared().setPendingSection(std::nullopt);
+    const auto token =
+        center.addObserver(AppNotifications::openSettings(), qApp, [&](const auto&) { ++opened; });
+    router.setPendingSection(std::nullopt);
     banner.action->perform();
-    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::LockScreen);
+    EXPECT_EQ(router.pendingSection(), SettingsSection::LockScreen);
     EXPECT_EQ(opened, 1);
-    SettingsRouter::shared().setPendingSection(std::nullopt);
+    router.setPendingSection(std::nullopt);
     std::get<NotchNotification::Perform>(banner.onTap).perform();
-    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::LockScreen);
+    EXPECT_EQ(router.pendingSection(), SettingsSection::LockScreen);
     EXPECT_EQ(opened, 2);
-    NotificationCenter::defaultCenter().removeObserver(token);
-    SettingsRouter::shared().setPendingSection(std::nullopt);
+    center.removeObserver(token);
+    router.setPendingSection(std::nullopt);
 }
 
 // The lock-screen controller.

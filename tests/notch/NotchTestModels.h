@@ -97,6 +97,23 @@ public:
         watch.front = FrontApplication{4242, {FrontWindow{QRectF(0, 0, 1920, 1080), true}}};
         fullScreen.refresh();
     }
+    // The lock screen on the manual clock and these settings; never placed on a lock screen, face unlock off.
+    LockScreenController::Services lockScreenServices()
+    {
+        LockScreenController::Services services;
+        services.clock = &clock;
+        services.scheduler = &scheduler;
+        services.isScreenLocked = [] { return false; };
+        services.animationSpeed = [this] { return settings.animationSpeed.get(); };
+        services.canPlaceOnLockScreen = [] { return false; };
+        services.arm = [] {};
+        services.didUnlock = [] { return std::pair{false, false}; };
+        services.visibilityChanged = [] {};
+        services.faceUnlocks = [] { return qint64{0}; };
+        services.hasAutomaticCamera = [] { return false; };
+        services.handle = [](const FaceUnlockPolicy::Event&) {};
+        return services;
+    }
     void setLocked(bool locked)
     {
         using Phase = LockScreenController::Phase;
@@ -107,7 +124,7 @@ public:
     // The display's frame as the screen finder reports it.
     QRectF screenFrame{0, 0, 1920, 1080};
     int convertersBuilt = 0;
-    LockScreenController lockScreen;
+    LockScreenController lockScreen{lockScreenServices()};
     FakeWindowWatch watch;
     FullScreenMonitor fullScreen{
         watch,

@@ -49,7 +49,8 @@ void runWaiting()
 // page and the looks choose from (the test build's when it plays pictures).
 FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
 {
-    const FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras();
+    const FaceCameraSituation cameras =
+        FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
     setup.cameraStatus = FaceUnlockCameraStatus::of(cameras.choice(), nullptr, cameras.hasBuiltInCamera());
     return setup;
 }

@@ -42,9 +42,12 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusPowerSource.h"
 #include "power/KeepAwakeController.h"
@@ -122,7 +125,13 @@ void registerFeatures()
         &ShortcutRecorder::isAnyRecording);
     // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
     GuidedTourController::shared().setViewHooks(
-        &GuidedTourPanel::make, [] { return AppShell::shared().pointerScreenID(); },
+        [](const NotchScreen& display, GuidedTourModel* model) {
+            return GuidedTourPanel::make(display, model,
+                                         {SystemClock::shared(), TimerScheduler::shared(),
+                                          InputShape::shared(), DesktopWindows::shared(),
+                                          &CompositorWatch::shared()});
+        },
+        [] { return AppShell::shared().pointerScreenID(); },
         [] {
             const QWidget* window = OnboardingController::shared().window();
             return window && window->isVisible();

@@ -10,7 +10,7 @@ namespace {
 
 QWidget* makePage(NotchPageStack& stack)
 {
-    auto* page = new ClipboardNotchView;
+    auto* page = ClipboardNotchView::makeProgram();
     page->setMotion(stack.services().clock, stack.services().scheduler, stack.reduceMotion());
     return page;
 }

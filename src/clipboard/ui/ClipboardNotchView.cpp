@@ -6,7 +6,6 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ui/ClipboardItemPainter.h"
 #include "clipboard/ui/ClipboardResultText.h"
-#include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "common/NotchAnimation.h"
 #include "common/ui/DetailMotion.h"
@@ -15,7 +14,6 @@
 #include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "settings/SettingsManager.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -40,9 +38,10 @@ constexpr double kClearSeconds = 0.15;
 } // namespace
 
 ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
-                                       ClipboardSuggestions& suggestions, Clock& clock, QWidget* parent)
+                                       ClipboardSuggestions& suggestions, NotchTourSamples& tourSamples,
+                                       Clock& clock, QWidget* parent)
     : QWidget(parent), m_history(history), m_screenShare(screenShare), m_suggestions(suggestions),
-      m_clock(clock)
+      m_tourSamples(tourSamples), m_clock(clock)
 {
     setObjectName(QStringLiteral("ClipboardNotchView"));
     setFocusPolicy(Qt::NoFocus);
@@ -54,26 +53,11 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
     followModels();
 }
 
-ClipboardNotchView::ClipboardNotchView(QWidget* parent)
-    : ClipboardNotchView(ClipboardHistory::shared(), ClipboardScreenShare::shared(),
-                         ClipboardSuggestions::shared(), SystemClock::shared(), parent)
-{
-    RecentColors colors;
-    colors.history = &ColorHistory::shared();
-    colors.isShownInNotch = [] { return SettingsManager::shared().colorPickerShowInNotch(); };
-    colors.text = [](const PickedColor& color) {
-        return color.text(SettingsManager::shared().colorPickerFormat());
-    };
-    colors.writeTransient = [](const QString& text) { writeTransientString(text); };
-    colors.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
-    setRecentColors(std::move(colors));
-}
-
 void ClipboardNotchView::followModels()
 {
     m_observer.follow([this] {
         m_history.items();
-        NotchTourSamples::shared().samples();
+        m_tourSamples.samples();
         m_history.confirmedItemID();
         m_screenShare.hidesClipboard();
         m_suggestions.focusRequest();
@@ -214,13 +198,13 @@ QList<ClipboardItem> ClipboardNotchView::visibleItems() const
     const QList<ClipboardItem>& items = m_history.items();
     if (!items.isEmpty())
         return items.mid(0, 30);
-    const QList<ClipboardItem>* samples = NotchTourSamples::shared().find<ClipboardSampleSlot>();
+    const QList<ClipboardItem>* samples = m_tourSamples.find<ClipboardSampleSlot>();
     return samples ? *samples : QList<ClipboardItem>{};
 }
 
 bool ClipboardNotchView::isSample(const QUuid& id) const
 {
-    return ClipboardSampleSlot::holds(NotchTourSamples::shared().find<ClipboardSampleSlot>(), id);
+    return ClipboardSampleSlot::holds(m_tourSamples.find<ClipboardSampleSlot>(), id);
 }
 
 std::optional<ClipboardItem> ClipboardNotchView::selectedItem() const

@@ -28,6 +28,7 @@ class ClipboardHistory;
 class ClipboardScreenShare;
 class RecentColorsStrip;
 class ClipboardSuggestions;
+class NotchTourSamples;
 class ClipboardResultText;
 class Clock;
 class Fader;
@@ -58,10 +59,13 @@ public:
         std::function<void(const PickedColor&)> showPeek;
     };
 
+    // tourSamples: the guided tour's samples, shown while the history is empty.
     ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
-                       ClipboardSuggestions& suggestions, Clock& clock, QWidget* parent = nullptr);
-    // Over the shared history, guard, suggestions and the system clock.
-    explicit ClipboardNotchView(QWidget* parent = nullptr);
+                       ClipboardSuggestions& suggestions, NotchTourSamples& tourSamples, Clock& clock,
+                       QWidget* parent = nullptr);
+    // The program's page: over the shared history, guard, suggestions, tour samples, recent colours and the
+    // system clock (made in the composition root).
+    static ClipboardNotchView* makeProgram();
     ~ClipboardNotchView() override;
 
     void setRecentColors(RecentColors colors);
@@ -210,6 +214,7 @@ private:
     ClipboardHistory& m_history;
     ClipboardScreenShare& m_screenShare;
     ClipboardSuggestions& m_suggestions;
+    NotchTourSamples& m_tourSamples;
     Clock& m_clock;
     Observer m_observer;
     QTimer m_ageTimer;

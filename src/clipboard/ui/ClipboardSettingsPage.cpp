@@ -98,10 +98,4 @@ ClipboardSettingsContent::ClipboardSettingsContent(SettingsManager& settings, Cl
     layout->addStretch();
 }
 
-QWidget* ClipboardSettingsPage::make(QWidget* parent)
-{
-    return new ClipboardSettingsContent(SettingsManager::shared(), ClipboardHistory::shared(),
-                                        SettingsRouter::shared(), parent);
-}
-
 } // namespace lumrik

@@ -34,20 +34,6 @@ const char* const kTargets[] = {"en", "es", "fr", "de", "it", "pt", "ca", "nl", 
 
 } // namespace
 
-IntelligenceSettingsContent::IntelligenceSettingsContent(QWidget* parent)
-    : IntelligenceSettingsContent(
-          SettingsManager::shared(), LumrikIntelligence::shared(), ClipboardSuggestions::shared(),
-          [](const std::optional<QString>& missing, const QString& target) {
-              const ClipboardTranslator translator;
-              TranslationState state;
-              state.missingStillMissing = missing && translator.availability(*missing, target) ==
-                                                         ClipboardTranslator::Availability::NeedsDownload;
-              state.hasInstalledLanguage = translator.hasInstalledTranslation(target);
-              return state;
-          },
-          parent)
-{}
-
 IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settings,
                                                          LumrikIntelligence& intelligence,
                                                          ClipboardSuggestions& suggestions,

@@ -36,8 +36,6 @@ public:
     IntelligenceSettingsContent(SettingsManager& settings, LumrikIntelligence& intelligence,
                                 ClipboardSuggestions& suggestions, TranslationCheck checkTranslations,
                                 QWidget* parent = nullptr);
-    // Over the shared services, checking with Apertium.
-    explicit IntelligenceSettingsContent(QWidget* parent = nullptr);
 
     // The notice row's text, or none while it is hidden.
     std::optional<QString> translationNotice() const;

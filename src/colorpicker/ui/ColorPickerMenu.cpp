@@ -25,20 +25,6 @@ constexpr ColorCopyFormat kFormats[] = {ColorCopyFormat::Hex, ColorCopyFormat::R
 
 } // namespace
 
-ColorPickerMenu::Services ColorPickerMenu::sharedServices()
-{
-    Services services;
-    services.history = &ColorHistory::shared();
-    services.format = [] { return SettingsManager::shared().colorPickerFormat(); };
-    services.setFormat = [](ColorCopyFormat format) {
-        SettingsManager::shared().colorPickerFormat.set(format);
-    };
-    services.pick = [] { ColorPickerController::shared().pick(); };
-    services.writeTransient = [](const QString& text) { writeTransientString(text); };
-    services.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
-    return services;
-}
-
 QString ColorPickerMenu::formatTitle(ColorCopyFormat format)
 {
     switch (format) {

@@ -175,10 +175,4 @@ QWidget* ColorPickerSettingsContent::makeKeysRow()
     return row;
 }
 
-QWidget* ColorPickerSettingsPage::make(QWidget* parent)
-{
-    return new ColorPickerSettingsContent(SettingsManager::shared(), ColorPickerController::shared(),
-                                          ColorHistory::shared(), AltTabSettings::shared(), parent);
-}
-
 } // namespace lumrik

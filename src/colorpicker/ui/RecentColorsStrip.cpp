@@ -184,19 +184,6 @@ RecentColorsStrip::RecentColorsStrip(Services services, QWidget* parent)
 
 RecentColorsStrip::~RecentColorsStrip() = default;
 
-RecentColorsStrip::Services RecentColorsStrip::sharedServices()
-{
-    Services services;
-    services.history = &ColorHistory::shared();
-    services.text = [](const PickedColor& color) {
-        return color.text(SettingsManager::shared().colorPickerFormat());
-    };
-    services.writeTransient = [](const QString& text) { writeTransientString(text); };
-    services.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
-    services.scheduler = &TimerScheduler::shared();
-    return services;
-}
-
 bool RecentColorsStrip::isAvailable(const SettingsManager& settings, const ColorHistory& history)
 {
     return settings.colorPickerShowInNotch() && !history.visibleColors().isEmpty();

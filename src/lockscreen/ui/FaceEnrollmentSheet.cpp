@@ -41,24 +41,6 @@ QLabel* note(const QString& text, QWidget* parent, double opacity = 0.6)
 
 } // namespace
 
-FaceEnrollmentSheet::Services FaceEnrollmentSheet::Services::program()
-{
-    Services services;
-    services.owner = &FaceUnlockOwnerCheck::shared();
-    services.makeScan = [](QObject* parent) {
-        auto* camera = new FaceCamera(FaceCamera::Mode::match);
-        auto* scan = new FaceEnrollmentScan(FaceEnrollmentScan::programServices(*camera), parent);
-        camera->setParent(scan);
-        return scan;
-    };
-    services.readSetup = [](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
-        FaceUnlockSetup::read(context, std::move(done));
-    };
-    services.settings = &SettingsManager::shared();
-    services.doubleTapWorks = QGuiApplication::platformName() == QLatin1String("xcb");
-    return services;
-}
-
 FaceEnrollmentSheet::FaceEnrollmentSheet(Step first, Services services, QWidget* parent)
     : QDialog(parent), m_services(std::move(services))
 {

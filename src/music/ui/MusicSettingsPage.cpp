@@ -77,9 +77,4 @@ MusicSettingsContent::MusicSettingsContent(SettingsManager& settings, std::funct
     layout->addStretch();
 }
 
-QWidget* MusicSettingsPage::make(QWidget* parent, std::function<QWidget*()> browserAccess)
-{
-    return new MusicSettingsContent(SettingsManager::shared(), std::move(browserAccess), parent);
-}
-
 } // namespace lumrik

@@ -1,11 +1,6 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 
 #include "onboarding/ui/GuidedTourOverlay.h"
-#include "platform/Clock.h"
-#include "platform/CompositorWatch.h"
-#include "platform/DesktopWindows.h"
-#include "platform/InputShape.h"
-#include "platform/Scheduler.h"
 #include "settings/NotchScreen.h"
 
 #include <QEasingCurve>
@@ -15,11 +10,9 @@
 
 namespace lumrik {
 
-GuidedTourPanel::GuidedTourPanel(QScreen* screen, GuidedTourModel* model)
-    : m_overlay(new GuidedTourOverlay(screen, model,
-                                      {SystemClock::shared(), TimerScheduler::shared(), InputShape::shared(),
-                                       DesktopWindows::shared(), &CompositorWatch::shared()})),
-      m_fade(new QVariantAnimation(this))
+GuidedTourPanel::GuidedTourPanel(QScreen* screen, GuidedTourModel* model,
+                                 const GuidedTourOverlay::Services& services)
+    : m_overlay(new GuidedTourOverlay(screen, model, services)), m_fade(new QVariantAnimation(this))
 {
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         if (m_overlay)
@@ -46,11 +39,12 @@ GuidedTourPanel::~GuidedTourPanel()
 }
 
 std::unique_ptr<GuidedTourOverlayHost> GuidedTourPanel::make(const NotchScreen& display,
-                                                             GuidedTourModel* model)
+                                                             GuidedTourModel* model,
+                                                             const GuidedTourOverlay::Services& services)
 {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screenID(screen) == display.screenID)
-            return std::make_unique<GuidedTourPanel>(screen, model);
+            return std::make_unique<GuidedTourPanel>(screen, model, services);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "onboarding/GuidedTourOverlayHost.h"
+#include "onboarding/ui/GuidedTourOverlay.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,6 @@ class QVariantAnimation;
 namespace lumrik {
 
 class GuidedTourModel;
-class GuidedTourOverlay;
 struct NotchScreen;
 
 // The tour's overlay window over one display, as the tour controller drives it:
@@ -28,10 +28,11 @@ public:
 
     // model: the tour's model on the tour's display (it outlives the panel), none
     // on the others.
-    GuidedTourPanel(QScreen* screen, GuidedTourModel* model);
+    GuidedTourPanel(QScreen* screen, GuidedTourModel* model, const GuidedTourOverlay::Services& services);
     ~GuidedTourPanel() override;
     // The panel of a display, or nothing when the display is gone.
-    static std::unique_ptr<GuidedTourOverlayHost> make(const NotchScreen& display, GuidedTourModel* model);
+    static std::unique_ptr<GuidedTourOverlayHost> make(const NotchScreen& display, GuidedTourModel* model,
+                                                       const GuidedTourOverlay::Services& services);
 
     void show() override;
     void apply(const GuidedTourPlacement& placement, const GuidedTourTransition& transition) override;

@@ -1,17 +1,12 @@
 #include "onboarding/ui/OnboardingController.h"
 
 #include "common/DockPresence.h"
-#include "common/LaunchAtLogin.h"
-#include "onboarding/GuidedTourController.h"
-#include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/OnboardingView.h"
 #include "onboarding/ui/OnboardingWindow.h"
 #include "platform/Clock.h"
-#include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
-#include "support/AppCounters.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,23 +14,6 @@
 namespace lumrik {
 
 namespace {
-
-struct FaceRegistration {
-    std::function<std::unique_ptr<OnboardingFaceSetup>()> make;
-    std::function<OnboardingModel::FaceOffer()> offer;
-};
-
-FaceRegistration& faceRegistration()
-{
-    static FaceRegistration registration;
-    return registration;
-}
-
-// The one place step counts leave the window.
-void recordOnboardingStep(OnboardingStep step)
-{
-    AppCounters::shared().record(QStringLiteral("onboarding_step:") + OnboardingSteps::counterName(step));
-}
 
 // One fade of a window's opacity on the clock and scheduler; it goes with its window.
 class WindowFade : public QObject {
@@ -76,34 +54,6 @@ OnboardingController::~OnboardingController()
         delete m_window.data();
 }
 
-OnboardingController& OnboardingController::shared()
-{
-    static OnboardingController* controller = new OnboardingController(Services{
-        SettingsManager::shared(),
-        SystemClock::shared(),
-        TimerScheduler::shared(),
-        LaunchAtLogin::shared(),
-        &OnboardingPermissions::defaultCallbacks,
-        &recordOnboardingStep,
-        [] { GuidedTourController::shared().startIfNeeded(); },
-        [] { return DesktopAccessibility::current().reduceMotion; },
-        [] { QApplication::beep(); },
-        [] { return faceRegistration().make ? faceRegistration().make() : nullptr; },
-        [] { return faceRegistration().offer ? faceRegistration().offer() : OnboardingModel::FaceOffer{}; },
-        [](QObject* context, std::function<void()> changed) {
-            QObject::connect(&PrivacyStatusModel::shared(), &PrivacyStatusModel::entrySettled, context,
-                             [changed = std::move(changed)] { changed(); });
-        },
-    }); // lives until the process ends
-    return *controller;
-}
-
-void OnboardingController::setFaceSetup(std::function<std::unique_ptr<OnboardingFaceSetup>()> make,
-                                        std::function<OnboardingModel::FaceOffer()> offer)
-{
-    faceRegistration() = {std::move(make), std::move(offer)};
-}
-
 QWidget* OnboardingController::window() const
 {
     return m_window.data();
@@ -141,7 +91,8 @@ std::unique_ptr<OnboardingModel> OnboardingController::makeModel()
 
 void OnboardingController::show()
 {
-    DockPresence::shared().willShowWindow();
+    if (m_services.willShowWindow)
+        m_services.willShowWindow();
     if (m_window) {
         m_window->show();
         m_window->raise();

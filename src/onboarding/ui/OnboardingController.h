@@ -43,6 +43,8 @@ public:
         std::function<OnboardingModel::FaceOffer()> faceOffer;
         // Told to call back whenever an answer to a permission question arrives.
         std::function<void(QObject* context, std::function<void()> changed)> followPermissionAnswers;
+        // Told before the window is shown (the desktop's dock entry, if any, appears with it).
+        std::function<void()> willShowWindow;
     };
 
     explicit OnboardingController(Services services, QObject* parent = nullptr);

@@ -282,9 +282,4 @@ void PrivacySettingsContent::hideEvent(QHideEvent* event)
     m_activation = {};
 }
 
-QWidget* PrivacySettingsPage::make(QWidget* parent)
-{
-    return new PrivacySettingsContent(PrivacyStatusModel::shared(), parent);
-}
-
 } // namespace lumrik

@@ -1,0 +1,36 @@
+// The process-wide calendar service and the tray's drag-out, each made here with the shared services they
+// use, so that those rooms themselves take everything through their constructors.
+
+#include "calendar/CalendarService.h"
+#include "notch/NotchNotificationCenter.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
+#include "platform/linux/LinuxClockChanges.h"
+#include "tray/TrayDragOut.h"
+#include "tray/TrayQuickLook.h"
+
+namespace lumrik {
+
+CalendarService& CalendarService::shared()
+{
+    // Kept for the life of the process, like the other shared services.
+    static auto* service = [] {
+        auto* made = new CalendarService(SystemClock::shared(), TimerScheduler::shared(),
+                                         UserDefaults::standard(), NotchNotificationCenter::shared());
+        made->setClockChangesSource([] { return std::make_unique<LinuxClockChanges>(); });
+        made->setReadCacheFile(AppPaths::bundleCachePath(QStringLiteral("calendar/read-cache")));
+        return made;
+    }();
+    return *service;
+}
+
+TrayDragOut& TrayDragOut::shared()
+{
+    static auto* dragOut =
+        new TrayDragOut(SystemClock::shared(), TimerScheduler::shared(), &trayDragExportPrivateFolder);
+    return *dragOut;
+}
+
+} // namespace lumrik

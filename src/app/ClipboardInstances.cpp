@@ -1,0 +1,49 @@
+// The process-wide clipboard history and its screen-share guard, each made here with the shared services
+// they use, so that the clipboard room itself takes everything through its constructors.
+
+#include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardScreenShare.h"
+#include "common/SystemActivity.h"
+#include "notch/NotchNotificationCenter.h"
+#include "platform/ClipboardMonitor.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Scheduler.h"
+#include "platform/linux/PipeWireScreenCastWatch.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik {
+
+ClipboardScreenShare& ClipboardScreenShare::shared()
+{
+    static ClipboardScreenShare* guard = [] {
+        auto* watch = new PipeWireScreenCastWatch(TimerScheduler::shared());
+        std::optional<Query> query;
+        if (PipeWireScreenCastWatch::isAvailable())
+            query = [watch] { return watch->isCasting(); };
+        auto* made = new ClipboardScreenShare(
+            std::move(query), [] { return SettingsManager::shared().clipboardHideWhileSharing(); });
+        made->follow(*watch, TimerScheduler::shared(), SystemClock::shared(), [] {
+            SettingsManager& settings = SettingsManager::shared();
+            return settings.clipboardEnabled() && settings.clipboardHideWhileSharing();
+        });
+        return made;
+    }();
+    return *guard;
+}
+
+ClipboardHistory& ClipboardHistory::shared()
+{
+    static auto* history =
+        new ClipboardHistory({ClipboardMonitor::shared(),
+                              TimerScheduler::shared(),
+                              SystemClock::shared(),
+                              &ClipboardScreenShare::shared(),
+                              [] { return SystemActivity::shared().isSuspended(); },
+                              &NotificationCenter::defaultCenter(),
+                              {},
+                              [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
+    return *history;
+}
+
+} // namespace lumrik

@@ -1,0 +1,148 @@
+// The process-wide instances of the lock screen and face unlock, each made here with the shared services it
+// uses, so that the lock-screen room itself takes everything through its constructors.
+
+#include "BuildConfig.h"
+
+#include "common/SystemActivity.h"
+#include "lockscreen/FaceCameraSelection.h"
+#include "lockscreen/FaceEnrollmentScan.h"
+#include "lockscreen/FaceUnlockCameraHint.h"
+#include "lockscreen/FaceUnlockCoordinator.h"
+#include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "lockscreen/FaceUnlockSetup.h"
+#include "lockscreen/FaceUnlockVault.h"
+#include "lockscreen/LockScreenController.h"
+#include "lockscreen/LockScreenSpace.h"
+#include "notch/NotchNotificationCenter.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/LumrikKeychain.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
+#include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
+
+#include <QCoreApplication>
+
+namespace lumrik {
+
+namespace {
+
+FaceCameraSituation programCameras()
+{
+    return FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
+}
+
+FaceUnlockCoordinator::Services faceUnlockServices()
+{
+    static const auto session = SessionUnlock::make();
+    FaceUnlockCoordinator::Services services;
+    services.clock = &SystemClock::shared();
+    services.scheduler = &TimerScheduler::shared();
+    services.defaults = &UserDefaults::standard();
+    services.session = session.get();
+    services.startsOnReturn = [] { return SettingsManager::shared().faceUnlockStartsOnReturn.get(); };
+    services.displayAsleep = [] { return SystemActivity::shared().isDisplayAsleep(); };
+    services.learn = [](const FaceUnlockLesson& taught,
+                        std::function<void(FaceUnlockCoordinator::Services::Learnt)> done) {
+        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey,
+                                        TimerScheduler::shared(), qApp, std::move(done));
+    };
+    services.center = &NotificationCenter::defaultCenter();
+    services.watchCameras = [] { FaceCameraSelection::startObserving(); };
+    services.postCameraHint = [](const FaceCameraDevice& camera) {
+        FaceUnlockCameraHint::post(
+            camera, UserDefaults::standard(),
+            [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
+            SettingsRouter::shared(), NotificationCenter::defaultCenter());
+    };
+    services.cameras = &programCameras;
+    return services;
+}
+
+LockScreenController::Services lockScreenServices()
+{
+    LockScreenController::Services services;
+    services.clock = &SystemClock::shared();
+    services.scheduler = &TimerScheduler::shared();
+    services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
+    services.animationSpeed = [] { return SettingsManager::shared().animationSpeed.get(); };
+    services.canPlaceOnLockScreen = [] {
+        return SettingsManager::shared().lockScreenNotchEnabled.get() && LockScreenSpace::shared() != nullptr;
+    };
+    services.arm = [] { FaceUnlockCoordinator::shared().arm(); };
+    services.didUnlock = [] { return FaceUnlockCoordinator::shared().didUnlock(); };
+    services.visibilityChanged = [] { FaceUnlockCoordinator::shared().lockScreenVisibilityChanged(); };
+    services.faceUnlocks = [] { return FaceUnlockCoordinator::shared().faceUnlocks(); };
+    services.hasAutomaticCamera = [] { return FaceUnlockCoordinator::shared().hasAutomaticCamera(); };
+    services.handle = [](const FaceUnlockPolicy::Event& event) {
+        FaceUnlockCoordinator::shared().handle(event);
+    };
+    return services;
+}
+
+} // namespace
+
+FaceUnlockVault& FaceUnlockVault::shared()
+{
+    static auto* vault = new FaceUnlockVault(LumrikKeychain::shared(), SystemClock::shared());
+    return *vault;
+}
+
+FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
+{
+    static auto* coordinator =
+        new FaceUnlockCoordinator(faceUnlockServices(), FaceUnlockCoordinator::WithDisplayLooks{});
+    return *coordinator;
+}
+
+LockScreenController& LockScreenController::shared()
+{
+    static auto* controller =
+        new LockScreenController(lockScreenServices(), &NotificationCenter::defaultCenter());
+    return *controller;
+}
+
+FaceUnlockOwnerCheck& FaceUnlockOwnerCheck::shared()
+{
+    static auto* owner = [] {
+        const QString service = QString::fromUtf8(build::kPamService);
+        qCDebug(log::faceUnlock).noquote()
+            << "Owner check over the PAM service" << service
+            << (pamConfigDir().isEmpty() ? QStringLiteral("of the system") : log::escaped(pamConfigDir()));
+        return new FaceUnlockOwnerCheck(std::make_shared<PamAccountPasswordCheck>(
+                                            PamAccountPasswordCheck::Settings{service, pamConfigDir(), {}}),
+                                        SystemClock::shared(), qApp);
+    }();
+    return *owner;
+}
+
+FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& camera)
+{
+    Services services;
+    services.clock = &SystemClock::shared();
+    services.scheduler = &TimerScheduler::shared();
+    services.center = &NotificationCenter::defaultCenter();
+    services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
+    services.camera = &camera;
+    services.cameras = [] { return listCameras(); };
+    services.hardware = [] { return FaceCameraHardware::current(); };
+    services.preference = [] { return SettingsManager::shared().faceUnlockCamera.get(); };
+    services.ownerApprovedAt = [] { return FaceUnlockOwnerCheck::shared().approvedAt(); };
+    services.clearApproval = [] { FaceUnlockOwnerCheck::shared().clearApproval(); };
+    services.save = [](const FaceTemplate& face, bool hasBuiltIn, const std::optional<QDateTime>& approvedAt,
+                       std::function<void(SaveResult)> done) {
+        FaceUnlockVault::shared().saveFace(face, hasBuiltIn, approvedAt, qApp, std::move(done));
+    };
+    services.saved = [] {
+        FaceUnlockSetup::read(qApp, [](const FaceUnlockSetup& setup) {
+            auto& enabled = SettingsManager::shared().faceUnlockEnabled;
+            if (shouldTurnOnAfterSave(setup, enabled.get()))
+                enabled.set(true);
+        });
+    };
+    return services;
+}
+
+} // namespace lumrik

@@ -19,7 +19,7 @@ namespace {
 
 std::optional<AccessoryActivity> currentAccessory(NotchPageStack& stack)
 {
-    AccessoryActivityCenter* center = stack.services().accessoryActivity;
+    AccessoryActivityCenter* center = stack.services().features.find<AccessoryActivityCenter>();
     return (center ? *center : AccessoryActivityCenter::shared()).current();
 }
 
@@ -86,7 +86,8 @@ void registerContent()
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
         moving({[](NotchPageStack& stack) -> QWidget* {
-                    AccessoryActivityCenter* center = stack.services().accessoryActivity;
+                    AccessoryActivityCenter* center =
+                        stack.services().features.find<AccessoryActivityCenter>();
                     auto* view = new CompactAccessoryView(
                         currentAccessory(stack).value_or(AccessoryActivity{}), stack.housingWidth(),
                         stack.services().clock, stack.services().scheduler);

@@ -59,9 +59,10 @@ QWidget* makeDetail(NotchPageStack& stack)
 QWidget* makeMarkets(NotchPageStack& stack)
 {
     const auto& services = stack.services();
+    StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
     return new MarketsPageView(MarketsPageView::Environment{
         CryptoViewModel::of(stack.viewModel()),
-        services.stocks ? *services.stocks : StockQuoteStore::shared(),
+        stocks ? *stocks : StockQuoteStore::shared(),
         services.settings,
         MarketsSelection::shared(),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()},
@@ -112,7 +113,7 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
         crypto->setIsland(stack.isIsland());
         break;
     case NotchContentChange::ReduceMotion:
-    case NotchContentChange::MusicLinks:
+    case NotchContentChange::ViewLinks:
     case NotchContentChange::Tray:
         break;
     }

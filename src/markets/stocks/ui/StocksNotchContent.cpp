@@ -11,12 +11,18 @@ namespace lumrik::StocksNotchContent {
 
 namespace {
 
+// The notch's stock quote store (none in its slots: the shared one).
+StockQuoteStore& stocks(const NotchFeatureModels& features)
+{
+    StockQuoteStore* store = features.find<StockQuoteStore>();
+    return store ? *store : StockQuoteStore::shared();
+}
+
 QWidget* makePage(NotchPageStack& stack)
 {
     const auto& services = stack.services();
     return new StocksPageView(
-        services.stocks ? *services.stocks : StockQuoteStore::shared(), services.settings,
-        CryptoViewModel::of(stack.viewModel()),
+        stocks(services.features), services.settings, CryptoViewModel::of(stack.viewModel()),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
 }
 

@@ -91,7 +91,7 @@ void BM_SpotlightSpringFrame(benchmark::State& state)
     tour.overlay.apply(row, GuidedTourTransition::none());
     for (int i = 0; i < 60; ++i)
         runFrame(tour);
-    const auto spring = GuidedTourTransition::springing(GuidedTourMotion::Spring::forAnimationSpeed(1));
+    const auto spring = GuidedTourTransition::springing(GuidedTourMotion::springForAnimationSpeed(1));
     std::vector<double> frameMs;
     bool toSettings = true;
     for (auto _ : state) {

@@ -2,7 +2,6 @@
 
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 
@@ -59,17 +58,6 @@ AccessoryActivityCenter::AccessoryActivityCenter(Scheduler& scheduler, Clock& cl
                                                  AccessibilityAnnouncer* announcer)
     : m_scheduler(scheduler), m_clock(clock), m_announcer(announcer)
 {}
-
-AccessoryActivityCenter::AccessoryActivityCenter()
-    : AccessoryActivityCenter(TimerScheduler::shared(), SystemClock::shared())
-{}
-
-AccessoryActivityCenter& AccessoryActivityCenter::shared()
-{
-    static auto* center = new AccessoryActivityCenter(TimerScheduler::shared(), SystemClock::shared(),
-                                                      &AccessibilityAnnouncer::shared());
-    return *center;
-}
 
 void AccessoryActivityCenter::show(const AccessoryActivity& activity)
 {

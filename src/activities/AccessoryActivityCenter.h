@@ -42,8 +42,6 @@ public:
     static constexpr double kLateLevelTime = 2.0;
 
     AccessoryActivityCenter(Scheduler& scheduler, Clock& clock, AccessibilityAnnouncer* announcer = nullptr);
-    // A centre on the real timers without announcements (for the notch's tests).
-    AccessoryActivityCenter();
     AccessoryActivityCenter(const AccessoryActivityCenter&) = delete;
     AccessoryActivityCenter& operator=(const AccessoryActivityCenter&) = delete;
     static AccessoryActivityCenter& shared();

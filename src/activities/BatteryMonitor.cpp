@@ -1,9 +1,7 @@
 #include "activities/BatteryMonitor.h"
 
-#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/linux/DBusPowerSource.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
@@ -17,15 +15,6 @@ BatteryMonitor::~BatteryMonitor()
 {
     m_settingsObserver.stop();
     stop();
-}
-
-BatteryMonitor& BatteryMonitor::shared()
-{
-    static auto* monitor = new BatteryMonitor(
-        Environment{&DBusPowerSource::shared(), &SettingsManager::shared(),
-                    [](const NotchNotification& notice) { NotchNotificationCenter::shared().post(notice); },
-                    &SystemClock::shared(), &TimerScheduler::shared()});
-    return *monitor;
 }
 
 void BatteryMonitor::followSettings()

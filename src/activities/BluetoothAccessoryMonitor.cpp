@@ -1,18 +1,13 @@
 #include "activities/BluetoothAccessoryMonitor.h"
 
 #include "activities/AccessoryActivityCenter.h"
-#include "activities/ClockTimerMonitor.h"
 #include "activities/ProximityScanRadio.h"
 #include "activities/ProximityScanner.h"
-#include "common/SystemActivity.h"
-#include "notch/FullScreenMonitor.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/BluetoothBus.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/SessionEvents.h"
 #include "platform/UserDefaults.h"
-#include "settings/SettingsManager.h"
 
 #include <limits>
 
@@ -547,33 +542,6 @@ void BluetoothAccessoryMonitor::handleWake()
     m_asleep = false;
     m_debouncer.quietUntil = now() + kWakeQuiet;
     updateProximityScanning();
-}
-
-BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
-{
-    static BluetoothAccessoryMonitor* monitor = [] {
-        Conditions conditions;
-        conditions.notchBusy = [] {
-            return !SystemActivity::shared().openNotches().screens.isEmpty() ||
-                   ClockTimerMonitor::shared().hasActiveTimer();
-        };
-        conditions.presentationBlocked = [] { return SystemActivity::shared().isScreenLocked(); };
-        conditions.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-        conditions.hiddenByFullScreen = [] {
-            return SettingsManager::shared().hideInFullScreen.get() &&
-                   !FullScreenMonitor::shared().fullScreenScreenIDs().isEmpty();
-        };
-        auto* created = new BluetoothAccessoryMonitor(
-            {BluetoothBus::shared(), UserDefaults::standard(), SystemClock::shared(),
-             TimerScheduler::shared(), AccessoryActivityCenter::shared(), NotchNotificationCenter::shared(),
-             NotificationCenter::defaultCenter(), std::move(conditions)});
-        SessionEvents& session = SystemActivity::shared().session();
-        QObject::connect(&session, &SessionEvents::willSleep, created,
-                         &BluetoothAccessoryMonitor::handleSleep);
-        QObject::connect(&session, &SessionEvents::didWake, created, &BluetoothAccessoryMonitor::handleWake);
-        return created;
-    }();
-    return *monitor;
 }
 
 } // namespace lumrik

@@ -1,7 +1,6 @@
 #include "activities/ClockTimerMonitor.h"
 
 #include "activities/ClockTimerStoreWatch.h"
-#include "common/SystemActivity.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingText.h"
 #include "platform/Clock.h"
@@ -64,36 +63,6 @@ ClockTimerMonitor::~ClockTimerMonitor()
     m_settingsObserver.stop();
     m_readTimer.cancel();
     m_tickTimer.cancel();
-}
-
-ClockTimerMonitor& ClockTimerMonitor::shared()
-{
-    static auto* monitor = [] {
-        // The default folder is the program's own: made at once, so that it can be watched for a store.
-        const QString folder = storeFolder();
-        if (!UserDefaults::standard().string(QStringLiteral("clockTimerStoreFolder")))
-            makeFolder(folder);
-        return new ClockTimerMonitor(Environment{folder,
-                                                 &SettingsManager::shared(),
-                                                 &SystemClock::shared(),
-                                                 &TimerScheduler::shared(),
-                                                 [] { return SystemActivity::shared().isSuspended(); },
-                                                 &NotificationCenter::defaultCenter(),
-                                                 {},
-                                                 true});
-    }();
-    static const bool retriesWhenActive = [] {
-        // Back in the program after giving the store's folder read access: a failing monitor reads at once.
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QObject::connect(app, &QGuiApplication::applicationStateChanged, app,
-                             [](Qt::ApplicationState state) {
-                                 if (state == Qt::ApplicationActive)
-                                     ClockTimerMonitor::shared().retry();
-                             });
-        return true;
-    }();
-    Q_UNUSED(retriesWhenActive);
-    return *monitor;
 }
 
 QString ClockTimerMonitor::storeFolder()

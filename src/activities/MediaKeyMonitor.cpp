@@ -1,13 +1,8 @@
 #include "activities/MediaKeyMonitor.h"
 
-#include "common/SystemActivity.h"
 #include "platform/BacklightSource.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/UserDefaults.h"
-#include "platform/linux/DBusPowerSource.h"
-#include "platform/linux/PulseAudioSystem.h"
-#include "platform/linux/SysfsBacklightSource.h"
 #include "settings/SettingsManager.h"
 
 #include <QGuiApplication>
@@ -43,36 +38,6 @@ MediaKeyMonitor::~MediaKeyMonitor()
 {
     m_settingsObserver.stop();
     setEnabled(false);
-}
-
-MediaKeyMonitor& MediaKeyMonitor::shared()
-{
-    static auto* monitor = [] {
-        // The backlight folder is a setting, so a machine with its backlights elsewhere (and the journeys)
-        // can point it at them.
-        const QString folder = UserDefaults::standard()
-                                   .string(QStringLiteral("backlightFolder"))
-                                   .value_or(QStringLiteral("/sys/class/backlight"));
-        auto* backlight = new SysfsBacklightSource(folder);
-        return new MediaKeyMonitor(Environment{
-            &PulseAudioSystem::shared(), backlight, &DBusPowerSource::shared(), &SettingsManager::shared(),
-            &SystemClock::shared(), &TimerScheduler::shared(),
-            [] { return SystemActivity::shared().isSuspended(); }, &NotificationCenter::defaultCenter()});
-    }();
-    static const bool followsScreens = [] {
-        // Displays coming and going may change which backlight is the one to follow.
-        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            const auto refresh = [] {
-                if (MediaKeyMonitor::shared().isEnabled())
-                    MediaKeyMonitor::shared().refreshBrightness(false);
-            };
-            QObject::connect(app, &QGuiApplication::screenAdded, app, refresh);
-            QObject::connect(app, &QGuiApplication::screenRemoved, app, refresh);
-        }
-        return true;
-    }();
-    Q_UNUSED(followsScreens);
-    return *monitor;
 }
 
 double MediaKeyMonitor::now() const

@@ -55,7 +55,7 @@ BrowserAutomationAccess::runningBrowserList(const QList<RunningBrowser>& candida
     QSet<QString> seen;
     for (const RunningBrowser& candidate : candidates) {
         const auto kind = browserKind(candidate.bundleID);
-        if (kind != BrowserKind::chromium && kind != BrowserKind::safari)
+        if (kind != BrowserKind::chromium)
             continue;
         const QString key = candidate.bundleID.toLower();
         if (seen.contains(key))

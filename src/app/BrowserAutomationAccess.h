@@ -47,12 +47,12 @@ public:
                             StatusProvider statusProvider, QObject* parent = nullptr);
     static BrowserAutomationAccess& shared();
 
-    // The browsers with an MPRIS player on the session bus: one per browser, Chromium and Safari
-    // families only, sorted by name.
+    // The browsers with an MPRIS player on the session bus: one per browser, Chromium family only, sorted
+    // by name.
     static void defaultRunningBrowsers(std::function<void(QList<RunningBrowser>)> completion);
     // The browser an MPRIS bus name belongs to, if it is one.
     static std::optional<RunningBrowser> browserForPlayer(const QString& busName);
-    // Keeps one entry per browser (the first), Chromium and Safari families only, sorted by name.
+    // Keeps one entry per browser (the first), Chromium family only, sorted by name.
     static QList<RunningBrowser> runningBrowserList(const QList<RunningBrowser>& candidates);
 
     QList<Browser> browsers() const { return m_browsers.get(); }

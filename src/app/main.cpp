@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
 
     // One copy per user session: a later start hands its arguments to the running copy and ends, before
     // it builds any window or tray icon.
-    lumrik::DBusSingleInstance instance;
+    lumrik::DBusSingleInstance instance(lumrik::SystemClock::shared());
     switch (instance.claim(arguments)) {
     case lumrik::SingleInstance::Claim::HandedOver:
         return 0;

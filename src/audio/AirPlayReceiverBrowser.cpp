@@ -2,7 +2,6 @@
 
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Log.h"
-#include "platform/linux/AvahiAirPlayDiscovery.h"
 
 namespace lumrik {
 
@@ -19,12 +18,6 @@ AirPlayReceiverBrowser::AirPlayReceiverBrowser(AirPlayDiscovery* discovery, Sche
     });
     connect(m_discovery, &AirPlayDiscovery::localHostName, this,
             [this](const QString& name) { m_localHostName.set(name); });
-}
-
-AirPlayReceiverBrowser& AirPlayReceiverBrowser::shared()
-{
-    static AirPlayReceiverBrowser browser(&AvahiAirPlayDiscovery::shared(), TimerScheduler::shared());
-    return browser;
 }
 
 void AirPlayReceiverBrowser::start()

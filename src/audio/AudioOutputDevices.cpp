@@ -1,7 +1,5 @@
 #include "audio/AudioOutputDevices.h"
 
-#include "platform/linux/PulseAudioSystem.h"
-
 namespace lumrik {
 
 AudioOutputDevices::AudioOutputDevices(AudioSystem& system, QObject* parent)
@@ -12,12 +10,6 @@ AudioOutputDevices::AudioOutputDevices(AudioSystem& system, QObject* parent)
                 if (isListening())
                     apply(list, defaultSink);
             });
-}
-
-AudioOutputDevices& AudioOutputDevices::shared()
-{
-    static AudioOutputDevices devices(PulseAudioSystem::shared());
-    return devices;
 }
 
 std::optional<AudioOutputDevice> AudioOutputDevices::defaultDevice() const

@@ -1,13 +1,9 @@
 #include "audio/AudioOutputPicker.h"
 
 #include "notch/NotchNotification.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/DesktopSettingsPanes.h"
 #include "platform/OutsideClickWatch.h"
 #include "platform/UserDefaults.h"
-#include "platform/linux/X11OutsideClickWatch.h"
-
-#include <QSysInfo>
 
 namespace lumrik {
 
@@ -24,20 +20,6 @@ AudioOutputPicker::AudioOutputPicker(AudioOutputDevices& outputs, AirPlayReceive
       m_airPlayCardDismissed(m_registrar,
                              defaults.boolValue(QLatin1String(airPlayCardDismissedKey)).value_or(false))
 {}
-
-AudioOutputPicker& AudioOutputPicker::shared()
-{
-    static AudioOutputPicker* picker = [] {
-        auto* made = new AudioOutputPicker(
-            AudioOutputDevices::shared(), AirPlayReceiverBrowser::shared(), TimerScheduler::shared(),
-            UserDefaults::standard(),
-            [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
-            QSysInfo::machineHostName());
-        made->setClickWatch(&X11OutsideClickWatch::shared());
-        return made;
-    }();
-    return *picker;
-}
 
 std::vector<AudioRoute> AudioOutputPicker::routes() const
 {

@@ -63,14 +63,6 @@ DockPresence::DockPresence(WindowsProvider windows, PolicyApplier applyPolicy, S
       m_scheduler(scheduler)
 {}
 
-DockPresence& DockPresence::shared()
-{
-    // Linux task bars follow the windows themselves: the policy is recorded, never refused.
-    static DockPresence* presence = new DockPresence(
-        &DockPresence::windowTraits, [](Policy) { return true; }, TimerScheduler::shared());
-    return *presence;
-}
-
 QString DockPresence::identifier(LumrikWindowKind kind)
 {
     return QLatin1String(kIdentifierPrefix) + rawValue(kind);

@@ -4,9 +4,6 @@
 #include "platform/AudioSystemActivityMonitor.h"
 #include "platform/Log.h"
 #include "platform/SessionEvents.h"
-#include "platform/SharedInstance.h"
-#include "platform/linux/LinuxSessionEvents.h"
-#include "platform/linux/PulseAudioSystem.h"
 
 namespace lumrik {
 
@@ -60,16 +57,6 @@ SystemActivity::SystemActivity(SessionEvents& session, AudioActivityMonitor& aud
 }
 
 SystemActivity::~SystemActivity() = default;
-
-SystemActivity& SystemActivity::shared()
-{
-    static SystemActivity* activity = [] {
-        auto* session = new LinuxSessionEvents;
-        auto* audio = new AudioSystemActivityMonitor(PulseAudioSystem::shared());
-        return new SystemActivity(*session, *audio, TimerScheduler::shared());
-    }();
-    return *activity;
-}
 
 void SystemActivity::observe(void (SessionEvents::*signal)(), const char* name, std::function<void()> effect)
 {

@@ -31,10 +31,6 @@ QString reasonName(FaceCameraSelection::Unavailable reason)
     switch (reason) {
     case U::pickedCameraMissing:
         return QStringLiteral("pickedCameraMissing");
-    case U::onlyContinuityCamera:
-        return QStringLiteral("onlyContinuityCamera");
-    case U::continuityNotForAutomaticLooks:
-        return QStringLiteral("continuityNotForAutomaticLooks");
     case U::noCamera:
         break;
     }
@@ -47,10 +43,10 @@ QString cameraText(const FaceCameraDevice& camera)
 }
 
 // The Camera setting's choice for a kind of look, checked against the saved face (ready without one).
-FaceUnlockCameraStatus statusOf(const FaceCameraSituation& situation, bool onRequest,
+FaceUnlockCameraStatus statusOf(const FaceCameraSituation& situation,
                                 const std::optional<StoredFaceTemplate>& face)
 {
-    return FaceUnlockCameraStatus::of(situation.choice(onRequest), face ? &face->face : nullptr,
+    return FaceUnlockCameraStatus::of(situation.choice(), face ? &face->face : nullptr,
                                       situation.hasBuiltInCamera());
 }
 
@@ -68,13 +64,15 @@ QString statusText(const FaceUnlockCameraStatus& status)
                                                 : camera;
 }
 
-// The log text of the camera situation: "lid open, 2 camera(s), automatic: …, on request: …".
+// The log text of the camera situation: "lid open, 2 camera(s), automatic: …, on request: …". Every camera
+// Linux lists may serve an automatic look, so both looks choose the same one; the log names both all the
+// same.
 QString describeCameras(const FaceCameraSituation& situation, const std::optional<StoredFaceTemplate>& face)
 {
+    const QString status = statusText(statusOf(situation, face));
     // One arg() call: a camera's name may hold a "%1" of its own.
     return QStringLiteral("lid %1, %2 camera(s), automatic: %3, on request: %4")
-        .arg(lidName(situation.hardware.lid), QString::number(situation.cameras.size()),
-             statusText(statusOf(situation, false, face)), statusText(statusOf(situation, true, face)));
+        .arg(lidName(situation.hardware.lid), QString::number(situation.cameras.size()), status, status);
 }
 
 } // namespace
@@ -98,13 +96,12 @@ CameraFaceLooks::~CameraFaceLooks()
 FaceUnlockCameraReport CameraFaceLooks::cameraReport()
 {
     const FaceCameraSituation situation = readCameras();
-    const auto readyId = [&](bool onRequest) -> std::optional<QString> {
-        const auto status = statusOf(situation, onRequest, m_face);
-        if (status.kind != FaceUnlockCameraStatus::Kind::ready)
-            return std::nullopt;
-        return status.device->id;
-    };
-    return {readyId(false), readyId(true), m_activeCamera && !situation.lists(m_activeCamera->id),
+    const auto status = statusOf(situation, m_face);
+    std::optional<QString> ready;
+    if (status.kind == FaceUnlockCameraStatus::Kind::ready)
+        ready = status.device->id;
+    // The same camera serves automatic looks and those the user asks for (see describeCameras).
+    return {ready, ready, m_activeCamera && !situation.lists(m_activeCamera->id),
             describeCameras(situation, m_face)};
 }
 
@@ -165,7 +162,7 @@ void CameraFaceLooks::readFace(bool atLock)
             report(Event::scanEnded(FaceScanResult::cameraUnavailable));
             return;
         }
-        scanWith(*m_face, waiting->automaticLook, waiting->timeout, waiting->attentiveFrames);
+        scanWith(*m_face, waiting->timeout, waiting->attentiveFrames);
     });
 }
 
@@ -174,7 +171,7 @@ void CameraFaceLooks::startProbe()
     stop();
     // An automatic look, through the Camera setting's camera when the saved face knows it.
     const FaceCameraSituation situation = readCameras();
-    const auto status = statusOf(situation, false, m_face);
+    const auto status = statusOf(situation, m_face);
     if (status.kind != FaceUnlockCameraStatus::Kind::ready) {
         qCInfo(log::faceUnlock).noquote() << QStringLiteral("Probe not started: no usable camera (%1)")
                                                  .arg(describeCameras(situation, m_face));
@@ -210,22 +207,22 @@ void CameraFaceLooks::startProbe()
         });
 }
 
-void CameraFaceLooks::startScan(FaceScanTrigger, double timeout, bool automaticLook, qint64 attentiveFrames)
+// An automatic look goes through the same camera as one the user asked for (see describeCameras).
+void CameraFaceLooks::startScan(FaceScanTrigger, double timeout, bool, qint64 attentiveFrames)
 {
     if (m_face) {
-        scanWith(*m_face, automaticLook, timeout, attentiveFrames);
+        scanWith(*m_face, timeout, attentiveFrames);
         return;
     }
     // No saved face at hand (its read is still out, or found none): the running probe's camera is released
     // while it is read.
     stop();
-    m_waitingScan = WaitingScan{m_generation, automaticLook, timeout, attentiveFrames};
+    m_waitingScan = WaitingScan{m_generation, timeout, attentiveFrames};
     if (!m_readingFace)
         readFace(false);
 }
 
-void CameraFaceLooks::scanWith(const StoredFaceTemplate& stored, bool automaticLook, double timeout,
-                               qint64 attentiveFrames)
+void CameraFaceLooks::scanWith(const StoredFaceTemplate& stored, double timeout, qint64 attentiveFrames)
 {
     if (m_scan) {
         m_scan->silence();
@@ -236,10 +233,9 @@ void CameraFaceLooks::scanWith(const StoredFaceTemplate& stored, bool automaticL
     m_probe.reset();
     const bool running = m_camera && m_camera->isRunning() && m_activeCamera;
     // The probe's camera goes on looking, whatever the Camera setting says now; otherwise the setting's
-    // camera for this kind of look.
+    // camera.
     const FaceCameraSituation situation = readCameras();
-    std::optional<FaceCameraDevice> device =
-        running ? m_activeCamera : situation.choice(!automaticLook).camera;
+    std::optional<FaceCameraDevice> device = running ? m_activeCamera : situation.choice().camera;
     std::optional<FaceTemplate> face;
     if (device)
         face = stored.face.templateForCamera(*device, situation.hasBuiltInCamera());

@@ -55,13 +55,12 @@ public:
 private:
     struct WaitingScan {
         quint64 generation = 0;
-        bool automaticLook = false;
         double timeout = 0;
         qint64 attentiveFrames = 0;
     };
     FaceCameraSituation readCameras() const;
     void readFace(bool atLock);
-    void scanWith(const StoredFaceTemplate& face, bool automaticLook, double timeout, qint64 attentiveFrames);
+    void scanWith(const StoredFaceTemplate& face, double timeout, qint64 attentiveFrames);
     void report(const FaceUnlockPolicy::Event& event);
 
     Scheduler& m_scheduler;

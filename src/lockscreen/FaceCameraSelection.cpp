@@ -79,7 +79,7 @@ bool belongsToDisplay(const FaceCameraDevice& camera, const QString& display)
 } // namespace
 
 Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPreference& preference,
-              FaceCameraHardware::Lid lid, const QStringList& displayNames, bool onRequest)
+              FaceCameraHardware::Lid lid, const QStringList& displayNames)
 {
     std::vector<FaceCameraDevice> candidates;
     for (const FaceCameraDevice& camera : cameras) {
@@ -98,8 +98,6 @@ Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPref
             found = firstOf([&](const FaceCameraDevice& c) { return c.model == stored.model; });
         if (!found)
             return Choice::unavailable(Unavailable::pickedCameraMissing, stored.name);
-        if (found->kind == FaceCameraKind::continuity && !onRequest)
-            return Choice::unavailable(Unavailable::continuityNotForAutomaticLooks);
         return Choice::of(*found);
     }
 
@@ -118,9 +116,7 @@ Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPref
     if (const auto* external =
             firstOf([](const FaceCameraDevice& c) { return c.kind == FaceCameraKind::external; }))
         return Choice::of(*external);
-    const bool continuity =
-        firstOf([](const FaceCameraDevice& c) { return c.kind == FaceCameraKind::continuity; });
-    return Choice::unavailable(continuity ? Unavailable::onlyContinuityCamera : Unavailable::noCamera);
+    return Choice::unavailable(Unavailable::noCamera);
 }
 
 void startObserving()

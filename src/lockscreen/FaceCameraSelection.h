@@ -38,12 +38,7 @@ struct FaceCameraHardware {
 // Lists the cameras, picks one for a look and announces changes ("FaceUnlockCamerasChanged").
 namespace FaceCameraSelection {
 
-enum class Unavailable {
-    pickedCameraMissing,
-    noCamera,
-    onlyContinuityCamera,
-    continuityNotForAutomaticLooks
-};
+enum class Unavailable { pickedCameraMissing, noCamera };
 
 struct Choice {
     std::optional<FaceCameraDevice> camera; // the camera, or why there is none
@@ -63,9 +58,9 @@ struct Choice {
 std::vector<FaceCameraDevice> availableCameras();
 std::vector<FaceCameraDevice> availableCameras(const CameraDevices& devices);
 
-// Pure: onRequest is true when the user asked for this look.
+// Pure.
 Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPreference& preference,
-              FaceCameraHardware::Lid lid, const QStringList& displayNames, bool onRequest);
+              FaceCameraHardware::Lid lid, const QStringList& displayNames);
 
 // Posts "FaceUnlockCamerasChanged" when a camera comes or goes or the displays change; registers once.
 // GUI thread.
@@ -80,10 +75,9 @@ struct FaceCameraSituation {
     FaceCameraHardware hardware;
     FaceCameraPreference preference;
 
-    FaceCameraSelection::Choice choice(bool onRequest) const
+    FaceCameraSelection::Choice choice() const
     {
-        return FaceCameraSelection::choose(cameras, preference, hardware.lid, hardware.displayNames,
-                                           onRequest);
+        return FaceCameraSelection::choose(cameras, preference, hardware.lid, hardware.displayNames);
     }
     bool hasBuiltInCamera() const { return FaceCameraHardware::hasBuiltInCamera(cameras, hardware.lid); }
     bool lists(const QString& id) const

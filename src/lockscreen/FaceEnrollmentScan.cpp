@@ -60,8 +60,6 @@ QString faceCameraUnavailableMessage(FaceCameraSelection::Unavailable reason, co
                                       "Settings.")
             .arg(name);
     case U::noCamera:
-    case U::onlyContinuityCamera:
-    case U::continuityNotForAutomaticLooks:
         break;
     }
     return FaceEnrollmentScan::noCameraMessage();
@@ -218,8 +216,7 @@ void FaceEnrollmentScan::begin()
     const auto hardware = m_services.hardware ? m_services.hardware() : FaceCameraHardware{};
     m_hasBuiltInCamera = FaceCameraHardware::hasBuiltInCamera(cameras, hardware.lid);
     const auto preference = m_services.preference ? m_services.preference() : FaceCameraPreference{};
-    const auto choice =
-        FaceCameraSelection::choose(cameras, preference, hardware.lid, hardware.displayNames, true);
+    const auto choice = FaceCameraSelection::choose(cameras, preference, hardware.lid, hardware.displayNames);
     if (!choice.camera) {
         m_device.set(std::nullopt);
         fail(faceCameraUnavailableMessage(choice.reason, choice.pickedName));

@@ -31,6 +31,8 @@ struct FaceLesson {
     bool operator==(const FaceLesson&) const = default;
 };
 
+// continuity is a phone's camera lent to the computer. Linux lists every camera as built in or external,
+// so none is ever of that kind; the value stays because a stored face template may name it.
 enum class FaceCameraKind { builtIn, external, continuity };
 QString faceCameraKindText(FaceCameraKind kind);
 std::optional<FaceCameraKind> faceCameraKindFromText(const QString& text);

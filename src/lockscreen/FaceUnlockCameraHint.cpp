@@ -14,8 +14,7 @@ namespace lumrik::FaceUnlockCameraHint {
 std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& situation,
                                                    const FaceTemplate& face)
 {
-    const auto status =
-        FaceUnlockCameraStatus::of(situation.choice(true), &face, situation.hasBuiltInCamera());
+    const auto status = FaceUnlockCameraStatus::of(situation.choice(), &face, situation.hasBuiltInCamera());
     if (status.kind != FaceUnlockCameraStatus::Kind::needsEnrollment)
         return std::nullopt;
     return status.device;

@@ -196,7 +196,7 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
 {
     // The display's input while locked: keys (only that one was pressed, and whether it was Control) and
     // the idle time; watched only while armed and locked.
-    auto* watch = LockInputWatch::make(qApp);
+    auto* watch = LockInputWatch::make(*m_services.clock, *m_services.scheduler, qApp);
     QObject::connect(watch, &LockInputWatch::keyPressed, watch, [this] { keyPressed(); });
     QObject::connect(watch, &LockInputWatch::modifiersChanged, watch,
                      [this](int modifiers) { modifiersChanged(modifiers); });

@@ -90,31 +90,6 @@ void paint(QPainter& painter, const QRectF& frame, double openness, bool reduceM
 
 } // namespace LockGlyph
 
-namespace LockTouchIDGlyph {
-
-void paint(QPainter& painter, const QRectF& frame, double presence, double opacity)
-{
-    if (opacity <= 0.001)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(painter.opacity() * std::min(opacity, 1.0));
-    painter.translate(frame.center());
-    const double scale = (0.7 + 0.3 * clamp01(presence)) * std::min(frame.width(), frame.height()) / 20;
-    painter.scale(scale, scale);
-    // A fingerprint: nested open arcs, as a 13-point symbol draws it.
-    QPen pen(Qt::white, 1.1, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 4; ++i) {
-        const double r = 1.6 + 1.7 * i;
-        painter.drawArc(QRectF(-r, -r, 2 * r, 2 * r), 16 * (200 - 10 * i), -16 * (220 - 20 * i));
-    }
-    painter.restore();
-}
-
-} // namespace LockTouchIDGlyph
-
 namespace LockWingUnlockMark {
 
 CheckPhases checkPhases(double progress)
@@ -123,17 +98,13 @@ CheckPhases checkPhases(double progress)
     return {easeInOutCubic(2 * (q - 0.12)), easeOutCubic((q - 0.55) / 0.3)};
 }
 
-Layers layers(double progress, bool showsTouchID, double touchIDOpacity, bool reduceMotion)
+Layers layers(double progress, bool reduceMotion)
 {
     const double p = clamp01(progress);
-    const double fade = easeInOutCubic(4 * p);
     Layers layers;
     layers.drawnProgress = reduceMotion ? 1 : p;
     layers.markOpacity = reduceMotion ? smoothstep((p - 0.3) / 0.7) : 1;
     layers.showsCheck = layers.drawnProgress > 0.001 && layers.markOpacity > 0;
-    layers.showsTouchID = showsTouchID && 1 - fade > 0.001;
-    layers.touchIDPresence = reduceMotion ? 1 : 1 - fade;
-    layers.touchIDOpacity = (1 - fade) * touchIDOpacity;
     return layers;
 }
 
@@ -163,16 +134,14 @@ void paintCheck(QPainter& painter, const QRectF& frame, double drawnProgress)
     painter.restore();
 }
 
-void paint(QPainter& painter, const Layers& layers, const QRectF& checkFrame, const QRectF& touchIDFrame)
+void paint(QPainter& painter, const Layers& layers, const QRectF& checkFrame)
 {
-    if (layers.showsCheck) {
-        painter.save();
-        painter.setOpacity(painter.opacity() * layers.markOpacity);
-        paintCheck(painter, checkFrame, layers.drawnProgress);
-        painter.restore();
-    }
-    if (layers.showsTouchID)
-        LockTouchIDGlyph::paint(painter, touchIDFrame, layers.touchIDPresence, layers.touchIDOpacity);
+    if (!layers.showsCheck)
+        return;
+    painter.save();
+    painter.setOpacity(painter.opacity() * layers.markOpacity);
+    paintCheck(painter, checkFrame, layers.drawnProgress);
+    painter.restore();
 }
 
 } // namespace LockWingUnlockMark

@@ -32,14 +32,8 @@ namespace LockGlyph {
 void paint(QPainter& painter, const QRectF& frame, double openness, bool reduceMotion);
 }
 
-// The fingerprint glyph of a Touch ID accessory, in a 20 × 20 frame, scaled by 0.7 + 0.3 × presence.
-// Built for completeness: Linux has no such accessory, so the lock-screen notch never chooses it.
-namespace LockTouchIDGlyph {
-void paint(QPainter& painter, const QRectF& frame, double presence, double opacity);
-}
-
 // The wing unlock mark: after an unlock that was not by face, a green ring with a check mark drawn in the
-// right wing (a Touch ID glyph standing there fades out first).
+// right wing.
 namespace LockWingUnlockMark {
 
 // The ring's and the check's drawn fractions at a drawn progress.
@@ -51,21 +45,18 @@ CheckPhases checkPhases(double progress);
 
 // Which layers show at a progress, and how.
 struct Layers {
-    double drawnProgress = 0;  // the check's progress as drawn
-    double markOpacity = 1;    // the check's opacity
-    bool showsCheck = false;   // the check canvas is drawn
-    bool showsTouchID = false; // the Touch ID glyph is drawn
-    double touchIDPresence = 1;
-    double touchIDOpacity = 0;
+    double drawnProgress = 0; // the check's progress as drawn
+    double markOpacity = 1;   // the check's opacity
+    bool showsCheck = false;  // the check canvas is drawn
 };
-Layers layers(double progress, bool showsTouchID, double touchIDOpacity, bool reduceMotion);
+Layers layers(double progress, bool reduceMotion);
 
 // The unlock check (glow, ring from the top clockwise, check) at a drawn progress in a square frame (the
 // drawing reaches 8 points beyond it).
 void paintCheck(QPainter& painter, const QRectF& frame, double drawnProgress);
 
-// The whole mark: the check in checkFrame, and the Touch ID glyph in touchIDFrame while it fades.
-void paint(QPainter& painter, const Layers& layers, const QRectF& checkFrame, const QRectF& touchIDFrame);
+// The whole mark: the check in checkFrame.
+void paint(QPainter& painter, const Layers& layers, const QRectF& checkFrame);
 
 } // namespace LockWingUnlockMark
 

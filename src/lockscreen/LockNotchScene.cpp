@@ -16,7 +16,7 @@ LockNotchPose LockNotchPose::interpolated(const LockNotchPose& target, double t)
 {
     const auto mix = [t](double a, double b) { return a + (b - a) * t; };
     return {mix(expansion, target.expansion), mix(openness, target.openness),
-            mix(faceGlyphOpacity, target.faceGlyphOpacity), mix(touchIDOpacity, target.touchIDOpacity)};
+            mix(faceGlyphOpacity, target.faceGlyphOpacity)};
 }
 
 LockNotchScene LockNotchScene::of(const LockScreenController& controller)
@@ -36,21 +36,20 @@ LockNotchScene LockNotchScene::of(const LockScreenController& controller)
 LockNotchPose LockNotchScene::pose() const
 {
     const bool face = accessory == Accessory::FaceID;
-    const bool touch = accessory == Accessory::TouchID;
     const bool wing = presentation == Presentation::Wing;
     switch (phase.kind) {
     case Kind::Hidden:
     case Kind::Unlocked:
-        return {0, 1, unlockedWithFace ? 1.0 : 0.0, 0};
+        return {0, 1, unlockedWithFace ? 1.0 : 0.0};
     case Kind::Locked:
-        return {0, 0, face ? 0.55 : 0, touch ? 0.5 : 0};
+        return {0, 0, face ? 0.55 : 0};
     case Kind::Tip:
-        return {1, 0, face ? 0.55 : 0, 0};
+        return {1, 0, face ? 0.55 : 0};
     case Kind::Scanning:
     case Kind::Failed:
-        return wing ? LockNotchPose{0, 0, 1, 0} : LockNotchPose{1, 0, face ? 0.55 : 0, 0};
+        return wing ? LockNotchPose{0, 0, 1} : LockNotchPose{1, 0, face ? 0.55 : 0};
     case Kind::Recognized:
-        return {wing ? 0.0 : 1.0, 0, 1, 0};
+        return {wing ? 0.0 : 1.0, 0, 1};
     }
     return {};
 }
@@ -206,19 +205,9 @@ double LockNotchStage::glyphTop() const
     return (metrics.isIsland ? h / 2 + (31 - h / 2) * expansion() : h / 2) - 10;
 }
 
-double LockNotchStage::touchIDPresence() const
-{
-    return clamp01(2 * pose.touchIDOpacity);
-}
-
 QRectF LockNotchStage::padlockFrame() const
 {
     return {-glyphX() - 10, glyphTop(), 20, 20};
-}
-
-QRectF LockNotchStage::touchIDFrame() const
-{
-    return {glyphX() - 10, glyphTop(), 20, 20};
 }
 
 LockNotchStage::FaceGlyphLayout LockNotchStage::faceGlyphLayout() const

@@ -13,13 +13,12 @@
 namespace lumrik {
 
 // Where the lock-screen notch's picture stands: how far the notch is opened, how far the padlock, and the
-// opacities of the face and Touch ID glyphs. One pose moves the whole picture: every place and opacity
-// of the stage is a function of it, so interpolating the four values animates everything together.
+// opacity of the face glyph. One pose moves the whole picture: every place and opacity of the stage is a
+// function of it, so interpolating the three values animates everything together.
 struct LockNotchPose {
     double expansion = 0;
     double openness = 1;
     double faceGlyphOpacity = 0;
-    double touchIDOpacity = 0;
 
     bool operator==(const LockNotchPose&) const = default;
     // The pose a fraction t of the way from this one to target.
@@ -57,7 +56,6 @@ struct LockNotchScene {
     QString accessibilityText() const;
     // The check after an unlock not by face: its progress, nothing while no check is due.
     std::optional<double> stageCheckProgress() const;
-    bool showsTouchIDAtUnlock() const { return accessory == Accessory::TouchID; }
     // The "Blink to unlock" strip under the closed notch.
     bool showsHintStrip() const;
 
@@ -76,9 +74,7 @@ struct LockNotchStage {
     // The wing glyphs' distance from the centre and the top of the 20-point wing glyphs.
     double glyphX() const;
     double glyphTop() const;
-    double touchIDPresence() const;
     QRectF padlockFrame() const;
-    QRectF touchIDFrame() const;
     // The face glyph's square and opacity; with reduced motion it fades between its two places instead of
     // travelling.
     struct FaceGlyphLayout {

@@ -20,7 +20,10 @@ namespace lumrik {
 // unlock request was confirmed, else the check ring.
 class LockScreenController {
 public:
-    enum class Accessory { None, TouchID, FaceID };
+    // What the lock screen offers besides the password: face unlock's camera, or nothing. A fingerprint
+    // reader signs in through the screen locker's own PAM stack on Linux, so no fingerprint accessory is
+    // shown here.
+    enum class Accessory { None, FaceID };
     using Failure = LockScreenFailure;
     using Presentation = LockScreenPresentation;
     // The lock-screen phase (the notch's vocabulary: it shows it).

@@ -1,31 +1,22 @@
 #include "music/BrowserKind.h"
 
 #include <algorithm>
-#include <array>
 
 namespace lumrik {
 
 namespace {
 
-constexpr std::array kSafariFamily{"com.apple.safari", "com.apple.safaritechnologypreview"};
-constexpr std::array kChromiumFamily{
-    "com.google.chrome",          "com.google.chrome.beta",       "com.google.chrome.dev",
-    "com.google.chrome.canary",   "com.microsoft.edgemac",        "com.microsoft.edgemac.beta",
-    "com.microsoft.edgemac.dev",  "com.microsoft.edgemac.canary", "com.brave.browser",
-    "com.brave.browser.beta",     "com.brave.browser.nightly",    "org.chromium.chromium",
-    "com.operasoftware.opera",    "com.operasoftware.operagx",    "com.vivaldi.vivaldi",
-    "company.thebrowser.browser", "company.thebrowser.dia",       "ai.perplexity.comet"};
-constexpr std::array kFirefoxFamily{"org.mozilla.firefox", "org.mozilla.firefoxdeveloperedition",
-                                    "org.mozilla.nightly", "app.zen-browser.zen"};
-
-// Every browser known on Linux: its desktop ids and media-player tokens, the bundle identifier the rest of
-// the program names it by, and the prefix of the desktop ids of the web apps it installs
-// ("chrome-<app id>-Default").
+// Every browser known on Linux: its desktop ids and media-player tokens, the reverse-domain identifier the
+// rest of the program names it by (several are its Flatpak id as well), its family, and the prefix of the
+// desktop ids of the web apps it installs ("chrome-<app id>-Default"). Browsers and web-app ids that exist
+// only on other systems (Safari, web apps named after their browser's identifier, builds not made for
+// Linux) are not listed: no Linux player or window reports them.
 struct LinuxBrowser {
     const char* appId;
     const char* bundleID;
     const char* name;
     const char* webAppPrefix;
+    BrowserKind kind = BrowserKind::chromium;
 };
 
 constexpr LinuxBrowser kLinuxBrowsers[] = {
@@ -45,11 +36,11 @@ constexpr LinuxBrowser kLinuxBrowsers[] = {
     {"opera", "com.operasoftware.opera", "Opera", nullptr},
     {"msedge", "com.microsoft.edgemac", "Microsoft Edge", "msedge-"},
     {"microsoft-edge", "com.microsoft.edgemac", "Microsoft Edge", nullptr},
-    {"firefox", "org.mozilla.firefox", "Firefox", nullptr},
-    {"firefox-esr", "org.mozilla.firefox", "Firefox", nullptr},
-    {"org.mozilla.firefox", "org.mozilla.firefox", "Firefox", nullptr},
-    {"librewolf", "org.mozilla.firefox", "LibreWolf", nullptr},
-    {"zen", "app.zen-browser.zen", "Zen", nullptr},
+    {"firefox", "org.mozilla.firefox", "Firefox", nullptr, BrowserKind::firefox},
+    {"firefox-esr", "org.mozilla.firefox", "Firefox", nullptr, BrowserKind::firefox},
+    {"org.mozilla.firefox", "org.mozilla.firefox", "Firefox", nullptr, BrowserKind::firefox},
+    {"librewolf", "org.mozilla.firefox", "LibreWolf", nullptr, BrowserKind::firefox},
+    {"zen", "app.zen-browser.zen", "Zen", nullptr, BrowserKind::firefox},
 };
 
 // A Chromium web app's desktop id: the browser's prefix, a 32-letter app id (a to p), a profile.
@@ -70,15 +61,6 @@ bool isChromiumWebAppId(const QString& id)
     return false;
 }
 
-template <std::size_t N> bool contains(const std::array<const char*, N>& family, const QString& id)
-{
-    for (const char* member : family) {
-        if (id == QLatin1String(member))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::optional<KnownBrowser> linuxBrowser(const QString& appId)
@@ -93,24 +75,13 @@ std::optional<KnownBrowser> linuxBrowser(const QString& appId)
 
 std::optional<BrowserKind> browserKind(const QString& bundleID)
 {
-    const auto known = linuxBrowser(bundleID);
-    const QString id = (known ? known->bundleID : bundleID).toLower();
+    const QString id = bundleID.toLower();
     if (isChromiumWebAppId(id))
         return BrowserKind::webApp;
-    if (id.startsWith(QStringLiteral("com.apple.safari.webapp")))
-        return BrowserKind::webApp;
-    if (id.contains(QStringLiteral(".app."))) {
-        for (const char* member : kChromiumFamily) {
-            if (id.startsWith(QLatin1String(member) + QStringLiteral(".app.")))
-                return BrowserKind::webApp;
-        }
+    for (const LinuxBrowser& browser : kLinuxBrowsers) {
+        if (id == QLatin1String(browser.appId) || id == QLatin1String(browser.bundleID))
+            return browser.kind;
     }
-    if (contains(kSafariFamily, id))
-        return BrowserKind::safari;
-    if (contains(kChromiumFamily, id))
-        return BrowserKind::chromium;
-    if (contains(kFirefoxFamily, id))
-        return BrowserKind::firefox;
     return std::nullopt;
 }
 

@@ -6,8 +6,8 @@
 
 namespace lumrik {
 
-// One display's menu bar as last scanned. Rectangles are screen-local (origin at the display's top-left
-// corner, y down), each list sorted by left edge.
+// One display's menu bar. Rectangles are screen-local (origin at the display's top-left corner, y down),
+// each list sorted by left edge.
 struct MenuBarSnapshot {
     QSizeF screenSize;
     double menuBarHeight = 0;

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace lumrik {
@@ -24,7 +23,6 @@ namespace lumrik {
 //   auto model = std::make_unique<NotchGeometryModel>(screenID(screen),
 //                    NotchScreenMetrics::forScreen(screen, style, preferences, size));
 //   model->onFootprintChange = [panel] { panel->rebuildHitRegion(); };
-//   MenuBarMonitor::shared().registerGeometry(model.get());
 class NotchGeometryModel {
 public:
     NotchGeometryModel(std::optional<QString> screenID, const NotchScreenMetrics& metrics);
@@ -32,14 +30,14 @@ public:
     NotchGeometryModel& operator=(const NotchGeometryModel&) = delete;
 
     const std::optional<QString>& screenID() const { return m_screenID; }
-    // Expires when the model is destroyed: how holders of weak registrations (the menu-bar monitor)
-    // notice that the model is gone.
-    std::weak_ptr<const void> lifetime() const { return m_alive; }
 
     const NotchScreenMetrics& screen() const { return m_screen.get(); }
     void setScreen(const NotchScreenMetrics& metrics) { m_screen.set(metrics); }
     // The collapsed size the metrics give a view model: the closed width and height.
     QSizeF closedNotchSize() const { return {screen().closedWidth(), screen().closedHeight()}; }
+    // A Linux desktop has no global menu bar whose status items and menu titles another program could
+    // read, so nothing scans one: the program leaves the snapshot unset and the closed wings are fitted
+    // without any menu-bar items.
     const std::optional<MenuBarSnapshot>& menuBar() const { return m_menuBar.get(); }
     void setMenuBar(const std::optional<MenuBarSnapshot>& snapshot) { m_menuBar.set(snapshot); }
 
@@ -65,7 +63,6 @@ private:
     void footprintChanged();
 
     ObservationRegistrar m_registrar;
-    std::shared_ptr<const void> m_alive = std::make_shared<char>(0);
     const std::optional<QString> m_screenID;
     Observed<NotchScreenMetrics> m_screen;
     Observed<std::optional<MenuBarSnapshot>> m_menuBar;

@@ -1,6 +1,6 @@
 #include "notch/NotchNudge.h"
 
-#include "notch/NotchSpring.h"
+#include "common/Spring.h"
 
 namespace lumrik {
 
@@ -33,7 +33,7 @@ double value(double t)
         return cubicStep(0.55, 1.0, (t - 0.1) / 0.1);
     if (t >= kDuration)
         return 0;
-    static const NotchSpring spring{0.3, 0.32};
+    static const Spring spring{0.3, 0.32};
     return 1.0 - spring.progress(t - 0.2);
 }
 

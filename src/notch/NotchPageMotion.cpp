@@ -121,34 +121,4 @@ PageTransition closedContentTransition(bool reduceMotion)
             {{1, 1, 0}, {0, scale, 0}, std::nullopt, Anchor::Centre}};
 }
 
-namespace {
-std::optional<PageSwapTransaction>& swapSlot()
-{
-    static std::optional<PageSwapTransaction> slot;
-    return slot;
-}
-} // namespace
-
-const std::optional<PageSwapTransaction>& currentPageSwap()
-{
-    return swapSlot();
-}
-
-void performPageSwap(bool reduceMotion, std::optional<PageMotionCurve> curve,
-                     const std::function<void()>& change)
-{
-    const PageMotionCurve chosen =
-        curve ? *curve : (reduceMotion ? PageMotion::pageSwapFade() : PageMotion::pageSwapSpring());
-    auto& slot = swapSlot();
-    const std::optional<PageSwapTransaction> outer = slot;
-    slot = PageSwapTransaction{chosen};
-    struct Restore {
-        std::optional<PageSwapTransaction>& slot;
-        std::optional<PageSwapTransaction> previous;
-        ~Restore() { slot = previous; }
-    } restore{slot, outer};
-    if (change)
-        change();
-}
-
 } // namespace lumrik

@@ -2,7 +2,6 @@
 
 #include "common/NotchAnimation.h"
 
-#include <functional>
 #include <optional>
 
 namespace lumrik {
@@ -78,17 +77,5 @@ PageTransition expandedContentTransition(bool isIsland, bool reduceMotion);
 // The closed content as the notch closes (inserted) or opens (removed): opacity alone under reduced
 // motion, else a scale from 0.95 about the centre with opacity. Carries no curve of its own.
 PageTransition closedContentTransition(bool reduceMotion);
-
-// A change of the open page in flight: the curve it runs with. Views that a page swap updates read it
-// to tell the swap apart from ordinary changes of their content (which keep their own animation).
-struct PageSwapTransaction {
-    PageMotionCurve curve;
-};
-// The page swap that is running now, if any.
-const std::optional<PageSwapTransaction>& currentPageSwap();
-// Runs change as a page swap: with the given curve, else the page-swap fade under reduced motion,
-// else the page-swap spring. GUI thread only; swaps may nest (the inner one wins while it runs).
-void performPageSwap(bool reduceMotion, std::optional<PageMotionCurve> curve,
-                     const std::function<void()>& change);
 
 } // namespace lumrik

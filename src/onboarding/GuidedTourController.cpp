@@ -100,9 +100,9 @@ void GuidedTourController::setViewHooks(
     m_env.isOnboardingShown = std::move(isOnboardingShown);
 }
 
-GuidedTourMotion::Spring GuidedTourController::defaultSpring() const
+Spring GuidedTourController::defaultSpring() const
 {
-    return GuidedTourMotion::Spring::forAnimationSpeed(m_env.settings.animationSpeed.get());
+    return GuidedTourMotion::springForAnimationSpeed(m_env.settings.animationSpeed.get());
 }
 
 int GuidedTourController::closingOverlayCount() const
@@ -256,7 +256,7 @@ GuidedTourController::Motion GuidedTourController::motion(const std::optional<Gu
     if (!next.isOpen && ((!last && next.showsClosedWidth) ||
                          (last && !last->isOpen && last->showsClosedWidth != next.showsClosedWidth)))
         return {{0.38 / speed, 0.8}, true};
-    const GuidedTourMotion::Spring spring{0.42 / speed, 0.8};
+    const Spring spring{0.42 / speed, 0.8};
     if (lastOpen && next.isOpen)
         return {spring, last->page != next.page};
     return {spring, lastOpen != next.isOpen};

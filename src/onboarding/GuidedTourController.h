@@ -64,7 +64,7 @@ public:
     // What a change of the notch request asks of the spotlight: the spring it moves with and whether the
     // notch itself moves (the settle then waits for it).
     struct Motion {
-        GuidedTourMotion::Spring spring;
+        Spring spring = GuidedTourMotion::kSpring;
         bool isNotchMoving = false;
         bool operator==(const Motion&) const = default;
     };
@@ -99,7 +99,7 @@ public:
     bool isStartPending() const { return m_pendingStart.isPending(); }
     const std::optional<QString>& screenID() const { return m_screenID; }
     const std::optional<GuidedTourNotchRequest>& lastRequest() const { return m_lastRequest; }
-    const GuidedTourMotion::Spring& spring() const { return m_spring; }
+    const Spring& spring() const { return m_spring; }
     const std::optional<GuidedTourPlacement>& applied() const { return m_applied; }
     // Overlays shown for the running tour, and those still fading out.
     int overlayCount() const { return static_cast<int>(m_overlays.size()); }
@@ -130,14 +130,14 @@ private:
     void placementChanged();
     void installObservers();
     void openSettings();
-    GuidedTourMotion::Spring defaultSpring() const;
+    Spring defaultSpring() const;
 
     Environment m_env;
     std::unique_ptr<GuidedTourModel> m_model;
     std::vector<std::unique_ptr<GuidedTourOverlayHost>> m_overlays;
     GuidedTourOverlayHost* m_overlay = nullptr; // the tour's display's overlay
     std::optional<GuidedTourPlacement> m_applied;
-    GuidedTourMotion::Spring m_spring;
+    Spring m_spring;
     std::vector<ScopedObservation> m_observers;
     std::optional<QString> m_screenID;
     QRectF m_screenFrame;

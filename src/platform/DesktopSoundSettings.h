@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 namespace lumrik {
+
+class DesktopSettingsMonitor;
 
 // The desktop's switch for interface (event) sounds.
 class DesktopSoundSettings {
@@ -15,6 +18,8 @@ public:
 
     // The real settings: "event-sounds" of the GNOME sound schema through GSettings, when installed.
     static DesktopSoundSettings& shared();
+    // The switch as monitor follows it (the real settings are one of these).
+    static std::unique_ptr<DesktopSoundSettings> following(const DesktopSettingsMonitor& monitor);
 };
 
 } // namespace lumrik

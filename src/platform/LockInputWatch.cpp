@@ -10,13 +10,12 @@
 
 namespace lumrik {
 
-LockInputWatch* LockInputWatch::make(QObject* parent)
+LockInputWatch* LockInputWatch::make(Clock& clock, Scheduler& scheduler, QObject* parent)
 {
     // A Wayland session shows X11 programs only the input of their own windows (none while locked): there
     // the desktop's idle monitor tells, where it offers one.
     if (DesktopSession::isWayland() && MutterLockInputWatch::isOffered(QDBusConnection::sessionBus()))
-        return new MutterLockInputWatch(QDBusConnection::sessionBus(), SystemClock::shared(),
-                                        TimerScheduler::shared(), parent);
+        return new MutterLockInputWatch(QDBusConnection::sessionBus(), clock, scheduler, parent);
     return new X11LockInputWatch(parent);
 }
 

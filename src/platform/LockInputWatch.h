@@ -7,6 +7,9 @@
 
 namespace lumrik {
 
+class Clock;
+class Scheduler;
+
 // What face unlock watches while the session is locked: key presses (only that one happened, never which
 // key) and the Control key alone or with other modifiers, plus the seconds since the last input of any
 // kind. Nothing is watched until setWatching(true).
@@ -26,8 +29,8 @@ public:
     virtual void readIdle(std::function<void(std::optional<double>)> done) { done(idleSeconds()); }
 
     // The desktop's watch: on X11 XInput 2 and MIT-SCREEN-SAVER; on a Wayland session GNOME's idle monitor
-    // where it runs (no keys are seen there).
-    static LockInputWatch* make(QObject* parent = nullptr);
+    // where it runs (no keys are seen there), which it asks on clock and scheduler.
+    static LockInputWatch* make(Clock& clock, Scheduler& scheduler, QObject* parent = nullptr);
 
 Q_SIGNALS:
     void keyPressed();

@@ -15,12 +15,6 @@ QString KeychainError::localizedDescription() const
 LumrikKeychain::LumrikKeychain(SecretStore& store) : m_store(store)
 {}
 
-LumrikKeychain& LumrikKeychain::shared()
-{
-    static auto* keychain = new LumrikKeychain(LibsecretStore::shared());
-    return *keychain;
-}
-
 bool LumrikKeychain::itemExists(const QString& service, const QString& account)
 {
     return m_store.find(service, account, nullptr, false) == SecretStatus::success;

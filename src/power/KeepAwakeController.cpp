@@ -1,21 +1,14 @@
 #include "power/KeepAwakeController.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
 #include "notch/NotchNotification.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwakeAssertion.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
 #include "platform/SystemClockChanges.h"
-#include "platform/linux/BootTimeScheduler.h"
-#include "platform/linux/DBusKeepAwakeAssertion.h"
-#include "platform/linux/DBusPowerSource.h"
-#include "platform/linux/LinuxClockChanges.h"
 #include "settings/SettingsManager.h"
-#include "settings/SettingsRouter.h"
 
 #include <QCoreApplication>
 
@@ -49,27 +42,6 @@ KeepAwakeController::~KeepAwakeController()
 {
     if (m_environment.center)
         m_environment.center->removeObservers(this);
-}
-
-KeepAwakeController& KeepAwakeController::shared()
-{
-    static auto* controller = [] {
-        Environment environment;
-        environment.settings = &SettingsManager::shared();
-        environment.assertion =
-            new DBusKeepAwakeAssertion(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), qApp);
-        environment.power = &DBusPowerSource::shared();
-        environment.clock = new BootTimeClock;
-        environment.scheduler = new BootTimeScheduler(qApp);
-        environment.post = [](const NotchNotification& notice) {
-            NotchNotificationCenter::shared().post(notice);
-        };
-        environment.center = &NotificationCenter::defaultCenter();
-        environment.sessionEvents = &SystemActivity::shared().session();
-        environment.clockChanges = [] { return std::make_unique<LinuxClockChanges>(); };
-        return new KeepAwakeController(std::move(environment));
-    }();
-    return *controller;
 }
 
 void KeepAwakeController::setShortcutHooks(
@@ -362,16 +334,8 @@ void KeepAwakeController::postRefusedLowBattery(int thresholdPercent)
         tr("Keep Awake did not start"),
         tr("The battery is below %1%. Plug in, or change this in Settings › Extras").arg(thresholdPercent),
         6);
-    std::function<void()> open = m_environment.openExtrasSettings;
-    if (!open) {
-        NotificationCenter* center = m_environment.center;
-        open = [center] {
-            SettingsRouter::shared().setPendingSection(SettingsSection::Extras);
-            if (center)
-                center->post(AppNotifications::openSettings());
-        };
-    }
-    notice.onTap = NotchNotification::Perform{std::move(open)};
+    if (m_environment.openExtrasSettings)
+        notice.onTap = NotchNotification::Perform{m_environment.openExtrasSettings};
     m_environment.post(notice);
 }
 

@@ -51,7 +51,7 @@ public:
         std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut;
         // Whether a shortcut recorder is recording now.
         std::function<bool()> isRecordingShortcut;
-        // Opens the settings window at the Extras page (default: through the settings router).
+        // Opens the settings window at the Extras page; none: the low-battery banner only goes away on a tap.
         std::function<void()> openExtrasSettings;
     };
 

@@ -1,16 +1,11 @@
 #include "power/QuitAllService.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
 #include "notch/NotchNotification.h"
-#include "notch/NotchNotificationCenter.h"
-#include "platform/DesktopEntries.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProcessExitWatch.h"
 #include "platform/SystemPower.h"
-#include "platform/linux/LinuxSessionEvents.h"
-#include "platform/linux/LogindSystemPower.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -85,40 +80,6 @@ QuitAllService::~QuitAllService()
 {
     if (m_environment.center)
         m_environment.center->removeObservers(this);
-}
-
-QuitAllService& QuitAllService::shared()
-{
-    static auto* service = [] {
-        Environment environment;
-        environment.settings = &SettingsManager::shared();
-        environment.windows = &DesktopWindows::shared();
-        environment.power = new LogindSystemPower(
-            QDBusConnection::systemBus(),
-            [] {
-                auto* events = qobject_cast<LinuxSessionEvents*>(&SystemActivity::shared().session());
-                return events ? events->sessionPath() : QString();
-            },
-            {}, qApp);
-        environment.scheduler = &TimerScheduler::shared();
-        environment.post = [](const NotchNotification& notice) {
-            NotchNotificationCenter::shared().post(notice);
-        };
-        environment.isDismissed = [](const QString& key) {
-            return NotchNotificationCenter::shared().dismissedKeys().contains(key);
-        };
-        environment.takeDown = [](const QString& key) {
-            NotchNotificationCenter& center = NotchNotificationCenter::shared();
-            if (center.queue().current && center.queue().current->key() == key)
-                center.dismiss();
-        };
-        environment.center = &NotificationCenter::defaultCenter();
-        environment.ownPid = ::getpid();
-        environment.appName = [](const QString& id) { return DesktopEntries::displayName(id); };
-        environment.appIcon = [](const QString& id, int pixels) { return DesktopEntries::icon(id, pixels); };
-        return new QuitAllService(std::move(environment));
-    }();
-    return *service;
 }
 
 void QuitAllService::setShortcutHooks(

@@ -1,18 +1,15 @@
 #include "switcher/AltTabController.h"
 
 #include "common/AppNotifications.h"
-#include "common/SystemActivity.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
-#include "platform/SharedInstance.h"
-#include "platform/linux/X11WindowWatch.h"
+#include "platform/WindowWatch.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -26,53 +23,6 @@ namespace {
 bool lcAppDebugEnabled()
 {
     return log::app().isDebugEnabled();
-}
-
-AltTabWindowSource::Own ownWindows()
-{
-    AltTabWindowSource::Own own;
-    own.pid = QCoreApplication::applicationPid();
-    own.appName = QGuiApplication::applicationDisplayName();
-    if (own.appName.isEmpty())
-        own.appName = QStringLiteral("Lumrik");
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!window->handle())
-            continue;
-        const auto id = DesktopWindows::WindowId(window->winId());
-        own.allWindows.insert(id);
-        const Qt::WindowType type = window->type();
-        const bool shown = window->isVisible() || window->windowState() == Qt::WindowMinimized;
-        if ((type == Qt::Window || type == Qt::Dialog) && !window->transientParent() && shown)
-            own.ordinaryWindows.insert(id);
-    }
-    return own;
-}
-
-AltTabController::Environment defaultEnvironment()
-{
-    AltTabController::Environment env;
-    env.windows = &DesktopWindows::shared();
-    env.makeTap = [] { return AltTabKeyTap::make(); };
-    env.clock = &SystemClock::shared();
-    env.scheduler = &TimerScheduler::shared();
-    env.center = &NotificationCenter::defaultCenter();
-    env.own = &ownWindows;
-    env.screens = [] {
-        QList<QRect> areas;
-        for (QScreen* screen : QGuiApplication::screens())
-            areas.push_back(screen->availableGeometry());
-        return areas;
-    };
-    env.pointer = [] { return QCursor::pos(); };
-    env.scale = [](const QRect& area) {
-        QScreen* screen = QGuiApplication::screenAt(area.center());
-        return screen ? screen->devicePixelRatio() : 1.0;
-    };
-    env.isRecordingShortcut = [] { return false; };
-    env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-    env.session = [] { return &SystemActivity::shared().session(); };
-    env.makeCapture = [] { return WindowCapture::make(); };
-    return env;
 }
 
 QString activeAppKey(DesktopWindows& windows, std::optional<DesktopWindows::WindowId> active)
@@ -91,9 +41,6 @@ QString activeAppKey(DesktopWindows& windows, std::optional<DesktopWindows::Wind
 
 } // namespace
 
-AltTabController::AltTabController() : AltTabController(defaultEnvironment())
-{}
-
 AltTabController::AltTabController(Environment environment)
     : m_env(std::move(environment)), m_shortcut(AltTabSettings::commandShortcut()), m_source(*m_env.windows)
 {}
@@ -105,11 +52,6 @@ AltTabController::~AltTabController()
     m_panel.reset();
     m_closingPanel.reset();
     stopListening();
-}
-
-AltTabController& AltTabController::shared()
-{
-    return sharedInstance<AltTabController>();
 }
 
 void AltTabController::setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
@@ -144,12 +86,11 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
         for (quint64 token : std::as_const(m_observerTokens))
             m_env.center->removeObserver(token);
         m_observerTokens.clear();
-        if (m_env.windows)
-            disconnect(&X11WindowWatch::shared(), nullptr, this, nullptr);
+        disconnect(m_env.watch, nullptr, this, nullptr);
         m_appRecency.clear();
         // The display stops keeping window contents, and no picture of a window stays behind.
         m_capture.reset();
-        AltTabThumbnailCache::shared().clear();
+        m_env.thumbnails->clear();
         m_shortcut = shortcut;
         return;
     }
@@ -178,7 +119,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
             }));
     }
     // The recency of applications and windows follows the window manager's active window.
-    connect(&X11WindowWatch::shared(), &WindowWatch::changed, this, [this] {
+    connect(m_env.watch, &WindowWatch::changed, this, [this] {
         triggerMayBeFree();
         const std::optional<DesktopWindows::WindowId> active = m_env.windows->activeWindow();
         if (m_session) {
@@ -489,7 +430,7 @@ void AltTabController::run(const AltTabCommand& command)
             return;
         const AltTabWindow window = *chosen;
         if (m_source.closeWindow(window)) {
-            AltTabThumbnailCache::shared().remove(window.id);
+            m_env.thumbnails->remove(window.id);
             s.changeSelection([id = window.id](AltTabSelection& sel) { sel.removeWindow(id); });
         } else
             qCDebug(log::app) << "Window switcher: the window manager did not take the close request";
@@ -503,7 +444,7 @@ void AltTabController::run(const AltTabCommand& command)
         m_source.quitApplication(window, m_own);
         for (const AltTabWindow& w : s.selection().windows)
             if (w.sameApplication(window))
-                AltTabThumbnailCache::shared().remove(w.id);
+                m_env.thumbnails->remove(w.id);
         s.changeSelection([&window](AltTabSelection& sel) { sel.removeApplication(window); });
         return;
     }
@@ -561,7 +502,7 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
 // older than their size or title first.
 void AltTabController::startPreviews()
 {
-    AltTabThumbnailCache& cache = AltTabThumbnailCache::shared();
+    AltTabThumbnailCache& cache = *m_env.thumbnails;
     QList<quint64> stale, rest;
     for (const AltTabWindow& w : m_session->selection().windows) {
         if (const auto entry = cache.entries().constFind(w.id); entry != cache.entries().cend()) {
@@ -588,7 +529,7 @@ void AltTabController::takePreview(quint64 window, const QImage& picture)
         if (w.id != window)
             continue;
         // An unchanged picture redraws nothing.
-        if (AltTabThumbnailCache::shared().store(picture, AltTabThumbnail::fingerprintOf(picture), w))
+        if (m_env.thumbnails->store(picture, AltTabThumbnail::fingerprintOf(picture), w))
             m_session->setPreview(window, picture);
         return;
     }

@@ -21,9 +21,11 @@ class QWindow;
 namespace lumrik {
 
 class AltTabSettings;
+class AltTabThumbnailCache;
 class Clock;
 class NotificationCenter;
 class SessionEvents;
+class WindowWatch;
 struct AltTabCommand;
 
 // The panel of one opening, as the views draw it.
@@ -45,9 +47,14 @@ class AltTabController : public QObject {
 public:
     enum class Listening { None, EventTap };
 
-    // What the controller reaches; tests hand in their own.
+    // What the controller reaches; tests hand in their own. The windows, the watch and the previews are
+    // required.
     struct Environment {
         DesktopWindows* windows = nullptr;
+        // Says when the active window may have changed.
+        WindowWatch* watch = nullptr;
+        // The previews kept from one opening to the next.
+        AltTabThumbnailCache* thumbnails = nullptr;
         std::function<std::unique_ptr<AltTabKeyTap>()> makeTap;
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
@@ -69,7 +76,6 @@ public:
     // The largest preview in a tile, in points.
     static constexpr QSizeF kPreviewSize{160, 100};
 
-    AltTabController();
     explicit AltTabController(Environment environment);
     ~AltTabController() override;
     static AltTabController& shared();

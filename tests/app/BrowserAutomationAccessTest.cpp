@@ -69,10 +69,8 @@ protected:
 TEST(BrowserKind, FamiliesAndWebApps)
 {
     EXPECT_EQ(browserKind(QStringLiteral("com.Google.Chrome")), BrowserKind::chromium);
-    EXPECT_EQ(browserKind(QStringLiteral("com.apple.Safari")), BrowserKind::safari);
+    EXPECT_EQ(browserKind(QStringLiteral("com.microsoft.edgemac")), BrowserKind::chromium);
     EXPECT_EQ(browserKind(QStringLiteral("app.zen-browser.zen")), BrowserKind::firefox);
-    EXPECT_EQ(browserKind(QStringLiteral("com.apple.Safari.WebApp.123")), BrowserKind::webApp);
-    EXPECT_EQ(browserKind(QStringLiteral("com.google.Chrome.app.abcdef")), BrowserKind::webApp);
     EXPECT_EQ(browserKind(QStringLiteral("com.example.app.thing")), std::nullopt);
     EXPECT_EQ(browserKind(QStringLiteral("com.google.chrome.extra")), std::nullopt);
     EXPECT_EQ(browserKind(QString()), std::nullopt);

@@ -1,4 +1,4 @@
-#include "app/LaunchServices.h"
+#include "app/LifecycleServices.h"
 #include "app/ui/AppDelegate.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
@@ -12,11 +12,13 @@
 #include "settings/SettingsManager.h"
 #include "support/CapturedLog.h"
 #include "support/CrashReporter.h"
+#include "support/FakeWindowing.h"
 #include "support/PrivateBus.h"
 #include "support/SupportTransport.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
+#include "switcher/AltTabThumbnailCache.h"
 #include "tray/DownloadNotifier.h"
 
 #include <QTemporaryDir>
@@ -31,7 +33,7 @@ using namespace lumrik;
 
 namespace {
 
-class RecordingServices final : public LaunchServices {
+class RecordingServices final : public LifecycleServices {
 public:
     QStringList calls;
     bool quickLookItems = false;
@@ -189,7 +191,8 @@ TEST(LaunchSequence, ALaterStartOpensTheSettingsAndHandsOverItsUrls)
     ASSERT_TRUE(bus.isReady());
     Launch l;
     l.settings->onboardingCompleted.set(true);
-    DBusSingleInstance running(bus.connection());
+    const ManualClock clock;
+    DBusSingleInstance running(clock, bus.connection());
     ASSERT_EQ(running.claim({}), SingleInstance::Claim::Owned);
     QObject::connect(&running, &SingleInstance::launchedAgain, l.delegate.get(), &AppDelegate::launchedAgain);
     l.delegate->launch();
@@ -270,7 +273,17 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     CrashReporter reporter(crashEnvironment);
     DownloadNotifier downloads;
     AltTabSettings switcherSettings{*l.defaults};
-    AltTabController switcher;
+    test::FakeDesktop windows;
+    test::FakeWindowWatch watch;
+    AltTabThumbnailCache thumbnails;
+    AltTabController::Environment switcherEnvironment;
+    switcherEnvironment.windows = &windows;
+    switcherEnvironment.watch = &watch;
+    switcherEnvironment.thumbnails = &thumbnails;
+    switcherEnvironment.clock = &clock;
+    switcherEnvironment.scheduler = &scheduler;
+    switcherEnvironment.isRecordingShortcut = [] { return false; };
+    AltTabController switcher(switcherEnvironment);
 
     calendar.follow(*l.settings);
     reporter.follow(*l.settings);

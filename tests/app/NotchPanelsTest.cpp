@@ -1,4 +1,4 @@
-#include "app/LaunchServices.h"
+#include "app/LifecycleServices.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "common/AppNotifications.h"
@@ -233,7 +233,7 @@ TEST(LumrikNotchPanel, ClosedForGoodStopsEverything)
 }
 
 namespace {
-class NoServices final : public LaunchServices {
+class NoServices final : public LifecycleServices {
 public:
     void startDockPresence() override {}
     void startUsageCounters() override {}

@@ -1,5 +1,5 @@
 #include "common/NotchAnimation.h"
-#include "notch/NotchSpring.h"
+#include "common/Spring.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,5 @@ TEST(NotchAnimationTest, ValuesCompareByParameters)
     EXPECT_NE(NotchAnimation::spring(0.3, 1.0), NotchAnimation::spring(0.3, 0.9));
     EXPECT_NE(NotchAnimation::spring(0.3, 1.0), NotchAnimation::spring(0.3, 1.0, 0.1));
     EXPECT_NE(NotchAnimation::easeInOut(0.2), NotchAnimation::easeInOut(0.3));
-    EXPECT_DOUBLE_EQ((NotchSpring{0.35, 0.68}.progress(0.1)),
-                     NotchAnimation::spring(0.35, 0.68).progress(0.1));
+    EXPECT_DOUBLE_EQ((Spring{0.35, 0.68}.progress(0.1)), NotchAnimation::spring(0.35, 0.68).progress(0.1));
 }

@@ -1,15 +1,12 @@
 #include "common/WebIdentity.h"
-#include "app/CapabilityProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 using namespace lumrik;
 
@@ -52,20 +49,4 @@ TEST(WebIdentity, SessionRequestsCarryTheHeadersAndNoLocale)
     EXPECT_TRUE(lower.contains("user-agent: " + userAgentString().toLower().toUtf8()))
         << request.toStdString();
     EXPECT_TRUE(lower.contains("accept-language: *\r\n")) << request.toStdString();
-}
-
-TEST(CapabilityProbe, MapsToThisDesktop)
-{
-    QTemporaryDir backlight;
-    const QByteArray empty = backlight.path().toUtf8();
-    auto caps = probeCapabilities("offscreen", empty.constData(), false);
-    EXPECT_FALSE(caps.hasSkyLightSpaces);
-    EXPECT_FALSE(caps.hasDisplayServicesBrightness);
-    EXPECT_TRUE(caps.hasAppleScript);
-    EXPECT_FALSE(caps.hasMediaRemote);
-    QDir(backlight.path()).mkdir(QStringLiteral("intel_backlight"));
-    caps = probeCapabilities("xcb", empty.constData(), true);
-    EXPECT_TRUE(caps.hasSkyLightSpaces);
-    EXPECT_TRUE(caps.hasDisplayServicesBrightness);
-    EXPECT_TRUE(caps.hasMediaRemote);
 }

@@ -54,8 +54,9 @@ def main():
                 out.append(line)
                 continue
             path = body.rpartition(':')[0].strip()
+            reason = line[line.index('#'):] if '#' in line else ''
             if counts.get(path):
-                out.append(f'{path}: {min(counts[path], listed[path])}')
+                out.append(f'{path}: {min(counts[path], listed[path])}' + (f'  {reason}' if reason else ''))
         open(list_file, 'w', encoding='utf-8').write('\n'.join(out) + '\n')
         return 0
     problems = []

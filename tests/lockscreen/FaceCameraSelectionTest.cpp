@@ -25,7 +25,6 @@ const FaceCameraDevice builtIn =
 const FaceCameraDevice webcam = camera("/dev/video2", "046d:0825", "Webcam HD", FaceCameraKind::external);
 const FaceCameraDevice deskCamera =
     camera("/dev/video4", "05ac:1112", "Desk Monitor Camera", FaceCameraKind::external);
-const FaceCameraDevice phone = camera("/dev/video6", "05ac:12a8", "Phone", FaceCameraKind::continuity);
 
 } // namespace
 
@@ -39,7 +38,6 @@ TEST(FaceCameraSelectionTest, ChoiceTable)
         FaceCameraPreference preference;
         Lid lid;
         QStringList displays;
-        bool onRequest;
         Choice expected;
     };
     const Case cases[] = {
@@ -48,90 +46,59 @@ TEST(FaceCameraSelectionTest, ChoiceTable)
          automatic,
          Lid::closed,
          noDisplays,
-         false,
          Choice::of(webcam)},
         {"lid closed, built-in only",
          {builtIn},
          automatic,
          Lid::closed,
          noDisplays,
-         false,
          Choice::unavailable(Unavailable::noCamera)},
         {"lid open: the built-in camera",
          {webcam, builtIn},
          automatic,
          Lid::open,
          noDisplays,
-         false,
          Choice::of(builtIn)},
         {"chosen built-in with the lid closed",
          {builtIn, webcam},
          FaceCameraPreference::forDevice(u"/dev/video0"_s, u"04f2:b6dd"_s, u"Integrated Camera"_s),
          Lid::closed,
          noDisplays,
-         false,
          Choice::unavailable(Unavailable::pickedCameraMissing, u"Integrated Camera"_s)},
         {"reconnected under another node: found by model",
          {webcam},
          FaceCameraPreference::forDevice(u"/dev/video9"_s, u"046d:0825"_s, u"Webcam HD"_s),
          Lid::none,
          noDisplays,
-         false,
          Choice::of(webcam)},
         {"no model and a new node: missing",
          {webcam},
          FaceCameraPreference::forDevice(u"/dev/video9"_s, u""_s, u"Webcam HD"_s),
          Lid::none,
          noDisplays,
-         false,
          Choice::unavailable(Unavailable::pickedCameraMissing, u"Webcam HD"_s)},
         {"the camera of a display",
          {webcam, deskCamera},
          automatic,
          Lid::closed,
          {u"Office Screen"_s, u"Desk Monitor"_s},
-         false,
          Choice::of(deskCamera)},
         {"display name holds the shortened camera name",
          {webcam, camera("/dev/video8", "", "Wide Monitor Display Camera", FaceCameraKind::external)},
          automatic,
          Lid::none,
          {u"Wide Monitor XL"_s},
-         false,
          Choice::of(camera("/dev/video8", "", "Wide Monitor Display Camera", FaceCameraKind::external))},
         {"display names under 3 characters are skipped",
          {webcam, deskCamera},
          automatic,
          Lid::none,
          {u" De "_s},
-         false,
          Choice::of(webcam)},
-        {"only a phone, automatic",
-         {phone},
-         automatic,
-         Lid::none,
-         noDisplays,
-         true,
-         Choice::unavailable(Unavailable::onlyContinuityCamera)},
-        {"the phone chosen, on request",
-         {phone},
-         FaceCameraPreference::forDevice(u"/dev/video6"_s, u""_s, u"Phone"_s),
-         Lid::none,
-         noDisplays,
-         true,
-         Choice::of(phone)},
-        {"the phone chosen, automatic look",
-         {phone},
-         FaceCameraPreference::forDevice(u"/dev/video6"_s, u""_s, u"Phone"_s),
-         Lid::none,
-         noDisplays,
-         false,
-         Choice::unavailable(Unavailable::continuityNotForAutomaticLooks)},
-        {"nothing", {}, automatic, Lid::none, noDisplays, false, Choice::unavailable(Unavailable::noCamera)},
+        {"nothing", {}, automatic, Lid::none, noDisplays, Choice::unavailable(Unavailable::noCamera)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FaceCameraSelection::choose(c.cameras, c.preference, c.lid, c.displays, c.onRequest),
-                  c.expected)
+        EXPECT_EQ(FaceCameraSelection::choose(c.cameras, c.preference, c.lid, c.displays), c.expected)
             << c.name;
 
     EXPECT_TRUE(FaceCameraHardware::hasBuiltInCamera({webcam}, Lid::open));

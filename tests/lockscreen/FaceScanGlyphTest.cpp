@@ -245,27 +245,16 @@ TEST(LockGlyphsTest, UnlockMarkPhasesAndLayers)
         EXPECT_NEAR(phases.ring, c.ring, 1e-4) << c.progress;
         EXPECT_NEAR(phases.check, c.check, 1e-4) << c.progress;
     }
-    // At progress 0 nothing of the check is drawn; the Touch ID glyph stands at full size.
-    const auto start = LockWingUnlockMark::layers(0, true, 0.5, false);
-    EXPECT_FALSE(start.showsCheck);
-    EXPECT_TRUE(start.showsTouchID);
-    EXPECT_EQ(start.touchIDPresence, 1);
-    EXPECT_EQ(start.touchIDOpacity, 0.5);
-    // The Touch ID glyph shrinks towards 0.7 and fades out in the first quarter.
-    const auto quarter = LockWingUnlockMark::layers(0.25, true, 0.5, false);
-    EXPECT_FALSE(quarter.showsTouchID);
-    EXPECT_TRUE(quarter.showsCheck);
-    const auto end = LockWingUnlockMark::layers(1, true, 0.5, false);
+    // At progress 0 nothing of the check is drawn; a quarter of the way it shows.
+    EXPECT_FALSE(LockWingUnlockMark::layers(0, false).showsCheck);
+    EXPECT_TRUE(LockWingUnlockMark::layers(0.25, false).showsCheck);
+    const auto end = LockWingUnlockMark::layers(1, false);
     EXPECT_EQ(end.drawnProgress, 1);
     EXPECT_EQ(end.markOpacity, 1);
-    EXPECT_FALSE(LockWingUnlockMark::layers(0.1, false, 0.5, false).showsTouchID);
-    // Reduce Motion: the Touch ID glyph keeps its size and only fades; the whole check fades in from 0.3.
-    const auto calm = LockWingUnlockMark::layers(0.1, true, 0.5, true);
-    EXPECT_EQ(calm.touchIDPresence, 1);
-    EXPECT_LT(calm.touchIDOpacity, 0.5);
-    EXPECT_FALSE(calm.showsCheck);
-    EXPECT_EQ(LockWingUnlockMark::layers(0.65, true, 0.5, true).drawnProgress, 1);
-    EXPECT_NEAR(LockWingUnlockMark::layers(0.65, true, 0.5, true).markOpacity, 0.5, 1e-9);
+    // Reduce Motion: the whole check fades in from 0.3.
+    EXPECT_FALSE(LockWingUnlockMark::layers(0.1, true).showsCheck);
+    EXPECT_EQ(LockWingUnlockMark::layers(0.65, true).drawnProgress, 1);
+    EXPECT_NEAR(LockWingUnlockMark::layers(0.65, true).markOpacity, 0.5, 1e-9);
 }
 
 TEST(FaceScanGlyphTest, ComesInSharpeningFromABlur)

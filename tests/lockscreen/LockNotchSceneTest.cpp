@@ -66,46 +66,24 @@ TEST(LockNotchSceneTest, PosesAndGlyphSettingsPerPhase)
     };
     const auto failed = LockScreenPhase::failed(LockScreenFailure::NotRecognized);
     const Case cases[] = {
-        {{Kind::Hidden}, Presentation::Island, Accessory::FaceID, false, {0, 1, 0, 0}, Mode::idle, false, 1},
+        {{Kind::Hidden}, Presentation::Island, Accessory::FaceID, false, {0, 1, 0}, Mode::idle, false, 1},
         {{Kind::Unlocked},
          Presentation::Wing,
          Accessory::FaceID,
          true,
-         {0, 1, 1, 0},
+         {0, 1, 1},
          Mode::success,
          false,
          0.45},
-        {{Kind::Unlocked},
-         Presentation::Island,
-         Accessory::TouchID,
-         false,
-         {0, 1, 0, 0},
-         Mode::idle,
-         false,
-         1},
-        {{Kind::Locked},
-         Presentation::Island,
-         Accessory::FaceID,
-         false,
-         {0, 0, 0.55, 0},
-         Mode::idle,
-         false,
-         1},
-        {{Kind::Locked},
-         Presentation::Island,
-         Accessory::TouchID,
-         false,
-         {0, 0, 0, 0.5},
-         Mode::idle,
-         false,
-         1},
-        {{Kind::Locked}, Presentation::Wing, Accessory::None, false, {0, 0, 0, 0}, Mode::idle, false, 0.45},
-        {{Kind::Tip}, Presentation::Wing, Accessory::FaceID, false, {1, 0, 0.55, 0}, Mode::idle, false, 1},
+        {{Kind::Unlocked}, Presentation::Island, Accessory::None, false, {0, 1, 0}, Mode::idle, false, 1},
+        {{Kind::Locked}, Presentation::Island, Accessory::FaceID, false, {0, 0, 0.55}, Mode::idle, false, 1},
+        {{Kind::Locked}, Presentation::Wing, Accessory::None, false, {0, 0, 0}, Mode::idle, false, 0.45},
+        {{Kind::Tip}, Presentation::Wing, Accessory::FaceID, false, {1, 0, 0.55}, Mode::idle, false, 1},
         {{Kind::Scanning},
          Presentation::Wing,
          Accessory::FaceID,
          false,
-         {0, 0, 1, 0},
+         {0, 0, 1},
          Mode::scanning,
          true,
          0.45},
@@ -113,25 +91,18 @@ TEST(LockNotchSceneTest, PosesAndGlyphSettingsPerPhase)
          Presentation::Island,
          Accessory::FaceID,
          false,
-         {1, 0, 0.55, 0},
+         {1, 0, 0.55},
          Mode::scanning,
          false,
          1},
-        {{Kind::Scanning},
-         Presentation::Island,
-         Accessory::None,
-         false,
-         {1, 0, 0, 0},
-         Mode::scanning,
-         false,
-         1},
-        {failed, Presentation::Wing, Accessory::FaceID, false, {0, 0, 1, 0}, Mode::failure, false, 0.45},
-        {failed, Presentation::Island, Accessory::FaceID, false, {1, 0, 0.55, 0}, Mode::failure, false, 1},
+        {{Kind::Scanning}, Presentation::Island, Accessory::None, false, {1, 0, 0}, Mode::scanning, false, 1},
+        {failed, Presentation::Wing, Accessory::FaceID, false, {0, 0, 1}, Mode::failure, false, 0.45},
+        {failed, Presentation::Island, Accessory::FaceID, false, {1, 0, 0.55}, Mode::failure, false, 1},
         {{Kind::Recognized},
          Presentation::Wing,
          Accessory::FaceID,
          false,
-         {0, 0, 1, 0},
+         {0, 0, 1},
          Mode::success,
          false,
          0.45},
@@ -139,7 +110,7 @@ TEST(LockNotchSceneTest, PosesAndGlyphSettingsPerPhase)
          Presentation::Island,
          Accessory::FaceID,
          false,
-         {1, 0, 1, 0},
+         {1, 0, 1},
          Mode::success,
          false,
          1},
@@ -154,11 +125,10 @@ TEST(LockNotchSceneTest, PosesAndGlyphSettingsPerPhase)
         EXPECT_EQ(s.glyphShakeScale(), c.shake) << "row " << row;
         ++row;
     }
-    // The check is due only after an unlock not by face; Touch ID shows at the unlock with its accessory.
-    LockNotchScene unlocked = scene({Kind::Unlocked}, Presentation::Wing, Accessory::TouchID);
+    // The check is due only after an unlock not by face.
+    LockNotchScene unlocked = scene({Kind::Unlocked}, Presentation::Wing, Accessory::None);
     unlocked.unlockCheckProgress = 0.4;
     EXPECT_EQ(unlocked.stageCheckProgress(), 0.4);
-    EXPECT_TRUE(unlocked.showsTouchIDAtUnlock());
     unlocked.unlockedWithFace = true;
     EXPECT_FALSE(unlocked.stageCheckProgress());
     EXPECT_FALSE(scene({Kind::Locked}, Presentation::Wing).stageCheckProgress());
@@ -251,10 +221,8 @@ TEST(LockNotchSceneTest, CaptionsAndAccessibilityLabels)
 TEST(LockNotchSceneTest, StageLayout)
 {
     const LockNotchMetrics notch{150, 32, false};
-    LockNotchStage stage{{0, 0, 0.55, 0.5}, notch, false, false};
+    LockNotchStage stage{{0, 0, 0.55}, notch, false, false};
     EXPECT_EQ(stage.padlockFrame(), QRectF(-98, 6, 20, 20));
-    EXPECT_EQ(stage.touchIDFrame(), QRectF(78, 6, 20, 20));
-    EXPECT_EQ(stage.touchIDPresence(), 1);
     EXPECT_EQ(stage.checkFrame(), QRectF(81, 9, 14, 14));
     const auto dimmed = stage.faceGlyphLayout();
     EXPECT_EQ(dimmed.frame, stage.checkFrame());
@@ -271,12 +239,12 @@ TEST(LockNotchSceneTest, StageLayout)
     stage.pose.expansion = 0.8;
     EXPECT_NEAR(stage.captionOpacity(), 0.104, 1e-3);
     // On an island the wing glyphs move down to 31 points as it opens.
-    LockNotchStage island{{1, 0, 0, 0}, {150, 32, true}, true, false};
+    LockNotchStage island{{1, 0, 0}, {150, 32, true}, true, false};
     EXPECT_EQ(island.glyphTop(), 21);
     EXPECT_DOUBLE_EQ(island.captionFrame().top(), island.faceGlyphLayout().frame.bottom() + 9);
 
     // Reduce Motion: the glyph never travels; it fades out in the wing by e = 0.4 and in from e = 0.6.
-    LockNotchStage calm{{0, 0, 0.55, 0}, notch, true, true};
+    LockNotchStage calm{{0, 0, 0.55}, notch, true, true};
     struct Case {
         double e;
         bool open;

@@ -163,7 +163,7 @@ TEST(LockScreenNotchViewTest, UnlockedByFacePlaysTheSuccessAndStops)
     EXPECT_EQ(f.view.faceGlyph().mode(), FaceScanGlyph::Mode::success);
     EXPECT_TRUE(f.view.isAnimating());
     EXPECT_FALSE(f.view.checkProgress()) << "no check ring after an unlock by face";
-    EXPECT_EQ(f.view.pose(), (LockNotchPose{0, 1, 1, 0}));
+    EXPECT_EQ(f.view.pose(), (LockNotchPose{0, 1, 1}));
     EXPECT_EQ(f.view.accessibleName(), QStringLiteral("Unlocked"));
     f.settle(1.3);
     EXPECT_FALSE(f.view.isAnimating()) << "the choreography stops after 1.25 s";
@@ -181,7 +181,7 @@ TEST(LockScreenNotchViewTest, UnlockNotByFaceDrawsTheCheckRing)
     f.show();
     f.lockAndUnlock(false);
     EXPECT_EQ(f.view.checkProgress(), 0.0);
-    EXPECT_EQ(f.view.pose(), (LockNotchPose{0, 1, 0, 0}));
+    EXPECT_EQ(f.view.pose(), (LockNotchPose{0, 1, 0}));
     f.settle(0.4);
     EXPECT_GT(*f.view.checkProgress(), 0.4);
     EXPECT_LT(*f.view.checkProgress(), 0.6);

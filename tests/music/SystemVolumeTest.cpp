@@ -123,7 +123,8 @@ TEST(SystemVolume, OutputListSharesTheConnectionAndSwitchesTheDefault)
         ASSERT_TRUE(server.pactl(
             {QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QString::fromLatin1(sink)}));
     ASSERT_TRUE(server.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")}));
-    PulseAudioSystem audio;
+    TimerScheduler timers; // a real server answers on real time
+    PulseAudioSystem audio(timers);
     SystemVolume volume(&audio);
     AudioOutputDevices outputs(audio);
     volume.addClient();
@@ -172,7 +173,8 @@ TEST(SystemVolume, FollowsAndSetsThePulseAudioDefaultOutputOnlyWhileAControlList
     if (!server.isReady())
         GTEST_SKIP() << "no PulseAudio server could be started: " << server.whyNotReady().toStdString();
     const QString first = QStringLiteral("first");
-    PulseAudioSystem audio;
+    TimerScheduler timers; // a real server answers on real time
+    PulseAudioSystem audio(timers);
     SystemVolume volume(&audio);
 
     ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-volume"), first, QStringLiteral("40%")}));

@@ -1,7 +1,6 @@
 #include "notch/ui/ClosedCompactWings.h"
 #include "notch/ClosedWingText.h"
 #include "notch/ui/NotchNudgeEffect.h"
-#include "notch/ui/NotchPlaceholderView.h"
 
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -83,7 +82,7 @@ TEST(NotchNudgeEffectTest, EachTriggerPlaysOnceAndReduceMotionStaysStill)
 // label as the wing draws it and add no more than the rounding up.
 TEST(ClosedWingTextTest, MeasuredWidthFitsTheDrawnLabel)
 {
-    const QFont drawn = NotchPlaceholderView::wingFont();
+    const QFont drawn = closedWingFont(QFont::DemiBold);
     EXPECT_DOUBLE_EQ(drawn.pointSizeF(), 11 * 72.0 / 96.0);
     const QFontMetricsF metrics(drawn);
     for (const char* text : {"0:00", "12:34:56", "Timer", "59 min", "#FFAA00", "Keep Awake"}) {

@@ -2,7 +2,6 @@
 #include "notch/NotchAnimator.h"
 #include "notch/NotchHoverShape.h"
 #include "notch/NotchPlacementMotion.h"
-#include "notch/OpenContentClipShape.h"
 #include "platform/Clock.h"
 #include "support/QtPrinters.h"
 
@@ -94,16 +93,6 @@ TEST(NotchHoverShape, AnInsetMovesTheAreaDown)
     EXPECT_EQ((NotchHoverShape{{}, 10, false, true}.path(rect).boundingRect()), QRectF(0, 10, 300, 28));
     EXPECT_EQ((NotchHoverShape{{}, 10, false, false}.path(rect).boundingRect()), rect);
     EXPECT_EQ((NotchHoverShape{{}, 50, true, false}.path(rect).boundingRect().height()), 0);
-}
-
-TEST(OpenContentClipShape, IslandPagesAreNotClippedNotchPagesAre)
-{
-    const QRectF rect(0, 0, 478, 300);
-    EXPECT_EQ(OpenContentClipShape{true}.path(rect).boundingRect(), rect.adjusted(-80, -80, 80, 80));
-    const QPainterPath notch = OpenContentClipShape{false}.path(rect);
-    EXPECT_EQ(notch.boundingRect(), rect);
-    EXPECT_FALSE(notch.contains(QPointF(1, 1))) << "continuous 19-point corners";
-    EXPECT_TRUE(notch.contains(QPointF(19, 19)));
 }
 
 namespace {

@@ -63,25 +63,6 @@ TEST(NotchPageMotionTest, OpenContentTransitionByStyle)
     EXPECT_EQ(closedContentTransition(false).insertion.anchor, PageTransitionLeg::Anchor::Centre);
 }
 
-TEST(NotchPageMotionTest, PerformPageSwapMarksTheChangeWithItsCurve)
-{
-    EXPECT_FALSE(currentPageSwap());
-    std::optional<PageSwapTransaction> seen;
-    const auto record = [&seen] { seen = currentPageSwap(); };
-    performPageSwap(false, std::nullopt, record);
-    EXPECT_EQ(seen->curve, PageMotion::pageSwapSpring());
-    performPageSwap(true, std::nullopt, record);
-    EXPECT_EQ(seen->curve, PageMotion::pageSwapFade());
-    // An explicit curve wins even under reduced motion; an inner swap holds only while it runs.
-    const PageMotionCurve given = PageMotionCurve::spring(0.4, 1.0);
-    performPageSwap(true, given, [&] {
-        performPageSwap(false, std::nullopt, record);
-        EXPECT_EQ(seen->curve, PageMotion::pageSwapSpring());
-        EXPECT_EQ(currentPageSwap()->curve, given);
-    });
-    EXPECT_FALSE(currentPageSwap());
-}
-
 TEST(NotchPageMotionTest, SpringsSettleNearOne)
 {
     for (const PageMotionCurve& curve :

@@ -88,7 +88,7 @@ protected:
 
     NotchInteractionController interaction;
     NotchTrayList tray;
-    AccessoryActivityCenter accessories;
+    AccessoryActivityCenter accessories{scheduler, clock};
     NotchFeatureModels features;
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<NotchPageStack> stack;
@@ -192,7 +192,7 @@ TEST_F(PageStackTest, PageSwapMovesThePagesAndSettlesOnTheNewOne)
     QPointer<QWidget> before = stack->currentPage();
     ASSERT_TRUE(dynamic_cast<MarketsPageView*>(before.data()));
 
-    performPageSwap(false, std::nullopt, [&] { model->setCurrentMode(NotchMode::Converter); });
+    model->setCurrentMode(NotchMode::Converter);
     QWidget* after = stack->currentPage();
     ASSERT_TRUE(dynamic_cast<ExpandedConverterContent*>(after));
     EXPECT_FALSE(before); // the old page leaves as a snapshot

@@ -1,5 +1,4 @@
 #include "notch/NotchSurface.h"
-#include "notch/ClosedNotchShape.h"
 #include "notch/NotchNudge.h"
 
 #include "support/QtPrinters.h"
@@ -108,38 +107,4 @@ TEST(NotchNudgeTest, MotionPeaksOvershootsAndEndsAtRest)
     const QPointF bottom =
         NotchNudgeMotion::transform(NotchNudge::Kind::Press, 1, style, rect).map(QPointF(50, 40));
     EXPECT_NEAR(bottom.y(), 40 * 0.986, 1e-9);
-}
-
-TEST(ClosedNotchShapeTest, ClosedNotchAndIslandRenderInPlace)
-{
-    NotchScreenMetrics notch;
-    notch.notchHeight = 32;
-    const QRectF panel(0, 0, 680, 340);
-    QImage image(680, 100, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        ClosedNotchShape::paint(painter, notch, panel);
-    }
-    // 360 wide, centred: 160 … 520, hanging from the top.
-    EXPECT_EQ(qAlpha(image.pixel(340, 16)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(175, 10)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(150, 10)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(530, 10)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(340, 40)), 0);
-
-    NotchScreenMetrics island = notch;
-    island.notchHeight = 24;
-    island.style = NotchDisplayStyle::Island;
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        ClosedNotchShape::paint(painter, island, panel);
-    }
-    // 260 × 33, resting 4 points below the top edge, with round ends.
-    EXPECT_EQ(ClosedNotchShape::closedRect(island, panel), QRectF(210, 4, 260, 33));
-    EXPECT_EQ(qAlpha(image.pixel(340, 1)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(340, 20)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(211, 5)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(230, 20)), 255);
 }

@@ -121,7 +121,7 @@ public:
     MediaKeyMonitor mediaKeys;
     BatteryMonitor battery;
     KeepAwakeController keepAwake;
-    AccessoryActivityCenter accessories;
+    AccessoryActivityCenter accessories{scheduler, clock};
     ColorPickerController colorPicker;
     EmptyFXSource fx;
     bool reduceMotion = false;

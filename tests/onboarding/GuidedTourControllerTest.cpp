@@ -18,7 +18,6 @@ using namespace lumrik;
 namespace {
 
 using Motion = GuidedTourController::Motion;
-using Spring = GuidedTourMotion::Spring;
 
 // What happened to one overlay, kept after the overlay is gone.
 struct OverlayRecord {

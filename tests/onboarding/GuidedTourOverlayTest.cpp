@@ -82,7 +82,6 @@ int elementCount(const QPainterPath& path)
 
 TEST(GuidedTourMotion, SettleDelaysFollowTheSpring)
 {
-    using GuidedTourMotion::Spring;
     struct Case {
         Spring spring;
         bool moving;
@@ -90,18 +89,18 @@ TEST(GuidedTourMotion, SettleDelaysFollowTheSpring)
         int milliseconds;
     };
     const Case cases[] = {
-        {Spring::forAnimationSpeed(1), true, false, 586},
-        {Spring::forAnimationSpeed(0.5), true, false, 1153},
-        {Spring::forAnimationSpeed(0.25), true, false, 1153}, // clamped to half speed
-        {Spring::forAnimationSpeed(1), false, false, 150},
-        {Spring::forAnimationSpeed(1), true, true, 250},
+        {GuidedTourMotion::springForAnimationSpeed(1), true, false, 586},
+        {GuidedTourMotion::springForAnimationSpeed(0.5), true, false, 1153},
+        {GuidedTourMotion::springForAnimationSpeed(0.25), true, false, 1153}, // clamped to half speed
+        {GuidedTourMotion::springForAnimationSpeed(1), false, false, 150},
+        {GuidedTourMotion::springForAnimationSpeed(1), true, true, 250},
         {Spring{0.42, 0.01}, true, false, 2024}, // the search stops at 2 s
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::lround(GuidedTourMotion::settleDelay(c.moving, c.spring, c.reduceMotion) * 1000),
                   c.milliseconds)
             << c.spring.response << " " << c.spring.dampingFraction;
-    EXPECT_DOUBLE_EQ(Spring::forAnimationSpeed(2).response, 0.21);
+    EXPECT_DOUBLE_EQ(GuidedTourMotion::springForAnimationSpeed(2).response, 0.21);
     // Critically damped and beyond use the envelope without oscillation: it settles, and later than 0.8's.
     const double critical = Spring{0.42, 1.0}.settleTime(260, 0.5);
     EXPECT_GT(critical, 0.3);
@@ -117,7 +116,7 @@ TEST(GuidedTourSpotlight, ANewOverlayDimsEverythingUntilTheFirstPlacementShowsAt
     EXPECT_EQ(f.overlay->inputRegion(), QRegion(f.overlay->rect()) - QRegion()); // every click is taken
     EXPECT_TRUE(view.shownPaths().dimPath().contains(QPointF(400, 16)));
 
-    f.overlay->apply(rowPlacement(), GuidedTourTransition::springing({}));
+    f.overlay->apply(rowPlacement(), GuidedTourTransition::springing(GuidedTourMotion::kSpring));
     EXPECT_FALSE(view.isMoving());
     EXPECT_EQ(view.shownPaths(), view.targetPaths());
     EXPECT_FALSE(view.shownPaths().dimPath().contains(QPointF(400, 80))); // the spotlight is lit
@@ -134,7 +133,7 @@ TEST(GuidedTourSpotlight, ASpringMoveBlendsFromWhatIsOnScreenWithEqualElementCou
     const int dimElements = elementCount(view.shownPaths().dimPath());
     const int notchElements = elementCount(view.shownPaths().notchDimPath());
 
-    f.overlay->apply(rowPlacement(500), GuidedTourTransition::springing({}));
+    f.overlay->apply(rowPlacement(500), GuidedTourTransition::springing(GuidedTourMotion::kSpring));
     EXPECT_TRUE(view.isMoving());
     f.scheduler.advance(0.1);
     const auto midway = view.shownPaths();
@@ -146,7 +145,7 @@ TEST(GuidedTourSpotlight, ASpringMoveBlendsFromWhatIsOnScreenWithEqualElementCou
     EXPECT_LT(midX, 500 + 50);
 
     // Interrupted: the next move starts where the spotlight is on screen, not where it was heading.
-    f.overlay->apply(rowPlacement(300), GuidedTourTransition::springing({}));
+    f.overlay->apply(rowPlacement(300), GuidedTourTransition::springing(GuidedTourMotion::kSpring));
     EXPECT_DOUBLE_EQ(view.shownPaths().dim[1].front().start.x(), midX);
     f.settle();
     EXPECT_FALSE(view.isMoving());
@@ -368,7 +367,7 @@ TEST(GuidedTourOverlay, NothingRunsForAHiddenOverlay)
     OverlayFixture f;
     f.overlay->showOverlay();
     f.overlay->apply(rowPlacement(100), GuidedTourTransition::none());
-    f.overlay->apply(rowPlacement(500), GuidedTourTransition::springing({}));
+    f.overlay->apply(rowPlacement(500), GuidedTourTransition::springing(GuidedTourMotion::kSpring));
     f.scheduler.advance(0.05);
     EXPECT_GT(f.scheduler.pendingCount(), 0);
     f.overlay->hideOverlay();

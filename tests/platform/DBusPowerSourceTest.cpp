@@ -118,3 +118,37 @@ TEST(DBusPowerSource, FollowsABatteryOfTheUPowerMock)
     source.unfollow();
     EXPECT_FALSE(source.followsDevices());
 }
+
+// Without following the devices, the daemon's DeviceAdded and DeviceRemoved alone bring a battery that is
+// plugged in, pulled out and plugged in again (under the same object path).
+TEST(DBusPowerSource, ABatteryThatLeavesAndComesBackIsReadAgain)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    ASSERT_TRUE(bus.startMock({QStringLiteral("-t"), QStringLiteral("upower")}, kUPower));
+    DBusPowerSource source(bus.connection());
+    ASSERT_TRUE(test::waitUntil([&] { return source.current().has_value(); }));
+    ASSERT_FALSE(source.followsDevices());
+
+    const QVariantList battery{QStringLiteral("mock_BAT"), QStringLiteral("Mock Battery"), 30.0,
+                               qint64(1200)};
+    const QDBusMessage added = callMock(bus, QStringLiteral("AddDischargingBattery"), battery);
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return source.current()->hasBattery; }));
+    EXPECT_EQ(source.current()->batteryLevel, 30);
+
+    const QString path = added.arguments().value(0).toString();
+    const QDBusMessage removed =
+        callMock(bus, QStringLiteral("RemoveDevice"), {QVariant::fromValue(QDBusObjectPath(path))});
+    ASSERT_EQ(removed.type(), QDBusMessage::ReplyMessage) << removed.errorMessage().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !source.current()->hasBattery; }));
+
+    const QDBusMessage again =
+        callMock(bus, QStringLiteral("AddChargingBattery"),
+                 {QStringLiteral("mock_BAT"), QStringLiteral("Mock Battery"), 64.0, qint64(600)});
+    ASSERT_EQ(again.type(), QDBusMessage::ReplyMessage) << again.errorMessage().toStdString();
+    ASSERT_EQ(again.arguments().value(0).toString(), path);
+    ASSERT_TRUE(test::waitUntil([&] { return source.current()->hasBattery; }));
+    EXPECT_EQ(source.current()->batteryLevel, 64);
+    EXPECT_TRUE(source.current()->isCharging);
+}

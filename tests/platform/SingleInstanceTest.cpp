@@ -31,7 +31,8 @@ Claim startAgain(const test::PrivateBus& bus, const QStringList& arguments, bool
     QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), name);
     std::optional<Claim> result;
     std::unique_ptr<QThread> thread(QThread::create([&] {
-        DBusSingleInstance second(connection);
+        const ManualClock clock;
+        DBusSingleInstance second(clock, connection);
         result = second.claim(arguments);
     }));
     thread->start();
@@ -48,7 +49,8 @@ TEST(SingleInstance, ALaterStartHandsItsArgumentsToTheRunningCopy)
 {
     test::PrivateBus bus;
     ASSERT_TRUE(bus.isReady());
-    DBusSingleInstance first(bus.connection());
+    const ManualClock clock;
+    DBusSingleInstance first(clock, bus.connection());
     QSignalSpy launched(&first, &SingleInstance::launchedAgain);
     ASSERT_EQ(first.claim({}), Claim::Owned);
 
@@ -66,13 +68,12 @@ TEST(SingleInstance, RefusesCallersOfAnotherUserAndOversizedHandOvers)
 {
     test::PrivateBus bus;
     ASSERT_TRUE(bus.isReady());
-    DBusSingleInstance first(bus.connection());
+    ManualClock clock;
+    DBusSingleInstance first(clock, bus.connection());
     QSignalSpy launched(&first, &SingleInstance::launchedAgain);
     ASSERT_EQ(first.claim({}), Claim::Owned);
 
     // Refusals are logged once per burst: a caller cannot fill the log by calling again and again.
-    ManualClock clock;
-    first.setClock(clock);
     first.setAllowedUser(::getuid() + 1);
     test::CapturedLog log("com.quorvanta.app.App");
     for (int i = 0; i < 5; ++i) {
@@ -99,7 +100,8 @@ TEST(SingleInstance, ALaterStartEndsWithinItsDeadlineWhenTheRunningCopyHangs)
 {
     test::PrivateBus bus;
     ASSERT_TRUE(bus.isReady());
-    DBusSingleInstance first(bus.connection());
+    const ManualClock clock;
+    DBusSingleInstance first(clock, bus.connection());
     ASSERT_EQ(first.claim({}), Claim::Owned);
 
     QElapsedTimer elapsed;
@@ -120,6 +122,7 @@ TEST(SingleInstance, AnOwnerWithoutTheObjectCountsAsUnanswered)
 
 TEST(SingleInstance, WithoutASessionBusTheProgramRunsUnchecked)
 {
-    DBusSingleInstance alone{QDBusConnection(QString())};
+    const ManualClock clock;
+    DBusSingleInstance alone{clock, QDBusConnection(QString())};
     EXPECT_EQ(alone.claim({QStringLiteral("https://example.org")}), Claim::Unchecked);
 }

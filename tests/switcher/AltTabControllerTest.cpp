@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
+#include "platform/WindowWatch.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
@@ -57,6 +58,7 @@ public:
     }
     void keepOffTaskbars(QWindow*) override {}
     WindowInventory windowInventory() override { return inventory; }
+    QList<ClientWindow> clientWindows() override { return inventory.windows; }
     bool closeWindow(WindowId window) override
     {
         closed.push_back(window);
@@ -94,11 +96,18 @@ struct FakePanel final : public AltTabPanelHost {
     }
 };
 
+class QuietWindowWatch final : public WindowWatch {
+public:
+    std::optional<FrontApplication> frontApplication() const override { return std::nullopt; }
+};
+
 struct Bed {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotificationCenter center;
     FakeWindows windows;
+    QuietWindowWatch watch;
+    AltTabThumbnailCache thumbnails;
     FakeTap* tap = nullptr;
     FakeCapture* capture = nullptr;
     FakeSession session;
@@ -122,6 +131,8 @@ struct Bed {
         windows.active = 1;
         AltTabController::Environment env;
         env.windows = &windows;
+        env.watch = &watch;
+        env.thumbnails = &thumbnails;
         env.makeTap = [this, start]() -> std::unique_ptr<AltTabKeyTap> {
             auto made = std::make_unique<FakeTap>();
             made->answer = start;
@@ -334,9 +345,8 @@ TEST(AltTabController, SleepOrAScreenChangeClosesAtOnceAndLetsGoOfTheKeyboard)
 
 TEST(AltTabController, PreviewsOfTheLastOpeningShowAtOnceAndFreshOnesReplaceThem)
 {
-    AltTabThumbnailCache& cache = AltTabThumbnailCache::shared();
-    cache.clear();
     Bed bed;
+    const AltTabThumbnailCache& cache = bed.thumbnails;
     bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
     ASSERT_TRUE(bed.capture);
     EXPECT_TRUE(bed.capture->keeping) << "window contents kept while the switcher is on";
@@ -372,4 +382,29 @@ TEST(AltTabController, PreviewsOfTheLastOpeningShowAtOnceAndFreshOnesReplaceThem
     EXPECT_FALSE(cache.entries().contains(3));
     bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
     EXPECT_TRUE(cache.entries().isEmpty());
+}
+
+TEST(AltTabController, FollowsTheWindowManagerOnlyWhileOn)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    // A window the window manager brings to the front counts as the one used last.
+    bed.windows.active = 3;
+    Q_EMIT bed.watch.changed();
+    ASSERT_FALSE(bed.controller->windowRecency().ids.isEmpty());
+    EXPECT_EQ(bed.controller->windowRecency().ids.first(), 3u);
+
+    // Another window coming to the front closes an open switcher, and is not counted meanwhile.
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    bed.windows.active = 1;
+    Q_EMIT bed.watch.changed();
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.controller->windowRecency().ids.first(), 3u);
+
+    // Switched off, the window manager's changes are no longer heard.
+    bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    bed.windows.active = 2;
+    Q_EMIT bed.watch.changed();
+    EXPECT_EQ(bed.controller->windowRecency().ids.first(), 3u);
 }

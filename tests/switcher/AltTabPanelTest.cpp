@@ -6,6 +6,7 @@
 #include "platform/DesktopSettingsMonitor.h"
 #include "switcher/AltTabSession.h"
 
+#include "support/FakeWindowing.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
@@ -24,6 +25,14 @@
 using namespace lumrik;
 
 namespace {
+
+// The desktop the panels read: its settings as this process sees them, and a window manager of the test's.
+AltTabPanel::Desktop testDesktop()
+{
+    static auto* settings = new DesktopSettingsMonitor;
+    static auto* windows = new test::FakeDesktop;
+    return {*settings, *windows};
+}
 
 std::unique_ptr<AltTabSession> makeSession()
 {
@@ -95,7 +104,7 @@ TEST(AltTabPanel, FadeCurves)
 TEST(AltTabPanel, FadesInAndOutOnGlassAndTheFrameTimerStops)
 {
     auto session = makeSession();
-    AltTabPanel panel(true);
+    AltTabPanel panel(testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
     ASSERT_NE(panel.fade(), nullptr);
     EXPECT_EQ(panel.fade()->state(), QAbstractAnimation::Running);
@@ -117,7 +126,7 @@ TEST(AltTabPanel, FadesInAndOutOnGlassAndTheFrameTimerStops)
 TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
 {
     auto session = makeSession();
-    AltTabPanel panel(false);
+    AltTabPanel panel(testDesktop(), false);
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_EQ(panel.shown(), 1.0);
     EXPECT_TRUE(panel.fade() == nullptr || panel.fade()->state() == QAbstractAnimation::Stopped);
@@ -201,7 +210,7 @@ TEST(AltTabGlassSurface, EveryLookByColourSchemeCompositorAndAccessibility)
 TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
 {
     auto session = makeSession();
-    AltTabPanel panel(true);
+    AltTabPanel panel(testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
     waitForTheFade(panel);
     const QPainterPath capsule = panel.capsuleShape();
@@ -257,7 +266,7 @@ TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
     g_settings_set_string(interface, "color-scheme", "default");
 
     auto session = makeSession();
-    AltTabPanel panel(true);
+    AltTabPanel panel(testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
     waitForTheFade(panel);
     EXPECT_FALSE(panel.look().dark);
@@ -276,9 +285,8 @@ TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
     // Closed, the panel no longer follows; the next opening reads the desktop afresh.
     panel.close(false);
     g_settings_set_string(interface, "color-scheme", "prefer-light");
-    ASSERT_TRUE(test::waitUntil([] {
-        return DesktopSettingsMonitor::shared().colorScheme() == DesktopSettingsMonitor::ColorScheme::Light;
-    }));
+    ASSERT_TRUE(test::waitUntil(
+        [] { return testDesktop().settings.colorScheme() == DesktopSettingsMonitor::ColorScheme::Light; }));
     EXPECT_TRUE(panel.look().dark);
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_FALSE(panel.look().dark);
@@ -305,7 +313,7 @@ TEST(AltTabPanel, CapsuleWidthCountAndEmptyTexts)
 TEST(AltTabPanel, TheLightFollowsTheChoiceOnASpring)
 {
     auto session = makeSession();
-    AltTabPanel panel(true);
+    AltTabPanel panel(testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
     waitForTheFade(panel);
     const quint64 first = *session->selection().selectedID;
@@ -341,7 +349,7 @@ TEST(AltTabPanel, EachTileIsAnAccessibleButton)
     AltTabSession session(AltTabSelection(windows, false), AltTabLayout::make(2, 1280, 800), 1.0, QPointF());
     quint64 committed = 0;
     session.onCommit = [&](quint64 id) { committed = id; };
-    AltTabPanel panel(true);
+    AltTabPanel panel(testDesktop(), true);
     panel.show(session, QRect(0, 0, 1280, 800));
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&panel);
     ASSERT_NE(list, nullptr);

@@ -1,5 +1,6 @@
 // Window shapes against a real X server: what reaches the server, and how often.
 #include "platform/linux/X11InputShape.h"
+#include "platform/linux/X11CompositorWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,8 @@ TEST(X11InputShapeOnX, SendsAShapeOnlyWhenItChanges)
 {
     Window fixture;
     QWindow& window = fixture.window;
-    X11InputShape shape;
+    X11CompositorWatch compositor;
+    X11InputShape shape(compositor);
     const QRegion closed(QRect(50, 0, 100, 30));
     const QRegion open = QRegion(QRect(20, 0, 160, 80)) + QRegion(QRect(30, 80, 140, 10));
 
@@ -79,7 +81,8 @@ TEST(X11InputShapeOnX, ARecreatedWindowGetsItsShapeAgain)
 {
     Window fixture;
     QWindow& window = fixture.window;
-    X11InputShape shape;
+    X11CompositorWatch compositor;
+    X11InputShape shape(compositor);
     const QRegion region(QRect(10, 0, 50, 20));
     shape.setInputRegion(&window, region);
     window.destroy();
@@ -98,7 +101,8 @@ TEST(X11InputShapeOnX, AShapeReachesTheServerWhenTheEventLoopTurns)
     xcb_connection_t* other = xcb_connect(nullptr, nullptr);
     ASSERT_EQ(xcb_connection_has_error(other), 0);
     const QRegion region(QRect(10, 0, 50, 20));
-    X11InputShape shape;
+    X11CompositorWatch compositor;
+    X11InputShape shape(compositor);
     shape.setInputRegion(&window, region);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return serverShape(other, window, XCB_SHAPE_SK_INPUT) == region; }, 10000));

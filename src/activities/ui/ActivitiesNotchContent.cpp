@@ -17,10 +17,10 @@ namespace lumrik::ActivitiesNotchContent {
 
 namespace {
 
-std::optional<AccessoryActivity> currentAccessory(NotchPageStack& stack)
+AccessoryActivityCenter& accessoriesOf(NotchPageStack& stack, AccessoryActivityCenter& fallback)
 {
     AccessoryActivityCenter* center = stack.services().features.find<AccessoryActivityCenter>();
-    return (center ? *center : AccessoryActivityCenter::shared()).current();
+    return center ? *center : fallback;
 }
 
 // The notch's plain values a live activity follows: its wing fit, closed layout and reduced motion.
@@ -47,24 +47,30 @@ NotchContentFactory moving(NotchContentFactory factory, PageTransition (*transit
     return factory;
 }
 
-QWidget* makeMediaKeyView(NotchPageStack& stack, MediaKeyNotificationView::Kind kind)
+QWidget* makeMediaKeyView(NotchPageStack& stack, MediaKeyMonitor& monitor,
+                          MediaKeyNotificationView::Kind kind)
 {
-    auto* view = new MediaKeyNotificationView(kind, MediaKeyMonitor::shared(), stack.services().clock,
-                                              stack.services().scheduler);
+    auto* view =
+        new MediaKeyNotificationView(kind, monitor, stack.services().clock, stack.services().scheduler);
     follow(view, stack);
     return view;
 }
 
 } // namespace
 
-void registerContent()
+void registerContent(const Sources& sources)
 {
+    // The monitors live as long as the program; the factories keep their addresses.
+    ClockTimerMonitor* clockTimer = &sources.clockTimer;
+    MediaKeyMonitor* mediaKeys = &sources.mediaKeys;
+    BatteryMonitor* battery = &sources.battery;
+    AccessoryActivityCenter* accessories = &sources.accessories;
     NotchContentRegistry::addActivity(
         ClosedActivity::Timer,
-        moving({[](NotchPageStack& stack) -> QWidget* {
+        moving({[clockTimer](NotchPageStack& stack) -> QWidget* {
                     const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
                     auto* view = new CompactClockTimerView(
-                        ClockTimerMonitor::shared(), stack.services().clock, stack.services().scheduler,
+                        *clockTimer, stack.services().clock, stack.services().scheduler,
                         stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
                             if (toggle)
                                 toggle();
@@ -78,33 +84,34 @@ void registerContent()
     for (const auto& [activity, kind] :
          {std::pair{ClosedActivity::Brightness, MediaKeyNotificationView::Kind::Brightness},
           std::pair{ClosedActivity::Volume, MediaKeyNotificationView::Kind::Volume}})
-        NotchContentRegistry::addActivity(activity, moving({[kind](NotchPageStack& stack) -> QWidget* {
-                                                                return makeMediaKeyView(stack, kind);
-                                                            },
-                                                            updater<MediaKeyNotificationView>()},
-                                                           &MediaKeyNotificationView::transition));
+        NotchContentRegistry::addActivity(activity,
+                                          moving({[kind, mediaKeys](NotchPageStack& stack) -> QWidget* {
+                                                      return makeMediaKeyView(stack, *mediaKeys, kind);
+                                                  },
+                                                  updater<MediaKeyNotificationView>()},
+                                                 &MediaKeyNotificationView::transition));
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
-        moving({[](NotchPageStack& stack) -> QWidget* {
-                    AccessoryActivityCenter* center =
-                        stack.services().features.find<AccessoryActivityCenter>();
-                    auto* view = new CompactAccessoryView(
-                        currentAccessory(stack).value_or(AccessoryActivity{}), stack.housingWidth(),
-                        stack.services().clock, stack.services().scheduler);
+        moving({[accessories](NotchPageStack& stack) -> QWidget* {
+                    AccessoryActivityCenter& center = accessoriesOf(stack, *accessories);
+                    auto* view = new CompactAccessoryView(center.current().value_or(AccessoryActivity{}),
+                                                          stack.housingWidth(), stack.services().clock,
+                                                          stack.services().scheduler);
                     follow(view, stack);
-                    view->follow(center ? *center : AccessoryActivityCenter::shared());
+                    view->follow(center);
                     return view;
                 },
                 updater<CompactAccessoryView>(),
-                [](NotchPageStack& stack) -> std::optional<QUuid> {
-                    const std::optional<AccessoryActivity> accessory = currentAccessory(stack);
+                [accessories](NotchPageStack& stack) -> std::optional<QUuid> {
+                    const std::optional<AccessoryActivity>& accessory =
+                        accessoriesOf(stack, *accessories).current();
                     return accessory ? std::optional<QUuid>(accessory->id) : std::nullopt;
                 }},
                &CompactAccessoryView::transition));
     NotchContentRegistry::addActivity(ClosedActivity::Charging,
-                                      moving({[](NotchPageStack& stack) -> QWidget* {
+                                      moving({[battery](NotchPageStack& stack) -> QWidget* {
                                                   auto* view = new ChargingNotificationView(
-                                                      BatteryMonitor::shared(), stack.services().clock,
+                                                      *battery, stack.services().clock,
                                                       stack.services().scheduler);
                                                   follow(view, stack);
                                                   return view;

@@ -2,7 +2,7 @@
 
 #include "activities/BatteryMonitor.h"
 #include "activities/ClockTimerMonitor.h"
-#include "platform/linux/DBusPowerSource.h"
+#include "platform/PowerSource.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/PermissionGatedSwitch.h"
 #include "settings/ui/SettingsColors.h"
@@ -148,12 +148,12 @@ NotchHUDSettingsGroups::NotchHUDSettingsGroups(SettingsManager& settings, ClockT
     layout->addWidget(m_alerts);
 }
 
-NotchHUDSettingsGroups* NotchHUDSettingsGroups::make()
+NotchHUDSettingsGroups* NotchHUDSettingsGroups::make(SettingsManager& settings, ClockTimerMonitor& clockTimer,
+                                                     const PowerSource& power)
 {
     // A machine whose power source cannot be read counts as one without a battery.
-    const std::optional<PowerSourceState> power = DBusPowerSource::shared().current();
-    return new NotchHUDSettingsGroups(SettingsManager::shared(), ClockTimerMonitor::shared(),
-                                      power && power->hasBattery);
+    const std::optional<PowerSourceState> state = power.current();
+    return new NotchHUDSettingsGroups(settings, clockTimer, state && state->hasBattery);
 }
 
 void NotchHUDSettingsGroups::showEvent(QShowEvent* event)

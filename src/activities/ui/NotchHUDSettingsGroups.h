@@ -11,6 +11,7 @@ namespace lumrik {
 
 class ClockTimerMonitor;
 class PermissionGatedSwitch;
+class PowerSource;
 class SettingsGroup;
 class SettingsManager;
 
@@ -23,8 +24,9 @@ public:
     NotchHUDSettingsGroups(SettingsManager& settings, ClockTimerMonitor& clockTimer, bool hasBattery,
                            QWidget* parent = nullptr);
 
-    // The groups over the program's settings, Clock timer monitor and power source.
-    static NotchHUDSettingsGroups* make();
+    // The groups over the settings, the Clock timer monitor and whether the power source has a battery.
+    static NotchHUDSettingsGroups* make(SettingsManager& settings, ClockTimerMonitor& clockTimer,
+                                        const PowerSource& power);
 
     SettingsGroup* liveActivities() const { return m_live; }
     // Null without a battery.

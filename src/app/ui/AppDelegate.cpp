@@ -1,8 +1,8 @@
 #include "app/ui/AppDelegate.h"
 
-#include "app/LaunchServices.h"
+#include "app/LifecycleServices.h"
 #include "app/ui/LumrikNotchPanel.h"
-#include "app/ui/SharedLaunchServices.h"
+#include "app/ui/SharedLifecycleServices.h"
 #include "audio/AudioOutputPicker.h"
 #include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
@@ -31,7 +31,7 @@
 
 namespace lumrik {
 
-AppDelegate::AppDelegate(LaunchServices& services, SettingsManager& settings, NotificationCenter& center,
+AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, NotificationCenter& center,
                          QObject* parent)
     : QObject(parent), m_services(services), m_settings(settings), m_center(center)
 {}
@@ -65,7 +65,8 @@ QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 
 AppDelegate& AppDelegate::shared()
 {
-    static AppDelegate* delegate = new AppDelegate(SharedLaunchServices::shared(), SettingsManager::shared());
+    static AppDelegate* delegate =
+        new AppDelegate(SharedLifecycleServices::shared(), SettingsManager::shared());
     return *delegate;
 }
 
@@ -77,28 +78,28 @@ void AppDelegate::launch()
 
     struct Step {
         const char* name;
-        void (LaunchServices::*run)();
+        void (LifecycleServices::*run)();
     };
     static constexpr Step steps[] = {
-        {"dock presence", &LaunchServices::startDockPresence},
-        {"usage counters", &LaunchServices::startUsageCounters},
-        {"system activity", &LaunchServices::createSystemActivity},
-        {"lock screen", &LaunchServices::startLockScreen},
-        {"clipboard history follows its settings", &LaunchServices::followClipboardSettings},
-        {"on-device model", &LaunchServices::startIntelligence},
-        {"clipboard suggestions", &LaunchServices::attachClipboardSuggestions},
-        {"calendar follows its setting", &LaunchServices::followCalendarSetting},
-        {"status-bar shell", &LaunchServices::installStatusBarShell},
-        {"quit-all", &LaunchServices::startQuitAll},
-        {"keep awake", &LaunchServices::startKeepAwake},
-        {"colour picker", &LaunchServices::startColorPicker},
-        {"window switcher follows its settings", &LaunchServices::followWindowSwitcherSettings},
-        {"crash reports follow consent", &LaunchServices::followCrashReportConsent},
-        {"Bluetooth accessories", &LaunchServices::startBluetoothAccessories},
-        {"downloads follow onboarding", &LaunchServices::followOnboardingForDownloads},
-        {"face unlock", &LaunchServices::startFaceUnlock},
-        {"updates", &LaunchServices::startUpdater},
-        {"remote configuration", &LaunchServices::startRemoteConfig},
+        {"dock presence", &LifecycleServices::startDockPresence},
+        {"usage counters", &LifecycleServices::startUsageCounters},
+        {"system activity", &LifecycleServices::createSystemActivity},
+        {"lock screen", &LifecycleServices::startLockScreen},
+        {"clipboard history follows its settings", &LifecycleServices::followClipboardSettings},
+        {"on-device model", &LifecycleServices::startIntelligence},
+        {"clipboard suggestions", &LifecycleServices::attachClipboardSuggestions},
+        {"calendar follows its setting", &LifecycleServices::followCalendarSetting},
+        {"status-bar shell", &LifecycleServices::installStatusBarShell},
+        {"quit-all", &LifecycleServices::startQuitAll},
+        {"keep awake", &LifecycleServices::startKeepAwake},
+        {"colour picker", &LifecycleServices::startColorPicker},
+        {"window switcher follows its settings", &LifecycleServices::followWindowSwitcherSettings},
+        {"crash reports follow consent", &LifecycleServices::followCrashReportConsent},
+        {"Bluetooth accessories", &LifecycleServices::startBluetoothAccessories},
+        {"downloads follow onboarding", &LifecycleServices::followOnboardingForDownloads},
+        {"face unlock", &LifecycleServices::startFaceUnlock},
+        {"updates", &LifecycleServices::startUpdater},
+        {"remote configuration", &LifecycleServices::startRemoteConfig},
     };
     int number = 0;
     for (const Step& step : steps) {

@@ -19,7 +19,7 @@
 
 namespace lumrik {
 
-class LaunchServices;
+class LifecycleServices;
 class CryptoViewModel;
 class LumrikNotchPanel;
 class NotchView;
@@ -31,7 +31,7 @@ class SettingsManager;
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    AppDelegate(LaunchServices& services, SettingsManager& settings,
+    AppDelegate(LifecycleServices& services, SettingsManager& settings,
                 NotificationCenter& center = NotificationCenter::defaultCenter(), QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -73,7 +73,7 @@ public:
     static QRect panelFrame(const NotchScreen& screen, const QSizeF& size);
 
 private:
-    LaunchServices& m_services;
+    LifecycleServices& m_services;
     SettingsManager& m_settings;
     NotificationCenter& m_center;
     LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);

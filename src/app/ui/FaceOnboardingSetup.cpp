@@ -50,8 +50,7 @@ void runWaiting()
 FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
 {
     const FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras();
-    setup.cameraStatus =
-        FaceUnlockCameraStatus::of(cameras.choice(true), nullptr, cameras.hasBuiltInCamera());
+    setup.cameraStatus = FaceUnlockCameraStatus::of(cameras.choice(), nullptr, cameras.hasBuiltInCamera());
     return setup;
 }
 

@@ -1,6 +1,10 @@
 #include "app/ui/FeatureRegistration.h"
 
+#include "activities/AccessoryActivityCenter.h"
+#include "activities/BatteryMonitor.h"
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
+#include "activities/MediaKeyMonitor.h"
 #include "activities/ui/ActivitiesNotchContent.h"
 #include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "activities/ui/NotchHUDSettingsGroups.h"
@@ -37,9 +41,16 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "platform/DesktopSettingsMonitor.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/DBusPowerSource.h"
+#include "power/KeepAwakeController.h"
+#include "power/QuitAllService.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
+#include "settings/SettingsManager.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
@@ -47,6 +58,7 @@
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheetHost.h"
 #include "switcher/AltTabController.h"
+#include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
@@ -67,9 +79,10 @@ void registerFeatures()
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
-    ActivitiesNotchContent::registerContent();
+    ActivitiesNotchContent::registerContent({ClockTimerMonitor::shared(), MediaKeyMonitor::shared(),
+                                             BatteryMonitor::shared(), AccessoryActivityCenter::shared()});
     ColorPickerNotchContent::registerContent();
-    KeepAwakeNotchContent::registerContent();
+    KeepAwakeNotchContent::registerContent(KeepAwakeController::shared());
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
@@ -89,9 +102,19 @@ void registerFeatures()
             parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
     });
     SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
-    SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
-    AltTabController::shared().setViewHooks([] { return std::make_unique<AltTabPanel>(); },
-                                            &ShortcutRecorder::isAnyRecording);
+    SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
+        return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
+                                         QuitAllService::shared(), AltTabSettings::shared(),
+                                         &AltTabController::shared(),
+                                         AltTabSettingsSection::Desktop::current(), parent);
+    });
+    AltTabController::shared().setViewHooks(
+        [] {
+            return std::make_unique<AltTabPanel>(
+                AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared()},
+                InputShape::shared().showsTransparency());
+        },
+        &ShortcutRecorder::isAnyRecording);
     // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
     GuidedTourController::shared().setViewHooks(
         &GuidedTourPanel::make, [] { return AppShell::shared().pointerScreenID(); },
@@ -103,7 +126,10 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
-        return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
+        return NotificationsSettingsPage::make(parent, [] {
+            return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
+                                                DBusPowerSource::shared());
+        });
     });
     NotificationsSettingsPage::setAccessoryRows([] {
         return new BluetoothAccessorySettingsRows(BluetoothAccessoryMonitor::shared(),

@@ -259,9 +259,6 @@ void LockScreenNotchView::paintPicture(QPainter& painter, double at) const
     const double base = painter.opacity();
     LockGlyph::paint(painter, layout.padlockFrame(), m_pose.openness, m_inputs.reduceMotion);
     const std::optional<double> check = checkProgress();
-    if (!check && m_pose.touchIDOpacity > 0)
-        LockTouchIDGlyph::paint(painter, layout.touchIDFrame(), layout.touchIDPresence(),
-                                m_pose.touchIDOpacity);
     const LockNotchStage::FaceGlyphLayout face = layout.faceGlyphLayout();
     if (face.opacity > 0.001) {
         painter.setOpacity(base * std::min(face.opacity, 1.0));
@@ -269,9 +266,8 @@ void LockScreenNotchView::paintPicture(QPainter& painter, double at) const
         painter.setOpacity(base);
     }
     if (check) {
-        const auto layers =
-            LockWingUnlockMark::layers(*check, m_scene.showsTouchIDAtUnlock(), 0.5, m_inputs.reduceMotion);
-        LockWingUnlockMark::paint(painter, layers, layout.checkFrame(), layout.touchIDFrame());
+        const auto layers = LockWingUnlockMark::layers(*check, m_inputs.reduceMotion);
+        LockWingUnlockMark::paint(painter, layers, layout.checkFrame());
     }
     const QString caption = m_scene.caption();
     const double captionOpacity = layout.captionOpacity();

@@ -54,10 +54,10 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
             snapshot.setup = setup;
             FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras();
             snapshot.cameras = cameras.cameras;
-            const auto choice = cameras.choice(true);
+            const auto choice = cameras.choice();
             const bool hasBuiltIn = cameras.hasBuiltInCamera();
             cameras.preference = FaceCameraPreference::automatic();
-            const auto automatic = cameras.choice(true);
+            const auto automatic = cameras.choice();
             if (automatic.camera)
                 snapshot.automaticCameraName = automatic.camera->name;
             snapshot.setup.cameraStatus = FaceUnlockCameraStatus::of(choice, nullptr, hasBuiltIn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Spring.h"
 #include "notch/NotchNotification.h"
 
 #include <QImage>
@@ -97,11 +98,6 @@ public:
         };
         // In the identity phase the content is untouched; outside it (inserting or removing) it is tucked.
         Effect effect(bool identity) const;
-    };
-    struct Spring {
-        qreal response;
-        qreal dampingFraction;
-        qreal blendDuration;
     };
     // A banner arriving or being replaced.
     static constexpr Spring swapAnimation{0.5, 0.8, 0};

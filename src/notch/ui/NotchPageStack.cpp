@@ -101,10 +101,6 @@ void NotchPageStack::setHousingWidth(double width)
         return;
     m_housingWidth = width;
     updateContent(NotchContentChange::HousingWidth);
-    if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(m_label.data()))
-        placeholder->setHousingWidth(width);
-    if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(m_activity.data()))
-        placeholder->setHousingWidth(width);
     if (m_navigationBar)
         rebuildNavigationBar();
     placeBackdrop();
@@ -333,10 +329,7 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
 QWidget* NotchPageStack::makeActivity(ClosedActivity activity)
 {
     const NotchContentFactory* factory = NotchContentRegistry::activity(activity);
-    QWidget* view = factory ? factory->make(*this) : nullptr;
-    if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(view))
-        placeholder->setHousingWidth(m_housingWidth);
-    return view;
+    return factory ? factory->make(*this) : nullptr;
 }
 
 void NotchPageStack::refreshClosed()
@@ -561,11 +554,9 @@ void NotchPageStack::rebuildNavigationBar()
     model.currentMode = [this] { return m_viewModel.currentMode(); };
     model.trayFileCount = [this] { return static_cast<int>(m_services.tray.files().size()); };
     model.showPage = [this](NotchMode mode) {
-        performPageSwap(m_reduceMotion, std::nullopt, [this, mode] {
-            if (m_viewModel.currentMode() != mode)
-                m_viewModel.setCurrentMode(mode);
-            m_viewModel.updateExpandedFootprint();
-        });
+        if (m_viewModel.currentMode() != mode)
+            m_viewModel.setCurrentMode(mode);
+        m_viewModel.updateExpandedFootprint();
     };
     model.collapse = m_callbacks.collapse;
     model.openSettingsWindow = m_callbacks.openSettingsWindow;
@@ -661,10 +652,8 @@ void NotchPageStack::resyncClosedMode()
 {
     if (m_shareSamples)
         return;
-    performPageSwap(m_reduceMotion, PageMotion::closedModeSpring(), [this] {
-        m_closedMode.syncClosedMode();
-        m_viewModel.updateExpandedFootprint();
-    });
+    m_closedMode.syncClosedMode();
+    m_viewModel.updateExpandedFootprint();
 }
 
 void NotchPageStack::scheduleResync()

@@ -1,7 +1,6 @@
 #include "notch/ui/NotchPlaceholderView.h"
 
 #include "common/ui/NotchSymbol.h"
-#include "notch/ClosedWingText.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -10,19 +9,11 @@
 
 namespace lumrik {
 
-NotchPlaceholderView::NotchPlaceholderView(QString title, QString subtitle, Style style, QWidget* parent)
-    : QWidget(parent), m_title(std::move(title)), m_subtitle(std::move(subtitle)), m_style(style)
+NotchPlaceholderView::NotchPlaceholderView(QString title, QString subtitle, QWidget* parent)
+    : QWidget(parent), m_title(std::move(title)), m_subtitle(std::move(subtitle))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(m_title);
-}
-
-void NotchPlaceholderView::setHousingWidth(double width)
-{
-    if (m_housingWidth == width)
-        return;
-    m_housingWidth = width;
-    update();
 }
 
 void NotchPlaceholderView::setTapHandler(std::function<void()> tap)
@@ -66,32 +57,11 @@ QFont NotchPlaceholderView::subtitleFont()
     return notchBannerFont(11, QFont::Medium);
 }
 
-QFont NotchPlaceholderView::wingFont()
-{
-    return closedWingFont(QFont::DemiBold);
-}
-
 void NotchPlaceholderView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
-    if (m_style == Style::Wings) {
-        const double wing = std::max((area.width() - m_housingWidth) / 2, 0.0);
-        if (wing < 8)
-            return;
-        const QRectF leading(area.left() + 6, area.top(), wing - 8, area.height());
-        const QFont font = wingFont();
-        painter.setFont(font);
-        painter.setPen(QColor(255, 255, 255, 220));
-        painter.drawText(leading, Qt::AlignVCenter | Qt::AlignLeft,
-                         QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, leading.width()));
-        const double dot = 6;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 180));
-        painter.drawEllipse(QRectF(area.right() - 8 - dot, area.center().y() - dot / 2, dot, dot));
-        return;
-    }
     const QFont title = titleFont();
     const QFont subtitle = subtitleFont();
     const QFontMetricsF titleMetrics(title);

@@ -1,7 +1,7 @@
 #include "notch/ui/TopNavigationBar.h"
 
+#include "common/Spring.h"
 #include "notch/HapticFeedback.h"
-#include "notch/NotchSpring.h"
 #include "notch/ui/GuidedTourAnchorProbe.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NavigationIcon.h"
@@ -71,9 +71,7 @@ TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsla
     m_settleAnimation->setDuration(600);
     // The settle spring: response 0.35, damping fraction 0.68.
     QEasingCurve settleCurve;
-    settleCurve.setCustomType([](qreal progress) {
-        return NotchSpring{0.35, 0.68}.progress(progress * 0.6);
-    });
+    settleCurve.setCustomType([](qreal progress) { return Spring{0.35, 0.68}.progress(progress * 0.6); });
     m_settleAnimation->setEasingCurve(settleCurve);
     connect(m_settleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         if (!m_settle)
@@ -254,7 +252,7 @@ void TopNavigationBar::placeIcons()
             slide->setDuration(450);
             QEasingCurve reorder;
             reorder.setCustomType([](qreal progress) {
-                return NotchSpring{0.32, 0.78}.progress(progress * 0.45);
+                return Spring{0.32, 0.78}.progress(progress * 0.45);
             });
             slide->setEasingCurve(reorder);
             slide->setEndValue(target);

@@ -36,7 +36,7 @@ public:
     int count() const { return m_count; }
     bool isLast() const { return m_index + 1 >= m_count; }
     void setReduceMotion(bool reduceMotion);
-    void setSpring(const GuidedTourMotion::Spring& spring) { m_spring = spring; }
+    void setSpring(const Spring& spring) { m_spring = spring; }
 
     // The card's frame in the box.
     QRectF cardRect() const { return {kMargin, kMargin, kWidth, m_height}; }
@@ -92,7 +92,7 @@ private:
     Scheduler& m_scheduler;
     FrameTween m_move;
     FrameTween m_entrance;
-    GuidedTourMotion::Spring m_spring;
+    Spring m_spring = GuidedTourMotion::kSpring;
     bool m_reduceMotion = false;
     double m_opacity = 1;
     double m_moveOpacity = 1;

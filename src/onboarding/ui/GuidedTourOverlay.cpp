@@ -133,7 +133,7 @@ void GuidedTourOverlay::setReduceMotion(bool reduceMotion)
         m_card->setReduceMotion(reduceMotion);
 }
 
-void GuidedTourOverlay::setSpring(const GuidedTourMotion::Spring& spring)
+void GuidedTourOverlay::setSpring(const Spring& spring)
 {
     if (m_card)
         m_card->setSpring(spring);

@@ -65,7 +65,7 @@ public:
     // origin), and shows the model's current stop on the card. The first placement is shown at once.
     void apply(const std::optional<GuidedTourPlacement>& placement, const GuidedTourTransition& transition);
     void setReduceMotion(bool reduceMotion);
-    void setSpring(const GuidedTourMotion::Spring& spring);
+    void setSpring(const Spring& spring);
 
     // The part of the window that takes clicks, and the part that is drawn where nothing is see-through
     // (none: all of it), both in window coordinates.

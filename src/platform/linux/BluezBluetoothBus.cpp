@@ -1,6 +1,8 @@
 #include "platform/linux/BluezBluetoothBus.h"
 
 #include "platform/linux/DBusWhenAnswered.h"
+#include "platform/linux/dbus/BluezAdapterProxy.h"
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
 
 #include <QDBusArgument>
 #include <QDBusError>
@@ -388,18 +390,25 @@ void BluezBluetoothBus::applyDiscovery()
     if (adapter.isEmpty() || wanted == m_discoveryRunning)
         return;
     m_discoveryRunning = wanted;
+    BluezAdapterProxy& proxy = adapterProxy(adapter);
     if (wanted) {
-        QDBusMessage filter =
-            QDBusMessage::createMethodCall(kService, adapter, kAdapter, QStringLiteral("SetDiscoveryFilter"));
-        filter << QVariantMap{{QStringLiteral("Transport"), QStringLiteral("le")},
-                              {QStringLiteral("DuplicateData"), true}};
         // The filter, then the discovery: the bus keeps their order.
-        m_bus.asyncCall(filter, kCallTimeoutMs);
+        proxy.SetDiscoveryFilter(
+            {{QStringLiteral("Transport"), QStringLiteral("le")}, {QStringLiteral("DuplicateData"), true}});
+        proxy.StartDiscovery();
+    } else {
+        proxy.StopDiscovery();
     }
-    const QDBusMessage call = QDBusMessage::createMethodCall(kService, adapter, kAdapter,
-                                                             wanted ? QStringLiteral("StartDiscovery")
-                                                                    : QStringLiteral("StopDiscovery"));
-    m_bus.asyncCall(call, kCallTimeoutMs);
+}
+
+BluezAdapterProxy& BluezBluetoothBus::adapterProxy(const QString& path)
+{
+    if (!m_adapter || m_adapter->path() != path) {
+        delete m_adapter;
+        m_adapter = new BluezAdapterProxy(kService, path, m_bus, this);
+        m_adapter->setTimeout(kCallTimeoutMs);
+    }
+    return *m_adapter;
 }
 
 void BluezBluetoothBus::readBattery(const QString& address, std::function<void(std::optional<int>)> done)
@@ -410,11 +419,13 @@ void BluezBluetoothBus::readBattery(const QString& address, std::function<void(s
             this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("Get"));
-    call << kBattery << QStringLiteral("Percentage");
+    // One read now and then: the device's proxy lasts for the call only.
+    auto* properties = new DBusPropertiesProxy(kService, path, m_bus, this);
+    properties->setTimeout(kBatteryTimeoutMs);
+    const QDBusPendingCall call = properties->Get(kBattery, QStringLiteral("Percentage"));
+    properties->deleteLater();
     whenAnswered<QDBusPendingReply<QDBusVariant>>(
-        this, m_bus.asyncCall(call, kBatteryTimeoutMs),
-        [done = std::move(done)](const QDBusPendingReply<QDBusVariant>& reply) {
+        this, call, [done = std::move(done)](const QDBusPendingReply<QDBusVariant>& reply) {
             const QVariant value = reply.isValid() ? reply.value().variant() : QVariant();
             if (value.metaType() != QMetaType::fromType<uchar>() || value.value<uchar>() > 100) {
                 done(std::nullopt);

@@ -6,6 +6,8 @@
 #include <QDBusPendingCall>
 #include <QHash>
 
+class BluezAdapterProxy;
+
 namespace lumrik {
 
 // BlueZ on the system bus: its ObjectManager's objects (adapters, devices, batteries) read once and
@@ -59,6 +61,8 @@ private:
                         bool announce);
     void applyDiscovery();
     QString firstAdapter() const;
+    // The generated proxy of the adapter at path (a child of this object), made again for another adapter.
+    BluezAdapterProxy& adapterProxy(const QString& path);
     QString pathOf(const QString& address) const;
     void setAccess(BluetoothAccessState access);
     void dropStrangersIfTooMany();
@@ -71,6 +75,7 @@ private:
     quint64 m_generation = 0;
     BluetoothAccessState m_access = BluetoothAccessState::NotDetermined;
     QHash<QString, Entry> m_objects; // by object path
+    BluezAdapterProxy* m_adapter = nullptr;
 };
 
 } // namespace lumrik

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/linux/DBusWhenAnswered.h"
 
+#include "platform/linux/dbus/NotificationsProxy.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -17,7 +19,6 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
 
 QDBusMessage busCall(const QString& method, const QVariantList& arguments = {})
@@ -34,13 +35,13 @@ QDBusMessage busCall(const QString& method, const QVariantList& arguments = {})
 DBusDesktopNotifications::DBusDesktopNotifications(QDBusConnection connection, QString desktopEntry,
                                                    QObject* parent)
     : DesktopNotifications(parent), m_connection(std::move(connection)),
+      m_server(new NotificationsProxy(kService, kPath, m_connection, this)),
       m_desktopEntry(std::move(desktopEntry))
 {
-    // Naming the service makes QtDBus pass on only signals sent by its current owner.
-    m_connection.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                         SLOT(onActionInvoked(quint32, QString)));
-    m_connection.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                         SLOT(onClosed(quint32, quint32)));
+    m_server->setTimeout(kCallTimeoutMs);
+    // The proxy names the service, so QtDBus passes on only signals sent by its current owner.
+    connect(m_server, &NotificationsProxy::ActionInvoked, this, &DBusDesktopNotifications::onActionInvoked);
+    connect(m_server, &NotificationsProxy::NotificationClosed, this, &DBusDesktopNotifications::onClosed);
 }
 
 void DBusDesktopNotifications::checkAvailable(std::function<void(bool)> done)
@@ -63,11 +64,9 @@ void DBusDesktopNotifications::checkAvailable(std::function<void(bool)> done)
 
 void DBusDesktopNotifications::show(const Message& message, Shown done)
 {
-    const QDBusPendingCall call = m_connection.asyncCall(
-        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities")),
-        kCallTimeoutMs);
     whenAnswered<QDBusPendingReply<QStringList>>(
-        this, call, [this, message, done = std::move(done)](const QDBusPendingReply<QStringList>& reply) {
+        this, m_server->GetCapabilities(),
+        [this, message, done = std::move(done)](const QDBusPendingReply<QStringList>& reply) {
             if (!reply.isValid()) {
                 qCDebug(log::app) << "no desktop notification service:" << reply.error().name();
                 if (done)
@@ -85,18 +84,15 @@ void DBusDesktopNotifications::notify(const Message& message, const QStringList&
     if (message.clickable && capabilities.contains(QStringLiteral("actions")))
         actions << kDefaultAction << QString();
     const QVariantMap hints{{QStringLiteral("desktop-entry"), m_desktopEntry}};
-    QDBusMessage notify =
-        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    notify.setArguments({QStringLiteral("Lumrik"), message.replacesId, m_appIcon, message.summary,
-                         markup ? escapedMarkup(message.body) : message.body, actions, hints, -1});
-    whenAnswered<QDBusPendingReply<quint32>>(
-        this, m_connection.asyncCall(notify, kCallTimeoutMs),
-        [done](const QDBusPendingReply<quint32>& reply) {
-            if (!reply.isValid())
-                qCDebug(log::app) << "notification not shown:" << reply.error().name();
-            if (done)
-                done(reply.isValid() ? std::optional(reply.value()) : std::nullopt);
-        });
+    const QDBusPendingCall call =
+        m_server->Notify(QStringLiteral("Lumrik"), message.replacesId, m_appIcon, message.summary,
+                         markup ? escapedMarkup(message.body) : message.body, actions, hints, -1);
+    whenAnswered<QDBusPendingReply<quint32>>(this, call, [done](const QDBusPendingReply<quint32>& reply) {
+        if (!reply.isValid())
+            qCDebug(log::app) << "notification not shown:" << reply.error().name();
+        if (done)
+            done(reply.isValid() ? std::optional(reply.value()) : std::nullopt);
+    });
 }
 
 QString DBusDesktopNotifications::escapedMarkup(const QString& text)

@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QStringList>
 
+class NotificationsProxy;
+
 namespace lumrik {
 
 // org.freedesktop.Notifications on a bus. Asks the server's capabilities before each message: the body
@@ -35,6 +37,7 @@ private:
     void notify(const Message& message, const QStringList& capabilities, Shown done);
 
     QDBusConnection m_connection;
+    NotificationsProxy* m_server; // the generated proxy of the service, a child of this object
     QString m_desktopEntry;
     QString m_appIcon;
 };

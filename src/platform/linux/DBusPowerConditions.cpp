@@ -1,6 +1,7 @@
 #include "platform/linux/DBusPowerConditions.h"
 
-#include <QDBusMessage>
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
@@ -8,7 +9,6 @@ namespace lumrik {
 
 namespace {
 
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kActiveProfile = QStringLiteral("ActiveProfile");
 const QString kPowerSaver = QStringLiteral("power-saver");
 
@@ -32,17 +32,17 @@ DBusPowerConditions::DBusPowerConditions(PowerSource& source, QDBusConnection bu
     if (!m_bus.isConnected())
         return;
     for (const auto& service : kProfiles) {
-        m_bus.connect(service.name, service.path, kProperties, QStringLiteral("PropertiesChanged"), this,
-                      SLOT(profilesChanged(QString, QVariantMap, QStringList)));
-        read(service.name, service.path, service.name);
+        auto* profiles = new DBusPropertiesProxy(service.name, service.path, m_bus, this);
+        profiles->setTimeout(kCallTimeoutMs);
+        connect(profiles, &DBusPropertiesProxy::PropertiesChanged, this,
+                &DBusPowerConditions::profilesChanged);
+        read(*profiles, service.name);
     }
 }
 
-void DBusPowerConditions::read(const QString& service, const QString& path, const QString& interface)
+void DBusPowerConditions::read(DBusPropertiesProxy& profiles, const QString& interface)
 {
-    auto message = QDBusMessage::createMethodCall(service, path, kProperties, QStringLiteral("Get"));
-    message << interface << kActiveProfile;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(profiles.Get(interface, kActiveProfile), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *call;

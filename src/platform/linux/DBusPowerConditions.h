@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
+class DBusPropertiesProxy;
+
 namespace lumrik {
 
 // PowerConditions over D-Bus: whether the machine runs on battery as the power source reads it (UPower),
@@ -27,7 +29,7 @@ private Q_SLOTS:
                          const QStringList& invalidated);
 
 private:
-    void read(const QString& service, const QString& path, const QString& interface);
+    void read(DBusPropertiesProxy& profiles, const QString& interface);
     void takeOnBattery();
     void setPowerSaver(bool value);
 

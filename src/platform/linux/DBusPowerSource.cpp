@@ -1,6 +1,8 @@
 #include "platform/linux/DBusPowerSource.h"
 
-#include <QDBusMessage>
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+#include "platform/linux/dbus/UPowerProxy.h"
+
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -13,6 +15,7 @@ namespace lumrik {
 namespace {
 
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+constexpr qsizetype kMaxDevices = 64; // a machine has a handful; a runaway list is cut short
 const QString kUPower = QStringLiteral("org.freedesktop.UPower");
 const QString kUPowerPath = QStringLiteral("/org/freedesktop/UPower");
 const QString kDevice = QStringLiteral("org.freedesktop.UPower.Device");
@@ -65,16 +68,15 @@ PowerSourceState powerSourceState(const UPowerReading& reading)
 }
 
 DBusPowerSource::DBusPowerSource(QDBusConnection bus, QObject* parent)
-    : PowerSource(parent), m_bus(std::move(bus))
+    : PowerSource(parent), m_bus(std::move(bus)), m_daemon(new UPowerProxy(kUPower, kUPowerPath, m_bus, this))
 {
+    m_daemon->setTimeout(kCallTimeoutMs);
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(kUPower, kUPowerPath, kProperties, QStringLiteral("PropertiesChanged"), this,
-                  SLOT(daemonChanged(QString, QVariantMap, QStringList)));
-    m_bus.connect(kUPower, kUPowerPath, kUPower, QStringLiteral("DeviceAdded"), this,
-                  SLOT(devicesChanged(QDBusObjectPath)));
-    m_bus.connect(kUPower, kUPowerPath, kUPower, QStringLiteral("DeviceRemoved"), this,
-                  SLOT(devicesChanged(QDBusObjectPath)));
+    connect(&properties(kUPowerPath), &DBusPropertiesProxy::PropertiesChanged, this,
+            &DBusPowerSource::daemonChanged);
+    connect(m_daemon, &UPowerProxy::DeviceAdded, this, &DBusPowerSource::devicesChanged);
+    connect(m_daemon, &UPowerProxy::DeviceRemoved, this, &DBusPowerSource::devicesChanged);
     startRead();
 }
 
@@ -147,20 +149,18 @@ void DBusPowerSource::startRead()
         m_next.display = UPowerDevice::fromProperties(properties);
     });
     ++m_pendingCalls;
-    const QDBusMessage message =
-        QDBusMessage::createMethodCall(kUPower, kUPowerPath, kUPower, QStringLiteral("EnumerateDevices"));
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_daemon->EnumerateDevices(), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QList<QDBusObjectPath>> reply = *call;
         if (!reply.isError()) {
             m_anyAnswer = true;
-            // A machine has a handful of devices; a runaway list is cut short.
-            const QList<QDBusObjectPath> paths = reply.value().mid(0, 64);
+            const QList<QDBusObjectPath> paths = reply.value().mid(0, kMaxDevices);
+            forgetDevicesBut(paths);
             for (const QDBusObjectPath& path : paths) {
                 const QString key = path.path();
-                getAll(key, kDevice, [this, key](const QVariantMap& properties) {
-                    m_next.devices[key] = UPowerDevice::fromProperties(properties);
+                getAll(key, kDevice, [this, key](const QVariantMap& values) {
+                    m_next.devices[key] = UPowerDevice::fromProperties(values);
                 });
             }
         }
@@ -169,14 +169,35 @@ void DBusPowerSource::startRead()
     callDone();
 }
 
+DBusPropertiesProxy& DBusPowerSource::properties(const QString& path)
+{
+    auto& proxy = m_properties[path];
+    if (!proxy) {
+        proxy = new DBusPropertiesProxy(kUPower, path, m_bus, this);
+        proxy->setTimeout(kCallTimeoutMs);
+    }
+    return *proxy;
+}
+
+void DBusPowerSource::forgetDevicesBut(const QList<QDBusObjectPath>& listed)
+{
+    for (auto it = m_properties.begin(); it != m_properties.end();) {
+        const bool keep = it->first == kUPowerPath || it->first == kDisplayDevice ||
+                          listed.contains(QDBusObjectPath(it->first));
+        if (keep) {
+            ++it;
+            continue;
+        }
+        delete it->second;
+        it = m_properties.erase(it);
+    }
+}
+
 void DBusPowerSource::getAll(const QString& path, const QString& interface,
                              std::function<void(const QVariantMap&)> done)
 {
     ++m_pendingCalls;
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(kUPower, path, kProperties, QStringLiteral("GetAll"));
-    message << interface;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(properties(path).GetAll(interface), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, done = std::move(done)](QDBusPendingCallWatcher* call) {
                 call->deleteLater();

@@ -11,6 +11,9 @@
 #include <map>
 #include <optional>
 
+class DBusPropertiesProxy;
+class UPowerProxy;
+
 namespace lumrik {
 
 // What UPower told of one device (its org.freedesktop.UPower.Device properties).
@@ -65,11 +68,16 @@ private Q_SLOTS:
 
 private:
     void startRead();
+    // The properties of the daemon's object at path (kept while the daemon lists it).
+    DBusPropertiesProxy& properties(const QString& path);
+    void forgetDevicesBut(const QList<QDBusObjectPath>& listed);
     void getAll(const QString& path, const QString& interface, std::function<void(const QVariantMap&)> done);
     void callDone();
     void publish();
 
     QDBusConnection m_bus;
+    UPowerProxy* m_daemon; // the generated proxies are children of this object
+    std::map<QString, DBusPropertiesProxy*> m_properties;
     UPowerReading m_reading;
     UPowerReading m_next;
     std::optional<PowerSourceState> m_state;

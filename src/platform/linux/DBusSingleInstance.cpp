@@ -32,8 +32,9 @@ QString interfaceName()
 
 } // namespace
 
-DBusSingleInstance::DBusSingleInstance(QDBusConnection bus, QString name, QObject* parent)
-    : SingleInstance(parent), m_bus(std::move(bus)), m_name(std::move(name)), m_allowedUser(::getuid())
+DBusSingleInstance::DBusSingleInstance(const Clock& clock, QDBusConnection bus, QString name, QObject* parent)
+    : SingleInstance(parent), m_bus(std::move(bus)), m_name(std::move(name)), m_allowedUser(::getuid()),
+      m_clock(clock)
 {}
 
 DBusSingleInstance::~DBusSingleInstance()
@@ -124,7 +125,7 @@ void DBusSingleInstance::Activate(const QStringList& arguments)
                 finished->deleteLater();
                 const QDBusPendingReply<uint> user = *finished;
                 if (user.isError() || user.value() != m_allowedUser) {
-                    if (m_refusals.admit(m_clock->uptime()))
+                    if (m_refusals.admit(m_clock.uptime()))
                         qCWarning(log::app) << "Refused a hand-over from a caller of another user";
                     m_bus.send(request.createErrorReply(QDBusError::AccessDenied,
                                                         QStringLiteral("Not the same user")));

@@ -21,7 +21,8 @@ public:
     // More arguments than this in one hand-over are refused as a whole.
     static constexpr int kMaxArguments = 256;
 
-    explicit DBusSingleInstance(QDBusConnection bus = QDBusConnection::sessionBus(),
+    // clock paces the log of refused hand-overs.
+    explicit DBusSingleInstance(const Clock& clock, QDBusConnection bus = QDBusConnection::sessionBus(),
                                 QString name = QStringLiteral("com.quorvanta.app"),
                                 QObject* parent = nullptr);
     ~DBusSingleInstance() override;
@@ -34,7 +35,6 @@ public:
     // The user whose starts are heard: this process's user unless a test says otherwise.
     void setAllowedUser(uint uid) { m_allowedUser = uid; }
     // The clock that times the bursts of refused callers, which are logged once per burst.
-    void setClock(const Clock& clock) { m_clock = &clock; }
 
 public Q_SLOTS:
     // Called over the bus by a later start.
@@ -48,7 +48,7 @@ private:
     QString m_name;
     uint m_allowedUser;
     bool m_registered = false;
-    const Clock* m_clock = &SystemClock::shared();
+    const Clock& m_clock;
     LogBurst m_refusals;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/linux/DisplayPower.h"
 #include "platform/linux/LogindNames.h"
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+#include "platform/linux/dbus/LogindManagerProxy.h"
 
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -9,39 +11,27 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
-#include <unistd.h>
 
 namespace lumrik {
 
 namespace {
 using namespace logind;
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 // While nobody looks anyway, the display power state is checked this often (ms).
 constexpr int kDisplayWatchInterval = 10000;
 } // namespace
 
 LinuxSessionEvents::LinuxSessionEvents(QDBusConnection systemBus, QDBusConnection sessionBus, QObject* parent)
-    : SessionEvents(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus))
+    : SessionEvents(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus)),
+      m_logind(m_system, -1, this)
 {
     m_displayWatch.setInterval(kDisplayWatchInterval);
     connect(&m_displayWatch, &QTimer::timeout, this, &LinuxSessionEvents::checkDisplayPower);
 
     if (m_system.isConnected()) {
-        m_system.connect(kService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this,
-                         SLOT(onPrepareForSleep(bool)));
-        // The session of this process: XDG_SESSION_ID when set, else the one logind finds for our pid.
-        const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
-        QDBusMessage call = sessionId.isEmpty()
-                                ? QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
-                                                                 QStringLiteral("GetSessionByPID"))
-                                : QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
-                                                                 QStringLiteral("GetSession"));
-        if (sessionId.isEmpty())
-            call << static_cast<uint>(::getpid());
-        else
-            call << sessionId;
-        auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call), this);
+        connect(&m_logind.manager(), &LogindManagerProxy::PrepareForSleep, this,
+                &LinuxSessionEvents::onPrepareForSleep);
+        auto* watcher = new QDBusPendingCallWatcher(m_logind.findOwnSession(), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
             QDBusPendingReply<QDBusObjectPath> reply = *finished;
             finished->deleteLater();
@@ -75,19 +65,19 @@ LinuxSessionEvents::LinuxSessionEvents(QDBusConnection systemBus, QDBusConnectio
 void LinuxSessionEvents::connectSession(const QString& path)
 {
     m_sessionPath = path;
+    // Lock and Unlock are also the names of the session's methods, so the generated proxy has no signals of
+    // those names: they are subscribed to by name.
     m_system.connect(kService, path, kSession, QStringLiteral("Lock"), this, SLOT(onLock()));
     m_system.connect(kService, path, kSession, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
-    m_system.connect(kService, path, kProperties, QStringLiteral("PropertiesChanged"), this,
-                     SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    connect(&m_logind.sessionProperties(path), &DBusPropertiesProxy::PropertiesChanged, this,
+            &LinuxSessionEvents::onSessionPropertiesChanged);
     readSessionProperties();
 }
 
 void LinuxSessionEvents::readSessionProperties()
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, m_sessionPath, kProperties, QStringLiteral("GetAll"));
-    call << kSession;
-    auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call), this);
+    auto* watcher =
+        new QDBusPendingCallWatcher(m_logind.sessionProperties(m_sessionPath).GetAll(kSession), this);
     const quint64 lockedHintChanges = m_lockedHintChanges;
     const quint64 activeChanges = m_activeChanges;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

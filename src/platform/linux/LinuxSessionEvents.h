@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SessionEvents.h"
+#include "platform/linux/LogindObjects.h"
 
 #include <QDBusConnection>
 #include <QString>
@@ -45,6 +46,7 @@ private:
 
     QDBusConnection m_system;
     QDBusConnection m_session;
+    LogindObjects m_logind; // on m_system, with QtDBus's default deadline
     QString m_sessionPath;
     bool m_sessionKnown = false;
     bool m_lockedHint = false;

@@ -1,7 +1,10 @@
 #include "platform/linux/LogindSessionUnlock.h"
 
+#include "platform/linux/LogindNames.h"
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+#include "platform/linux/dbus/LogindSessionProxy.h"
+
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -14,12 +17,7 @@ namespace lumrik {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.login1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-
+using namespace logind;
 using State = SessionUnlock::State;
 using Problem = SessionUnlock::Problem;
 
@@ -66,7 +64,8 @@ std::unique_ptr<SessionUnlock> SessionUnlock::make(QObject* parent)
 }
 
 LogindSessionUnlock::LogindSessionUnlock(QDBusConnection systemBus, uid_t owner, QObject* parent)
-    : SessionUnlock(parent), m_bus(std::move(systemBus)), m_owner(owner)
+    : SessionUnlock(parent), m_bus(std::move(systemBus)), m_owner(owner),
+      m_logind(m_bus, kCallTimeoutMs, this)
 {}
 
 void LogindSessionUnlock::inspect(std::function<void(const State&, const QString& path)> done)
@@ -75,17 +74,8 @@ void LogindSessionUnlock::inspect(std::function<void(const State&, const QString
         done(problem(Problem::noManager, QStringLiteral("no system bus")), {});
         return;
     }
-    // The session of this process: XDG_SESSION_ID when set, else the one logind finds for our pid.
-    const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
-                                                       sessionId.isEmpty() ? QStringLiteral("GetSessionByPID")
-                                                                           : QStringLiteral("GetSession"));
-    if (sessionId.isEmpty())
-        call << static_cast<uint>(::getpid());
-    else
-        call << sessionId;
     QPointer<LogindSessionUnlock> self(this);
-    whenFinished(this, m_bus.asyncCall(call, kCallTimeoutMs), [self, done](const QDBusPendingCall& finished) {
+    whenFinished(this, m_logind.findOwnSession(), [self, done](const QDBusPendingCall& finished) {
         QDBusPendingReply<QDBusObjectPath> reply = finished;
         if (!self)
             return;
@@ -106,11 +96,10 @@ void LogindSessionUnlock::inspect(std::function<void(const State&, const QString
 void LogindSessionUnlock::readProperties(const QString& path,
                                          std::function<void(const State&, const QString& path)> done)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("GetAll"));
-    call << kSession;
     const uid_t owner = m_owner;
     whenFinished(
-        this, m_bus.asyncCall(call, kCallTimeoutMs), [path, owner, done](const QDBusPendingCall& finished) {
+        this, m_logind.sessionProperties(path).GetAll(kSession),
+        [path, owner, done](const QDBusPendingCall& finished) {
             QDBusPendingReply<QVariantMap> reply = finished;
             if (!reply.isValid()) {
                 done(problem(Problem::unreadable, QStringLiteral("the logind session could not be read")),
@@ -166,16 +155,14 @@ void LogindSessionUnlock::requestUnlock(std::function<bool()> stillWanted, Outco
             return;
         }
         // Only our own session object, never the manager's UnlockSessions.
-        const auto call = QDBusMessage::createMethodCall(kService, path, kSession, QStringLiteral("Unlock"));
-        whenFinished(self, self->m_bus.asyncCall(call, kCallTimeoutMs),
-                     [done](const QDBusPendingCall& finished) {
-                         QDBusPendingReply<> reply = finished;
-                         if (reply.isError())
-                             done(Outcome::unavailable,
-                                  QStringLiteral("logind refused the unlock: %1").arg(reply.error().name()));
-                         else
-                             done(Outcome::requested, {});
-                     });
+        whenFinished(self, self->m_logind.session(path).Unlock(), [done](const QDBusPendingCall& finished) {
+            QDBusPendingReply<> reply = finished;
+            if (reply.isError())
+                done(Outcome::unavailable,
+                     QStringLiteral("logind refused the unlock: %1").arg(reply.error().name()));
+            else
+                done(Outcome::requested, {});
+        });
     });
 }
 

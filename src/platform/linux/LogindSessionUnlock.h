@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SessionUnlock.h"
+#include "platform/linux/LogindObjects.h"
 
 #include <QDBusConnection>
 
@@ -29,6 +30,7 @@ private:
 
     QDBusConnection m_bus;
     uid_t m_owner;
+    LogindObjects m_logind;
 };
 
 } // namespace lumrik

@@ -3,6 +3,9 @@
 #include "platform/Log.h"
 #include "platform/linux/DisplayPower.h"
 #include "platform/linux/LogindNames.h"
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+#include "platform/linux/dbus/LogindManagerProxy.h"
+#include "platform/linux/dbus/LogindSessionProxy.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -17,10 +20,9 @@ namespace lumrik {
 namespace {
 using namespace logind;
 
-void whenReplied(QObject* owner, QDBusConnection& bus, const QDBusMessage& call,
+void whenReplied(QObject* owner, const QDBusPendingCall& pending,
                  std::function<void(const QDBusMessage&)> done)
 {
-    const QDBusPendingCall pending = bus.asyncCall(call, LogindSystemPower::kCallTimeoutMs);
     if (pending.isFinished()) { // failed at once (no system bus): answered from the event loop
         QMetaObject::invokeMethod(
             owner, [pending, done = std::move(done)] { done(pending.reply()); }, Qt::QueuedConnection);
@@ -38,15 +40,13 @@ void whenReplied(QObject* owner, QDBusConnection& bus, const QDBusMessage& call,
 LogindSystemPower::LogindSystemPower(QDBusConnection systemBus, std::function<QString()> sessionPath,
                                      std::function<void()> displaysOff, QObject* parent)
     : SystemPower(parent), m_bus(std::move(systemBus)), m_sessionPath(std::move(sessionPath)),
-      m_displaysOff(displaysOff ? std::move(displaysOff) : [] { DisplayPower::turnDisplaysOff(); })
+      m_displaysOff(displaysOff ? std::move(displaysOff) : [] { DisplayPower::turnDisplaysOff(); }),
+      m_logind(m_bus, kCallTimeoutMs, this)
 {}
 
 void LogindSystemPower::suspend(std::function<void(bool accepted)> done)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("Suspend"));
-    call << false;
-    whenReplied(this, m_bus, call, [done = std::move(done)](const QDBusMessage& reply) {
+    whenReplied(this, m_logind.manager().Suspend(false), [done = std::move(done)](const QDBusMessage& reply) {
         const bool accepted = reply.type() != QDBusMessage::ErrorMessage;
         if (!accepted)
             qCWarning(log::app).noquote() << QStringLiteral("Suspend was refused: %1").arg(reply.errorName());
@@ -64,10 +64,8 @@ void LogindSystemPower::lockAndBlank(std::function<void(bool locked)> done)
         lockSession(known, std::move(done));
         return;
     }
-    QDBusMessage find =
-        QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetSessionByPID"));
-    find << static_cast<uint>(::getpid());
-    whenReplied(this, m_bus, find, [this, done = std::move(done)](const QDBusMessage& reply) mutable {
+    const QDBusPendingCall find = m_logind.manager().GetSessionByPID(static_cast<uint>(::getpid()));
+    whenReplied(this, find, [this, done = std::move(done)](const QDBusMessage& reply) mutable {
         const QString path = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                                  ? qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path()
                                  : QString();
@@ -82,43 +80,39 @@ void LogindSystemPower::lockAndBlank(std::function<void(bool locked)> done)
 
 void LogindSystemPower::lockSession(const QString& path, std::function<void(bool)> done)
 {
-    const QDBusMessage lock =
-        QDBusMessage::createMethodCall(kService, path, kSession, QStringLiteral("Lock"));
-    whenReplied(this, m_bus, lock, [this, path, done = std::move(done)](const QDBusMessage& reply) mutable {
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            qCWarning(log::app).noquote() << QStringLiteral("Lock was refused: %1").arg(reply.errorName());
-            done(false);
-            return;
-        }
-        confirmLock(path, 0, std::move(done));
-    });
+    whenReplied(this, m_logind.session(path).Lock(),
+                [this, path, done = std::move(done)](const QDBusMessage& reply) mutable {
+                    if (reply.type() == QDBusMessage::ErrorMessage) {
+                        qCWarning(log::app).noquote()
+                            << QStringLiteral("Lock was refused: %1").arg(reply.errorName());
+                        done(false);
+                        return;
+                    }
+                    confirmLock(path, 0, std::move(done));
+                });
 }
 
 void LogindSystemPower::confirmLock(const QString& path, int waitedMs, std::function<void(bool)> done)
 {
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        kService, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << kSession << QStringLiteral("LockedHint");
-    whenReplied(
-        this, m_bus, get, [this, path, waitedMs, done = std::move(done)](const QDBusMessage& reply) mutable {
-            const bool locked =
-                reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-                qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
-            if (locked) {
-                m_displaysOff();
-                done(true);
-                return;
-            }
-            if (waitedMs >= kLockConfirmMs) {
-                // Never assumed: an unconfirmed lock leaves the displays on.
-                qCWarning(log::app) << "Lock: the session did not report itself locked; the displays stay on";
-                done(false);
-                return;
-            }
-            QTimer::singleShot(kLockPollMs, this, [this, path, waitedMs, done = std::move(done)]() mutable {
-                confirmLock(path, waitedMs + kLockPollMs, std::move(done));
-            });
+    const QDBusPendingCall get = m_logind.sessionProperties(path).Get(kSession, QStringLiteral("LockedHint"));
+    whenReplied(this, get, [this, path, waitedMs, done = std::move(done)](const QDBusMessage& reply) mutable {
+        const bool locked = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                            qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+        if (locked) {
+            m_displaysOff();
+            done(true);
+            return;
+        }
+        if (waitedMs >= kLockConfirmMs) {
+            // Never assumed: an unconfirmed lock leaves the displays on.
+            qCWarning(log::app) << "Lock: the session did not report itself locked; the displays stay on";
+            done(false);
+            return;
+        }
+        QTimer::singleShot(kLockPollMs, this, [this, path, waitedMs, done = std::move(done)]() mutable {
+            confirmLock(path, waitedMs + kLockPollMs, std::move(done));
         });
+    });
 }
 
 } // namespace lumrik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SystemPower.h"
+#include "platform/linux/LogindObjects.h"
 
 #include <QDBusConnection>
 #include <QString>
@@ -33,6 +34,7 @@ private:
     QDBusConnection m_bus;
     std::function<QString()> m_sessionPath;
     std::function<void()> m_displaysOff;
+    LogindObjects m_logind;
 };
 
 } // namespace lumrik

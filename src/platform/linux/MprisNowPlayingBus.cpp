@@ -2,6 +2,9 @@
 
 #include "platform/Log.h"
 
+#include "platform/linux/dbus/DBusPropertiesProxy.h"
+#include "platform/linux/dbus/MprisPlayerProxy.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -180,6 +183,28 @@ bool MprisNowPlayingBus::isPlayerName(const QString& name)
            name != QStringLiteral("org.mpris.MediaPlayer2.playerctld");
 }
 
+MprisNowPlayingBus::PlayerObject& MprisNowPlayingBus::object(const QString& busName)
+{
+    PlayerObject& object = m_objects[busName];
+    if (!object.player) {
+        object.player = new MprisPlayerProxy(busName, kPath, m_connection, this);
+        object.player->setTimeout(kCallTimeoutMs);
+        object.properties = new DBusPropertiesProxy(busName, kPath, m_connection, this);
+        object.properties->setTimeout(kCallTimeoutMs);
+    }
+    return object;
+}
+
+void MprisNowPlayingBus::forget(const QString& busName)
+{
+    const auto found = m_objects.find(busName);
+    if (found == m_objects.end())
+        return;
+    delete found->second.player;
+    delete found->second.properties;
+    m_objects.erase(found);
+}
+
 QStringList MprisNowPlayingBus::ownedPlayers() const
 {
     QStringList names(m_owned.begin(), m_owned.end());
@@ -206,6 +231,11 @@ void MprisNowPlayingBus::listNames(std::function<void(QStringList)> done)
                             players.push_back(name);
                     }
                     const QSet<QString> owned(players.begin(), players.end());
+                    for (auto it = m_objects.begin(); it != m_objects.end();) {
+                        const QString name = (it++)->first;
+                        if (!owned.contains(name))
+                            forget(name);
+                    }
                     if (owned != m_owned) {
                         m_owned = owned;
                         Q_EMIT playersChanged();
@@ -252,11 +282,11 @@ void MprisNowPlayingBus::readPlayers(Completion done)
         };
         for (qsizetype i = 0; i < names.size(); ++i) {
             for (const bool root : {true, false}) {
-                QDBusMessage message =
-                    QDBusMessage::createMethodCall(names[i], kPath, kProperties, QStringLiteral("GetAll"));
-                message << (root ? kRootInterface : kPlayerInterface);
-                auto* watcher =
-                    new QDBusPendingCallWatcher(self->m_connection.asyncCall(message, kCallTimeoutMs), self);
+                // Untyped: the answer is read as it came (a player may send any shape).
+                auto* watcher = new QDBusPendingCallWatcher(
+                    self->object(names[i]).properties->asyncCall(QStringLiteral("GetAll"),
+                                                                 root ? kRootInterface : kPlayerInterface),
+                    self);
                 QObject::connect(watcher, &QDBusPendingCallWatcher::finished, self,
                                  [gathering, finishOne, i, root](QDBusPendingCallWatcher* finished) {
                                      finished->deleteLater();
@@ -314,12 +344,21 @@ bool MprisNowPlayingBus::call(const QString& busName, const QString& method, con
 {
     if (!m_connection.isConnected() || !isPlayerName(busName))
         return false;
-    QDBusMessage message = QDBusMessage::createMethodCall(busName, kPath, kPlayerInterface, method);
-    QVariantList arguments = args;
-    if (method == QLatin1String("SetPosition") && !arguments.isEmpty())
-        arguments[0] = QVariant::fromValue(QDBusObjectPath(arguments[0].toString()));
-    message.setArguments(arguments);
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, kCallTimeoutMs), this);
+    MprisPlayerProxy& player = *object(busName).player;
+    std::optional<QDBusPendingCall> sent;
+    if (method == QLatin1String("PlayPause"))
+        sent = player.PlayPause();
+    else if (method == QLatin1String("Next"))
+        sent = player.Next();
+    else if (method == QLatin1String("Previous"))
+        sent = player.Previous();
+    else if (method == QLatin1String("Seek") && args.size() == 1)
+        sent = player.Seek(args[0].toLongLong());
+    else if (method == QLatin1String("SetPosition") && args.size() == 2)
+        sent = player.SetPosition(QDBusObjectPath(args[0].toString()), args[1].toLongLong());
+    if (!sent)
+        return false;
+    auto* watcher = new QDBusPendingCallWatcher(*sent, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [method](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         if (finished->isError())
@@ -337,9 +376,8 @@ void MprisNowPlayingBus::setProperty(const QString& busName, const QString& name
             this, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
         return;
     }
-    QDBusMessage message = QDBusMessage::createMethodCall(busName, kPath, kProperties, QStringLiteral("Set"));
-    message << kPlayerInterface << name << QVariant::fromValue(QDBusVariant(value));
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(
+        object(busName).properties->Set(kPlayerInterface, name, QDBusVariant(value)), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [name, done = std::move(done)](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
@@ -365,6 +403,8 @@ void MprisNowPlayingBus::onNameOwnerChanged(const QString& name, const QString&,
 {
     if (!isPlayerName(name))
         return;
+    if (newOwner.isEmpty())
+        forget(name);
     const bool changed = newOwner.isEmpty() ? m_owned.remove(name) : !m_owned.contains(name);
     if (!newOwner.isEmpty())
         m_owned.insert(name);

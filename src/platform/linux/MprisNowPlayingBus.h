@@ -5,7 +5,11 @@
 #include <QDBusConnection>
 #include <QSet>
 
+#include <map>
+
 class QDBusMessage;
+class DBusPropertiesProxy;
+class MprisPlayerProxy;
 
 namespace lumrik {
 
@@ -24,6 +28,8 @@ public:
     void readPlayers(Completion done) override;
     bool announcesChanges() const override { return true; }
     QStringList ownedPlayers() const override;
+    // Sends PlayPause, Next, Previous, Seek (offset) or SetPosition (track id, position); other methods are
+    // not sent.
     bool call(const QString& busName, const QString& method, const QVariantList& args) override;
     void setProperty(const QString& busName, const QString& name, const QVariant& value,
                      std::function<void(bool)> done) override;
@@ -37,10 +43,19 @@ private Q_SLOTS:
     void onNameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
 private:
+    // The generated proxies of a player's object (children of this object), kept while its name is owned.
+    struct PlayerObject {
+        MprisPlayerProxy* player = nullptr;
+        DBusPropertiesProxy* properties = nullptr;
+    };
+    PlayerObject& object(const QString& busName);
+    void forget(const QString& busName);
+
     void listNames(std::function<void(QStringList)> done);
 
     QDBusConnection m_connection;
     QSet<QString> m_owned;
+    std::map<QString, PlayerObject> m_objects;
 };
 
 } // namespace lumrik

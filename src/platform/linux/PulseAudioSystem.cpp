@@ -171,12 +171,6 @@ PulseAudioSystem::~PulseAudioSystem()
         pa_threaded_mainloop_free(m_loop);
 }
 
-PulseAudioSystem& PulseAudioSystem::shared()
-{
-    static auto* system = new PulseAudioSystem;
-    return *system;
-}
-
 QString PulseAudioSystem::socketPath()
 {
     const QString server = qEnvironmentVariable("PULSE_SERVER").trimmed();

@@ -22,7 +22,7 @@ public:
     static constexpr double kFirstRetrySeconds = 1;
     static constexpr double kLongestRetrySeconds = 60;
 
-    explicit PulseAudioSystem(Scheduler& scheduler = TimerScheduler::shared(), QObject* parent = nullptr);
+    explicit PulseAudioSystem(Scheduler& scheduler, QObject* parent = nullptr);
     ~PulseAudioSystem() override;
     static PulseAudioSystem& shared();
 

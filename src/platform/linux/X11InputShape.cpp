@@ -1,6 +1,5 @@
 #include "platform/linux/X11InputShape.h"
 
-#include "platform/SharedInstance.h"
 #include "platform/linux/X11CompositorWatch.h"
 
 #include <QAbstractEventDispatcher>
@@ -52,11 +51,6 @@ WId nativeId(const QWindow* window)
 }
 
 } // namespace
-
-InputShape& InputShape::shared()
-{
-    return sharedInstance<X11InputShape>();
-}
 
 void X11InputShape::setInputRegion(QWindow* window, const std::optional<QRegion>& region)
 {
@@ -124,8 +118,7 @@ bool X11InputShape::showsTransparency() const
 {
     // Asked on every change of a drawn shape (each frame of an animation): the watch follows the
     // compositor's selection without a round trip. Off X11 transparency is the toolkit's own.
-    auto& watch = static_cast<X11CompositorWatch&>(CompositorWatch::shared());
-    return watch.isAvailable() ? watch.isComposited() : connection() == nullptr;
+    return m_compositor.isAvailable() ? m_compositor.isComposited() : connection() == nullptr;
 }
 
 } // namespace lumrik

@@ -15,11 +15,14 @@ struct xcb_connection_t;
 
 namespace lumrik {
 
+class X11CompositorWatch;
+
 // Input and bounding shapes of X11 windows (the SHAPE extension). A shape is sent only when it differs
 // from the one the window last got (the first one always).
 class X11InputShape final : public InputShape {
 public:
-    X11InputShape() = default;
+    // compositor says whether the display draws transparency.
+    explicit X11InputShape(const X11CompositorWatch& compositor) : m_compositor(compositor) {}
     X11InputShape(const X11InputShape&) = delete;
     X11InputShape& operator=(const X11InputShape&) = delete;
     ~X11InputShape() override;
@@ -42,6 +45,7 @@ private:
     void flushSoon(xcb_connection_t* c);
 
     std::vector<Shape> m_shapes; // per window and kind: the last shape sent
+    const X11CompositorWatch& m_compositor;
     int m_sent = 0;
     // Flush what was sent when the event loop turns (before it waits, or as it runs without waiting).
     std::array<QMetaObject::Connection, 2> m_flushHooks;

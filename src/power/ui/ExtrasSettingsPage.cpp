@@ -1,12 +1,7 @@
 #include "power/ui/ExtrasSettingsPage.h"
 
-#include "power/KeepAwakeController.h"
-#include "power/QuitAllService.h"
 #include "power/ui/KeepAwakeSettingsGroup.h"
 #include "power/ui/QuitAllSettingsGroup.h"
-#include "settings/SettingsManager.h"
-#include "switcher/AltTabController.h"
-#include "switcher/AltTabSettings.h"
 
 #include <QVBoxLayout>
 
@@ -28,14 +23,6 @@ ExtrasSettingsContent::ExtrasSettingsContent(SettingsManager& settings, KeepAwak
     layout->addWidget(m_quitAll);
     layout->addWidget(m_switcher);
     layout->addStretch();
-}
-
-QWidget* ExtrasSettingsPage::make(QWidget* parent)
-{
-    return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
-                                     QuitAllService::shared(), AltTabSettings::shared(),
-                                     &AltTabController::shared(), AltTabSettingsSection::Desktop::current(),
-                                     parent);
 }
 
 } // namespace lumrik

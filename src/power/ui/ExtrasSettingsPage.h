@@ -36,8 +36,4 @@ private:
     AltTabSettingsSection* m_switcher = nullptr;
 };
 
-namespace ExtrasSettingsPage {
-QWidget* make(QWidget* parent);
-}
-
 } // namespace lumrik

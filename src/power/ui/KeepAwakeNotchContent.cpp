@@ -18,13 +18,13 @@ void follow(CompactKeepAwakeView* view, NotchPageStack& stack)
 
 } // namespace
 
-void registerContent()
+void registerContent(KeepAwakeController& controller)
 {
     NotchContentFactory wings(
-        [](NotchPageStack& stack) -> QWidget* {
+        [keepAwake = &controller](NotchPageStack& stack) -> QWidget* {
             // The stack's scheduler is the notch's frame scheduler: the digits roll on its frames.
-            auto* view = new CompactKeepAwakeView(KeepAwakeController::shared(), stack.services().clock,
-                                                  stack.services().scheduler);
+            auto* view =
+                new CompactKeepAwakeView(*keepAwake, stack.services().clock, stack.services().scheduler);
             follow(view, stack);
             return view;
         },

@@ -48,11 +48,11 @@ void boxBlur(QImage& image, int r, bool rows)
 
 } // namespace
 
-AltTabGlassSurface::Look AltTabGlassSurface::current(bool translucent)
+AltTabGlassSurface::Look AltTabGlassSurface::current(bool translucent, const DesktopSettingsMonitor& desktop)
 {
-    const DesktopAccessibility accessibility = DesktopAccessibility::current();
+    const DesktopAccessibility accessibility = desktop.accessibility();
     return {translucent, accessibility.reduceTransparency, accessibility.increaseContrast,
-            DesktopSettingsMonitor::shared().colorScheme() == DesktopSettingsMonitor::ColorScheme::Dark};
+            desktop.colorScheme() == DesktopSettingsMonitor::ColorScheme::Dark};
 }
 
 std::array<AltTabGlassSurface::Border, 2> AltTabGlassSurface::borders(const Look& look)

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace lumrik {
 
+class DesktopSettingsMonitor;
+
 // The surface under the switcher's panel and its search capsule. Behind the content the shape gets a tinted
 // body: with a compositing manager black from 66 % at the top to 56 % at the bottom over a frosted wash;
 // without one, or with transparency reduced, opaque. Over the content two hairlines run inside the edge, and
@@ -39,7 +41,7 @@ public:
     static std::array<Border, 2> borders(const Look& look);
 
     // The look for the desktop's current settings.
-    static Look current(bool translucent);
+    static Look current(bool translucent, const DesktopSettingsMonitor& desktop);
     // Whether the look has a shadow: only a window drawn over the desktop can show one.
     static bool hasShadow(const Look& look) { return look.translucent; }
 

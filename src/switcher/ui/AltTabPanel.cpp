@@ -5,10 +5,8 @@
 #include "common/OutsideText.h"
 #include "common/TestHooks.h"
 #include "common/ui/NotchSymbol.h"
-#include "platform/DesktopAccessibility.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
-#include "platform/InputShape.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -237,14 +235,14 @@ AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
     return reduceMotion ? Fade{80, QEasingCurve::Linear} : Fade{100, QEasingCurve::OutCubic};
 }
 
-AltTabPanel::AltTabPanel(std::optional<bool> translucent)
+AltTabPanel::AltTabPanel(Desktop desktop, bool translucent)
     : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_desktop(desktop)
 {
     installAccessibility();
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground,
-                 translucent.value_or(InputShape::shared().showsTransparency()));
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setWindowTitle(tr("Window Switcher"));
@@ -257,7 +255,7 @@ AltTabPanel::AltTabPanel(std::optional<bool> translucent)
     // The desktop switching between light and dark (or its contrast) while the panel is open.
     for (auto changed :
          {&DesktopSettingsMonitor::colorSchemeChanged, &DesktopSettingsMonitor::accessibilityChanged})
-        connect(&DesktopSettingsMonitor::shared(), changed, this, [this] {
+        connect(&m_desktop.settings, changed, this, [this] {
             if (m_session)
                 refreshLook();
         });
@@ -274,11 +272,11 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     m_frame = frameFor(session.layout().size, area);
     setGeometry(m_frame.panel);
     create();
-    DesktopWindows::shared().keepOffTaskbars(windowHandle());
+    m_desktop.windows.keepOffTaskbars(windowHandle());
     m_lastFrame = QPixmap();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_shadow = QImage();
-    m_reduceMotion = DesktopAccessibility::current().reduceMotion;
+    m_reduceMotion = m_desktop.settings.accessibility().reduceMotion;
     // A new session starts at rest: its first choice lit, the grid at its top, the capsule as it is.
     m_frames.stop();
     m_lit.clear();
@@ -325,7 +323,7 @@ void AltTabPanel::close(bool animated)
 void AltTabPanel::refreshLook()
 {
     const AltTabGlassSurface::Look look =
-        AltTabGlassSurface::current(testAttribute(Qt::WA_TranslucentBackground));
+        AltTabGlassSurface::current(testAttribute(Qt::WA_TranslucentBackground), m_desktop.settings);
     if (look == m_look && !m_shadow.isNull())
         return;
     m_look = look;
@@ -351,7 +349,7 @@ void AltTabPanel::runFade(bool opening)
             update();
         });
     }
-    const Fade fade = fadeFor(opening, DesktopAccessibility::current().reduceMotion);
+    const Fade fade = fadeFor(opening, m_desktop.settings.accessibility().reduceMotion);
     disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
     if (!opening)
         connect(m_fade, &QVariantAnimation::finished, this, [this] { hide(); });

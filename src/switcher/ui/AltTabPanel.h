@@ -16,6 +16,9 @@ class QVariantAnimation;
 
 namespace lumrik {
 
+class DesktopSettingsMonitor;
+class DesktopWindows;
+
 // The switcher's panel: a window that never takes the keyboard, centred on a screen's free area, with the
 // search capsule (the query, its caret and the count of windows) above a grid of tiles (each window's
 // picture or icon and its title); the chosen tile is lit. The pointer over a tile chooses it, a click on a
@@ -51,9 +54,13 @@ public:
     static Fade fadeFor(bool opening, bool reduceMotion);
     static constexpr double kHiddenScale = 0.97;
 
-    // translucent: whether the display composites the panel over the desktop (it can fade only then);
-    // unset, the desktop is asked.
-    explicit AltTabPanel(std::optional<bool> translucent = std::nullopt);
+    // What the panel reads of the desktop: its look and motion settings, and the window manager.
+    struct Desktop {
+        DesktopSettingsMonitor& settings;
+        DesktopWindows& windows;
+    };
+    // translucent: whether the display composites the panel over the desktop (it can fade only then).
+    AltTabPanel(Desktop desktop, bool translucent);
     ~AltTabPanel() override;
 
     void show(AltTabSession& session, const QRect& area) override;
@@ -113,6 +120,7 @@ private:
     void followMotions();
     void tick();
 
+    Desktop m_desktop;
     AltTabSession* m_session = nullptr;
     Frame m_frame;
     int m_firstRow = 0;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/LaunchServices.h"
+#include "app/LifecycleServices.h"
 
 namespace lumrik {
 
 // The launch's services: the program's shared instances.
-class SharedLaunchServices final : public LaunchServices {
+class SharedLifecycleServices final : public LifecycleServices {
 public:
-    static SharedLaunchServices& shared();
+    static SharedLifecycleServices& shared();
 
     void startDockPresence() override;
     void startUsageCounters() override;

@@ -3,10 +3,10 @@
 namespace lumrik {
 
 // The shared services that the launch starts and the termination stops, in the launch's words. The
-// program uses the shared instances (SharedLaunchServices); tests record the calls.
-class LaunchServices {
+// program uses the shared instances (SharedLifecycleServices); tests record the calls.
+class LifecycleServices {
 public:
-    virtual ~LaunchServices() = default;
+    virtual ~LifecycleServices() = default;
 
     virtual void startDockPresence() = 0;
     virtual void startUsageCounters() = 0;

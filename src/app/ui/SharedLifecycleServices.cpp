@@ -1,4 +1,4 @@
-#include "app/ui/SharedLaunchServices.h"
+#include "app/ui/SharedLifecycleServices.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -88,13 +88,13 @@
 
 namespace lumrik {
 
-SharedLaunchServices& SharedLaunchServices::shared()
+SharedLifecycleServices& SharedLifecycleServices::shared()
 {
-    static SharedLaunchServices services;
+    static SharedLifecycleServices services;
     return services;
 }
 
-void SharedLaunchServices::startDockPresence()
+void SharedLifecycleServices::startDockPresence()
 {
     DockPresence::shared().start();
 }
@@ -103,7 +103,7 @@ namespace {
 void takeRemoteTestSettings();
 } // namespace
 
-void SharedLaunchServices::startUsageCounters()
+void SharedLifecycleServices::startUsageCounters()
 {
     // The support area posts through the maker's session; its settings are final before its first use.
     takeRemoteTestSettings();
@@ -111,23 +111,23 @@ void SharedLaunchServices::startUsageCounters()
     AppCounters::shared().start();
 }
 
-void SharedLaunchServices::createSystemActivity()
+void SharedLifecycleServices::createSystemActivity()
 {
     SystemActivity::shared();
 }
 
-void SharedLaunchServices::startLockScreen()
+void SharedLifecycleServices::startLockScreen()
 {
     LockScreenController::shared();
     LockScreenMusicController::shared().start();
 }
 
-void SharedLaunchServices::followClipboardSettings()
+void SharedLifecycleServices::followClipboardSettings()
 {
     ClipboardHistory::shared().followSettings(SettingsManager::shared());
 }
 
-void SharedLaunchServices::startIntelligence()
+void SharedLifecycleServices::startIntelligence()
 {
     LumrikIntelligence::Environment environment;
     environment.settings = &SettingsManager::shared();
@@ -141,7 +141,7 @@ void SharedLaunchServices::startIntelligence()
     LumrikIntelligence::shared().start();
 }
 
-void SharedLaunchServices::attachClipboardSuggestions()
+void SharedLifecycleServices::attachClipboardSuggestions()
 {
     ClipboardSuggestions& suggestions = ClipboardSuggestions::shared();
     SettingsManager& settings = SettingsManager::shared();
@@ -192,7 +192,7 @@ void SharedLaunchServices::attachClipboardSuggestions()
     suggestions.attach(ClipboardHistory::shared());
 }
 
-void SharedLaunchServices::followCalendarSetting()
+void SharedLifecycleServices::followCalendarSetting()
 {
     CalendarService::shared().follow(SettingsManager::shared());
     CalendarService::shared().refreshOnWake(SystemActivity::shared().session());
@@ -203,14 +203,14 @@ void SharedLaunchServices::followCalendarSetting()
     });
 }
 
-void SharedLaunchServices::installStatusBarShell()
+void SharedLifecycleServices::installStatusBarShell()
 {
     AppShell::shared().install();
     // A click on a price alert's notification opens the notch under the pointer.
     AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
 }
 
-void SharedLaunchServices::startQuitAll()
+void SharedLifecycleServices::startQuitAll()
 {
     static auto* hotkey =
         new GlobalHotkey({GlobalHotkey::kQuitAll, QuitAllService::shortcutPressedNotification()});
@@ -220,7 +220,7 @@ void SharedLaunchServices::startQuitAll()
     QuitAllService::shared().start();
 }
 
-void SharedLaunchServices::startKeepAwake()
+void SharedLifecycleServices::startKeepAwake()
 {
     static auto* hotkey =
         new GlobalHotkey({GlobalHotkey::kKeepAwake, KeepAwakeController::shortcutPressedNotification()});
@@ -230,7 +230,7 @@ void SharedLaunchServices::startKeepAwake()
     KeepAwakeController::shared().start();
 }
 
-void SharedLaunchServices::startColorPicker()
+void SharedLifecycleServices::startColorPicker()
 {
     static auto* hotkey =
         new GlobalHotkey({GlobalHotkey::kColorPicker, ColorPickerController::shortcutPressedNotification()});
@@ -268,17 +268,17 @@ void SharedLaunchServices::startColorPicker()
     picker.start();
 }
 
-void SharedLaunchServices::followWindowSwitcherSettings()
+void SharedLifecycleServices::followWindowSwitcherSettings()
 {
     AltTabController::shared().follow(AltTabSettings::shared());
 }
 
-void SharedLaunchServices::followCrashReportConsent()
+void SharedLifecycleServices::followCrashReportConsent()
 {
     CrashReporter::shared().follow(SettingsManager::shared());
 }
 
-void SharedLaunchServices::startBluetoothAccessories()
+void SharedLifecycleServices::startBluetoothAccessories()
 {
     BluetoothAccessoryMonitor::Conditions& conditions = BluetoothAccessoryMonitor::shared().conditions();
     // Read only once the scan first pauses: nothing is followed while the accessories are not watched.
@@ -295,7 +295,7 @@ void SharedLaunchServices::startBluetoothAccessories()
     BluetoothAccessoryMonitor::shared().start();
 }
 
-void SharedLaunchServices::followOnboardingForDownloads()
+void SharedLifecycleServices::followOnboardingForDownloads()
 {
     SettingsManager& settings = SettingsManager::shared();
     DownloadNotifier::Services services;
@@ -430,7 +430,7 @@ void loadSavedFace(std::function<void(std::optional<StoredFaceTemplate>)> done)
 
 } // namespace
 
-void SharedLaunchServices::startFaceUnlock()
+void SharedLifecycleServices::startFaceUnlock()
 {
     FaceUnlockVault::migrateItems();
     installFrameSources();
@@ -469,13 +469,13 @@ void takeRemoteTestSettings()
 }
 } // namespace
 
-void SharedLaunchServices::startUpdater()
+void SharedLifecycleServices::startUpdater()
 {
     takeRemoteTestSettings();
     LumrikUpdater::shared().start();
 }
 
-void SharedLaunchServices::startRemoteConfig()
+void SharedLifecycleServices::startRemoteConfig()
 {
     // Banners and refreshes also wait while the first-run window is open.
     RemoteConfigController::busyTest() = [tourLockOrSleep = RemoteConfigController::busyTest()] {
@@ -484,39 +484,39 @@ void SharedLaunchServices::startRemoteConfig()
     RemoteConfigController::shared().start();
 }
 
-void SharedLaunchServices::removeTrayDragExports()
+void SharedLifecycleServices::removeTrayDragExports()
 {
     lumrik::removeTrayDragExports();
 }
 
-void SharedLaunchServices::stopKeepAwakeForQuit()
+void SharedLifecycleServices::stopKeepAwakeForQuit()
 {
     KeepAwakeController::shared().stop(KeepAwakeStopReason::AppTerminating);
 }
 
-void SharedLaunchServices::endColorPickOnQuit()
+void SharedLifecycleServices::endColorPickOnQuit()
 {
     ColorPickerController::shared().endPickOnQuit();
 }
 
-void SharedLaunchServices::turnOffWindowSwitcher()
+void SharedLifecycleServices::turnOffWindowSwitcher()
 {
     auto& controller = AltTabController::shared();
     controller.setEnabled(false, controller.shortcut());
 }
 
-void SharedLaunchServices::showOnboarding()
+void SharedLifecycleServices::showOnboarding()
 {
     // The window offers face unlock from what is known of it: read first, within 3 s.
     FaceOnboardingSetup::whenKnown([] { OnboardingController::shared().show(); });
 }
 
-void SharedLaunchServices::showSettingsWindow()
+void SharedLifecycleServices::showSettingsWindow()
 {
     SettingsWindow::shared().present(SettingsWindow::mainVisibleFrame());
 }
 
-bool SharedLaunchServices::trayHasQuickLookItems() const
+bool SharedLifecycleServices::trayHasQuickLookItems() const
 {
     return !TrayQuickLook::shared().items().isEmpty();
 }

@@ -6,8 +6,13 @@
 // With LUMRIK_BENCH_RENDER_DIR set it also saves renders of the open notch, a frame in the middle of the
 // transition and a banner, and of the markets page with prices (opening, its chart drawing in, at rest),
 // for comparing the look of two builds pixel by pixel.
+#include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "music/MusicPlayerManager.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
@@ -103,9 +108,11 @@ struct Notch {
     SilentPricing silentPricing;
     SamplePricing samplePricing{scheduler};
     CryptoPricingService& pricing;
+    PriceAlertStore alerts{defaults};
     CryptoPriceStore store{pricing, storeEnvironment()};
     NotchGeometryModel geometry{QStringLiteral("bench"), NotchScreenMetrics{}};
-    CryptoViewModel viewModel{QStringLiteral("bench"), &store, nullptr, std::nullopt, viewModelEnvironment()};
+    CryptoViewModel viewModel{QStringLiteral("bench"), store, WatchlistFocusRequest::shared(), std::nullopt,
+                              viewModelEnvironment()};
     NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, nullptr}};
 
     // With prices: the sample prices of two coins (else prices never arrive).
@@ -119,20 +126,24 @@ struct Notch {
 
     CryptoPriceStore::Environment storeEnvironment()
     {
-        CryptoPriceStore::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.clock = &clock;
-        env.scheduler = &scheduler;
+        CryptoPriceStore::Environment env{.settings = settings,
+                                          .alerts = alerts,
+                                          .center = &center,
+                                          .clock = clock,
+                                          .scheduler = scheduler};
         env.isSuspended = [] { return false; };
+        env.notify = [this](const NotchNotification& notice) { banners.post(notice); };
+        env.receiveAlerts = [](const std::vector<CryptoPrice>&, const QString&) {};
         env.runInBackground = [](std::function<void()> work) { work(); };
         return env;
     }
     CryptoViewModel::Environment viewModelEnvironment()
     {
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
+        CryptoViewModel::Environment env{.settings = settings,
+                                         .center = &center,
+                                         .music = MusicPlayerManager::shared(),
+                                         .stocks = StockQuoteStore::shared(),
+                                         .selection = MarketsSelection::shared()};
         env.closedNotchSize = [this](const std::optional<QString>&) { return geometry.closedNotchSize(); };
         return env;
     }

@@ -4,7 +4,12 @@
 // memory the first card added (goal: at most 40 MB) and the memory still held after everything made for it
 // was freed (goal: none of it).
 #include "calendar/CalendarSampleSlot.h"
+#include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "music/MusicPlayerManager.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchSamples.h"
 #include "onboarding/GuidedTourSamples.h"
@@ -45,10 +50,13 @@ struct ShareCardRun {
     // One card: the settled picture of the notch, then the card around it.
     QImage make()
     {
-        CryptoViewModel::Environment environment;
-        environment.settings = &settings;
-        environment.center = &center;
-        CryptoViewModel viewModel(std::nullopt, nullptr, nullptr, std::nullopt, environment);
+        CryptoViewModel::Environment environment{.settings = settings,
+                                                 .center = &center,
+                                                 .music = MusicPlayerManager::shared(),
+                                                 .stocks = StockQuoteStore::shared(),
+                                                 .selection = MarketsSelection::shared()};
+        CryptoViewModel viewModel(std::nullopt, CryptoPriceStore::shared(), WatchlistFocusRequest::shared(),
+                                  std::nullopt, environment);
         ShareNotchSnapshotter snapshotter(viewModel, {settings, center, clock, scheduler});
         NotchSamples samples;
         samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(clock.now()));

@@ -4,7 +4,11 @@
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoPricingService.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/data/CustomCoinStore.h"
 #include "markets/stocks/StockQuoteStore.h"
+#include "music/MusicPlayerManager.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -97,12 +101,11 @@ public:
     CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt,
                                 CryptoPricingService* pricing = nullptr)
     {
-        CryptoPriceStore::Environment env;
-        env.settings = &settings;
-        env.alerts = &alerts;
-        env.center = &center;
-        env.clock = &clock;
-        env.scheduler = &scheduler;
+        CryptoPriceStore::Environment env{.settings = settings,
+                                          .alerts = alerts,
+                                          .center = &center,
+                                          .clock = clock,
+                                          .scheduler = scheduler};
         env.isSuspended = [this] { return suspended; };
         env.unitRandom = [this] { return random; };
         env.minimumRefreshInterval = [this] { return minimumInterval; };
@@ -170,19 +173,31 @@ public:
     QString receivedCurrency;
     std::unique_ptr<CryptoPriceStore> store;
     int client = 0;
+    // What the harness's models see of the custom coins, the player, the stocks and the watchlist focus.
+    struct ViewModelPeers {
+        explicit ViewModelPeers(UserDefaults& defaults) : customCoins(defaults) {}
+        CustomCoinStore customCoins;
+        MusicPlayerManager music;
+        StockQuoteStore stocks;
+        MarketsSelection selection{stocks};
+        WatchlistFocusRequest focus;
+    };
+    ViewModelPeers peers{*defaults};
 
     // A notch view model over the price store (made first) that runs its background work at once.
     std::unique_ptr<CryptoViewModel> makeViewModel()
     {
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
+        CryptoViewModel::Environment env{.settings = settings,
+                                         .center = &center,
+                                         .music = peers.music,
+                                         .stocks = peers.stocks,
+                                         .selection = peers.selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();
         };
         env.runDetached = [](std::function<void()> work) { work(); };
-        return std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), nullptr,
+        return std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), *store, peers.focus,
                                                  std::nullopt, env);
     }
 

@@ -4,6 +4,7 @@
 #include "markets/data/MarketDataProvider.h"
 #include "markets/data/MarketDataRouter.h"
 #include "markets/data/MarketEndpoints.h"
+#include "markets/data/MarketListingCache.h"
 #include "net/HttpHeaderGuard.h"
 #include "net/MarketHTTPClient.h"
 #include "support/QtPrinters.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimeZone>
 
@@ -245,8 +247,13 @@ TEST(MarketEndpointsTest, HookOverridesAndTheRelayStaysOffWithoutAnAddress)
               QStringLiteral("/api/v3/brokerage/market"));
 
     if (MarketEndpoints::defaults().relay.isEmpty()) {
+        ManualClock clock;
+        ManualScheduler scheduler{clock};
+        QtMarketHTTPClient http{scheduler};
+        QTemporaryDir folder;
+        MarketListingCache cache{folder.path()};
         QStringList ids;
-        for (const auto& provider : makeDefaultProviders())
+        for (const auto& provider : makeDefaultProviders(http, cache, clock, scheduler))
             ids << provider->id().rawValue;
         EXPECT_EQ(ids, (QStringList{QStringLiteral("coinbase"), QStringLiteral("kraken"),
                                     QStringLiteral("dexscreener")}));

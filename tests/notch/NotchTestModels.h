@@ -84,7 +84,11 @@ public:
         features.provideMaker<ConverterViewModel>([this] {
             ++convertersBuilt;
             return std::make_shared<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
-                                                        *defaults);
+                                                        *defaults, std::nullopt,
+                                                        ConverterEnvironment{.settings = settings,
+                                                                             .customCoins = peers.customCoins,
+                                                                             .clock = clock,
+                                                                             .scheduler = scheduler});
         });
         return services;
     }

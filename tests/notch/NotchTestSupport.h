@@ -41,19 +41,18 @@ public:
     {
         if (!store)
             makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
+        CryptoViewModel::Environment env{.settings = settings,
+                                         .center = &center,
+                                         .music = music,
+                                         .stocks = stocks,
+                                         .selection = selection};
         env.closedNotchSize = closedNotchSize;
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();
         };
         env.runDetached = [](std::function<void()> work) { work(); };
-        return std::make_unique<CryptoViewModel>(screenID, store.get(), &focus, std::nullopt, env);
+        return std::make_unique<CryptoViewModel>(screenID, *store, focus, std::nullopt, env);
     }
 
     MusicPlayerManager music;

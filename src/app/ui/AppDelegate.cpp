@@ -1,13 +1,16 @@
 #include "app/ui/AppDelegate.h"
 
 #include "app/LifecycleServices.h"
+#include "app/MarketInstances.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLifecycleServices.h"
 #include "audio/AudioOutputPicker.h"
 #include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
 #include "common/TestHooks.h"
+#include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
 #include "music/SystemVolume.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
@@ -222,12 +225,12 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
                                                        SystemClock::shared(), TimerScheduler::shared()});
     panel->setGeometryModel(geometry.get());
-    CryptoViewModel::Environment environment;
-    environment.settings = &m_settings;
+    CryptoViewModel::Environment environment = sharedCryptoViewModelEnvironment(m_settings);
     environment.center = &m_center;
     NotchGeometryModel* model = geometry.get();
     environment.closedNotchSize = [model](const std::optional<QString>&) { return model->closedNotchSize(); };
-    auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, nullptr, nullptr,
+    auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, CryptoPriceStore::shared(),
+                                                       WatchlistFocusRequest::shared(),
                                                        CryptoChartDiskCache::standard(), environment);
     NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
     services.features.provide(&SystemVolume::shared());

@@ -10,6 +10,7 @@
 #include "activities/ui/NotchHUDSettingsGroups.h"
 #include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
+#include "app/MarketInstances.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
@@ -72,8 +73,8 @@ void registerFeatures()
     FaceOnboardingSetup::install();
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
-    CryptoNotchContent::registerContent();
-    StocksNotchContent::registerContent();
+    CryptoNotchContent::registerContent(&marketServices);
+    StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent();
     MusicNotchContent::registerContent();
     TrayNotchContent::registerContent();
@@ -95,13 +96,17 @@ void registerFeatures()
     ShareNotchWindow::registerPresenter();
 
     // The settings window's pages of the feature areas.
-    SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);
-    SettingsPages::add(SettingsSection::Alerts, &AlertsSettingsPage::make);
+    SettingsPages::add(SettingsSection::Crypto,
+                       [](QWidget* parent) { return CryptoSettingsPage::make(parent, marketServices()); });
+    SettingsPages::add(SettingsSection::Alerts,
+                       [](QWidget* parent) { return AlertsSettingsPage::make(parent, marketServices()); });
     SettingsPages::add(SettingsSection::Music, [](QWidget* parent) {
         return MusicSettingsPage::make(
             parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
     });
-    SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
+    SettingsPages::add(SettingsSection::Converter, [](QWidget* parent) {
+        return ConverterSettingsPage::make(parent, SettingsManager::shared());
+    });
     SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
         return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
                                          QuitAllService::shared(), AltTabSettings::shared(),

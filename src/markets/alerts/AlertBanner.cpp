@@ -56,9 +56,4 @@ void announceFiredAlert(const FiredAlert& fired, NotchNotificationCenter& banner
     notifier.deliver(banner.title(), banner.notificationBody(), fired.alert.id, fired.alert.coinId);
 }
 
-void announceFiredAlert(const FiredAlert& fired)
-{
-    announceFiredAlert(fired, NotchNotificationCenter::shared(), AlertNotifier::shared());
-}
-
 } // namespace lumrik

@@ -37,6 +37,5 @@ struct AlertBanner {
 
 // Posts the banner and hands the desktop notification (identified by the alert's id) to the notifier.
 void announceFiredAlert(const FiredAlert& fired, NotchNotificationCenter& banners, AlertNotifier& notifier);
-void announceFiredAlert(const FiredAlert& fired);
 
 } // namespace lumrik

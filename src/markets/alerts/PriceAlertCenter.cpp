@@ -1,9 +1,7 @@
 #include "markets/alerts/PriceAlertCenter.h"
 
 #include "markets/alerts/AlertBanner.h"
-#include "markets/alerts/AlertNotifier.h"
-#include "markets/data/FXRateService.h"
-#include "markets/data/MarketDataRouter.h"
+#include "markets/data/FXRateSource.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
@@ -21,36 +19,14 @@ struct PriceAlertCenter::Confirmation {
 PriceAlertCenter::PriceAlertCenter(Environment environment)
     : m_env(std::move(environment)), m_rates(m_registrar, FXRateSet::builtIn())
 {
-    if (!m_env.store)
-        m_env.store = &PriceAlertStore::shared();
-    if (!m_env.settings)
-        m_env.settings = &SettingsManager::shared();
-    if (!m_env.clock)
-        m_env.clock = &SystemClock::shared();
-    if (!m_env.fxSource)
-        m_env.fxSource = &FXRateService::shared();
-    if (!m_env.secondOpinion)
-        m_env.secondOpinion = [](AssetID asset) {
-            return MarketDataRouter::shared().quote(std::move(asset));
-        };
-    if (!m_env.announce)
-        m_env.announce = [](const FiredAlert& fired) { announceFiredAlert(fired); };
-    if (!m_env.prepareNotifier)
-        m_env.prepareNotifier = [] { AlertNotifier::shared(); };
     m_rates.set(m_env.rates ? *m_env.rates : FXRateSet::stored(UserDefaults::standard()));
 }
 
 PriceAlertCenter::~PriceAlertCenter() = default;
 
-PriceAlertCenter& PriceAlertCenter::shared()
-{
-    static auto* center = new PriceAlertCenter(Environment{});
-    return *center;
-}
-
 double PriceAlertCenter::now() const
 {
-    return referenceSeconds(m_env.clock->now());
+    return referenceSeconds(m_env.clock.now());
 }
 
 void PriceAlertCenter::receive(const std::vector<CryptoPrice>& prices, const QString& currency)
@@ -61,13 +37,13 @@ void PriceAlertCenter::receive(const std::vector<CryptoPrice>& prices, const QSt
     m_latest.set(std::move(latest));
     m_currency.set(currency.toUpper());
     refreshRatesIfNeeded();
-    if (!m_env.settings->priceAlertsEnabled())
+    if (!m_env.settings.priceAlertsEnabled())
         return;
     if (!m_notifierPrepared) {
         m_notifierPrepared = true;
         m_env.prepareNotifier();
     }
-    const PriceAlertStore::Evaluation result = m_env.store->evaluate(prices, currency, m_rates.peek(), now());
+    const PriceAlertStore::Evaluation result = m_env.store.evaluate(prices, currency, m_rates.peek(), now());
     for (const FiredAlert& fired : result.fired)
         m_env.announce(fired);
     confirmPending(result.pending);
@@ -78,7 +54,7 @@ void PriceAlertCenter::refreshRatesIfNeeded()
     if (m_refreshingRates)
         return;
     const QString listed = m_currency.peek().toUpper();
-    const auto& alerts = m_env.store->alerts();
+    const auto& alerts = m_env.store.alerts();
     const bool needed = std::any_of(alerts.begin(), alerts.end(), [&](const PriceAlert& alert) {
         const QString code = alert.currency.toUpper();
         return code != listed && code != QLatin1String("USD") && code != QLatin1String("BTC");
@@ -86,7 +62,7 @@ void PriceAlertCenter::refreshRatesIfNeeded()
     if (!needed)
         return;
     m_refreshingRates = true;
-    startTask<FXRateSet>(m_env.fxSource->currentRates(),
+    startTask<FXRateSet>(m_env.fxSource.currentRates(),
                          [this, weak = std::weak_ptr<int>(m_lifetime)](FXRateSet rates) {
                              if (weak.expired())
                                  return;
@@ -122,12 +98,12 @@ void PriceAlertCenter::confirmNext(std::shared_ptr<Confirmation> confirmation)
             if (weak.expired())
                 return;
             if (usd && *usd > 0) {
-                if (!m_env.settings->priceAlertsEnabled())
+                if (!m_env.settings.priceAlertsEnabled())
                     return;
                 for (const PendingAlert& entry : confirmation->pending) {
                     if (entry.coinId != coinId)
                         continue;
-                    std::vector<PriceAlert> alerts = m_env.store->alerts();
+                    std::vector<PriceAlert> alerts = m_env.store.alerts();
                     const auto it = std::find_if(alerts.begin(), alerts.end(),
                                                  [&](const PriceAlert& a) { return a.id == entry.alertID; });
                     if (it == alerts.end() || !it->pendingPrice)
@@ -136,8 +112,8 @@ void PriceAlertCenter::confirmNext(std::shared_ptr<Confirmation> confirmation)
                     if (!it->confirm(now(), *usd * *entry.unitsPerUSD))
                         continue;
                     const FiredAlert fired{*it, pendingPrice, entry.imageURL};
-                    m_env.store->replaceAlert(*it);
-                    m_env.store->save();
+                    m_env.store.replaceAlert(*it);
+                    m_env.store.save();
                     m_env.announce(fired);
                 }
             }

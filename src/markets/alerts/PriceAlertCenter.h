@@ -26,11 +26,12 @@ class SettingsManager;
 // crossing (one request per coin). No timer: it works only when prices arrive. GUI thread only.
 class PriceAlertCenter {
 public:
+    // The center's collaborators, all required (the composition root passes the program's own).
     struct Environment {
-        PriceAlertStore* store = nullptr;
-        SettingsManager* settings = nullptr;
-        const Clock* clock = nullptr;
-        FXRateSource* fxSource = nullptr;
+        PriceAlertStore& store;
+        SettingsManager& settings;
+        const Clock& clock;
+        FXRateSource& fxSource;
         std::optional<FXRateSet> rates; // the rates to start from; else the stored ones
         // A fresh US-dollar price of a listed asset from a second source.
         std::function<Task<std::optional<double>>(AssetID)> secondOpinion;

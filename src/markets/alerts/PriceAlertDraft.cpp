@@ -1,6 +1,5 @@
 #include "markets/alerts/PriceAlertDraft.h"
 
-#include "markets/alerts/PriceAlertStore.h"
 #include "platform/CNumber.h"
 
 #include <QCoreApplication>
@@ -9,11 +8,6 @@
 #include <cmath>
 
 namespace lumrik {
-
-PriceAlertStore& alertStore(PriceAlertKind kind)
-{
-    return kind == PriceAlertKind::stocks ? PriceAlertStore::stocks() : PriceAlertStore::shared();
-}
 
 namespace PriceAlertDraft {
 

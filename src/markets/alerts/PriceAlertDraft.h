@@ -9,12 +9,8 @@
 
 namespace lumrik {
 
-class PriceAlertStore;
-
 // Which store an alert belongs in: coins ("priceAlerts") or stocks ("stockAlerts").
 enum class PriceAlertKind { crypto, stocks };
-
-PriceAlertStore& alertStore(PriceAlertKind kind);
 
 // The rules of a new alert being typed in: reading the typed price, seeding it, judging it, building it.
 namespace PriceAlertDraft {

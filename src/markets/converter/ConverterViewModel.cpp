@@ -2,14 +2,11 @@
 
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoPricingService.h"
-#include "markets/crypto/RouterPricingService.h"
 #include "markets/data/AssetID.h"
 #include "markets/data/CoinCatalog.h"
 #include "markets/data/CoinIdMigration.h"
 #include "markets/data/CurrencyLocale.h"
 #include "markets/data/CustomCoinStore.h"
-#include "markets/data/FXRateService.h"
-#include "markets/data/MarketDataRouter.h"
 #include "notch/ClosedWingText.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -241,10 +238,8 @@ ConverterViewModel::ConverterViewModel(FXRateSource& fxSource, CryptoPricingServ
                                        std::optional<FXRateSet> rates, Environment environment)
     : m_fxRates(m_registrar, rates ? std::move(*rates) : FXRateSet::stored(defaults)), m_fxSource(fxSource),
       m_pricingService(pricingService), m_coinSearch(std::move(coinSearch)), m_defaults(defaults),
-      m_settings(environment.settings ? environment.settings : &SettingsManager::shared()),
-      m_customCoins(environment.customCoins ? environment.customCoins : &CustomCoinStore::shared()),
-      m_clock(environment.clock ? environment.clock : &SystemClock::shared()),
-      m_scheduler(environment.scheduler ? environment.scheduler : &TimerScheduler::shared()),
+      m_settings(&environment.settings), m_customCoins(&environment.customCoins), m_clock(&environment.clock),
+      m_scheduler(&environment.scheduler),
       m_minimumRefreshInterval(std::move(environment.minimumRefreshInterval))
 {
     loadRecentPairs();
@@ -255,18 +250,6 @@ ConverterViewModel::~ConverterViewModel()
     *m_alive = false;
     if (m_onlineSearch)
         *m_onlineSearch = true;
-}
-
-std::unique_ptr<ConverterViewModel> ConverterViewModel::makeShared()
-{
-    Environment environment;
-    environment.minimumRefreshInterval = [] {
-        return MarketDataRouter::shared().policy().minimumRefreshInterval;
-    };
-    return std::make_unique<ConverterViewModel>(
-        FXRateService::shared(), RouterPricingService::shared(),
-        [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
-        UserDefaults::standard(), std::nullopt, std::move(environment));
 }
 
 // MARK: observed fields

@@ -77,12 +77,12 @@ struct CurrencySearchResults {
     bool operator==(const CurrencySearchResults&) const = default;
 };
 
-// What a converter model reads besides its sources; empty fields take the program's shared objects.
+// What a converter model reads besides its sources.
 struct ConverterEnvironment {
-    SettingsManager* settings = nullptr;
-    CustomCoinStore* customCoins = nullptr;
-    const Clock* clock = nullptr;
-    Scheduler* scheduler = nullptr;
+    SettingsManager& settings;
+    CustomCoinStore& customCoins;
+    const Clock& clock;
+    Scheduler& scheduler;
     // The market-data policy's least refresh interval (raises the quote lifetime); empty: 0.
     std::function<double()> minimumRefreshInterval;
 };
@@ -112,12 +112,13 @@ public:
     // Starts with 1 US dollar to bitcoin, the "to" side active and the picker closed, the rates given
     // (else the stored ones), then loads the recent pairs from defaults.
     ConverterViewModel(FXRateSource& fxSource, CryptoPricingService& pricingService, CoinSearch coinSearch,
-                       UserDefaults& defaults, std::optional<FXRateSet> rates = std::nullopt,
-                       ConverterEnvironment environment = {});
+                       UserDefaults& defaults, std::optional<FXRateSet> rates,
+                       ConverterEnvironment environment);
     ConverterViewModel(const ConverterViewModel&) = delete;
     ConverterViewModel& operator=(const ConverterViewModel&) = delete;
     ~ConverterViewModel();
-    // Over the shared exchange-rate service, router and search, with the standard defaults.
+    // Over the shared exchange-rate service, router, search, settings, clock and scheduler, with the standard
+    // defaults (made by the composition root).
     static std::unique_ptr<ConverterViewModel> makeShared();
 
     // Observed state.

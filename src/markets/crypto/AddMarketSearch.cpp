@@ -5,7 +5,6 @@
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/data/CoinCatalog.h"
 #include "markets/data/CustomCoinStore.h"
-#include "markets/data/MarketDataRouter.h"
 #include "markets/stocks/StockDataSource.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "platform/Log.h"
@@ -100,10 +99,8 @@ void AddMarketSearch::runSearch()
         if (source)
             stockSearch = [source](QString query) { return source->search(std::move(query)); };
     }
-    CoinSearch coinSearch = m_env.coinSearch;
-    if (!coinSearch)
-        coinSearch = [](QString query) { return MarketDataRouter::shared().search(std::move(query)); };
-    const bool asksCoins = m_key.toUcs4().size() >= kShortestCoinQuery;
+    const CoinSearch& coinSearch = m_env.coinSearch;
+    const bool asksCoins = coinSearch && m_key.toUcs4().size() >= kShortestCoinQuery;
 
     // Both are counted before either starts: an answer at once must not end the run early.
     run->pending = (stockSearch ? 1 : 0) + (asksCoins ? 1 : 0);
@@ -188,9 +185,9 @@ bool AddMarketSearch::add(const MarketSearch::Hit& hit)
             return false;
     } else {
         // A DEX token is kept as a custom coin by the one add path, so its name survives a restart.
-        WatchlistFocusRequest& focus = m_env.focus ? *m_env.focus : WatchlistFocusRequest::shared();
-        CustomCoinStore& custom = m_env.customCoins ? *m_env.customCoins : CustomCoinStore::shared();
-        if (!addToWatchlist(hit.coin.id, hit.coin.name, hit.coin.symbol, *m_env.settings, focus, custom))
+        if (!m_env.focus || !m_env.customCoins ||
+            !addToWatchlist(hit.coin.id, hit.coin.name, hit.coin.symbol, *m_env.settings, *m_env.focus,
+                            *m_env.customCoins))
             return false;
     }
     if (m_env.selection)

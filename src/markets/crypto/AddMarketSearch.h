@@ -47,8 +47,8 @@ public:
         MarketsSelection* selection = nullptr;
         Scheduler* scheduler = nullptr;
         StockSearch stockSearch;                // nothing: the stock store's source
-        CoinSearch coinSearch;                  // nothing: the shared market data router
-        WatchlistFocusRequest* focus = nullptr; // nothing: the shared ones
+        CoinSearch coinSearch;                  // nothing: no coins are searched
+        WatchlistFocusRequest* focus = nullptr; // with customCoins, needed to add a coin
         CustomCoinStore* customCoins = nullptr;
         std::function<void()> changed; // hits or state changed
         std::function<void()> close;   // after an item was added

@@ -2,13 +2,8 @@
 
 #include "common/AppNotifications.h"
 #include "common/ClampedInterval.h"
-#include "common/SystemActivity.h"
-#include "markets/alerts/PriceAlertCenter.h"
 #include "markets/alerts/PriceAlertStore.h"
-#include "markets/crypto/RouterPricingService.h"
 #include "markets/data/ChartRecords.h"
-#include "markets/data/MarketDataRouter.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -85,35 +80,16 @@ template <class F> auto CryptoPriceStore::guarded(F f)
 CryptoPriceStore::CryptoPriceStore(CryptoPricingService& pricingService, Environment environment)
     : m_service(pricingService), m_env(std::move(environment))
 {
-    if (!m_env.settings)
-        m_env.settings = &SettingsManager::shared();
-    if (!m_env.alerts)
-        m_env.alerts = &PriceAlertStore::shared();
     if (!m_env.center)
         m_env.center = &NotificationCenter::defaultCenter();
-    if (!m_env.clock)
-        m_env.clock = &SystemClock::shared();
-    if (!m_env.scheduler)
-        m_env.scheduler = &TimerScheduler::shared();
-    if (!m_env.isSuspended)
-        m_env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
     if (!m_env.unitRandom)
         m_env.unitRandom = &ChartRetryPolicy::defaultUnitRandom;
     if (!m_env.minimumRefreshInterval)
         m_env.minimumRefreshInterval = [] { return 30.0; };
     if (!m_env.alertCoinIds) {
-        SettingsManager* settings = m_env.settings;
-        PriceAlertStore* alerts = m_env.alerts;
+        SettingsManager* settings = &m_env.settings;
+        PriceAlertStore* alerts = &m_env.alerts;
         m_env.alertCoinIds = [settings, alerts] { return activeAlertCoinIds(*settings, *alerts); };
-    }
-    if (!m_env.notify)
-        m_env.notify = [](const NotchNotification& notice) {
-            NotchNotificationCenter::shared().post(notice);
-        };
-    if (!m_env.receiveAlerts) {
-        m_env.receiveAlerts = [](const std::vector<CryptoPrice>& prices, const QString& currency) {
-            PriceAlertCenter::shared().receive(prices, currency);
-        };
     }
     if (!m_env.runInBackground)
         m_env.runInBackground = [](std::function<void()> work) {
@@ -128,23 +104,9 @@ CryptoPriceStore::~CryptoPriceStore()
         m_inFlight->cancellation.cancel();
 }
 
-CryptoPriceStore& CryptoPriceStore::shared()
-{
-    static CryptoPriceStore* store = [] {
-        Environment environment;
-        environment.snapshots = PriceSnapshotFile::standard();
-        environment.minimumRefreshInterval = [] {
-            return MarketDataRouter::shared().policy().minimumRefreshInterval;
-        };
-        // Lives until the process ends.
-        return new CryptoPriceStore(RouterPricingService::shared(), std::move(environment));
-    }();
-    return *store;
-}
-
 QDateTime CryptoPriceStore::now() const
 {
-    return m_env.clock->now();
+    return m_env.clock.now();
 }
 
 bool CryptoPriceStore::isSuspended() const
@@ -169,17 +131,17 @@ void CryptoPriceStore::restoreSnapshot()
 
 QStringList CryptoPriceStore::trackedIds() const
 {
-    return m_env.settings->trackedCryptoIds().mid(0, kMaxTrackedIds);
+    return m_env.settings.trackedCryptoIds().mid(0, kMaxTrackedIds);
 }
 
 CryptoPriceStore::Inputs CryptoPriceStore::currentInputs() const
 {
-    const SettingsManager& settings = *m_env.settings;
+    const SettingsManager& settings = m_env.settings;
     Inputs inputs;
     inputs.interval = boundedInterval(settings.cryptoRefreshInterval());
     inputs.currency = settings.cryptoCurrency();
     inputs.tracked = trackedIds();
-    inputs.alertsArmed = alertsArmed(settings, *m_env.alerts);
+    inputs.alertsArmed = alertsArmed(settings, m_env.alerts);
     inputs.needsPrices = settings.cryptoEnabled() || inputs.alertsArmed ||
                          (settings.converterEnabled() && !settings.trackedCryptoIds().isEmpty());
     return inputs;
@@ -189,8 +151,8 @@ bool CryptoPriceStore::shouldPoll() const
 {
     if (isSuspended())
         return false;
-    const SettingsManager& settings = *m_env.settings;
-    const bool armed = alertsArmed(settings, *m_env.alerts);
+    const SettingsManager& settings = m_env.settings;
+    const bool armed = alertsArmed(settings, m_env.alerts);
     const bool needsPrices = settings.cryptoEnabled() || armed ||
                              (settings.converterEnabled() && !settings.trackedCryptoIds().isEmpty());
     if (!needsPrices)
@@ -216,8 +178,8 @@ void CryptoPriceStore::observeInputs()
     m_inputsTracking = withObservationTracking(
         [&] { inputs = currentInputs(); }, guarded([this] {
             // Once per change, on a later turn of the event loop.
-            m_inputsTask = ScheduledTask(*m_env.scheduler,
-                                         m_env.scheduler->schedule(0, guarded([this] { inputsChanged(); })));
+            m_inputsTask = ScheduledTask(m_env.scheduler,
+                                         m_env.scheduler.schedule(0, guarded([this] { inputsChanged(); })));
         }));
     m_inputs = std::move(inputs);
 }
@@ -273,7 +235,7 @@ void CryptoPriceStore::scheduleRefresh(bool immediate, bool jitter)
     m_refreshTask.cancel();
     cancelRequest();
     ++m_scheduleGeneration;
-    if (m_env.settings->trackedCryptoIds().isEmpty())
+    if (m_env.settings.trackedCryptoIds().isEmpty())
         clearPrices();
     if (!shouldPoll())
         return;
@@ -287,7 +249,7 @@ void CryptoPriceStore::scheduleRefresh(bool immediate, bool jitter)
         delay = std::max(delay, 1.0 + 2.0 * std::clamp(m_env.unitRandom(), 0.0, 1.0));
     delay = clampedInterval(delay, 0);
     m_refreshTask =
-        ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(delay, guarded([this] { pollOnce(); })));
+        ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(delay, guarded([this] { pollOnce(); })));
 }
 
 void CryptoPriceStore::pollOnce()
@@ -301,13 +263,13 @@ void CryptoPriceStore::pollOnce()
             return;
         const double wait = clampedInterval(nextInterval(), m_env.minimumRefreshInterval());
         m_refreshTask =
-            ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(wait, guarded([this] { pollOnce(); })));
+            ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(wait, guarded([this] { pollOnce(); })));
     });
 }
 
 double CryptoPriceStore::nextInterval() const
 {
-    double base = boundedInterval(m_env.settings->cryptoRefreshInterval());
+    double base = boundedInterval(m_env.settings.cryptoRefreshInterval());
     const double minimum = m_env.minimumRefreshInterval();
     if (std::isfinite(minimum))
         base = std::max(base, minimum);
@@ -388,7 +350,7 @@ void CryptoPriceStore::performRefresh(std::function<void(bool requested)> done)
 {
     const QStringList tracked = trackedIds();
     const QStringList ids = uniqueCoinIds(tracked, m_env.alertCoinIds(), kMaxRequestIds);
-    const QString currency = m_env.settings->cryptoCurrency();
+    const QString currency = m_env.settings.cryptoCurrency();
     Request request;
     request.requestCurrency = currency.toLower();
     request.displayCurrency = currency.toUpper();

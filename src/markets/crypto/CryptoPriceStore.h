@@ -42,13 +42,14 @@ public:
         bool operator==(const Inputs&) const = default; // interval compared as a number (NaN never equal)
     };
 
-    // The store's collaborators; empty members take the program's shared ones.
+    // The store's collaborators. The references and isSuspended, notify and receiveAlerts are required;
+    // the other empty members take the defaults named below.
     struct Environment {
-        SettingsManager* settings = nullptr;
-        PriceAlertStore* alerts = nullptr;
-        NotificationCenter* center = nullptr;
-        Clock* clock = nullptr;
-        Scheduler* scheduler = nullptr;
+        SettingsManager& settings;
+        PriceAlertStore& alerts;
+        NotificationCenter* center = nullptr; // none: the default centre
+        Clock& clock;
+        Scheduler& scheduler;
         // Whether the user's session is suspended (sleep, lock, screensaver, inactive session).
         std::function<bool()> isSuspended;
         // Uniform in [0, 1].
@@ -83,8 +84,8 @@ public:
 
     CryptoPricingService& pricingService() const { return m_service; }
     const std::function<void(const NotchNotification&)>& notify() const { return m_env.notify; }
-    Clock& clock() const { return *m_env.clock; }
-    Scheduler& scheduler() const { return *m_env.scheduler; }
+    Clock& clock() const { return m_env.clock; }
+    Scheduler& scheduler() const { return m_env.scheduler; }
 
     // Starts following the settings and the system state; once.
     void attach();

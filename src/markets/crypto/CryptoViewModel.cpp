@@ -51,25 +51,16 @@ template <class F> auto CryptoViewModel::guarded(F f)
     };
 }
 
-CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore* store,
-                                 WatchlistFocusRequest* focusRequests,
+CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore& store,
+                                 WatchlistFocusRequest& focusRequests,
                                  std::optional<CryptoChartDiskCache> chartDisk, Environment environment)
-    : NotchViewModel(std::move(screenID), environment.settings, environment.center,
+    : NotchViewModel(std::move(screenID), &environment.settings, environment.center,
                      environment.closedNotchSize),
-      m_store(store ? *store : CryptoPriceStore::shared()),
-      m_focusRequests(focusRequests ? *focusRequests : WatchlistFocusRequest::shared()),
-      m_env(std::move(environment)), m_chartDisk(std::move(chartDisk))
+      m_store(store), m_focusRequests(focusRequests), m_env(std::move(environment)),
+      m_chartDisk(std::move(chartDisk))
 {
-    if (!m_env.settings)
-        m_env.settings = &SettingsManager::shared();
     if (!m_env.center)
         m_env.center = &NotificationCenter::defaultCenter();
-    if (!m_env.music)
-        m_env.music = &MusicPlayerManager::shared();
-    if (!m_env.stocks)
-        m_env.stocks = &StockQuoteStore::shared();
-    if (!m_env.selection)
-        m_env.selection = &MarketsSelection::shared();
     if (!m_env.runInBackground) {
         m_env.runInBackground = [this](std::function<void()> work, std::function<void()> then) {
             QPointer<CryptoViewModel> self(this);
@@ -115,12 +106,12 @@ double CryptoViewModel::uptime() const
 
 bool CryptoViewModel::hasNowPlaying() const
 {
-    return m_env.music->nowPlaying().has_value();
+    return m_env.music.nowPlaying().has_value();
 }
 
 bool CryptoViewModel::showsNowPlayingExpansion() const
 {
-    return m_env.music->showNowPlayingExpansion();
+    return m_env.music.showNowPlayingExpansion();
 }
 
 void CryptoViewModel::willCollapse()
@@ -154,13 +145,13 @@ void CryptoViewModel::setOnScreen(bool on)
 
 std::vector<CryptoPrice> CryptoViewModel::closedNotchItems() const
 {
-    const SettingsManager& settings = *m_env.settings;
+    const SettingsManager& settings = m_env.settings;
     std::vector<CryptoPrice> coins;
     if (settings.cryptoEnabled() && settings.cryptoShowInClosedNotch())
         coins = m_store.cryptos();
     std::vector<CryptoPrice> stocks;
     if (settings.effectiveStocksShowInClosedNotch())
-        stocks = m_env.stocks->alertPrices();
+        stocks = m_env.stocks.alertPrices();
     if (settings.separateCryptoAndStocks()) {
         coins.insert(coins.end(), stocks.begin(), stocks.end());
         return coins;
@@ -176,12 +167,12 @@ void CryptoViewModel::openClosedNotchItem(int index)
     const CryptoPrice& item = items[static_cast<size_t>(index)];
     if (item.coinId.startsWith(kStockPrefix)) {
         const QString symbol = item.coinId.mid(kStockPrefix.size());
-        if (m_env.stocks->selectedSymbol() != symbol)
-            m_env.stocks->setSelectedSymbol(symbol);
-        m_env.selection->select(item.coinId);
+        if (m_env.stocks.selectedSymbol() != symbol)
+            m_env.stocks.setSelectedSymbol(symbol);
+        m_env.selection.select(item.coinId);
         return;
     }
-    m_env.selection->select(item.coinId);
+    m_env.selection.select(item.coinId);
     const auto& list = m_store.cryptos();
     const auto it =
         std::find_if(list.begin(), list.end(), [&](const CryptoPrice& p) { return p.coinId == item.coinId; });

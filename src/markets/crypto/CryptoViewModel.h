@@ -37,13 +37,13 @@ class StockQuoteStore;
 class MarketsSelection;
 class WatchlistFocusRequest;
 
-// Collaborators; empty members take the program's shared ones.
+// Collaborators; the references are required, the empty members below take their defaults.
 struct CryptoViewModelEnvironment {
-    SettingsManager* settings = nullptr;
-    NotificationCenter* center = nullptr;
-    MusicPlayerManager* music = nullptr;
-    StockQuoteStore* stocks = nullptr;
-    MarketsSelection* selection = nullptr;
+    SettingsManager& settings;
+    NotificationCenter* center = nullptr; // none: the default centre
+    MusicPlayerManager& music;
+    StockQuoteStore& stocks;
+    MarketsSelection& selection;
     // The closed size of the notch on the display with a screen ID.
     std::function<QSizeF(const std::optional<QString>&)> closedNotchSize;
     // Runs work off the GUI thread, then delivers on the GUI thread.
@@ -62,10 +62,13 @@ public:
     static constexpr double kChartFreshSeconds = 300;
     static constexpr int kMaxCharts = 48;
 
-    CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore* store = nullptr,
-                    WatchlistFocusRequest* focusRequests = nullptr,
-                    std::optional<CryptoChartDiskCache> chartDisk = std::nullopt,
-                    Environment environment = {});
+    CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore& store,
+                    WatchlistFocusRequest& focusRequests, std::optional<CryptoChartDiskCache> chartDisk,
+                    Environment environment);
+    // Over the program's shared store, focus requests, settings, player, stocks and selection (made by the
+    // composition root, for windows that show a notch of their own).
+    static std::unique_ptr<CryptoViewModel> makeShared(std::optional<QString> screenID,
+                                                       std::optional<CryptoChartDiskCache> chartDisk);
     ~CryptoViewModel() override;
 
     // The crypto model behind a notch's view model: the notch's view model is always one (the program

@@ -207,12 +207,6 @@ MarketStripActions MarketStripActions::markets(CryptoViewModel& viewModel, Stock
     return actions;
 }
 
-MarketsSelection& MarketsSelection::shared()
-{
-    static MarketsSelection* selection = new MarketsSelection(StockQuoteStore::shared());
-    return *selection;
-}
-
 void MarketsSelection::select(const QString& itemID)
 {
     if (m_itemID.peek() == itemID)

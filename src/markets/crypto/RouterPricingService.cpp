@@ -2,7 +2,6 @@
 
 #include "common/Task.h"
 #include "markets/data/MarketDataRouter.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -74,15 +73,7 @@ void answer(Task<MarketResult<QList<T>>> task, PricingCancellation cancellation,
     });
 }
 
-struct SharedRouterPricingService {
-    RouterPricingService service{MarketDataRouter::shared()};
-};
 } // namespace
-
-RouterPricingService& RouterPricingService::shared()
-{
-    return sharedInstance<SharedRouterPricingService>().service;
-}
 
 PricingError RouterPricingService::pricingError(const FetchError& error)
 {

@@ -122,10 +122,4 @@ bool addToWatchlist(const QString& id, const QString& name, const QString& symbo
     return true;
 }
 
-bool addToWatchlist(const QString& id, const QString& name, const QString& symbol, SettingsManager& settings)
-{
-    return addToWatchlist(id, name, symbol, settings, WatchlistFocusRequest::shared(),
-                          CustomCoinStore::shared());
-}
-
 } // namespace lumrik

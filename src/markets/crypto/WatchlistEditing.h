@@ -44,6 +44,5 @@ QStringList reorderedWatchlist(const QStringList& full, const QStringList& subse
 // symbol survive a restart. Raises a focus request for the new coin. Answers whether the coin was added.
 bool addToWatchlist(const QString& id, const QString& name, const QString& symbol, SettingsManager& settings,
                     WatchlistFocusRequest& focus, CustomCoinStore& customCoins);
-bool addToWatchlist(const QString& id, const QString& name, const QString& symbol, SettingsManager& settings);
 
 } // namespace lumrik

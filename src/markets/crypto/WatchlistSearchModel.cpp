@@ -1,17 +1,12 @@
 #include "markets/crypto/WatchlistSearchModel.h"
 
-#include "markets/data/MarketDataRouter.h"
-
 #include <QList>
 
 namespace lumrik {
 
-WatchlistSearchModel::WatchlistSearchModel(Scheduler* scheduler, Search search)
-    : m_scheduler(scheduler ? *scheduler : TimerScheduler::shared()), m_search(std::move(search))
-{
-    if (!m_search)
-        m_search = [](QString query) { return MarketDataRouter::shared().search(std::move(query)); };
-}
+WatchlistSearchModel::WatchlistSearchModel(Scheduler& scheduler, Search search)
+    : m_scheduler(scheduler), m_search(std::move(search))
+{}
 
 WatchlistSearchModel::~WatchlistSearchModel()
 {

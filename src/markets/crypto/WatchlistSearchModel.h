@@ -25,8 +25,8 @@ public:
     static constexpr double kPause = 0.3;
     static constexpr int kShortestQuery = 2;
 
-    // Over the given scheduler and search; the defaults are the program's scheduler and the shared router.
-    explicit WatchlistSearchModel(Scheduler* scheduler = nullptr, Search search = {});
+    // Over the given scheduler (the pause before a search) and search.
+    WatchlistSearchModel(Scheduler& scheduler, Search search);
     ~WatchlistSearchModel();
     WatchlistSearchModel(const WatchlistSearchModel&) = delete;
     WatchlistSearchModel& operator=(const WatchlistSearchModel&) = delete;

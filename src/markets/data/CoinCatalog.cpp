@@ -61,11 +61,6 @@ QList<CoinInfo> allCoinIds(const CustomCoinStore& store)
     return list;
 }
 
-QList<CoinInfo> allCoinIds()
-{
-    return allCoinIds(CustomCoinStore::shared());
-}
-
 QString formatPrice(const QString& currencyCode, double value)
 {
     const double magnitude = std::abs(value);

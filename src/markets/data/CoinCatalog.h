@@ -24,7 +24,6 @@ std::optional<CoinInfo> coinInfo(const QString& id, const CustomCoinStore& store
 std::optional<CoinInfo> coinInfo(const QString& id);
 // The built-in coins, then the custom coins whose id is not a built-in one.
 QList<CoinInfo> allCoinIds(const CustomCoinStore& store);
-QList<CoinInfo> allCoinIds();
 // A price as money in the current locale: 0 fraction digits from 1000 up, 2 from 1, 4 from 0.01, else 6.
 QString formatPrice(const QString& currencyCode, double value);
 

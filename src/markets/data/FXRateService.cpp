@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 namespace lumrik {
@@ -21,27 +20,6 @@ struct FXRateService::Refresh {
     std::vector<std::function<void(std::optional<FXRateSet>)>> waiters;
 };
 
-namespace {
-
-// Exchange-rate answers are a few kilobytes; a larger body is cut off while it streams.
-constexpr qint64 kMaxFXBodyBytes = 1024 * 1024;
-
-class SharedFXService {
-public:
-    SharedFXService()
-        : client(TimerScheduler::shared(), QtMarketHTTPClient::Options{12, 20, kMaxFXBodyBytes}),
-          service(FXPolicy{},
-                  FXRateService::defaultProviders(client, SystemClock::shared(),
-                                                  MarketEndpoints::fromEnvironment()),
-                  UserDefaults::standard(), SystemClock::shared(),
-                  [] { MarketDataRouter::reportFetchFailed(QStringLiteral("fx")); })
-    {}
-    QtMarketHTTPClient client;
-    FXRateService service;
-};
-
-} // namespace
-
 FXRateService::FXRateService(FXPolicy policy, Providers providers, UserDefaults& defaults, const Clock& clock,
                              std::function<void()> onAllFailed)
     : m_policy(std::move(policy)), m_providers(std::move(providers)), m_defaults(defaults), m_clock(clock),
@@ -49,11 +27,6 @@ FXRateService::FXRateService(FXPolicy policy, Providers providers, UserDefaults&
 {}
 
 FXRateService::~FXRateService() = default;
-
-FXRateService& FXRateService::shared()
-{
-    return sharedInstance<SharedFXService>().service;
-}
 
 FXRateService::Providers FXRateService::defaultProviders(MarketHTTPClient& http, const Clock& clock,
                                                          const MarketEndpoints& endpoints)

@@ -11,11 +11,9 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "platform/SharedInstance.h"
 #include "support/AppCounters.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTimeZone>
 #include <QTimer>
@@ -70,10 +68,7 @@ MarketDataRouter::MarketDataRouter(MarketDataPolicy policy, Providers providers,
 
 MarketDataRouter::~MarketDataRouter() = default;
 
-namespace {
-
-// The market-data providers' largest real answers are listings of a few MB; search answers are far smaller.
-QtMarketHTTPClient::Options sessionOptions()
+QtMarketHTTPClient::Options MarketDataRouter::sessionOptions()
 {
     QtMarketHTTPClient::Options options;
     const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
@@ -81,36 +76,18 @@ QtMarketHTTPClient::Options sessionOptions()
     return options;
 }
 
-class MarketSessionHost {
-public:
-    MarketSessionHost() : client(TimerScheduler::shared(), sessionOptions()) {}
-    QtMarketHTTPClient client;
-};
-
-} // namespace
-
-MarketDataRouter::Providers makeDefaultProviders()
+MarketDataRouter::Providers makeDefaultProviders(MarketHTTPClient& http, MarketListingCache& cache,
+                                                 const Clock& clock, Scheduler& scheduler)
 {
     const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
-    MarketHTTPClient& http = sharedInstance<MarketSessionHost>().client;
-    MarketListingCache& cache = MarketListingCache::shared();
-    const Clock& clock = SystemClock::shared();
     MarketDataRouter::Providers providers;
     providers.push_back(std::make_unique<CoinbaseProvider>(http, cache, clock, endpoints.coinbase));
-    providers.push_back(std::make_unique<KrakenProvider>(http, cache, clock, TimerScheduler::shared(),
-                                                         endpoints.kraken, 1.0));
+    providers.push_back(
+        std::make_unique<KrakenProvider>(http, cache, clock, scheduler, endpoints.kraken, 1.0));
     providers.push_back(std::make_unique<DexScreenerProvider>(http, clock, endpoints.dexScreener));
     if (!endpoints.relay.isEmpty())
         providers.push_back(std::make_unique<LumrikRelayProvider>(http, cache, clock, endpoints.relay));
     return providers;
-}
-
-MarketDataRouter& MarketDataRouter::shared()
-{
-    static auto* router = new MarketDataRouter(
-        MarketDataPolicy::defaults(), makeDefaultProviders(), FXRateService::shared(), SystemClock::shared(),
-        [] { return QRandomGenerator::global()->generateDouble(); }, &MarketDataRouter::reportSourceFailure);
-    return *router;
 }
 
 void MarketDataRouter::reportSourceFailure(const MarketProviderID& id)

@@ -3,6 +3,7 @@
 #include "markets/data/FXRateSource.h"
 #include "markets/data/MarketDataPolicy.h"
 #include "markets/data/MarketDataProvider.h"
+#include "net/MarketHTTPClient.h"
 
 #include <QHash>
 #include <QStringList>
@@ -68,6 +69,9 @@ public:
     static void reportSourceFailure(const MarketProviderID& id);
     // Counts "fetch_failed:<label>" (later, on the event loop), at most once an hour per label.
     static void reportFetchFailed(const QString& label);
+    // The options of the providers' HTTP session: the market-data providers' largest real answers are
+    // listings of a few MB; search answers are far smaller.
+    static QtMarketHTTPClient::Options sessionOptions();
 
 private:
     double secondsSince(const QDateTime& date) const;
@@ -93,8 +97,12 @@ private:
     QHash<QString, CachedChart> m_charts;
 };
 
-// The four default providers over the shared session and listing cache, at the configured addresses;
-// the relay only when its address is configured.
-MarketDataRouter::Providers makeDefaultProviders();
+class MarketListingCache;
+class Scheduler;
+
+// The four default providers over one HTTP session and listing cache, at the configured addresses; the
+// relay only when its address is configured.
+MarketDataRouter::Providers makeDefaultProviders(MarketHTTPClient& http, MarketListingCache& cache,
+                                                 const Clock& clock, Scheduler& scheduler);
 
 } // namespace lumrik

@@ -1,9 +1,7 @@
 #include "markets/stocks/StockCatalog.h"
 
-#include "platform/SharedInstance.h"
-#include "platform/UserDefaults.h"
-#include "settings/SettingsManager.h"
 #include "platform/GraphemeCount.h"
+#include "platform/UserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,13 +29,6 @@ QString trimmedUnicode(const QString& text)
         reinterpret_cast<const char32_t*>(scalars.constData()) + (first - scalars.begin()), last - first);
 }
 
-struct CatalogHost {
-    CatalogHost()
-        : catalog(UserDefaults::standard(),
-                  [] { return SettingsManager::shared().trackedStockSymbols.get(); })
-    {}
-    StockCatalog catalog;
-};
 } // namespace
 
 bool isValidStockSymbol(const QString& text)
@@ -82,11 +73,6 @@ StockCatalog::StockCatalog(UserDefaults& defaults, std::function<QStringList()> 
     for (StockInfo& info : stored)
         if (normalizedSymbol(info.symbol) == info.symbol)
             m_infos.insert(info.symbol, std::move(info));
-}
-
-StockCatalog& StockCatalog::shared()
-{
-    return sharedInstance<CatalogHost>().catalog;
 }
 
 QString StockCatalog::name(const QString& symbol) const

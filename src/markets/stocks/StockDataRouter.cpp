@@ -5,8 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "platform/SharedInstance.h"
-#include "support/AppCounters.h"
 
 #include <QNetworkInformation>
 #include <QNetworkReply>
@@ -79,23 +77,6 @@ bool isNotFound(const FetchError& error)
            error.market.status == 404;
 }
 
-struct RouterHost {
-    RouterHost()
-        : yahoo(TimerScheduler::shared(),
-                QtMarketHTTPClient::Options{10, 15, StockDataRouter::kMaxBodyBytes}),
-          relayHTTP(TimerScheduler::shared(),
-                    QtMarketHTTPClient::Options{12, 20, StockDataRouter::kMaxBodyBytes}),
-          router(yahoo, StockRelayClient(relayHTTP, MarketEndpoints::fromEnvironment().relay),
-                 YahooHosts::fromEnvironment(), SystemClock::shared(), &StockHostBackoff::systemUnitRandom,
-                 [](const QString& label) { AppCounters::shared().recordFetchFailed(label); })
-    {
-        StockDataRouter::configureYahooClient(yahoo);
-    }
-    QtMarketHTTPClient yahoo;
-    QtMarketHTTPClient relayHTTP;
-    StockDataRouter router;
-};
-
 using QuoteAnswer = MarketResult<std::optional<StockQuoteUpdate>>; // nothing: the source does not know it
 
 } // namespace
@@ -118,11 +99,6 @@ StockDataRouter::StockDataRouter(MarketHTTPClient& yahoo, StockRelayClient relay
     : m_yahoo(yahoo), m_relay(std::move(relay)), m_hosts(std::move(hosts)), m_clock(clock),
       m_backoff(std::move(unitRandom)), m_report(std::move(report))
 {}
-
-StockDataRouter& StockDataRouter::shared()
-{
-    return sharedInstance<RouterHost>().router;
-}
 
 QList<QPair<QByteArray, QByteArray>> StockDataRouter::yahooHeaders()
 {

@@ -3,7 +3,6 @@
 #include "markets/data/MarketEndpoints.h"
 #include "markets/stocks/StockCatalog.h"
 #include "net/ImageDownload.h"
-#include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
@@ -79,14 +78,6 @@ StockLogoStore::~StockLogoStore()
     for (const QPointer<QNetworkReply>& reply : replies)
         if (reply)
             reply->abort();
-}
-
-StockLogoStore& StockLogoStore::shared()
-{
-    static StockLogoStore* store =
-        new StockLogoStore(MarketEndpoints::fromEnvironment().relay,
-                           AppPaths::bundleCachePath(QStringLiteral("Logos")), SystemClock::shared());
-    return *store;
 }
 
 QString StockLogoStore::key(LogoKind kind, const QString& id)

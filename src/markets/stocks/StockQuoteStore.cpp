@@ -1,7 +1,6 @@
 #include "markets/stocks/StockQuoteStore.h"
 
 #include "common/ClampedInterval.h"
-#include "common/SystemActivity.h"
 #include "markets/alerts/AlertBanner.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/FXRateSet.h"
@@ -10,12 +9,9 @@
 #include "markets/stocks/StockDataRouter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
-#include "remote/RemoteConfigController.h"
 #include "settings/SettingsManager.h"
 
 #include <QRandomGenerator>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -23,43 +19,6 @@
 namespace lumrik {
 
 namespace {
-// One writer thread: cache writes run one after another, in the order they were started.
-QThreadPool& writerPool()
-{
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        p->setExpiryTimeout(5000);
-        return p;
-    }();
-    return *pool;
-}
-
-StockQuoteStore::Environment sharedEnvironment()
-{
-    StockQuoteStore::Environment env;
-    env.settings = &SettingsManager::shared();
-    env.clock = &SystemClock::shared();
-    env.scheduler = &TimerScheduler::shared();
-    env.source = &StockDataRouter::shared();
-    env.cache = StockDiskCache::standard();
-    env.catalog = &StockCatalog::shared();
-    env.alerts = &PriceAlertStore::stocks();
-    env.announce = [](const FiredAlert& fired) { announceFiredAlert(fired); };
-    env.center = &NotificationCenter::defaultCenter();
-    env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-    env.minimumRefreshInterval = [] {
-        return RemoteConfigController::shared().marketDataPolicy().minimumRefreshInterval;
-    };
-    env.runWrite = [](std::function<void()> work) { writerPool().start(std::move(work)); };
-    return env;
-}
-
-struct StoreHost {
-    StoreHost() : store(sharedEnvironment()) {}
-    StockQuoteStore store;
-};
-
 double seconds(const QDateTime& from, const QDateTime& to)
 {
     return static_cast<double>(from.msecsTo(to)) / 1000.0;
@@ -96,11 +55,6 @@ StockQuoteStore::~StockQuoteStore()
 {
     ++m_generation;
     m_self.reset();
-}
-
-StockQuoteStore& StockQuoteStore::shared()
-{
-    return sharedInstance<StoreHost>().store;
 }
 
 QDateTime StockQuoteStore::now() const

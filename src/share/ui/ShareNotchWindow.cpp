@@ -41,8 +41,7 @@ ShareNotchWindow::ShareNotchWindow() : QWidget(nullptr, Qt::Window | Qt::WindowS
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
     SettingsManager& settings = SettingsManager::shared();
-    m_viewModel =
-        std::make_unique<CryptoViewModel>(std::nullopt, nullptr, nullptr, CryptoChartDiskCache::standard());
+    m_viewModel = CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
     NotchView::Services services{settings, NotificationCenter::defaultCenter(), SystemClock::shared(),
                                  TimerScheduler::shared()};
     m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, services);

@@ -66,11 +66,7 @@ TEST(AlertSecondSource, TheRoutersOtherProviderConfirmsAPendingCrossing)
     store.setAlerts({above, out});
 
     std::vector<FiredAlert> fired;
-    PriceAlertCenter::Environment env;
-    env.store = &store;
-    env.settings = &settings;
-    env.clock = &clock;
-    env.fxSource = &fx;
+    PriceAlertCenter::Environment env{.store = store, .settings = settings, .clock = clock, .fxSource = fx};
     env.rates = FXRateSet::builtIn();
     env.secondOpinion = [&router](AssetID asset) { return router.quote(std::move(asset)); };
     env.announce = [&](const FiredAlert& f) { fired.push_back(f); };

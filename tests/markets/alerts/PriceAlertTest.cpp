@@ -304,11 +304,8 @@ struct CenterFixture {
         FXRateSet set = FXRateSet::builtIn();
         set.unitsPerUSD.insert(QStringLiteral("EUR"), 0.9);
         set.isApproximate = false;
-        PriceAlertCenter::Environment env;
-        env.store = &store;
-        env.settings = &settings;
-        env.clock = &clock;
-        env.fxSource = &fx;
+        PriceAlertCenter::Environment env{
+            .store = store, .settings = settings, .clock = clock, .fxSource = fx};
         env.rates = set;
         env.secondOpinion = [this](AssetID asset) -> Task<std::optional<double>> {
             asked.push_back(asset.symbol());

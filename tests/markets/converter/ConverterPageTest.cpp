@@ -104,11 +104,8 @@ protected:
         rates.asOf = QDateTime(QDate(2026, 10, 1), QTime(0, 0), Qt::UTC);
         rates.fetchedAt = rates.asOf;
         rates.source = QStringLiteral("Frankfurter");
-        ConverterEnvironment environment;
-        environment.settings = &settings;
-        environment.customCoins = &coins;
-        environment.clock = &clock;
-        environment.scheduler = &scheduler;
+        ConverterEnvironment environment{
+            .settings = settings, .customCoins = coins, .clock = clock, .scheduler = scheduler};
         model = std::make_unique<ConverterViewModel>(fx, pricing, ConverterViewModel::CoinSearch{}, *defaults,
                                                      rates, environment);
         model->setFromCurrency(fiat("EUR"));

@@ -26,11 +26,8 @@ protected:
     std::unique_ptr<ConverterViewModel> make(std::optional<FXRateSet> rates = FXRateSet{},
                                              ConverterViewModel::CoinSearch search = {})
     {
-        ConverterEnvironment environment;
-        environment.settings = &settings;
-        environment.customCoins = &coins;
-        environment.clock = &clock;
-        environment.scheduler = &scheduler;
+        ConverterEnvironment environment{
+            .settings = settings, .customCoins = coins, .clock = clock, .scheduler = scheduler};
         return std::make_unique<ConverterViewModel>(fx, pricing, std::move(search), *defaults,
                                                     std::move(rates), environment);
     }

@@ -307,21 +307,21 @@ protected:
     CoinPageTest()
     {
         makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
+        CryptoViewModel::Environment env{.settings = settings,
+                                         .center = &center,
+                                         .music = music,
+                                         .stocks = stocks,
+                                         .selection = selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();
         };
         env.runDetached = [](std::function<void()> work) { work(); };
-        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), &focus,
+        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), *store, focus,
                                                   std::nullopt, env);
     }
     CryptoHeroBand::Services services() { return {clock, scheduler, false, true}; }
+    CoinAlertLinks coinAlerts() { return {settings, alerts, {}, {}}; }
 
     MusicPlayerManager music;
     StockQuoteStore stocks;
@@ -335,14 +335,14 @@ TEST_F(CoinPageTest, SteppingWrapsAtBothEnds)
     showPrices({"A", "B", "C"});
     const auto& list = store->cryptos();
     ASSERT_EQ(list.size(), 3u);
-    CryptoDetailView page(list[2], *model, services());
+    CryptoDetailView page(list[2], *model, services(), coinAlerts());
     page.step(1);
     EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("A"));
-    CryptoDetailView first(list[0], *model, services());
+    CryptoDetailView first(list[0], *model, services(), coinAlerts());
     first.step(-1);
     EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("C"));
     // A coin no longer listed steps from the first place.
-    CryptoDetailView gone(test::makePrice(QStringLiteral("Z"), 1), *model, services());
+    CryptoDetailView gone(test::makePrice(QStringLiteral("Z"), 1), *model, services(), coinAlerts());
     EXPECT_EQ(gone.currentIndex(), 0);
     gone.step(1);
     EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("B"));
@@ -352,7 +352,7 @@ TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)
 {
     showPrices({"A", "B"});
     const CryptoPrice coin = store->cryptos()[0];
-    CryptoDetailView page(coin, *model, services());
+    CryptoDetailView page(coin, *model, services(), coinAlerts());
     page.resize(540, 160);
     page.show();
     CryptoHeroBand& band = *page.band();
@@ -399,7 +399,7 @@ TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)
 TEST_F(CoinPageTest, AssistiveToolsStepTheChartRange)
 {
     showPrices({"A"});
-    CryptoDetailView page(store->cryptos()[0], *model, services());
+    CryptoDetailView page(store->cryptos()[0], *model, services(), coinAlerts());
     page.resize(540, 160);
     page.show();
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(page.band()->chart());
@@ -440,7 +440,7 @@ TEST_F(CoinPageTest, ThePriceColumnIsOneHeading)
     showPrices({"BTC", "ZZZ"});
     for (const auto& [index, name] : std::vector<std::pair<int, QString>>{{0, QStringLiteral("Bitcoin, ")},
                                                                           {1, QStringLiteral("ZZZ, ")}}) {
-        CryptoDetailView page(store->cryptos()[size_t(index)], *model, services());
+        CryptoDetailView page(store->cryptos()[size_t(index)], *model, services(), coinAlerts());
         page.resize(540, 160);
         page.show();
         QAccessibleInterface* price = QAccessible::queryAccessibleInterface(page.band()->price());
@@ -457,7 +457,8 @@ TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
 {
     test::NotificationRecorder recorder(center);
     settings.trackedCryptoIds.set({});
-    CryptoEmptyListView view(*model, settings, scheduler, &center);
+    SettingsRouter router;
+    CryptoEmptyListView view(*model, settings, router, scheduler, &center);
     EXPECT_EQ(view.state(), CryptoEmptyListView::State::NoCoins);
     EXPECT_EQ(CryptoEmptyListView::state(true, true), CryptoEmptyListView::State::NoCoins);
     EXPECT_EQ(CryptoEmptyListView::state(false, true), CryptoEmptyListView::State::Unavailable);
@@ -471,7 +472,7 @@ TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
     model->expand();
     view.openCryptoSettings();
     EXPECT_EQ(model->presentation(), NotchPresentation::Collapsed);
-    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::Crypto);
+    EXPECT_EQ(router.pendingSection(), SettingsSection::Crypto);
     scheduler.advance(0.29);
     EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 0);
     scheduler.advance(0.02);

@@ -32,6 +32,14 @@ class CoinViewsTest : public ::testing::Test, public test::NotchModelsHarness {
 protected:
     CoinViewsTest() : model(makeViewModel(QStringLiteral("screen-0-0-1920x1080"))) {}
 
+    // A coin search that finds nothing.
+    static WatchlistSearchModel::Search noCoins()
+    {
+        return [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+            co_return QList<CoinSearchResult>{};
+        };
+    }
+
     std::unique_ptr<CompactCryptoView> makeCompact()
     {
         auto view = std::make_unique<CompactCryptoView>(
@@ -409,8 +417,10 @@ TEST_F(CoinViewsTest, DetailPageSheetTakesTheKeyboardOnlyWhenOpenedAndHandsItBac
     QWidget window;
     window.installEventFilter(&requests);
     window.resize(640, 240);
-    auto* page = new CryptoDetailView(store->cryptos()[0], *model, {clock, scheduler, false, true}, {},
-                                      CryptoWatchlistHost::Environment{settings, clock, scheduler}, &window);
+    auto* page = new CryptoDetailView(
+        store->cryptos()[0], *model, {clock, scheduler, false, true}, {settings, alerts, {}, {}}, {},
+        CryptoWatchlistHost::Environment{settings, clock, scheduler, focus, peers.customCoins, noCoins()},
+        &window);
     page->resize(640, 240);
     window.show();
     ASSERT_NE(page->watchlist(), nullptr);
@@ -451,8 +461,7 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
 
     int closed = 0;
     AddCoinSheet sheet(
-        settings, scheduler, [&closed] { ++closed; },
-        [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> { co_return QList<CoinSearchResult>{}; });
+        settings, focus, peers.customCoins, scheduler, [&closed] { ++closed; }, noCoins());
     sheet.resize(500, 300);
     sheet.show();
     EXPECT_EQ(sheet.panel()->listTexts().value(0), QStringLiteral("POPULAR"));
@@ -480,9 +489,7 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
 TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)
 {
     settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
-    WatchlistSettingsGroup group(
-        settings, &scheduler,
-        [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> { co_return QList<CoinSearchResult>{}; });
+    WatchlistSettingsGroup group(settings, focus, peers.customCoins, clock, scheduler, noCoins());
     group.resize(500, 600);
     group.show();
     EXPECT_EQ(group.list()->count(), 3);

@@ -1,6 +1,9 @@
 #include "markets/alerts/PriceAlertStore.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
+#include "markets/data/CustomCoinStore.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -84,8 +87,17 @@ TEST(FinancePageWatchlist, TheRealWatchlistDimsWithTheCryptoSwitch)
     SettingsManager settings{*defaults, center};
     PriceAlertStore alerts{*defaults};
     SettingsRouter router;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    WatchlistFocusRequest focus;
+    CustomCoinStore coins{*defaults};
     CryptoSettingsContent::Parts parts;
-    parts.watchlist = [&settings] { return new WatchlistSettingsGroup(settings, nullptr, {}, nullptr); };
+    parts.watchlist = [&] {
+        return new WatchlistSettingsGroup(settings, focus, coins, clock, scheduler,
+                                          [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+                                              co_return QList<CoinSearchResult>{};
+                                          });
+    };
     CryptoSettingsContent page(settings, alerts, router, std::move(parts));
     page.show();
     for (const bool on : {false, true, false}) {

@@ -29,20 +29,18 @@ protected:
     CryptoViewModel& makeModel(std::optional<QString> screen = QStringLiteral("screen-0-0-1920x1080"),
                                std::optional<CryptoChartDiskCache> disk = std::nullopt)
     {
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
+        CryptoViewModel::Environment env{.settings = settings,
+                                         .center = &center,
+                                         .music = music,
+                                         .stocks = stocks,
+                                         .selection = selection};
         env.runInBackground = [this](std::function<void()> work, std::function<void()> then) {
             ++backgroundRuns;
             work();
             then();
         };
         env.runDetached = [](std::function<void()> work) { work(); };
-        model =
-            std::make_unique<CryptoViewModel>(std::move(screen), store.get(), &focus, std::move(disk), env);
+        model = std::make_unique<CryptoViewModel>(std::move(screen), *store, focus, std::move(disk), env);
         model->chartRetry().unitRandom = [] { return 1.0; };
         return *model;
     }
@@ -254,10 +252,9 @@ TEST_F(ViewModelTest, CoinSelectionAndFocusRequests)
     EXPECT_FALSE(model->takeFocusRequest());
 
     // A request made before a view model exists is not replayed.
-    CryptoViewModel::Environment env;
-    env.settings = &settings;
-    env.center = &center;
-    CryptoViewModel later(std::nullopt, store.get(), &focus, std::nullopt, env);
+    CryptoViewModel later(
+        std::nullopt, *store, focus, std::nullopt,
+        {.settings = settings, .center = &center, .music = music, .stocks = stocks, .selection = selection});
     EXPECT_FALSE(later.takeFocusRequest());
 
     // Reloading follows the selected coin, or falls back to the first.

@@ -72,6 +72,7 @@ protected:
         env.scheduler = &scheduler;
         env.stockSearch = [this](QString query) { return router->search(std::move(query)); };
         env.coinSearch = [this](QString query) { return coins.search(std::move(query)); };
+        env.focus = &peers.focus;
         env.customCoins = &customCoins;
         env.changed = [this] { ++changes; };
         env.close = [this] { ++closes; };
@@ -323,9 +324,20 @@ class MarketsPageTest : public MarketsTest {
 protected:
     std::unique_ptr<MarketsPageView> makePage(bool reduceMotion = true)
     {
-        MarketsPageView::Environment env{
-            *model, *stocks, settings, *selection, {clock, scheduler, reduceMotion, true}, scheduler, nullptr,
-            {},     {},      {},       {}};
+        MarketsPageView::Environment env{*model,
+                                         *stocks,
+                                         settings,
+                                         *selection,
+                                         peers.focus,
+                                         customCoins,
+                                         {settings, alerts, {}, {}},
+                                         {clock, scheduler, reduceMotion, true},
+                                         scheduler,
+                                         nullptr,
+                                         {},
+                                         {},
+                                         {},
+                                         {}};
         env.prefetch = [this](const std::vector<CryptoPrice>& coinItems, const QStringList& symbols,
                               const ChartTaskHandle&) {
             QStringList touched;

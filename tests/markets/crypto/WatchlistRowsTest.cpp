@@ -1,11 +1,13 @@
 #include "common/FrameTween.h"
 #include "common/Palette.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 #include "markets/crypto/ui/WatchlistCoinRow.h"
 #include "markets/crypto/ui/WatchlistReorderList.h"
 #include "markets/crypto/ui/WatchlistRowMotion.h"
 #include "markets/crypto/ui/WatchlistSearchRow.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
+#include "markets/data/CustomCoinStore.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
@@ -156,6 +158,8 @@ struct WatchlistGroup : ::testing::Test {
     SettingsManager settings{*defaults, center};
     ManualClock clock;
     ManualScheduler scheduler{clock};
+    WatchlistFocusRequest focus;
+    CustomCoinStore coins{*defaults};
     bool reduceMotion = false;
     std::unique_ptr<WatchlistSettingsGroup> group;
 
@@ -163,7 +167,8 @@ struct WatchlistGroup : ::testing::Test {
     {
         settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
         group = std::make_unique<WatchlistSettingsGroup>(
-            settings, &scheduler, [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+            settings, focus, coins, clock, scheduler,
+            [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                 co_return QList<CoinSearchResult>{};
             });
         group->list()->setMotion(clock, scheduler, [this] { return reduceMotion; });
@@ -526,7 +531,9 @@ TEST(WatchlistSearchReturn, AddsTheHighlightedHitOnly)
                                        coin(QStringLiteral("DOGE"), QStringLiteral("Dogecoin")),
                                        coin(QStringLiteral("PEPE"), QStringLiteral("Pepe"))};
     bool failing = false;
-    WatchlistSettingsGroup group(settings, &scheduler,
+    WatchlistFocusRequest focus;
+    CustomCoinStore coins{*defaults};
+    WatchlistSettingsGroup group(settings, focus, coins, clock, scheduler,
                                  [&](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                                      if (failing)
                                          co_return unexpected(FetchError::network(99));

@@ -120,7 +120,7 @@ protected:
     };
 
     SearchModelTest()
-        : model(&scheduler, [this](QString query) -> Task<Result> {
+        : model(scheduler, [this](QString query) -> Task<Result> {
               Call* call = &calls.emplace_back(Call{query, {}});
               std::function<void(std::function<void(Result)>)> start =
                   [call](std::function<void(Result)> done) { call->answer = std::move(done); };

@@ -1,31 +1,18 @@
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 
-#include "markets/alerts/AlertNotifier.h"
-#include "markets/alerts/PriceAlertCenter.h"
-#include "markets/alerts/PriceAlertStore.h"
+#include "markets/MarketServices.h"
 #include "markets/alerts/ui/AlertsSettingsContent.h"
-#include "markets/data/MarketDataRouter.h"
-#include "platform/Clock.h"
-#include "settings/SettingsManager.h"
 
 namespace lumrik {
 
-QWidget* AlertsSettingsPage::make(QWidget* parent)
+QWidget* AlertsSettingsPage::make(QWidget* parent, const MarketServices& markets)
 {
-    AlertsSettingsContent::Services services{
-        PriceAlertStore::shared(),
-        SettingsManager::shared(),
-        SystemClock::shared(),
-        &PriceAlertCenter::shared(),
-        [](std::function<void(bool)> done) {
-            AlertNotifier::shared().authorizationStatus(
-                [done = std::move(done)](AlertNotifier::Authorization a) {
-                    done(a == AlertNotifier::Authorization::authorized);
-                });
-        },
-        [](QStringList coins, QString currency) {
-            return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));
-        }};
+    AlertsSettingsContent::Services services{markets.alerts,
+                                             markets.settings,
+                                             markets.clock,
+                                             &markets.alertCenter(),
+                                             markets.notificationsAvailable,
+                                             markets.fetchPrices};
     return new AlertsSettingsContent(services, parent);
 }
 

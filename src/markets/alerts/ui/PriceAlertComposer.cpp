@@ -10,6 +10,8 @@
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 
+#include <QPointer>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -576,6 +578,16 @@ void PriceAlertComposer::deleteAlert(const QString& id)
 void PriceAlertComposer::setNotificationsOff(bool off)
 {
     m_offNote->setVisible(off);
+}
+
+void PriceAlertComposer::followNotifications(const std::function<void(std::function<void(bool)>)>& available)
+{
+    if (!available)
+        return;
+    available([composer = QPointer<PriceAlertComposer>(this)](bool on) {
+        if (composer)
+            composer->setNotificationsOff(!on);
+    });
 }
 
 bool PriceAlertComposer::showsNotificationsOff() const

@@ -68,6 +68,8 @@ public:
     void close();
     // With no notification service the card says that alerts show under the notch only.
     void setNotificationsOff(bool off);
+    // Asks available (when given) whether desktop notifications can be shown; the note shows when not.
+    void followNotifications(const std::function<void(std::function<void(bool)>)>& available);
 
     PriceAlert::Direction direction() const { return m_direction; }
     bool repeats() const { return m_repeats; }

@@ -130,10 +130,9 @@ SettingsMenuPicker* ConverterSettingsContent::toMenu() const
     return m_pair->findChild<SettingsMenuPicker*>(QStringLiteral("converterTo"));
 }
 
-QWidget* ConverterSettingsPage::make(QWidget* parent)
+QWidget* ConverterSettingsPage::make(QWidget* parent, SettingsManager& settings)
 {
-    return new ConverterSettingsContent(SettingsManager::shared(), ConverterSettingsOptions::fiatOptions(),
-                                        parent);
+    return new ConverterSettingsContent(settings, ConverterSettingsOptions::fiatOptions(), parent);
 }
 
 } // namespace lumrik

@@ -49,7 +49,7 @@ private:
 };
 
 namespace ConverterSettingsPage {
-QWidget* make(QWidget* parent);
+QWidget* make(QWidget* parent, SettingsManager& settings);
 }
 
 } // namespace lumrik

@@ -9,10 +9,12 @@
 
 namespace lumrik {
 
-AddCoinSheet::AddCoinSheet(SettingsManager& settings, Scheduler& scheduler, std::function<void()> onClose,
+AddCoinSheet::AddCoinSheet(SettingsManager& settings, WatchlistFocusRequest& focus,
+                           CustomCoinStore& customCoins, Scheduler& scheduler, std::function<void()> onClose,
                            WatchlistSearchModel::Search search, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_onClose(std::move(onClose)),
-      m_search(std::make_unique<WatchlistSearchModel>(&scheduler, std::move(search))),
+    : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins),
+      m_onClose(std::move(onClose)),
+      m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
       m_panel(new NotchSearchPanel(tr("Add coin"), tr("Search coins"), this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -109,7 +111,7 @@ void AddCoinSheet::add(const CoinSearchResult& coin)
 {
     if (m_settings.trackedCryptoIds().contains(coin.id))
         return;
-    if (!addToWatchlist(coin.id, coin.name, coin.symbol, m_settings))
+    if (!addToWatchlist(coin.id, coin.name, coin.symbol, m_settings, m_focus, m_customCoins))
         return;
     m_search->cancel();
     if (m_onClose)

@@ -13,7 +13,9 @@
 namespace lumrik {
 
 class NotchSearchPanel;
+class CustomCoinStore;
 class SettingsManager;
+class WatchlistFocusRequest;
 
 // The panel the crypto page lays over itself to add a coin: the popular coins while the query is empty,
 // local matches while the remote search has nothing to offer, else its first eight hits. A click on a
@@ -24,8 +26,9 @@ class AddCoinSheet : public QWidget {
 public:
     static constexpr int kMaxRows = 8;
 
-    AddCoinSheet(SettingsManager& settings, Scheduler& scheduler, std::function<void()> onClose,
-                 WatchlistSearchModel::Search search = {}, QWidget* parent = nullptr);
+    AddCoinSheet(SettingsManager& settings, WatchlistFocusRequest& focus, CustomCoinStore& customCoins,
+                 Scheduler& scheduler, std::function<void()> onClose, WatchlistSearchModel::Search search,
+                 QWidget* parent = nullptr);
     ~AddCoinSheet() override;
 
     // The built-in coins not yet watched whose symbol begins with the query, then those whose name
@@ -48,6 +51,8 @@ private:
     void rebuild();
 
     SettingsManager& m_settings;
+    WatchlistFocusRequest& m_focus;
+    CustomCoinStore& m_customCoins;
     std::function<void()> m_onClose;
     std::unique_ptr<WatchlistSearchModel> m_search;
     NotchSearchPanel* m_panel;

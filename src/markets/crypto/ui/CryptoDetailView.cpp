@@ -18,13 +18,13 @@ constexpr int kInsetY = 10;
 } // namespace
 
 CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel,
-                                   CryptoHeroBand::Services services,
+                                   CryptoHeroBand::Services services, CoinAlertLinks alerts,
                                    std::function<void(bool)> isHoveringList,
                                    std::optional<CryptoWatchlistHost::Environment> watchlist, QWidget* parent)
     : QWidget(parent), m_crypto(crypto), m_viewModel(viewModel), m_isHoveringList(std::move(isHoveringList)),
       m_band(new CryptoHeroBand(
-          crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this)),
-      m_clock(services.clock), m_motion(services)
+          crypto, viewModel, m_scrub, services, alerts.alerts, [this](int by) { step(by); }, this)),
+      m_clock(services.clock), m_motion(services), m_alerts(std::move(alerts))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_band, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
@@ -85,26 +85,13 @@ void CryptoDetailView::openAlertComposer()
 {
     if (m_composer)
         return;
-    SettingsManager& settings = SettingsManager::shared();
     const QString currency =
-        m_crypto.quoteCurrency.isEmpty() ? settings.cryptoCurrency() : m_crypto.quoteCurrency;
-    PriceAlertComposer::Services services{
-        PriceAlertStore::shared(),
-        settings,
-        m_clock,
-        [](const PriceAlert& alert) -> std::optional<double> {
-            const auto price = PriceAlertCenter::shared().currentPrice(alert);
-            return price ? std::optional<double>(price->price) : std::nullopt;
-        },
-        &m_motion.clock,
-        &m_motion.scheduler,
-        m_motion.reduceMotion};
+        m_crypto.quoteCurrency.isEmpty() ? m_alerts.settings.cryptoCurrency() : m_crypto.quoteCurrency;
+    PriceAlertComposer::Services services{m_alerts.alerts,       m_alerts.settings, m_clock,
+                                          m_alerts.currentPrice, &m_motion.clock,   &m_motion.scheduler,
+                                          m_motion.reduceMotion};
     m_composer = PriceAlertComposer::openOver(this, m_band, m_crypto, currency, services);
-    QPointer<PriceAlertComposer> composer = m_composer;
-    AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {
-        if (composer)
-            composer->setNotificationsOff(status == AlertNotifier::Authorization::none);
-    });
+    m_composer->followNotifications(m_alerts.notificationsAvailable);
 }
 
 void CryptoDetailView::resizeEvent(QResizeEvent* event)

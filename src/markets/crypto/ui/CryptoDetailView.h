@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markets/alerts/CoinAlertLinks.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
@@ -27,7 +28,7 @@ class CryptoDetailView : public QWidget {
     Q_OBJECT
 public:
     CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel, CryptoHeroBand::Services services,
-                     std::function<void(bool)> isHoveringList = {},
+                     CoinAlertLinks alerts, std::function<void(bool)> isHoveringList = {},
                      std::optional<CryptoWatchlistHost::Environment> watchlist = std::nullopt,
                      QWidget* parent = nullptr);
     ~CryptoDetailView() override;
@@ -60,6 +61,7 @@ private:
     CryptoWatchlistHost* m_watchlist = nullptr;
     const Clock& m_clock;
     CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
+    CoinAlertLinks m_alerts;
     QPointer<PriceAlertComposer> m_composer;
 };
 

@@ -16,8 +16,9 @@
 namespace lumrik {
 
 CryptoEmptyListView::CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings,
-                                         Scheduler& scheduler, NotificationCenter* center, QWidget* parent)
-    : QWidget(parent), m_viewModel(viewModel), m_settings(settings), m_scheduler(scheduler),
+                                         SettingsRouter& router, Scheduler& scheduler,
+                                         NotificationCenter* center, QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_settings(settings), m_router(router), m_scheduler(scheduler),
       m_center(center ? center : &NotificationCenter::defaultCenter()),
       m_add(new QPushButton(tr("Add coins"), this)), m_spinner(new ChartLoadingIndicator(scheduler, this))
 {
@@ -71,7 +72,7 @@ QString CryptoEmptyListView::detail() const
 void CryptoEmptyListView::openCryptoSettings()
 {
     m_viewModel.collapse();
-    SettingsRouter::shared().setPendingSection(SettingsSection::Crypto);
+    m_router.setPendingSection(SettingsSection::Crypto);
     NotificationCenter* center = m_center;
     // Not tied to this view: closing the notch removes it before the settings open.
     m_scheduler.schedule(kOpenSettingsDelay, [center] { center->post(AppNotifications::openSettings()); });

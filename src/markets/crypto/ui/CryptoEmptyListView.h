@@ -12,6 +12,7 @@ namespace lumrik {
 class CryptoViewModel;
 class NotificationCenter;
 class SettingsManager;
+class SettingsRouter;
 class ChartLoadingIndicator;
 
 // The crypto page while no coin can be shown. It says why (no coins on the watchlist, prices
@@ -23,8 +24,10 @@ public:
     enum class State { NoCoins, Unavailable, Loading };
     static constexpr double kOpenSettingsDelay = 0.3;
 
-    CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings, Scheduler& scheduler,
-                        NotificationCenter* center = nullptr, QWidget* parent = nullptr);
+    // router: where "Add coins" leaves the crypto section for the settings window to open.
+    CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings, SettingsRouter& router,
+                        Scheduler& scheduler, NotificationCenter* center = nullptr,
+                        QWidget* parent = nullptr);
     ~CryptoEmptyListView() override;
 
     static State state(bool watchlistEmpty, bool pricesUnavailable);
@@ -43,6 +46,7 @@ private:
 
     CryptoViewModel& m_viewModel;
     SettingsManager& m_settings;
+    SettingsRouter& m_router;
     Scheduler& m_scheduler;
     NotificationCenter* m_center;
     State m_state = State::Loading;

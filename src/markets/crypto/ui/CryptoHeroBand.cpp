@@ -106,7 +106,8 @@ void ChartLoadingIndicator::paintEvent(QPaintEvent*)
 // Band ------------------------------------------------------------------------------------------------
 
 CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, ChartScrubState& scrub,
-                               Services services, std::function<void(int)> onStep, QWidget* parent)
+                               Services services, PriceAlertStore& alerts, std::function<void(int)> onStep,
+                               QWidget* parent)
     : QWidget(parent), m_crypto(std::move(crypto)), m_viewModel(viewModel), m_scrub(scrub),
       m_services(services), m_onStep(std::move(onStep)), m_column(new HoverArea(this)),
       m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, this)),
@@ -121,7 +122,7 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
       m_next(new CoinStepButton(
           false, tr("Next coin"), services.clock, services.scheduler, [this] { m_onStep(1); }, this)),
       m_bell(new PriceAlertBellButton(
-          PriceAlertStore::shared(), m_crypto.coinId, [this] { Q_EMIT alertRequested(); }, this)),
+          alerts, m_crypto.coinId, [this] { Q_EMIT alertRequested(); }, this)),
       m_columnHover(services.clock, services.scheduler, 0, [this] { applyColumnHover(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);

@@ -24,6 +24,7 @@ class CryptoHeroChart;
 class CryptoHeroPrice;
 class CryptoViewModel;
 class PriceAlertBellButton;
+class PriceAlertStore;
 class StalePriceAgeView;
 class TimeRangeSelector;
 
@@ -77,8 +78,9 @@ public:
         bool colorsPriceChanges = true;
     };
 
+    // alerts: the coin alerts the bell shows.
     CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, ChartScrubState& scrub, Services services,
-                   std::function<void(int)> onStep, QWidget* parent = nullptr);
+                   PriceAlertStore& alerts, std::function<void(int)> onStep, QWidget* parent = nullptr);
     ~CryptoHeroBand() override;
 
     void setCrypto(CryptoPrice crypto);

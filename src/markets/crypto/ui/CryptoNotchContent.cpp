@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/CryptoNotchContent.h"
 
+#include "markets/alerts/PriceAlertCenter.h"
 #include "markets/crypto/ChartTask.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -35,43 +36,58 @@ std::function<void(bool)> hoveringList(NotchPageStack& stack)
     return [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; };
 }
 
-QWidget* makeEmptyList(NotchPageStack& stack)
+QWidget* makeEmptyList(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     return new CryptoEmptyListView(CryptoViewModel::of(stack.viewModel()), services.settings,
-                                   services.scheduler);
+                                   markets.settingsRouter, services.scheduler);
 }
 
-QWidget* makeDetail(NotchPageStack& stack)
+CoinAlertLinks coinAlerts(const MarketServices& markets, SettingsManager& settings)
+{
+    const auto currentPrice = [center =
+                                   markets.alertCenter](const PriceAlert& alert) -> std::optional<double> {
+        const auto price = center().currentPrice(alert);
+        return price ? std::optional<double>(price->price) : std::nullopt;
+    };
+    return {settings, markets.alerts, currentPrice, markets.notificationsAvailable};
+}
+
+QWidget* makeDetail(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     if (const auto price = shownPrice(CryptoViewModel::of(stack.viewModel()))) {
         const CryptoHeroBand::Services band{services.clock, services.scheduler, stack.reduceMotion(),
                                             services.settings.cryptoShowChange()};
-        return new CryptoDetailView(*price, CryptoViewModel::of(stack.viewModel()), band, hoveringList(stack),
+        return new CryptoDetailView(*price, CryptoViewModel::of(stack.viewModel()), band,
+                                    coinAlerts(markets, services.settings), hoveringList(stack),
                                     CryptoWatchlistHost::Environment{services.settings, services.clock,
-                                                                     services.scheduler,
+                                                                     services.scheduler, markets.focus,
+                                                                     markets.customCoins, markets.coinSearch,
                                                                      stack.stripInteractionSink()});
     }
-    return makeEmptyList(stack);
+    return makeEmptyList(stack, markets);
 }
 
-QWidget* makeMarkets(NotchPageStack& stack)
+QWidget* makeMarkets(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
     return new MarketsPageView(MarketsPageView::Environment{
         CryptoViewModel::of(stack.viewModel()),
-        stocks ? *stocks : StockQuoteStore::shared(),
+        stocks ? *stocks : markets.stocks,
         services.settings,
-        MarketsSelection::shared(),
+        markets.selection,
+        markets.focus,
+        markets.customCoins,
+        coinAlerts(markets, services.settings),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()},
         services.scheduler,
         stack.stripInteractionSink(),
         hoveringList(stack),
         {},
         {},
-        {}});
+        markets.coinSearch});
 }
 
 QWidget* makeLabel(NotchPageStack& stack)
@@ -147,12 +163,19 @@ QString chartTaskID(const QString& coinId, TimeRange range, const QString& curre
     return coinId + QLatin1Char('-') + TimeRanges::rawValue(range) + QLatin1Char('-') + currencyCode;
 }
 
-void registerContent()
+void registerContent(MarketServicesSource markets)
 {
     NotchContentRegistry::addPage(OpenPageKind::CryptoDetail,
-                                  {&makeDetail, {}, {}, &detailWorkID, &startDetailWork});
-    NotchContentRegistry::addPage(OpenPageKind::CryptoEmptyList, {&makeEmptyList});
-    NotchContentRegistry::addPage(OpenPageKind::Markets, {&makeMarkets});
+                                  {[markets](NotchPageStack& stack) { return makeDetail(stack, markets()); },
+                                   {},
+                                   {},
+                                   &detailWorkID,
+                                   &startDetailWork});
+    NotchContentRegistry::addPage(OpenPageKind::CryptoEmptyList, {[markets](NotchPageStack& stack) {
+                                      return makeEmptyList(stack, markets());
+                                  }});
+    NotchContentRegistry::addPage(
+        OpenPageKind::Markets, {[markets](NotchPageStack& stack) { return makeMarkets(stack, markets()); }});
     NotchContentRegistry::addLabel(ClosedLabelContent::Crypto, {&makeLabel, &updateLabel});
     NotchContentRegistry::addFollower(QStringLiteral("markets"), &MarketsNotchFollower::make);
     NotchContentRegistry::addSubject(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markets/MarketServices.h"
 #include "markets/data/ChartRecords.h"
 
 #include <QString>
@@ -10,8 +11,8 @@ namespace lumrik {
 // the closed coin label, the coin the crypto page is about, and the detail's chart load while it shows.
 namespace CryptoNotchContent {
 
-// Registers them with NotchContentRegistry.
-void registerContent();
+// Registers them with NotchContentRegistry, over the market services.
+void registerContent(MarketServicesSource markets);
 
 // The identity of the coin detail's chart load: coin, range and currency joined with hyphens
 // ("BTC-1W-EUR"); a change restarts the load.

@@ -1,7 +1,7 @@
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 
+#include "markets/MarketServices.h"
 #include "markets/alerts/PriceAlertStore.h"
-#include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "markets/data/MarketEndpoints.h"
 #include "markets/stocks/ui/StocksSettingsContent.h"
@@ -204,20 +204,21 @@ CryptoSettingsContent::CryptoSettingsContent(SettingsManager& settings, PriceAle
     layout->addStretch();
 }
 
-QWidget* CryptoSettingsPage::make(QWidget* parent)
+QWidget* CryptoSettingsPage::make(QWidget* parent, const MarketServices& markets)
 {
-    SettingsManager& settings = SettingsManager::shared();
     CryptoSettingsContent::Parts parts;
-    parts.watchlist = [&settings] {
-        auto* group = new WatchlistSettingsGroup(settings, nullptr, {}, nullptr);
-        group->setPrices([] { return CryptoPriceStore::shared().cryptos(); });
+    parts.watchlist = [&markets] {
+        auto* group =
+            new WatchlistSettingsGroup(markets.settings, markets.focus, markets.customCoins, markets.clock,
+                                       markets.scheduler, markets.coinSearch, nullptr);
+        group->setPrices(markets.currentPrices);
         return group;
     };
-    parts.stocks = [&settings] {
-        return new StocksSettingsContent(StocksSettingsContent::sharedServices(settings), nullptr);
+    parts.stocks = [&markets] {
+        return new StocksSettingsContent(StocksSettingsContent::servicesOver(markets), nullptr);
     };
     parts.relayConfigured = !MarketEndpoints::fromEnvironment().relay.isEmpty();
-    return new CryptoSettingsContent(settings, PriceAlertStore::shared(), SettingsRouter::shared(),
+    return new CryptoSettingsContent(markets.settings, markets.alerts, markets.settingsRouter,
                                      std::move(parts), parent);
 }
 

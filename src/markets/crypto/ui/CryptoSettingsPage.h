@@ -8,6 +8,8 @@
 
 namespace lumrik {
 
+struct MarketServices;
+
 class PriceAlertStore;
 class SettingsGroup;
 class SettingsManager;
@@ -58,9 +60,9 @@ private:
     Observer m_alertsWatch;
 };
 
-// Over the shared store, alerts and router; registered with SettingsPages::add.
+// Over the market services (which outlive the page); registered with SettingsPages::add.
 namespace CryptoSettingsPage {
-QWidget* make(QWidget* parent);
+QWidget* make(QWidget* parent, const MarketServices& markets);
 }
 
 } // namespace lumrik

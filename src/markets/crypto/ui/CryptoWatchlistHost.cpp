@@ -48,9 +48,7 @@ CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment
          {}},
         std::move(actions), [this] { openSheet(); }, this);
     m_observer.follow([this] { refresh(); });
-    WatchlistFocusRequest& focus =
-        m_environment.focus ? *m_environment.focus : WatchlistFocusRequest::shared();
-    m_focusObserver.follow([this, request = &focus] {
+    m_focusObserver.follow([this, request = &m_environment.focus] {
         request->serial();
         QTimer::singleShot(0, this, [this] { m_viewModel.takeFocusRequest(); });
     });
@@ -84,7 +82,8 @@ void CryptoWatchlistHost::openSheet()
     if (m_sheet)
         return;
     m_sheet = new AddCoinSheet(
-        m_environment.settings, m_environment.scheduler, [this] { closeSheet(); }, {}, this);
+        m_environment.settings, m_environment.focus, m_environment.customCoins, m_environment.scheduler,
+        [this] { closeSheet(); }, m_environment.search, this);
     layoutChildren();
     m_sheet->show();
     m_sheet->raise();

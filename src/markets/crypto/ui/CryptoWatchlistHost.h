@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markets/crypto/WatchlistSearchModel.h"
 #include "platform/Observation.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@ class AddCoinSheet;
 class Clock;
 class CoinStripView;
 class CryptoViewModel;
+class CustomCoinStore;
 class Scheduler;
 class SettingsManager;
 class StripInteractionSink;
@@ -29,8 +31,10 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;
+        WatchlistFocusRequest& focus;
+        CustomCoinStore& customCoins;
+        WatchlistSearchModel::Search search; // the add sheet's coin search
         StripInteractionSink* sink = nullptr;
-        WatchlistFocusRequest* focus = nullptr; // nothing: the shared request
     };
 
     CryptoWatchlistHost(CryptoViewModel& viewModel, Environment environment, QWidget* parent = nullptr);

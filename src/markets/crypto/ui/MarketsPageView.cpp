@@ -118,7 +118,8 @@ void MarketsPageView::refresh()
     } else if (m_selected) {
         if (!m_coinBand) {
             m_coinBand = new CryptoHeroBand(
-                *m_selected, model, m_scrub, m_env.band, [this](int offset) { step(offset); }, this);
+                *m_selected, model, m_scrub, m_env.band, m_env.coinAlerts.alerts,
+                [this](int offset) { step(offset); }, this);
             connect(m_coinBand, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
         } else {
             m_coinBand->setCrypto(*m_selected);
@@ -271,6 +272,8 @@ void MarketsPageView::setAddPresented(bool presented)
         search.scheduler = &m_env.scheduler;
         search.stockSearch = m_env.stockSearch;
         search.coinSearch = m_env.coinSearch;
+        search.focus = &m_env.focus;
+        search.customCoins = &m_env.customCoins;
         m_sheet = new AddMarketSheet(
             std::move(search), [this] { setAddPresented(false); }, this);
         m_sheet->setGeometry(sheetRect().toRect());
@@ -386,22 +389,14 @@ void MarketsPageView::openAlertComposer()
                         m_stockBand);
         return;
     }
-    PriceAlertComposer::Services services{
-        PriceAlertStore::shared(), settings, m_env.band.clock,
-        [](const PriceAlert& alert) -> std::optional<double> {
-            const auto price = PriceAlertCenter::shared().currentPrice(alert);
-            return price ? std::optional<double>(price->price) : std::nullopt;
-        }};
+    PriceAlertComposer::Services services{m_env.coinAlerts.alerts, m_env.coinAlerts.settings,
+                                          m_env.band.clock, m_env.coinAlerts.currentPrice};
     const QPointer<QWidget> band = m_coinBand;
     presentComposer(new PriceAlertComposer(
                         *m_selected, m_env.viewModel.store().displayCurrencyCode(), services,
                         [this, band] { dismissComposer(band); }, this),
                     m_coinBand);
-    QPointer<PriceAlertComposer> composer = m_composer;
-    AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {
-        if (composer)
-            composer->setNotificationsOff(status == AlertNotifier::Authorization::none);
-    });
+    m_composer->followNotifications(m_env.coinAlerts.notificationsAvailable);
 }
 
 QRectF MarketsPageView::contentRect() const

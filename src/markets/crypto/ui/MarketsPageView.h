@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markets/alerts/CoinAlertLinks.h"
 #include "markets/crypto/AddMarketSearch.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/ChartTask.h"
@@ -25,12 +26,14 @@ namespace lumrik {
 class AddMarketSheet;
 class CoinStripView;
 class CryptoViewModel;
+class CustomCoinStore;
 class PriceAlertBellButton;
 class PriceAlertComposer;
 class SettingsManager;
 class StockHeroBand;
 class StockQuoteStore;
 class StripInteractionSink;
+class WatchlistFocusRequest;
 
 // The open notch's markets page: the user's coins and stocks on one shelf. The selected item's band (the
 // stock band for a stock with a held quote, else the coin band) above the strip of every shelf item; the
@@ -49,6 +52,9 @@ public:
         StockQuoteStore& stocks;
         SettingsManager& settings;
         MarketsSelection& selection;
+        WatchlistFocusRequest& focus; // what the add sheet raises for a new coin
+        CustomCoinStore& customCoins; // where the add sheet keeps a token's name
+        CoinAlertLinks coinAlerts;    // what the coin alert composer reads
         CryptoHeroBand::Services band;
         Scheduler& scheduler; // the search pauses and the task starts
         StripInteractionSink* sink = nullptr;
@@ -57,7 +63,7 @@ public:
         // model's and the stock store's.
         std::function<void(const std::vector<CryptoPrice>&, const QStringList&, const ChartTaskHandle&)>
             prefetch;
-        // The searches of the add-market sheet (nothing: the stock store's source and the market router).
+        // The searches of the add-market sheet (no stock search: the stock store's source).
         AddMarketSearch::StockSearch stockSearch;
         AddMarketSearch::CoinSearch coinSearch;
     };

@@ -30,11 +30,12 @@ class WatchlistReorderList : public QListWidget {
 public:
     using PriceOf = std::function<std::optional<CryptoPrice>(const QString& id)>;
 
-    explicit WatchlistReorderList(QWidget* parent = nullptr);
+    // Its rows move on the clock and frames given, reduced as the desktop asks, until setMotion().
+    WatchlistReorderList(Clock& clock, Scheduler& frames, QWidget* parent = nullptr);
     ~WatchlistReorderList() override;
 
     // Where the rows' motion takes its time and frames, and whether motion is reduced (asked whenever
-    // something starts to move); by default the system clock, Qt timers and the desktop's setting.
+    // something starts to move).
     void setMotion(Clock& clock, Scheduler& frames, std::function<bool()> reduceMotion);
     const WatchlistRowMotion& motion() const { return *m_motion; }
 

@@ -36,11 +36,13 @@ QLabel* plainText(const QString& text, QWidget* parent, qreal size = 12, QFont::
 
 } // namespace
 
-WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Scheduler* scheduler,
-                                               WatchlistSearchModel::Search search, QWidget* parent)
-    : QWidget(parent), m_settings(settings),
+WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, WatchlistFocusRequest& focus,
+                                               CustomCoinStore& customCoins, Clock& clock,
+                                               Scheduler& scheduler, WatchlistSearchModel::Search search,
+                                               QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_count(plainText({}, this)), m_list(new WatchlistReorderList(this)),
+      m_count(plainText({}, this)), m_list(new WatchlistReorderList(clock, scheduler, this)),
       m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
       m_field(new SettingsTextField(tr("Add coin"), tr("Add coin by name or symbol"), false, false, {}, {},
                                     this)),
@@ -273,7 +275,7 @@ void WatchlistSettingsGroup::refreshOffers()
 
 void WatchlistSettingsGroup::add(const CoinSearchResult& coin)
 {
-    if (!addToWatchlist(coin.id, coin.name, coin.symbol, m_settings))
+    if (!addToWatchlist(coin.id, coin.name, coin.symbol, m_settings, m_focus, m_customCoins))
         return;
     m_field->clear();
 }

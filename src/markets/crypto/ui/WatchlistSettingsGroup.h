@@ -20,7 +20,10 @@ class QVBoxLayout;
 
 namespace lumrik {
 
+class Clock;
+class CustomCoinStore;
 class SettingsManager;
+class WatchlistFocusRequest;
 class WatchlistSearchRow;
 
 // The watchlist section of the settings window's crypto page: the count against the limit of 30, the
@@ -34,8 +37,10 @@ public:
     static constexpr int kShownResults = 8;
     static constexpr int kPopular = 6;
 
-    WatchlistSettingsGroup(SettingsManager& settings, Scheduler* scheduler = nullptr,
-                           WatchlistSearchModel::Search search = {}, QWidget* parent = nullptr);
+    // clock and scheduler: the list's motion and the search's pause.
+    WatchlistSettingsGroup(SettingsManager& settings, WatchlistFocusRequest& focus,
+                           CustomCoinStore& customCoins, Clock& clock, Scheduler& scheduler,
+                           WatchlistSearchModel::Search search, QWidget* parent = nullptr);
     ~WatchlistSettingsGroup() override;
 
     // "n of 30", n capped at 30.
@@ -71,6 +76,8 @@ private:
     void refreshOffers();
 
     SettingsManager& m_settings;
+    WatchlistFocusRequest& m_focus;
+    CustomCoinStore& m_customCoins;
     std::unique_ptr<WatchlistSearchModel> m_search;
     std::optional<QString> m_selection;
     QLabel* m_count;

@@ -11,26 +11,21 @@ namespace lumrik::StocksNotchContent {
 
 namespace {
 
-// The notch's stock quote store (none in its slots: the shared one).
-StockQuoteStore& stocks(const NotchFeatureModels& features)
-{
-    StockQuoteStore* store = features.find<StockQuoteStore>();
-    return store ? *store : StockQuoteStore::shared();
-}
-
-QWidget* makePage(NotchPageStack& stack)
+QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
 {
     const auto& services = stack.services();
+    StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
     return new StocksPageView(
-        stocks(services.features), services.settings, CryptoViewModel::of(stack.viewModel()),
+        stocks ? *stocks : markets().stocks, services.settings, CryptoViewModel::of(stack.viewModel()),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
 }
 
 } // namespace
 
-void registerContent()
+void registerContent(MarketServicesSource markets)
 {
-    NotchContentRegistry::addPage(OpenPageKind::Stocks, {&makePage});
+    NotchContentRegistry::addPage(OpenPageKind::Stocks,
+                                  {[markets](NotchPageStack& stack) { return makePage(stack, markets); }});
 }
 
 } // namespace lumrik::StocksNotchContent

@@ -1,5 +1,6 @@
 #include "markets/stocks/ui/StocksSettingsContent.h"
 
+#include "markets/MarketServices.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/data/CoinCatalog.h"
@@ -223,15 +224,11 @@ QVBoxLayout* column(QLabel* first, QLabel* second)
 
 } // namespace
 
-StocksSettingsContent::Services StocksSettingsContent::sharedServices(SettingsManager& settings)
+StocksSettingsContent::Services StocksSettingsContent::servicesOver(const MarketServices& markets)
 {
-    return Services{settings,
-                    StockQuoteStore::shared(),
-                    PriceAlertStore::stocks(),
-                    StockCatalog::shared(),
-                    TimerScheduler::shared(),
-                    SystemClock::shared(),
-                    nullptr};
+    return Services{
+        markets.settings, markets.stocks, markets.stockAlerts, markets.stockCatalog, markets.scheduler,
+        markets.clock,    nullptr};
 }
 
 StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)

@@ -24,6 +24,7 @@ class PriceAlertStore;
 class Scheduler;
 class SettingsGroup;
 class SettingsManager;
+struct MarketServices;
 class SettingsMenuPicker;
 class SettingsSwitch;
 class SettingsTextField;
@@ -49,8 +50,8 @@ public:
         const Clock& clock;                // the fired alerts' detail line
         StockDataSource* source = nullptr; // the search; the quote store's source when none
     };
-    // The pane over the program's shared stores.
-    static Services sharedServices(SettingsManager& settings);
+    // The pane over the market services' stores.
+    static Services servicesOver(const MarketServices& markets);
 
     explicit StocksSettingsContent(Services services, QWidget* parent = nullptr);
     ~StocksSettingsContent() override;

@@ -1,0 +1,291 @@
+// The program's market services: each process-wide instance of the markets area is assembled here from the
+// other shared instances it uses, so the services themselves take everything through their constructors.
+
+#include "app/MarketInstances.h"
+
+#include "common/SystemActivity.h"
+#include "markets/alerts/AlertBanner.h"
+#include "markets/alerts/AlertNotifier.h"
+#include "markets/alerts/PriceAlertCenter.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/converter/ConverterViewModel.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/RouterPricingService.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/data/CustomCoinStore.h"
+#include "markets/data/FXRateService.h"
+#include "markets/data/MarketDataRouter.h"
+#include "markets/data/MarketEndpoints.h"
+#include "markets/data/MarketListingCache.h"
+#include "markets/stocks/StockCatalog.h"
+#include "markets/stocks/StockDataRouter.h"
+#include "markets/stocks/StockLogoStore.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "music/MusicPlayerManager.h"
+#include "net/MarketHTTPClient.h"
+#include "notch/NotchNotificationCenter.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
+#include "platform/UserDefaults.h"
+#include "remote/RemoteConfigController.h"
+#include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
+#include "support/AppCounters.h"
+
+#include <QRandomGenerator>
+#include <QThreadPool>
+
+namespace lumrik {
+
+namespace {
+
+// Exchange-rate answers are a few kilobytes; a larger body is cut off while it streams.
+constexpr qint64 kMaxFXBodyBytes = 1024 * 1024;
+
+class SharedFXService {
+public:
+    SharedFXService()
+        : client(TimerScheduler::shared(), QtMarketHTTPClient::Options{12, 20, kMaxFXBodyBytes}),
+          service(FXPolicy{},
+                  FXRateService::defaultProviders(client, SystemClock::shared(),
+                                                  MarketEndpoints::fromEnvironment()),
+                  UserDefaults::standard(), SystemClock::shared(),
+                  [] { MarketDataRouter::reportFetchFailed(QStringLiteral("fx")); })
+    {}
+    QtMarketHTTPClient client;
+    FXRateService service;
+};
+
+class MarketSessionHost {
+public:
+    MarketSessionHost() : client(TimerScheduler::shared(), MarketDataRouter::sessionOptions()) {}
+    QtMarketHTTPClient client;
+};
+
+struct SharedRouterPricingService {
+    RouterPricingService service{MarketDataRouter::shared()};
+};
+
+struct StockRouterHost {
+    StockRouterHost()
+        : yahoo(TimerScheduler::shared(),
+                QtMarketHTTPClient::Options{10, 15, StockDataRouter::kMaxBodyBytes}),
+          relayHTTP(TimerScheduler::shared(),
+                    QtMarketHTTPClient::Options{12, 20, StockDataRouter::kMaxBodyBytes}),
+          router(yahoo, StockRelayClient(relayHTTP, MarketEndpoints::fromEnvironment().relay),
+                 YahooHosts::fromEnvironment(), SystemClock::shared(), &StockHostBackoff::systemUnitRandom,
+                 [](const QString& label) { AppCounters::shared().recordFetchFailed(label); })
+    {
+        StockDataRouter::configureYahooClient(yahoo);
+    }
+    QtMarketHTTPClient yahoo;
+    QtMarketHTTPClient relayHTTP;
+    StockDataRouter router;
+};
+
+struct StockCatalogHost {
+    StockCatalogHost()
+        : catalog(UserDefaults::standard(),
+                  [] { return SettingsManager::shared().trackedStockSymbols.get(); })
+    {}
+    StockCatalog catalog;
+};
+
+// One writer thread: cache writes run one after another, in the order they were started.
+QThreadPool& stockWriterPool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(5000);
+        return p;
+    }();
+    return *pool;
+}
+
+void announceShared(const FiredAlert& fired)
+{
+    announceFiredAlert(fired, NotchNotificationCenter::shared(), AlertNotifier::shared());
+}
+
+StockQuoteStore::Environment stockStoreEnvironment()
+{
+    StockQuoteStore::Environment env;
+    env.settings = &SettingsManager::shared();
+    env.clock = &SystemClock::shared();
+    env.scheduler = &TimerScheduler::shared();
+    env.source = &StockDataRouter::shared();
+    env.cache = StockDiskCache::standard();
+    env.catalog = &StockCatalog::shared();
+    env.alerts = &PriceAlertStore::stocks();
+    env.announce = &announceShared;
+    env.center = &NotificationCenter::defaultCenter();
+    env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+    env.minimumRefreshInterval = [] {
+        return RemoteConfigController::shared().marketDataPolicy().minimumRefreshInterval;
+    };
+    env.runWrite = [](std::function<void()> work) { stockWriterPool().start(std::move(work)); };
+    return env;
+}
+
+struct StockStoreHost {
+    StockStoreHost() : store(stockStoreEnvironment()) {}
+    StockQuoteStore store;
+};
+
+} // namespace
+
+FXRateService& FXRateService::shared()
+{
+    return sharedInstance<SharedFXService>().service;
+}
+
+MarketDataRouter& MarketDataRouter::shared()
+{
+    static auto* router = new MarketDataRouter(
+        MarketDataPolicy::defaults(),
+        makeDefaultProviders(sharedInstance<MarketSessionHost>().client, MarketListingCache::shared(),
+                             SystemClock::shared(), TimerScheduler::shared()),
+        FXRateService::shared(), SystemClock::shared(),
+        [] { return QRandomGenerator::global()->generateDouble(); }, &MarketDataRouter::reportSourceFailure);
+    return *router;
+}
+
+RouterPricingService& RouterPricingService::shared()
+{
+    return sharedInstance<SharedRouterPricingService>().service;
+}
+
+StockDataRouter& StockDataRouter::shared()
+{
+    return sharedInstance<StockRouterHost>().router;
+}
+
+StockCatalog& StockCatalog::shared()
+{
+    return sharedInstance<StockCatalogHost>().catalog;
+}
+
+StockLogoStore& StockLogoStore::shared()
+{
+    static StockLogoStore* store =
+        new StockLogoStore(MarketEndpoints::fromEnvironment().relay,
+                           AppPaths::bundleCachePath(QStringLiteral("Logos")), SystemClock::shared());
+    return *store;
+}
+
+StockQuoteStore& StockQuoteStore::shared()
+{
+    return sharedInstance<StockStoreHost>().store;
+}
+
+MarketsSelection& MarketsSelection::shared()
+{
+    static MarketsSelection* selection = new MarketsSelection(StockQuoteStore::shared());
+    return *selection;
+}
+
+PriceAlertCenter& PriceAlertCenter::shared()
+{
+    static auto* center = [] {
+        PriceAlertCenter::Environment env{.store = PriceAlertStore::shared(),
+                                          .settings = SettingsManager::shared(),
+                                          .clock = SystemClock::shared(),
+                                          .fxSource = FXRateService::shared()};
+        env.secondOpinion = [](AssetID asset) { return MarketDataRouter::shared().quote(std::move(asset)); };
+        env.announce = &announceShared;
+        env.prepareNotifier = [] { AlertNotifier::shared(); };
+        return new PriceAlertCenter(std::move(env));
+    }();
+    return *center;
+}
+
+CryptoPriceStore& CryptoPriceStore::shared()
+{
+    static CryptoPriceStore* store = [] {
+        CryptoPriceStore::Environment environment{.settings = SettingsManager::shared(),
+                                                  .alerts = PriceAlertStore::shared(),
+                                                  .clock = SystemClock::shared(),
+                                                  .scheduler = TimerScheduler::shared()};
+        environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+        environment.notify = [](const NotchNotification& notice) {
+            NotchNotificationCenter::shared().post(notice);
+        };
+        environment.receiveAlerts = [](const std::vector<CryptoPrice>& prices, const QString& currency) {
+            PriceAlertCenter::shared().receive(prices, currency);
+        };
+        environment.snapshots = PriceSnapshotFile::standard();
+        environment.minimumRefreshInterval = [] {
+            return MarketDataRouter::shared().policy().minimumRefreshInterval;
+        };
+        // Lives until the process ends.
+        return new CryptoPriceStore(RouterPricingService::shared(), std::move(environment));
+    }();
+    return *store;
+}
+
+std::unique_ptr<ConverterViewModel> ConverterViewModel::makeShared()
+{
+    ConverterEnvironment environment{.settings = SettingsManager::shared(),
+                                     .customCoins = CustomCoinStore::shared(),
+                                     .clock = SystemClock::shared(),
+                                     .scheduler = TimerScheduler::shared()};
+    environment.minimumRefreshInterval = [] {
+        return MarketDataRouter::shared().policy().minimumRefreshInterval;
+    };
+    return std::make_unique<ConverterViewModel>(
+        FXRateService::shared(), RouterPricingService::shared(),
+        [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
+        UserDefaults::standard(), std::nullopt, std::move(environment));
+}
+
+std::unique_ptr<CryptoViewModel> CryptoViewModel::makeShared(std::optional<QString> screenID,
+                                                             std::optional<CryptoChartDiskCache> chartDisk)
+{
+    return std::make_unique<CryptoViewModel>(std::move(screenID), CryptoPriceStore::shared(),
+                                             WatchlistFocusRequest::shared(), std::move(chartDisk),
+                                             sharedCryptoViewModelEnvironment(SettingsManager::shared()));
+}
+
+const MarketServices& marketServices()
+{
+    static const MarketServices* services = new MarketServices{
+        SettingsManager::shared(),
+        SystemClock::shared(),
+        TimerScheduler::shared(),
+        StockQuoteStore::shared(),
+        StockCatalog::shared(),
+        MarketsSelection::shared(),
+        WatchlistFocusRequest::shared(),
+        CustomCoinStore::shared(),
+        PriceAlertStore::shared(),
+        PriceAlertStore::stocks(),
+        SettingsRouter::shared(),
+        [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
+        [](QStringList coins, QString currency) {
+            return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));
+        },
+        [] { return CryptoPriceStore::shared().cryptos(); },
+        []() -> PriceAlertCenter& { return PriceAlertCenter::shared(); },
+        [](std::function<void(bool)> done) {
+            AlertNotifier::shared().authorizationStatus(
+                [done = std::move(done)](AlertNotifier::Authorization a) {
+                    done(a == AlertNotifier::Authorization::authorized);
+                });
+        }};
+    return *services;
+}
+
+CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& settings)
+{
+    return {.settings = settings,
+            .music = MusicPlayerManager::shared(),
+            .stocks = StockQuoteStore::shared(),
+            .selection = MarketsSelection::shared()};
+}
+
+} // namespace lumrik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "markets/MarketServices.h"
+#include "markets/crypto/CryptoViewModel.h"
+
+namespace lumrik {
+
+// A notch view model's collaborators over the given settings and the program's shared player, stocks and
+// selection (its other members empty: their defaults).
+CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& settings);
+
+// The market services over the program's shared instances, made on the first call.
+const MarketServices& marketServices();
+
+} // namespace lumrik

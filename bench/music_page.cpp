@@ -8,7 +8,7 @@
 #include "music/MusicPlayerManager.h"
 #include "music/ui/ExpandedMusicContent.h"
 #include "music/ui/MusicCoverFlightLayer.h"
-#include "notch/ui/MusicPageGlow.h"
+#include "music/ui/MusicPageGlow.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"

@@ -25,40 +25,44 @@ namespace {
 
 const QString kStockPrefix = QStringLiteral("stock:");
 
-template <class T> void orShared(T*& model)
-{
-    if (!model)
-        model = &T::shared();
-}
+// The feature models a notch reads, from its display's slots.
+struct Models {
+    const SettingsManager* settings;
+    const NotchFeatureModels* features;
+    StockQuoteStore& stocks() const { return features->get<StockQuoteStore>(); }
+};
 
-ClosedNotchSignals closedSignals(const CryptoViewModel& viewModel, const NotchViewServices& s)
+ClosedNotchSignals closedSignals(const CryptoViewModel& viewModel, const Models& s)
 {
     const SettingsManager& settings = *s.settings;
+    const NotchFeatureModels& f = *s.features;
+    const MediaKeyMonitor& mediaKeys = f.get<MediaKeyMonitor>();
     ClosedNotchSignals signals;
     signals.page = viewModel.closedNotchPage().value_or(viewModel.currentMode());
     signals.cryptoEnabled = settings.cryptoEnabled();
     signals.hasCryptoPrices = viewModel.store().hasPrices();
     signals.showsCryptoClosed = settings.cryptoShowInClosedNotch();
-    signals.showsStocksClosed = settings.effectiveStocksShowInClosedNotch() && s.stocks->hasQuotes();
-    signals.hasClockTimer = s.clockTimer->hasActiveTimer();
-    signals.showsBrightness = s.mediaKeys->showBrightnessNotification() && s.mediaKeys->brightnessAvailable();
-    signals.showsVolume = s.mediaKeys->showVolumeNotification();
-    signals.showsCharging = s.battery->showChargingNotification();
-    signals.showsKeepAwake = s.keepAwake->isActive() && settings.keepAwakeShowInNotch();
-    signals.hasAccessory = s.accessories->current().has_value();
-    signals.hasColorPeek = s.colorPicker->peek().has_value();
-    signals.hasNowPlaying = s.music->nowPlaying().has_value();
+    signals.showsStocksClosed = settings.effectiveStocksShowInClosedNotch() && s.stocks().hasQuotes();
+    signals.hasClockTimer = f.get<ClockTimerMonitor>().hasActiveTimer();
+    signals.showsBrightness = mediaKeys.showBrightnessNotification() && mediaKeys.brightnessAvailable();
+    signals.showsVolume = mediaKeys.showVolumeNotification();
+    signals.showsCharging = f.get<BatteryMonitor>().showChargingNotification();
+    signals.showsKeepAwake = f.get<KeepAwakeController>().isActive() && settings.keepAwakeShowInNotch();
+    signals.hasAccessory = f.get<AccessoryActivityCenter>().current().has_value();
+    signals.hasColorPeek = f.get<ColorPickerController>().peek().has_value();
+    signals.hasNowPlaying = f.get<MusicPlayerManager>().nowPlaying().has_value();
     return signals;
 }
 
-std::optional<ClosedPillSides> activityWings(const NotchViewServices& s, ClosedActivity activity, bool island,
+std::optional<ClosedPillSides> activityWings(const Models& s, ClosedActivity activity, bool island,
                                              double height)
 {
+    const NotchFeatureModels& f = *s.features;
     switch (activity) {
     case ClosedActivity::ColorPeek:
-        return colorPeekWidths(s.colorPicker->peek(), island);
+        return colorPeekWidths(f.get<ColorPickerController>().peek(), island);
     case ClosedActivity::Timer: {
-        const QList<ClockTimerSnapshot>& timers = s.clockTimer->timers();
+        const QList<ClockTimerSnapshot>& timers = f.get<ClockTimerMonitor>().timers();
         return clockTimerCountdownWidth(island, timers.isEmpty() ? 0 : timers.first().remainingTime, height);
     }
     case ClosedActivity::Brightness:
@@ -69,7 +73,7 @@ std::optional<ClosedPillSides> activityWings(const NotchViewServices& s, ClosedA
     case ClosedActivity::Charging:
         return ClosedPillSides{28, 29};
     case ClosedActivity::KeepAwake:
-        return keepAwakeLabelWidth(s.keepAwake->session(), island);
+        return keepAwakeLabelWidth(f.get<KeepAwakeController>().session(), island);
     }
     return std::nullopt;
 }
@@ -83,15 +87,15 @@ ConverterClosedWidths converterWidths(const ConverterViewModel& converter)
             closedNotchLabelWidth(converter.toCurrency().symbol, amountText)};
 }
 
-void revealCoin(CryptoViewModel& viewModel, const NotchViewServices& s, const QString& id,
-                MarketsSelection* selection, const std::function<void(NotchMode)>& showPage)
+void revealCoin(CryptoViewModel& viewModel, const Models& s, const QString& id,
+                const std::function<void(NotchMode)>& showPage)
 {
     const SettingsManager& settings = *s.settings;
-    MarketsSelection& chosen = selection ? *selection : MarketsSelection::shared();
+    MarketsSelection& chosen = s.features->get<MarketsSelection>();
     if (id.startsWith(kStockPrefix)) {
         if (settings.effectiveStocksEnabled()) {
             const QString symbol = id.mid(kStockPrefix.size());
-            StockQuoteStore& stocks = *s.stocks;
+            StockQuoteStore& stocks = s.stocks();
             if (stocks.selectedSymbol() != symbol)
                 stocks.setSelectedSymbol(symbol);
             chosen.select(id);
@@ -114,49 +118,55 @@ void revealCoin(CryptoViewModel& viewModel, const NotchViewServices& s, const QS
 
 NotchFeatureLinks makeNotchFeatureLinks(NotchViewModel& notchViewModel, NotchViewServices& services)
 {
-    orShared(services.lockScreen);
-    orShared(services.music);
-    orShared(services.stocks);
-    orShared(services.clockTimer);
-    orShared(services.mediaKeys);
-    orShared(services.battery);
-    orShared(services.keepAwake);
-    orShared(services.accessories);
-    orShared(services.colorPicker);
+    NotchFeatureModels& f = services.features;
+    f.provideIfMissing(LockScreenController::shared());
+    f.provideIfMissing(MusicPlayerManager::shared());
+    f.provideIfMissing(StockQuoteStore::shared());
+    f.provideIfMissing(ClockTimerMonitor::shared());
+    f.provideIfMissing(MediaKeyMonitor::shared());
+    f.provideIfMissing(BatteryMonitor::shared());
+    f.provideIfMissing(KeepAwakeController::shared());
+    f.provideIfMissing(AccessoryActivityCenter::shared());
+    f.provideIfMissing(ColorPickerController::shared());
+    // The shared selection is made only when a coin is revealed.
+    f.provideMakerIfMissing<MarketsSelection>([] {
+        return std::shared_ptr<MarketsSelection>(&MarketsSelection::shared(), [](MarketsSelection*) {});
+    });
+    f.provideMakerIfMissing<ConverterViewModel>(
+        [] { return std::shared_ptr<ConverterViewModel>(ConverterViewModel::makeShared()); });
+    f.provideMakerIfMissing<MusicCoverFlight>([] { return std::make_shared<MusicCoverFlight>(); });
 
     CryptoViewModel* viewModel = &CryptoViewModel::of(notchViewModel);
-    const NotchViewServices s = services;
+    const Models s{services.settings, &f};
     NotchFeatureLinks links;
     links.closedSignals = [viewModel, s] { return closedSignals(*viewModel, s); };
     links.activityWings = [s](ClosedActivity activity, bool island, double height) {
         return activityWings(s, activity, island, height);
     };
-    links.converterWidths = &converterWidths;
-    LockScreenController* lock = s.lockScreen;
+    links.converterWidths = [features = &f] { return converterWidths(features->get<ConverterViewModel>()); };
+    LockScreenController* lock = &f.get<LockScreenController>();
     links.lockPhase = [lock] { return lock->phase(); };
     links.lockShowsBlinkHint = [lock] { return lock->showsBlinkHint(); };
     links.lockExpandsNotch = [lock] { return lock->expandsNotch(); };
     links.lockPresentation = [lock] { return lock->presentation(); };
     links.lockScreenClick = [lock] { lock->handleClick(); };
-    links.isColorPicking = [picker = s.colorPicker] { return picker->isPicking(); };
+    links.isColorPicking = [picker = &f.get<ColorPickerController>()] { return picker->isPicking(); };
     links.pickColor = [] { ColorPickerController::shared().pick(); };
-    links.showsNowPlayingExpansion = [music = s.music] { return music->showNowPlayingExpansion(); };
-    links.togglePlayPause = [music = s.music] { music->togglePlayPause(); };
-    links.makeConverter = [make = s.makeConverter]() -> std::shared_ptr<ConverterViewModel> {
-        return make ? make() : ConverterViewModel::makeShared();
-    };
-    links.makeCoverFlight = [] { return std::make_shared<MusicCoverFlight>(); };
-    links.clearClosedCoverSlots = [](MusicCoverFlight& flight) {
+    MusicPlayerManager* music = &f.get<MusicPlayerManager>();
+    links.showsNowPlayingExpansion = [music] { return music->showNowPlayingExpansion(); };
+    links.togglePlayPause = [music] { music->togglePlayPause(); };
+    links.clearClosedCoverSlots = [features = &f] {
+        MusicCoverFlight& flight = features->get<MusicCoverFlight>();
         if (!flight.closedSlots().empty())
             flight.setClosedSlots({});
     };
-    links.reloadConverterPairs = [](ConverterViewModel& converter) {
+    links.reloadConverterPairs = [features = &f] {
+        ConverterViewModel& converter = features->get<ConverterViewModel>();
         converter.setRecentPairs({});
         converter.loadRecentPairs();
     };
-    links.revealCoin = [viewModel, s](const QString& id, MarketsSelection* selection,
-                                      const std::function<void(NotchMode)>& showPage) {
-        revealCoin(*viewModel, s, id, selection, showPage);
+    links.revealCoin = [viewModel, s](const QString& id, const std::function<void(NotchMode)>& showPage) {
+        revealCoin(*viewModel, s, id, showPage);
     };
     return links;
 }

@@ -329,7 +329,7 @@ void NotchController::revealCoin(const QString& id)
 {
     if (isLockLayerShown())
         return;
-    m_state.links().revealCoin(id, m_services.selection, [this](NotchMode page) { setPage(page); });
+    m_state.links().revealCoin(id, [this](NotchMode page) { setPage(page); });
     if (!isExpanded() && !isLockLayerShown())
         open();
 }
@@ -626,7 +626,7 @@ void NotchController::start()
                 [this](bool wasTucked, bool tucks) { tuckChanged(wasTucked, tucks); }, true);
     watch<NotchScreenMetrics>([&state] { return state.geometry().screen(); },
                               [&state](const NotchScreenMetrics&, const NotchScreenMetrics&) {
-                                  state.links().clearClosedCoverSlots(state.coverFlight());
+                                  state.links().clearClosedCoverSlots();
                               });
     watch<std::optional<NotchMode>>(
         [&viewModel] {
@@ -685,9 +685,8 @@ void NotchController::start()
     });
     for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
         observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
-    observe(AppNotifications::lumrikSettingsImported(), [this](const Notification&) {
-        m_state.links().reloadConverterPairs(m_state.converterViewModel());
-    });
+    observe(AppNotifications::lumrikSettingsImported(),
+            [this](const Notification&) { m_state.links().reloadConverterPairs(); });
     observe(AppNotifications::notchFileDragTargetingChanged(),
             [this](const Notification& n) { fileDragTargeting(n); });
     observe(AppNotifications::notchFileDragApproachChanged(),

@@ -20,7 +20,6 @@
 namespace lumrik {
 
 class Clock;
-class MarketsSelection;
 class NotchViewState;
 struct GuidedTourNotchRequest;
 
@@ -38,8 +37,6 @@ public:
         Scheduler* scheduler = nullptr;
         // The app-wide bus the requests arrive on and the drop-chooser notice goes to.
         NotificationCenter* center = nullptr;
-        // The markets' selection a revealed coin is selected in (nothing: the shared one).
-        MarketsSelection* selection = nullptr;
         // Whether a screen colour pick runs.
         std::function<bool()> isColorPicking;
         // Hands a click on the notch to the lock screen while its notch is up.

@@ -14,9 +14,6 @@
 
 namespace lumrik {
 
-class ConverterViewModel;
-class MarketsSelection;
-class MusicCoverFlight;
 class NotchViewModel;
 struct NotchViewServices;
 
@@ -27,16 +24,16 @@ struct ConverterClosedWidths {
 };
 
 // What one notch reads of the feature areas and asks of them, bound to its display's models. The notch holds
-// the features' models only as the opaque pointers of NotchViewServices; the program registers at start
-// (registerFeatureHooks) the maker that binds these links to them, so that the notch includes no feature.
+// the features' models only in the type-keyed slots of NotchViewServices; the program registers at start
+// (registerFeatureHooks) the maker that binds these links to them, so that the notch names no feature.
 // Every read is of observed models, so a reader that calls a link follows what it read.
 struct NotchFeatureLinks {
     // The signals from which the closed notch chooses its live activity (the page included).
     std::function<ClosedNotchSignals()> closedSignals;
     // The wings of a live activity in the closed notch (island: on an island; height: the content height).
     std::function<std::optional<ClosedPillSides>(ClosedActivity, bool island, double height)> activityWings;
-    // The wings of the converter's closed content.
-    std::function<ConverterClosedWidths(const ConverterViewModel&)> converterWidths;
+    // The wings of the converter's closed content (the converter model is built on the first call).
+    std::function<ConverterClosedWidths()> converterWidths;
     // The lock screen as the notch shows it, and a click on the notch while its notch is up.
     std::function<LockScreenPhase()> lockPhase;
     std::function<bool()> lockShowsBlinkHint;
@@ -50,21 +47,17 @@ struct NotchFeatureLinks {
     std::function<bool()> showsNowPlayingExpansion;
     // Plays or pauses the track (the closed notch's compact control).
     std::function<void()> togglePlayPause;
-    // The notch's converter model and flying cover, built on first use.
-    std::function<std::shared_ptr<ConverterViewModel>()> makeConverter;
-    std::function<std::shared_ptr<MusicCoverFlight>()> makeCoverFlight;
     // Forgets the flying cover's closed slots (the closed notch's measures changed).
-    std::function<void(MusicCoverFlight&)> clearClosedCoverSlots;
+    std::function<void()> clearClosedCoverSlots;
     // The settings were imported: the converter reads its recent pairs again.
-    std::function<void(ConverterViewModel&)> reloadConverterPairs;
-    // Shows a coin or a stock ("stock:" + symbol) on its page: selects it and calls showPage with the page
-    // first; nothing when its page is off or the coin is unknown.
-    std::function<void(const QString& id, MarketsSelection* selection,
-                       const std::function<void(NotchMode)>& showPage)>
-        revealCoin;
+    std::function<void()> reloadConverterPairs;
+    // Shows a coin or a stock ("stock:" + symbol) on its page: selects it in the markets' selection and
+    // calls showPage with the page first; nothing when its page is off or the coin is unknown.
+    std::function<void(const QString& id, const std::function<void(NotchMode)>& showPage)> revealCoin;
 
-    // Binds the links to a display's view model and services, filling the services' empty models with the
-    // program's shared ones.
+    // Binds the links to a display's view model and services, filling the services' empty feature slots
+    // with the program's shared models and makers. The links read the services they were made on: these
+    // live as long as the links.
     using Maker = std::function<NotchFeatureLinks(NotchViewModel&, NotchViewServices&)>;
     static void setMaker(Maker maker);
     // The links of a display; the program must have registered a maker.

@@ -48,20 +48,6 @@ bool NotchViewState::reduceMotion() const
 
 // Lazily built fields.
 
-ConverterViewModel& NotchViewState::converterViewModel() const
-{
-    if (!m_converter)
-        m_converter = m_links.makeConverter();
-    return *m_converter;
-}
-
-MusicCoverFlight& NotchViewState::coverFlight() const
-{
-    if (!m_coverFlight)
-        m_coverFlight = m_links.makeCoverFlight();
-    return *m_coverFlight;
-}
-
 StripInteractionSink& NotchViewState::stripSink() const
 {
     if (!m_stripSink)
@@ -146,7 +132,7 @@ NotchSizeInput NotchViewState::sizeInput() const
     if (const std::optional<ClosedActivity> activity = closedNotchActivity(in.signals))
         in.activityWings = m_links.activityWings(*activity, island, in.metrics.closedContentHeight());
     if (in.closedNotchPage == NotchMode::Converter) {
-        const ConverterClosedWidths widths = m_links.converterWidths(converterViewModel());
+        const ConverterClosedWidths widths = m_links.converterWidths();
         in.converterTextWidths = widths.text;
         in.converterLabelWidths = widths.label;
     }

@@ -6,6 +6,7 @@
 #include "notch/ClosedPillSides.h"
 #include "notch/CompactFileDropDestination.h"
 #include "notch/NotchFeatureLinks.h"
+#include "notch/NotchFeatureModels.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchNudge.h"
 #include "notch/NotchSamples.h"
@@ -27,54 +28,34 @@
 
 namespace lumrik {
 
-class AccessoryActivityCenter;
-class BatteryMonitor;
-class ClockTimerMonitor;
-class ColorPickerController;
-class ConverterViewModel;
 class FullScreenMonitor;
-class KeepAwakeController;
-class LockScreenController;
-class MediaKeyMonitor;
-class MusicCoverFlight;
-class MusicPlayerManager;
 class NotchGeometryModel;
 class NotchNotificationCenter;
 class NotchViewModel;
 class SettingsManager;
-class StockQuoteStore;
 
 // What a notch view reads besides its own display's models. Empty members take the program's shared
-// instances; without an interaction controller the view state makes its own. The models of the feature
-// areas are held here only to be handed on: the notch reads them through its NotchFeatureLinks.
+// instances; without an interaction controller the view state makes its own.
 struct NotchViewServices {
     SettingsManager* settings = nullptr;
     NotchInteractionController* interaction = nullptr;
-    LockScreenController* lockScreen = nullptr;
     FullScreenMonitor* fullScreen = nullptr;
-    MusicPlayerManager* music = nullptr;
     NotchNotificationCenter* notifications = nullptr;
-    StockQuoteStore* stocks = nullptr;
-    ClockTimerMonitor* clockTimer = nullptr;
-    MediaKeyMonitor* mediaKeys = nullptr;
-    BatteryMonitor* battery = nullptr;
-    KeepAwakeController* keepAwake = nullptr;
-    AccessoryActivityCenter* accessories = nullptr;
-    ColorPickerController* colorPicker = nullptr;
     // The accessibility setting that asks for reduced motion; empty: the desktop's setting.
     std::function<bool()> reduceMotion;
     // The display a screen ID names (nothing: the first with a camera housing, else the primary one);
     // nothing when no display matches. Empty: the application's screens.
     std::function<std::optional<NotchScreen>(const std::optional<QString>&)> findScreen;
-    // Builds the converter model on its first read. Empty: the program's converter model.
-    std::function<std::unique_ptr<ConverterViewModel>()> makeConverter;
+    // The feature areas' models, held only to be handed on to the areas' views; the notch reads them
+    // through its NotchFeatureLinks. The links' maker fills the missing ones with the program's.
+    NotchFeatureModels features = {};
 };
 
 // The state of one display's notch view and every size, flag and animation derived from it (GUI thread).
 // The stored fields live here, kept for the lifetime of the notch panel; the derived values are const
 // member functions computed afresh from the observed models at each call, so an Observer that reads them
-// follows every change they depend on. Lazily built fields (the converter model, the cover flight, the
-// strip sink, the nudge) are created on their first read.
+// follows every change they depend on. Lazily built fields (the strip sink, the nudge, and the feature
+// models the program gave a maker for) are created on their first read.
 //
 // The tray's files and their preferred names are held by `tray` (a NotchTrayList), which is both the
 // trayFiles and the trayPreferredNames of the view.
@@ -101,17 +82,10 @@ public:
     const NotchFeatureLinks& links() const { return m_links; }
     SettingsManager& settings() const { return *m_services.settings; }
     NotchInteractionController& interaction() const { return *m_services.interaction; }
-    LockScreenController& lockScreen() const { return *m_services.lockScreen; }
     FullScreenMonitor& fullScreen() const { return *m_services.fullScreen; }
-    MusicPlayerManager& music() const { return *m_services.music; }
     NotchNotificationCenter& notifications() const { return *m_services.notifications; }
-    StockQuoteStore& stocks() const { return *m_services.stocks; }
-    ClockTimerMonitor& clockTimer() const { return *m_services.clockTimer; }
-    MediaKeyMonitor& mediaKeys() const { return *m_services.mediaKeys; }
-    BatteryMonitor& battery() const { return *m_services.battery; }
-    KeepAwakeController& keepAwake() const { return *m_services.keepAwake; }
-    AccessoryActivityCenter& accessories() const { return *m_services.accessories; }
-    ColorPickerController& colorPicker() const { return *m_services.colorPicker; }
+    // This display's feature models (each area reads its own).
+    const NotchFeatureModels& features() const { return m_services.features; }
     double compactFileDropHeight() const { return kCompactFileDropHeight; }
     bool reduceMotion() const;
 
@@ -135,11 +109,8 @@ public:
     Observed<std::optional<NotchSamples>> shareSamples{m_registrar};
 
     // Lazily built fields: created on the first call, the same object afterwards.
-    ConverterViewModel& converterViewModel() const;
-    MusicCoverFlight& coverFlight() const;
     StripInteractionSink& stripSink() const;
     NotchNudge& nudge() const;
-    bool hasBuiltConverter() const { return m_converter != nullptr; }
 
     // Closed-notch activity and tuck.
     ClosedNotchSignals closedActivityFlags() const;
@@ -210,8 +181,6 @@ private:
     Services m_services; // every model member set
     NotchFeatureLinks m_links;
 
-    mutable std::shared_ptr<ConverterViewModel> m_converter;
-    mutable std::shared_ptr<MusicCoverFlight> m_coverFlight;
     mutable std::unique_ptr<StripInteractionSink> m_stripSink;
     mutable std::unique_ptr<NotchNudge> m_nudge;
 };

@@ -9,7 +9,10 @@ Rooms, from the bottom: platform < common < net < settings < notch < the feature
 - common/ includes only platform/ and itself; net/ only platform/, common/ and itself;
 - the includes still listed in known_debt.txt are the notch's remaining ties to features; the list only
   shrinks: a new tie fails, and so does a listed one that is gone (remove its line);
-- an include from one feature area into another is listed in feature_ties.txt, which only shrinks the same way.
+- an include from one feature area into another is listed in feature_ties.txt, which only shrinks the same way;
+- src/notch/ and src/settings/ (outside ui/pages) name no feature type either: a forward declaration there
+  (`class X;`, `struct X;`) of a class a feature area defines fails, unless known_debt.txt lists it as
+  "file: class X".
 Usage: layering.py SRC_DIR [DEBT_FILE]"""
 import os
 import re
@@ -20,6 +23,11 @@ FEATURES = {'markets', 'music', 'clipboard', 'calendar', 'audio', 'power', 'colo
 # What the lowest rooms may include besides themselves.
 BELOW = {'common': {'platform'}, 'net': {'platform', 'common'}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+FORWARD = re.compile(r'^\s*(class|struct)\s+(\w+)\s*;', re.M)
+# A class defined in a header: `class X {`, `class X : public Y {`, `struct LUMRIK_EXPORT X final {` (the
+# name is the last word before the body or the base list).
+DEFINITION = re.compile(r'^(?:template\s*<[^;{]*>\s*)?(?:class|struct)\s+(?:\w+\s+)*?(\w+)(?:\s+final)?\s*'
+                        r'(?:\{|:[^:;][^;]*?\{)', re.M)
 
 
 def room_of(path):
@@ -45,6 +53,42 @@ def read_list(path):
             if line:
                 entries.add(line)
     return entries
+
+
+def feature_types(src):
+    """The classes the feature areas define in their headers: name -> the first header found."""
+    types = {}
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            path = os.path.relpath(os.path.join(root, name), src)
+            room = room_of(path)
+            if not name.endswith('.h') or room is None or area_of(room) not in FEATURES:
+                continue
+            for found in DEFINITION.findall(open(os.path.join(root, name), encoding='utf-8').read()):
+                types.setdefault(found, path)
+    return types
+
+
+def host_forward_declarations(src, debt, seen_debt):
+    """Forward declarations in the notch and settings rooms of a class a feature area defines."""
+    types = feature_types(src)
+    problems = []
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            path = os.path.relpath(os.path.join(root, name), src)
+            if not name.endswith(('.h', '.cpp')) or room_of(path) not in ('notch', 'settings'):
+                continue
+            for kind, declared in FORWARD.findall(open(os.path.join(root, name), encoding='utf-8').read()):
+                if declared not in types:
+                    continue
+                entry = f'{path}: class {declared}'
+                if entry in debt:
+                    seen_debt.add(entry)
+                    continue
+                problems.append(f'{path}: {kind} {declared}; names a type of the feature area '
+                                f'{area_of(room_of(types[declared]))} ({types[declared]}): hand it through a slot '
+                                'the area fills')
+    return problems
 
 
 def main():
@@ -94,6 +138,7 @@ def main():
                 # The rooms of markets may still know each other (only data stands below the rest).
                 if target_room != room and not (area_of(room) == 'markets' and area_of(target_room) == 'markets'):
                     edges.setdefault(room, {}).setdefault(target_room, entry)
+    problems += host_forward_declarations(src, debt, seen_debt)
     for entry in sorted(debt - seen_debt):
         problems.append(f'{entry}: listed in known_debt.txt but gone: remove the line')
     for entry in sorted(ties - seen_ties):

@@ -47,7 +47,6 @@ protected:
         controllerServices.clock = &clock;
         controllerServices.scheduler = &scheduler;
         controllerServices.center = &center;
-        controllerServices.selection = &selection;
         controllerServices.isColorPicking = [this] { return colorPicking; };
         controllerServices.lockScreenClick = [this] { ++lockClicks; };
         NotchController::Host host;
@@ -828,11 +827,12 @@ TEST_F(ControllerTest, HideInFullScreenTurnedOnChecksTheDisplaysAgain)
 TEST_F(ControllerTest, DisplayChangeForgetsTheClosedCoverSlots)
 {
     make();
-    state->coverFlight().setClosedSlots({{ClosedWingFit::Full, MusicCoverSlot{QRectF(1, 2, 3, 4), 5}}});
+    state->features().get<MusicCoverFlight>().setClosedSlots(
+        {{ClosedWingFit::Full, MusicCoverSlot{QRectF(1, 2, 3, 4), 5}}});
     NotchScreenMetrics metrics = geometry->screen();
     metrics.notchHeight += 4;
     geometry->setScreen(metrics);
-    EXPECT_TRUE(state->coverFlight().closedSlots().empty());
+    EXPECT_TRUE(state->features().get<MusicCoverFlight>().closedSlots().empty());
 }
 
 TEST_F(ControllerTest, SettingsImportReloadsTheConverterPairs)
@@ -840,14 +840,14 @@ TEST_F(ControllerTest, SettingsImportReloadsTheConverterPairs)
     make();
     const ConversionPair stale{QStringLiteral("usd"), QStringLiteral("eur"), QStringLiteral("USD"),
                                QStringLiteral("EUR")};
-    state->converterViewModel().setRecentPairs({stale});
+    state->features().get<ConverterViewModel>().setRecentPairs({stale});
     defaults->set(QStringLiteral("coinIdScheme"), 2); // stored ids are current
     defaults->set(QLatin1String(ConverterViewModel::kRecentPairsKey),
                   QByteArray(R"([{"fromId":"bitcoin","toId":"usd","fromSymbol":"BTC","toSymbol":"USD"}])"));
     post(AppNotifications::lumrikSettingsImported());
     const QList<ConversionPair> expected{
         {QStringLiteral("bitcoin"), QStringLiteral("usd"), QStringLiteral("BTC"), QStringLiteral("USD")}};
-    EXPECT_EQ(state->converterViewModel().recentPairs(), expected);
+    EXPECT_EQ(state->features().get<ConverterViewModel>().recentPairs(), expected);
 }
 
 TEST_F(ControllerTest, DestroyedControllerLeavesNoWorkBehind)

@@ -13,6 +13,7 @@
 #include "music/MusicPlayerManager.h"
 #include "music/ui/CompactMusicView.h"
 #include "music/ui/ExpandedMusicContent.h"
+#include "music/ui/MusicPageGlow.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchTrayList.h"
 #include "notch/ui/NotchPlaceholderView.h"
@@ -53,9 +54,10 @@ protected:
         callbacks.openTrayFile = [this](const QUrl& url) { opened.push_back(url); };
         callbacks.removeTrayFile = [this](const QUrl& url) { removed.push_back(url); };
         callbacks.onCompactTimerToggle = [this] { ++timerTaps; };
+        features.provide(&music);
+        features.provide(&accessories);
         stack = std::make_unique<NotchPageStack>(
-            *model, interaction,
-            NotchPageStack::Services{settings, tray, music, clock, scheduler, &accessories},
+            *model, interaction, NotchPageStack::Services{settings, tray, clock, scheduler, features},
             std::move(callbacks));
         stack->resize(516, 240);
         stack->setHousingWidth(180);
@@ -87,6 +89,7 @@ protected:
     NotchInteractionController interaction;
     NotchTrayList tray;
     AccessoryActivityCenter accessories{scheduler, clock};
+    NotchFeatureModels features;
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<NotchPageStack> stack;
     QList<QUrl> opened;
@@ -155,20 +158,21 @@ TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
     model->setCurrentMode(NotchMode::Music);
     model->expand();
     stack->finishAnimations();
-    stack->setMusicGlow(MusicGlowSource{QRectF(40, 60, 80, 80), QColor(Qt::red)});
-    ASSERT_TRUE(stack->musicGlow() && stack->housingShade());
-    EXPECT_EQ(stack->musicGlow()->center(), QPointF(80, 100));
+    stack->setBackdropSource(MusicGlowSource{QRectF(40, 60, 80, 80), QColor(Qt::red)});
+    auto* glow = qobject_cast<MusicPageGlow*>(stack->backdrop());
+    ASSERT_TRUE(glow && stack->housingShade());
+    EXPECT_EQ(glow->center(), QPointF(80, 100));
     EXPECT_TRUE(stack->housingShade()->isVisibleTo(stack.get()));
     // 140 wider than the housing, 204 high, centred on the top edge.
     EXPECT_EQ(stack->housingShade()->geometry(), QRect(98, -102, 320, 204));
     stack->setIsland(true);
     EXPECT_FALSE(stack->housingShade()->isVisibleTo(stack.get()));
-    EXPECT_TRUE(stack->musicGlow()->isVisibleTo(stack.get()));
+    EXPECT_TRUE(glow->isVisibleTo(stack.get()));
     // Another page withdraws the glow: it fades out before it goes.
     model->setCurrentMode(NotchMode::Converter);
-    EXPECT_TRUE(stack->musicGlow()->isVisibleTo(stack.get()));
+    EXPECT_TRUE(glow->isVisibleTo(stack.get()));
     scheduler.advance(2);
-    EXPECT_FALSE(stack->musicGlow()->isVisibleTo(stack.get()));
+    EXPECT_FALSE(glow->isVisibleTo(stack.get()));
 }
 
 TEST_F(PageStackTest, IslandPlacesThePageAndBarLower)

@@ -59,17 +59,19 @@ public:
     {
         NotchViewServices services;
         services.settings = &settings;
-        services.lockScreen = &lockScreen;
         services.fullScreen = &fullScreen;
-        services.music = &music;
         services.notifications = &notifications;
-        services.stocks = &stocks;
-        services.clockTimer = &clockTimer;
-        services.mediaKeys = &mediaKeys;
-        services.battery = &battery;
-        services.keepAwake = &keepAwake;
-        services.accessories = &accessories;
-        services.colorPicker = &colorPicker;
+        NotchFeatureModels& features = services.features;
+        features.provide(&lockScreen);
+        features.provide(&music);
+        features.provide(&stocks);
+        features.provide(&clockTimer);
+        features.provide(&mediaKeys);
+        features.provide(&battery);
+        features.provide(&keepAwake);
+        features.provide(&accessories);
+        features.provide(&colorPicker);
+        features.provide(&selection);
         services.reduceMotion = [this] { return reduceMotion; };
         services.findScreen = [this](const std::optional<QString>& id) -> std::optional<NotchScreen> {
             if (id && *id != screenID)
@@ -79,15 +81,15 @@ public:
             screen.frame = screenFrame;
             return screen;
         };
-        services.makeConverter = [this] {
+        features.provideMaker<ConverterViewModel>([this] {
             ++convertersBuilt;
-            return std::make_unique<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
+            return std::make_shared<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
                                                         *defaults, std::nullopt,
                                                         ConverterEnvironment{.settings = settings,
                                                                              .customCoins = peers.customCoins,
                                                                              .clock = clock,
                                                                              .scheduler = scheduler});
-        };
+        });
         return services;
     }
 

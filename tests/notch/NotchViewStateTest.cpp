@@ -82,10 +82,10 @@ TEST_F(NotchViewStateTest, StartsWithTheInitialValues)
     EXPECT_FALSE(view.interaction().isHovering());
     EXPECT_EQ(view.nudge().kind(), NotchNudge::Kind::Press);
     EXPECT_EQ(view.nudge().serial(), 0);
-    EXPECT_FALSE(view.coverFlight().openSlot());
-    EXPECT_FALSE(view.coverFlight().hasOpenSlot());
-    EXPECT_TRUE(view.coverFlight().closedSlots().empty());
-    EXPECT_EQ(view.coverFlight().settledTarget(), 1.0);
+    EXPECT_FALSE(view.features().get<MusicCoverFlight>().openSlot());
+    EXPECT_FALSE(view.features().get<MusicCoverFlight>().hasOpenSlot());
+    EXPECT_TRUE(view.features().get<MusicCoverFlight>().closedSlots().empty());
+    EXPECT_EQ(view.features().get<MusicCoverFlight>().settledTarget(), 1.0);
     EXPECT_EQ(&view.nudge(), &view.nudge());
     EXPECT_EQ(&view.stripSink(), &view.stripSink());
     view.stripSink().handler(StripInteraction::PressBegan); // does nothing until the view installs one
@@ -94,12 +94,12 @@ TEST_F(NotchViewStateTest, StartsWithTheInitialValues)
 TEST_F(NotchViewStateTest, ConverterIsBuiltOnceOnFirstReadWithOneDollarToBitcoin)
 {
     NotchViewState& view = makeState();
-    EXPECT_FALSE(view.hasBuiltConverter());
+    EXPECT_FALSE(view.features().isBuilt<ConverterViewModel>());
     view.drawnClosedNotchSize(); // the crypto page never needs the converter
     EXPECT_EQ(convertersBuilt, 0);
 
-    ConverterViewModel& converter = view.converterViewModel();
-    EXPECT_EQ(&view.converterViewModel(), &converter);
+    ConverterViewModel& converter = view.features().get<ConverterViewModel>();
+    EXPECT_EQ(&view.features().get<ConverterViewModel>(), &converter);
     EXPECT_EQ(convertersBuilt, 1);
     EXPECT_EQ(converter.fromCurrency(), ConvertibleCurrency::usDollar());
     EXPECT_EQ(converter.fromCurrency().flagEmoji, QStringLiteral("\U0001F1FA\U0001F1F8"));

@@ -59,7 +59,15 @@ struct ViewFixture : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
     CryptoViewModel& viewModel = *model;
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, &stocks, &music}};
+    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, features()}};
+
+    NotchFeatureModels features()
+    {
+        NotchFeatureModels models;
+        models.provide(&stocks);
+        models.provide(&music);
+        return models;
+    }
 
     std::unique_ptr<CryptoViewModel> makeClosedViewModel()
     {
@@ -638,7 +646,8 @@ TEST(NotchView, TheLockScreenPictureStandsInForThePagesWhileItsPhaseShows)
     EXPECT_FALSE(f.view.pageStack().isHidden());
 
     // An unlock plays in the closed notch: the picture fades in over the drawn notch, the pages go.
-    f.view.state().lockScreen().setPhase(LockScreenPhase{LockScreenPhase::Kind::Unlocked});
+    f.view.state().features().get<LockScreenController>().setPhase(
+        LockScreenPhase{LockScreenPhase::Kind::Unlocked});
     f.scheduler.advance(2);
     EXPECT_FALSE(layer->isHidden());
     EXPECT_TRUE(f.view.pageStack().isHidden());
@@ -652,7 +661,7 @@ TEST(NotchView, TheLockScreenPictureStandsInForThePagesWhileItsPhaseShows)
             white = shown.pixelColor(x, y).value() > 200;
     EXPECT_TRUE(white);
 
-    f.view.state().lockScreen().setPhase(LockScreenPhase{});
+    f.view.state().features().get<LockScreenController>().setPhase(LockScreenPhase{});
     f.scheduler.advance(2);
     EXPECT_TRUE(layer->isHidden());
     EXPECT_FALSE(f.view.pageStack().isHidden());

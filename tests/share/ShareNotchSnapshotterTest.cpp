@@ -26,8 +26,15 @@ struct SnapshotFixture : test::NotchModelsHarness {
                                     announcer};
     test::NotificationRecorder recorder{center};
     std::unique_ptr<CryptoViewModel> viewModel = makeViewModel(std::nullopt);
-    ShareNotchSnapshotter snapshotter{*viewModel,
-                                      {settings, center, clock, scheduler, &banners, &stocks, &music}};
+    ShareNotchSnapshotter snapshotter{*viewModel, {settings, center, clock, scheduler, &banners, features()}};
+
+    NotchFeatureModels features()
+    {
+        NotchFeatureModels models;
+        models.provide(&stocks);
+        models.provide(&music);
+        return models;
+    }
 
     std::optional<ShareNotchImage> take(ShareCardPage page, const NotchSamples& samples)
     {

@@ -19,7 +19,7 @@ namespace {
 
 AccessoryActivityCenter& accessoriesOf(NotchPageStack& stack, AccessoryActivityCenter& fallback)
 {
-    AccessoryActivityCenter* center = stack.services().accessoryActivity;
+    AccessoryActivityCenter* center = stack.services().features.find<AccessoryActivityCenter>();
     return center ? *center : fallback;
 }
 

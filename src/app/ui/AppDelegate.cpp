@@ -233,8 +233,8 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
                                                        WatchlistFocusRequest::shared(),
                                                        CryptoChartDiskCache::standard(), environment);
     NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
-    services.volume = &SystemVolume::shared();
-    services.outputs = &AudioOutputPicker::shared();
+    services.features.provide(&SystemVolume::shared());
+    services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });

@@ -15,7 +15,7 @@ void registerContent()
         OpenPageKind::Calendar, {[](NotchPageStack& stack) -> QWidget* {
             const QRectF area = stack.pageRect();
             // The share card's notch shows its sample day, never the user's.
-            const auto& samples = stack.musicLinks().shareSamples;
+            const auto& samples = stack.viewLinks().shareSamples;
             if (stack.shareSamplesActive() && samples && samples())
                 return new CalendarNotchView(area.width(), area.height(),
                                              {CalendarService::shared(), UserDefaults::standard(),

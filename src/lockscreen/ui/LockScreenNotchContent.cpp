@@ -1,5 +1,6 @@
 #include "lockscreen/ui/LockScreenNotchContent.h"
 
+#include "lockscreen/LockScreenController.h"
 #include "lockscreen/ui/LockScreenNotchView.h"
 #include "notch/NotchViewState.h"
 #include "notch/ui/NotchContentRegistry.h"
@@ -8,10 +9,10 @@ namespace lumrik::LockScreenNotchContent {
 
 void registerContent()
 {
-    NotchContentRegistry::setLockLayer(
-        [](NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent) -> NotchLockLayer* {
-            return new LockScreenNotchView(state.lockScreen(), clock, frames, parent);
-        });
+    NotchContentRegistry::setLockLayer([](NotchViewState& state, Clock& clock, Scheduler& frames,
+                                          QWidget* parent) -> NotchLockLayer* {
+        return new LockScreenNotchView(state.features().get<LockScreenController>(), clock, frames, parent);
+    });
 }
 
 } // namespace lumrik::LockScreenNotchContent

@@ -5,7 +5,7 @@
 #include "music/MusicVolumeReveal.h"
 #include "music/PlaybackModes.h"
 #include "music/ui/MusicLyricsView.h"
-#include "notch/ui/MusicPageGlow.h"
+#include "music/ui/MusicPageGlow.h"
 #include "platform/Observation.h"
 
 #include <QWidget>

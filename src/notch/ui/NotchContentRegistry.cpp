@@ -16,6 +16,7 @@ struct Registry {
     std::map<QString, NotchFollowerFactory> followers;
     std::function<QMenu*(QWidget*)> colorPickerMenu;
     NotchOverlayFactory overlay;
+    std::optional<NotchBackdropFactory> backdrop;
     NotchLockLayerFactory lockLayer;
 };
 
@@ -66,6 +67,19 @@ void setOverlay(NotchOverlayFactory factory)
 NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent)
 {
     return registry().overlay ? registry().overlay(state, clock, frames, parent) : nullptr;
+}
+
+void setBackdrop(NotchBackdropFactory factory)
+{
+    if (factory.make && factory.show)
+        registry().backdrop = std::move(factory);
+    else
+        registry().backdrop.reset();
+}
+
+const NotchBackdropFactory* backdrop()
+{
+    return registry().backdrop ? &*registry().backdrop : nullptr;
 }
 
 void setLockLayer(NotchLockLayerFactory factory)

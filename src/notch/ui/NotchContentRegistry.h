@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +34,7 @@ enum class NotchContentChange {
     Island,        // the island style
     Tucked,        // the tuck under the top panel
     ReduceMotion,  // the reduced-motion setting
-    MusicLinks,    // the flying cover, nudge and share samples of the music views
+    ViewLinks,     // the feature models, nudge and share samples the notch view shares
     ClosedRefresh, // the closed content was refreshed and kept its label
     Tray,          // the tray's files or whether the keyboard reaches them (read under observation)
 };
@@ -80,6 +81,15 @@ public:
 using NotchFollowerFactory =
     std::function<std::unique_ptr<NotchFollower>(NotchViewState& state, NotificationCenter& center)>;
 
+// The layer laid behind the open notch's page and navigation bar while a page of its mode shows (the music
+// page's glow): made on each open container, sized to it, and shown what the page publishes
+// (NotchPageStack::setBackdropSource; an empty source: nothing).
+struct NotchBackdropFactory {
+    NotchMode mode = NotchMode::Crypto;
+    std::function<QWidget*(NotchPageStack& stack, QWidget* parent)> make;
+    std::function<void(QWidget* layer, const std::any& source)> show;
+};
+
 // The notch's registry of what the feature areas show in it: the open page of each page kind, the label
 // of each closed-notch content and the view of each live activity, and the feature state the closed-mode
 // rule reads. The notch includes no feature: it asks the registry. The program's composition root
@@ -107,6 +117,11 @@ QMenu* makeColorPickerMenu(QWidget* parent);
 // a new view's overlay (nothing when none is registered).
 void setOverlay(NotchOverlayFactory factory);
 NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent);
+
+// The backdrop of the open pages (one for all features; a later registration replaces it), and the one
+// registered (nothing when none is).
+void setBackdrop(NotchBackdropFactory factory);
+const NotchBackdropFactory* backdrop();
 
 // The lock-screen layer of each display's notch (a later registration replaces it), and a new view's layer
 // (nothing when none is registered: the notch then shows its pages while locked).

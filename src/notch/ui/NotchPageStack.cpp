@@ -103,7 +103,7 @@ void NotchPageStack::setHousingWidth(double width)
     updateContent(NotchContentChange::HousingWidth);
     if (m_navigationBar)
         rebuildNavigationBar();
-    placeGlow();
+    placeBackdrop();
 }
 
 void NotchPageStack::setClosedContentWidth(double width)
@@ -188,18 +188,18 @@ void NotchPageStack::setMusicState(std::function<NotchMusicState()> music)
     followClosedModeHooks();
 }
 
-void NotchPageStack::setMusicGlow(std::optional<MusicGlowSource> source)
+void NotchPageStack::setBackdropSource(std::any source)
 {
-    if (m_glowSource == source)
+    if (!source.has_value() && !m_backdropSource.has_value())
         return;
-    m_glowSource = std::move(source);
-    placeGlow();
+    m_backdropSource = std::move(source);
+    placeBackdrop();
 }
 
-void NotchPageStack::setMusicLinks(MusicLinks links)
+void NotchPageStack::setViewLinks(ViewLinks links)
 {
-    m_musicLinks = std::move(links);
-    updateContent(NotchContentChange::MusicLinks);
+    m_viewLinks = std::move(links);
+    updateContent(NotchContentChange::ViewLinks);
 }
 
 void NotchPageStack::updateContent(NotchContentChange change)
@@ -222,22 +222,25 @@ void NotchPageStack::updateContent(NotchContentChange change)
     }
 }
 
-void NotchPageStack::placeGlow()
+void NotchPageStack::placeBackdrop()
 {
     if (!m_open)
         return;
-    if (!m_glow) {
-        m_glow = new MusicPageGlow(m_open);
-        m_glow->setTiming(m_services.clock, m_services.scheduler);
+    const NotchBackdropFactory* factory = NotchContentRegistry::backdrop();
+    if (!m_shade) {
+        // Made with each open container: the backdrop lowest, the housing shade over it.
+        if (factory)
+            m_backdrop = factory->make(*this, m_open);
         m_shade = new HousingShade(m_open);
         m_shade->lower();
-        m_glow->lower();
+        if (m_backdrop)
+            m_backdrop->lower();
     }
-    m_glow->setGeometry(m_open->rect());
-    m_glow->setGlow(m_glowSource ? std::optional<QPointF>(m_glowSource->artworkBounds.center())
-                                 : std::nullopt,
-                    m_glowSource ? m_glowSource->tint : std::nullopt);
-    const bool shade = showsHousingShade(m_glowSource.has_value(), m_isIsland, m_housingWidth);
+    if (m_backdrop && factory) {
+        m_backdrop->setGeometry(m_open->rect());
+        factory->show(m_backdrop, m_backdropSource);
+    }
+    const bool shade = showsHousingShade(m_backdropSource.has_value(), m_isIsland, m_housingWidth);
     m_shade->setGeometry(housingShadeRect(m_housingWidth, width()).toRect());
     m_shade->setVisible(shade);
 }
@@ -287,7 +290,7 @@ void NotchPageStack::layoutChildren()
             m_navigationBar->setGeometry(navigationBarRect().toRect());
         if (m_page)
             m_page->setGeometry(pageRect().toRect());
-        placeGlow();
+        placeBackdrop();
     }
     m_motion->setGeometry(rect());
 }
@@ -516,7 +519,7 @@ void NotchPageStack::buildOpen()
     m_open->setGeometry(rect());
     rebuildNavigationBar();
     showPage(pageKey(), false);
-    placeGlow();
+    placeBackdrop();
     m_open->show();
     m_motion->raise();
 }
@@ -534,7 +537,7 @@ void NotchPageStack::removeOpen()
     m_navigationBar = nullptr;
     m_shownKey.reset();
     m_pageKind.reset();
-    m_glowSource.reset();
+    m_backdropSource.reset();
     // The bar and the page go without a leave of the pointer (a window opened over them, the notch
     // closed under it): what they said of the pointer goes with them, or the notch stays open for good.
     m_interaction.isHoveringList = false;
@@ -591,8 +594,10 @@ void NotchPageStack::showPage(const PageKey& key, bool animated)
     }
     m_shownKey = key;
     m_pageKind = key.kind;
-    if (key.mode != NotchMode::Music)
-        setMusicGlow(std::nullopt); // only the music page lights the notch
+    // Only the page of the backdrop's mode lights the notch.
+    if (const NotchBackdropFactory* backdrop = NotchContentRegistry::backdrop();
+        !backdrop || key.mode != backdrop->mode)
+        setBackdropSource({});
     m_page = makePage(key);
     if (!m_page)
         return;

@@ -5,10 +5,10 @@
 #include "notch/ClosedNotchContent.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/DroppedFiles.h"
+#include "notch/NotchFeatureModels.h"
 #include "notch/NotchPageMotion.h"
 #include "notch/OpenNotchPage.h"
 #include "notch/ui/HousingShade.h"
-#include "notch/ui/MusicPageGlow.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -18,6 +18,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,22 +26,15 @@
 
 namespace lumrik {
 
-class AccessoryActivityCenter;
 class Clock;
-class ConverterViewModel;
 class NotchViewModel;
-class MusicCoverFlight;
-class MusicPlayerManager;
 class NotchNudge;
 class NotchSamples;
 class NotchInteractionController;
 class NotchTrayList;
 class PageMotionLayer;
 class SettingsManager;
-class StockQuoteStore;
 class StripInteractionSink;
-class AudioOutputPicker;
-class SystemVolume;
 class TopNavigationBar;
 
 // Everything inside one display's notch outline. The pages, labels and activity views come from the
@@ -59,19 +53,10 @@ public:
     struct Services {
         SettingsManager& settings;
         NotchTrayList& tray;
-        MusicPlayerManager& musicPlayer;
         Clock& clock;
         Scheduler& scheduler;
-        // The accessory activities (nothing: the shared centre).
-        AccessoryActivityCenter* accessoryActivity = nullptr;
-        // The music page's volume control (nothing: none shown).
-        SystemVolume* volume = nullptr;
-        // The stock quote store of the stocks page (nothing: the shared store).
-        StockQuoteStore* stocks = nullptr;
-        // The music page's output picker (nothing: no output button).
-        AudioOutputPicker* outputs = nullptr;
-        // The notch's converter model, built on first use (nothing: the stack builds its own).
-        std::function<ConverterViewModel&()> converter = {};
+        // The feature areas' models for their own views; an area decides what a missing one means.
+        const NotchFeatureModels& features;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {
@@ -106,17 +91,20 @@ public:
     void setReduceMotion(bool reduceMotion);
     // While the share card renders the notch with sample content the closed mode never changes.
     void setShareSamplesActive(bool active);
-    // The music page's glow while its artwork shows (nothing otherwise); the stack lays the glow and,
-    // on the notch style with a housing, the housing shade behind the open page.
-    void setMusicGlow(std::optional<MusicGlowSource> source);
-    // What the music views share with the notch: its flying cover, its nudge and the share card's samples.
-    struct MusicLinks {
-        MusicCoverFlight* coverFlight = nullptr;
+    // What the shown page publishes for the backdrop registered for its mode (empty: nothing): the stack
+    // lays the backdrop and, while the page publishes something on the notch style with a housing, the
+    // housing shade behind the open page. Showing a page of another mode withdraws it.
+    void setBackdropSource(std::any source);
+    const std::any& backdropSource() const { return m_backdropSource; }
+    // What the views share with the notch view: its feature models, its nudge and the share card's
+    // samples (none while the notch view goes).
+    struct ViewLinks {
+        const NotchFeatureModels* features = nullptr;
         NotchNudge* nudge = nullptr;
         std::function<const NotchSamples*()> shareSamples;
     };
-    void setMusicLinks(MusicLinks links);
-    MusicPageGlow* musicGlow() const { return m_glow; }
+    void setViewLinks(ViewLinks links);
+    QWidget* backdrop() const { return m_backdrop; }
     HousingShade* housingShade() const { return m_shade; }
     // The curve of the notch's opening and closing, for the parts of the motion that follow it.
     void setPresentationCurve(const PageMotionCurve& curve);
@@ -133,7 +121,7 @@ public:
     const Callbacks& callbacks() const { return m_callbacks; }
     NotchViewModel& viewModel() const { return m_viewModel; }
     NotchInteractionController& interaction() const { return m_interaction; }
-    const MusicLinks& musicLinks() const { return m_musicLinks; }
+    const ViewLinks& viewLinks() const { return m_viewLinks; }
     const ClosedNotchLayout& closedLayout() const { return m_closedLayout; }
     bool isExpanded() const;
     bool shareSamplesActive() const { return m_shareSamples; }
@@ -202,7 +190,7 @@ private:
     QWidget* makeActivity(ClosedActivity activity);
     void updateContent(NotchContentChange change);
     void rebuildNavigationBar();
-    void placeGlow();
+    void placeBackdrop();
     void layoutChildren();
     void updatePageWork(const PageKey& key);
     void followClosedModeHooks();
@@ -237,12 +225,12 @@ private:
     std::optional<QUuid> m_activityAccessory; // a new accessory event builds a new view
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_page;
-    MusicLinks m_musicLinks;
+    ViewLinks m_viewLinks;
     std::optional<OpenPageKind> m_pageKind;
     std::optional<PageKey> m_shownKey;
     TopNavigationBar* m_navigationBar = nullptr;
-    std::optional<MusicGlowSource> m_glowSource;
-    QPointer<MusicPageGlow> m_glow;
+    std::any m_backdropSource;
+    QPointer<QWidget> m_backdrop;
     QPointer<HousingShade> m_shade;
     PageMotionLayer* m_motion;
     std::optional<bool> m_appliedExpanded;

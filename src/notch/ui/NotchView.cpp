@@ -35,8 +35,7 @@ NotchViewServices stateServices(const NotchView::Services& services, NotchNotifi
     NotchViewServices state;
     state.settings = &services.settings;
     state.notifications = &banners;
-    state.stocks = services.stocks;
-    state.music = services.music;
+    state.features = services.features;
     return state;
 }
 } // namespace
@@ -48,7 +47,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
       m_state(geometry.screenID(), geometry, viewModel, stateServices(services, m_banners)),
       m_interaction(m_state.interaction()), m_tray(m_state.tray), m_frames(services.scheduler),
       m_animator(services.clock, m_frames),
-      m_controller(m_state, {&services.clock, &services.scheduler, &services.center, nullptr, {}, {}},
+      m_controller(m_state, {&services.clock, &services.scheduler, &services.center, {}, {}},
                    controllerHost()),
       m_geometrySync(geometry, viewModel,
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
@@ -86,19 +85,16 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
     callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
     callbacks.pickColor = m_state.links().pickColor;
-    m_pageStack =
-        new NotchPageStack(m_viewModel, m_interaction,
-                           {m_services.settings, m_tray, m_state.music(), m_services.clock, m_frames, nullptr,
-                            m_services.volume, m_services.stocks, m_services.outputs,
-                            [this]() -> ConverterViewModel& { return m_state.converterViewModel(); }},
-                           std::move(callbacks));
+    m_pageStack = new NotchPageStack(
+        m_viewModel, m_interaction,
+        {m_services.settings, m_tray, m_services.clock, m_frames, m_state.features()}, std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);
-    m_pageStack->setMusicLinks({&m_state.coverFlight(), &m_state.nudge(), [this]() -> const NotchSamples* {
-                                    const auto& samples = m_state.shareSamples();
-                                    return samples ? &*samples : nullptr;
-                                }});
+    m_pageStack->setViewLinks({&m_state.features(), &m_state.nudge(), [this]() -> const NotchSamples* {
+                                   const auto& samples = m_state.shareSamples();
+                                   return samples ? &*samples : nullptr;
+                               }});
     m_overlay = NotchContentRegistry::makeOverlay(m_state, m_services.clock, m_frames, this);
     m_lockLayer = NotchContentRegistry::makeLockLayer(m_state, m_services.clock, m_frames, m_shell);
     if (m_lockLayer) {
@@ -163,7 +159,7 @@ NotchView::~NotchView()
     m_lockLayer = nullptr;
     delete m_nudgeEffect;
     m_nudgeEffect = nullptr;
-    m_pageStack->setMusicLinks({});
+    m_pageStack->setViewLinks({});
     delete m_shell;
     m_shell = nullptr;
 }

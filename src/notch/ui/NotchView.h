@@ -43,15 +43,11 @@ class QMimeData;
 namespace lumrik {
 
 class Clock;
-class MusicPlayerManager;
 class NotchGeometryModel;
 class NotchPageStack;
 class NotchNotificationBannerView;
 class NotchNotificationCenter;
 class SettingsManager;
-class StockQuoteStore;
-class AudioOutputPicker;
-class SystemVolume;
 
 // The root view of one display's notch, filling its panel: the notch column (the drawn notch with the
 // page stack inside) over the banner slot, whose banner passes behind the notch. Every size, flag and
@@ -67,14 +63,11 @@ public:
         NotificationCenter& center;
         Clock& clock;
         Scheduler& scheduler;
-        // Empty: the program's shared ones.
+        // Empty: the program's shared one.
         NotchNotificationCenter* banners = nullptr;
-        StockQuoteStore* stocks = nullptr;
-        MusicPlayerManager* music = nullptr;
-        // The music page's volume control (none: the page shows no volume control).
-        SystemVolume* volume = nullptr;
-        // The music page's output picker (none: the page shows no output button).
-        AudioOutputPicker* outputs = nullptr;
+        // The feature areas' models for their views (what is missing: the program's shared ones, and for
+        // the music page's volume control and output picker: none shown).
+        NotchFeatureModels features = {};
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;

@@ -12,11 +12,11 @@ namespace lumrik::ConverterNotchContent {
 
 namespace {
 
-// The notch's converter model; without one in the services, the stack keeps its own.
+// The notch's converter model; without one in its slots, the stack keeps its own.
 ConverterViewModel& model(NotchPageStack& stack)
 {
-    if (stack.services().converter)
-        return stack.services().converter();
+    if (ConverterViewModel* converter = stack.services().features.find<ConverterViewModel>())
+        return *converter;
     std::shared_ptr<void>& own = stack.featureState(QStringLiteral("converter"));
     if (!own)
         own = std::shared_ptr<ConverterViewModel>(ConverterViewModel::makeShared());
@@ -51,7 +51,7 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
     case NotchContentChange::ClosedLayout:
     case NotchContentChange::Island:
     case NotchContentChange::Tucked:
-    case NotchContentChange::MusicLinks:
+    case NotchContentChange::ViewLinks:
     case NotchContentChange::Tray:
         break;
     }

@@ -72,9 +72,10 @@ QWidget* makeDetail(NotchPageStack& stack, const MarketServices& markets)
 QWidget* makeMarkets(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
+    StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
     return new MarketsPageView(MarketsPageView::Environment{
         CryptoViewModel::of(stack.viewModel()),
-        services.stocks ? *services.stocks : markets.stocks,
+        stocks ? *stocks : markets.stocks,
         services.settings,
         markets.selection,
         markets.focus,
@@ -128,7 +129,7 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
         crypto->setIsland(stack.isIsland());
         break;
     case NotchContentChange::ReduceMotion:
-    case NotchContentChange::MusicLinks:
+    case NotchContentChange::ViewLinks:
     case NotchContentChange::Tray:
         break;
     }

@@ -3,6 +3,7 @@
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
+#include "markets/stocks/StockQuoteStore.h"
 #include "notch/NotchViewState.h"
 #include "settings/SettingsManager.h"
 
@@ -14,10 +15,11 @@ MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state, NotificationCe
                   {[&state] {
                        // The converter model is built only once its module is on.
                        if (state.settings().converterEnabled())
-                           state.converterViewModel().sync(CryptoViewModel::of(state.viewModel()).store());
+                           state.features().get<ConverterViewModel>().sync(
+                               CryptoViewModel::of(state.viewModel()).store());
                    },
-                   [&state] { state.converterViewModel().refreshRatesIfNeeded(); }}),
-      m_stockLink(&CryptoViewModel::of(state.viewModel()), state.stocks()),
+                   [&state] { state.features().get<ConverterViewModel>().refreshRatesIfNeeded(); }}),
+      m_stockLink(&CryptoViewModel::of(state.viewModel()), state.features().get<StockQuoteStore>()),
       m_coinWidthSync(
           CryptoViewModel::of(state.viewModel()), state.settings(), center, &CompactCryptoView::width,
           {[&state] { return state.coinShortSides.peek(); },

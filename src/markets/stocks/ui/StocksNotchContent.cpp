@@ -14,9 +14,9 @@ namespace {
 QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
 {
     const auto& services = stack.services();
+    StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
     return new StocksPageView(
-        services.stocks ? *services.stocks : markets().stocks, services.settings,
-        CryptoViewModel::of(stack.viewModel()),
+        stocks ? *stocks : markets().stocks, services.settings, CryptoViewModel::of(stack.viewModel()),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
 }
 

@@ -1,4 +1,4 @@
-#include "notch/ui/MusicPageGlow.h"
+#include "music/ui/MusicPageGlow.h"
 
 #include "common/FrameTween.h"
 #include "common/NotchAnimation.h"

@@ -113,7 +113,7 @@ struct Notch {
     NotchGeometryModel geometry{QStringLiteral("bench"), NotchScreenMetrics{}};
     CryptoViewModel viewModel{QStringLiteral("bench"), store, WatchlistFocusRequest::shared(), std::nullopt,
                               viewModelEnvironment()};
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, nullptr}};
+    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, {}}};
 
     // With prices: the sample prices of two coins (else prices never arrive).
     explicit Notch(bool withPrices = false)

@@ -192,13 +192,15 @@ MarketsSelection& MarketsSelection::shared()
 PriceAlertCenter& PriceAlertCenter::shared()
 {
     static auto* center = [] {
-        PriceAlertCenter::Environment env{.store = PriceAlertStore::shared(),
-                                          .settings = SettingsManager::shared(),
-                                          .clock = SystemClock::shared(),
-                                          .fxSource = FXRateService::shared()};
-        env.secondOpinion = [](AssetID asset) { return MarketDataRouter::shared().quote(std::move(asset)); };
-        env.announce = &announceShared;
-        env.prepareNotifier = [] { AlertNotifier::shared(); };
+        PriceAlertCenter::Environment env{
+            .store = PriceAlertStore::shared(),
+            .settings = SettingsManager::shared(),
+            .clock = SystemClock::shared(),
+            .fxSource = FXRateService::shared(),
+            .rates = {},
+            .secondOpinion = [](AssetID asset) { return MarketDataRouter::shared().quote(std::move(asset)); },
+            .announce = &announceShared,
+            .prepareNotifier = [] { AlertNotifier::shared(); }};
         return new PriceAlertCenter(std::move(env));
     }();
     return *center;
@@ -207,21 +209,23 @@ PriceAlertCenter& PriceAlertCenter::shared()
 CryptoPriceStore& CryptoPriceStore::shared()
 {
     static CryptoPriceStore* store = [] {
-        CryptoPriceStore::Environment environment{.settings = SettingsManager::shared(),
-                                                  .alerts = PriceAlertStore::shared(),
-                                                  .clock = SystemClock::shared(),
-                                                  .scheduler = TimerScheduler::shared()};
-        environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-        environment.notify = [](const NotchNotification& notice) {
-            NotchNotificationCenter::shared().post(notice);
-        };
-        environment.receiveAlerts = [](const std::vector<CryptoPrice>& prices, const QString& currency) {
-            PriceAlertCenter::shared().receive(prices, currency);
-        };
-        environment.snapshots = PriceSnapshotFile::standard();
-        environment.minimumRefreshInterval = [] {
-            return MarketDataRouter::shared().policy().minimumRefreshInterval;
-        };
+        CryptoPriceStore::Environment environment{
+            .settings = SettingsManager::shared(),
+            .alerts = PriceAlertStore::shared(),
+            .clock = SystemClock::shared(),
+            .scheduler = TimerScheduler::shared(),
+            .isSuspended = [] { return SystemActivity::shared().isSuspended(); },
+            .unitRandom = {},
+            .minimumRefreshInterval =
+                [] { return MarketDataRouter::shared().policy().minimumRefreshInterval; },
+            .alertCoinIds = {},
+            .notify = [](const NotchNotification& notice) { NotchNotificationCenter::shared().post(notice); },
+            .receiveAlerts =
+                [](const std::vector<CryptoPrice>& prices, const QString& currency) {
+                    PriceAlertCenter::shared().receive(prices, currency);
+                },
+            .snapshots = PriceSnapshotFile::standard(),
+            .runInBackground = {}};
         // Lives until the process ends.
         return new CryptoPriceStore(RouterPricingService::shared(), std::move(environment));
     }();
@@ -230,13 +234,12 @@ CryptoPriceStore& CryptoPriceStore::shared()
 
 std::unique_ptr<ConverterViewModel> ConverterViewModel::makeShared()
 {
-    ConverterEnvironment environment{.settings = SettingsManager::shared(),
-                                     .customCoins = CustomCoinStore::shared(),
-                                     .clock = SystemClock::shared(),
-                                     .scheduler = TimerScheduler::shared()};
-    environment.minimumRefreshInterval = [] {
-        return MarketDataRouter::shared().policy().minimumRefreshInterval;
-    };
+    ConverterEnvironment environment{
+        .settings = SettingsManager::shared(),
+        .customCoins = CustomCoinStore::shared(),
+        .clock = SystemClock::shared(),
+        .scheduler = TimerScheduler::shared(),
+        .minimumRefreshInterval = [] { return MarketDataRouter::shared().policy().minimumRefreshInterval; }};
     return std::make_unique<ConverterViewModel>(
         FXRateService::shared(), RouterPricingService::shared(),
         [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
@@ -285,7 +288,10 @@ CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& set
     return {.settings = settings,
             .music = MusicPlayerManager::shared(),
             .stocks = StockQuoteStore::shared(),
-            .selection = MarketsSelection::shared()};
+            .selection = MarketsSelection::shared(),
+            .closedNotchSize = {},
+            .runInBackground = {},
+            .runDetached = {}};
 }
 
 } // namespace lumrik

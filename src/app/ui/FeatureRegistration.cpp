@@ -1,5 +1,7 @@
 #include "app/ui/FeatureRegistration.h"
 
+#include "BuildConfig.h"
+
 #include "activities/AccessoryActivityCenter.h"
 #include "activities/BatteryMonitor.h"
 #include "activities/BluetoothAccessoryMonitor.h"
@@ -54,13 +56,23 @@
 #include "power/QuitAllService.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
+#include "remote/LumrikUpdater.h"
+#include "remote/RemoteConfigController.h"
+#include "remote/ui/RemoteNoticeSettingsGroup.h"
+#include "remote/ui/UpdatesSettingsGroup.h"
+#include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/SettingsPageParts.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "share/ShareNotchController.h"
 #include "share/ui/ShareNotchWindow.h"
+#include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheetHost.h"
+#include "support/ui/SupportContactLine.h"
+#include "support/ui/SupportSettingsGroup.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
@@ -186,6 +198,33 @@ void registerFeatures()
     });
     GeneralSettingsContent::Services::setShortcutFailedSource(
         [] { return AppShell::shared().shortcutRegistrationFailed(); });
+
+    // What the features add to the General and About pages.
+    using SettingsPageParts::Part;
+    SettingsPageParts::add(Part::GeneralUpdateNotice, [](QWidget* parent) -> QWidget* {
+        return new RemoteNoticeSettingsGroup(RemoteNoticeSettingsGroup::Content::Update,
+                                             RemoteConfigController::shared(), parent);
+    });
+    SettingsPageParts::add(Part::GeneralUpdates, [](QWidget* parent) -> QWidget* {
+        return new UpdatesSettingsGroup(LumrikUpdater::shared(), parent);
+    });
+    SettingsPageParts::add(Part::AboutContactLine, [](QWidget* parent) -> QWidget* {
+        return new SupportContactLine(
+            {0.6, 0.85, 0.3}, [] { FeedbackController::shared().present(); },
+            QString::fromUtf8(build::kSupportEmail), VendorSite::trustURL(), parent);
+    });
+    SettingsPageParts::add(Part::AboutNotices, [](QWidget* parent) -> QWidget* {
+        return new RemoteNoticeSettingsGroup(RemoteNoticeSettingsGroup::Content::Notices,
+                                             RemoteConfigController::shared(), parent);
+    });
+    SettingsPageParts::add(Part::AboutSupport, [](QWidget* parent) -> QWidget* {
+        return new SupportSettingsGroup(SettingsManager::shared(), FeedbackController::shared(),
+                                        CrashReporter::shared(), parent);
+    });
+    SettingsPageParts::setAction(SettingsPageParts::Action::ReplayNotchTour,
+                                 [] { GuidedTourController::shared().start(); });
+    SettingsPageParts::setAction(SettingsPageParts::Action::ShareNotch,
+                                 [] { ShareNotchController::shared().show(); });
 }
 
 } // namespace lumrik

@@ -1,26 +1,16 @@
 #include "settings/ui/pages/AboutSettingsContent.h"
 
-#include "BuildConfig.h"
-
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
-#include "onboarding/GuidedTourController.h"
 #include "platform/NotificationCenter.h"
-#include "remote/RemoteConfigController.h"
-#include "remote/ui/RemoteNoticeSettingsGroup.h"
 #include "settings/LumrikVersion.h"
-#include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsPageParts.h"
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsStyle.h"
-#include "share/ShareNotchController.h"
-#include "support/CrashReporter.h"
-#include "support/FeedbackController.h"
-#include "support/ui/SupportContactLine.h"
-#include "support/ui/SupportSettingsGroup.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -75,9 +65,8 @@ QWidget* header(QLabel*& version, QWidget* parent)
     version->setObjectName(QStringLiteral("aboutVersion"));
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    layout->addWidget(new SupportContactLine(
-        {0.6, 0.85, 0.3}, [] { FeedbackController::shared().present(); },
-        QString::fromUtf8(build::kSupportEmail), VendorSite::trustURL(), block));
+    if (QWidget* contact = SettingsPageParts::make(SettingsPageParts::Part::AboutContactLine, block))
+        layout->addWidget(contact);
     layout->addSpacing(12);
     auto* description = new QLabel(
         QCoreApplication::translate(
@@ -129,7 +118,8 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
         m_welcome));
     tours->addRow(new SettingsDivider(56));
     m_tour = secondary(QCoreApplication::translate("AboutSettings", "Replay tour"));
-    connect(m_tour, &QPushButton::clicked, this, [] { GuidedTourController::shared().start(); });
+    connect(m_tour, &QPushButton::clicked, this,
+            [] { SettingsPageParts::run(SettingsPageParts::Action::ReplayNotchTour); });
     logPlaceForJourneys(m_tour, QStringLiteral("about.tour"));
     tours->addRow(new SettingsRow(
         QStringLiteral("hand.point.up.left.fill"), kTeal,
@@ -139,7 +129,8 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
 
     auto* share = new SettingsGroup(std::nullopt, std::nullopt, this);
     m_share = secondary(QCoreApplication::translate("AboutSettings", "Share…"));
-    connect(m_share, &QPushButton::clicked, this, [] { ShareNotchController::shared().show(); });
+    connect(m_share, &QPushButton::clicked, this,
+            [] { SettingsPageParts::run(SettingsPageParts::Action::ShareNotch); });
     share->addRow(new SettingsRow(
         QStringLiteral("square.and.arrow.up"), kPink,
         QCoreApplication::translate("AboutSettings", "Share your notch"),
@@ -149,15 +140,15 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
         m_share));
     layout->addWidget(share);
     // The maker's notices in force (nothing is drawn while there are none).
-    layout->addWidget(new RemoteNoticeSettingsGroup(RemoteNoticeSettingsGroup::Content::Notices,
-                                                    RemoteConfigController::shared(), this));
+    if (QWidget* notices = SettingsPageParts::make(SettingsPageParts::Part::AboutNotices, this))
+        layout->addWidget(notices);
 
     auto* support = new QWidget(this);
     auto* supportLayout = new QVBoxLayout(support);
     supportLayout->setContentsMargins(0, 0, 0, 0);
     supportLayout->setSpacing(8);
-    supportLayout->addWidget(new SupportSettingsGroup(SettingsManager::shared(), FeedbackController::shared(),
-                                                      CrashReporter::shared(), support));
+    if (QWidget* group = SettingsPageParts::make(SettingsPageParts::Part::AboutSupport, support))
+        supportLayout->addWidget(group);
     if (!site.isEmpty()) {
         m_legal = new QWidget(support);
         auto* legal = new QHBoxLayout(m_legal);

@@ -5,10 +5,6 @@
 #include "common/Palette.h"
 #include "notch/ui/NotchDisplaySettingsGroup.h"
 #include "platform/CompositorWatch.h"
-#include "remote/LumrikUpdater.h"
-#include "remote/RemoteConfigController.h"
-#include "remote/ui/RemoteNoticeSettingsGroup.h"
-#include "remote/ui/UpdatesSettingsGroup.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/LanguageSettingsGroup.h"
@@ -18,6 +14,7 @@
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsPageParts.h"
 #include "settings/ui/SettingsSegmentedPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsStyle.h"
@@ -82,8 +79,7 @@ GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
 {
     return {&LaunchAtLogin::shared(),
             &AppLanguageSettings::shared(),
-            &RemoteConfigController::shared(),
-            &LumrikUpdater::shared(),
+            true,
             true,
             [] { return shortcutFailedSource() && shortcutFailedSource()(); },
             [] { return CompositorWatch::shared().isComposited(); }};
@@ -105,11 +101,12 @@ GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Servic
     if (m_services.displaysAndTransfer)
         layout->addWidget(new NotchDisplaySettingsGroup(settings, this));
     layout->addWidget(makeMenuBarGroup());
-    if (m_services.remoteConfig)
-        layout->addWidget(new RemoteNoticeSettingsGroup(RemoteNoticeSettingsGroup::Content::Update,
-                                                        *m_services.remoteConfig, this));
-    if (m_services.updater)
-        layout->addWidget(new UpdatesSettingsGroup(*m_services.updater, this));
+    if (m_services.updates) {
+        for (const auto part :
+             {SettingsPageParts::Part::GeneralUpdateNotice, SettingsPageParts::Part::GeneralUpdates})
+            if (QWidget* group = SettingsPageParts::make(part, this))
+                layout->addWidget(group);
+    }
     if (m_services.displaysAndTransfer)
         layout->addWidget(new SettingsTransferGroup(this));
 

@@ -13,9 +13,7 @@ namespace lumrik {
 
 class AppLanguageSettings;
 class LaunchAtLogin;
-class LumrikUpdater;
 class NotchBackgroundChoice;
-class RemoteConfigController;
 class SettingsManager;
 class SettingsRow;
 class SettingsSegmentedPicker;
@@ -32,8 +30,8 @@ public:
     struct Services {
         LaunchAtLogin* launchAtLogin = nullptr;
         AppLanguageSettings* language = nullptr;
-        RemoteConfigController* remoteConfig = nullptr;
-        LumrikUpdater* updater = nullptr;
+        // The update notice and the updates group the areas register (SettingsPageParts).
+        bool updates = false;
         bool displaysAndTransfer = false;
         // Whether the desktop refused the open-notch shortcut.
         std::function<bool()> shortcutFailed;

@@ -179,7 +179,10 @@ TEST(AppLanguage, RelaunchWaitsForTheOldProcessThenStartsTheProgram)
     const QString program = dir.filePath(QStringLiteral("lumrik with space"));
     QFile file(program);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("#!/bin/sh\necho \"$0 $#\" > '%1'\n").arg(marker).toUtf8());
+    // The marker appears whole: a reader polling for it never sees the file the shell has opened but not
+    // yet written.
+    file.write(
+        QStringLiteral("#!/bin/sh\necho \"$0 $#\" > '%1.part' && mv '%1.part' '%1'\n").arg(marker).toUtf8());
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
 

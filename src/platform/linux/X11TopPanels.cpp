@@ -152,12 +152,18 @@ void X11TopPanels::read()
         if (top)
             struts.push_back(*top);
     }
-    // A dock that sets its strut after it is mapped tells it on its own window.
+    // A dock that sets its strut after it is mapped tells it on its own window. A change it made between
+    // the reading above and the watch starting sends no event: a dock newly watched is read once more.
+    bool newlyWatched = false;
     for (const uint32_t dock : docks)
-        if (!m_watched.contains(dock))
+        if (!m_watched.contains(dock)) {
             xcb::addEventMask(c, dock, XCB_EVENT_MASK_PROPERTY_CHANGE);
+            newlyWatched = true;
+        }
     m_watched = docks;
     xcb_flush(c);
+    if (newlyWatched)
+        readSoon();
 
     std::optional<QRectF> workArea;
     if (area.size() == 4 && area[2] > 0 && area[3] > 0)

@@ -48,6 +48,7 @@ public:
         QtMarketHTTPClient* client = nullptr;
         TrustedKeys keys;
         QSet<QString> linkHosts;
+        QUrl site; // opened when the offered release names no page of its own
         Scheduler* scheduler = nullptr;
         const Clock* clock = nullptr;
         UserDefaults* defaults = nullptr;

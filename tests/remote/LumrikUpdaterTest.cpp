@@ -130,6 +130,26 @@ TEST_F(UpdaterCheckTest, SourceBuildChecksNothing)
     EXPECT_TRUE(group.row()->subtitle().isEmpty());
 }
 
+TEST_F(UpdaterCheckTest, ReleaseWithoutItsOwnPageOpensTheSite)
+{
+    ASSERT_TRUE(server.isReady());
+    server.on(QStringLiteral("/appcast.json"),
+              TlsHttpServer::ok(release(key, 10, QStringLiteral("9.0")), "application/json"));
+    LumrikUpdater::Parts p = parts(true);
+    // The release page is on a host the links may not point at: the release has no page of its own.
+    p.linkHosts = noticeLinkHosts(QUrl(QStringLiteral("https://other.example")));
+    p.site = QUrl(QStringLiteral("https://maker.example"));
+    LumrikUpdater updater(std::move(p));
+    updater.start();
+    updater.checkForUpdates();
+    ASSERT_TRUE(test::waitUntil([&] { return updater.state() != LumrikUpdater::State::Checking; }, 30000));
+    ASSERT_EQ(updater.state(), LumrikUpdater::State::Available);
+    ASSERT_TRUE(updater.available());
+    EXPECT_FALSE(updater.available()->notesURL);
+    updater.openReleasePage();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://maker.example"))});
+}
+
 TEST_F(UpdaterCheckTest, CheckNowReportsANewerSignedRelease)
 {
     ASSERT_TRUE(server.isReady());

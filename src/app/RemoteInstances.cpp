@@ -62,14 +62,13 @@ LumrikUpdater* makeSharedUpdater()
     parts.linkHosts = noticeLinkHosts(session.site());
     parts.site = session.site();
     parts.scheduler = &TimerScheduler::shared();
-    parts.clock = &clock;
     parts.defaults = &UserDefaults::standard();
     parts.runningVersion = LumrikVersion::current().marketing.value_or(QString());
     parts.runningBuild = LumrikVersion::current().build;
     parts.postBanner = &postBanner;
     parts.isBusy = [] { return RemoteConfigController::busyTest()(); };
     parts.openLink = &openInBrowser;
-    return new LumrikUpdater(std::move(parts));
+    return new LumrikUpdater(clock, std::move(parts));
 }
 
 // The configuration's and the notice feed's services over the maker's site; none without a site.
@@ -105,7 +104,6 @@ RemoteConfigController* makeSharedRemoteConfig()
     parts.config = documents->config.get();
     parts.notices = documents->notices.get();
     parts.scheduler = &TimerScheduler::shared();
-    parts.clock = &documents->clock;
     parts.defaults = &UserDefaults::standard();
     if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
         parts.appVersion = version;
@@ -128,7 +126,7 @@ RemoteConfigController* makeSharedRemoteConfig()
         if (const QUrl site = MakerWebSession::shared().site(); !site.isEmpty())
             QDesktopServices::openUrl(site);
     };
-    return new RemoteConfigController(std::move(parts));
+    return new RemoteConfigController(documents->clock, std::move(parts));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ std::optional<qint64> wholeNumber(const QString& text)
 
 } // namespace
 
-LumrikUpdater::LumrikUpdater(Parts parts)
-    : m_parts(std::move(parts)), m_backoff(kAutomaticCheckInterval, m_parts.random),
+LumrikUpdater::LumrikUpdater(const Clock& clock, Parts parts)
+    : m_clock(clock), m_parts(std::move(parts)), m_backoff(kAutomaticCheckInterval, m_parts.random),
       m_floor(m_parts.defaults, kFloorKey)
 {
     if (m_parts.defaults) {
@@ -91,7 +91,7 @@ void LumrikUpdater::setChecksAutomatically(bool on)
 
 QDateTime LumrikUpdater::now() const
 {
-    return m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_clock.now();
 }
 
 void LumrikUpdater::scheduleAutomaticCheck()

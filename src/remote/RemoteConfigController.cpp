@@ -15,7 +15,8 @@
 
 namespace lumrik {
 
-RemoteConfigController::RemoteConfigController(Parts parts) : m_parts(std::move(parts))
+RemoteConfigController::RemoteConfigController(const Clock& clock, Parts parts)
+    : m_clock(clock), m_parts(std::move(parts))
 {
     if (!m_parts.refreshGap)
         m_parts.refreshGap = [] {
@@ -53,7 +54,7 @@ bool RemoteConfigController::isRefreshScheduled() const
 
 QDateTime RemoteConfigController::now() const
 {
-    return m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_clock.now();
 }
 
 void RemoteConfigController::firstPass()

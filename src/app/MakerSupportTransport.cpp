@@ -28,21 +28,16 @@ bool isOffline(const FetchError& error)
 }
 } // namespace
 
-MakerWebSession& MakerSupportTransport::session() const
-{
-    return m_session ? *m_session : MakerWebSession::shared();
-}
-
 QUrl MakerSupportTransport::site() const
 {
-    return session().site();
+    return m_session.site();
 }
 
 SupportTransport::RequestId MakerSupportTransport::post(Post request, std::function<void(Outcome)> done)
 {
     QtMarketHTTPClient::Request call{"POST", request.url, request.headers, request.body,
                                      request.timeoutSeconds};
-    return session().client().send(
+    return m_session.client().send(
         std::move(call), [done = std::move(done)](const MarketResult<HTTPResponse>& result) {
             Outcome outcome;
             if (result)
@@ -55,7 +50,7 @@ SupportTransport::RequestId MakerSupportTransport::post(Post request, std::funct
 
 void MakerSupportTransport::cancel(RequestId id)
 {
-    session().client().cancel(id);
+    m_session.client().cancel(id);
 }
 
 } // namespace lumrik

@@ -10,15 +10,13 @@ class MakerWebSession;
 
 class MakerSupportTransport final : public SupportTransport {
 public:
-    // Over the program's shared session, or the one given (tests).
-    explicit MakerSupportTransport(MakerWebSession* session = nullptr) : m_session(session) {}
+    explicit MakerSupportTransport(MakerWebSession& session) : m_session(session) {}
     QUrl site() const override;
     RequestId post(Post request, std::function<void(Outcome)> done) override;
     void cancel(RequestId id) override;
 
 private:
-    MakerWebSession& session() const;
-    MakerWebSession* m_session;
+    MakerWebSession& m_session;
 };
 
 } // namespace lumrik

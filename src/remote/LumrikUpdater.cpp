@@ -4,20 +4,15 @@
 #include "common/IcuDateText.h"
 #include "net/MarketHTTPClient.h"
 #include "notch/NotchNotification.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
-#include "remote/MakerWebSession.h"
 #include "remote/RemoteBanner.h"
 #include "remote/RemoteConfig.h"
-#include "remote/RemoteConfigController.h"
 #include "remote/RemoteNotice.h"
 #include "remote/SignedEnvelope.h"
-#include "settings/LumrikVersion.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 
 #include <cmath>
 
@@ -31,30 +26,6 @@ std::optional<QString>& feedOverride()
     return address;
 }
 
-LumrikUpdater* makeShared()
-{
-    static SystemClock clock;
-    LumrikUpdater::Parts parts;
-    const QUrl feed(LumrikUpdater::feedAddress(), QUrl::StrictMode);
-    if (feed.isValid() && feed.scheme() == QLatin1String("https") && !feed.host().isEmpty()) {
-        parts.feed = feed;
-        parts.client = &MakerWebSession::shared().client();
-    }
-    parts.keys = remoteTrustedKeys();
-    parts.linkHosts = noticeLinkHosts(MakerWebSession::shared().site());
-    parts.scheduler = &TimerScheduler::shared();
-    parts.clock = &clock;
-    parts.defaults = &UserDefaults::standard();
-    parts.runningVersion = LumrikVersion::current().marketing.value_or(QString());
-    parts.runningBuild = LumrikVersion::current().build;
-    parts.postBanner = [](NotchNotification banner) {
-        NotchNotificationCenter::shared().post(std::move(banner));
-    };
-    parts.isBusy = [] { return RemoteConfigController::busyTest()(); };
-    parts.openLink = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    return new LumrikUpdater(std::move(parts));
-}
-
 std::optional<qint64> wholeNumber(const QString& text)
 {
     bool ok = false;
@@ -64,8 +35,8 @@ std::optional<qint64> wholeNumber(const QString& text)
 
 } // namespace
 
-LumrikUpdater::LumrikUpdater(Parts parts)
-    : m_parts(std::move(parts)), m_backoff(kAutomaticCheckInterval, m_parts.random),
+LumrikUpdater::LumrikUpdater(const Clock& clock, Parts parts)
+    : m_clock(clock), m_parts(std::move(parts)), m_backoff(kAutomaticCheckInterval, m_parts.random),
       m_floor(m_parts.defaults, kFloorKey)
 {
     if (m_parts.defaults) {
@@ -78,12 +49,6 @@ LumrikUpdater::LumrikUpdater(Parts parts)
 LumrikUpdater::~LumrikUpdater()
 {
     *m_alive = false;
-}
-
-LumrikUpdater& LumrikUpdater::shared()
-{
-    static LumrikUpdater* updater = makeShared();
-    return *updater;
 }
 
 QString LumrikUpdater::feedAddress()
@@ -126,7 +91,7 @@ void LumrikUpdater::setChecksAutomatically(bool on)
 
 QDateTime LumrikUpdater::now() const
 {
-    return m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_clock.now();
 }
 
 void LumrikUpdater::scheduleAutomaticCheck()
@@ -309,7 +274,7 @@ NotchNotification LumrikUpdater::statusBanner(const QString& title, const QStrin
 void LumrikUpdater::openReleasePage()
 {
     const auto& offered = m_available.peek();
-    QUrl page = offered && offered->notesURL ? *offered->notesURL : MakerWebSession::shared().site();
+    const QUrl page = offered && offered->notesURL ? *offered->notesURL : m_parts.site;
     if (!page.isEmpty() && m_parts.openLink)
         m_parts.openLink(page);
 }

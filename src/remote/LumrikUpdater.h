@@ -48,8 +48,8 @@ public:
         QtMarketHTTPClient* client = nullptr;
         TrustedKeys keys;
         QSet<QString> linkHosts;
+        QUrl site; // opened when the offered release names no page of its own
         Scheduler* scheduler = nullptr;
-        const Clock* clock = nullptr;
         UserDefaults* defaults = nullptr;
         QString runningVersion;
         std::optional<QString> runningBuild;
@@ -66,7 +66,8 @@ public:
     static inline const QString kLastCheckKey = QStringLiteral("updatesLastCheck");
     static inline const QString kFloorKey = QStringLiteral("updatesFeedIssuedAt");
 
-    explicit LumrikUpdater(Parts parts);
+    // Checks and their waits are timed on clock.
+    LumrikUpdater(const Clock& clock, Parts parts);
     ~LumrikUpdater();
     static LumrikUpdater& shared();
 
@@ -122,6 +123,7 @@ private:
     void logResult() const;
     void announceWhenFree(NotchNotification banner);
 
+    const Clock& m_clock;
     Parts m_parts;
     ObservationRegistrar m_registrar;
     Observed<State> m_state{m_registrar, State::Off};

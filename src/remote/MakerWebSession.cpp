@@ -12,14 +12,6 @@
 
 namespace lumrik {
 
-namespace {
-std::optional<MakerWebSession::Settings>& sharedSettings()
-{
-    static std::optional<MakerWebSession::Settings> settings;
-    return settings;
-}
-} // namespace
-
 MakerWebSession::MakerWebSession(Scheduler& scheduler, Settings settings) : m_settings(std::move(settings))
 {
     QtMarketHTTPClient::Options options;
@@ -49,18 +41,6 @@ MakerWebSession::Settings MakerWebSession::builtInSettings()
          QString::fromUtf8(build::kMakerPins).split(QLatin1Char(','), Qt::SkipEmptyParts))
         settings.pins.append(pin.trimmed());
     return settings;
-}
-
-void MakerWebSession::setSharedSettings(Settings settings)
-{
-    sharedSettings() = std::move(settings);
-}
-
-MakerWebSession& MakerWebSession::shared()
-{
-    static MakerWebSession* session =
-        new MakerWebSession(TimerScheduler::shared(), sharedSettings().value_or(builtInSettings()));
-    return *session;
 }
 
 QUrl MakerWebSession::address(const QString& path) const

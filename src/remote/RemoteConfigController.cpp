@@ -1,112 +1,22 @@
 #include "remote/RemoteConfigController.h"
 
 #include "common/OutsideText.h"
-#include "common/SystemActivity.h"
-#include "lockscreen/LockScreenController.h"
-#include "markets/data/MarketDataRouter.h"
-#include "notch/NotchNotificationCenter.h"
-#include "onboarding/GuidedTourController.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
-#include "remote/LumrikUpdater.h"
-#include "remote/MakerWebSession.h"
 #include "remote/NoticeFeedService.h"
 #include "remote/RemoteBanner.h"
 #include "remote/RemoteConfigService.h"
-#include "settings/LumrikVersion.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QRandomGenerator>
 
 #include <cmath>
 
 namespace lumrik {
 
-namespace {
-
-// The program's own services over the maker's site; none without a site.
-struct SharedServices {
-    SharedServices()
-    {
-        MakerWebSession& session = MakerWebSession::shared();
-        if (!session.hasSite())
-            return;
-        const QString folder = RemoteDocumentStore::defaultFolder();
-        configFetcher = std::make_unique<RemoteDocumentHTTPFetcher>(
-            session.address(RemoteConfigService::kPath), session.client(), LumrikVersion::current(), false);
-        noticeFetcher = std::make_unique<RemoteDocumentHTTPFetcher>(
-            session.address(NoticeFeedService::kPath), session.client(), LumrikVersion::current(), true);
-        config = std::make_unique<RemoteConfigService>(
-            RemoteDocumentStore(folder, RemoteConfigService::kFileName), *configFetcher, remoteTrustedKeys(),
-            clock, &UserDefaults::standard());
-        notices = std::make_unique<NoticeFeedService>(
-            RemoteDocumentStore(folder, NoticeFeedService::kFileName), *noticeFetcher, remoteTrustedKeys(),
-            noticeLinkHosts(session.site()), clock, &UserDefaults::standard());
-    }
-    SystemClock clock;
-    std::unique_ptr<RemoteDocumentHTTPFetcher> configFetcher;
-    std::unique_ptr<RemoteDocumentHTTPFetcher> noticeFetcher;
-    std::unique_ptr<RemoteConfigService> config;
-    std::unique_ptr<NoticeFeedService> notices;
-};
-
-RemoteConfigController* makeShared()
-{
-    static SharedServices* services = new SharedServices;
-    RemoteConfigController::Parts parts;
-    parts.config = services->config.get();
-    parts.notices = services->notices.get();
-    parts.scheduler = &TimerScheduler::shared();
-    parts.clock = &services->clock;
-    parts.defaults = &UserDefaults::standard();
-    if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
-        parts.appVersion = version;
-    parts.sink = RemoteConfigController::defaultSink();
-    parts.postBanner = [](NotchNotification banner) {
-        NotchNotificationCenter::shared().post(std::move(banner));
-    };
-    parts.isBusy = [] { return RemoteConfigController::busyTest()(); };
-    parts.openLink = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    parts.startUpdate = [] {
-        // The release page of a release found already; else a check whose result comes as a banner; without
-        // an update feed the maker's site.
-        LumrikUpdater& updater = LumrikUpdater::shared();
-        if (updater.available()) {
-            updater.openReleasePage();
-            return;
-        }
-        if (updater.updatesAreOn()) {
-            updater.checkForUpdates(true);
-            return;
-        }
-        if (const QUrl site = MakerWebSession::shared().site(); !site.isEmpty())
-            QDesktopServices::openUrl(site);
-    };
-    return new RemoteConfigController(std::move(parts));
-}
-
-} // namespace
-
-RemoteConfigController::Sink RemoteConfigController::defaultSink()
-{
-    return [](const MarketDataPolicy& market, const FXPolicy& fx) {
-        MarketDataRouter::shared().updatePolicy(market);
-        FXRateService::shared().updatePolicy(fx);
-    };
-}
-
-std::function<bool()>& RemoteConfigController::busyTest()
-{
-    static std::function<bool()> test = [] {
-        return GuidedTourController::shared().hasModel() ||
-               !LockScreenController::shared().phase().isHidden() || SystemActivity::shared().isSuspended();
-    };
-    return test;
-}
-
-RemoteConfigController::RemoteConfigController(Parts parts) : m_parts(std::move(parts))
+RemoteConfigController::RemoteConfigController(const Clock& clock, Parts parts)
+    : m_clock(clock), m_parts(std::move(parts))
 {
     if (!m_parts.refreshGap)
         m_parts.refreshGap = [] {
@@ -121,12 +31,6 @@ RemoteConfigController::RemoteConfigController(Parts parts) : m_parts(std::move(
 RemoteConfigController::~RemoteConfigController()
 {
     *m_alive = false;
-}
-
-RemoteConfigController& RemoteConfigController::shared()
-{
-    static RemoteConfigController* controller = makeShared();
-    return *controller;
 }
 
 void RemoteConfigController::start()
@@ -150,7 +54,7 @@ bool RemoteConfigController::isRefreshScheduled() const
 
 QDateTime RemoteConfigController::now() const
 {
-    return m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_clock.now();
 }
 
 void RemoteConfigController::firstPass()

@@ -37,7 +37,6 @@ public:
         RemoteConfigService* config = nullptr;
         NoticeFeedService* notices = nullptr;
         Scheduler* scheduler = nullptr;
-        const Clock* clock = nullptr;
         UserDefaults* defaults = nullptr;
         std::optional<QString> appVersion;
         Sink sink;
@@ -61,7 +60,8 @@ public:
     static inline const QString kShownAtKey = QStringLiteral("remoteNoticeBannerShownAt");
     static inline const QString kUpdateShownKey = QStringLiteral("remoteConfigUpdateNoticeShown");
 
-    explicit RemoteConfigController(Parts parts);
+    // Notices and banners are timed on clock.
+    RemoteConfigController(const Clock& clock, Parts parts);
     ~RemoteConfigController();
     static RemoteConfigController& shared();
     // Hands the policies to the program's market-data router and exchange-rate service.
@@ -111,6 +111,7 @@ private:
     void drainBanners();
     QStringList storedStrings(const QString& key) const;
 
+    const Clock& m_clock;
     Parts m_parts;
     ObservationRegistrar m_registrar;
     Observed<std::optional<RemoteConfig>> m_config{m_registrar};

@@ -5,7 +5,6 @@
 #include "platform/GraphemeCount.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
-#include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
 #include "support/SupportTransport.h"
 
@@ -25,10 +24,8 @@ const QString kFetchFailedSentAt = QStringLiteral("counters.fetchFailedSentAt");
 constexpr double kFetchFailedInterval = 3600;
 constexpr double kFetchFailedKept = 86400;
 
-// The default send: the counter's request over the maker's session, its outcome logged.
-void sendCounter(const AppCounterEvent& event, std::function<void()> finished)
+void sendCounter(SupportTransport& transport, const AppCounterEvent& event, std::function<void()> finished)
 {
-    SupportTransport& transport = SupportTransport::shared();
     const auto request = AppCounters::makeRequest(event, transport.site().toString());
     if (!request) {
         finished();
@@ -85,29 +82,26 @@ QByteArray AppCounterEvent::json() const
 AppCounters::AppCounters(Environment environment) : m_env(std::move(environment))
 {}
 
-AppCounters& AppCounters::shared()
+AppCounters::Send AppCounters::sendingOver(SupportTransport& transport)
 {
-    static AppCounters* counters = [] {
-        SettingsManager& settings = SettingsManager::shared();
-        Environment environment;
-        environment.defaults = &UserDefaults::standard();
-        environment.isSharingOn = [&settings] { return settings.shareUsageCounts(); };
-        environment.wasSharingOffered = [&settings] { return settings.shareUsageCountsOffered(); };
-        environment.version = LumrikVersion::current().marketing;
-        environment.hasSite = !SupportTransport::shared().site().isEmpty();
-        environment.send = &sendCounter;
-        environment.clock = &SystemClock::shared();
-        auto* made = new AppCounters(std::move(environment)); // lives until the process ends
-        // What waited for the sharing switch leaves (or is dropped) once it has been shown.
-        made->m_consent.follow([made, &settings] {
-            settings.shareUsageCounts();
-            settings.shareUsageCountsOffered();
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [made] { made->consentChanged(); }, Qt::QueuedConnection);
-        });
-        return made;
-    }();
-    return *counters;
+    return [&transport](const AppCounterEvent& event, std::function<void()> finished) {
+        sendCounter(transport, event, std::move(finished));
+    };
+}
+
+void AppCounters::followConsent(SettingsManager& settings)
+{
+    m_consent.follow([this, &settings] {
+        settings.shareUsageCounts();
+        settings.shareUsageCountsOffered();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive = std::weak_ptr<int>(m_alive)] {
+                if (!alive.expired())
+                    consentChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool AppCounters::isValidLabel(const QString& label)
@@ -207,12 +201,6 @@ void AppCounters::recordFetchFailed(const QString& source)
         ++it;
     }
     m_env.defaults->set(kFetchFailedSentAt, stored);
-}
-
-void AppCounters::reportFetchFailed(const QString& source)
-{
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [source] { shared().recordFetchFailed(source); }, Qt::QueuedConnection);
 }
 
 void AppCounters::record(const QString& counter)

@@ -9,11 +9,14 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumrik {
 
 class Clock;
+class SettingsManager;
+class SupportTransport;
 class UserDefaults;
 
 // One anonymous usage counter: what happened, the program's version and one short label.
@@ -47,6 +50,8 @@ struct AppCounterRequest {
 // sharing is off. GUI thread only, but for reportFetchFailed.
 class AppCounters {
 public:
+    using Send = std::function<void(const AppCounterEvent&, std::function<void()> finished)>;
+
     struct Environment {
         UserDefaults* defaults = nullptr;
         std::function<bool()> isSharingOn;
@@ -56,18 +61,23 @@ public:
         // A maker site is configured (a source build has none and counts nothing for sending).
         bool hasSite = false;
         // Sends one counter and calls finished when the request ended, however it ended.
-        std::function<void(const AppCounterEvent&, std::function<void()> finished)> send;
+        Send send;
         const Clock* clock = nullptr;
     };
 
     explicit AppCounters(Environment environment);
     static AppCounters& shared();
+    // The send of the program: each counter's request to the transport's site, its outcome logged.
+    static Send sendingOver(SupportTransport& transport);
+    // What waited for the sharing switch leaves (or is dropped) once it has been shown: follows the two
+    // settings, later on the event loop.
+    void followConsent(SettingsManager& settings);
 
     void start();
     bool isStarted() const { return m_started; }
     void recordOnboardingStep(const QString& step);
     void recordFetchFailed(const QString& source);
-    // From any thread: records the failure on the GUI thread.
+    // From any thread: records the failure in the program's counters, on the GUI thread.
     static void reportFetchFailed(const QString& source);
     // The older entry: "onboarding_step:<label>" or "fetch_failed:<label>"; a bare label counts as an
     // onboarding step.
@@ -100,6 +110,8 @@ private:
     QList<AppCounterEvent> m_waiting;
     std::optional<QHash<QString, double>> m_fetchFailedSentAt;
     Observer m_consent;
+    // A consent change queued for the event loop finds this expired once the counters are gone.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace lumrik

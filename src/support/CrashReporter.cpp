@@ -1,15 +1,12 @@
 #include "support/CrashReporter.h"
 
 #include "common/AppNotifications.h"
-#include "notch/NotchNotificationCenter.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PrivateFolder.h"
-#include "platform/linux/CrashSignalHandler.h"
-#include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/CrashReportUpload.h"
@@ -21,9 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QTimeZone>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <string>
@@ -36,34 +31,20 @@ namespace {
 constexpr double kWindowTolerance = 120;
 const QString kBundleIdentifier = QString::fromLatin1(AppPaths::kBundleIdentifier);
 const QString kAppName = QStringLiteral("Lumrik");
+} // namespace
 
-bool installProgramHandler(const QString& folder)
+CrashReporter::CrashReporter(SupportTransport& transport, Environment environment)
+    : m_env(std::move(environment)), m_transport(transport), m_queue(m_env.queueFolder),
+      m_client(m_env.baseURL ? std::make_unique<SupportAPIClient>(*m_env.baseURL, transport)
+                             : std::make_unique<SupportAPIClient>(transport))
+{}
+
+bool CrashReporter::hasSite() const
 {
-    const LumrikVersion& version = LumrikVersion::current();
-    const std::string path = QFile::encodeName(folder).toStdString();
-    const std::string marketing = version.marketing.value_or(QString()).toStdString();
-    const std::string build = version.build.value_or(QString()).toStdString();
-    const std::string system = SupportSystemInfo::osVersionText().toStdString();
-    crash::HandlerSettings settings;
-    settings.folder = path.c_str();
-    settings.appVersion = marketing.c_str();
-    settings.buildVersion = build.c_str();
-    settings.osVersion = system.c_str();
-    return crash::installCrashHandler(settings);
+    return m_env.baseURL ? !m_env.baseURL->isEmpty() : !m_transport.site().isEmpty();
 }
 
-void runOffThread(std::function<QList<QueuedCrashReport>()> work,
-                  std::function<void(QList<QueuedCrashReport>)> done)
-{
-    auto* watcher = new QFutureWatcher<QList<QueuedCrashReport>>(QCoreApplication::instance());
-    QObject::connect(watcher, &QFutureWatcher<QList<QueuedCrashReport>>::finished, watcher, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
-}
-
-void offerCrashReports()
+NotchNotification CrashReporter::offerBanner(SettingsRouter& router)
 {
     NotchNotification banner(QStringLiteral("crash-report-offer"));
     banner.icon =
@@ -73,9 +54,9 @@ void offerCrashReports()
     banner.subtitleLineLimit = 1;
     banner.action = NotchNotification::Action{QCoreApplication::translate("CrashReporter", "Send"),
                                               QStringLiteral("paperplane.fill"), false,
-                                              [] { CrashReporter::shared().sendAwaitingReports(); }};
-    banner.onTap = NotchNotification::Perform{[] {
-        SettingsRouter::shared().setPendingSection(SettingsSection::About);
+                                              [this] { sendAwaitingReports(); }};
+    banner.onTap = NotchNotification::Perform{[&router] {
+        router.setPendingSection(SettingsSection::About);
         NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
     }};
     banner.showsCloseButton = true;
@@ -83,46 +64,10 @@ void offerCrashReports()
     banner.pausesOnHover = true;
     banner.priority = NotchNotification::Priority::Normal;
     banner.sound = NotchNotification::Sound::None;
-    NotchNotificationCenter::shared().post(std::move(banner));
-}
-} // namespace
-
-CrashReporter::CrashReporter(Environment environment)
-    : m_env(std::move(environment)), m_queue(m_env.queueFolder),
-      m_client(m_env.transport ? std::make_unique<SupportAPIClient>(m_env.baseURL, *m_env.transport)
-                               : std::make_unique<SupportAPIClient>())
-{}
-
-bool CrashReporter::hasSite() const
-{
-    return m_env.transport ? !m_env.baseURL.isEmpty() : !SupportTransport::shared().site().isEmpty();
+    return banner;
 }
 
 CrashReporter::~CrashReporter() = default;
-
-CrashReporter& CrashReporter::shared()
-{
-    static CrashReporter* reporter = [] {
-        Environment environment;
-        environment.isSharingOn = [] { return SettingsManager::shared().shareCrashReports.get(); };
-        environment.queueFolder = CrashReportQueue::defaultDirectory();
-        environment.crashLogFolder = AppPaths::productSupportPath(QStringLiteral("CrashLogs"));
-        environment.dataRoot = AppPaths::productSupportPath();
-        environment.clock = &SystemClock::shared();
-        environment.scheduler = &TimerScheduler::shared();
-        environment.model = SupportSystemInfo::modelText();
-        environment.deviceHash = [] {
-            static const std::optional<QString> hash = lumrik::deviceHash();
-            return hash;
-        };
-        environment.installHandler = &installProgramHandler;
-        environment.uninstallHandler = &crash::uninstallCrashHandler;
-        environment.runInBackground = &runOffThread;
-        environment.offer = &offerCrashReports;
-        return new CrashReporter(std::move(environment)); // lives until the process ends
-    }();
-    return *reporter;
-}
 
 QDateTime CrashReporter::now() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/NotchNotification.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "support/CrashReportQueue.h"
@@ -17,6 +18,7 @@ namespace lumrik {
 
 class Clock;
 class SettingsManager;
+class SettingsRouter;
 class SupportAPIClient;
 class SupportTransport;
 
@@ -32,9 +34,8 @@ public:
         QString crashLogFolder;
         // Folders outside this one are never deleted.
         QString dataRoot;
-        // Null: the program's site and session as installed when a report is sent.
-        SupportTransport* transport = nullptr;
-        QString baseURL;
+        // None: the transport's site when a report is sent.
+        std::optional<QString> baseURL;
         const Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
         QString model;
@@ -61,7 +62,8 @@ public:
         std::optional<QString> deviceHash;
     };
 
-    explicit CrashReporter(Environment environment);
+    // Reports go to the maker's site over transport.
+    CrashReporter(SupportTransport& transport, Environment environment);
     ~CrashReporter();
     static CrashReporter& shared();
 
@@ -74,6 +76,9 @@ public:
     bool isStarted() const { return m_isStarted; }
     bool isRunning() const { return m_running; }
     bool hasSite() const;
+    // The "quit unexpectedly" banner: its action sends the waiting reports, a tap opens the About page of
+    // the settings through router.
+    NotchNotification offerBanner(SettingsRouter& router);
 
     void start();
     // Removes the handler and deletes the crash logs, the queue and the state.
@@ -111,6 +116,7 @@ private:
     QDateTime now() const;
 
     Environment m_env;
+    SupportTransport& m_transport;
     CrashReportQueue m_queue;
     std::unique_ptr<SupportAPIClient> m_client;
     bool m_isStarted = false;

@@ -3,42 +3,23 @@
 #include "platform/Clock.h"
 #include "platform/GraphemeCount.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
-#include "platform/UserDefaults.h"
-#include "settings/SettingsManager.h"
 #include "support/FeedbackSubmission.h"
 #include "support/SupportTransport.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
 namespace lumrik {
 
 namespace {
-constexpr int kLogLines = 200;
-constexpr double kLogLookBack = 21600;
 constexpr double kCloseAfterSent = 1.4;
 constexpr double kClearAfterClose = 0.4;
 
 double secondsBetween(const QDateTime& from, const QDateTime& to)
 {
     return static_cast<double>(from.msecsTo(to)) / 1000.0;
-}
-
-void gatherInBackground(std::function<void(FeedbackDiagnostics::Background)> done)
-{
-    auto* watcher = new QFutureWatcher<FeedbackDiagnostics::Background>(QCoreApplication::instance());
-    QObject::connect(watcher, &QFutureWatcher<FeedbackDiagnostics::Background>::finished, watcher,
-                     [watcher, done] {
-                         watcher->deleteLater();
-                         done(watcher->result());
-                     });
-    watcher->setFuture(
-        QtConcurrent::run([] { return FeedbackDiagnostics::gather(kLogLines, kLogLookBack); }));
 }
 } // namespace
 
@@ -73,30 +54,11 @@ bool isPlausibleEmail(const QString& text)
     return pattern.match(trimmed).hasMatch();
 }
 
-FeedbackController::FeedbackController(Environment environment) : m_env(std::move(environment))
-{
-    m_client = m_env.transport ? std::make_unique<SupportAPIClient>(m_env.baseURL, *m_env.transport)
-                               : std::make_unique<SupportAPIClient>();
-}
-
-FeedbackController& FeedbackController::shared()
-{
-    static FeedbackController* controller = [] {
-        Environment environment;
-        environment.system = SupportSystemInfo::current();
-        environment.deviceHash = lumrik::deviceHash();
-        environment.clock = &SystemClock::shared();
-        environment.scheduler = &TimerScheduler::shared();
-        environment.gatherBackground = &gatherInBackground;
-        environment.collect = [](const FeedbackDiagnostics::Background& background) {
-            SettingsManager& settings = SettingsManager::shared();
-            return FeedbackDiagnostics::collect(background, settings, UserDefaults::standard(),
-                                                FeedbackDiagnostics::currentDisplays(settings));
-        };
-        return new FeedbackController(std::move(environment)); // lives until the process ends
-    }();
-    return *controller;
-}
+FeedbackController::FeedbackController(SupportTransport& transport, Environment environment)
+    : m_env(std::move(environment)),
+      m_client(m_env.baseURL ? std::make_unique<SupportAPIClient>(*m_env.baseURL, transport)
+                             : std::make_unique<SupportAPIClient>(transport))
+{}
 
 void FeedbackController::present()
 {

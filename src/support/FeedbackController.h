@@ -50,9 +50,8 @@ public:
     };
 
     struct Environment {
-        // Null: the program's site and session as installed when feedback is sent.
-        SupportTransport* transport = nullptr;
-        QString baseURL;
+        // None: the transport's site when feedback is sent.
+        std::optional<QString> baseURL;
         SupportSystemInfo system;
         std::optional<QString> deviceHash;
         Clock* clock = nullptr;
@@ -63,7 +62,8 @@ public:
         std::function<FeedbackDiagnostics(const FeedbackDiagnostics::Background&)> collect;
     };
 
-    explicit FeedbackController(Environment environment);
+    // Feedback goes to the maker's site over transport.
+    FeedbackController(SupportTransport& transport, Environment environment);
     static FeedbackController& shared();
 
     ObservationRegistrar registrar;

@@ -137,11 +137,11 @@ QStringList FeedbackDiagnostics::recentLogLines(const std::vector<log::LogEntry>
     return lines;
 }
 
-FeedbackDiagnostics::Background FeedbackDiagnostics::gather(int limit, double lookBackSeconds)
+FeedbackDiagnostics::Background FeedbackDiagnostics::gather(const log::LogRing& logs, int limit,
+                                                            double lookBackSeconds)
 {
     Background background;
-    background.logs = recentLogLines(log::LogRing::shared().entries(), limit, lookBackSeconds,
-                                     QDateTime::currentDateTimeUtc());
+    background.logs = recentLogLines(logs.entries(), limit, lookBackSeconds, QDateTime::currentDateTimeUtc());
     // Whether this user may open a camera, asked of the file system alone: no camera is opened for it.
     const QDir devices(QStringLiteral("/dev"));
     const QStringList nodes = devices.entryList({QStringLiteral("video*")}, QDir::System | QDir::Files);

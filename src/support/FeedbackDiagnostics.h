@@ -74,7 +74,7 @@ struct FeedbackDiagnostics {
         Permission camera;
     };
     // The log ring's lines and whether this user may use a camera (file work: call it off the GUI thread).
-    static Background gather(int limit, double lookBackSeconds);
+    static Background gather(const log::LogRing& logs, int limit, double lookBackSeconds);
 
     // GUI thread: everything else, around what gather found.
     static FeedbackDiagnostics collect(const Background& background, const SettingsManager& settings,

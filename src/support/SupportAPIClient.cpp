@@ -11,19 +11,15 @@
 namespace lumrik {
 
 SupportAPIClient::SupportAPIClient(QString baseURL, SupportTransport& transport)
-    : m_baseURL(std::move(baseURL)), m_transport(&transport)
+    : m_baseURL(std::move(baseURL)), m_transport(transport)
 {}
 
-SupportAPIClient::SupportAPIClient() = default;
-
-SupportTransport& SupportAPIClient::transport() const
-{
-    return m_transport ? *m_transport : SupportTransport::shared();
-}
+SupportAPIClient::SupportAPIClient(SupportTransport& transport) : m_transport(transport)
+{}
 
 QString SupportAPIClient::baseURL() const
 {
-    return m_baseURL ? *m_baseURL : transport().site().toString();
+    return m_baseURL ? *m_baseURL : m_transport.site().toString();
 }
 
 QUrl SupportAPIClient::resolve(const QString& baseURL, const QString& path)
@@ -71,7 +67,7 @@ SupportAPIClient::RequestId SupportAPIClient::post(const QString& path, const QB
         {{"Content-Type", "application/json"}, {"User-Agent", userAgentString().toUtf8()}},
         body,
         timeoutSeconds};
-    return transport().post(std::move(request), [done](const SupportTransport::Outcome& outcome) {
+    return m_transport.post(std::move(request), [done](const SupportTransport::Outcome& outcome) {
         if (!outcome.answer) {
             done(outcome.failure == SupportTransport::Failure::Offline ? SupportAPIError::offlineNow()
                                                                        : SupportAPIError::failedWith());
@@ -96,7 +92,7 @@ SupportAPIClient::RequestId SupportAPIClient::sendFeedback(const FeedbackSubmiss
 
 void SupportAPIClient::cancel(RequestId id)
 {
-    transport().cancel(id);
+    m_transport.cancel(id);
 }
 
 } // namespace lumrik

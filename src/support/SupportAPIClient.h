@@ -40,8 +40,8 @@ public:
     using RequestId = quint64;
 
     SupportAPIClient(QString baseURL, SupportTransport& transport);
-    // The program's: the maker's site and session as installed when a post is made.
-    SupportAPIClient();
+    // Under the transport's site as it is when a post is made.
+    explicit SupportAPIClient(SupportTransport& transport);
 
     RequestId post(const QString& path, const QByteArray& body, double timeoutSeconds, Done done);
     RequestId sendFeedback(const FeedbackSubmission& submission, Done done);
@@ -55,11 +55,10 @@ public:
     static std::optional<qint64> retryAfterSeconds(const std::optional<QByteArray>& value);
 
 private:
-    SupportTransport& transport() const;
     QString baseURL() const;
 
     std::optional<QString> m_baseURL;
-    SupportTransport* m_transport = nullptr;
+    SupportTransport& m_transport;
 };
 
 } // namespace lumrik

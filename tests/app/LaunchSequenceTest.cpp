@@ -12,9 +12,9 @@
 #include "settings/SettingsManager.h"
 #include "support/CapturedLog.h"
 #include "support/CrashReporter.h"
+#include "support/FakeSupportTransport.h"
 #include "support/FakeWindowing.h"
 #include "support/PrivateBus.h"
-#include "support/SupportTransport.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
@@ -262,7 +262,6 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     crashEnvironment.dataRoot = data.path();
     crashEnvironment.queueFolder = data.filePath(QStringLiteral("CrashReports"));
     crashEnvironment.crashLogFolder = data.filePath(QStringLiteral("CrashLogs"));
-    crashEnvironment.transport = &SupportTransport::shared();
     crashEnvironment.clock = &clock;
     crashEnvironment.scheduler = &scheduler;
     crashEnvironment.deviceHash = [] { return std::nullopt; };
@@ -270,7 +269,8 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     crashEnvironment.uninstallHandler = [] {};
     crashEnvironment.runInBackground = [](auto work, auto done) { done(work()); };
     crashEnvironment.offer = [] {};
-    CrashReporter reporter(crashEnvironment);
+    test::FakeSupportTransport transport;
+    CrashReporter reporter(transport, crashEnvironment);
     DownloadNotifier downloads;
     AltTabSettings switcherSettings{*l.defaults};
     test::FakeDesktop windows;

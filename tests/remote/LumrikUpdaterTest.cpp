@@ -92,7 +92,6 @@ protected:
         p.keys = key.keys();
         p.linkHosts = kHosts;
         p.scheduler = &scheduler;
-        p.clock = &clock;
         p.defaults = &defaults;
         p.runningVersion = QStringLiteral("0.1.0");
         p.postBanner = [this](NotchNotification banner) { banners.push_back(banner); };
@@ -115,7 +114,7 @@ protected:
 
 TEST_F(UpdaterCheckTest, SourceBuildChecksNothing)
 {
-    LumrikUpdater updater(parts(false));
+    LumrikUpdater updater(clock, parts(false));
     updater.start();
     updater.setChecksAutomatically(true);
     EXPECT_FALSE(updater.updatesAreOn());
@@ -130,12 +129,32 @@ TEST_F(UpdaterCheckTest, SourceBuildChecksNothing)
     EXPECT_TRUE(group.row()->subtitle().isEmpty());
 }
 
+TEST_F(UpdaterCheckTest, ReleaseWithoutItsOwnPageOpensTheSite)
+{
+    ASSERT_TRUE(server.isReady());
+    server.on(QStringLiteral("/appcast.json"),
+              TlsHttpServer::ok(release(key, 10, QStringLiteral("9.0")), "application/json"));
+    LumrikUpdater::Parts p = parts(true);
+    // The release page is on a host the links may not point at: the release has no page of its own.
+    p.linkHosts = noticeLinkHosts(QUrl(QStringLiteral("https://other.example")));
+    p.site = QUrl(QStringLiteral("https://maker.example"));
+    LumrikUpdater updater(clock, std::move(p));
+    updater.start();
+    updater.checkForUpdates();
+    ASSERT_TRUE(test::waitUntil([&] { return updater.state() != LumrikUpdater::State::Checking; }, 30000));
+    ASSERT_EQ(updater.state(), LumrikUpdater::State::Available);
+    ASSERT_TRUE(updater.available());
+    EXPECT_FALSE(updater.available()->notesURL);
+    updater.openReleasePage();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://maker.example"))});
+}
+
 TEST_F(UpdaterCheckTest, CheckNowReportsANewerSignedRelease)
 {
     ASSERT_TRUE(server.isReady());
     server.on(QStringLiteral("/appcast.json"),
               TlsHttpServer::ok(release(key, 10, QStringLiteral("9.0")), "application/json"));
-    LumrikUpdater updater(parts(true));
+    LumrikUpdater updater(clock, parts(true));
     updater.start();
     // Automatic checks are off by default: no timer.
     EXPECT_EQ(scheduler.pendingCount(), 0);
@@ -167,7 +186,7 @@ TEST_F(UpdaterCheckTest, AutomaticChecksRunDailyOnlyWhileOn)
     ASSERT_TRUE(server.isReady());
     server.on(QStringLiteral("/appcast.json"),
               TlsHttpServer::ok(release(key, 10, QStringLiteral("9.0")), "application/json"));
-    LumrikUpdater updater(parts(true));
+    LumrikUpdater updater(clock, parts(true));
     updater.start();
     updater.setChecksAutomatically(true);
     ASSERT_TRUE(updater.isAutomaticCheckScheduled());
@@ -214,7 +233,7 @@ TEST_F(UpdaterCheckTest, AFailedAutomaticCheckBacksOffToADay)
         else
             p.feed = QUrl(refused);
         test::CapturedLog log("com.quorvanta.app.Updates");
-        LumrikUpdater updater(std::move(p));
+        LumrikUpdater updater(clock, std::move(p));
         updater.start();
         updater.setChecksAutomatically(true);
         ASSERT_DOUBLE_EQ(scheduler.nextDelay(), LumrikUpdater::kAutomaticCheckInterval);
@@ -257,7 +276,7 @@ TEST_F(UpdaterCheckTest, AFeedFromTheFutureDoesNotRaiseTheFloor)
     ASSERT_TRUE(server.isReady());
     clock.setNow(QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC));
     const QString path = QStringLiteral("/appcast.json");
-    LumrikUpdater updater(parts(true));
+    LumrikUpdater updater(clock, parts(true));
     updater.start();
     const auto checkWith = [&](qint64 issuedAt) {
         server.on(path, TlsHttpServer::ok(release(key, issuedAt, QStringLiteral("9.0")), "application/json"));

@@ -34,7 +34,6 @@ protected:
             parts.notices = &noticeService;
         }
         parts.scheduler = &scheduler;
-        parts.clock = &clock;
         parts.defaults = &defaults;
         parts.appVersion = QStringLiteral("1.9");
         parts.sink = [this](const MarketDataPolicy& market, const FXPolicy& fx) {
@@ -44,7 +43,7 @@ protected:
         parts.isBusy = [this] { return busy; };
         parts.refreshGap = [this] { return gap; };
         parts.openLink = [this](const QUrl& url) { opened.append(url); };
-        return std::make_unique<RemoteConfigController>(std::move(parts));
+        return std::make_unique<RemoteConfigController>(clock, std::move(parts));
     }
     QByteArray config(qint64 issuedAt, const QJsonObject& extra = {}) const
     {
@@ -155,8 +154,7 @@ TEST_F(RemoteConfigControllerTest, DefaultRefreshGapStaysWithinItsBounds)
     parts.config = &configService;
     parts.notices = &noticeService;
     parts.scheduler = &scheduler;
-    parts.clock = &clock;
-    RemoteConfigController controller(std::move(parts));
+    RemoteConfigController controller(clock, std::move(parts));
     controller.start();
     for (int pass = 0; pass < 20; ++pass) {
         scheduler.advance(scheduler.nextDelay());

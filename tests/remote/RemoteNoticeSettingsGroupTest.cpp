@@ -23,12 +23,11 @@ protected:
         clock.setNow(QDateTime::fromSecsSinceEpoch(1000, Qt::UTC));
         RemoteConfigController::Parts parts;
         parts.scheduler = &scheduler;
-        parts.clock = &clock;
         parts.defaults = &defaults;
         parts.appVersion = QStringLiteral("1.9");
         parts.openLink = [this](const QUrl& url) { opened.append(url); };
         parts.startUpdate = [this] { ++updates; };
-        controller = std::make_unique<RemoteConfigController>(std::move(parts));
+        controller = std::make_unique<RemoteConfigController>(clock, std::move(parts));
     }
     static RemoteNotice notice(const char* id, const char* body, std::optional<QUrl> url = {})
     {

@@ -1,7 +1,10 @@
 #include "support/AppCounters.h"
 #include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+#include "support/FakeSupportTransport.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -218,6 +221,51 @@ TEST_F(AppCountersTest, WithoutVersionOrSiteNothingIsEverSent)
         EXPECT_FALSE(store->contains(QStringLiteral("counters.onboardingStepsSent")));
         EXPECT_FALSE(store->contains(QStringLiteral("counters.fetchFailedSentAt")));
     }
+}
+
+// The program's parts: counters sent over the transport, and what waited for the sharing switch leaving once
+// the settings say it was shown.
+TEST_F(AppCountersTest, TheProgramsSendFollowsTheSharingSwitch)
+{
+    SettingsManager settings(*defaults);
+    test::FakeSupportTransport transport;
+    AppCounters::Environment environment;
+    environment.defaults = &*defaults;
+    environment.isSharingOn = [&settings] { return settings.shareUsageCounts(); };
+    environment.wasSharingOffered = [&settings] { return settings.shareUsageCountsOffered(); };
+    environment.version = QStringLiteral("2.1");
+    environment.hasSite = true;
+    environment.clock = &clock;
+    environment.send = AppCounters::sendingOver(transport);
+    {
+        AppCounters counters(environment);
+        counters.followConsent(settings);
+        counters.start();
+        EXPECT_EQ(counters.waitingCount(), 1);
+        EXPECT_TRUE(transport.posts.isEmpty());
+        settings.shareUsageCountsOffered.set(true);
+        ASSERT_TRUE(test::waitUntil([&] { return !transport.posts.isEmpty(); }));
+        EXPECT_EQ(counters.waitingCount(), 0);
+        EXPECT_EQ(counters.inFlight(), 0);
+        ASSERT_EQ(transport.posts.size(), 1);
+        const SupportTransport::Post& post = transport.posts.first();
+        EXPECT_EQ(post.url, QUrl(QStringLiteral("https://maker.test/api/app/event")));
+        EXPECT_EQ(QJsonDocument::fromJson(post.body).object().value(QStringLiteral("event")).toString(),
+                  QStringLiteral("first_launch"));
+        EXPECT_EQ(post.timeoutSeconds, 5);
+    }
+
+    // A change heard just before the counters go reaches no counters afterwards.
+    defaults->remove(QStringLiteral("counters.firstLaunchNoted"));
+    settings.shareUsageCountsOffered.set(false);
+    {
+        AppCounters counters(environment);
+        counters.followConsent(settings);
+        counters.start();
+        settings.shareUsageCountsOffered.set(true);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(transport.posts.size(), 1);
 }
 
 TEST(AppCounterRequest, AddressAndBody)

@@ -1,9 +1,10 @@
-#include "FakeSupportTransport.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "settings/SettingsRouter.h"
 #include "support/CrashReportQueue.h"
 #include "support/CrashReportUpload.h"
 #include "support/CrashReporter.h"
+#include "support/FakeSupportTransport.h"
 #include "support/IPSCrashReport.h"
 #include "support/TestSupport.h"
 
@@ -255,7 +256,6 @@ protected:
         env.dataRoot = dir.filePath(QStringLiteral("Lumrik"));
         env.queueFolder = dir.filePath(QStringLiteral("Lumrik/CrashReports"));
         env.crashLogFolder = dir.filePath(QStringLiteral("Lumrik/CrashLogs"));
-        env.transport = &transport;
         env.baseURL = QStringLiteral("https://maker.test");
         env.clock = &clock;
         env.scheduler = &scheduler;
@@ -296,7 +296,7 @@ protected:
 
 TEST_F(CrashReporterTest, TheNextStartOffersANewCrashLogAndSendUploadsIt)
 {
-    CrashReporter reporter(env);
+    CrashReporter reporter(transport, env);
     reporter.start();
     EXPECT_EQ(installs, 1);
     EXPECT_TRUE(reporter.isScanPending());
@@ -325,13 +325,22 @@ TEST_F(CrashReporterTest, TheNextStartOffersANewCrashLogAndSendUploadsIt)
     EXPECT_TRUE(transport.posts.isEmpty());
 
     // A start in a later process finds the report still waiting and offers no banner again.
-    CrashReporter next(env);
+    CrashReporter next(transport, env);
     next.start();
     EXPECT_EQ(next.awaitingConsent().size(), 1);
     scheduler.advance(20);
     EXPECT_EQ(offers, 1);
 
-    next.sendAwaitingReports();
+    // The banner's "Send" sends them; a tap on it opens the About page.
+    SettingsRouter router;
+    NotchNotification banner = next.offerBanner(router);
+    ASSERT_TRUE(banner.action);
+    const auto* tap = std::get_if<NotchNotification::Perform>(&banner.onTap);
+    ASSERT_TRUE(tap);
+    tap->perform();
+    EXPECT_EQ(router.pendingSection(), SettingsSection::About);
+    EXPECT_TRUE(transport.posts.isEmpty());
+    banner.action->perform();
     ASSERT_EQ(transport.posts.size(), 1);
     EXPECT_EQ(transport.posts.first().url.toString(), QStringLiteral("https://maker.test/api/crash"));
     EXPECT_EQ(transport.posts.first().body, waiting.body);
@@ -342,7 +351,7 @@ TEST_F(CrashReporterTest, TheNextStartOffersANewCrashLogAndSendUploadsIt)
 
 TEST_F(CrashReporterTest, UploadOutcomesAndDiscard)
 {
-    CrashReporter reporter(env);
+    CrashReporter reporter(transport, env);
     const CrashReportQueue queue(env.queueFolder);
     auto queued = [&](int second, bool awaiting) {
         QueuedCrashReport made;
@@ -402,7 +411,7 @@ TEST_F(CrashReporterTest, UploadOutcomesAndDiscard)
 
 TEST_F(CrashReporterTest, StopDeletesOnlyOurOwnFoldersAndTheScanChecksEachFile)
 {
-    CrashReporter reporter(env);
+    CrashReporter reporter(transport, env);
     reporter.start();
     clock.advance(1);
     // A link, a folder, a log of 4000000 bytes and one just under: only the last is read.
@@ -441,7 +450,7 @@ TEST_F(CrashReporterTest, StopDeletesOnlyOurOwnFoldersAndTheScanChecksEachFile)
     CrashReporter::Environment wrong = env;
     wrong.queueFolder = foreign;
     wrong.crashLogFolder = QStringLiteral("Lumrik/CrashLogs");
-    CrashReporter misconfigured(wrong);
+    CrashReporter misconfigured(transport, wrong);
     misconfigured.stop();
     EXPECT_TRUE(QFileInfo::exists(foreign));
     // A scan that finishes after sharing went off keeps nothing.
@@ -454,7 +463,7 @@ TEST_F(CrashReporterTest, StopDeletesOnlyOurOwnFoldersAndTheScanChecksEachFile)
     late.runInBackground = [&finishLater](auto work, auto done) {
         finishLater = [work, done] { done(work()); };
     };
-    CrashReporter slow(late);
+    CrashReporter slow(transport, late);
     slow.scanCrashLogs();
     sharing = false;
     finishLater();

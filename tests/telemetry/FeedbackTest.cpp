@@ -1,6 +1,6 @@
-#include "FakeSupportTransport.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "support/FakeSupportTransport.h"
 #include "support/FeedbackController.h"
 #include "support/FeedbackSubmission.h"
 
@@ -50,7 +50,6 @@ class FeedbackControllerTest : public ::testing::Test {
 protected:
     FeedbackControllerTest()
     {
-        env.transport = &transport;
         env.baseURL = QStringLiteral("https://maker.test");
         env.system = {QStringLiteral("2.1 (340)"), QStringLiteral("Debian 12 (6.1)"), QStringLiteral("PC")};
         env.deviceHash = QStringLiteral("feedc0de");
@@ -79,7 +78,7 @@ protected:
 
 TEST_F(FeedbackControllerTest, WhatMayBeSent)
 {
-    FeedbackController feedback(env);
+    FeedbackController feedback(transport, env);
     EXPECT_FALSE(feedback.canSend());
     feedback.message.set(QStringLiteral(" \n "));
     EXPECT_FALSE(feedback.canSend());
@@ -108,7 +107,7 @@ TEST_F(FeedbackControllerTest, WhatMayBeSent)
 
 TEST_F(FeedbackControllerTest, ASendWaitsForTheNewestDiagnosticsAndClosesAfterSuccess)
 {
-    FeedbackController feedback(env);
+    FeedbackController feedback(transport, env);
     feedback.present();
     feedback.present(); // twice quickly: only the second gathering publishes
     EXPECT_TRUE(feedback.isLoadingDiagnostics());
@@ -154,7 +153,7 @@ TEST_F(FeedbackControllerTest, ASendWaitsForTheNewestDiagnosticsAndClosesAfterSu
 
 TEST_F(FeedbackControllerTest, FailuresKeepTheFormAndNameTheirCase)
 {
-    FeedbackController feedback(env);
+    FeedbackController feedback(transport, env);
     feedback.includeDiagnostics.set(false);
     feedback.kind.set(FeedbackKind::idea);
     feedback.message.set(QStringLiteral("An idea"));

@@ -27,7 +27,7 @@ protected:
         settings.site = QUrl(server.url(QString()));
         settings.tls = server.clientTls();
         session = std::make_unique<MakerWebSession>(scheduler, settings);
-        transport = std::make_unique<MakerSupportTransport>(session.get());
+        transport = std::make_unique<MakerSupportTransport>(*session);
     }
     Result post(SupportAPIClient& client, const QString& path = QStringLiteral("/api/crash"))
     {

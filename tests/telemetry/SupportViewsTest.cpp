@@ -1,10 +1,10 @@
-#include "FakeSupportTransport.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/CrashReporter.h"
+#include "support/FakeSupportTransport.h"
 #include "support/FeedbackController.h"
 #include "support/FeedbackSubmission.h"
 #include "support/TestSupport.h"
@@ -60,7 +60,6 @@ class SupportViewsTest : public ::testing::Test {
 protected:
     SupportViewsTest()
     {
-        env.transport = &transport;
         env.baseURL = QStringLiteral("https://maker.test");
         env.system = {QStringLiteral("2.1 (340)"), QStringLiteral("Debian 12 (6.1)"), QStringLiteral("PC")};
         env.deviceHash = QStringLiteral("0123456789abcdef");
@@ -93,7 +92,7 @@ protected:
 TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
 {
     answerAtOnce = false;
-    FeedbackController controller(env);
+    FeedbackController controller(transport, env);
     FeedbackDiagnosticsCard card(controller);
     EXPECT_FALSE(card.isExpanded());
     EXPECT_TRUE(card.list()->isHidden());
@@ -144,7 +143,7 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
 
 TEST_F(SupportViewsTest, TheSheetFollowsTheController)
 {
-    FeedbackController controller(env);
+    FeedbackController controller(transport, env);
     FeedbackSheet sheet(controller);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
@@ -269,7 +268,7 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // The disclosure's chevron turns a quarter on its spring; a turn back starts where it is.
-    FeedbackController controller(env);
+    FeedbackController controller(transport, env);
     FeedbackDiagnosticsCard card(controller);
     card.setReduceMotion(false);
     card.resize(412, card.sizeHint().height());
@@ -338,7 +337,7 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FeedbackController controller(env);
+        FeedbackController controller(transport, env);
         FeedbackSheet sheet(controller);
         sheet.setReduceMotion(c.reduceMotion);
         const FrameFade& fade = c.part == Part::list     ? sheet.card()->listFade()
@@ -380,7 +379,7 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
     }
 
     // Hidden half-way, a fade is at its end at once and stops asking for frames.
-    FeedbackController controller(env);
+    FeedbackController controller(transport, env);
     FeedbackSheet sheet(controller);
     sheet.setReduceMotion(false);
     sheet.show();
@@ -423,7 +422,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
     };
     // A sheet put in a state before it shows, so nothing moves: its rest heights there.
     const auto atRest = [this](const Phase& phase, bool expanded) {
-        FeedbackController controller(env);
+        FeedbackController controller(transport, env);
         FeedbackSheet sheet(controller);
         controller.phase.set(phase);
         sheet.card()->setExpanded(expanded);
@@ -456,7 +455,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
         ASSERT_NE(before.sheet, after.sheet);
         EXPECT_EQ(before.card != after.card, listMoves);
 
-        FeedbackController controller(env);
+        FeedbackController controller(transport, env);
         FeedbackSheet sheet(controller);
         sheet.setReduceMotion(c.reduceMotion);
         controller.phase.set(c.phaseBefore);
@@ -498,7 +497,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
     }
 
     // A failure and a retry: once the banner has gone the sheet is as tall as it was before it came.
-    FeedbackController controller(env);
+    FeedbackController controller(transport, env);
     FeedbackSheet sheet(controller);
     sheet.setReduceMotion(false);
     sheet.show();
@@ -523,14 +522,13 @@ TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)
 {
     test::TempDefaults defaults;
     SettingsManager settings(*defaults);
-    FeedbackController feedback(env);
+    FeedbackController feedback(transport, env);
     QTemporaryDir dir;
     CrashReporter::Environment crashEnv;
     crashEnv.isSharingOn = [&settings] { return settings.shareCrashReports.get(); };
     crashEnv.dataRoot = dir.path();
     crashEnv.queueFolder = dir.filePath(QStringLiteral("CrashReports"));
     crashEnv.crashLogFolder = dir.filePath(QStringLiteral("CrashLogs"));
-    crashEnv.transport = &transport;
     crashEnv.baseURL = QStringLiteral("https://maker.test");
     crashEnv.clock = &clock;
     crashEnv.scheduler = &scheduler;
@@ -539,7 +537,7 @@ TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)
     crashEnv.uninstallHandler = [] {};
     crashEnv.runInBackground = [](auto work, auto done) { done(work()); };
     crashEnv.offer = [] {};
-    CrashReporter crashes(crashEnv);
+    CrashReporter crashes(transport, crashEnv);
     SupportSettingsGroup group(settings, feedback, crashes);
     EXPECT_FALSE(group.isConsentRowShown());
     EXPECT_FALSE(group.crashRow()->isOn());

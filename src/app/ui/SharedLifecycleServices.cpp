@@ -107,7 +107,7 @@ void SharedLifecycleServices::startUsageCounters()
 {
     // The support area posts through the maker's session; its settings are final before its first use.
     takeRemoteTestSettings();
-    SupportTransport::setShared(std::make_unique<MakerSupportTransport>());
+    SupportTransport::setShared(std::make_unique<MakerSupportTransport>(MakerWebSession::shared()));
     AppCounters::shared().start();
 }
 

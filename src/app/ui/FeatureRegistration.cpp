@@ -20,6 +20,7 @@
 #include "calendar/CalendarPermission.h"
 #include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
+#include "clipboard/ClipboardHistory.h"
 #include "clipboard/ui/ClipboardNotchContent.h"
 #include "clipboard/ui/ClipboardSettingsPage.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
@@ -38,6 +39,7 @@
 #include "music/ui/MusicSettingsPage.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
+#include "onboarding/GuidedTourSamples.h"
 #include "onboarding/OnboardingPermissions.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/GuidedTourOverlay.h"
@@ -77,6 +79,9 @@
 #include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
+#include "tray/TrayDragOut.h"
+#include "tray/TrayQuickLook.h"
+#include "tray/TrayThumbnailCache.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
 #include "tray/ui/TrayNotchContent.h"
 
@@ -92,7 +97,9 @@ void registerFeatures()
     StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent();
     MusicNotchContent::registerContent();
-    TrayNotchContent::registerContent();
+    TrayNotchContent::registerContent({&TrayQuickLook::shared, &TrayThumbnailCache::shared,
+                                       &TrayDragOut::shared, &GuidedTourSamples::shared,
+                                       &DesktopWindows::shared, &ClipboardHistory::shared});
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
     ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,

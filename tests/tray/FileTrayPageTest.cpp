@@ -44,6 +44,8 @@ struct TrayPageFixture : ::testing::Test {
     TrayThumbnailCache thumbnails;
     TrayDragOut dragOut{clock, scheduler, [] { return nullptr; }};
     GuidedTourSamples tourSamples;
+    // Conversions read it on worker threads: it stays still.
+    ManualClock conversionClock;
     // The preview's window, made on the page's first Space.
     std::unique_ptr<TrayPreviewWindow> preview;
     QList<QUrl> files;
@@ -79,11 +81,12 @@ struct TrayPageFixture : ::testing::Test {
             drops.push_back(items);
             return true;
         };
-        TrayViewServices services{clock, scheduler, quickLook, thumbnails, dragOut, tourSamples, [this] {
-                                      preview = std::make_unique<TrayPreviewWindow>(quickLook, desktop);
-                                      quickLook.setPanel(preview.get());
-                                      quickLook.setDesktop(&desktop);
-                                  }};
+        TrayViewServices services{
+            clock, scheduler, quickLook, thumbnails, dragOut, tourSamples, conversionClock, [this] {
+                preview = std::make_unique<TrayPreviewWindow>(quickLook, desktop);
+                quickLook.setPanel(preview.get());
+                quickLook.setDesktop(&desktop);
+            }};
         page = std::make_unique<ExpandedFileTrayContent>(tray, names, true, actions, std::move(services));
         page->resize(700, 190);
         page->show();

@@ -97,9 +97,10 @@ void registerFeatures()
     StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent();
     MusicNotchContent::registerContent();
-    TrayNotchContent::registerContent({&TrayQuickLook::shared, &TrayThumbnailCache::shared,
-                                       &TrayDragOut::shared, &GuidedTourSamples::shared,
-                                       &DesktopWindows::shared, &ClipboardHistory::shared});
+    TrayNotchContent::registerContent(
+        {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared,
+         &GuidedTourSamples::shared, &DesktopWindows::shared,
+         []() -> Clock& { return SystemClock::shared(); }, &ClipboardHistory::shared});
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
     ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,

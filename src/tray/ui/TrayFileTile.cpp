@@ -139,6 +139,7 @@ TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hook
                            const TrayViewServices& services, QWidget* parent)
     : QWidget(parent), m_url(url), m_actions(actions), m_hooks(std::move(hooks)),
       m_thumbnails(services.thumbnails), m_dragOut(services.dragOut),
+      m_conversionClock(services.conversionClock),
       m_press(std::make_unique<PressableStyle>(kPressedScale, services.clock, services.scheduler,
                                                [this] { update(); })),
       m_presenceTween(services.clock, services.scheduler),
@@ -698,8 +699,10 @@ void TrayFileTile::convert(ConversionTarget target)
     QPointer<TrayFileTile> self(this);
     MediaExporter::Limits limits;
     limits.cancel = MediaExporter::cancelledAtQuit();
-    QThreadPool::globalInstance()->start([source, target, limits, addConverted, self] {
-        const Expected<QString, TrayConversionError> result = MediaExporter::convert(source, target, limits);
+    const Clock& clock = m_conversionClock;
+    QThreadPool::globalInstance()->start([source, target, &clock, limits, addConverted, self] {
+        const Expected<QString, TrayConversionError> result =
+            MediaExporter::convert(source, target, clock, limits);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [result, source, target, addConverted, self] {

@@ -19,6 +19,7 @@ class QMenu;
 
 namespace lumrik {
 
+class Clock;
 class PressableStyle;
 class TrayPageActions;
 class TrayThumbnailCache;
@@ -123,6 +124,7 @@ private:
     Hooks m_hooks;
     TrayThumbnailCache& m_thumbnails;
     TrayDragOut& m_dragOut;
+    const Clock& m_conversionClock;
     std::unique_ptr<PressableStyle> m_press;
     FrameTween m_presenceTween;
     FrameTween m_selectionTween;

@@ -38,7 +38,8 @@ QWidget* makePage(NotchPageStack& stack, const Sources& sources)
         sources.thumbnails(),
         sources.dragOut(),
         sources.tourSamples(),
-        [&quickLook, desktop = sources.desktop] { TrayPreviewWindow::attach(quickLook, desktop()); }};
+        sources.conversionClock(),
+        [look = &quickLook, desktop = sources.desktop] { TrayPreviewWindow::attach(*look, desktop()); }};
     auto* page =
         new ExpandedFileTrayContent(services.tray.files(), services.tray.preferredNames(),
                                     stack.isExpanded() && !stack.interaction().isEditingNavigation.peek(),

@@ -3,6 +3,7 @@
 namespace lumrik {
 
 class ClipboardHistory;
+class Clock;
 class DesktopWindows;
 class GuidedTourSamples;
 class TrayDragOut;
@@ -21,6 +22,8 @@ struct Sources {
     GuidedTourSamples& (*tourSamples)();
     // The window manager the preview window keeps itself off task bars through.
     DesktopWindows& (*desktop)();
+    // The time budget of file conversions (read on worker threads).
+    Clock& (*conversionClock)();
     // Where Copy puts the files.
     ClipboardHistory& (*clipboard)();
 };

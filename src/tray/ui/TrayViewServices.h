@@ -21,6 +21,8 @@ struct TrayViewServices {
     TrayThumbnailCache& thumbnails;
     TrayDragOut& dragOut;
     const GuidedTourSamples& tourSamples;
+    // The time budget of file conversions, read on the worker threads they run on.
+    const Clock& conversionClock;
     // Gives the preview its window when it has none yet (the first Space of a page).
     std::function<void()> makePreviewWindow;
 };

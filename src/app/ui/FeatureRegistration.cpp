@@ -35,6 +35,7 @@
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
+#include "music/MusicPlayerManager.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
 #include "notch/ui/NotificationsSettingsPage.h"
@@ -116,7 +117,12 @@ void registerFeatures()
             window.present(SettingsWindow::mainVisibleFrame());
         return &window;
     });
-    ShareNotchWindow::registerPresenter();
+    // The tray menu's and the About page's share entries open the share window (its instances are reached
+    // when it first opens).
+    ShareNotchController::shared().setPresenter([] {
+        ShareNotchWindow::present({SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
+                                   &MusicPlayerManager::shared()});
+    });
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto,

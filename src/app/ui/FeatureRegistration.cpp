@@ -32,6 +32,8 @@
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
 #include "markets/converter/ui/ConverterSettingsPage.h"
+#include "markets/crypto/CryptoChartDiskCache.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
@@ -120,8 +122,10 @@ void registerFeatures()
     // The tray menu's and the About page's share entries open the share window (its instances are reached
     // when it first opens).
     ShareNotchController::shared().setPresenter([] {
-        ShareNotchWindow::present({SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
-                                   &MusicPlayerManager::shared()});
+        ShareNotchWindow::present(
+            {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
+             &MusicPlayerManager::shared(),
+             [] { return CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard()); }});
     });
 
     // The settings window's pages of the feature areas.

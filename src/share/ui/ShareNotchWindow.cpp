@@ -1,7 +1,6 @@
 #include "share/ui/ShareNotchWindow.h"
 
 #include "common/BrandAssets.h"
-#include "markets/crypto/CryptoChartDiskCache.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -36,7 +35,7 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
-    m_viewModel = CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
+    m_viewModel = services.makeViewModel();
     NotchView::Services notch{services.settings, NotificationCenter::defaultCenter(), services.clock,
                               services.scheduler};
     m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, notch);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace lumrik {
@@ -29,6 +30,8 @@ public:
         Scheduler& scheduler;
         // The player whose track may show (none: never).
         MusicPlayerManager* music = nullptr;
+        // Makes the notch view model the pictures are drawn with (one per window).
+        std::function<std::unique_ptr<CryptoViewModel>()> makeViewModel;
     };
 
     explicit ShareNotchWindow(const Services& services);

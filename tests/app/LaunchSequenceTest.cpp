@@ -271,7 +271,7 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     crashEnvironment.runInBackground = [](auto work, auto done) { done(work()); };
     crashEnvironment.offer = [] {};
     CrashReporter reporter(crashEnvironment);
-    DownloadNotifier downloads;
+    DownloadNotifier downloads{*l.defaults};
     AltTabSettings switcherSettings{*l.defaults};
     test::FakeDesktop windows;
     test::FakeWindowWatch watch;

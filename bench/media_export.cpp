@@ -2,6 +2,7 @@
 // process. A clip of about 200 MB (LUMRIK_BENCH_CLIP_MB) is made with ffmpeg, then converted to MP4 and to
 // M4A through the tray's exporter while this process's resident memory is sampled every 20 ms; the goal is at
 // most 5 MB above the level before the conversion. Needs ffmpeg and ffprobe on the PATH.
+#include "platform/Clock.h"
 #include "tray/MediaExporter.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
         });
         QElapsedTimer timer;
         timer.start();
-        const auto result = MediaExporter::convert(clip, target);
+        const SystemClock clock;
+        const auto result = MediaExporter::convert(clip, target, clock);
         const qint64 ms = timer.elapsed();
         done = true;
         sampler.join();

@@ -2,8 +2,11 @@
 // all twelve within 400 ms on two cores, no GUI-thread stall over 16 ms, at most 64 MB more memory at the
 // peak), and a tray page of twelve tiles whose pictures are cached built in at most 4 ms.
 // Run with QT_QPA_PLATFORM=offscreen; taskset -c 0,1 for the two cores.
+#include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "tray/TrayDragOut.h"
+#include "tray/TrayQuickLook.h"
 #include "tray/TrayThumbnailCache.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
 #include "tray/ui/TrayFileTile.h"
@@ -103,21 +106,25 @@ void BM_PageOfTwelveCachedTiles(benchmark::State& state)
 {
     const QStringList& paths = photos();
     QList<QUrl> files;
+    TrayThumbnailCache cache;
     {
         QObject receiver;
         int done = 0;
         for (const QString& path : paths) {
             files.push_back(QUrl::fromLocalFile(path));
-            TrayThumbnailCache::shared().thumbnail(path, std::nullopt, 112, &receiver,
-                                                   [&](const QImage&) { ++done; });
+            cache.thumbnail(path, std::nullopt, 112, &receiver, [&](const QImage&) { ++done; });
         }
         while (done < paths.size())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     ManualClock clock;
     ManualScheduler scheduler(clock);
+    TrayQuickLook quickLook;
+    TrayDragOut dragOut(clock, scheduler, [] { return nullptr; });
+    const GuidedTourSamples tourSamples;
     for (auto _ : state) {
-        ExpandedFileTrayContent page(files, {}, false, {}, clock, scheduler);
+        ExpandedFileTrayContent page(files, {}, false, {},
+                                     {clock, scheduler, quickLook, cache, dragOut, tourSamples, clock, {}});
         page.resize(700, 190);
         benchmark::DoNotOptimize(page.tiles().size());
     }

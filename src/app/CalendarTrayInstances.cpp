@@ -1,5 +1,5 @@
-// The process-wide calendar service and the tray's drag-out, each made here with the shared services they
-// use, so that those rooms themselves take everything through their constructors.
+// The process-wide calendar service, the tray's download notifier and drag-out, each made here with the
+// shared services they use, so that those rooms themselves take everything through their constructors.
 
 #include "calendar/CalendarService.h"
 #include "notch/NotchNotificationCenter.h"
@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/LinuxClockChanges.h"
+#include "tray/DownloadNotifier.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayQuickLook.h"
 
@@ -24,6 +25,12 @@ CalendarService& CalendarService::shared()
         return made;
     }();
     return *service;
+}
+
+DownloadNotifier& DownloadNotifier::shared()
+{
+    static auto* notifier = new DownloadNotifier(UserDefaults::standard());
+    return *notifier;
 }
 
 TrayDragOut& TrayDragOut::shared()

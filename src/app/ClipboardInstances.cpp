@@ -1,10 +1,14 @@
-// The process-wide clipboard history and its screen-share guard, each made here with the shared services
-// they use, so that the clipboard room itself takes everything through its constructors.
+// The process-wide clipboard history, its screen-share guard, its suggestions and the on-device
+// intelligence engine, each made here with the shared services they use, so that the clipboard room itself
+// takes everything through its constructors.
 
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
+#include "clipboard/ClipboardSuggestions.h"
+#include "clipboard/LumrikIntelligence.h"
 #include "common/SystemActivity.h"
 #include "notch/NotchNotificationCenter.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -30,6 +34,35 @@ ClipboardScreenShare& ClipboardScreenShare::shared()
         return made;
     }();
     return *guard;
+}
+
+ClipboardSuggestions& ClipboardSuggestions::shared()
+{
+    static auto* suggestions = new ClipboardSuggestions(NotchTourSamples::shared());
+    return *suggestions;
+}
+
+namespace {
+
+std::unique_ptr<LumrikIntelligence>& intelligenceStorage()
+{
+    static std::unique_ptr<LumrikIntelligence> instance;
+    return instance;
+}
+
+} // namespace
+
+LumrikIntelligence& LumrikIntelligence::shared()
+{
+    auto& instance = intelligenceStorage();
+    if (!instance)
+        instance = std::make_unique<LumrikIntelligence>(Environment{SettingsManager::shared()});
+    return *instance;
+}
+
+void LumrikIntelligence::installShared(Environment environment)
+{
+    intelligenceStorage() = std::make_unique<LumrikIntelligence>(std::move(environment));
 }
 
 ClipboardHistory& ClipboardHistory::shared()

@@ -9,7 +9,6 @@
 #include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 
 #include "settings/SettingsManager.h"
 
@@ -27,11 +26,6 @@ QString bannerKey()
 }
 
 } // namespace
-
-ClipboardSuggestions& ClipboardSuggestions::shared()
-{
-    return sharedInstance<ClipboardSuggestions>();
-}
 
 void ClipboardSuggestions::attach(ClipboardHistory& history)
 {
@@ -91,7 +85,7 @@ void ClipboardSuggestions::itemsChanged(const QList<ClipboardItem>& items)
         live.insert(item.fingerprint);
     const qsizetype before = m_suggestions.size();
     // While the guided tour shows its samples, their readings (of items never in the history) stay.
-    const bool samplesShown = NotchTourSamples::shared().isActive();
+    const bool samplesShown = m_tourSamples.isActive();
     for (auto it = m_suggestions.begin(); it != m_suggestions.end();)
         it = samplesShown || live.contains(it.key()) ? std::next(it) : m_suggestions.erase(it);
     if (m_suggestions.size() != before)

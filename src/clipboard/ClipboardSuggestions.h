@@ -22,6 +22,7 @@ class ClipboardHistory;
 class Clock;
 class NotchNotification;
 class NotchNotificationCenter;
+class NotchTourSamples;
 struct ClipboardItem;
 
 // Suggestions drawn from what the user copies, and the gate of the suggestion banner: whether a banner
@@ -81,7 +82,8 @@ public:
         std::function<void()> cancelAnalysis = [] {};
     };
 
-    ClipboardSuggestions() = default;
+    // tourSamples: while the guided tour shows its samples, their readings are kept.
+    explicit ClipboardSuggestions(const NotchTourSamples& tourSamples) : m_tourSamples(tourSamples) {}
     ClipboardSuggestions(const ClipboardSuggestions&) = delete;
     ClipboardSuggestions& operator=(const ClipboardSuggestions&) = delete;
 
@@ -200,6 +202,7 @@ private:
     void runAction(const ClipboardItem& item, ClipboardAction action, bool reveal,
                    const std::function<void(std::function<void(ClipboardActionResult)>)>& work);
 
+    const NotchTourSamples& m_tourSamples;
     ClipboardHistory* m_history = nullptr;
     ScheduledTask m_settleTask;
     std::optional<size_t> m_settlingFingerprint;

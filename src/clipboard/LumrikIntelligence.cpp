@@ -31,12 +31,6 @@ QString intelligenceStatusDetail(IntelligenceStatus status)
 
 namespace {
 
-std::unique_ptr<LumrikIntelligence>& sharedStorage()
-{
-    static std::unique_ptr<LumrikIntelligence> instance;
-    return instance;
-}
-
 // The UTF-16 position after the first count user-perceived characters.
 qsizetype graphemePosition(const QString& text, qsizetype count)
 {
@@ -67,22 +61,9 @@ LumrikIntelligence::~LumrikIntelligence()
         m_environment.center->removeObservers(&m_context);
 }
 
-LumrikIntelligence& LumrikIntelligence::shared()
-{
-    auto& instance = sharedStorage();
-    if (!instance)
-        instance = std::make_unique<LumrikIntelligence>();
-    return *instance;
-}
-
-void LumrikIntelligence::installShared(Environment environment)
-{
-    sharedStorage() = std::make_unique<LumrikIntelligence>(std::move(environment));
-}
-
 const SettingsManager& LumrikIntelligence::settings() const
 {
-    return m_environment.settings ? *m_environment.settings : SettingsManager::shared();
+    return m_environment.settings;
 }
 
 void LumrikIntelligence::start()

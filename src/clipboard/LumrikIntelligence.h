@@ -38,7 +38,7 @@ public:
     static constexpr qsizetype kSummaryLength = 160;
 
     struct Environment {
-        SettingsManager* settings = nullptr;
+        SettingsManager& settings;
         // A model to use; none on this system.
         std::function<IntelligenceModel*()> model = [] { return nullptr; };
         // Times the engine's limits; it should count through suspend.
@@ -49,12 +49,13 @@ public:
         NotificationCenter* center = nullptr;
     };
 
-    LumrikIntelligence() = default;
     explicit LumrikIntelligence(Environment environment);
     ~LumrikIntelligence();
     LumrikIntelligence(const LumrikIntelligence&) = delete;
     LumrikIntelligence& operator=(const LumrikIntelligence&) = delete;
 
+    // The program's engine: the one installed, else one over the program's settings alone (both made by the
+    // program).
     static LumrikIntelligence& shared();
     static void installShared(Environment environment);
     // Follows the switches and the run conditions; later calls do nothing.

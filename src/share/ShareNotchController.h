@@ -14,7 +14,7 @@ public:
     void show();
     int showCount() const { return m_showCount; }
 
-    // What opens the window; set by the view layer.
+    // What opens the window; set by the program.
     void setPresenter(std::function<void()> presenter) { m_presenter = std::move(presenter); }
 
 private:

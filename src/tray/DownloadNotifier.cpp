@@ -54,15 +54,6 @@ const char* accessName(DownloadNotifier::Access access)
 }
 } // namespace
 
-DownloadNotifier& DownloadNotifier::shared()
-{
-    static DownloadNotifier* notifier = new DownloadNotifier;
-    return *notifier;
-}
-
-DownloadNotifier::DownloadNotifier() : DownloadNotifier(UserDefaults::standard())
-{}
-
 DownloadNotifier::DownloadNotifier(UserDefaults& defaults) : DownloadNotifier(defaults, Services{})
 {}
 

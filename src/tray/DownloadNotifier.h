@@ -65,9 +65,9 @@ public:
     static constexpr double kIconDeadlineSeconds = 0.8;
     static constexpr int kDragOutGraceSeconds = 120;
 
+    // The program's notifier, over the standard user defaults, with no services until setServices.
     static DownloadNotifier& shared();
-    // Over the standard user defaults, with no services until setServices.
-    DownloadNotifier();
+    // With no services until setServices.
     explicit DownloadNotifier(UserDefaults& defaults);
     DownloadNotifier(UserDefaults& defaults, Services services);
     ~DownloadNotifier();

@@ -75,9 +75,8 @@ const QStringList& allowedContainers()
 // the destination's volume.
 class Budget {
 public:
-    Budget(const Limits& limits, const QString& source, QString directory)
-        : m_limits(limits), m_clock(limits.clock ? *limits.clock : SystemClock::shared()),
-          m_start(m_clock.uptime()), m_directory(std::move(directory))
+    Budget(const Limits& limits, const Clock& clock, const QString& source, QString directory)
+        : m_limits(limits), m_clock(clock), m_start(m_clock.uptime()), m_directory(std::move(directory))
     {
         m_maxBytes = limits.maxResultBytes > 0
                          ? limits.maxResultBytes
@@ -476,7 +475,7 @@ QSize pageRenderSize(QSizeF points, int rotation)
 }
 
 Expected<QString, TrayConversionError> convert(const QString& source, ConversionTarget target,
-                                               const Limits& limits)
+                                               const Clock& clock, const Limits& limits)
 {
     if (!targets(source).contains(target) || !QFileInfo(source).isFile())
         return unexpected(TrayConversionError::Unsupported);
@@ -485,7 +484,7 @@ Expected<QString, TrayConversionError> convert(const QString& source, Conversion
         return unexpected(TrayConversionError::WriteFailed);
     const QMimeType type =
         QMimeDatabase().mimeTypeForFile(QFileInfo(source).fileName(), QMimeDatabase::MatchExtension);
-    Budget budget(limits, source, directory);
+    Budget budget(limits, clock, source, directory);
     if (conformsTo(type, QStringLiteral("application/pdf")))
         return convertPDF(source, directory, budget);
 

@@ -36,7 +36,6 @@ struct Limits {
     qint64 totalMs = 60 * 60'000;
     qint64 maxResultBytes = 0; // 0: 2 GiB plus twice the source's size
     qint64 minFreeBytes = qint64(1) << 30;
-    const Clock* clock = nullptr; // the budget's time; null: the system clock
     const std::atomic<bool>* cancel = nullptr;
     // Where results go when the source's folder is not writable; empty: the desktop's downloads folder.
     QString downloadsFolder;
@@ -49,9 +48,10 @@ const std::atomic<bool>* cancelledAtQuit();
 
 // The targets offered for a file, in the menu's order (none for a folder or an unknown type).
 QList<ConversionTarget> targets(const QString& path);
-// Converts the file; the path of the result (a folder of pages for a PDF of several pages).
+// Converts the file, spending the budget's time on clock (read on the calling thread); the path of the
+// result (a folder of pages for a PDF of several pages).
 Expected<QString, TrayConversionError> convert(const QString& source, ConversionTarget target,
-                                               const Limits& limits = {});
+                                               const Clock& clock, const Limits& limits = {});
 
 // The folder results go to: the source's folder when writable, else the downloads folder, else a private
 // folder in the user's cache folder (never the shared temporary folder).

@@ -271,7 +271,7 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     crashEnvironment.offer = [] {};
     test::FakeSupportTransport transport;
     CrashReporter reporter(transport, crashEnvironment);
-    DownloadNotifier downloads;
+    DownloadNotifier downloads{*l.defaults};
     AltTabSettings switcherSettings{*l.defaults};
     test::FakeDesktop windows;
     test::FakeWindowWatch watch;

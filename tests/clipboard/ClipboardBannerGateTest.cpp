@@ -4,6 +4,7 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 
 #include <QTest>
@@ -57,7 +58,8 @@ struct Gate {
     NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
                                    announcer};
     bool screenShared = false;
-    std::unique_ptr<ClipboardSuggestions> suggestions = std::make_unique<ClipboardSuggestions>();
+    NotchTourSamples tourSamples;
+    std::unique_ptr<ClipboardSuggestions> suggestions = std::make_unique<ClipboardSuggestions>(tourSamples);
     LogRecorder log;
 
     Gate()
@@ -309,7 +311,8 @@ TEST(ClipboardSuggestionsBanner, ButtonAndTapHoldTheEngineWeakly)
 TEST(ClipboardSuggestions, ReadsEveryCaptureOffTheGuiThreadAndLogsNoText)
 {
     LogRecorder log;
-    ClipboardSuggestions suggestions;
+    NotchTourSamples tourSamples;
+    ClipboardSuggestions suggestions(tourSamples);
     ClipboardItem item = ClipboardItem::forText(QStringLiteral("{\"dentist\": [1, 2]}"), kStart);
     item.fingerprint = 0x10f3;
     bool done = false;

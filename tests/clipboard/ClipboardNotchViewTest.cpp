@@ -34,7 +34,9 @@ struct PageFixture : ::testing::Test {
     bool watcher = false;
     ClipboardScreenShare guard{[this] { return watcher; }, [] { return true; }};
     ClipboardHistory history{{monitor, scheduler, clock, &guard, [] { return false; }, nullptr, {}, {}}};
-    ClipboardSuggestions suggestions;
+    NotchTourSamples tourSamples;
+    GuidedTourSamples tour{&tourSamples};
+    ClipboardSuggestions suggestions{tourSamples};
     std::unique_ptr<ClipboardNotchView> page;
 
     void SetUp() override
@@ -43,8 +45,7 @@ struct PageFixture : ::testing::Test {
         // the pointer would otherwise move nothing.
         QCursor::setPos(QPoint(760, 560));
         history.setEnabled(true);
-        page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, NotchTourSamples::shared(),
-                                                    clock);
+        page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, tourSamples, clock);
         page->resize(560, 186);
     }
     void copy(const QString& text)
@@ -187,16 +188,13 @@ TEST_F(PageFixture, HoverFocusesClickCopiesPinAndClear)
 // clears one, and a sample's card never shows a result. The first real copy takes their place.
 TEST_F(PageFixture, TheToursSamplesStandInForAnEmptyHistoryAndNothingActsOnThem)
 {
-    struct TourSamples {
-        ~TourSamples() { GuidedTourSamples::shared().deactivate(); }
-    } restore;
     ClipboardSuggestions::BannerServices services;
     services.scheduler = &scheduler;
     services.clock = &clock;
     suggestions.setBannerServices(services);
     suggestions.attach(history);
-    GuidedTourSamples::shared().activate(clock.now());
-    const QList<ClipboardItem> samples = GuidedTourSamples::shared().content()->clipboardItems;
+    tour.activate(clock.now());
+    const QList<ClipboardItem> samples = tour.content()->clipboardItems;
     page->show();
     ASSERT_EQ(page->state(), ClipboardNotchView::State::Items);
     EXPECT_EQ(page->visibleItems(), samples);
@@ -234,7 +232,7 @@ TEST_F(PageFixture, TheToursSamplesStandInForAnEmptyHistoryAndNothingActsOnThem)
     ASSERT_TRUE(monitor.written);
     EXPECT_EQ(monitor.written->text(), QStringLiteral("alpha"));
     EXPECT_TRUE(suggestions.suggestion(link));
-    GuidedTourSamples::shared().deactivate();
+    tour.deactivate();
     history.clear();
     EXPECT_FALSE(suggestions.suggestion(link));
     EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty);
@@ -455,8 +453,7 @@ TEST_F(PageFixture, AProposalWaitsInTheCardUntilItsAddOrCancel)
     page.reset();
     EXPECT_TRUE(proposal());
     EXPECT_TRUE(added.isEmpty());
-    page =
-        std::make_unique<ClipboardNotchView>(history, guard, suggestions, NotchTourSamples::shared(), clock);
+    page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, tourSamples, clock);
     page->resize(560, 186);
     page->show();
     pressAdd();

@@ -5,6 +5,7 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
@@ -36,7 +37,8 @@ struct Engine {
     test::SilentAnnouncer announcer;
     NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
                                    announcer};
-    std::unique_ptr<ClipboardSuggestions> suggestions = std::make_unique<ClipboardSuggestions>();
+    NotchTourSamples tourSamples;
+    std::unique_ptr<ClipboardSuggestions> suggestions = std::make_unique<ClipboardSuggestions>(tourSamples);
     QList<ClipboardEventDraft> addedEvents;
     bool enabled = true;
     bool calendarUsable = true;

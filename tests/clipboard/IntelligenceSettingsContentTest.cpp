@@ -2,6 +2,7 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/LumrikIntelligence.h"
 #include "common/ui/NotchSymbol.h"
+#include "notch/NotchTourSamples.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -23,10 +24,10 @@ TEST(IntelligenceSettingsContentTest, ShowsTheStatusDimsSummariesAndClearsAnInst
 {
     test::TempDefaults defaults;
     SettingsManager settings{*defaults};
-    LumrikIntelligence::Environment environment;
-    environment.settings = &settings;
+    LumrikIntelligence::Environment environment{settings};
     LumrikIntelligence intelligence(environment);
-    ClipboardSuggestions suggestions;
+    NotchTourSamples tourSamples;
+    ClipboardSuggestions suggestions(tourSamples);
     suggestions.setMissingTranslationLanguage(QStringLiteral("es"));
     std::atomic<bool> installed = false;
     IntelligenceSettingsContent page(
@@ -57,10 +58,10 @@ TEST(IntelligenceSettingsContentTest, EveryRowSymbolIsDrawnNotTheFallbackDot)
 {
     test::TempDefaults defaults;
     SettingsManager settings{*defaults};
-    LumrikIntelligence::Environment environment;
-    environment.settings = &settings;
+    LumrikIntelligence::Environment environment{settings};
     LumrikIntelligence intelligence(environment);
-    ClipboardSuggestions suggestions;
+    NotchTourSamples tourSamples;
+    ClipboardSuggestions suggestions(tourSamples);
     IntelligenceSettingsContent page(settings, intelligence, suggestions,
                                      [](const std::optional<QString>&, const QString&) {
                                          return IntelligenceSettingsContent::TranslationState{};

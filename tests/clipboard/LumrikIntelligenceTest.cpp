@@ -33,8 +33,7 @@ public:
 struct Bed {
     explicit Bed(bool withModel = true)
     {
-        LumrikIntelligence::Environment environment;
-        environment.settings = &settings;
+        LumrikIntelligence::Environment environment{settings};
         if (withModel)
             environment.model = [this] { return &model; };
         environment.scheduler = &scheduler;

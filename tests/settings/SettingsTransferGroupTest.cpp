@@ -54,7 +54,7 @@ struct Page {
     PriceAlertStore alerts{*defaults};
     CustomCoinStore coins{*defaults};
     AltTabSettings altTab{*defaults};
-    DownloadNotifier downloads;
+    DownloadNotifier downloads{*defaults};
     ScriptedDialogs* dialogs = new ScriptedDialogs;
     SettingsTransferGroup group{
         [this] { return SettingsTransferTargets{settings, alerts, coins, altTab, downloads, *defaults}; },

@@ -28,7 +28,7 @@ struct Installation {
     PriceAlertStore alerts{*defaults};
     CustomCoinStore coins{*defaults};
     AltTabSettings altTab{*defaults};
-    DownloadNotifier downloads;
+    DownloadNotifier downloads{*defaults};
     SettingsTransferTargets targets{settings, alerts, coins, altTab, downloads, *defaults};
 
     // Every stored key and value, to show that a refused import changes nothing.

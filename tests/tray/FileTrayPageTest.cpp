@@ -1,11 +1,14 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "support/FakeWindowing.h"
 #include "support/QtPrinters.h"
 #include "tray/TrayQuickLook.h"
+#include "tray/TrayThumbnailCache.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
 #include "tray/ui/TrayFileTile.h"
 #include "tray/ui/TrayKeyCatcher.h"
+#include "tray/ui/TrayPreviewWindow.h"
 #include "tray/ui/TrayTextButton.h"
 
 #include "ManyPagePdf.h"
@@ -36,6 +39,15 @@ struct TrayPageFixture : ::testing::Test {
     QTemporaryDir dir;
     ManualClock clock;
     ManualScheduler scheduler{clock};
+    TrayQuickLook quickLook;
+    test::FakeDesktop desktop;
+    TrayThumbnailCache thumbnails;
+    TrayDragOut dragOut{clock, scheduler, [] { return nullptr; }};
+    GuidedTourSamples tourSamples;
+    // Conversions read it on worker threads: it stays still.
+    ManualClock conversionClock;
+    // The preview's window, made on the page's first Space.
+    std::unique_ptr<TrayPreviewWindow> preview;
     QList<QUrl> files;
     QList<QUrl> removed;
     QList<QUrl> opened;
@@ -69,13 +81,19 @@ struct TrayPageFixture : ::testing::Test {
             drops.push_back(items);
             return true;
         };
-        page = std::make_unique<ExpandedFileTrayContent>(tray, names, true, actions, clock, scheduler);
+        TrayViewServices services{
+            clock, scheduler, quickLook, thumbnails, dragOut, tourSamples, conversionClock, [this] {
+                preview = std::make_unique<TrayPreviewWindow>(quickLook, desktop);
+                quickLook.setPanel(preview.get());
+                quickLook.setDesktop(&desktop);
+            }};
+        page = std::make_unique<ExpandedFileTrayContent>(tray, names, true, actions, std::move(services));
         page->resize(700, 190);
         page->show();
     }
     void TearDown() override
     {
-        TrayQuickLook::shared().close();
+        quickLook.close();
         page.reset();
     }
     void save(const char* name)
@@ -109,12 +127,12 @@ TEST_F(TrayPageFixture, EmptyAndDropTargeted)
     EXPECT_FALSE(page->isDropTargeted());
 
     // While the tour offers sample files, an empty tray shows them; a real file replaces them.
-    GuidedTourSamples::shared().setActive(true);
+    tourSamples.setActive(true);
     EXPECT_TRUE(page->showsTourSamples());
     save("tray_page_tour_samples.png");
     page->setFiles({makeFile(u"b.txt"_s)}, {});
     EXPECT_FALSE(page->showsTourSamples());
-    GuidedTourSamples::shared().setActive(false);
+    tourSamples.setActive(false);
 }
 
 TEST_F(TrayPageFixture, TwelveTilesSelectionAndATapOnEmptyShelf)
@@ -172,7 +190,7 @@ TEST_F(TrayPageFixture, KeysPreviewAndTextFields)
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, {}, 114, 0, 0);
     EXPECT_TRUE(keys.handleKey(right));
     EXPECT_TRUE(keys.handleKey(space));
-    TrayQuickLook& look = TrayQuickLook::shared();
+    TrayQuickLook& look = quickLook;
     ASSERT_TRUE(look.isShowingTrayItems());
     EXPECT_EQ(look.items(), files);
     EXPECT_TRUE(keys.handleKey(right)) << "the preview follows the selection";

@@ -150,6 +150,7 @@ TEST(MediaExporterTest, TargetsOfferedForAFile)
 
 TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
 {
+    const ManualClock clock;
     QTemporaryDir dir;
     QImage photo(40, 30, QImage::Format_ARGB32);
     photo.fill(Qt::transparent);
@@ -161,7 +162,7 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
     existing.write("keep");
     existing.close();
 
-    const auto jpeg = MediaExporter::convert(source, Target::Jpeg);
+    const auto jpeg = MediaExporter::convert(source, Target::Jpeg, clock);
     ASSERT_TRUE(jpeg) << conversionErrorName(jpeg.error()).toStdString();
     EXPECT_EQ(*jpeg, dir.filePath(QStringLiteral("Photo 2.jpg")));
     const QImage written(*jpeg);
@@ -169,9 +170,9 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
     EXPECT_GT(qRed(written.pixel(2, 2)), 200);
     EXPECT_EQ(QFile(dir.filePath(QStringLiteral("Photo.jpg"))).size(), 4)
         << "an existing file is never replaced";
-    EXPECT_EQ(MediaExporter::convert(source, Target::Png).error(), Error::Unsupported);
+    EXPECT_EQ(MediaExporter::convert(source, Target::Png, clock).error(), Error::Unsupported);
 
-    const auto tiff = MediaExporter::convert(source, Target::Tiff);
+    const auto tiff = MediaExporter::convert(source, Target::Tiff, clock);
     if (tiff) {
         EXPECT_TRUE(QImage(*tiff).hasAlphaChannel());
     }
@@ -179,7 +180,8 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
     // A stem of spaces only: "File".
     const QString spaces = dir.filePath(QStringLiteral("   .png"));
     ASSERT_TRUE(photo.save(spaces, "png"));
-    EXPECT_EQ(MediaExporter::convert(spaces, Target::Jpeg).value(), dir.filePath(QStringLiteral("File.jpg")));
+    EXPECT_EQ(MediaExporter::convert(spaces, Target::Jpeg, clock).value(),
+              dir.filePath(QStringLiteral("File.jpg")));
 
     // 400 × 300 pixels at 300 dpi: a page of 96 × 72 points; without a resolution, 72 dpi.
     QImage print(400, 300, QImage::Format_RGB32);
@@ -187,7 +189,7 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
     print.setDotsPerMeterX(qRound(300 / 0.0254));
     print.setDotsPerMeterY(qRound(300 / 0.0254));
     ASSERT_TRUE(print.save(dir.filePath(QStringLiteral("print.png"))));
-    const auto pdf = MediaExporter::convert(dir.filePath(QStringLiteral("print.png")), Target::Pdf);
+    const auto pdf = MediaExporter::convert(dir.filePath(QStringLiteral("print.png")), Target::Pdf, clock);
     ASSERT_TRUE(pdf);
     if (haveTools()) {
         EXPECT_EQ(pdfPageSize(*pdf), QStringLiteral("96 x 72"));
@@ -198,6 +200,7 @@ TEST(MediaExporterTest, ImagesConvertBesideTheirSourceUnderAFreeName)
 
 TEST(MediaExporterTest, PdfPagesBecomePngs)
 {
+    const ManualClock clock;
     if (!haveTools())
         GTEST_SKIP() << "needs poppler-utils, qpdf and ffmpeg";
     EXPECT_EQ(MediaExporter::pageRenderSize(QSizeF(595, 842), 0), QSize(1190, 1684));
@@ -207,13 +210,13 @@ TEST(MediaExporterTest, PdfPagesBecomePngs)
     QTemporaryDir dir;
     writePdf(dir.filePath(QStringLiteral("Doc.pdf")), 3);
     writePdf(dir.filePath(QStringLiteral("One.pdf")), 1);
-    const auto pages = MediaExporter::convert(dir.filePath(QStringLiteral("Doc.pdf")), Target::Png);
+    const auto pages = MediaExporter::convert(dir.filePath(QStringLiteral("Doc.pdf")), Target::Png, clock);
     ASSERT_TRUE(pages) << conversionErrorName(pages.error()).toStdString();
     EXPECT_EQ(*pages, dir.filePath(QStringLiteral("Doc")));
     EXPECT_EQ(entries(*pages), (QStringList{QStringLiteral("Doc 1.png"), QStringLiteral("Doc 2.png"),
                                             QStringLiteral("Doc 3.png")}));
     EXPECT_EQ(QImage(*pages + QStringLiteral("/Doc 2.png")).size(), QSize(1190, 1684));
-    const auto one = MediaExporter::convert(dir.filePath(QStringLiteral("One.pdf")), Target::Png);
+    const auto one = MediaExporter::convert(dir.filePath(QStringLiteral("One.pdf")), Target::Png, clock);
     ASSERT_TRUE(one);
     EXPECT_EQ(*one, dir.filePath(QStringLiteral("One.png")));
 
@@ -221,7 +224,7 @@ TEST(MediaExporterTest, PdfPagesBecomePngs)
                     {QStringLiteral("--encrypt"), QStringLiteral("user"), QStringLiteral("owner"),
                      QStringLiteral("256"), QStringLiteral("--"), dir.filePath(QStringLiteral("One.pdf")),
                      dir.filePath(QStringLiteral("Locked.pdf"))}));
-    EXPECT_EQ(MediaExporter::convert(dir.filePath(QStringLiteral("Locked.pdf")), Target::Png).error(),
+    EXPECT_EQ(MediaExporter::convert(dir.filePath(QStringLiteral("Locked.pdf")), Target::Png, clock).error(),
               Error::Unreadable);
     for (const QString& name : entries(dir.path()))
         EXPECT_FALSE(name.startsWith(QStringLiteral(".Lumrik-conversion-"))) << "staging left behind";
@@ -229,6 +232,7 @@ TEST(MediaExporterTest, PdfPagesBecomePngs)
 
 TEST(MediaExporterTest, VideoAndAudioGoThroughFfmpeg)
 {
+    const ManualClock clock;
     if (!haveTools())
         GTEST_SKIP() << "needs ffmpeg";
     QTemporaryDir dir;
@@ -244,15 +248,16 @@ TEST(MediaExporterTest, VideoAndAudioGoThroughFfmpeg)
     lavfi(picture + QStringList{QStringLiteral("-t"), QStringLiteral("1"), QStringLiteral("-an"),
                                 QStringLiteral("-c:v"), QStringLiteral("mpeg4")},
           dir.filePath(QStringLiteral("http:silent.mov")));
-    const auto mp4 = MediaExporter::convert(dir.filePath(QStringLiteral("-i clip.mov")), Target::Mp4);
+    const auto mp4 = MediaExporter::convert(dir.filePath(QStringLiteral("-i clip.mov")), Target::Mp4, clock);
     ASSERT_TRUE(mp4) << conversionErrorName(mp4.error()).toStdString();
     EXPECT_EQ(*mp4, dir.filePath(QStringLiteral("-i clip.mp4")));
-    const auto m4a = MediaExporter::convert(dir.filePath(QStringLiteral("-i clip.mov")), Target::M4a);
+    const auto m4a = MediaExporter::convert(dir.filePath(QStringLiteral("-i clip.mov")), Target::M4a, clock);
     ASSERT_TRUE(m4a);
     EXPECT_GT(QFile(*m4a).size(), 1000);
-    EXPECT_EQ(MediaExporter::convert(dir.filePath(QStringLiteral("http:silent.mov")), Target::M4a).error(),
-              Error::NoAudio);
-    EXPECT_TRUE(MediaExporter::convert(dir.filePath(QStringLiteral("http:silent.mov")), Target::Mp4));
+    EXPECT_EQ(
+        MediaExporter::convert(dir.filePath(QStringLiteral("http:silent.mov")), Target::M4a, clock).error(),
+        Error::NoAudio);
+    EXPECT_TRUE(MediaExporter::convert(dir.filePath(QStringLiteral("http:silent.mov")), Target::Mp4, clock));
 
     // A playlist named like a movie, pointing at a server here: refused, and nothing is fetched.
     QTemporaryDir served;
@@ -281,7 +286,7 @@ TEST(MediaExporterTest, VideoAndAudioGoThroughFfmpeg)
             .arg(port)
             .toUtf8());
     playlist.close();
-    EXPECT_FALSE(MediaExporter::convert(dir.filePath(QStringLiteral("list.mp4")), Target::M4a));
+    EXPECT_FALSE(MediaExporter::convert(dir.filePath(QStringLiteral("list.mp4")), Target::M4a, clock));
     server.kill();
     server.waitForFinished();
     QFile requests(log);
@@ -354,33 +359,34 @@ TEST(MediaExporterTest, AConversionStopsAtItsBudget)
           dir.filePath(QStringLiteral("Clip.mov")));
     const QStringList sources = entries(dir.path());
 
-    SteppingClock clock;
+    const ManualClock clock;
+    SteppingClock stepping;
     MediaExporter::Limits tiny;
     tiny.maxResultBytes = 1000;
     MediaExporter::Limits brief;
-    brief.clock = &clock;
     brief.totalMs = 5 * 60'000;
     const struct {
         const char* source;
         Target target;
+        const Clock& clock;
         MediaExporter::Limits limits;
         Error error;
     } cases[] = {
-        {"Long.pdf", Target::Png, {}, Error::TooManyPages},
-        {"Three.pdf", Target::Png, tiny, Error::TooLarge},
-        {"Clip.mov", Target::Mp4, tiny, Error::TooLarge},
-        {"Three.pdf", Target::Png, brief, Error::TookTooLong},
+        {"Long.pdf", Target::Png, clock, {}, Error::TooManyPages},
+        {"Three.pdf", Target::Png, clock, tiny, Error::TooLarge},
+        {"Clip.mov", Target::Mp4, clock, tiny, Error::TooLarge},
+        {"Three.pdf", Target::Png, stepping, brief, Error::TookTooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         const auto result =
-            MediaExporter::convert(dir.filePath(QString::fromLatin1(c.source)), c.target, c.limits);
+            MediaExporter::convert(dir.filePath(QString::fromLatin1(c.source)), c.target, c.clock, c.limits);
         ASSERT_FALSE(result) << result->toStdString();
         EXPECT_EQ(result.error(), c.error) << conversionErrorName(result.error()).toStdString();
         EXPECT_EQ(entries(dir.path()), sources) << "nothing is left behind";
     }
     // Within its budget the same PDF converts.
-    EXPECT_TRUE(MediaExporter::convert(dir.filePath(QStringLiteral("Three.pdf")), Target::Png));
+    EXPECT_TRUE(MediaExporter::convert(dir.filePath(QStringLiteral("Three.pdf")), Target::Png, clock));
 }
 
 // The other side of the next test: converts the file it is given on the worker pool, as the tray does, until
@@ -392,7 +398,9 @@ TEST(MediaExporterTest, ConvertsUntilKilled)
         GTEST_SKIP() << "the helper of AKilledProgramLeavesNoHelperAndTheNextStartCleansUp";
     qputenv("XDG_CACHE_HOME", qgetenv("LUMRIK_TEST_CACHE"));
     ASSERT_FALSE(trayDragExportFolder().isEmpty());
-    QThreadPool::globalInstance()->start([source] { MediaExporter::convert(source, Target::M4a); });
+    const SystemClock clock;
+    QThreadPool::globalInstance()->start(
+        [source, &clock] { MediaExporter::convert(source, Target::M4a, clock); });
     QThreadPool::globalInstance()->waitForDone(120'000);
 }
 

@@ -20,6 +20,7 @@
 #include "calendar/CalendarPermission.h"
 #include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
+#include "clipboard/ClipboardHistory.h"
 #include "clipboard/ui/ClipboardNotchContent.h"
 #include "clipboard/ui/ClipboardSettingsPage.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
@@ -31,13 +32,17 @@
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
 #include "markets/converter/ui/ConverterSettingsPage.h"
+#include "markets/crypto/CryptoChartDiskCache.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
+#include "music/MusicPlayerManager.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
+#include "onboarding/GuidedTourSamples.h"
 #include "onboarding/OnboardingPermissions.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/GuidedTourOverlay.h"
@@ -77,6 +82,9 @@
 #include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
+#include "tray/TrayDragOut.h"
+#include "tray/TrayQuickLook.h"
+#include "tray/TrayThumbnailCache.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
 #include "tray/ui/TrayNotchContent.h"
 
@@ -92,7 +100,10 @@ void registerFeatures()
     StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent();
     MusicNotchContent::registerContent();
-    TrayNotchContent::registerContent();
+    TrayNotchContent::registerContent(
+        {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared,
+         &GuidedTourSamples::shared, &DesktopWindows::shared,
+         []() -> Clock& { return SystemClock::shared(); }, &ClipboardHistory::shared});
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent();
     ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,
@@ -108,7 +119,14 @@ void registerFeatures()
             window.present(SettingsWindow::mainVisibleFrame());
         return &window;
     });
-    ShareNotchWindow::registerPresenter();
+    // The tray menu's and the About page's share entries open the share window (its instances are reached
+    // when it first opens).
+    ShareNotchController::shared().setPresenter([] {
+        ShareNotchWindow::present(
+            {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
+             &MusicPlayerManager::shared(),
+             [] { return CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard()); }});
+    });
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto,

@@ -129,8 +129,7 @@ void SharedLifecycleServices::followClipboardSettings()
 
 void SharedLifecycleServices::startIntelligence()
 {
-    LumrikIntelligence::Environment environment;
-    environment.settings = &SettingsManager::shared();
+    LumrikIntelligence::Environment environment{SettingsManager::shared()};
     environment.power = new DBusPowerConditions(DBusPowerSource::shared(), QDBusConnection::systemBus(),
                                                 QCoreApplication::instance());
     environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };

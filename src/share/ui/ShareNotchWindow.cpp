@@ -1,16 +1,10 @@
 #include "share/ui/ShareNotchWindow.h"
 
 #include "common/BrandAssets.h"
-#include "markets/crypto/CryptoChartDiskCache.h"
 #include "markets/crypto/CryptoViewModel.h"
-#include "music/MusicPlayerManager.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
-#include "platform/Scheduler.h"
 #include "settings/LumrikVersion.h"
-#include "settings/SettingsManager.h"
-#include "share/ShareNotchController.h"
 #include "share/ShareNotchModel.h"
 #include "share/ui/ShareNotchSnapshotter.h"
 #include "share/ui/ShareNotchView.h"
@@ -34,26 +28,26 @@ QPointer<ShareNotchWindow>& openWindow()
 
 } // namespace
 
-ShareNotchWindow::ShareNotchWindow() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+ShareNotchWindow::ShareNotchWindow(const Services& services)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("ShareNotchWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
-    SettingsManager& settings = SettingsManager::shared();
-    m_viewModel = CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
-    NotchView::Services services{settings, NotificationCenter::defaultCenter(), SystemClock::shared(),
-                                 TimerScheduler::shared()};
-    m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, services);
-    m_model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{settings,
+    m_viewModel = services.makeViewModel();
+    NotchView::Services notch{services.settings, NotificationCenter::defaultCenter(), services.clock,
+                              services.scheduler};
+    m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, notch);
+    m_model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{services.settings,
                                                                           *m_snapshotter,
-                                                                          SystemClock::shared(),
-                                                                          TimerScheduler::shared(),
-                                                                          &MusicPlayerManager::shared(),
+                                                                          services.clock,
+                                                                          services.scheduler,
+                                                                          services.music,
                                                                           {},
                                                                           VendorSite::siteURL()});
     m_view = new ShareNotchView(
-        *m_model, &MusicPlayerManager::shared(), [this] { close(); }, this);
+        *m_model, services.music, [this] { close(); }, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -87,11 +81,11 @@ ShareNotchWindow* ShareNotchWindow::current()
     return openWindow().data();
 }
 
-void ShareNotchWindow::present()
+void ShareNotchWindow::present(const Services& services)
 {
     QPointer<ShareNotchWindow>& window = openWindow();
     if (!window) {
-        window = new ShareNotchWindow;
+        window = new ShareNotchWindow(services);
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
@@ -105,11 +99,6 @@ void ShareNotchWindow::present()
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void ShareNotchWindow::registerPresenter()
-{
-    ShareNotchController::shared().setPresenter(&ShareNotchWindow::present);
 }
 
 } // namespace lumrik

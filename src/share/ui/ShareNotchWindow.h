@@ -3,11 +3,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace lumrik {
 
+class Clock;
 class CryptoViewModel;
+class MusicPlayerManager;
+class Scheduler;
+class SettingsManager;
 class ShareNotchModel;
 class ShareNotchSnapshotter;
 class ShareNotchView;
@@ -18,15 +23,24 @@ class ShareNotchView;
 class ShareNotchWindow final : public QWidget {
     Q_OBJECT
 public:
-    ShareNotchWindow();
+    // What the window's pictures and card are made with, given by the program.
+    struct Services {
+        SettingsManager& settings;
+        Clock& clock;
+        Scheduler& scheduler;
+        // The player whose track may show (none: never).
+        MusicPlayerManager* music = nullptr;
+        // Makes the notch view model the pictures are drawn with (one per window).
+        std::function<std::unique_ptr<CryptoViewModel>()> makeViewModel;
+    };
+
+    explicit ShareNotchWindow(const Services& services);
     ~ShareNotchWindow() override;
 
     // Opens the window, or brings the open one forward untouched.
-    static void present();
+    static void present(const Services& services);
     // The open window, if any.
     static ShareNotchWindow* current();
-    // Makes the tray menu's and the About page's share entries open this window.
-    static void registerPresenter();
 
     ShareNotchModel& model() { return *m_model; }
     ShareNotchView* view() const { return m_view; }

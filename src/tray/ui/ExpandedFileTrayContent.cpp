@@ -2,13 +2,11 @@
 
 #include "common/ui/NotchSymbol.h"
 #include "onboarding/GuidedTourSamples.h"
-#include "platform/DesktopWindows.h"
 #include "platform/Log.h"
 #include "tray/TrayQuickLook.h"
 #include "tray/ui/TrayFileTile.h"
 #include "tray/ui/TrayKeyCatcher.h"
 #include "tray/ui/TrayMotion.h"
-#include "tray/ui/TrayPreviewWindow.h"
 #include "tray/ui/TrayTextButton.h"
 
 #include <QDragEnterEvent>
@@ -30,18 +28,6 @@ namespace {
 constexpr int kRowPadding = 10;
 constexpr int kTileSpacing = 2;
 
-// The one preview window of the program, made on first use.
-TrayPreviewWindow& previewWindow()
-{
-    static QPointer<TrayPreviewWindow> window;
-    if (!window) {
-        window = new TrayPreviewWindow(TrayQuickLook::shared());
-        TrayQuickLook::shared().setPanel(window);
-        TrayQuickLook::shared().setDesktop(&DesktopWindows::shared());
-    }
-    return *window;
-}
-
 TweenMotion tweenOf(const PageMotionCurve& curve)
 {
     return {curve.settleTime(), [curve](double t) { return curve.progress(t); }};
@@ -55,19 +41,22 @@ TrayPageActions::Closures pageClosures(const ExpandedFileTrayContent::Actions& a
 
 ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
                                                  QMap<QString, QString> trayPreferredNames,
-                                                 bool isKeyboardActive, Actions actions, Clock& clock,
-                                                 Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_keyboardActive(isKeyboardActive), m_actions(std::move(actions)), m_clock(clock),
-      m_scheduler(scheduler), m_page(pageClosures(m_actions), TrayQuickLook::shared()),
-      m_slide(clock, scheduler), m_count(clock, scheduler), m_headerFade(clock, scheduler),
-      m_contentFade(clock, scheduler), m_headlineFade(clock, scheduler)
+                                                 bool isKeyboardActive, Actions actions,
+                                                 TrayViewServices services, QWidget* parent)
+    : QWidget(parent), m_keyboardActive(isKeyboardActive), m_actions(std::move(actions)),
+      m_services(std::move(services)), m_page(pageClosures(m_actions), m_services.quickLook),
+      m_slide(m_services.clock, m_services.scheduler), m_count(m_services.clock, m_services.scheduler),
+      m_headerFade(m_services.clock, m_services.scheduler),
+      m_contentFade(m_services.clock, m_services.scheduler),
+      m_headlineFade(m_services.clock, m_services.scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
     setAccessibleName(tr("Files Tray"));
     m_keys = std::make_unique<TrayKeyCatcher>([this](const TrayCommand& command) {
-        if (command.kind == TrayCommand::Kind::QuickLook && !TrayQuickLook::shared().panel())
-            previewWindow();
+        if (command.kind == TrayCommand::Kind::QuickLook && !m_services.quickLook.panel() &&
+            m_services.makePreviewWindow)
+            m_services.makePreviewWindow();
         const bool used = m_page.handleCommand(command);
         qCDebug(log::app).noquote() << "Tray key command" << static_cast<int>(command.kind)
                                     << (used ? "used" : "passed on");
@@ -97,7 +86,7 @@ ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
             if (m_actions.clearAll)
                 m_actions.clearAll();
         },
-        clock, scheduler, this);
+        m_services.clock, m_services.scheduler, this);
     m_clearOpacity = new QGraphicsOpacityEffect(m_clear);
     m_clear->setGraphicsEffect(m_clearOpacity);
     setFiles(std::move(trayFiles), std::move(trayPreferredNames));
@@ -275,7 +264,7 @@ bool ExpandedFileTrayContent::isMoving() const
 
 bool ExpandedFileTrayContent::showsTourSamples() const
 {
-    const auto& content = GuidedTourSamples::shared().content();
+    const auto& content = m_services.tourSamples.content();
     return m_files.isEmpty() && content && !content->trayFiles.empty();
 }
 
@@ -308,8 +297,8 @@ std::optional<PageMotionCurve> ExpandedFileTrayContent::rebuildTiles()
                 if (m_actions.dragOutEnded)
                     m_actions.dragOutEnded(end);
             };
-            existing = new TrayFileTile(url, m_page, {m_actions.addConvertedFiles, dragEnded}, m_clock,
-                                        m_scheduler, m_row);
+            existing =
+                new TrayFileTile(url, m_page, {m_actions.addConvertedFiles, dragEnded}, m_services, m_row);
             existing->setReduceMotion(m_reduceMotion);
             // A new tile grows in where it rests; the others make room for it.
             existing->move(tilePlace(kept.size()));
@@ -613,7 +602,7 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
 void ExpandedFileTrayContent::paintContent(QPainter& painter, ShelfContent content, const QRectF& shelf)
 {
     // The file shelf is the tiles' own; they come and go with their own fades.
-    if (content == ShelfContent::Samples && GuidedTourSamples::shared().content())
+    if (content == ShelfContent::Samples && m_services.tourSamples.content())
         paintSamples(painter, shelf);
     else if (content == ShelfContent::Empty)
         paintEmptyState(painter, shelf);
@@ -648,7 +637,7 @@ void ExpandedFileTrayContent::paintEmptyState(QPainter& painter, const QRectF& s
 
 void ExpandedFileTrayContent::paintSamples(QPainter& painter, const QRectF& shelf)
 {
-    const auto& files = GuidedTourSamples::shared().content()->trayFiles;
+    const auto& files = m_services.tourSamples.content()->trayFiles;
     double x = shelf.left() + kRowPadding;
     const double top = shelf.center().y() - TrayFileTile::kHeight / 2.0;
     const QFont nameFont = notchBannerFont(11, QFont::Medium);

@@ -6,6 +6,7 @@
 #include "notch/ui/RollingText.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayPageActions.h"
+#include "tray/ui/TrayViewServices.h"
 
 #include <QList>
 #include <QMap>
@@ -22,8 +23,6 @@ class QScrollArea;
 
 namespace lumrik {
 
-class Clock;
-class Scheduler;
 class TrayFileTile;
 class TrayKeyCatcher;
 class TrayTextButton;
@@ -60,7 +59,7 @@ public:
     static constexpr double kTopInset = 12;
 
     ExpandedFileTrayContent(QList<QUrl> trayFiles, QMap<QString, QString> trayPreferredNames,
-                            bool isKeyboardActive, Actions actions, Clock& clock, Scheduler& scheduler,
+                            bool isKeyboardActive, Actions actions, TrayViewServices services,
                             QWidget* parent = nullptr);
     ~ExpandedFileTrayContent() override;
 
@@ -135,8 +134,7 @@ private:
     QMap<QString, QString> m_names;
     bool m_keyboardActive;
     Actions m_actions;
-    Clock& m_clock;
-    Scheduler& m_scheduler;
+    TrayViewServices m_services;
     TrayPageActions m_page;
     std::unique_ptr<TrayKeyCatcher> m_keys;
     QScrollArea* m_scroll = nullptr;

@@ -9,6 +9,7 @@
 #include "tray/TrayPageActions.h"
 #include "tray/TrayThumbnailCache.h"
 #include "tray/ui/TrayMotion.h"
+#include "tray/ui/TrayViewServices.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -134,13 +135,17 @@ QString removeFromTrayTitle()
 }
 } // namespace
 
-TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks, Clock& clock,
-                           Scheduler& scheduler, QWidget* parent)
+TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks,
+                           const TrayViewServices& services, QWidget* parent)
     : QWidget(parent), m_url(url), m_actions(actions), m_hooks(std::move(hooks)),
-      m_press(std::make_unique<PressableStyle>(kPressedScale, clock, scheduler, [this] { update(); })),
-      m_presenceTween(clock, scheduler), m_selectionTween(clock, scheduler), m_hoverTween(clock, scheduler),
-      m_spinnerTween(clock, scheduler), m_spinTween(clock, scheduler),
-      m_thumbnail(TrayThumbnailCache::shared().image(url.toLocalFile()))
+      m_thumbnails(services.thumbnails), m_dragOut(services.dragOut),
+      m_conversionClock(services.conversionClock),
+      m_press(std::make_unique<PressableStyle>(kPressedScale, services.clock, services.scheduler,
+                                               [this] { update(); })),
+      m_presenceTween(services.clock, services.scheduler),
+      m_selectionTween(services.clock, services.scheduler), m_hoverTween(services.clock, services.scheduler),
+      m_spinnerTween(services.clock, services.scheduler), m_spinTween(services.clock, services.scheduler),
+      m_thumbnail(m_thumbnails.image(url.toLocalFile()))
 {
     // Before anything asks for the tile's accessible interface.
     static const bool installed = [] {
@@ -310,13 +315,12 @@ void TrayFileTile::load()
             update();
             if (!details.exists)
                 return;
-            TrayThumbnailCache::shared().thumbnail(path, details.modified, side, this,
-                                                   [this](const QImage& image) {
-                                                       if (image.isNull())
-                                                           return;
-                                                       m_thumbnail = image;
-                                                       update();
-                                                   });
+            m_thumbnails.thumbnail(path, details.modified, side, this, [this](const QImage& image) {
+                if (image.isNull())
+                    return;
+                m_thumbnail = image;
+                update();
+            });
         });
 }
 
@@ -537,7 +541,9 @@ void TrayFileTile::beginDrag()
     QList<TrayDragFile> files = m_actions.dragFiles(m_url);
     if (files.isEmpty())
         files = {{m_url, displayName()}};
-    const QList<QUrl> urls = TrayDragOut::shared().begin(files);
+    // The drag runs its own loop, which may outlive the tile.
+    TrayDragOut& dragOut = m_dragOut;
+    const QList<QUrl> urls = dragOut.begin(files);
     qCDebug(log::app).noquote() << "Tray drag out of" << urls.size() << "files";
 
     // The pictures of the files, each 6 pixels right of and below the one before.
@@ -550,8 +556,7 @@ void TrayFileTile::beginDrag()
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (int i = count - 1; i >= 0; --i) {
             const QString path = files[i].url.toLocalFile();
-            QImage image =
-                i == 0 && !m_thumbnail.isNull() ? m_thumbnail : TrayThumbnailCache::shared().image(path);
+            QImage image = i == 0 && !m_thumbnail.isNull() ? m_thumbnail : m_thumbnails.image(path);
             if (image.isNull())
                 image = FileThumbnails::typeIcon(path, side);
             if (image.isNull())
@@ -572,7 +577,7 @@ void TrayFileTile::beginDrag()
     drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(side / 2, side / 2));
     const Qt::DropAction result = drag->exec(Qt::CopyAction, Qt::CopyAction);
-    TrayDragOut::shared().finish(result != Qt::IgnoreAction);
+    dragOut.finish(result != Qt::IgnoreAction);
     qCDebug(log::app).noquote() << "Tray drag out ended:"
                                 << (result != Qt::IgnoreAction ? "dropped" : "cancelled");
     if (!self)
@@ -694,8 +699,10 @@ void TrayFileTile::convert(ConversionTarget target)
     QPointer<TrayFileTile> self(this);
     MediaExporter::Limits limits;
     limits.cancel = MediaExporter::cancelledAtQuit();
-    QThreadPool::globalInstance()->start([source, target, limits, addConverted, self] {
-        const Expected<QString, TrayConversionError> result = MediaExporter::convert(source, target, limits);
+    const Clock& clock = m_conversionClock;
+    QThreadPool::globalInstance()->start([source, target, &clock, limits, addConverted, self] {
+        const Expected<QString, TrayConversionError> result =
+            MediaExporter::convert(source, target, clock, limits);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [result, source, target, addConverted, self] {

@@ -21,8 +21,9 @@ namespace lumrik {
 
 class Clock;
 class PressableStyle;
-class Scheduler;
 class TrayPageActions;
+class TrayThumbnailCache;
+struct TrayViewServices;
 
 // One file of the tray page: its thumbnail (or type icon), its name and a details line; hover, press and
 // selection looks; a remove button while hovered; a menu (open, show in folder, copy, convert, remove,
@@ -44,7 +45,7 @@ public:
         std::function<void(const std::optional<TrayDragOut::EndPoint>&)> dragOutEnded;
     };
 
-    TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks, Clock& clock, Scheduler& scheduler,
+    TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks, const TrayViewServices& services,
                  QWidget* parent = nullptr);
     ~TrayFileTile() override;
 
@@ -121,6 +122,9 @@ private:
     QUrl m_url;
     TrayPageActions& m_actions;
     Hooks m_hooks;
+    TrayThumbnailCache& m_thumbnails;
+    TrayDragOut& m_dragOut;
+    const Clock& m_conversionClock;
     std::unique_ptr<PressableStyle> m_press;
     FrameTween m_presenceTween;
     FrameTween m_selectionTween;

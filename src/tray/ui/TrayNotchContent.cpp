@@ -7,12 +7,13 @@
 #include "notch/ui/NotchPageStack.h"
 #include "platform/DesktopFiles.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
+#include "tray/ui/TrayPreviewWindow.h"
 
 namespace lumrik::TrayNotchContent {
 
 namespace {
 
-QWidget* makePage(NotchPageStack& stack)
+QWidget* makePage(NotchPageStack& stack, const Sources& sources)
 {
     const auto& services = stack.services();
     const auto& callbacks = stack.callbacks();
@@ -26,11 +27,23 @@ QWidget* makePage(NotchPageStack& stack)
     actions.addFiles = callbacks.addTrayFiles;
     actions.addConvertedFiles = callbacks.addConvertedTrayFiles;
     actions.reveal = [](const QList<QUrl>& files) { DesktopFiles::reveal(files); };
-    actions.copy = [](const QList<QUrl>& files) { ClipboardHistory::shared().copyFiles(files); };
+    actions.copy = [clipboard = sources.clipboard](const QList<QUrl>& files) {
+        clipboard().copyFiles(files);
+    };
+    TrayQuickLook& quickLook = sources.quickLook();
+    TrayViewServices view{
+        services.clock,
+        services.scheduler,
+        quickLook,
+        sources.thumbnails(),
+        sources.dragOut(),
+        sources.tourSamples(),
+        sources.conversionClock(),
+        [look = &quickLook, desktop = sources.desktop] { TrayPreviewWindow::attach(*look, desktop()); }};
     auto* page =
         new ExpandedFileTrayContent(services.tray.files(), services.tray.preferredNames(),
                                     stack.isExpanded() && !stack.interaction().isEditingNavigation.peek(),
-                                    std::move(actions), services.clock, services.scheduler);
+                                    std::move(actions), std::move(view));
     page->setReduceMotion(stack.reduceMotion());
     return page;
 }
@@ -51,9 +64,11 @@ void updatePage(QWidget* view, NotchPageStack& stack, NotchContentChange change)
 
 } // namespace
 
-void registerContent()
+void registerContent(const Sources& sources)
 {
-    NotchContentRegistry::addPage(OpenPageKind::Tray, {&makePage, &updatePage});
+    NotchContentRegistry::addPage(
+        OpenPageKind::Tray,
+        {[sources](NotchPageStack& stack) { return makePage(stack, sources); }, &updatePage});
 }
 
 } // namespace lumrik::TrayNotchContent

@@ -2,11 +2,34 @@
 
 namespace lumrik {
 
+class ClipboardHistory;
+class Clock;
+class DesktopWindows;
+class GuidedTourSamples;
+class TrayDragOut;
+class TrayQuickLook;
+class TrayThumbnailCache;
+
 // What this area shows in the notch: the file tray page.
 namespace TrayNotchContent {
 
+// What the page uses besides the page stack, each reached when a page is made or acts (registering makes
+// none).
+struct Sources {
+    TrayQuickLook& (*quickLook)();
+    TrayThumbnailCache& (*thumbnails)();
+    TrayDragOut& (*dragOut)();
+    GuidedTourSamples& (*tourSamples)();
+    // The window manager the preview window keeps itself off task bars through.
+    DesktopWindows& (*desktop)();
+    // The time budget of file conversions (read on worker threads).
+    Clock& (*conversionClock)();
+    // Where Copy puts the files.
+    ClipboardHistory& (*clipboard)();
+};
+
 // Registers it with NotchContentRegistry.
-void registerContent();
+void registerContent(const Sources& sources);
 
 } // namespace TrayNotchContent
 

@@ -19,6 +19,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -30,13 +31,24 @@ namespace {
 constexpr QSize kWindowSize(560, 420);
 }
 
-TrayPreviewWindow::TrayPreviewWindow(TrayQuickLook& model, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_model(model)
+TrayPreviewWindow::TrayPreviewWindow(TrayQuickLook& model, DesktopWindows& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_model(model),
+      m_desktop(desktop)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(tr("Preview"));
     setObjectName(QStringLiteral("TrayPreview"));
     resize(kWindowSize);
+}
+
+void TrayPreviewWindow::attach(TrayQuickLook& model, DesktopWindows& desktop)
+{
+    static QPointer<TrayPreviewWindow> window;
+    if (!window) {
+        window = new TrayPreviewWindow(model, desktop);
+        model.setPanel(window);
+        model.setDesktop(&desktop);
+    }
 }
 
 TrayPreviewWindow::~TrayPreviewWindow()
@@ -94,7 +106,7 @@ void TrayPreviewWindow::present()
         const QRect area = screen->geometry();
         move(area.center().x() - width() / 2, area.top() + 240);
     }
-    DesktopWindows::shared().keepOffTaskbars(windowHandle() ? windowHandle() : (create(), windowHandle()));
+    m_desktop.keepOffTaskbars(windowHandle() ? windowHandle() : (create(), windowHandle()));
     show();
     raise();
     qCDebug(log::app).noquote() << "Tray preview shown at" << geometry().x() << geometry().y() << "of"

@@ -8,6 +8,8 @@
 
 namespace lumrik {
 
+class DesktopWindows;
+
 // The tray's preview: a frameless window kept off task bars that shows one of the preview's items at a
 // time: a picture, the start of a text (256 KB at most), the first page of a PDF (drawn by a timed
 // pdftoppm child), else the type's icon with the file's details. Everything is read off the GUI thread. It
@@ -26,8 +28,12 @@ public:
         QString details;
     };
 
-    explicit TrayPreviewWindow(TrayQuickLook& model, QWidget* parent = nullptr);
+    TrayPreviewWindow(TrayQuickLook& model, DesktopWindows& desktop, QWidget* parent = nullptr);
     ~TrayPreviewWindow() override;
+
+    // Makes the program's one preview window on first use and gives it to the preview as its panel, with
+    // the window manager it hands the keyboard back through.
+    static void attach(TrayQuickLook& model, DesktopWindows& desktop);
 
     // Reads what a file shows (any thread; a PDF runs pdftoppm).
     static Content read(const QString& path, int side);
@@ -50,6 +56,7 @@ private:
     void loadCurrent();
 
     TrayQuickLook& m_model;
+    DesktopWindows& m_desktop;
     int m_index = 0;
     int m_generation = 0;
     bool m_loading = false;

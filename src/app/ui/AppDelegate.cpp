@@ -12,6 +12,8 @@
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "music/SystemVolume.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
@@ -232,7 +234,13 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, CryptoPriceStore::shared(),
                                                        WatchlistFocusRequest::shared(),
                                                        CryptoChartDiskCache::standard(), environment);
-    NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
+    NotchView::Services services{m_settings,
+                                 m_center,
+                                 SystemClock::shared(),
+                                 TimerScheduler::shared(),
+                                 NotchNotificationCenter::shared(),
+                                 FullScreenMonitor::shared(),
+                                 GuidedTourAnchors::shared()};
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);

@@ -36,6 +36,9 @@
 #include "markets/stocks/ui/StocksNotchContent.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
+#include "notch/NotchNotificationCenter.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
 #include "onboarding/OnboardingPermissions.h"
@@ -108,7 +111,8 @@ void registerFeatures()
             window.present(SettingsWindow::mainVisibleFrame());
         return &window;
     });
-    ShareNotchWindow::registerPresenter();
+    ShareNotchWindow::registerPresenter(
+        {NotchNotificationCenter::shared(), FullScreenMonitor::shared(), GuidedTourAnchors::shared()});
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto,

@@ -34,7 +34,8 @@ QPointer<ShareNotchWindow>& openWindow()
 
 } // namespace
 
-ShareNotchWindow::ShareNotchWindow() : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+ShareNotchWindow::ShareNotchWindow(const NotchHost& notch)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("ShareNotchWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,8 +43,13 @@ ShareNotchWindow::ShareNotchWindow() : QWidget(nullptr, Qt::Window | Qt::WindowS
     setWindowIcon(BrandAssets::windowIcon());
     SettingsManager& settings = SettingsManager::shared();
     m_viewModel = CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
-    NotchView::Services services{settings, NotificationCenter::defaultCenter(), SystemClock::shared(),
-                                 TimerScheduler::shared()};
+    NotchView::Services services{settings,
+                                 NotificationCenter::defaultCenter(),
+                                 SystemClock::shared(),
+                                 TimerScheduler::shared(),
+                                 notch.banners,
+                                 notch.fullScreen,
+                                 notch.tourAnchors};
     m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, services);
     m_model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{settings,
                                                                           *m_snapshotter,
@@ -87,11 +93,11 @@ ShareNotchWindow* ShareNotchWindow::current()
     return openWindow().data();
 }
 
-void ShareNotchWindow::present()
+void ShareNotchWindow::present(const NotchHost& notch)
 {
     QPointer<ShareNotchWindow>& window = openWindow();
     if (!window) {
-        window = new ShareNotchWindow;
+        window = new ShareNotchWindow(notch);
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
@@ -107,9 +113,9 @@ void ShareNotchWindow::present()
     window->activateWindow();
 }
 
-void ShareNotchWindow::registerPresenter()
+void ShareNotchWindow::registerPresenter(const NotchHost& notch)
 {
-    ShareNotchController::shared().setPresenter(&ShareNotchWindow::present);
+    ShareNotchController::shared().setPresenter([notch] { ShareNotchWindow::present(notch); });
 }
 
 } // namespace lumrik

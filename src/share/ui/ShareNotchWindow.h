@@ -8,6 +8,9 @@
 namespace lumrik {
 
 class CryptoViewModel;
+class FullScreenMonitor;
+class GuidedTourAnchors;
+class NotchNotificationCenter;
 class ShareNotchModel;
 class ShareNotchSnapshotter;
 class ShareNotchView;
@@ -18,15 +21,22 @@ class ShareNotchView;
 class ShareNotchWindow final : public QWidget {
     Q_OBJECT
 public:
-    ShareNotchWindow();
+    // What the notch its pictures are drawn with reads of the program's notch.
+    struct NotchHost {
+        NotchNotificationCenter& banners;
+        FullScreenMonitor& fullScreen;
+        GuidedTourAnchors& tourAnchors;
+    };
+
+    explicit ShareNotchWindow(const NotchHost& notch);
     ~ShareNotchWindow() override;
 
     // Opens the window, or brings the open one forward untouched.
-    static void present();
+    static void present(const NotchHost& notch);
     // The open window, if any.
     static ShareNotchWindow* current();
     // Makes the tray menu's and the About page's share entries open this window.
-    static void registerPresenter();
+    static void registerPresenter(const NotchHost& notch);
 
     ShareNotchModel& model() { return *m_model; }
     ShareNotchView* view() const { return m_view; }

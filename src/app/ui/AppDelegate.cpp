@@ -147,7 +147,8 @@ void AppDelegate::launch()
         NotchNotificationCenter::shared().post(std::move(*notice));
     connect(&FileWriteFailures::shared(), &FileWriteFailures::failureToTell, this,
             [](const QString& path, const QString& reason) {
-                NotchNotification notice = fileSaveNotice(path, reason);
+                NotchNotification notice =
+                    fileSaveNotice(path, reason, FileWriteFailures::shared().kindOf(path));
                 qCDebug(log::app).noquote()
                     << QStringLiteral("Save failure banner for %1: %2").arg(log::escaped(path), notice.title);
                 NotchNotificationCenter::shared().post(std::move(notice));

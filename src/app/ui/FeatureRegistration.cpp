@@ -25,6 +25,8 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "common/AppLanguage.h"
+#include "common/LaunchAtLogin.h"
 #include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
@@ -39,6 +41,7 @@
 #include "notch/FullScreenMonitor.h"
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
 #include "onboarding/OnboardingPermissions.h"
@@ -50,6 +53,7 @@
 #include "platform/Clock.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSettingsMonitor.h"
+#include "platform/DesktopSoundSettings.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "platform/Scheduler.h"
@@ -156,10 +160,15 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
-        return NotificationsSettingsPage::make(parent, [] {
-            return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
-                                                DBusPowerSource::shared());
-        });
+        return NotificationsSettingsPage::make(
+            parent,
+            {SettingsManager::shared(), NotchNotificationSoundPlayer::shared(),
+             NotchNotificationCenter::shared(),
+             [] { return DesktopSoundSettings::shared().eventSoundsEnabled(); }},
+            [] {
+                return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
+                                                    DBusPowerSource::shared());
+            });
     });
     NotificationsSettingsPage::setAccessoryRows([] {
         return new BluetoothAccessorySettingsRows(BluetoothAccessoryMonitor::shared(),
@@ -200,8 +209,14 @@ void registerFeatures()
                 });
         };
     });
-    GeneralSettingsContent::Services::setShortcutFailedSource(
-        [] { return AppShell::shared().shortcutRegistrationFailed(); });
+    SettingsPages::add(SettingsSection::General, [](QWidget* parent) {
+        return new GeneralSettingsContent(SettingsManager::shared(),
+                                          {&LaunchAtLogin::shared(), &AppLanguageSettings::shared(), true,
+                                           true,
+                                           [] { return AppShell::shared().shortcutRegistrationFailed(); },
+                                           [] { return CompositorWatch::shared().isComposited(); }},
+                                          parent);
+    });
 
     // What the features add to the General and About pages.
     using SettingsPageParts::Part;

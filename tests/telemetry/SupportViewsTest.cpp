@@ -1,5 +1,9 @@
 #include "FakeSupportTransport.h"
+#include "common/SystemGlassAppearance.h"
+#include "common/ui/GlassStyle.h"
 #include "platform/Clock.h"
+#include "platform/DesktopSettingsMonitor.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsLinkRows.h"
@@ -87,6 +91,12 @@ protected:
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FeedbackController::Environment env;
+    // The sheet's glass on the manual clock, a tint of its own settings and the desktop's switches.
+    test::TempDefaults glassDefaults;
+    NotificationCenter glassCenter;
+    SystemGlassAppearance appearance{*glassDefaults, glassCenter};
+    DesktopSettingsMonitor desktop;
+    GlassServices glass{clock, appearance, desktop};
     bool answerAtOnce = true;
 };
 
@@ -94,7 +104,7 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
 {
     answerAtOnce = false;
     FeedbackController controller(env);
-    FeedbackDiagnosticsCard card(controller);
+    FeedbackDiagnosticsCard card(controller, desktop);
     EXPECT_FALSE(card.isExpanded());
     EXPECT_TRUE(card.list()->isHidden());
     card.resize(412, card.sizeHint().height());
@@ -145,7 +155,7 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
 TEST_F(SupportViewsTest, TheSheetFollowsTheController)
 {
     FeedbackController controller(env);
-    FeedbackSheet sheet(controller);
+    FeedbackSheet sheet(controller, glass);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     EXPECT_EQ(sheet.width(), FeedbackSheet::kWidth);
@@ -270,7 +280,7 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
 
     // The disclosure's chevron turns a quarter on its spring; a turn back starts where it is.
     FeedbackController controller(env);
-    FeedbackDiagnosticsCard card(controller);
+    FeedbackDiagnosticsCard card(controller, desktop);
     card.setReduceMotion(false);
     card.resize(412, card.sizeHint().height());
     card.show();
@@ -339,7 +349,7 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FeedbackController controller(env);
-        FeedbackSheet sheet(controller);
+        FeedbackSheet sheet(controller, glass);
         sheet.setReduceMotion(c.reduceMotion);
         const FrameFade& fade = c.part == Part::list     ? sheet.card()->listFade()
                                 : c.part == Part::banner ? sheet.errorFade()
@@ -381,7 +391,7 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
 
     // Hidden half-way, a fade is at its end at once and stops asking for frames.
     FeedbackController controller(env);
-    FeedbackSheet sheet(controller);
+    FeedbackSheet sheet(controller, glass);
     sheet.setReduceMotion(false);
     sheet.show();
     const int idle = scheduler.pendingCount();
@@ -424,7 +434,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
     // A sheet put in a state before it shows, so nothing moves: its rest heights there.
     const auto atRest = [this](const Phase& phase, bool expanded) {
         FeedbackController controller(env);
-        FeedbackSheet sheet(controller);
+        FeedbackSheet sheet(controller, glass);
         controller.phase.set(phase);
         sheet.card()->setExpanded(expanded);
         sheet.show();
@@ -457,7 +467,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
         EXPECT_EQ(before.card != after.card, listMoves);
 
         FeedbackController controller(env);
-        FeedbackSheet sheet(controller);
+        FeedbackSheet sheet(controller, glass);
         sheet.setReduceMotion(c.reduceMotion);
         controller.phase.set(c.phaseBefore);
         sheet.card()->setExpanded(c.expandedBefore);
@@ -499,7 +509,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
 
     // A failure and a retry: once the banner has gone the sheet is as tall as it was before it came.
     FeedbackController controller(env);
-    FeedbackSheet sheet(controller);
+    FeedbackSheet sheet(controller, glass);
     sheet.setReduceMotion(false);
     sheet.show();
     sheet.messageEditor()->setPlainText(QStringLiteral("The notch flickers"));

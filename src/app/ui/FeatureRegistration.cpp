@@ -27,6 +27,8 @@
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
 #include "common/AppLanguage.h"
 #include "common/LaunchAtLogin.h"
+#include "common/SystemGlassAppearance.h"
+#include "common/ui/GlassStyle.h"
 #include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
@@ -109,7 +111,9 @@ void registerFeatures()
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
-    FeedbackSheetHost::install(FeedbackController::shared(), [] {
+    const GlassServices glass{SystemClock::shared(), SystemGlassAppearance::shared(),
+                              DesktopSettingsMonitor::shared()};
+    FeedbackSheetHost::install(FeedbackController::shared(), glass, [] {
         SettingsWindow& window = SettingsWindow::shared();
         if (!window.isVisible())
             window.present(SettingsWindow::mainVisibleFrame());

@@ -13,6 +13,8 @@
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
@@ -113,7 +115,16 @@ struct Notch {
     NotchGeometryModel geometry{QStringLiteral("bench"), NotchScreenMetrics{}};
     CryptoViewModel viewModel{QStringLiteral("bench"), store, WatchlistFocusRequest::shared(), std::nullopt,
                               viewModelEnvironment()};
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, {}}};
+    NotchView view{geometry,
+                   viewModel,
+                   {settings,
+                    center,
+                    clock,
+                    scheduler,
+                    banners,
+                    FullScreenMonitor::shared(),
+                    GuidedTourAnchors::shared(),
+                    {}}};
 
     // With prices: the sample prices of two coins (else prices never arrive).
     explicit Notch(bool withPrices = false)

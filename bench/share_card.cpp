@@ -11,6 +11,9 @@
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
 #include "music/MusicSampleSlot.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
+#include "notch/NotchNotificationCenter.h"
 #include "notch/NotchSamples.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
@@ -57,7 +60,9 @@ struct ShareCardRun {
                                                  .selection = MarketsSelection::shared()};
         CryptoViewModel viewModel(std::nullopt, CryptoPriceStore::shared(), WatchlistFocusRequest::shared(),
                                   std::nullopt, environment);
-        ShareNotchSnapshotter snapshotter(viewModel, {settings, center, clock, scheduler});
+        ShareNotchSnapshotter snapshotter(
+            viewModel, {settings, center, clock, scheduler, NotchNotificationCenter::shared(),
+                        FullScreenMonitor::shared(), GuidedTourAnchors::shared()});
         NotchSamples samples;
         samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(clock.now()));
         samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());

@@ -137,7 +137,7 @@ NotchFeatureLinks makeNotchFeatureLinks(NotchViewModel& notchViewModel, NotchVie
     f.provideMakerIfMissing<MusicCoverFlight>([] { return std::make_shared<MusicCoverFlight>(); });
 
     CryptoViewModel* viewModel = &CryptoViewModel::of(notchViewModel);
-    const Models s{services.settings, &f};
+    const Models s{&services.settings, &f};
     NotchFeatureLinks links;
     links.closedSignals = [viewModel, s] { return closedSignals(*viewModel, s); };
     links.activityWings = [s](ClosedActivity activity, bool island, double height) {

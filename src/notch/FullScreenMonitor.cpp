@@ -1,12 +1,7 @@
 #include "notch/FullScreenMonitor.h"
 
 #include "common/AppNotifications.h"
-#include "platform/linux/X11WindowWatch.h"
 #include "settings/SettingsManager.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace lumrik {
 
@@ -21,21 +16,6 @@ FullScreenMonitor::FullScreenMonitor(WindowWatch& watch, ScreensProvider screens
         ScopedObservation(center, center.addObserver(AppNotifications::screenParametersChanged(), this,
                                                      [this](const Notification&) { scheduleSettleCheck(); }));
     refresh();
-}
-
-FullScreenMonitor& FullScreenMonitor::shared()
-{
-    static FullScreenMonitor* monitor = [] {
-        auto screens = [] {
-            QList<Screen> list;
-            for (QScreen* screen : QGuiApplication::screens())
-                list.push_back(Screen{screen->name(), screen->geometry()});
-            return list;
-        };
-        return new FullScreenMonitor(X11WindowWatch::shared(), screens, SettingsManager::shared(),
-                                     TimerScheduler::shared(), QCoreApplication::applicationPid());
-    }();
-    return *monitor;
 }
 
 void FullScreenMonitor::scheduleSettleCheck()

@@ -34,12 +34,6 @@ QString GuidedTourAnchors::rawValue(GuidedTourAnchor anchor)
 GuidedTourAnchors::GuidedTourAnchors(Scheduler& scheduler) : m_scheduler(scheduler)
 {}
 
-GuidedTourAnchors& GuidedTourAnchors::shared()
-{
-    static auto* anchors = new GuidedTourAnchors(TimerScheduler::shared());
-    return *anchors;
-}
-
 void GuidedTourAnchors::record(ProbeID probe, const std::optional<Entry>& entry)
 {
     if (!m_isActive.peek() && entry)

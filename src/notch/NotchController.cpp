@@ -59,8 +59,7 @@ template <class T> struct ValueWatch {
 
 NotchController::NotchController(NotchViewState& state, const Services& services, Host host)
     : m_state(state), m_services(services), m_host(std::move(host)),
-      m_hover(state.interaction(), services.clock ? *services.clock : SystemClock::shared(),
-              services.scheduler ? *services.scheduler : TimerScheduler::shared(),
+      m_hover(state.interaction(), services.clock, services.scheduler,
               NotchHoverController::View{
                   [this] { return isExpanded(); },
                   [this] { open(); },
@@ -81,10 +80,6 @@ NotchController::NotchController(NotchViewState& state, const Services& services
               NotchHoverSlots{&state.pendingHoverWork, &state.isHoveringCompactMusicArtwork,
                               &state.isHoveringCompactMusicPlaybackControl})
 {
-    if (!m_services.clock)
-        m_services.clock = &SystemClock::shared();
-    if (!m_services.scheduler)
-        m_services.scheduler = &TimerScheduler::shared();
     if (!m_services.center)
         m_services.center = &NotificationCenter::defaultCenter();
     if (!m_services.isColorPicking)
@@ -175,7 +170,7 @@ void NotchController::toggleNotch()
 void NotchController::handleClosedTap()
 {
     std::weak_ptr<int> alive = m_lifetime;
-    m_services.scheduler->schedule(0, [this, alive] {
+    m_services.scheduler.schedule(0, [this, alive] {
         if (alive.lock())
             performClosedTap();
     });
@@ -222,7 +217,7 @@ void NotchController::tuckChanged(bool wasTucked, bool tucks)
     m_state.tuckTask.cancel();
     const int delayMs =
         FullScreenTuck::settleDelayMilliseconds(m_state.reduceMotion(), m_state.settings().animationSpeed());
-    Scheduler& scheduler = *m_services.scheduler;
+    Scheduler& scheduler = m_services.scheduler;
     if (tucks) {
         m_state.isTuckLifted.set(true);
         if (wasTucked) {
@@ -493,7 +488,7 @@ void NotchController::endTourHover()
 bool NotchController::isFileDropCoolingDown() const
 {
     const auto& until = m_state.interaction().fileDropCooldownUntil.peek();
-    return until && m_services.clock->now() < *until;
+    return until && m_services.clock.now() < *until;
 }
 
 void NotchController::fileDragTargeting(const Notification& notification)

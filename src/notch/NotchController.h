@@ -30,11 +30,12 @@ struct GuidedTourNotchRequest;
 // every rule runs without a window. GUI thread only.
 class NotchController {
 public:
-    // The collaborators outside the view state; empty members take the program's shared ones (and the
-    // view state's colour picker and lock screen).
+    // The collaborators outside the view state: the clock and the scheduler the hover logic and the
+    // deferred work run on; empty members take the program's bus and the view state's colour picker and
+    // lock screen.
     struct Services {
-        Clock* clock = nullptr;
-        Scheduler* scheduler = nullptr;
+        Clock& clock;
+        Scheduler& scheduler;
         // The app-wide bus the requests arrive on and the drop-chooser notice goes to.
         NotificationCenter* center = nullptr;
         // Whether a screen colour pick runs.

@@ -2,7 +2,6 @@
 
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "platform/AccessibilityAnnouncer.h"
-#include "settings/SettingsManager.h"
 
 #include <optional>
 
@@ -15,14 +14,6 @@ NotchNotificationCenter::NotchNotificationCenter(Scheduler& scheduler,
     : m_scheduler(scheduler), m_soundPlayer(soundPlayer), m_soundChoice(std::move(soundChoice)),
       m_announcer(announcer)
 {}
-
-NotchNotificationCenter& NotchNotificationCenter::shared()
-{
-    static auto* center = new NotchNotificationCenter(
-        TimerScheduler::shared(), NotchNotificationSoundPlayer::shared(),
-        [] { return SettingsManager::shared().notificationSound(); }, AccessibilityAnnouncer::shared());
-    return *center;
-}
 
 const NotchNotificationQueue& NotchNotificationCenter::queue() const
 {

@@ -7,13 +7,6 @@
 
 namespace lumrik {
 
-NotchNotificationSoundPlayer& NotchNotificationSoundPlayer::shared()
-{
-    static auto* player =
-        new SystemNotchNotificationSoundPlayer(EventSoundPlayer::shared(), DesktopSoundSettings::shared());
-    return *player;
-}
-
 bool SystemNotchNotificationSoundPlayer::isTestPlatform()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");

@@ -11,11 +11,10 @@
 
 namespace lumrik {
 
-NotchViewModel::NotchViewModel(std::optional<QString> screenID, SettingsManager* settings,
+NotchViewModel::NotchViewModel(std::optional<QString> screenID, SettingsManager& settings,
                                NotificationCenter* center,
                                std::function<QSizeF(const std::optional<QString>&)> closedNotchSize)
-    : m_settings(settings ? *settings : SettingsManager::shared()),
-      m_center(center ? *center : NotificationCenter::defaultCenter()),
+    : m_settings(settings), m_center(center ? *center : NotificationCenter::defaultCenter()),
       m_closedNotchSize(closedNotchSize ? std::move(closedNotchSize) : &NotchViewModel::closedNotchSize),
       m_screenID(m_notchRegistrar, std::move(screenID))
 {

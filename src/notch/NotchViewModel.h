@@ -63,8 +63,8 @@ public:
     double closedNotchHeight() const;
 
 protected:
-    // Empty collaborators take the program's shared ones; closedNotchSize the display's metrics.
-    NotchViewModel(std::optional<QString> screenID, SettingsManager* settings, NotificationCenter* center,
+    // An empty center takes the program's bus; an empty closedNotchSize the display's metrics.
+    NotchViewModel(std::optional<QString> screenID, SettingsManager& settings, NotificationCenter* center,
                    std::function<QSizeF(const std::optional<QString>&)> closedNotchSize);
 
     // What the notch reads of the page content: the seconds since start on the clock the content is

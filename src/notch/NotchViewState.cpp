@@ -13,12 +13,6 @@ namespace {
 
 NotchViewServices completed(NotchViewServices services)
 {
-    if (!services.settings)
-        services.settings = &SettingsManager::shared();
-    if (!services.fullScreen)
-        services.fullScreen = &FullScreenMonitor::shared();
-    if (!services.notifications)
-        services.notifications = &NotchNotificationCenter::shared();
     if (!services.reduceMotion)
         services.reduceMotion = [] { return DesktopAccessibility::current().reduceMotion; };
     if (!services.findScreen)
@@ -112,7 +106,7 @@ NotchSizeInput NotchViewState::sizeInput() const
     in.signals = closedActivityFlags();
     in.showNowPlayingExpansion = m_links.showsNowPlayingExpansion();
 
-    const SettingsManager& settings = *m_services.settings;
+    const SettingsManager& settings = m_services.settings;
     in.closedNotchWidth = settings.closedNotchWidth();
     in.background = settings.notchBackground();
     in.animationSpeed = settings.animationSpeed();
@@ -124,7 +118,7 @@ NotchSizeInput NotchViewState::sizeInput() const
     in.arrangement = settings.notchIconArrangement();
 
     in.isFullScreenHidden = isFullScreenHidden();
-    in.hasCurrentBanner = m_services.notifications->queue().current.has_value();
+    in.hasCurrentBanner = m_services.notifications.queue().current.has_value();
 
     // Measures needed only in some states, taken only then: the converter model is built on its first
     // read, and the display is looked up only for the closed track without a menu-bar snapshot.
@@ -152,7 +146,7 @@ std::optional<ClosedActivity> NotchViewState::closedActivity() const
 
 bool NotchViewState::hasClosedActivity() const
 {
-    return closedNotchHasActivity(m_services.settings->closedNotchWidth(), m_links.showsNowPlayingExpansion(),
+    return closedNotchHasActivity(m_services.settings.closedNotchWidth(), m_links.showsNowPlayingExpansion(),
                                   closedActivityFlags());
 }
 
@@ -198,10 +192,10 @@ bool NotchViewState::isLockScreenShown() const
 
 bool NotchViewState::isFullScreenHidden() const
 {
-    if (!m_services.settings->hideInFullScreen())
+    if (!m_services.settings.hideInFullScreen())
         return false;
     const std::optional<QString> id = displayID();
-    return id && m_services.fullScreen->fullScreenScreenIDs().contains(*id);
+    return id && m_services.fullScreen.fullScreenScreenIDs().contains(*id);
 }
 
 bool NotchViewState::shouldTuck() const
@@ -336,7 +330,7 @@ NotchSizeInput NotchViewState::motionInput() const
     NotchSizeInput in;
     in.reduceMotion = reduceMotion();
     in.metrics = m_geometry.screen();
-    in.animationSpeed = m_services.settings->animationSpeed();
+    in.animationSpeed = m_services.settings.animationSpeed();
     return in;
 }
 
@@ -358,25 +352,25 @@ NotchAnimation NotchViewState::fileDropSpring() const
 NotchAnimation NotchViewState::pointerSpring() const
 {
     NotchSizeInput in;
-    in.animationSpeed = m_services.settings->animationSpeed();
+    in.animationSpeed = m_services.settings.animationSpeed();
     return NotchSizes::pointerSpring(in);
 }
 
 NotchAnimation NotchViewState::lockMorph() const
 {
     NotchSizeInput in;
-    in.animationSpeed = m_services.settings->animationSpeed();
+    in.animationSpeed = m_services.settings.animationSpeed();
     return NotchSizes::lockMorph(in);
 }
 
 NotchHoverSettings NotchViewState::hoverSettings() const
 {
-    return {m_services.settings->hoverOpenDelay(), m_services.settings->animationSpeed()};
+    return {m_services.settings.hoverOpenDelay(), m_services.settings.animationSpeed()};
 }
 
 void NotchViewState::hapticTick()
 {
-    if (m_services.settings->hapticsEnabled())
+    if (m_services.settings.hapticsEnabled())
         haptics.set(!haptics.peek());
 }
 

@@ -34,18 +34,18 @@ class NotchNotificationCenter;
 class NotchViewModel;
 class SettingsManager;
 
-// What a notch view reads besides its own display's models. Empty members take the program's shared
-// instances; without an interaction controller the view state makes its own.
+// What a notch view reads besides its own display's models: the settings, the displays worked on full
+// screen and the banners. Without an interaction controller the view state makes its own.
 struct NotchViewServices {
-    SettingsManager* settings = nullptr;
+    SettingsManager& settings;
+    FullScreenMonitor& fullScreen;
+    NotchNotificationCenter& notifications;
     NotchInteractionController* interaction = nullptr;
-    FullScreenMonitor* fullScreen = nullptr;
-    NotchNotificationCenter* notifications = nullptr;
     // The accessibility setting that asks for reduced motion; empty: the desktop's setting.
-    std::function<bool()> reduceMotion;
+    std::function<bool()> reduceMotion = {};
     // The display a screen ID names (nothing: the first with a camera housing, else the primary one);
     // nothing when no display matches. Empty: the application's screens.
-    std::function<std::optional<NotchScreen>(const std::optional<QString>&)> findScreen;
+    std::function<std::optional<NotchScreen>(const std::optional<QString>&)> findScreen = {};
     // The feature areas' models, held only to be handed on to the areas' views; the notch reads them
     // through its NotchFeatureLinks. The links' maker fills the missing ones with the program's.
     NotchFeatureModels features = {};
@@ -69,7 +69,7 @@ public:
     static constexpr double kCompactFileDropHeight = NotchSizes::kCompactFileDropHeight;
 
     NotchViewState(std::optional<QString> screenID, NotchGeometryModel& geometry, NotchViewModel& viewModel,
-                   const Services& services = {});
+                   const Services& services);
     ~NotchViewState();
     NotchViewState(const NotchViewState&) = delete;
     NotchViewState& operator=(const NotchViewState&) = delete;
@@ -80,10 +80,10 @@ public:
     NotchViewModel& viewModel() const { return m_viewModel; }
     // What the notch reads of the feature areas, bound to this display's models.
     const NotchFeatureLinks& links() const { return m_links; }
-    SettingsManager& settings() const { return *m_services.settings; }
+    SettingsManager& settings() const { return m_services.settings; }
     NotchInteractionController& interaction() const { return *m_services.interaction; }
-    FullScreenMonitor& fullScreen() const { return *m_services.fullScreen; }
-    NotchNotificationCenter& notifications() const { return *m_services.notifications; }
+    FullScreenMonitor& fullScreen() const { return m_services.fullScreen; }
+    NotchNotificationCenter& notifications() const { return m_services.notifications; }
     // This display's feature models (each area reads its own).
     const NotchFeatureModels& features() const { return m_services.features; }
     double compactFileDropHeight() const { return kCompactFileDropHeight; }

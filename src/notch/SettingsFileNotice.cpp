@@ -1,6 +1,5 @@
 #include "notch/SettingsFileNotice.h"
 
-#include "platform/FileWriteFailures.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -32,10 +31,10 @@ NotchNotification warningNotice()
 }
 } // namespace
 
-NotchNotification fileSaveNotice(const QString& path, const QString& reason)
+NotchNotification fileSaveNotice(const QString& path, const QString& reason, FileWriteFailures::Kind kind)
 {
     NotchNotification notice = warningNotice();
-    switch (FileWriteFailures::shared().kindOf(path)) {
+    switch (kind) {
     case FileWriteFailures::Kind::Settings:
         notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings could not be saved");
         break;

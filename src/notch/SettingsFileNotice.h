@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchNotification.h"
+#include "platform/FileWriteFailures.h"
 
 #include <optional>
 
@@ -14,8 +15,8 @@ class UserDefaults;
 std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults);
 
 // The banner shown when a file of the program could not be saved (the disk is full, say): path is the file,
-// reason what went wrong. The previous file is kept. It speaks of the settings only for the settings file,
-// and of a cache without naming its file.
-NotchNotification fileSaveNotice(const QString& path, const QString& reason);
+// reason what went wrong, kind what the file is to the user (as the failures' list knows it). The previous
+// file is kept. It speaks of the settings only for the settings file, and of a cache without naming its file.
+NotchNotification fileSaveNotice(const QString& path, const QString& reason, FileWriteFailures::Kind kind);
 
 } // namespace lumrik

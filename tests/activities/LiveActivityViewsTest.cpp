@@ -7,10 +7,13 @@
 #include "activities/ui/CompactClockTimerView.h"
 #include "activities/ui/MediaKeyNotificationView.h"
 #include "activities/ui/NotchHUDSettingsGroups.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/ui/ClosedCompactWings.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationsSettingsPage.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/PermissionGatedSwitch.h"
@@ -374,11 +377,23 @@ TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)
 // follows accessories or downloads here), then the sound, 22 points apart.
 TEST(NotificationsSettingsPage, GroupsInOrder22PointsApart)
 {
+    struct Silent final : NotchNotificationSoundPlayer, AccessibilityAnnouncer {
+        void play(NotchNotificationSoundChoice) override {}
+        void announce(const QString&) override {}
+    } silent;
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings(*defaults, center);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    NotchNotificationCenter bannerCenter{scheduler, silent, [] { return NotchNotificationSoundChoice::None; },
+                                         silent};
     QWidget* hud = nullptr;
-    std::unique_ptr<QWidget> page(NotificationsSettingsPage::make(nullptr, [&] {
-        hud = new QWidget;
-        return hud;
-    }));
+    std::unique_ptr<QWidget> page(
+        NotificationsSettingsPage::make(nullptr, {settings, silent, bannerCenter, [] { return true; }}, [&] {
+            hud = new QWidget;
+            return hud;
+        }));
     QLayout* layout = page->layout();
     ASSERT_GE(layout->count(), 2);
     EXPECT_EQ(layout->itemAt(0)->widget(), hud);

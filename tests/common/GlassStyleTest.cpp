@@ -2,6 +2,7 @@
 #include "common/Palette.h"
 #include "common/SystemGlassAppearance.h"
 #include "platform/Clock.h"
+#include "platform/DesktopSettingsMonitor.h"
 #include "platform/NotificationCenter.h"
 
 #include "support/TestSupport.h"
@@ -140,7 +141,8 @@ TEST(GlassStyle, BackdropAnimatesOnlyWhileActiveAndMotionIsAllowed)
     test::TempDefaults defaults;
     NotificationCenter center;
     SystemGlassAppearance appearance(*defaults, center);
-    GlassBackdrop backdrop(0.7, 12, clock, appearance);
+    DesktopSettingsMonitor desktop;
+    GlassBackdrop backdrop(0.7, 12, {clock, appearance, desktop});
     backdrop.setAccessibility({});
     backdrop.resize(200, 100);
     EXPECT_FALSE(backdrop.isAnimating()) << "hidden";

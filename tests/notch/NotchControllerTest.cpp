@@ -43,12 +43,11 @@ protected:
             ++hapticReads;
         });
 
-        NotchController::Services controllerServices;
-        controllerServices.clock = &clock;
-        controllerServices.scheduler = &scheduler;
-        controllerServices.center = &center;
-        controllerServices.isColorPicking = [this] { return colorPicking; };
-        controllerServices.lockScreenClick = [this] { ++lockClicks; };
+        NotchController::Services controllerServices{.clock = clock,
+                                                     .scheduler = scheduler,
+                                                     .center = &center,
+                                                     .isColorPicking = [this] { return colorPicking; },
+                                                     .lockScreenClick = [this] { ++lockClicks; }};
         NotchController::Host host;
         host.animate = [this](const NotchAnimation& animation, std::function<void()> change) {
             animations.push_back(animation);

@@ -14,6 +14,7 @@
 #include "music/ui/CompactMusicView.h"
 #include "music/ui/ExpandedMusicContent.h"
 #include "music/ui/MusicPageGlow.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchTrayList.h"
 #include "notch/ui/NotchPlaceholderView.h"
@@ -57,7 +58,8 @@ protected:
         features.provide(&music);
         features.provide(&accessories);
         stack = std::make_unique<NotchPageStack>(
-            *model, interaction, NotchPageStack::Services{settings, tray, clock, scheduler, features},
+            *model, interaction,
+            NotchPageStack::Services{settings, tray, clock, scheduler, features, tourAnchors},
             std::move(callbacks));
         stack->resize(516, 240);
         stack->setHousingWidth(180);
@@ -90,6 +92,7 @@ protected:
     NotchTrayList tray;
     AccessoryActivityCenter accessories{scheduler, clock};
     NotchFeatureModels features;
+    GuidedTourAnchors tourAnchors{scheduler};
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<NotchPageStack> stack;
     QList<QUrl> opened;

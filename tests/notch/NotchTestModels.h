@@ -25,12 +25,6 @@
 
 namespace lumrik::test {
 
-class FakeWindowWatch final : public WindowWatch {
-public:
-    std::optional<FrontApplication> front;
-    std::optional<FrontApplication> frontApplication() const override { return front; }
-};
-
 class SilentSoundPlayer final : public NotchNotificationSoundPlayer {
 public:
     void play(NotchNotificationSoundChoice) override {}
@@ -57,10 +51,8 @@ public:
 
     NotchViewServices viewServices()
     {
-        NotchViewServices services;
-        services.settings = &settings;
-        services.fullScreen = &fullScreen;
-        services.notifications = &notifications;
+        NotchViewServices services{
+            .settings = settings, .fullScreen = fullScreen, .notifications = notifications};
         NotchFeatureModels& features = services.features;
         features.provide(&lockScreen);
         features.provide(&music);

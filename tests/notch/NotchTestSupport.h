@@ -6,12 +6,31 @@
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
+#include "notch/FullScreenMonitor.h"
+#include "platform/WindowWatch.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace lumrik::test {
+
+class FakeWindowWatch final : public WindowWatch {
+public:
+    std::optional<FrontApplication> front;
+    std::optional<FrontApplication> frontApplication() const override { return front; }
+};
+
+// The displays worked on full screen as a notch view reads them, over a window watch the test sets (no
+// front application: none), on the test's own settings and scheduler.
+struct FullScreenDouble {
+    FullScreenDouble(SettingsManager& settings, Scheduler& scheduler)
+        : monitor(
+              watch, [] { return QList<FullScreenMonitor::Screen>(); }, settings, scheduler, 1)
+    {}
+    FakeWindowWatch watch;
+    FullScreenMonitor monitor;
+};
 
 // Publishes a playing track on a player without sources, as a refresh would; nothing stops it.
 inline void playTrack(MusicPlayerManager& music, const QString& title, double duration = 0,

@@ -46,7 +46,6 @@ protected:
         metrics.notchHeight = 32;
         metrics.sizePreference.isFlush = false;
         geometry = std::make_unique<NotchGeometryModel>(kScreen, metrics);
-        services = viewServices();
     }
 
     NotchViewState& makeState(std::optional<QString> displayID = kScreen)
@@ -55,7 +54,7 @@ protected:
         return *state;
     }
 
-    NotchViewServices services;
+    NotchViewServices services = viewServices();
     std::unique_ptr<CryptoViewModel> viewModel;
     std::unique_ptr<NotchGeometryModel> geometry;
     std::unique_ptr<NotchViewState> state;

@@ -3,6 +3,7 @@
 #include "lockscreen/LockScreenController.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "notch/CompactFileDropChooser.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
@@ -59,7 +60,12 @@ struct ViewFixture : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
     CryptoViewModel& viewModel = *model;
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, features()}};
+    test::FullScreenDouble fullScreen{settings, scheduler};
+    GuidedTourAnchors tourAnchors{scheduler};
+    NotchView view{
+        geometry,
+        viewModel,
+        {settings, center, clock, scheduler, banners, fullScreen.monitor, tourAnchors, features()}};
 
     NotchFeatureModels features()
     {

@@ -1,5 +1,6 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "common/ui/NavigationSymbol.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/ui/NavigationIcon.h"
 #include "platform/Clock.h"
 
@@ -39,7 +40,7 @@ protected:
 
     std::unique_ptr<TopNavigationBar> makeBar()
     {
-        auto bar = std::make_unique<TopNavigationBar>(model(), 180, false, scheduler);
+        auto bar = std::make_unique<TopNavigationBar>(model(), 180, false, scheduler, tourAnchors);
         bar->resize(556, 60);
         return bar;
     }
@@ -52,6 +53,7 @@ protected:
     Observed<NotchMode> current{registrar, NotchMode::Crypto};
     ManualClock clock;
     ManualScheduler scheduler{clock};
+    GuidedTourAnchors tourAnchors{scheduler};
     QList<NotchMode> shown;
     int stores = 0;
     int collapses = 0;
@@ -87,7 +89,7 @@ TEST_F(TopNavigationBarTest, TheGearStillOpensTheSettingsWhenCollapsingTakesTheB
         ++collapses;
         bar.reset();
     };
-    bar = std::make_unique<TopNavigationBar>(m, 180, false, scheduler);
+    bar = std::make_unique<TopNavigationBar>(m, 180, false, scheduler, tourAnchors);
     bar->resize(556, 60);
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::settings()));
     scheduler.advance(0.3);

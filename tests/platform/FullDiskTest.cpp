@@ -154,8 +154,9 @@ TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
             if (told.isEmpty())
                 told.wait(5000);
             ASSERT_EQ(told.size(), 1);
-            const NotchNotification notice =
-                fileSaveNotice(told.at(0).at(0).toString(), told.at(0).at(1).toString());
+            const QString failed = told.at(0).at(0).toString();
+            const NotchNotification notice = fileSaveNotice(failed, told.at(0).at(1).toString(),
+                                                            FileWriteFailures::shared().kindOf(failed));
             EXPECT_EQ(notice.title, writer.name == std::string("settings")
                                         ? QStringLiteral("Settings could not be saved")
                                         : QStringLiteral("A file could not be saved"));
@@ -208,7 +209,9 @@ TEST(FullDisk, TheBannerNamesWhatCouldNotBeSaved)
         ASSERT_TRUE(test::waitUntil([&] { return told.size() >= c.titles.size(); }, 5000));
         QCoreApplication::processEvents();
         for (const QList<QVariant>& signal : told) {
-            const NotchNotification notice = fileSaveNotice(signal.at(0).toString(), signal.at(1).toString());
+            const QString failed = signal.at(0).toString();
+            const NotchNotification notice =
+                fileSaveNotice(failed, signal.at(1).toString(), failures.kindOf(failed));
             titles.append(notice.title);
             if (notice.title == QStringLiteral("A cache could not be saved")) {
                 EXPECT_FALSE(notice.subtitle.contains(QStringLiteral("listings")));

@@ -3,6 +3,7 @@
 #include "calendar/CalendarSampleSlot.h"
 #include "common/AppNotifications.h"
 #include "music/MusicSampleSlot.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/NotchTestModels.h"
@@ -26,7 +27,11 @@ struct SnapshotFixture : test::NotchModelsHarness {
                                     announcer};
     test::NotificationRecorder recorder{center};
     std::unique_ptr<CryptoViewModel> viewModel = makeViewModel(std::nullopt);
-    ShareNotchSnapshotter snapshotter{*viewModel, {settings, center, clock, scheduler, &banners, features()}};
+    test::FullScreenDouble fullScreen{settings, scheduler};
+    GuidedTourAnchors tourAnchors{scheduler};
+    ShareNotchSnapshotter snapshotter{
+        *viewModel,
+        {settings, center, clock, scheduler, banners, fullScreen.monitor, tourAnchors, features()}};
 
     NotchFeatureModels features()
     {

@@ -1,4 +1,8 @@
+#include "common/SystemGlassAppearance.h"
+#include "common/ui/GlassStyle.h"
 #include "platform/Clock.h"
+#include "platform/DesktopSettingsMonitor.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsLinkRows.h"
@@ -86,6 +90,12 @@ protected:
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FeedbackController::Environment env;
+    // The sheet's glass on the manual clock, a tint of its own settings and the desktop's switches.
+    test::TempDefaults glassDefaults;
+    NotificationCenter glassCenter;
+    SystemGlassAppearance appearance{*glassDefaults, glassCenter};
+    DesktopSettingsMonitor desktop;
+    GlassServices glass{clock, appearance, desktop};
     bool answerAtOnce = true;
 };
 
@@ -93,7 +103,7 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
 {
     answerAtOnce = false;
     FeedbackController controller(transport, env);
-    FeedbackDiagnosticsCard card(controller);
+    FeedbackDiagnosticsCard card(controller, desktop);
     EXPECT_FALSE(card.isExpanded());
     EXPECT_TRUE(card.list()->isHidden());
     card.resize(412, card.sizeHint().height());
@@ -144,7 +154,7 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
 TEST_F(SupportViewsTest, TheSheetFollowsTheController)
 {
     FeedbackController controller(transport, env);
-    FeedbackSheet sheet(controller);
+    FeedbackSheet sheet(controller, glass);
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     EXPECT_EQ(sheet.width(), FeedbackSheet::kWidth);
@@ -269,7 +279,7 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
 
     // The disclosure's chevron turns a quarter on its spring; a turn back starts where it is.
     FeedbackController controller(transport, env);
-    FeedbackDiagnosticsCard card(controller);
+    FeedbackDiagnosticsCard card(controller, desktop);
     card.setReduceMotion(false);
     card.resize(412, card.sizeHint().height());
     card.show();
@@ -338,7 +348,7 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FeedbackController controller(transport, env);
-        FeedbackSheet sheet(controller);
+        FeedbackSheet sheet(controller, glass);
         sheet.setReduceMotion(c.reduceMotion);
         const FrameFade& fade = c.part == Part::list     ? sheet.card()->listFade()
                                 : c.part == Part::banner ? sheet.errorFade()
@@ -380,7 +390,7 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
 
     // Hidden half-way, a fade is at its end at once and stops asking for frames.
     FeedbackController controller(transport, env);
-    FeedbackSheet sheet(controller);
+    FeedbackSheet sheet(controller, glass);
     sheet.setReduceMotion(false);
     sheet.show();
     const int idle = scheduler.pendingCount();
@@ -423,7 +433,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
     // A sheet put in a state before it shows, so nothing moves: its rest heights there.
     const auto atRest = [this](const Phase& phase, bool expanded) {
         FeedbackController controller(transport, env);
-        FeedbackSheet sheet(controller);
+        FeedbackSheet sheet(controller, glass);
         controller.phase.set(phase);
         sheet.card()->setExpanded(expanded);
         sheet.show();
@@ -456,7 +466,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
         EXPECT_EQ(before.card != after.card, listMoves);
 
         FeedbackController controller(transport, env);
-        FeedbackSheet sheet(controller);
+        FeedbackSheet sheet(controller, glass);
         sheet.setReduceMotion(c.reduceMotion);
         controller.phase.set(c.phaseBefore);
         sheet.card()->setExpanded(c.expandedBefore);
@@ -498,7 +508,7 @@ TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
 
     // A failure and a retry: once the banner has gone the sheet is as tall as it was before it came.
     FeedbackController controller(transport, env);
-    FeedbackSheet sheet(controller);
+    FeedbackSheet sheet(controller, glass);
     sheet.setReduceMotion(false);
     sheet.show();
     sheet.messageEditor()->setPlainText(QStringLiteral("The notch flickers"));

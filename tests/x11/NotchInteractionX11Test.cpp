@@ -1,7 +1,10 @@
 // The notch under a real pointer: xdotool moves it onto the notch and away, and drags a file onto it.
 #include "app/ui/LumrikNotchPanel.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
+#include "notch/NotchNotificationCenter.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestSupport.h"
 #include "notch/ui/NotchView.h"
@@ -66,7 +69,10 @@ struct NotchOnScreen : test::NotchModelsHarness {
     {
         panel.setGeometryModel(&geometry);
         view = new NotchView(geometry, viewModel,
-                             {settings, center, SystemClock::shared(), TimerScheduler::shared()}, &panel);
+                             {settings, center, SystemClock::shared(), TimerScheduler::shared(),
+                              NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
+                              GuidedTourAnchors::shared()},
+                             &panel);
         view->setHitTesting([this] { return panel.hitTesting(); });
         view->setFileDragInProgress([this] { return panel.isFileDragging(); });
         panel.setDropHandler([this](const QMimeData* data) { return view->handleDrop(data); });

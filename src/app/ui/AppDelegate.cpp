@@ -12,6 +12,8 @@
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "music/SystemVolume.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
@@ -145,7 +147,8 @@ void AppDelegate::launch()
         NotchNotificationCenter::shared().post(std::move(*notice));
     connect(&FileWriteFailures::shared(), &FileWriteFailures::failureToTell, this,
             [](const QString& path, const QString& reason) {
-                NotchNotification notice = fileSaveNotice(path, reason);
+                NotchNotification notice =
+                    fileSaveNotice(path, reason, FileWriteFailures::shared().kindOf(path));
                 qCDebug(log::app).noquote()
                     << QStringLiteral("Save failure banner for %1: %2").arg(log::escaped(path), notice.title);
                 NotchNotificationCenter::shared().post(std::move(notice));
@@ -232,7 +235,13 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, CryptoPriceStore::shared(),
                                                        WatchlistFocusRequest::shared(),
                                                        CryptoChartDiskCache::standard(), environment);
-    NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
+    NotchView::Services services{m_settings,
+                                 m_center,
+                                 SystemClock::shared(),
+                                 TimerScheduler::shared(),
+                                 NotchNotificationCenter::shared(),
+                                 FullScreenMonitor::shared(),
+                                 GuidedTourAnchors::shared()};
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);

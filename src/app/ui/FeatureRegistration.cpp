@@ -26,6 +26,10 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "common/AppLanguage.h"
+#include "common/LaunchAtLogin.h"
+#include "common/SystemGlassAppearance.h"
+#include "common/ui/GlassStyle.h"
 #include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
@@ -40,6 +44,10 @@
 #include "music/MusicPlayerManager.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
+#include "notch/FullScreenMonitor.h"
+#include "notch/GuidedTourAnchors.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
 #include "onboarding/GuidedTourSamples.h"
@@ -52,6 +60,7 @@
 #include "platform/Clock.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSettingsMonitor.h"
+#include "platform/DesktopSoundSettings.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "platform/Scheduler.h"
@@ -113,7 +122,9 @@ void registerFeatures()
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
-    FeedbackSheetHost::install(FeedbackController::shared(), [] {
+    const GlassServices glass{SystemClock::shared(), SystemGlassAppearance::shared(),
+                              DesktopSettingsMonitor::shared()};
+    FeedbackSheetHost::install(FeedbackController::shared(), glass, [] {
         SettingsWindow& window = SettingsWindow::shared();
         if (!window.isVisible())
             window.present(SettingsWindow::mainVisibleFrame());
@@ -124,7 +135,8 @@ void registerFeatures()
     ShareNotchController::shared().setPresenter([] {
         ShareNotchWindow::present(
             {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
-             &MusicPlayerManager::shared(),
+             &MusicPlayerManager::shared(), NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
+             GuidedTourAnchors::shared(),
              [] { return CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard()); }});
     });
 
@@ -170,10 +182,15 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
-        return NotificationsSettingsPage::make(parent, [] {
-            return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
-                                                DBusPowerSource::shared());
-        });
+        return NotificationsSettingsPage::make(
+            parent,
+            {SettingsManager::shared(), NotchNotificationSoundPlayer::shared(),
+             NotchNotificationCenter::shared(),
+             [] { return DesktopSoundSettings::shared().eventSoundsEnabled(); }},
+            [] {
+                return NotchHUDSettingsGroups::make(SettingsManager::shared(), ClockTimerMonitor::shared(),
+                                                    DBusPowerSource::shared());
+            });
     });
     NotificationsSettingsPage::setAccessoryRows([] {
         return new BluetoothAccessorySettingsRows(BluetoothAccessoryMonitor::shared(),
@@ -214,8 +231,14 @@ void registerFeatures()
                 });
         };
     });
-    GeneralSettingsContent::Services::setShortcutFailedSource(
-        [] { return AppShell::shared().shortcutRegistrationFailed(); });
+    SettingsPages::add(SettingsSection::General, [](QWidget* parent) {
+        return new GeneralSettingsContent(SettingsManager::shared(),
+                                          {&LaunchAtLogin::shared(), &AppLanguageSettings::shared(), true,
+                                           true,
+                                           [] { return AppShell::shared().shortcutRegistrationFailed(); },
+                                           [] { return CompositorWatch::shared().isComposited(); }},
+                                          parent);
+    });
 
     // What the features add to the General and About pages.
     using SettingsPageParts::Part;

@@ -1,7 +1,10 @@
 #include "app/ui/SettingsWindowView.h"
 
 #include "common/Palette.h"
+#include "common/SystemGlassAppearance.h"
 #include "common/ui/GlassStyle.h"
+#include "platform/Clock.h"
+#include "platform/DesktopSettingsMonitor.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsStyle.h"
@@ -43,7 +46,9 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
     setPalette(dark);
     setAutoFillBackground(true);
 
-    m_backdrop = new GlassBackdrop(0.7, 12, this);
+    m_backdrop = new GlassBackdrop(
+        0.7, 12, {SystemClock::shared(), SystemGlassAppearance::shared(), DesktopSettingsMonitor::shared()},
+        this);
     m_backdrop->setAccessibility(DesktopAccessibility::current());
     m_backdrop->lower();
 

@@ -137,20 +137,15 @@ DesktopAccessibility withDesktopSwitches(DesktopAccessibility accessibility)
 }
 } // namespace
 
-GlassBackdrop::GlassBackdrop(double intensity, double framesPerSecond, QWidget* parent)
-    : GlassBackdrop(intensity, framesPerSecond, SystemClock::shared(), SystemGlassAppearance::shared(),
-                    parent)
-{}
-
-GlassBackdrop::GlassBackdrop(double intensity, double framesPerSecond, Clock& clock,
-                             SystemGlassAppearance& appearance, QWidget* parent)
-    : QWidget(parent), m_intensity(intensity), m_framesPerSecond(framesPerSecond), m_clock(clock),
-      m_appearance(appearance), m_accessibility(DesktopAccessibility::current())
+GlassBackdrop::GlassBackdrop(double intensity, double framesPerSecond, const GlassServices& services,
+                             QWidget* parent)
+    : QWidget(parent), m_intensity(intensity), m_framesPerSecond(framesPerSecond), m_clock(services.clock),
+      m_appearance(services.appearance), m_accessibility(DesktopAccessibility::current())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_timer.setInterval(static_cast<int>(std::ceil(1000.0 / std::max(framesPerSecond, 0.1))));
     connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    connect(&DesktopSettingsMonitor::shared(), &DesktopSettingsMonitor::accessibilityChanged, this,
+    connect(&services.desktop, &DesktopSettingsMonitor::accessibilityChanged, this,
             [this] { setAccessibility(withDesktopSwitches(m_accessibility)); });
     // The tint layer follows the desktop's setting.
     m_tintObserver.follow([this] {
@@ -215,11 +210,12 @@ void GlassBackdrop::changeEvent(QEvent* event)
     }
 }
 
-GlassCard::GlassCard(double cornerRadius, std::optional<QColor> tint, QWidget* parent)
+GlassCard::GlassCard(double cornerRadius, std::optional<QColor> tint, DesktopSettingsMonitor& desktop,
+                     QWidget* parent)
     : QWidget(parent), m_cornerRadius(cornerRadius), m_tint(std::move(tint)),
       m_accessibility(DesktopAccessibility::current())
 {
-    connect(&DesktopSettingsMonitor::shared(), &DesktopSettingsMonitor::accessibilityChanged, this,
+    connect(&desktop, &DesktopSettingsMonitor::accessibilityChanged, this,
             [this] { setAccessibility(withDesktopSwitches(m_accessibility)); });
 }
 

@@ -18,7 +18,16 @@ class QPainter;
 namespace lumrik {
 
 class Clock;
+class DesktopSettingsMonitor;
 class SystemGlassAppearance;
+
+// What the glass widgets follow: the clock the backdrop's blobs drift on, the desktop's glass tint, and
+// the desktop settings whose accessibility switches they apply.
+struct GlassServices {
+    Clock& clock;
+    SystemGlassAppearance& appearance;
+    DesktopSettingsMonitor& desktop;
+};
 
 // The glass look shared by the program's windows: the glass card, the increased-contrast border and
 // the animated backdrop behind whole windows. Drawing functions are pure, so views and tests share them.
@@ -64,8 +73,7 @@ void paintBackdrop(QPainter& painter, const QRectF& rect, double intensity, doub
 class GlassBackdrop : public QWidget {
     Q_OBJECT
 public:
-    GlassBackdrop(double intensity, double framesPerSecond, QWidget* parent = nullptr);
-    GlassBackdrop(double intensity, double framesPerSecond, Clock& clock, SystemGlassAppearance& appearance,
+    GlassBackdrop(double intensity, double framesPerSecond, const GlassServices& services,
                   QWidget* parent = nullptr);
 
     void setAccessibility(const DesktopAccessibility& accessibility);
@@ -98,8 +106,9 @@ private:
 class GlassCard : public QWidget {
     Q_OBJECT
 public:
-    explicit GlassCard(double cornerRadius, std::optional<QColor> tint = std::nullopt,
-                       QWidget* parent = nullptr);
+    // Follows the accessibility switches of desktop.
+    GlassCard(double cornerRadius, std::optional<QColor> tint, DesktopSettingsMonitor& desktop,
+              QWidget* parent = nullptr);
     void setAccessibility(const DesktopAccessibility& accessibility);
 
 protected:

@@ -54,7 +54,7 @@ template <class F> auto CryptoViewModel::guarded(F f)
 CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore& store,
                                  WatchlistFocusRequest& focusRequests,
                                  std::optional<CryptoChartDiskCache> chartDisk, Environment environment)
-    : NotchViewModel(std::move(screenID), &environment.settings, environment.center,
+    : NotchViewModel(std::move(screenID), environment.settings, environment.center,
                      environment.closedNotchSize),
       m_store(store), m_focusRequests(focusRequests), m_env(std::move(environment)),
       m_chartDisk(std::move(chartDisk))

@@ -23,9 +23,10 @@ GuidedTourAnchorProbe::~GuidedTourAnchorProbe()
     }
 }
 
-GuidedTourAnchorProbe* GuidedTourAnchorProbe::mark(QWidget* widget, GuidedTourAnchor anchor)
+GuidedTourAnchorProbe* GuidedTourAnchorProbe::mark(QWidget* widget, GuidedTourAnchor anchor,
+                                                   GuidedTourAnchors& anchors)
 {
-    return new GuidedTourAnchorProbe(widget, anchor);
+    return new GuidedTourAnchorProbe(widget, anchor, anchors);
 }
 
 void GuidedTourAnchorProbe::setFollowing(bool following)

@@ -19,12 +19,11 @@ namespace lumrik {
 class GuidedTourAnchorProbe final : public QObject, public GuidedTourAnchors::Probe {
     Q_OBJECT
 public:
-    GuidedTourAnchorProbe(QWidget* marked, GuidedTourAnchor anchor,
-                          GuidedTourAnchors& anchors = GuidedTourAnchors::shared());
+    GuidedTourAnchorProbe(QWidget* marked, GuidedTourAnchor anchor, GuidedTourAnchors& anchors);
     ~GuidedTourAnchorProbe() override;
 
-    // Marks widget (the probe becomes its child).
-    static GuidedTourAnchorProbe* mark(QWidget* widget, GuidedTourAnchor anchor);
+    // Marks widget for anchors (the probe becomes its child).
+    static GuidedTourAnchorProbe* mark(QWidget* widget, GuidedTourAnchor anchor, GuidedTourAnchors& anchors);
 
     GuidedTourAnchor anchor() const { return m_anchor; }
     bool isFollowing() const { return m_following; }

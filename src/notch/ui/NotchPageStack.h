@@ -27,6 +27,7 @@
 namespace lumrik {
 
 class Clock;
+class GuidedTourAnchors;
 class NotchViewModel;
 class NotchNudge;
 class NotchSamples;
@@ -57,6 +58,8 @@ public:
         Scheduler& scheduler;
         // The feature areas' models for their own views; an area decides what a missing one means.
         const NotchFeatureModels& features;
+        // What the guided tour points at (the navigation row and its settings button).
+        GuidedTourAnchors& tourAnchors;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

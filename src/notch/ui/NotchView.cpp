@@ -30,25 +30,22 @@ namespace lumrik {
 
 namespace {
 // What the view state reads, over the view's own collaborators.
-NotchViewServices stateServices(const NotchView::Services& services, NotchNotificationCenter& banners)
+NotchViewServices stateServices(const NotchView::Services& services)
 {
-    NotchViewServices state;
-    state.settings = &services.settings;
-    state.notifications = &banners;
-    state.features = services.features;
-    return state;
+    return {.settings = services.settings,
+            .fullScreen = services.fullScreen,
+            .notifications = services.banners,
+            .features = services.features};
 }
 } // namespace
 
 NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, const Services& services,
                      QWidget* parent)
     : QWidget(parent), m_geometry(geometry), m_viewModel(viewModel), m_services(services),
-      m_banners(services.banners ? *services.banners : NotchNotificationCenter::shared()),
-      m_state(geometry.screenID(), geometry, viewModel, stateServices(services, m_banners)),
+      m_banners(services.banners), m_state(geometry.screenID(), geometry, viewModel, stateServices(services)),
       m_interaction(m_state.interaction()), m_tray(m_state.tray), m_frames(services.scheduler),
       m_animator(services.clock, m_frames),
-      m_controller(m_state, {&services.clock, &services.scheduler, &services.center, {}, {}},
-                   controllerHost()),
+      m_controller(m_state, {services.clock, services.scheduler, &services.center, {}, {}}, controllerHost()),
       m_geometrySync(geometry, viewModel,
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
@@ -61,7 +58,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     // followed on the window (eventFilter), before any page sees the pointer.
     m_shell = new NotchShell(this);
     // The guided tour points at the notch's outline.
-    GuidedTourAnchorProbe::mark(m_shell, GuidedTourAnchor::Notch);
+    GuidedTourAnchorProbe::mark(m_shell, GuidedTourAnchor::Notch, services.tourAnchors);
     NotchPageStack::Callbacks callbacks;
     // Programs and launchers are shown in their folder, never run.
     callbacks.openTrayFile = [](const QUrl& url) { DesktopFiles::open(url); };
@@ -87,7 +84,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     callbacks.pickColor = m_state.links().pickColor;
     m_pageStack = new NotchPageStack(
         m_viewModel, m_interaction,
-        {m_services.settings, m_tray, m_services.clock, m_frames, m_state.features()}, std::move(callbacks));
+        {m_services.settings, m_tray, m_services.clock, m_frames, m_state.features(), m_services.tourAnchors},
+        std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);

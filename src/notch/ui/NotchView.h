@@ -43,6 +43,8 @@ class QMimeData;
 namespace lumrik {
 
 class Clock;
+class FullScreenMonitor;
+class GuidedTourAnchors;
 class NotchGeometryModel;
 class NotchPageStack;
 class NotchNotificationBannerView;
@@ -63,8 +65,11 @@ public:
         NotificationCenter& center;
         Clock& clock;
         Scheduler& scheduler;
-        // Empty: the program's shared one.
-        NotchNotificationCenter* banners = nullptr;
+        NotchNotificationCenter& banners;
+        // The displays an application is worked on full screen (the notch hides away there).
+        FullScreenMonitor& fullScreen;
+        // What the guided tour points at: the notch's outline and its navigation bar.
+        GuidedTourAnchors& tourAnchors;
         // The feature areas' models for their views (what is missing: the program's shared ones, and for
         // the music page's volume control and output picker: none shown).
         NotchFeatureModels features = {};

@@ -2,7 +2,6 @@
 
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
-#include "platform/DesktopSoundSettings.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
@@ -44,14 +43,6 @@ NotificationSettingsGroup::NotificationSettingsGroup(Services services, QWidget*
     addRow(new SettingsRow(QStringLiteral("preferences-desktop-notification"), QColor(255, 149, 0),
                            tr("Test notification"),
                            tr("Shows a sample banner under the notch, with its sound"), preview));
-}
-
-NotificationSettingsGroup* NotificationSettingsGroup::create(QWidget* parent)
-{
-    return new NotificationSettingsGroup({SettingsManager::shared(), NotchNotificationSoundPlayer::shared(),
-                                          NotchNotificationCenter::shared(),
-                                          [] { return DesktopSoundSettings::shared().eventSoundsEnabled(); }},
-                                         parent);
 }
 
 QString NotificationSettingsGroup::footerText(bool uiSoundsEnabled)

@@ -28,8 +28,6 @@ public:
         std::function<bool()> uiSoundsEnabled;
     };
     explicit NotificationSettingsGroup(Services services, QWidget* parent = nullptr);
-    // The program's group: the shared store, player and centre.
-    static NotificationSettingsGroup* create(QWidget* parent = nullptr);
 
     static QString footerText(bool uiSoundsEnabled);
     // A new sample banner each time, with a key of its own.

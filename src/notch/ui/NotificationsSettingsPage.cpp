@@ -1,7 +1,6 @@
 #include "notch/ui/NotificationsSettingsPage.h"
 
 #include "notch/ui/NotificationBannerSettingsGroup.h"
-#include "notch/ui/NotificationSettingsGroup.h"
 #include "settings/ui/SettingsPlaceLog.h"
 
 #include <QVBoxLayout>
@@ -32,7 +31,8 @@ void NotificationsSettingsPage::setAccessoryRows(std::function<QWidget*()> make)
     accessoryRowsFactory() = std::move(make);
 }
 
-QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QWidget*()>& liveActivities)
+QWidget* NotificationsSettingsPage::make(QWidget* parent, const NotificationSettingsGroup::Services& sound,
+                                         const std::function<QWidget*()>& liveActivities)
 {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
@@ -54,10 +54,10 @@ QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QW
         layout->addWidget(banners);
         logPlaceForJourneys(banners, QStringLiteral("notificationBanners"));
     }
-    QWidget* sound = NotificationSettingsGroup::create(page);
-    layout->addWidget(sound);
+    auto* soundGroup = new NotificationSettingsGroup(sound, page);
+    layout->addWidget(soundGroup);
     // The journeys read the order of the blocks from where they are drawn.
-    logPlaceForJourneys(sound, QStringLiteral("notificationSound"));
+    logPlaceForJourneys(soundGroup, QStringLiteral("notificationSound"));
     return page;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notch/ui/NotificationSettingsGroup.h"
+
 #include <functional>
 
 class QWidget;
@@ -10,7 +12,9 @@ namespace lumrik {
 // when given), the notch banners and the notices, 22 points apart. Registered with SettingsPages::add by the
 // program at start; the window builds it when it first shows the section.
 namespace NotificationsSettingsPage {
-QWidget* make(QWidget* parent, const std::function<QWidget*()>& liveActivities = {});
+// The sound group reads and plays through sound.
+QWidget* make(QWidget* parent, const NotificationSettingsGroup::Services& sound,
+              const std::function<QWidget*()>& liveActivities = {});
 // The download area's rows of the Banners group, made with each page; none leaves them out.
 void setDownloadRows(std::function<QWidget*()> make);
 // The Bluetooth accessories' rows of the Banners group, made with each page; none leaves them out.

@@ -59,9 +59,9 @@ TopNavigationBar::Model TopNavigationBar::Model::fromSettings(SettingsManager& s
 }
 
 TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,
-                                   QWidget* parent)
+                                   GuidedTourAnchors& tourAnchors, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)), m_housingWidth(housingWidth), m_isIsland(isIsland),
-      m_scheduler(scheduler), m_editEvents(new RearrangeEditEvents(this)),
+      m_scheduler(scheduler), m_tourAnchors(tourAnchors), m_editEvents(new RearrangeEditEvents(this)),
       m_settleAnimation(new QVariantAnimation(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -87,7 +87,7 @@ TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsla
         }
     });
     // The guided tour points at the row and at its settings button.
-    GuidedTourAnchorProbe::mark(this, GuidedTourAnchor::NavigationRow);
+    GuidedTourAnchorProbe::mark(this, GuidedTourAnchor::NavigationRow, m_tourAnchors);
     m_observer.follow([this] { refresh(); });
 }
 
@@ -188,7 +188,7 @@ void TopNavigationBar::refresh()
                                       this);
             icon->setAttribute(Qt::WA_TransparentForMouseEvents);
             if (item.kind == NotchNavigationItem::Kind::Settings)
-                GuidedTourAnchorProbe::mark(icon, GuidedTourAnchor::SettingsButton);
+                GuidedTourAnchorProbe::mark(icon, GuidedTourAnchor::SettingsButton, m_tourAnchors);
             icon->show();
         }
         icon->setIcon(symbol(item));

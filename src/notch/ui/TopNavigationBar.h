@@ -20,6 +20,7 @@ class QVariantAnimation;
 
 namespace lumrik {
 
+class GuidedTourAnchors;
 class NavigationIcon;
 class SettingsManager;
 class RearrangeEditEvents;
@@ -63,8 +64,9 @@ public:
         static Model fromSettings(SettingsManager& settings);
     };
 
+    // The row and its settings button are marked for the guided tour on tourAnchors.
     TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,
-                     QWidget* parent = nullptr);
+                     GuidedTourAnchors& tourAnchors, QWidget* parent = nullptr);
     ~TopNavigationBar() override;
 
     static constexpr double kHeight = 38; // 26-point icons with 6 points above and below
@@ -139,6 +141,7 @@ private:
     double m_housingWidth;
     bool m_isIsland;
     Scheduler& m_scheduler;
+    GuidedTourAnchors& m_tourAnchors;
     Observer m_observer;
     NotchNavigationLayout m_layout;
     std::optional<NotchMode> m_currentMode;

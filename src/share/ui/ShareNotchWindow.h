@@ -10,7 +10,10 @@ namespace lumrik {
 
 class Clock;
 class CryptoViewModel;
+class FullScreenMonitor;
+class GuidedTourAnchors;
 class MusicPlayerManager;
+class NotchNotificationCenter;
 class Scheduler;
 class SettingsManager;
 class ShareNotchModel;
@@ -30,6 +33,10 @@ public:
         Scheduler& scheduler;
         // The player whose track may show (none: never).
         MusicPlayerManager* music = nullptr;
+        // What the notch its pictures are drawn with reads of the program's notch.
+        NotchNotificationCenter& banners;
+        FullScreenMonitor& fullScreen;
+        GuidedTourAnchors& tourAnchors;
         // Makes the notch view model the pictures are drawn with (one per window).
         std::function<std::unique_ptr<CryptoViewModel>()> makeViewModel;
     };

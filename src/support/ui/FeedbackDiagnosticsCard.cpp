@@ -124,8 +124,9 @@ QString FeedbackDiagnosticsCard::deviceIdText(const QString& hash)
         .arg(hash.left(6), hash.right(4));
 }
 
-FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent)
-    : GlassCard(18, std::nullopt, parent), m_controller(controller),
+FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
+                                                 DesktopSettingsMonitor& desktop, QWidget* parent)
+    : GlassCard(18, std::nullopt, desktop, parent), m_controller(controller),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion),
       m_chevronTurn(controller.clock(), controller.scheduler())
 {

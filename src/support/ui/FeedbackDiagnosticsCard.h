@@ -26,7 +26,9 @@ class SettingsToggleRow;
 class FeedbackDiagnosticsCard : public GlassCard {
     Q_OBJECT
 public:
-    explicit FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent = nullptr);
+    // The card follows the accessibility switches of desktop.
+    FeedbackDiagnosticsCard(FeedbackController& controller, DesktopSettingsMonitor& desktop,
+                            QWidget* parent = nullptr);
 
     // Opening and closing "What's included" turns the chevron by a quarter and fades the list in or out on
     // this spring; the card's height follows the list on it.

@@ -101,7 +101,7 @@ FadeMotion FeedbackSheet::phaseMotion(bool reduceMotion)
     return reduceMotion ? FadeMotion::easeOut(kReducedFade) : FadeMotion::spring(kPhaseSpring);
 }
 
-FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
+FeedbackSheet::FeedbackSheet(FeedbackController& controller, const GlassServices& glass, QWidget* parent)
     : QDialog(parent), m_controller(controller), m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
     setWindowTitle(QCoreApplication::translate("FeedbackSheet", "Send Feedback"));
@@ -112,7 +112,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     // The sheet is always as tall as what it shows (the card opening, a warning coming) and 460 wide.
     outer->setSizeConstraint(QLayout::SetFixedSize);
     // The backdrop lies under the content, never around it: it lets every click through.
-    m_backdrop = new GlassBackdrop(0.7, 12, this);
+    m_backdrop = new GlassBackdrop(0.7, 12, glass, this);
     m_backdrop->lower();
     auto* backdrop = new QWidget(this);
     backdrop->setFixedWidth(kWidth);
@@ -203,7 +203,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     // so that its room can grow from nothing and shrink back to nothing.
     auto* cardBlock = new QVBoxLayout;
     cardBlock->setSpacing(0);
-    m_card = new FeedbackDiagnosticsCard(controller, m_form);
+    m_card = new FeedbackDiagnosticsCard(controller, glass.desktop, m_form);
     cardBlock->addWidget(m_card);
 
     m_errorRow = new QWidget(m_form);

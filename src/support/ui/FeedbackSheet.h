@@ -18,6 +18,7 @@ class FeedbackDiagnosticsCard;
 class FeedbackSentView;
 class SettingsSegmentedPicker;
 class SettingsTextField;
+struct GlassServices;
 
 // The form in which the user writes to the maker, shown as a window-modal sheet of the settings window:
 // kind, message (with a counter of its 2000 characters), an optional reply address, the diagnostics card,
@@ -26,7 +27,8 @@ class SettingsTextField;
 class FeedbackSheet : public QDialog {
     Q_OBJECT
 public:
-    explicit FeedbackSheet(FeedbackController& controller, QWidget* parent = nullptr);
+    // Its backdrop and diagnostics card are glass over glass.
+    FeedbackSheet(FeedbackController& controller, const GlassServices& glass, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 460;
     static constexpr int kMessageLimit = 2000;

@@ -1,5 +1,6 @@
 #include "support/ui/FeedbackSheetHost.h"
 
+#include "common/ui/GlassStyle.h"
 #include "platform/Observation.h"
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheet.h"
@@ -16,14 +17,15 @@ QPointer<FeedbackSheet>& sheet()
     return shown;
 }
 
-void follow(FeedbackController& controller, const std::function<QWidget*()>& window, bool presented)
+void follow(FeedbackController& controller, const GlassServices& glass,
+            const std::function<QWidget*()>& window, bool presented)
 {
     QPointer<FeedbackSheet>& current = sheet();
     if (presented && !current) {
         QWidget* host = window();
         if (!host)
             return;
-        current = new FeedbackSheet(controller, host);
+        current = new FeedbackSheet(controller, glass, host);
         current->setAttribute(Qt::WA_DeleteOnClose);
         current->setWindowFlag(Qt::Sheet);
         current->show();
@@ -35,20 +37,20 @@ void follow(FeedbackController& controller, const std::function<QWidget*()>& win
 }
 } // namespace
 
-void install(FeedbackController& controller, std::function<QWidget*()> window)
+void install(FeedbackController& controller, const GlassServices& glass, std::function<QWidget*()> window)
 {
     static Observer* observer = nullptr;
     if (observer)
         return;
     observer = new Observer; // lives until the process ends
-    observer->follow([&controller, window] {
+    observer->follow([&controller, glass, window] {
         const bool presented = controller.isPresented();
         // On the event loop's next turn: never while the controller is still changing.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [&controller, window, presented] {
+            [&controller, glass, window, presented] {
                 if (controller.isPresented.peek() == presented)
-                    follow(controller, window, presented);
+                    follow(controller, glass, window, presented);
             },
             Qt::QueuedConnection);
     });

@@ -7,13 +7,15 @@
 namespace lumrik {
 
 class FeedbackController;
+struct GlassServices;
 
 // Shows the feedback sheet over the window that window() gives (made and shown by it) while the controller
 // is presented, and closes it when the controller closes the form. The sheet calls the controller's dismiss
 // however it goes away.
 namespace FeedbackSheetHost {
 
-void install(FeedbackController& controller, std::function<QWidget*()> window);
+// The sheet's glass follows glass.
+void install(FeedbackController& controller, const GlassServices& glass, std::function<QWidget*()> window);
 // The sheet shown now, or null.
 QWidget* currentSheet();
 

@@ -4,7 +4,6 @@
 #include "common/LaunchAtLogin.h"
 #include "common/Palette.h"
 #include "notch/ui/NotchDisplaySettingsGroup.h"
-#include "platform/CompositorWatch.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/LanguageSettingsGroup.h"
@@ -59,31 +58,6 @@ SettingsSliderRow* settingSlider(const QString& title, const QString& subtitle, 
 }
 
 } // namespace
-
-namespace {
-
-std::function<bool()>& shortcutFailedSource()
-{
-    static std::function<bool()> source;
-    return source;
-}
-
-} // namespace
-
-void GeneralSettingsContent::Services::setShortcutFailedSource(std::function<bool()> source)
-{
-    shortcutFailedSource() = std::move(source);
-}
-
-GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
-{
-    return {&LaunchAtLogin::shared(),
-            &AppLanguageSettings::shared(),
-            true,
-            true,
-            [] { return shortcutFailedSource() && shortcutFailedSource()(); },
-            [] { return CompositorWatch::shared().isComposited(); }};
-}
 
 GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_services(std::move(services))

@@ -37,9 +37,6 @@ public:
         std::function<bool()> shortcutFailed;
         // Whether a compositor runs (Liquid Glass needs one; unset: it does).
         std::function<bool()> composited;
-        static Services shared();
-        // What shared() reads for shortcutFailed: the shell registers it at start (unset: never refused).
-        static void setShortcutFailedSource(std::function<bool()> source);
     };
 
     GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent = nullptr);

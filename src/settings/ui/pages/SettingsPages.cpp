@@ -24,8 +24,6 @@ void add(SettingsSection section, Factory factory)
 QWidget* make(SettingsSection section, QWidget* parent)
 {
     switch (section) {
-    case SettingsSection::General:
-        return general(parent);
     case SettingsSection::About:
         return about(parent);
     default:

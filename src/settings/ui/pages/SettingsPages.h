@@ -9,9 +9,10 @@ class QWidget;
 namespace lumrik {
 
 // The page of each settings section, built when the window first shows it. The settings area makes its
-// own pages (General, About); every other section's page comes from the feature area that owns the
-// section, which the program registers at start with add() (a section without one shows an empty page).
-// The window includes no feature: it asks make() for whatever was registered.
+// own About page; the General page (GeneralSettingsContent, the settings area's too) is built over the
+// program's services, and every other section's page comes from the feature area that owns the section:
+// the program registers those at start with add() (a section without one shows an empty page). The window
+// includes no feature: it asks make() for whatever was registered.
 namespace SettingsPages {
 
 using Factory = std::function<QWidget*(QWidget* parent)>;
@@ -20,7 +21,6 @@ using Factory = std::function<QWidget*(QWidget* parent)>;
 void add(SettingsSection section, Factory factory);
 QWidget* make(SettingsSection section, QWidget* parent);
 
-QWidget* general(QWidget* parent);
 QWidget* about(QWidget* parent);
 
 } // namespace SettingsPages

@@ -122,8 +122,10 @@ void registerFeatures()
     LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
-    const GlassServices glass{SystemClock::shared(), SystemGlassAppearance::shared(),
-                              DesktopSettingsMonitor::shared()};
+    const auto glass = [] {
+        return GlassServices{SystemClock::shared(), SystemGlassAppearance::shared(),
+                             DesktopSettingsMonitor::shared()};
+    };
     FeedbackSheetHost::install(FeedbackController::shared(), glass, [] {
         SettingsWindow& window = SettingsWindow::shared();
         if (!window.isVisible())

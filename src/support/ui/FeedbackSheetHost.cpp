@@ -17,7 +17,7 @@ QPointer<FeedbackSheet>& sheet()
     return shown;
 }
 
-void follow(FeedbackController& controller, const GlassServices& glass,
+void follow(FeedbackController& controller, const std::function<GlassServices()>& glass,
             const std::function<QWidget*()>& window, bool presented)
 {
     QPointer<FeedbackSheet>& current = sheet();
@@ -25,7 +25,7 @@ void follow(FeedbackController& controller, const GlassServices& glass,
         QWidget* host = window();
         if (!host)
             return;
-        current = new FeedbackSheet(controller, glass, host);
+        current = new FeedbackSheet(controller, glass(), host);
         current->setAttribute(Qt::WA_DeleteOnClose);
         current->setWindowFlag(Qt::Sheet);
         current->show();
@@ -37,7 +37,8 @@ void follow(FeedbackController& controller, const GlassServices& glass,
 }
 } // namespace
 
-void install(FeedbackController& controller, const GlassServices& glass, std::function<QWidget*()> window)
+void install(FeedbackController& controller, std::function<GlassServices()> glass,
+             std::function<QWidget*()> window)
 {
     static Observer* observer = nullptr;
     if (observer)

@@ -14,8 +14,9 @@ struct GlassServices;
 // however it goes away.
 namespace FeedbackSheetHost {
 
-// The sheet's glass follows glass.
-void install(FeedbackController& controller, const GlassServices& glass, std::function<QWidget*()> window);
+// The sheet's glass follows what glass() gives, asked when a sheet is made (so nothing of it is made before).
+void install(FeedbackController& controller, std::function<GlassServices()> glass,
+             std::function<QWidget*()> window);
 // The sheet shown now, or null.
 QWidget* currentSheet();
 

@@ -4,10 +4,14 @@
 // after each step what the views asked to repaint, as the event loop of the real program would; a frame's
 // cost is everything its 1/60 s needed (ticks and paints). Reports the median, 95th and 99th percentile
 // and the longest frame (goal: p95 at most 4 ms).
+#include "markets/MarketLogos.h"
+#include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CoinStripView.h"
 #include "markets/crypto/ui/CoinTickerView.h"
 #include "markets/data/CryptoPrice.h"
+#include "markets/stocks/StockLogoStore.h"
+#include "net/RemoteImageCache.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
@@ -26,6 +30,15 @@ using namespace lumrik;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// The pictures the views paint with: the bundled logos, an image cache and a relay store without a relay.
+struct BenchLogos {
+    explicit BenchLogos(const Clock& clock) : relay(QUrl(), QString(), clock) {}
+    CoinLogos bundled;
+    RemoteImageCache images;
+    StockLogoStore relay;
+    MarketLogos logos{bundled, images, relay};
+};
 
 // Thirty coins without bundled logos or image addresses: each draws its monogram.
 std::vector<CryptoPrice> thirtyCoins()
@@ -70,7 +83,8 @@ void BM_CoinStripPan(benchmark::State& state)
     ManualClock clock;
     ManualScheduler scheduler(clock);
     const std::vector<CryptoPrice> coins = thirtyCoins();
-    CoinStripView strip({clock, scheduler, nullptr, {}}, MarketStripActions{}, {});
+    BenchLogos logos(clock);
+    CoinStripView strip({clock, scheduler, logos.logos, nullptr, {}, {}}, MarketStripActions{}, {});
     strip.resize(508, 64);
     strip.setItems(coins, coins.front().coinId);
     strip.show();
@@ -99,7 +113,8 @@ void BM_CoinTickerRoll(benchmark::State& state)
     ManualClock clock;
     ManualScheduler scheduler(clock);
     const std::vector<CryptoPrice> coins = thirtyCoins();
-    CoinTickerView ticker(clock, scheduler);
+    BenchLogos logos(clock);
+    CoinTickerView ticker(clock, scheduler, logos.logos);
     ticker.resize(320, 32);
     ticker.setHousingWidth(180);
     ticker.setVisible(true);

@@ -25,6 +25,7 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "common/SystemActivity.h"
 #include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
@@ -88,9 +89,10 @@ void registerFeatures()
     FaceOnboardingSetup::install();
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
-    CryptoNotchContent::registerContent(&marketServices);
+    CryptoNotchContent::registerContent(&marketServices, &marketLogos,
+                                        [] { return SystemActivity::shared().isSuspended(); });
     StocksNotchContent::registerContent(&marketServices);
-    ConverterNotchContent::registerContent();
+    ConverterNotchContent::registerContent(&marketLogos);
     MusicNotchContent::registerContent();
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();

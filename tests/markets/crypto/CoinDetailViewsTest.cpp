@@ -13,6 +13,7 @@
 #include "settings/SettingsRouter.h"
 
 #include "markets/MarketsTestSupport.h"
+#include "support/TestMarketLogos.h"
 
 #include <gtest/gtest.h>
 
@@ -320,13 +321,14 @@ protected:
         model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), *store, focus,
                                                   std::nullopt, env);
     }
-    CryptoHeroBand::Services services() { return {clock, scheduler, false, true}; }
+    CryptoHeroBand::Services services() { return {clock, scheduler, logos, false, true}; }
     CoinAlertLinks coinAlerts() { return {settings, alerts, {}, {}}; }
 
     MusicPlayerManager music;
     StockQuoteStore stocks;
     MarketsSelection selection{stocks};
     WatchlistFocusRequest focus;
+    test::TestMarketLogos logos;
     std::unique_ptr<CryptoViewModel> model;
 };
 

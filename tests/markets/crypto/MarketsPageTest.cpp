@@ -14,6 +14,7 @@
 #include "markets/stocks/YahooFinance.h"
 #include "markets/stocks/ui/StockHeroBand.h"
 #include "support/HttpTestSupport.h"
+#include "support/TestMarketLogos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -113,13 +114,14 @@ protected:
     std::unique_ptr<StockDataRouter> router;
     ScriptedCoins coins;
     CustomCoinStore customCoins{*defaults};
+    test::TestMarketLogos logos;
     int changes = 0;
     int closes = 0;
 };
 
 TEST_F(MarketsTest, EmptyFieldOffersSixPopularCoinsUntilAllAreFollowed)
 {
-    AddMarketSheet sheet(searchEnvironment(), {});
+    AddMarketSheet sheet(searchEnvironment(), logos, {});
     EXPECT_EQ(shownIds(sheet.search()),
               QStringList({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL"),
                            QStringLiteral("XRP"), QStringLiteral("BNB"), QStringLiteral("DOGE")}));
@@ -137,7 +139,7 @@ TEST_F(MarketsTest, EmptyFieldOffersSixPopularCoinsUntilAllAreFollowed)
 
     // Nothing left to offer: no rows and no message (nothing is being searched).
     settings.trackedCryptoIds.set(MarketShelf::builtInCoinIds().values());
-    AddMarketSheet full(searchEnvironment(), {});
+    AddMarketSheet full(searchEnvironment(), logos, {});
     EXPECT_TRUE(full.search().shownHits().empty());
     EXPECT_EQ(full.search().message(), std::nullopt);
     EXPECT_TRUE(full.panel()->listTexts().isEmpty());
@@ -331,7 +333,7 @@ protected:
                                          peers.focus,
                                          customCoins,
                                          {settings, alerts, {}, {}},
-                                         {clock, scheduler, reduceMotion, true},
+                                         {clock, scheduler, logos, reduceMotion, true},
                                          scheduler,
                                          nullptr,
                                          {},

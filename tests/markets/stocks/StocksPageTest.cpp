@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
+#include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -325,7 +326,7 @@ protected:
     std::unique_ptr<StocksPageView> makePage(bool reduceMotion = true)
     {
         auto page = std::make_unique<StocksPageView>(
-            *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, reduceMotion, true});
+            *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, logos, reduceMotion, true});
         page->resize(540, 180);
         return page;
     }
@@ -337,6 +338,7 @@ protected:
     ChartSource source;
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<StockQuoteStore> stocks;
+    test::TestMarketLogos logos;
 };
 
 TEST_F(StocksPageTest, EmptyStateAndTheSheet)

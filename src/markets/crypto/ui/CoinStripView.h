@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markets/MarketLogos.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/JiggleMotion.h"
@@ -66,6 +67,7 @@ public:
     struct Environment {
         Clock& clock;
         Scheduler& scheduler; // the notch's frame scheduler
+        const MarketLogos& logos;
         StripInteractionSink* sink = nullptr;
         std::function<bool()> hapticsEnabled; // only read; haptics do nothing on Linux
         std::function<bool()> reduceMotion;   // unset: the desktop's setting

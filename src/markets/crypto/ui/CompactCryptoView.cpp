@@ -2,7 +2,6 @@
 
 #include "common/AppNotifications.h"
 #include "common/MarketDirection.h"
-#include "common/SystemActivity.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/StalePrices.h"
@@ -21,7 +20,7 @@ CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChang
                                      QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
       m_showsChange(showsChange),
-      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, this))
+      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, m_environment.logos, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -43,8 +42,7 @@ CompactCryptoView::~CompactCryptoView() = default;
 
 bool CompactCryptoView::sessionSuspended() const
 {
-    return m_environment.sessionSuspended ? m_environment.sessionSuspended()
-                                          : SystemActivity::shared().isSuspended();
+    return m_environment.sessionSuspended();
 }
 
 std::pair<double, double> CompactCryptoView::width(const std::vector<CryptoPrice>& items, bool showsChange,

@@ -20,6 +20,7 @@ namespace lumrik {
 class Clock;
 class CoinTickerView;
 class CryptoViewModel;
+struct MarketLogos;
 class SettingsManager;
 
 // The market items of the closed wings: one item of the closed-notch list at a time, rolled on to the
@@ -33,8 +34,9 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;                   // the notch's frame scheduler: longer waits pass through it
+        const MarketLogos& logos;               // the ticker's coin pictures
         NotificationCenter* center = nullptr;   // "SystemActivityChanged" (nothing: the default centre)
-        std::function<bool()> sessionSuspended; // nothing: the shared system activity
+        std::function<bool()> sessionSuspended; // whether nobody looks at the screen
     };
 
     CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,

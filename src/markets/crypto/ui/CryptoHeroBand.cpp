@@ -110,7 +110,7 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
                                QWidget* parent)
     : QWidget(parent), m_crypto(std::move(crypto)), m_viewModel(viewModel), m_scrub(scrub),
       m_services(services), m_onStep(std::move(onStep)), m_column(new HoverArea(this)),
-      m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, this)),
+      m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, services.logos, this)),
       m_price(new CryptoHeroPrice(scrub, this)),
       m_chart(
           new CryptoHeroChart(scrub, services.clock, services.scheduler, services.reduceMotion, m_column)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/DetailMotion.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/data/CryptoPrice.h"
@@ -74,6 +75,7 @@ public:
     struct Services {
         Clock& clock;
         Scheduler& scheduler; // the notch's frame scheduler
+        const MarketLogos& logos;
         bool reduceMotion = false;
         bool colorsPriceChanges = true;
     };

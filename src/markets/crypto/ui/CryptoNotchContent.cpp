@@ -57,14 +57,14 @@ QWidget* makeDetail(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     if (const auto price = shownPrice(CryptoViewModel::of(stack.viewModel()))) {
-        const CryptoHeroBand::Services band{services.clock, services.scheduler, stack.reduceMotion(),
-                                            services.settings.cryptoShowChange()};
-        return new CryptoDetailView(*price, CryptoViewModel::of(stack.viewModel()), band,
-                                    coinAlerts(markets, services.settings), hoveringList(stack),
-                                    CryptoWatchlistHost::Environment{services.settings, services.clock,
-                                                                     services.scheduler, markets.focus,
-                                                                     markets.customCoins, markets.coinSearch,
-                                                                     stack.stripInteractionSink()});
+        const CryptoHeroBand::Services band{services.clock, services.scheduler, markets.logos,
+                                            stack.reduceMotion(), services.settings.cryptoShowChange()};
+        return new CryptoDetailView(
+            *price, CryptoViewModel::of(stack.viewModel()), band, coinAlerts(markets, services.settings),
+            hoveringList(stack),
+            CryptoWatchlistHost::Environment{services.settings, services.clock, services.scheduler,
+                                             markets.logos, markets.focus, markets.customCoins,
+                                             markets.coinSearch, stack.stripInteractionSink()});
     }
     return makeEmptyList(stack, markets);
 }
@@ -73,29 +73,30 @@ QWidget* makeMarkets(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
-    return new MarketsPageView(MarketsPageView::Environment{
-        CryptoViewModel::of(stack.viewModel()),
-        stocks ? *stocks : markets.stocks,
-        services.settings,
-        markets.selection,
-        markets.focus,
-        markets.customCoins,
-        coinAlerts(markets, services.settings),
-        {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()},
-        services.scheduler,
-        stack.stripInteractionSink(),
-        hoveringList(stack),
-        {},
-        {},
-        markets.coinSearch});
+    return new MarketsPageView(
+        MarketsPageView::Environment{CryptoViewModel::of(stack.viewModel()),
+                                     stocks ? *stocks : markets.stocks,
+                                     services.settings,
+                                     markets.selection,
+                                     markets.focus,
+                                     markets.customCoins,
+                                     coinAlerts(markets, services.settings),
+                                     {services.clock, services.scheduler, markets.logos, stack.reduceMotion(),
+                                      services.settings.cryptoShowChange()},
+                                     services.scheduler,
+                                     stack.stripInteractionSink(),
+                                     hoveringList(stack),
+                                     {},
+                                     {},
+                                     markets.coinSearch});
 }
 
-QWidget* makeLabel(NotchPageStack& stack)
+QWidget* makeLabel(NotchPageStack& stack, const MarketLogos& logos, std::function<bool()> sessionSuspended)
 {
     const auto& services = stack.services();
-    auto* crypto =
-        new CompactCryptoView(CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
-                              {services.settings, services.clock, services.scheduler, nullptr, {}});
+    auto* crypto = new CompactCryptoView(
+        CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
+        {services.settings, services.clock, services.scheduler, logos, nullptr, std::move(sessionSuspended)});
     crypto->setHousingWidth(stack.housingWidth());
     crypto->setWingFit(stack.closedWingFit());
     crypto->setClosedLayout(stack.closedLayout());
@@ -163,7 +164,8 @@ QString chartTaskID(const QString& coinId, TimeRange range, const QString& curre
     return coinId + QLatin1Char('-') + TimeRanges::rawValue(range) + QLatin1Char('-') + currencyCode;
 }
 
-void registerContent(MarketServicesSource markets)
+void registerContent(MarketServicesSource markets, MarketLogosSource logos,
+                     std::function<bool()> sessionSuspended)
 {
     NotchContentRegistry::addPage(OpenPageKind::CryptoDetail,
                                   {[markets](NotchPageStack& stack) { return makeDetail(stack, markets()); },
@@ -176,7 +178,11 @@ void registerContent(MarketServicesSource markets)
                                   }});
     NotchContentRegistry::addPage(
         OpenPageKind::Markets, {[markets](NotchPageStack& stack) { return makeMarkets(stack, markets()); }});
-    NotchContentRegistry::addLabel(ClosedLabelContent::Crypto, {&makeLabel, &updateLabel});
+    NotchContentRegistry::addLabel(ClosedLabelContent::Crypto,
+                                   {[logos, sessionSuspended](NotchPageStack& stack) {
+                                        return makeLabel(stack, logos(), sessionSuspended);
+                                    },
+                                    &updateLabel});
     NotchContentRegistry::addFollower(QStringLiteral("markets"), &MarketsNotchFollower::make);
     NotchContentRegistry::addSubject(
         NotchMode::Crypto, [](const NotchPageStack& stack) -> std::optional<QString> {

@@ -11,8 +11,11 @@ namespace lumrik {
 // the closed coin label, the coin the crypto page is about, and the detail's chart load while it shows.
 namespace CryptoNotchContent {
 
-// Registers them with NotchContentRegistry, over the market services.
-void registerContent(MarketServicesSource markets);
+// Registers them with NotchContentRegistry, over the market services; the closed label takes only the
+// coin pictures and whether the session is suspended (nobody looks at the screen), so that showing it
+// starts none of the services.
+void registerContent(MarketServicesSource markets, MarketLogosSource logos,
+                     std::function<bool()> sessionSuspended);
 
 // The identity of the coin detail's chart load: coin, range and currency joined with hyphens
 // ("BTC-1W-EUR"); a change restarts the load.

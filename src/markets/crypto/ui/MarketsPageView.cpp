@@ -59,7 +59,7 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     };
     SettingsManager& settings = m_env.settings;
     m_strip = new CoinStripView(
-        {m_env.band.clock, m_env.band.scheduler, m_env.sink,
+        {m_env.band.clock, m_env.band.scheduler, m_env.band.logos, m_env.sink,
          [&settings] { return settings.hapticsEnabled(); },
          [reduce = m_env.band.reduceMotion] { return reduce; }},
         std::move(deferred), [this] { setAddPresented(true); }, this);
@@ -275,7 +275,7 @@ void MarketsPageView::setAddPresented(bool presented)
         search.focus = &m_env.focus;
         search.customCoins = &m_env.customCoins;
         m_sheet = new AddMarketSheet(
-            std::move(search), [this] { setAddPresented(false); }, this);
+            std::move(search), m_env.band.logos, [this] { setAddPresented(false); }, this);
         m_sheet->setGeometry(sheetRect().toRect());
         m_sheet->show();
         m_sheet->raise();

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/WatchlistCoinRow.h"
 
 #include "common/Palette.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 #include "markets/data/AssetID.h"
 #include "markets/data/CoinCatalog.h"
@@ -32,8 +33,8 @@ QString elided(const QFont& font, const QString& text, double width)
 
 } // namespace
 
-WatchlistCoinRow::WatchlistCoinRow(StateOf state, QObject* parent)
-    : QStyledItemDelegate(parent), m_state(std::move(state))
+WatchlistCoinRow::WatchlistCoinRow(StateOf state, const MarketLogos& logos, QObject* parent)
+    : QStyledItemDelegate(parent), m_state(std::move(state)), m_logos(logos)
 {}
 
 QRectF WatchlistCoinRow::placed(const QRectF& row, const QRectF& leadingRect, Qt::LayoutDirection direction)
@@ -132,8 +133,8 @@ void WatchlistCoinRow::paintRow(QPainter& painter, const QRectF& rect, const Sta
 
     const QString rowSymbol = symbol(state.id, state.price);
     const QRectF logoRect(rect.left() + kInset, rect.center().y() - kLogoSize / 2, kLogoSize, kLogoSize);
-    WatchlistCoinLogo{state.id, state.logo, rowSymbol, kLogoSize}.paint(painter,
-                                                                        placed(rect, logoRect, direction));
+    WatchlistCoinLogo{state.id, state.logo, rowSymbol, kLogoSize}.paint(
+        painter, placed(rect, logoRect, direction), m_logos);
 
     const QRectF button = removeButtonRect(rect, Qt::LeftToRight);
     double textEnd = button.left() - kSpacing;

@@ -17,6 +17,8 @@ namespace lumrik {
 // price store has them, and a remove button that shows and takes clicks only while the pointer is over the
 // row and the row is not being dragged. The row draws and reports the remove click; the list that owns it
 // decides selection, lifting and dividers.
+struct MarketLogos;
+
 class WatchlistCoinRow : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -44,7 +46,8 @@ public:
     // The state of the row at an index, given the style's hover flag.
     using StateOf = std::function<State(const QModelIndex& index, bool isHovered)>;
 
-    explicit WatchlistCoinRow(StateOf state, QObject* parent = nullptr);
+    // logos: what the coin pictures are painted with.
+    WatchlistCoinRow(StateOf state, const MarketLogos& logos, QObject* parent = nullptr);
 
     // A rectangle laid out from the leading edge of row, placed for the layout direction.
     static QRectF placed(const QRectF& row, const QRectF& leadingRect, Qt::LayoutDirection direction);
@@ -97,6 +100,7 @@ Q_SIGNALS:
 
 private:
     StateOf m_state;
+    const MarketLogos& m_logos;
 };
 
 } // namespace lumrik

@@ -176,13 +176,14 @@ QAccessibleInterface* reorderListAccessible(const QString& className, QObject* o
 
 } // namespace
 
-WatchlistReorderList::WatchlistReorderList(Clock& clock, Scheduler& frames, QWidget* parent)
+WatchlistReorderList::WatchlistReorderList(Clock& clock, Scheduler& frames, const MarketLogos& logos,
+                                           QWidget* parent)
     : QListWidget(parent), m_rows(new WatchlistCoinRow(
                                // A click lands where the pointer is: the delegate may know of it first.
                                [this](const QModelIndex& index, bool isHovered) {
                                    return rowState(index.row(), isHovered || idAt(index.row()) == m_hovered);
                                },
-                               this)),
+                               logos, this)),
       m_motion(std::make_unique<WatchlistRowMotion>(clock, frames, [this] { refresh(); }))
 {
     // Before anything asks for the list's accessible interface.

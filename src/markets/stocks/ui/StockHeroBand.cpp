@@ -52,7 +52,7 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
     m_selectorFade->setOpacity(0);
     m_selector->setGraphicsEffect(m_selectorFade);
     m_selector->hide();
-    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+    connect(&services.logos.relay, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_loading->hide();
     m_offline->hide();
     m_statusTimer.setInterval(kStatusRedrawMilliseconds);
@@ -255,7 +255,7 @@ void StockHeroBand::paintEvent(QPaintEvent*)
     const double centre = column.left() - HeroBandRules::kSpacing - side / 2;
     StockLogoAvatar::paintStock(painter,
                                 QRectF(centre - kAvatarSize / 2, column.top() + 3, kAvatarSize, kAvatarSize),
-                                m_quote.symbol, true);
+                                m_quote.symbol, true, m_services.logos.relay);
 }
 
 void StockHeroBand::setColumnHover(bool hovering)

@@ -15,9 +15,11 @@ QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
 {
     const auto& services = stack.services();
     StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
-    return new StocksPageView(
-        stocks ? *stocks : markets().stocks, services.settings, CryptoViewModel::of(stack.viewModel()),
-        {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
+    const MarketServices& shared = markets();
+    return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings,
+                              CryptoViewModel::of(stack.viewModel()),
+                              {services.clock, services.scheduler, shared.logos, stack.reduceMotion(),
+                               services.settings.cryptoShowChange()});
 }
 
 } // namespace

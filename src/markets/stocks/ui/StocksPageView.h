@@ -67,6 +67,7 @@ private:
     StockQuoteStore& m_store;
     SettingsManager& m_settings;
     Scheduler& m_scheduler;
+    const MarketLogos& m_logos;
     MarketStripActions m_actions;
     StockStoreLink m_link;
     ChartScrubState m_scrub;

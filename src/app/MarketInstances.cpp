@@ -264,6 +264,13 @@ const MarketLogos& marketLogos()
     return *logos;
 }
 
+const CoinLabelServices& coinLabelServices()
+{
+    static const CoinLabelServices* label = new CoinLabelServices{
+        marketLogos(), CustomCoinStore::shared(), [] { return SystemActivity::shared().isSuspended(); }};
+    return *label;
+}
+
 const MarketServices& marketServices()
 {
     static const MarketServices* services = new MarketServices{

@@ -16,4 +16,7 @@ const MarketServices& marketServices();
 // made on the first call.
 const MarketLogos& marketLogos();
 
+// What the closed coin label reads over the program's shared instances, made on the first call.
+const CoinLabelServices& coinLabelServices();
+
 } // namespace lumrik

@@ -63,4 +63,13 @@ using MarketServicesSource = std::function<const MarketServices&()>;
 // The coin and stock pictures alone, made on their first use (for views that need none of the services).
 using MarketLogosSource = std::function<const MarketLogos&()>;
 
+// What the closed coin label reads, made apart from the market services so that showing the label starts
+// none of them.
+struct CoinLabelServices {
+    const MarketLogos& logos;
+    const CustomCoinStore& customCoins;
+    std::function<bool()> sessionSuspended; // whether nobody looks at the screen
+};
+using CoinLabelServicesSource = std::function<const CoinLabelServices&()>;
+
 } // namespace lumrik

@@ -25,7 +25,6 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
-#include "common/SystemActivity.h"
 #include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
@@ -34,6 +33,7 @@
 #include "markets/converter/ui/ConverterSettingsPage.h"
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
+#include "markets/data/CustomCoinStore.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
@@ -89,8 +89,7 @@ void registerFeatures()
     FaceOnboardingSetup::install();
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
-    CryptoNotchContent::registerContent(&marketServices, &marketLogos,
-                                        [] { return SystemActivity::shared().isSuspended(); });
+    CryptoNotchContent::registerContent(&marketServices, &coinLabelServices);
     StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent(&marketLogos);
     MusicNotchContent::registerContent();
@@ -122,7 +121,7 @@ void registerFeatures()
             parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
     });
     SettingsPages::add(SettingsSection::Converter, [](QWidget* parent) {
-        return ConverterSettingsPage::make(parent, SettingsManager::shared());
+        return ConverterSettingsPage::make(parent, SettingsManager::shared(), CustomCoinStore::shared());
     });
     SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
         return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),

@@ -14,6 +14,7 @@
 #include "notch/ui/RearrangeDoneButton.h"
 
 #include "markets/MarketsTestSupport.h"
+#include "markets/stocks/StockCatalog.h"
 #include "notch/NotchTestSupport.h"
 #include "support/TestMarketLogos.h"
 
@@ -44,9 +45,9 @@ protected:
     std::unique_ptr<CompactCryptoView> makeCompact()
     {
         auto view = std::make_unique<CompactCryptoView>(
-            *model, false, CompactCryptoView::Environment{settings, clock, scheduler, logos, &center, [this] {
-                                                              return sessionSuspended;
-                                                          }});
+            *model, false,
+            CompactCryptoView::Environment{settings, clock, scheduler, logos, peers.customCoins, &center,
+                                           [this] { return sessionSuspended; }});
         view->resize(400, 32);
         view->setHousingWidth(180);
         view->show();
@@ -54,6 +55,7 @@ protected:
     }
 
     test::TestMarketLogos logos;
+    StockCatalog stockCatalog{*defaults};
     std::unique_ptr<CryptoViewModel> model;
     bool sessionSuspended = false;
 };
@@ -197,7 +199,7 @@ TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
     MarketStripActions actions{[&](const CryptoPrice& coin) { selected.push_back(coin.coinId); },
                                [&](const QStringList& order) { saved.push_back(order); },
                                [&](const QString& id) { removed.push_back(id); }};
-    CoinStripView strip({clock, scheduler, logos, nullptr, {}, {}}, actions, {});
+    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, actions, {});
     strip.resize(440, 48);
     strip.show();
     const std::vector<CryptoPrice> coins{test::makePrice(QStringLiteral("A"), 1),
@@ -254,8 +256,9 @@ TEST_F(CoinViewsTest, StripRearrangeLook)
     bool reduce = false;
     QWidget page;
     page.resize(440, 140);
-    auto* strip = new CoinStripView({clock, scheduler, logos, nullptr, {}, [&reduce] { return reduce; }},
-                                    actions, {}, &page);
+    auto* strip = new CoinStripView(
+        {clock, scheduler, logos, peers.customCoins, nullptr, {}, [&reduce] { return reduce; }}, actions, {},
+        &page);
     strip->setGeometry(0, 50, 440, 48);
     page.show();
     strip->setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
@@ -336,8 +339,9 @@ TEST_F(CoinViewsTest, StripNeighboursSlideAsideWhileACoinIsDragged)
         SCOPED_TRACE(reduce ? "reduced motion" : "spring");
         QWidget page;
         page.resize(440, 140);
-        auto* strip = new CoinStripView({clock, scheduler, logos, nullptr, {}, [reduce] { return reduce; }},
-                                        MarketStripActions{}, {}, &page);
+        auto* strip = new CoinStripView(
+            {clock, scheduler, logos, peers.customCoins, nullptr, {}, [reduce] { return reduce; }},
+            MarketStripActions{}, {}, &page);
         strip->setGeometry(0, 50, 440, 48);
         page.show();
         strip->setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
@@ -419,7 +423,8 @@ TEST_F(CoinViewsTest, DetailPageSheetTakesTheKeyboardOnlyWhenOpenedAndHandsItBac
     QWidget window;
     window.installEventFilter(&requests);
     window.resize(640, 240);
-    auto* page = new CryptoDetailView(store->cryptos()[0], *model, {clock, scheduler, logos, false, true},
+    auto* page = new CryptoDetailView(store->cryptos()[0], *model,
+                                      {clock, scheduler, logos, peers.customCoins, stockCatalog, false, true},
                                       {settings, alerts, {}, {}}, {},
                                       CryptoWatchlistHost::Environment{settings, clock, scheduler, logos,
                                                                        focus, peers.customCoins, noCoins()},

@@ -9,6 +9,7 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CoinCatalog.h"
 #include "markets/data/CustomCoinStore.h"
+#include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockDataRouter.h"
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
@@ -115,6 +116,7 @@ protected:
     ScriptedCoins coins;
     CustomCoinStore customCoins{*defaults};
     test::TestMarketLogos logos;
+    StockCatalog stockCatalog{*defaults};
     int changes = 0;
     int closes = 0;
 };
@@ -326,20 +328,21 @@ class MarketsPageTest : public MarketsTest {
 protected:
     std::unique_ptr<MarketsPageView> makePage(bool reduceMotion = true)
     {
-        MarketsPageView::Environment env{*model,
-                                         *stocks,
-                                         settings,
-                                         *selection,
-                                         peers.focus,
-                                         customCoins,
-                                         {settings, alerts, {}, {}},
-                                         {clock, scheduler, logos, reduceMotion, true},
-                                         scheduler,
-                                         nullptr,
-                                         {},
-                                         {},
-                                         {},
-                                         {}};
+        MarketsPageView::Environment env{
+            *model,
+            *stocks,
+            settings,
+            *selection,
+            peers.focus,
+            customCoins,
+            {settings, alerts, {}, {}},
+            {clock, scheduler, logos, customCoins, stockCatalog, reduceMotion, true},
+            scheduler,
+            nullptr,
+            {},
+            {},
+            {},
+            {}};
         env.prefetch = [this](const std::vector<CryptoPrice>& coinItems, const QStringList& symbols,
                               const ChartTaskHandle&) {
             QStringList touched;

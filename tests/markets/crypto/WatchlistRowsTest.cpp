@@ -56,8 +56,15 @@ CryptoPrice priced(const QString& id, const QString& symbol, double change)
 
 TEST(WatchlistCoinRowTexts, NameSymbolAndChange)
 {
-    EXPECT_EQ(WatchlistCoinRow::name(QStringLiteral("BTC")), QStringLiteral("Bitcoin"));
-    EXPECT_EQ(WatchlistCoinRow::name(QStringLiteral("dex:base:0xabc")), QStringLiteral("dex:base:0xabc"));
+    test::TempDefaults defaults;
+    CustomCoinStore customCoins(*defaults);
+    customCoins.add({QStringLiteral("dex:base:0xdef"), QStringLiteral("Tokie"), QStringLiteral("TOK")});
+    test::TestMarketLogos logos;
+    const WatchlistCoinRow row([](const QModelIndex&, bool) { return WatchlistCoinRow::State{}; }, logos,
+                               customCoins);
+    EXPECT_EQ(row.name(QStringLiteral("BTC")), QStringLiteral("Bitcoin"));
+    EXPECT_EQ(row.name(QStringLiteral("dex:base:0xabc")), QStringLiteral("dex:base:0xabc"));
+    EXPECT_EQ(row.name(QStringLiteral("dex:base:0xdef")), QStringLiteral("Tokie"));
     struct Case {
         const char* id;
         std::optional<CryptoPrice> price;
@@ -68,11 +75,11 @@ TEST(WatchlistCoinRowTexts, NameSymbolAndChange)
         {"ETH", std::nullopt, "ETH"},                                            // the catalogue's
         {"ZZTOP", std::nullopt, "ZZTOP"},                                        // a listed asset's ticker
         {"dex:base:0xabc", std::nullopt, "DEX:"},                                // a token: 4 characters
+        {"dex:base:0xdef", std::nullopt, "TOK"},                                 // a custom coin's
         {"not an id", std::nullopt, "NOT "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WatchlistCoinRow::symbol(QString::fromLatin1(c.id), c.price), QString::fromUtf8(c.symbol))
-            << c.id;
+        EXPECT_EQ(row.symbol(QString::fromLatin1(c.id), c.price), QString::fromUtf8(c.symbol)) << c.id;
 
     const QLocale c = QLocale::c();
     EXPECT_EQ(WatchlistCoinRow::changeText(1.234, c), QStringLiteral("+1.23%"));
@@ -116,7 +123,9 @@ TEST(WatchlistCoinRowLook, RemoveButtonBackgroundAndDivider)
 
     // The button is drawn only while hovered; with no price there is no price column.
     test::TestMarketLogos logos;
-    WatchlistCoinRow delegate([](const QModelIndex&, bool) { return State{}; }, logos);
+    test::TempDefaults defaults;
+    CustomCoinStore customCoins(*defaults);
+    WatchlistCoinRow delegate([](const QModelIndex&, bool) { return State{}; }, logos, customCoins);
     const auto render = [&](State state) {
         QImage image(400, 52, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);

@@ -10,6 +10,7 @@
 #include "markets/crypto/ui/TimeRangeSelector.h"
 #include "markets/stocks/AddStockSearch.h"
 #include "markets/stocks/StockBand.h"
+#include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockDataSource.h"
 #include "markets/stocks/StockFormatting.h"
 #include "markets/stocks/StockQuoteStore.h"
@@ -325,8 +326,10 @@ protected:
     }
     std::unique_ptr<StocksPageView> makePage(bool reduceMotion = true)
     {
-        auto page = std::make_unique<StocksPageView>(
-            *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, logos, reduceMotion, true});
+        auto page = std::make_unique<StocksPageView>(*stocks, settings, *model,
+                                                     CryptoHeroBand::Services{clock, scheduler, logos,
+                                                                              peers.customCoins, stockCatalog,
+                                                                              reduceMotion, true});
         page->resize(540, 180);
         return page;
     }
@@ -339,6 +342,7 @@ protected:
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<StockQuoteStore> stocks;
     test::TestMarketLogos logos;
+    StockCatalog stockCatalog{*defaults};
 };
 
 TEST_F(StocksPageTest, EmptyStateAndTheSheet)

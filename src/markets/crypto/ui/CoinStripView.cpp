@@ -139,8 +139,10 @@ public:
     {
         setFixedSize(44, 44);
         setCursor(Qt::PointingHandCursor);
-        const auto info = coinInfo(m_coin.coinId);
-        setAccessibleName(CompactCryptoView::accessibilitySummary(m_coin, QDateTime::currentDateTimeUtc()));
+        const CustomCoinStore& customCoins = m_strip.m_environment.customCoins;
+        const auto info = coinInfo(m_coin.coinId, customCoins);
+        setAccessibleName(
+            CompactCryptoView::accessibilitySummary(m_coin, QDateTime::currentDateTimeUtc(), customCoins));
         setToolTip(info ? info->name : m_coin.symbol);
         connect(&m_strip.m_environment.logos.relay, &StockLogoStore::loaded, this,
                 qOverload<>(&QWidget::update));

@@ -21,6 +21,7 @@ namespace lumrik {
 
 class Clock;
 class CoinStripCell;
+class CustomCoinStore;
 class Fader;
 class RearrangeEditEvents;
 class StripInteractionSink;
@@ -68,6 +69,7 @@ public:
         Clock& clock;
         Scheduler& scheduler; // the notch's frame scheduler
         const MarketLogos& logos;
+        const CustomCoinStore& customCoins; // the names of the coins not built in
         StripInteractionSink* sink = nullptr;
         std::function<bool()> hapticsEnabled; // only read; haptics do nothing on Linux
         std::function<bool()> reduceMotion;   // unset: the desktop's setting

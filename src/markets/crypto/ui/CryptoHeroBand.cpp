@@ -187,7 +187,7 @@ void CryptoHeroBand::refresh()
     price.isStale = m_crypto.isStale;
     m_price->setInputs(std::move(price));
     // The price column is one heading for assistive technologies: the coin, its price and its change.
-    const std::optional<CoinInfo> info = coinInfo(m_crypto.coinId);
+    const std::optional<CoinInfo> info = coinInfo(m_crypto.coinId, m_services.customCoins);
     m_price->setAccessibleName(
         QStringList{info ? info->name : m_crypto.symbol, priceText, accessibilityPercentChange(m_change, 2)}
             .join(QStringLiteral(", ")));

@@ -24,9 +24,11 @@ class CryptoDayFigures;
 class CryptoHeroChart;
 class CryptoHeroPrice;
 class CryptoViewModel;
+class CustomCoinStore;
 class PriceAlertBellButton;
 class PriceAlertStore;
 class StalePriceAgeView;
+class StockCatalog;
 class TimeRangeSelector;
 
 // A small spinning ring for a chart that is loading; it turns only while visible.
@@ -76,6 +78,8 @@ public:
         Clock& clock;
         Scheduler& scheduler; // the notch's frame scheduler
         const MarketLogos& logos;
+        const CustomCoinStore& customCoins; // the names of the coins not built in
+        const StockCatalog& stockCatalog;   // the names of the stocks
         bool reduceMotion = false;
         bool colorsPriceChanges = true;
     };

@@ -44,6 +44,7 @@ CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment
         {m_environment.clock,
          m_environment.scheduler,
          m_environment.logos,
+         m_environment.customCoins,
          m_environment.sink,
          [&settings] { return settings.hapticsEnabled(); },
          {}},

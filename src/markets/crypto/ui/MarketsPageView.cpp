@@ -59,7 +59,7 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     };
     SettingsManager& settings = m_env.settings;
     m_strip = new CoinStripView(
-        {m_env.band.clock, m_env.band.scheduler, m_env.band.logos, m_env.sink,
+        {m_env.band.clock, m_env.band.scheduler, m_env.band.logos, m_env.customCoins, m_env.sink,
          [&settings] { return settings.hapticsEnabled(); },
          [reduce = m_env.band.reduceMotion] { return reduce; }},
         std::move(deferred), [this] { setAddPresented(true); }, this);

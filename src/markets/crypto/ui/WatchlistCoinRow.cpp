@@ -33,8 +33,9 @@ QString elided(const QFont& font, const QString& text, double width)
 
 } // namespace
 
-WatchlistCoinRow::WatchlistCoinRow(StateOf state, const MarketLogos& logos, QObject* parent)
-    : QStyledItemDelegate(parent), m_state(std::move(state)), m_logos(logos)
+WatchlistCoinRow::WatchlistCoinRow(StateOf state, const MarketLogos& logos,
+                                   const CustomCoinStore& customCoins, QObject* parent)
+    : QStyledItemDelegate(parent), m_state(std::move(state)), m_logos(logos), m_customCoins(customCoins)
 {}
 
 QRectF WatchlistCoinRow::placed(const QRectF& row, const QRectF& leadingRect, Qt::LayoutDirection direction)
@@ -46,17 +47,17 @@ QRectF WatchlistCoinRow::placed(const QRectF& row, const QRectF& leadingRect, Qt
     return mirrored;
 }
 
-QString WatchlistCoinRow::name(const QString& id)
+QString WatchlistCoinRow::name(const QString& id) const
 {
-    const auto info = coinInfo(id);
+    const auto info = coinInfo(id, m_customCoins);
     return info ? info->name : id;
 }
 
-QString WatchlistCoinRow::symbol(const QString& id, const std::optional<CryptoPrice>& price)
+QString WatchlistCoinRow::symbol(const QString& id, const std::optional<CryptoPrice>& price) const
 {
     if (price)
         return price->symbol;
-    if (const auto info = coinInfo(id))
+    if (const auto info = coinInfo(id, m_customCoins))
         return info->symbol;
     const auto asset = AssetID::parse(id);
     if (asset && asset->isListed())
@@ -92,7 +93,7 @@ double WatchlistCoinRow::backgroundOpacity(const State& state)
     return rest + (0.14 - rest) * liftAmount(state);
 }
 
-QString WatchlistCoinRow::removeHelp(const QString& id)
+QString WatchlistCoinRow::removeHelp(const QString& id) const
 {
     return tr("Remove %1").arg(name(id));
 }

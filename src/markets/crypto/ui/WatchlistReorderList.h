@@ -15,6 +15,7 @@ class QMenu;
 namespace lumrik {
 
 class Clock;
+class CustomCoinStore;
 struct MarketLogos;
 class Scheduler;
 class WatchlistRowMotion;
@@ -33,7 +34,7 @@ public:
 
     // Its rows move on the clock and frames given, reduced as the desktop asks, until setMotion().
     WatchlistReorderList(Clock& clock, Scheduler& frames, const MarketLogos& logos,
-                         QWidget* parent = nullptr);
+                         const CustomCoinStore& customCoins, QWidget* parent = nullptr);
     ~WatchlistReorderList() override;
 
     // Where the rows' motion takes its time and frames, and whether motion is reduced (asked whenever

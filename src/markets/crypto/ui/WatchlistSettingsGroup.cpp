@@ -42,7 +42,8 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Watchl
                                                WatchlistSearchModel::Search search, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins), m_logos(logos),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_count(plainText({}, this)), m_list(new WatchlistReorderList(clock, scheduler, logos, this)),
+      m_count(plainText({}, this)),
+      m_list(new WatchlistReorderList(clock, scheduler, logos, customCoins, this)),
       m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
       m_field(new SettingsTextField(tr("Add coin"), tr("Add coin by name or symbol"), false, false, {}, {},
                                     this)),

@@ -1,6 +1,7 @@
 #include "markets/stocks/ui/StocksNotchContent.h"
 
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StocksPageView.h"
 #include "notch/ui/NotchContentRegistry.h"
@@ -18,8 +19,7 @@ QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
     const MarketServices& shared = markets();
     return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings,
                               CryptoViewModel::of(stack.viewModel()),
-                              {services.clock, services.scheduler, shared.logos, stack.reduceMotion(),
-                               services.settings.cryptoShowChange()});
+                              CryptoNotchContent::heroBandServices(stack, shared));
 }
 
 } // namespace

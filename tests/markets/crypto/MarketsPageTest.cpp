@@ -117,6 +117,7 @@ protected:
     CustomCoinStore customCoins{*defaults};
     test::TestMarketLogos logos;
     StockCatalog stockCatalog{*defaults};
+    PriceAlertStore stockAlerts{*defaults, QStringLiteral("stockAlerts")};
     int changes = 0;
     int closes = 0;
 };
@@ -336,6 +337,7 @@ protected:
             peers.focus,
             customCoins,
             {settings, alerts, {}, {}},
+            stockAlerts,
             {clock, scheduler, logos, customCoins, stockCatalog, reduceMotion, true},
             scheduler,
             nullptr,

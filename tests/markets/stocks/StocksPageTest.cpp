@@ -1,5 +1,7 @@
 #include "markets/MarketsTestSupport.h"
 #include "markets/StockSearchSource.h"
+#include "markets/alerts/PriceAlertDraft.h"
+#include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/HeroBandRules.h"
@@ -326,7 +328,7 @@ protected:
     }
     std::unique_ptr<StocksPageView> makePage(bool reduceMotion = true)
     {
-        auto page = std::make_unique<StocksPageView>(*stocks, settings, *model,
+        auto page = std::make_unique<StocksPageView>(*stocks, settings, stockAlerts, *model,
                                                      CryptoHeroBand::Services{clock, scheduler, logos,
                                                                               peers.customCoins, stockCatalog,
                                                                               reduceMotion, true});
@@ -343,6 +345,7 @@ protected:
     std::unique_ptr<StockQuoteStore> stocks;
     test::TestMarketLogos logos;
     StockCatalog stockCatalog{*defaults};
+    PriceAlertStore stockAlerts{*defaults, QStringLiteral("stockAlerts")};
 };
 
 TEST_F(StocksPageTest, EmptyStateAndTheSheet)
@@ -381,6 +384,14 @@ TEST_F(StocksPageTest, TheBellSitsUnderTheStepButtonsFromTheStart)
     EXPECT_NEAR(bell->geometry().center().x(), steps.center().x(), 1.5);
     EXPECT_GT(bell->y(), steps.bottom());
     EXPECT_GT(bell->x(), band.x() + band.chartColumnRect().right()) << "right of the chart column";
+
+    // The bell reads the stock alerts the page was given.
+    EXPECT_EQ(bell->symbolName(), QStringLiteral("bell"));
+    stockAlerts.setAlerts({PriceAlertDraft::makeAlert(
+        QStringLiteral("stock:AAPL"), QStringLiteral("AAPL"), 300, QStringLiteral("USD"),
+        PriceAlert::Direction::above, RepeatChoice::once(), 0)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bell->symbolName(), QStringLiteral("bell.badge.fill"));
 }
 
 TEST_F(StocksPageTest, BandFetchesTheChosenRangeOnceTheNotchWasOpenLongEnough)

@@ -78,6 +78,7 @@ QWidget* makeMarkets(NotchPageStack& stack, const MarketServices& markets)
                                                             markets.focus,
                                                             markets.customCoins,
                                                             coinAlerts(markets, services.settings),
+                                                            markets.stockAlerts,
                                                             heroBandServices(stack, markets),
                                                             services.scheduler,
                                                             stack.stripInteractionSink(),

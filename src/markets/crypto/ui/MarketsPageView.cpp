@@ -30,7 +30,7 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     : QWidget(parent), m_env(std::move(environment)), m_link(this, m_env.stocks),
       m_stockBand(new StockHeroBand(m_env.stocks, m_env.viewModel, m_scrub, m_env.band, this)),
       m_stockBell(new PriceAlertBellButton(
-          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+          m_env.stockAlerts, QString(), [this] { openAlertComposer(); }, this)),
       m_sheetPresentation(m_env.band.clock, m_env.band.scheduler,
                           [this](double presence) { setSheetPresence(presence); }),
       m_composerPresentation(m_env.band.clock, m_env.band.scheduler,
@@ -382,7 +382,7 @@ void MarketsPageView::openAlertComposer()
     SettingsManager& settings = m_env.settings;
     if (showsStockBand()) {
         const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
-        PriceAlertComposer::Services services{PriceAlertStore::stocks(), settings, m_env.band.clock, {}};
+        PriceAlertComposer::Services services{m_env.stockAlerts, settings, m_env.band.clock, {}};
         presentComposer(new PriceAlertComposer(
                             StockQuoteStore::alertPrice(quote), quote.currency, services,
                             [this] { dismissComposer(m_stockBand); }, this),

@@ -17,7 +17,7 @@ QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
     const auto& services = stack.services();
     StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
     const MarketServices& shared = markets();
-    return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings,
+    return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings, shared.stockAlerts,
                               CryptoViewModel::of(stack.viewModel()),
                               CryptoNotchContent::heroBandServices(stack, shared));
 }

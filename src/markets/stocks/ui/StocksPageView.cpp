@@ -33,13 +33,14 @@ QColor white(double opacity)
 }
 } // namespace
 
-StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
-                               CryptoHeroBand::Services services, QWidget* parent)
-    : QWidget(parent), m_store(store), m_settings(settings), m_scheduler(services.scheduler),
-      m_logos(services.logos), m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store),
+StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
+                               CryptoViewModel& viewModel, CryptoHeroBand::Services services, QWidget* parent)
+    : QWidget(parent), m_store(store), m_settings(settings), m_alerts(alerts),
+      m_scheduler(services.scheduler), m_logos(services.logos),
+      m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store),
       m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
       m_bell(new PriceAlertBellButton(
-          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+          alerts, QString(), [this] { openAlertComposer(); }, this)),
       m_clock(services.clock), m_motion(services)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -75,8 +76,7 @@ void StocksPageView::openAlertComposer()
         return;
     const CryptoPrice price = StockQuoteStore::alertPrice(*quote);
     PriceAlertComposer::Services services{
-        PriceAlertStore::stocks(), m_settings,           m_clock, {}, &m_motion.clock,
-        &m_motion.scheduler,       m_motion.reduceMotion};
+        m_alerts, m_settings, m_clock, {}, &m_motion.clock, &m_motion.scheduler, m_motion.reduceMotion};
     m_composer = PriceAlertComposer::openOver(this, m_band, price, quote->currency, services);
 }
 

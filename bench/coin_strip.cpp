@@ -4,17 +4,24 @@
 // after each step what the views asked to repaint, as the event loop of the real program would; a frame's
 // cost is everything its 1/60 s needed (ticks and paints). Reports the median, 95th and 99th percentile
 // and the longest frame (goal: p95 at most 4 ms).
+#include "markets/MarketLogos.h"
+#include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CoinStripView.h"
 #include "markets/crypto/ui/CoinTickerView.h"
 #include "markets/data/CryptoPrice.h"
+#include "markets/data/CustomCoinStore.h"
+#include "markets/stocks/StockLogoStore.h"
+#include "net/RemoteImageCache.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
 
 #include "FrameTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +33,19 @@ using namespace lumrik;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// The pictures the views paint with (the bundled logos, an image cache and a relay store without a relay)
+// and the custom coins they name (none, in a defaults file of their own).
+struct MarketViewPeers {
+    explicit MarketViewPeers(const Clock& clock) : relay(QUrl(), QString(), clock) {}
+    CoinLogos bundled;
+    RemoteImageCache images;
+    StockLogoStore relay;
+    MarketLogos logos{bundled, images, relay};
+    QTemporaryDir root;
+    UserDefaults defaults{root.filePath(QStringLiteral("defaults.conf"))};
+    CustomCoinStore customCoins{defaults};
+};
 
 // Thirty coins without bundled logos or image addresses: each draws its monogram.
 std::vector<CryptoPrice> thirtyCoins()
@@ -70,7 +90,9 @@ void BM_CoinStripPan(benchmark::State& state)
     ManualClock clock;
     ManualScheduler scheduler(clock);
     const std::vector<CryptoPrice> coins = thirtyCoins();
-    CoinStripView strip({clock, scheduler, nullptr, {}}, MarketStripActions{}, {});
+    MarketViewPeers peers(clock);
+    CoinStripView strip({clock, scheduler, peers.logos, peers.customCoins, nullptr, {}, {}},
+                        MarketStripActions{}, {});
     strip.resize(508, 64);
     strip.setItems(coins, coins.front().coinId);
     strip.show();
@@ -99,7 +121,8 @@ void BM_CoinTickerRoll(benchmark::State& state)
     ManualClock clock;
     ManualScheduler scheduler(clock);
     const std::vector<CryptoPrice> coins = thirtyCoins();
-    CoinTickerView ticker(clock, scheduler);
+    MarketViewPeers peers(clock);
+    CoinTickerView ticker(clock, scheduler, peers.logos);
     ticker.resize(320, 32);
     ticker.setHousingWidth(180);
     ticker.setVisible(true);

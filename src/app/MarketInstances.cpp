@@ -4,11 +4,13 @@
 #include "app/MarketInstances.h"
 
 #include "common/SystemActivity.h"
+#include "markets/MarketLogos.h"
 #include "markets/alerts/AlertBanner.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/PriceAlertCenter.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/converter/ConverterViewModel.h"
+#include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
@@ -25,6 +27,7 @@
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
 #include "net/MarketHTTPClient.h"
+#include "net/RemoteImageCache.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
@@ -254,6 +257,20 @@ std::unique_ptr<CryptoViewModel> CryptoViewModel::makeShared(std::optional<QStri
                                              sharedCryptoViewModelEnvironment(SettingsManager::shared()));
 }
 
+const MarketLogos& marketLogos()
+{
+    static const MarketLogos* logos =
+        new MarketLogos{CoinLogos::shared(), RemoteImageCache::shared(), StockLogoStore::shared()};
+    return *logos;
+}
+
+const CoinLabelServices& coinLabelServices()
+{
+    static const CoinLabelServices* label = new CoinLabelServices{
+        marketLogos(), CustomCoinStore::shared(), [] { return SystemActivity::shared().isSuspended(); }};
+    return *label;
+}
+
 const MarketServices& marketServices()
 {
     static const MarketServices* services = new MarketServices{
@@ -268,6 +285,7 @@ const MarketServices& marketServices()
         PriceAlertStore::shared(),
         PriceAlertStore::stocks(),
         SettingsRouter::shared(),
+        marketLogos(),
         [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
         [](QStringList coins, QString currency) {
             return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));

@@ -12,4 +12,11 @@ CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& set
 // The market services over the program's shared instances, made on the first call.
 const MarketServices& marketServices();
 
+// The pictures of coins and stocks over the program's bundled logos, image cache and relay logo store,
+// made on the first call.
+const MarketLogos& marketLogos();
+
+// What the closed coin label reads over the program's shared instances, made on the first call.
+const CoinLabelServices& coinLabelServices();
+
 } // namespace lumrik

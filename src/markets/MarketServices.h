@@ -17,6 +17,7 @@ namespace lumrik {
 
 class Clock;
 class CustomCoinStore;
+struct MarketLogos;
 class MarketsSelection;
 class PriceAlertCenter;
 class PriceAlertStore;
@@ -43,6 +44,8 @@ struct MarketServices {
     PriceAlertStore& alerts;      // the coin alerts
     PriceAlertStore& stockAlerts; // the stock alerts
     SettingsRouter& settingsRouter;
+    // The coin and stock pictures the views paint.
+    const MarketLogos& logos;
     // The coin search of the add sheets.
     std::function<Task<MarketResult<QList<CoinSearchResult>>>(QString)> coinSearch;
     // Coin prices in a currency, fetched now.
@@ -57,5 +60,16 @@ struct MarketServices {
 
 // The market services, made on their first use (registration happens before any of them may start).
 using MarketServicesSource = std::function<const MarketServices&()>;
+// The coin and stock pictures alone, made on their first use (for views that need none of the services).
+using MarketLogosSource = std::function<const MarketLogos&()>;
+
+// What the closed coin label reads, made apart from the market services so that showing the label starts
+// none of them.
+struct CoinLabelServices {
+    const MarketLogos& logos;
+    const CustomCoinStore& customCoins;
+    std::function<bool()> sessionSuspended; // whether nobody looks at the screen
+};
+using CoinLabelServicesSource = std::function<const CoinLabelServices&()>;
 
 } // namespace lumrik

@@ -18,6 +18,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
+#include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -66,14 +67,27 @@ struct WindowFixture {
     QList<P> asked;
     QStringList steps;
     int tourStarts = 0, beeps = 0;
+    test::TestMarketLogos logos;
     std::unique_ptr<OnboardingController> controller;
 
     test::FakeOnboardingFaceSetup* face = nullptr;
 
     explicit WindowFixture(bool offersFace = false)
     {
-        OnboardingController::Services services{settings, clock, scheduler, launchAtLogin, {}, {}, {}, {}, {},
-                                                {},       {},    {}};
+        OnboardingController::Services services{settings,
+                                                clock,
+                                                scheduler,
+                                                launchAtLogin,
+                                                [this]() -> const MarketLogos& { return logos; },
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {},
+                                                {}};
         services.permissions = [this] {
             OnboardingPermissions::Callbacks c;
             c.context = [] { return OnboardingPermissionContext{true, true, true}; };

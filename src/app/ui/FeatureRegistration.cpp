@@ -40,6 +40,7 @@
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
+#include "markets/data/CustomCoinStore.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/MusicNotchContent.h"
@@ -105,9 +106,9 @@ void registerFeatures()
     FaceOnboardingSetup::install();
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
-    CryptoNotchContent::registerContent(&marketServices);
+    CryptoNotchContent::registerContent(&marketServices, &coinLabelServices);
     StocksNotchContent::registerContent(&marketServices);
-    ConverterNotchContent::registerContent();
+    ConverterNotchContent::registerContent(&marketLogos);
     MusicNotchContent::registerContent();
     TrayNotchContent::registerContent(
         {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared,
@@ -152,7 +153,7 @@ void registerFeatures()
             parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
     });
     SettingsPages::add(SettingsSection::Converter, [](QWidget* parent) {
-        return ConverterSettingsPage::make(parent, SettingsManager::shared());
+        return ConverterSettingsPage::make(parent, SettingsManager::shared(), CustomCoinStore::shared());
     });
     SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
         return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),

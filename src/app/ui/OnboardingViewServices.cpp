@@ -1,5 +1,6 @@
 // The first start's window controller and the Privacy page over the program's shared services.
 
+#include "app/MarketInstances.h"
 #include "common/DockPresence.h"
 #include "common/LaunchAtLogin.h"
 #include "onboarding/GuidedTourController.h"
@@ -44,6 +45,7 @@ OnboardingController& OnboardingController::shared()
         SystemClock::shared(),
         TimerScheduler::shared(),
         LaunchAtLogin::shared(),
+        &marketLogos,
         &OnboardingPermissions::defaultCallbacks,
         &recordOnboardingStep,
         [] { GuidedTourController::shared().startIfNeeded(); },

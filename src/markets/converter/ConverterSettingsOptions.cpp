@@ -18,11 +18,11 @@ QList<ConverterOption> fiatOptions()
     return options;
 }
 
-QList<ConverterOption> coinOptions(const QStringList& trackedIds)
+QList<ConverterOption> coinOptions(const QStringList& trackedIds, const CustomCoinStore& customCoins)
 {
     QList<ConverterOption> options;
     for (const QString& id : trackedIds) {
-        if (const auto info = coinInfo(id))
+        if (const auto info = coinInfo(id, customCoins))
             options.append({id, info->symbol + QStringLiteral(" — ") + info->name});
         else
             options.append({id, id});

@@ -8,6 +8,8 @@
 
 namespace lumrik {
 
+class CustomCoinStore;
+
 // The currencies the Converter settings offer for the default pair, and which one each menu shows. Pure:
 // recomputed on every change, nothing written back (a stored id that left the options stays stored and
 // comes back into force when its option returns).
@@ -21,8 +23,9 @@ namespace ConverterSettingsOptions {
 
 // Every fiat currency of the converter, in catalogue order: "🇺🇸 USD — US Dollar".
 QList<ConverterOption> fiatOptions();
-// The tracked coins in order: "BTC — Bitcoin", or the bare id of a coin nobody knows.
-QList<ConverterOption> coinOptions(const QStringList& trackedIds);
+// The tracked coins in order: "BTC — Bitcoin" (a custom coin's name from customCoins), or the bare id of a
+// coin nobody knows.
+QList<ConverterOption> coinOptions(const QStringList& trackedIds, const CustomCoinStore& customCoins);
 // Fiat first (while offered), then the coins (while offered).
 QList<ConverterOption> currencyOptions(bool fiatOn, bool cryptoOn, const QList<ConverterOption>& fiat,
                                        const QList<ConverterOption>& coins);

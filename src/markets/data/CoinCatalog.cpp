@@ -44,11 +44,6 @@ std::optional<CoinInfo> coinInfo(const QString& id, const CustomCoinStore& store
     return std::nullopt;
 }
 
-std::optional<CoinInfo> coinInfo(const QString& id)
-{
-    return coinInfo(id, CustomCoinStore::shared());
-}
-
 QList<CoinInfo> allCoinIds(const CustomCoinStore& store)
 {
     QList<CoinInfo> list = builtInCoins();

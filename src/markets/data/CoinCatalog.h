@@ -21,7 +21,6 @@ struct CoinInfo {
 const QList<CoinInfo>& builtInCoins();
 // The built-in coin with exactly this id, else the custom coin, else nothing.
 std::optional<CoinInfo> coinInfo(const QString& id, const CustomCoinStore& store);
-std::optional<CoinInfo> coinInfo(const QString& id);
 // The built-in coins, then the custom coins whose id is not a built-in one.
 QList<CoinInfo> allCoinIds(const CustomCoinStore& store);
 // A price as money in the current locale: 0 fraction digits from 1000 up, 2 from 1, 4 from 0.01, else 6.

@@ -103,7 +103,7 @@ void OnboardingController::show()
     auto model = makeModel();
     window->adopt(std::move(model), std::move(m_faceSetup));
     m_model = window->model();
-    OnboardingEnvironment environment{m_services.clock, m_services.scheduler,
+    OnboardingEnvironment environment{m_services.clock, m_services.scheduler, m_services.coinLogos(),
                                       m_services.reduceMotion && m_services.reduceMotion()};
     auto* view = new OnboardingView(*m_model, environment, m_services.launchAtLogin, window);
     window->setView(view);

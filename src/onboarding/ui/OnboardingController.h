@@ -13,6 +13,7 @@ namespace lumrik {
 
 class Clock;
 class LaunchAtLogin;
+struct MarketLogos;
 class OnboardingWindow;
 class Scheduler;
 class SettingsManager;
@@ -33,6 +34,8 @@ public:
         Clock& clock;
         Scheduler& scheduler;
         LaunchAtLogin& launchAtLogin;
+        // The pictures of the coins the window offers, made when it first opens.
+        std::function<const MarketLogos&()> coinLogos;
         std::function<OnboardingPermissions::Callbacks()> permissions;
         std::function<void(OnboardingStep)> recordStep;
         std::function<void()> startTour;

@@ -12,12 +12,14 @@ class QWidget;
 namespace lumrik {
 
 class Clock;
+struct MarketLogos;
 class Scheduler;
 
 // What the window's views animate on.
 struct OnboardingEnvironment {
     Clock& clock;
     Scheduler& scheduler;
+    const MarketLogos& coinLogos; // the pictures of the coins offered
     bool reduceMotion = false;
 };
 

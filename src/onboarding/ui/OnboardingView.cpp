@@ -184,7 +184,7 @@ QWidget* OnboardingView::makePage(OnboardingStep step)
         page = new WelcomePage(m_pageArea);
         break;
     case OnboardingStep::personalize:
-        page = new PersonalizePage(m_model.settings(), m_pageArea);
+        page = new PersonalizePage(m_model.settings(), m_environment.coinLogos, m_pageArea);
         break;
     case OnboardingStep::privacy:
         page = new PrivacyPage(m_model.permissions(), m_model.settings(), m_environment, m_pageArea);

@@ -103,7 +103,7 @@ QWidget* card(const QString& caption, QLayout* content, QWidget* parent)
 
 } // namespace
 
-PersonalizePage::PersonalizePage(SettingsManager& settings, QWidget* parent)
+PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& logos, QWidget* parent)
     : QWidget(parent), m_settings(settings)
 {
     auto* layout = new QVBoxLayout(this);
@@ -125,11 +125,11 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, QWidget* parent)
                 settings.trackedCryptoIds.set(
                     PersonalizeChoices::toggledCoin(settings.trackedCryptoIds.get(), id));
             },
-            [coin](QPainter& painter, const QRectF& rect, bool on) {
+            [coin, &logos](QPainter& painter, const QRectF& rect, bool on) {
                 const QRectF logo(rect.left() + 7, rect.center().y() - 10, 20, 20);
                 painter.save();
                 painter.setOpacity(on ? 1 : 0.75);
-                CoinAvatar::paint(painter, logo, coin.id, coin.symbol, std::nullopt, false);
+                CoinAvatar::paint(painter, logo, coin.id, coin.symbol, std::nullopt, false, logos);
                 painter.restore();
                 painter.setFont(OnboardingStyle::font(12, QFont::DemiBold));
                 painter.setPen(onboardingWhite(on ? 1 : 0.7));

@@ -7,6 +7,7 @@
 
 namespace lumrik {
 
+struct MarketLogos;
 class SettingsManager;
 
 // The second page: the coins the notch follows, the display currency and the optional modules. Every
@@ -15,7 +16,8 @@ class SettingsManager;
 class PersonalizePage : public QWidget {
     Q_OBJECT
 public:
-    explicit PersonalizePage(SettingsManager& settings, QWidget* parent = nullptr);
+    // logos: the pictures of the coin chips.
+    PersonalizePage(SettingsManager& settings, const MarketLogos& logos, QWidget* parent = nullptr);
 
     // The chips in grid order, the currency segments and the module switches (tests click them).
     QList<QWidget*> coinChips() const { return m_chips; }

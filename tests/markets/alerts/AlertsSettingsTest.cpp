@@ -5,6 +5,7 @@
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/AlertsSettingsContent.h"
 #include "markets/data/CoinbaseProvider.h"
+#include "markets/data/CustomCoinStore.h"
 #include "markets/data/MarketDataRouter.h"
 #include "markets/data/MarketListingCache.h"
 #include "platform/Clock.h"
@@ -127,20 +128,33 @@ class AlertsPageTest : public ::testing::Test {
 protected:
     std::unique_ptr<AlertsSettingsContent> page()
     {
-        return std::make_unique<AlertsSettingsContent>(AlertsSettingsContent::Services{
-            store, settings, clock, nullptr, [](std::function<void(bool)> done) { done(false); }, {}});
+        return std::make_unique<AlertsSettingsContent>(
+            AlertsSettingsContent::Services{store,
+                                            settings,
+                                            clock,
+                                            customCoins,
+                                            nullptr,
+                                            [](std::function<void(bool)> done) { done(false); },
+                                            {}});
     }
     test::TempDefaults defaults;
     SettingsManager settings{*defaults};
     PriceAlertStore store{*defaults};
+    CustomCoinStore customCoins{*defaults};
     ManualClock clock;
 };
 
 TEST_F(AlertsPageTest, StartsOnTheFirstKnownWatchlistCoin)
 {
-    EXPECT_EQ(AlertsSettingsContent::initialCoin({}), QStringLiteral("BTC"));
-    EXPECT_EQ(AlertsSettingsContent::initialCoin({QStringLiteral("NOPE-1"), QStringLiteral("ETH")}),
-              QStringLiteral("ETH"));
+    EXPECT_EQ(AlertsSettingsContent::initialCoin({}, customCoins), QStringLiteral("BTC"));
+    EXPECT_EQ(
+        AlertsSettingsContent::initialCoin({QStringLiteral("NOPE-1"), QStringLiteral("ETH")}, customCoins),
+        QStringLiteral("ETH"));
+    // A coin of the page's own custom coins counts as known.
+    customCoins.add({QStringLiteral("dex:base:0xabc"), QStringLiteral("Tokie"), QStringLiteral("TOK")});
+    EXPECT_EQ(AlertsSettingsContent::initialCoin({QStringLiteral("dex:base:0xabc"), QStringLiteral("ETH")},
+                                                 customCoins),
+              QStringLiteral("dex:base:0xabc"));
 }
 
 TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
@@ -224,7 +238,7 @@ TEST_F(AlertsPageTest, FetchesItsOwnPriceWhileShown)
     QStringList asked;
     int answered = 0;
     AlertsSettingsContent content(AlertsSettingsContent::Services{
-        store, settings, clock, nullptr, nullptr, [&](QStringList coins, QString currency) {
+        store, settings, clock, customCoins, nullptr, nullptr, [&](QStringList coins, QString currency) {
             asked.append(coins.join(QLatin1Char(',')) + QLatin1Char(' ') + currency);
             return counted(router.prices(std::move(coins), std::move(currency)), answered);
         }});

@@ -18,6 +18,7 @@
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
+#include "support/TestMarketLogos.h"
 
 #include "markets/MarketsTestSupport.h"
 
@@ -120,6 +121,7 @@ protected:
     ManualScheduler scheduler{clock};
     NoRates fx;
     test::FakePricingService pricing;
+    test::TestMarketLogos logos;
     std::unique_ptr<ConverterViewModel> model;
 };
 
@@ -190,7 +192,7 @@ TEST_F(ConverterPageTest, FocusingTheAmountSuppressesThePickerBriefly)
 TEST_F(ConverterPageTest, TypedAmountsAreReadInTheCLocaleAndShownInTheUsers)
 {
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     QLineEdit* field = page.amountField();
     EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus) << "the field takes the keyboard only when clicked";
@@ -213,7 +215,7 @@ TEST_F(ConverterPageTest, TypedAmountsAreReadInTheCLocaleAndShownInTheUsers)
 
 TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
 {
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     EXPECT_FALSE(page.isQuoteLoopRunning());
     page.show();
@@ -258,7 +260,7 @@ TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
 TEST_F(ConverterPageTest, RendersBothSidesAndTheRateLine)
 {
     model->updateAmountText(QStringLiteral("100"));
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -336,7 +338,7 @@ TEST_F(ConverterPageTest, RecentPairChipsPutTheirPairBackOnTheConverter)
         model->recordCurrentPair();
     }
     model->setActiveSide(Side::To);
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 214);
     page.show();
     ASSERT_EQ(chipIds(page), (QStringList{QStringLiteral("JPY->GBP"), QStringLiteral("GBP->EUR")}));
@@ -375,7 +377,7 @@ TEST_F(ConverterPageTest, RateRowMovesWhileItChangesAndSettles)
             model->setToCurrency(fiat(to));
             model->recordCurrentPair();
         }
-        ExpandedConverterContent page(*model, clock, scheduler);
+        ExpandedConverterContent page(*model, clock, scheduler, logos);
         page.setReduceMotion(reduceMotion);
         page.resize(560, 214);
         page.show();
@@ -437,7 +439,7 @@ TEST_F(ConverterPageTest, RateRowMovesWhileItChangesAndSettles)
 
 TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurrency)
 {
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 214);
     page.show();
     EXPECT_EQ(page.picker(), nullptr);
@@ -642,7 +644,7 @@ TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurren
     model->sync(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("BTC"), 60000),
                                          test::makePrice(QStringLiteral("ETH"), 3000)});
     model->setActiveSide(Side::From);
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     page.show();
     ConverterCurrencyCarousel* carousel = page.carousel();
@@ -735,7 +737,7 @@ TEST_F(ConverterPageTest, PickerComesAndLeavesOverADimmedPage)
 {
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
-        ExpandedConverterContent page(*model, clock, scheduler);
+        ExpandedConverterContent page(*model, clock, scheduler, logos);
         page.setReduceMotion(reduceMotion);
         page.resize(560, 214);
         page.show();
@@ -796,7 +798,7 @@ TEST_F(ConverterPageTest, PickersCheckMarkMovesToTheChoiceAsItLeaves)
 {
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
-        ExpandedConverterContent page(*model, clock, scheduler);
+        ExpandedConverterContent page(*model, clock, scheduler, logos);
         page.setReduceMotion(reduceMotion);
         page.resize(560, 214);
         page.show();
@@ -833,7 +835,7 @@ TEST_F(ConverterPageTest, ConvertedDigitsRollToTheNewValue)
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
         model->updateAmountText(QString());
-        ExpandedConverterContent page(*model, clock, scheduler);
+        ExpandedConverterContent page(*model, clock, scheduler, logos);
         page.setReduceMotion(reduceMotion);
         page.resize(560, 190);
         page.show();
@@ -870,7 +872,7 @@ TEST_F(ConverterPageTest, CarouselFadesItsEdgesOnGlassAndShowsItsPresses)
         StripInteractionSink sink;
         QList<StripInteraction> reports;
         sink.handler = [&](StripInteraction interaction) { reports.append(interaction); };
-        ExpandedConverterContent page(*model, clock, scheduler);
+        ExpandedConverterContent page(*model, clock, scheduler, logos);
         page.setStripEnvironment(&sink, glass);
         page.resize(560, 190);
         page.show();
@@ -926,7 +928,7 @@ TEST_F(ConverterPageTest, CarouselFadesItsEdgesOnGlassAndShowsItsPresses)
 // A recent-pair chip brightens under the pointer over 0.12 s and dims again the same way.
 TEST_F(ConverterPageTest, SwapHoverEasesAndTheSidesAreNamed)
 {
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     page.show();
     scheduler.advance(2);
@@ -984,7 +986,7 @@ TEST_F(ConverterPageTest, PressedButtonsShrinkAndSpringBack)
 {
     model->recordCurrentPair();
     model->setToCurrency(fiat("GBP"));
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 214);
     page.show();
     ASSERT_EQ(page.recentPairChips().size(), 1);
@@ -1035,7 +1037,7 @@ TEST_F(ConverterPageTest, PressedButtonsShrinkAndSpringBack)
 // Only the search button's circle takes presses: a press in a corner of its square opens nothing.
 TEST_F(ConverterPageTest, SearchButtonTakesPressesOnItsCircleOnly)
 {
-    ExpandedConverterContent page(*model, clock, scheduler);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 214);
     page.show();
     PaintedButton* search = page.searchButton();
@@ -1061,6 +1063,12 @@ TEST(CurrencyIconViewTest, ChoosesFlagSignOrMonogram)
     };
     ConvertibleCurrency flagged = fiat("EUR");
     flagged.flagEmoji = QStringLiteral("\U0001F1EA\U0001F1FA");
+    // The bundled logos are the icons' own: a coin shows its logo only when they hold one.
+    test::TestMarketLogos logos;
+    QImage mark(8, 8, QImage::Format_ARGB32);
+    mark.fill(Qt::white);
+    CoinLogos bundled([&mark](const QString& key) { return key == QLatin1String("btc") ? mark : QImage(); });
+    const MarketLogos withBitcoin{bundled, logos.images, logos.relay};
     const struct {
         const char* name;
         ConvertibleCurrency currency;
@@ -1071,7 +1079,9 @@ TEST(CurrencyIconViewTest, ChoosesFlagSignOrMonogram)
         {"no address", token(nullptr), Content::Monogram},
         {"plain http", token("http://img.example/tok.png"), Content::Monogram},
         {"no host", token("https:///tok.png"), Content::Monogram},
+        {"bundled logo", coin("BTC"), Content::Logo},
+        {"no bundled logo", coin("ETH"), Content::Monogram},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CurrencyIconView::contentFor(c.currency), c.content) << c.name;
+        EXPECT_EQ(CurrencyIconView::contentFor(c.currency, withBitcoin), c.content) << c.name;
 }

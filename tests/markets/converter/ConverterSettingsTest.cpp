@@ -1,5 +1,6 @@
 #include "markets/converter/ConverterSettingsOptions.h"
 #include "markets/converter/ui/ConverterSettingsPage.h"
+#include "markets/data/CustomCoinStore.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/DimmedUnless.h"
@@ -25,10 +26,14 @@ TEST(ConverterSettingsOptionsTest, OptionsAndFallbacks)
     ASSERT_EQ(fiat.size(), 30);
     EXPECT_EQ(fiat.first().id, QStringLiteral("USD"));
     EXPECT_TRUE(fiat.first().label.endsWith(QStringLiteral("USD — US Dollar")));
-    const QList<ConverterOption> coins =
-        O::coinOptions({QStringLiteral("BTC"), QStringLiteral("nobody-knows")});
+    test::TempDefaults defaults;
+    CustomCoinStore custom(*defaults);
+    custom.add({QStringLiteral("dex:base:0xabc"), QStringLiteral("Tokie"), QStringLiteral("TOK")});
+    const QList<ConverterOption> coins = O::coinOptions(
+        {QStringLiteral("BTC"), QStringLiteral("dex:base:0xabc"), QStringLiteral("nobody-knows")}, custom);
     EXPECT_EQ(coins,
               (QList<ConverterOption>{{QStringLiteral("BTC"), QStringLiteral("BTC — Bitcoin")},
+                                      {QStringLiteral("dex:base:0xabc"), QStringLiteral("TOK — Tokie")},
                                       {QStringLiteral("nobody-knows"), QStringLiteral("nobody-knows")}}));
     const std::optional<QString> none;
     const std::optional<QString> usd = QStringLiteral("USD");
@@ -62,7 +67,8 @@ TEST(ConverterSettingsTest, OneKindStaysOnAndNothingIsWrittenBack)
     NotificationCenter center;
     SettingsManager settings{*defaults, center};
     settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")});
-    ConverterSettingsContent page(settings, O::fiatOptions());
+    CustomCoinStore customCoins(*defaults);
+    ConverterSettingsContent page(settings, customCoins, O::fiatOptions());
     page.show();
     EXPECT_EQ(page.fromMenu()->currentText().right(15), QStringLiteral("USD — US Dollar"));
     EXPECT_EQ(page.toMenu()->currentText(), QStringLiteral("BTC — Bitcoin"));

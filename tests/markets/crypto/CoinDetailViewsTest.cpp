@@ -8,11 +8,13 @@
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
+#include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
 #include "settings/SettingsRouter.h"
 
 #include "markets/MarketsTestSupport.h"
+#include "support/TestMarketLogos.h"
 
 #include <gtest/gtest.h>
 
@@ -320,13 +322,19 @@ protected:
         model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), *store, focus,
                                                   std::nullopt, env);
     }
-    CryptoHeroBand::Services services() { return {clock, scheduler, false, true}; }
+    CryptoHeroBand::Services services()
+    {
+        return {clock, scheduler, logos, customCoins, stockCatalog, false, true};
+    }
     CoinAlertLinks coinAlerts() { return {settings, alerts, {}, {}}; }
 
     MusicPlayerManager music;
     StockQuoteStore stocks;
     MarketsSelection selection{stocks};
     WatchlistFocusRequest focus;
+    test::TestMarketLogos logos;
+    CustomCoinStore customCoins{*defaults};
+    StockCatalog stockCatalog{*defaults};
     std::unique_ptr<CryptoViewModel> model;
 };
 

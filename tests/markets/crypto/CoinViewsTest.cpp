@@ -14,7 +14,9 @@
 #include "notch/ui/RearrangeDoneButton.h"
 
 #include "markets/MarketsTestSupport.h"
+#include "markets/stocks/StockCatalog.h"
 #include "notch/NotchTestSupport.h"
+#include "support/TestMarketLogos.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +45,17 @@ protected:
     std::unique_ptr<CompactCryptoView> makeCompact()
     {
         auto view = std::make_unique<CompactCryptoView>(
-            *model, false, CompactCryptoView::Environment{settings, clock, scheduler, &center, [this] {
-                                                              return sessionSuspended;
-                                                          }});
+            *model, false,
+            CompactCryptoView::Environment{settings, clock, scheduler, logos, peers.customCoins, &center,
+                                           [this] { return sessionSuspended; }});
         view->resize(400, 32);
         view->setHousingWidth(180);
         view->show();
         return view;
     }
 
+    test::TestMarketLogos logos;
+    StockCatalog stockCatalog{*defaults};
     std::unique_ptr<CryptoViewModel> model;
     bool sessionSuspended = false;
 };
@@ -132,7 +136,7 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
 {
     ManualClock frameClock;
     ManualScheduler frames{frameClock};
-    CoinTickerView ticker(frameClock, frames);
+    CoinTickerView ticker(frameClock, frames, logos);
     ticker.resize(300, 32);
     ticker.QWidget::show();
     const auto row = [](const char* id) {
@@ -195,7 +199,7 @@ TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
     MarketStripActions actions{[&](const CryptoPrice& coin) { selected.push_back(coin.coinId); },
                                [&](const QStringList& order) { saved.push_back(order); },
                                [&](const QString& id) { removed.push_back(id); }};
-    CoinStripView strip({clock, scheduler, nullptr, {}, {}}, actions, {});
+    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, actions, {});
     strip.resize(440, 48);
     strip.show();
     const std::vector<CryptoPrice> coins{test::makePrice(QStringLiteral("A"), 1),
@@ -252,8 +256,9 @@ TEST_F(CoinViewsTest, StripRearrangeLook)
     bool reduce = false;
     QWidget page;
     page.resize(440, 140);
-    auto* strip =
-        new CoinStripView({clock, scheduler, nullptr, {}, [&reduce] { return reduce; }}, actions, {}, &page);
+    auto* strip = new CoinStripView(
+        {clock, scheduler, logos, peers.customCoins, nullptr, {}, [&reduce] { return reduce; }}, actions, {},
+        &page);
     strip->setGeometry(0, 50, 440, 48);
     page.show();
     strip->setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
@@ -334,8 +339,9 @@ TEST_F(CoinViewsTest, StripNeighboursSlideAsideWhileACoinIsDragged)
         SCOPED_TRACE(reduce ? "reduced motion" : "spring");
         QWidget page;
         page.resize(440, 140);
-        auto* strip = new CoinStripView({clock, scheduler, nullptr, {}, [reduce] { return reduce; }},
-                                        MarketStripActions{}, {}, &page);
+        auto* strip = new CoinStripView(
+            {clock, scheduler, logos, peers.customCoins, nullptr, {}, [reduce] { return reduce; }},
+            MarketStripActions{}, {}, &page);
         strip->setGeometry(0, 50, 440, 48);
         page.show();
         strip->setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
@@ -417,10 +423,12 @@ TEST_F(CoinViewsTest, DetailPageSheetTakesTheKeyboardOnlyWhenOpenedAndHandsItBac
     QWidget window;
     window.installEventFilter(&requests);
     window.resize(640, 240);
-    auto* page = new CryptoDetailView(
-        store->cryptos()[0], *model, {clock, scheduler, false, true}, {settings, alerts, {}, {}}, {},
-        CryptoWatchlistHost::Environment{settings, clock, scheduler, focus, peers.customCoins, noCoins()},
-        &window);
+    auto* page = new CryptoDetailView(store->cryptos()[0], *model,
+                                      {clock, scheduler, logos, peers.customCoins, stockCatalog, false, true},
+                                      {settings, alerts, {}, {}}, {},
+                                      CryptoWatchlistHost::Environment{settings, clock, scheduler, logos,
+                                                                       focus, peers.customCoins, noCoins()},
+                                      &window);
     page->resize(640, 240);
     window.show();
     ASSERT_NE(page->watchlist(), nullptr);
@@ -461,7 +469,7 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
 
     int closed = 0;
     AddCoinSheet sheet(
-        settings, focus, peers.customCoins, scheduler, [&closed] { ++closed; }, noCoins());
+        settings, focus, peers.customCoins, scheduler, logos, [&closed] { ++closed; }, noCoins());
     sheet.resize(500, 300);
     sheet.show();
     EXPECT_EQ(sheet.panel()->listTexts().value(0), QStringLiteral("POPULAR"));
@@ -489,7 +497,7 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
 TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)
 {
     settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
-    WatchlistSettingsGroup group(settings, focus, peers.customCoins, clock, scheduler, noCoins());
+    WatchlistSettingsGroup group(settings, focus, peers.customCoins, clock, scheduler, logos, noCoins());
     group.resize(500, 600);
     group.show();
     EXPECT_EQ(group.list()->count(), 3);

@@ -16,6 +16,7 @@
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/QtPrinters.h"
+#include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,10 @@ TEST(FinancePageWatchlist, TheRealWatchlistDimsWithTheCryptoSwitch)
     ManualScheduler scheduler{clock};
     WatchlistFocusRequest focus;
     CustomCoinStore coins{*defaults};
+    test::TestMarketLogos logos;
     CryptoSettingsContent::Parts parts;
     parts.watchlist = [&] {
-        return new WatchlistSettingsGroup(settings, focus, coins, clock, scheduler,
+        return new WatchlistSettingsGroup(settings, focus, coins, clock, scheduler, logos,
                                           [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                                               co_return QList<CoinSearchResult>{};
                                           });

@@ -9,11 +9,13 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CoinCatalog.h"
 #include "markets/data/CustomCoinStore.h"
+#include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockDataRouter.h"
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
 #include "markets/stocks/ui/StockHeroBand.h"
 #include "support/HttpTestSupport.h"
+#include "support/TestMarketLogos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -113,13 +115,16 @@ protected:
     std::unique_ptr<StockDataRouter> router;
     ScriptedCoins coins;
     CustomCoinStore customCoins{*defaults};
+    test::TestMarketLogos logos;
+    StockCatalog stockCatalog{*defaults};
+    PriceAlertStore stockAlerts{*defaults, QStringLiteral("stockAlerts")};
     int changes = 0;
     int closes = 0;
 };
 
 TEST_F(MarketsTest, EmptyFieldOffersSixPopularCoinsUntilAllAreFollowed)
 {
-    AddMarketSheet sheet(searchEnvironment(), {});
+    AddMarketSheet sheet(searchEnvironment(), logos, {});
     EXPECT_EQ(shownIds(sheet.search()),
               QStringList({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL"),
                            QStringLiteral("XRP"), QStringLiteral("BNB"), QStringLiteral("DOGE")}));
@@ -137,7 +142,7 @@ TEST_F(MarketsTest, EmptyFieldOffersSixPopularCoinsUntilAllAreFollowed)
 
     // Nothing left to offer: no rows and no message (nothing is being searched).
     settings.trackedCryptoIds.set(MarketShelf::builtInCoinIds().values());
-    AddMarketSheet full(searchEnvironment(), {});
+    AddMarketSheet full(searchEnvironment(), logos, {});
     EXPECT_TRUE(full.search().shownHits().empty());
     EXPECT_EQ(full.search().message(), std::nullopt);
     EXPECT_TRUE(full.panel()->listTexts().isEmpty());
@@ -324,20 +329,22 @@ class MarketsPageTest : public MarketsTest {
 protected:
     std::unique_ptr<MarketsPageView> makePage(bool reduceMotion = true)
     {
-        MarketsPageView::Environment env{*model,
-                                         *stocks,
-                                         settings,
-                                         *selection,
-                                         peers.focus,
-                                         customCoins,
-                                         {settings, alerts, {}, {}},
-                                         {clock, scheduler, reduceMotion, true},
-                                         scheduler,
-                                         nullptr,
-                                         {},
-                                         {},
-                                         {},
-                                         {}};
+        MarketsPageView::Environment env{
+            *model,
+            *stocks,
+            settings,
+            *selection,
+            peers.focus,
+            customCoins,
+            {settings, alerts, {}, {}},
+            stockAlerts,
+            {clock, scheduler, logos, customCoins, stockCatalog, reduceMotion, true},
+            scheduler,
+            nullptr,
+            {},
+            {},
+            {},
+            {}};
         env.prefetch = [this](const std::vector<CryptoPrice>& coinItems, const QStringList& symbols,
                               const ChartTaskHandle&) {
             QStringList touched;

@@ -14,6 +14,7 @@
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
+#include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -55,8 +56,15 @@ CryptoPrice priced(const QString& id, const QString& symbol, double change)
 
 TEST(WatchlistCoinRowTexts, NameSymbolAndChange)
 {
-    EXPECT_EQ(WatchlistCoinRow::name(QStringLiteral("BTC")), QStringLiteral("Bitcoin"));
-    EXPECT_EQ(WatchlistCoinRow::name(QStringLiteral("dex:base:0xabc")), QStringLiteral("dex:base:0xabc"));
+    test::TempDefaults defaults;
+    CustomCoinStore customCoins(*defaults);
+    customCoins.add({QStringLiteral("dex:base:0xdef"), QStringLiteral("Tokie"), QStringLiteral("TOK")});
+    test::TestMarketLogos logos;
+    const WatchlistCoinRow row([](const QModelIndex&, bool) { return WatchlistCoinRow::State{}; }, logos,
+                               customCoins);
+    EXPECT_EQ(row.name(QStringLiteral("BTC")), QStringLiteral("Bitcoin"));
+    EXPECT_EQ(row.name(QStringLiteral("dex:base:0xabc")), QStringLiteral("dex:base:0xabc"));
+    EXPECT_EQ(row.name(QStringLiteral("dex:base:0xdef")), QStringLiteral("Tokie"));
     struct Case {
         const char* id;
         std::optional<CryptoPrice> price;
@@ -67,11 +75,11 @@ TEST(WatchlistCoinRowTexts, NameSymbolAndChange)
         {"ETH", std::nullopt, "ETH"},                                            // the catalogue's
         {"ZZTOP", std::nullopt, "ZZTOP"},                                        // a listed asset's ticker
         {"dex:base:0xabc", std::nullopt, "DEX:"},                                // a token: 4 characters
+        {"dex:base:0xdef", std::nullopt, "TOK"},                                 // a custom coin's
         {"not an id", std::nullopt, "NOT "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WatchlistCoinRow::symbol(QString::fromLatin1(c.id), c.price), QString::fromUtf8(c.symbol))
-            << c.id;
+        EXPECT_EQ(row.symbol(QString::fromLatin1(c.id), c.price), QString::fromUtf8(c.symbol)) << c.id;
 
     const QLocale c = QLocale::c();
     EXPECT_EQ(WatchlistCoinRow::changeText(1.234, c), QStringLiteral("+1.23%"));
@@ -114,7 +122,10 @@ TEST(WatchlistCoinRowLook, RemoveButtonBackgroundAndDivider)
     EXPECT_EQ(WatchlistCoinRow::removeButtonRect(row, Qt::RightToLeft), QRectF(16, 16, 20, 20));
 
     // The button is drawn only while hovered; with no price there is no price column.
-    WatchlistCoinRow delegate([](const QModelIndex&, bool) { return State{}; });
+    test::TestMarketLogos logos;
+    test::TempDefaults defaults;
+    CustomCoinStore customCoins(*defaults);
+    WatchlistCoinRow delegate([](const QModelIndex&, bool) { return State{}; }, logos, customCoins);
     const auto render = [&](State state) {
         QImage image(400, 52, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
@@ -139,16 +150,24 @@ TEST(WatchlistCoinRowLook, RemoveButtonBackgroundAndDivider)
 
 TEST(WatchlistCoinLogoSource, ResourcesThenAddressThenMonogram)
 {
-    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"),
-                                 QStringLiteral("https://example.invalid/a.png"), QStringLiteral("ABC"), 26})
-                  .source(),
+    // The logos that ship with the program are the ones handed in: here Bitcoin's alone.
+    QImage mark(8, 8, QImage::Format_ARGB32);
+    mark.fill(Qt::white);
+    CoinLogos bundled([&mark](const QString& key) { return key == QLatin1String("btc") ? mark : QImage(); });
+    const QString address = QStringLiteral("https://example.invalid/a.png");
+    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("BTC"), address, QStringLiteral("BTC"), 26}).source(bundled),
+              WatchlistCoinLogo::Source::Bundled);
+    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("ETH"), address, QStringLiteral("ETH"), 26}).source(bundled),
+              WatchlistCoinLogo::Source::Remote);
+    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"), address, QStringLiteral("ABC"), 26})
+                  .source(bundled),
               WatchlistCoinLogo::Source::Remote);
     EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"), QStringLiteral("no address"),
                                  QStringLiteral("ABC"), 26})
-                  .source(),
+                  .source(bundled),
               WatchlistCoinLogo::Source::Monogram);
     EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"), std::nullopt, QStringLiteral("ABC"), 26})
-                  .source(),
+                  .source(bundled),
               WatchlistCoinLogo::Source::Monogram);
 }
 
@@ -160,6 +179,7 @@ struct WatchlistGroup : ::testing::Test {
     ManualScheduler scheduler{clock};
     WatchlistFocusRequest focus;
     CustomCoinStore coins{*defaults};
+    test::TestMarketLogos logos;
     bool reduceMotion = false;
     std::unique_ptr<WatchlistSettingsGroup> group;
 
@@ -167,7 +187,7 @@ struct WatchlistGroup : ::testing::Test {
     {
         settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
         group = std::make_unique<WatchlistSettingsGroup>(
-            settings, focus, coins, clock, scheduler,
+            settings, focus, coins, clock, scheduler, logos,
             [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                 co_return QList<CoinSearchResult>{};
             });
@@ -493,7 +513,7 @@ TEST_F(WatchlistGroup, SearchRowsAddUnwatchedCoinsOnly)
     int clicks = 0;
     WatchlistSearchRow watched({QStringLiteral("BTC"), QStringLiteral("Bitcoin"), QStringLiteral("BTC"),
                                 QStringLiteral("Coinbase"), std::nullopt},
-                               true, true, [&clicks] { ++clicks; });
+                               true, true, logos, [&clicks] { ++clicks; });
     watched.resize(300, WatchlistSearchRow::kHeight);
     QTest::mouseClick(&watched, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
@@ -504,7 +524,7 @@ TEST_F(WatchlistGroup, SearchRowsAddUnwatchedCoinsOnly)
 
     WatchlistSearchRow hit({QStringLiteral("ETH"), QStringLiteral("Ethereum"), QStringLiteral("ETH"),
                             std::nullopt, std::nullopt},
-                           false, true, [&clicks] { ++clicks; });
+                           false, true, logos, [&clicks] { ++clicks; });
     hit.resize(300, WatchlistSearchRow::kHeight);
     EXPECT_EQ(hit.accessibleName(), QStringLiteral("Ethereum, ETH"));
     EXPECT_EQ(hit.markColor(), QColor(Palette::brandCoral));
@@ -533,7 +553,8 @@ TEST(WatchlistSearchReturn, AddsTheHighlightedHitOnly)
     bool failing = false;
     WatchlistFocusRequest focus;
     CustomCoinStore coins{*defaults};
-    WatchlistSettingsGroup group(settings, focus, coins, clock, scheduler,
+    test::TestMarketLogos logos;
+    WatchlistSettingsGroup group(settings, focus, coins, clock, scheduler, logos,
                                  [&](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                                      if (failing)
                                          co_return unexpected(FetchError::network(99));

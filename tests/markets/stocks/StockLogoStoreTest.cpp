@@ -1,5 +1,8 @@
 #include "markets/stocks/StockLogoStore.h"
+#include "markets/MarketLogos.h"
+#include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
+#include "net/RemoteImageCache.h"
 
 #include "platform/Clock.h"
 #include "support/HttpTestSupport.h"
@@ -298,12 +301,15 @@ TEST_F(StockLogoStoreTest, CoinsWithoutAPictureShowTheRelayLogo)
     server.on(QStringLiteral("/px/logo/v2/crypto/PEPE"), logoReply(logoBytes(32, true)));
     server.on(QStringLiteral("/px/logo/v2/crypto/WIF"), logoReply(logoBytes(32, true)));
     auto store = makeStore(false);
-    const auto paintCoin = [&store](const QString& id, const std::optional<QString>& image) {
+    CoinLogos bundled;
+    RemoteImageCache images;
+    const MarketLogos logos{bundled, images, *store};
+    const auto paintCoin = [&logos](const QString& id, const std::optional<QString>& image) {
         QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::black);
         QPainter painter(&canvas);
         CoinAvatar::paint(painter, QRectF(0, 0, 40, 40), id, id.section(QLatin1Char(':'), 0, 0), image, true,
-                          *store);
+                          logos);
         painter.end();
         return canvas.pixelColor(20, 5);
     };

@@ -1,5 +1,7 @@
 #include "markets/MarketsTestSupport.h"
 #include "markets/StockSearchSource.h"
+#include "markets/alerts/PriceAlertDraft.h"
+#include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/HeroBandRules.h"
@@ -10,6 +12,7 @@
 #include "markets/crypto/ui/TimeRangeSelector.h"
 #include "markets/stocks/AddStockSearch.h"
 #include "markets/stocks/StockBand.h"
+#include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockDataSource.h"
 #include "markets/stocks/StockFormatting.h"
 #include "markets/stocks/StockQuoteStore.h"
@@ -19,6 +22,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
+#include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -324,8 +328,10 @@ protected:
     }
     std::unique_ptr<StocksPageView> makePage(bool reduceMotion = true)
     {
-        auto page = std::make_unique<StocksPageView>(
-            *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, reduceMotion, true});
+        auto page = std::make_unique<StocksPageView>(*stocks, settings, stockAlerts, *model,
+                                                     CryptoHeroBand::Services{clock, scheduler, logos,
+                                                                              peers.customCoins, stockCatalog,
+                                                                              reduceMotion, true});
         page->resize(540, 180);
         return page;
     }
@@ -337,6 +343,9 @@ protected:
     ChartSource source;
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<StockQuoteStore> stocks;
+    test::TestMarketLogos logos;
+    StockCatalog stockCatalog{*defaults};
+    PriceAlertStore stockAlerts{*defaults, QStringLiteral("stockAlerts")};
 };
 
 TEST_F(StocksPageTest, EmptyStateAndTheSheet)
@@ -375,6 +384,14 @@ TEST_F(StocksPageTest, TheBellSitsUnderTheStepButtonsFromTheStart)
     EXPECT_NEAR(bell->geometry().center().x(), steps.center().x(), 1.5);
     EXPECT_GT(bell->y(), steps.bottom());
     EXPECT_GT(bell->x(), band.x() + band.chartColumnRect().right()) << "right of the chart column";
+
+    // The bell reads the stock alerts the page was given.
+    EXPECT_EQ(bell->symbolName(), QStringLiteral("bell"));
+    stockAlerts.setAlerts({PriceAlertDraft::makeAlert(
+        QStringLiteral("stock:AAPL"), QStringLiteral("AAPL"), 300, QStringLiteral("USD"),
+        PriceAlert::Direction::above, RepeatChoice::once(), 0)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bell->symbolName(), QStringLiteral("bell.badge.fill"));
 }
 
 TEST_F(StocksPageTest, BandFetchesTheChosenRangeOnceTheNotchWasOpenLongEnough)

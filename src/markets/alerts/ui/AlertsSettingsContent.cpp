@@ -68,7 +68,7 @@ QWidget* row(const QString& title, QWidget* control)
 
 AlertsSettingsContent::AlertsSettingsContent(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services)),
-      m_coin(initialCoin(m_services.settings.trackedCryptoIds()))
+      m_coin(initialCoin(m_services.settings.trackedCryptoIds(), m_services.customCoins))
 {
     SettingsManager& settings = m_services.settings;
     auto* layout = new QVBoxLayout(this);
@@ -169,7 +169,7 @@ AlertsSettingsContent::AlertsSettingsContent(Services services, QWidget* parent)
     m_coinsObserver.follow([this] {
         m_coinPicker->clear();
         for (const QString& id : m_services.settings.trackedCryptoIds()) {
-            if (const auto info = coinInfo(id))
+            if (const auto info = coinInfo(id, m_services.customCoins))
                 m_coinPicker->addOption(QStringLiteral("%1 (%2)").arg(info->name, info->symbol), info->id);
         }
     });
@@ -177,10 +177,10 @@ AlertsSettingsContent::AlertsSettingsContent(Services services, QWidget* parent)
     m_listObserver.follow([this] { refreshList(); });
 }
 
-QString AlertsSettingsContent::initialCoin(const QStringList& watchlist)
+QString AlertsSettingsContent::initialCoin(const QStringList& watchlist, const CustomCoinStore& customCoins)
 {
     for (const QString& id : watchlist) {
-        if (const auto info = coinInfo(id))
+        if (const auto info = coinInfo(id, customCoins))
             return info->id;
     }
     return QStringLiteral("BTC");
@@ -279,7 +279,7 @@ void AlertsSettingsContent::addAlert()
     const std::optional<double> target = PriceAlertDraft::parseTargetPrice(m_priceText);
     if (!target)
         return;
-    const std::optional<CoinInfo> coin = coinInfo(m_coin);
+    const std::optional<CoinInfo> coin = coinInfo(m_coin, m_services.customCoins);
     if (!coin)
         return;
     const QString display = m_services.settings.cryptoCurrency().toUpper();

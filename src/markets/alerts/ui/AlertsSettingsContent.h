@@ -18,6 +18,7 @@ class QVBoxLayout;
 namespace lumrik {
 
 class Clock;
+class CustomCoinStore;
 class PriceAlertCenter;
 class PriceAlertStore;
 class SettingsManager;
@@ -36,6 +37,7 @@ public:
         PriceAlertStore& store;
         SettingsManager& settings;
         const Clock& clock;
+        const CustomCoinStore& customCoins; // the names of the coins not built in
         PriceAlertCenter* center = nullptr; // latest prices and rates; none in some tests
         // Answers whether a notification service runs (asynchronously).
         std::function<void(std::function<void(bool)>)> notificationsAvailable;
@@ -45,8 +47,8 @@ public:
 
     explicit AlertsSettingsContent(Services services, QWidget* parent = nullptr);
 
-    // The first watchlist coin the catalogue knows, else "BTC".
-    static QString initialCoin(const QStringList& watchlist);
+    // The first watchlist coin the catalogue (or customCoins) knows, else "BTC".
+    static QString initialCoin(const QStringList& watchlist, const CustomCoinStore& customCoins);
 
     void setCoin(const QString& coinId);
     void setDirection(PriceAlert::Direction direction);

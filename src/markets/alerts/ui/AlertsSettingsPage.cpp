@@ -7,11 +7,9 @@ namespace lumrik {
 
 QWidget* AlertsSettingsPage::make(QWidget* parent, const MarketServices& markets)
 {
-    AlertsSettingsContent::Services services{markets.alerts,
-                                             markets.settings,
-                                             markets.clock,
-                                             &markets.alertCenter(),
-                                             markets.notificationsAvailable,
+    AlertsSettingsContent::Services services{markets.alerts,         markets.settings,
+                                             markets.clock,          markets.customCoins,
+                                             &markets.alertCenter(), markets.notificationsAvailable,
                                              markets.fetchPrices};
     return new AlertsSettingsContent(services, parent);
 }

@@ -1,6 +1,7 @@
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/CurrencyIconView.h"
 #include "net/RemoteImageCache.h"
@@ -31,9 +32,10 @@ constexpr double kIconSize = 26;
 } // namespace
 
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
-                                                     Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tween(clock, scheduler), m_lookTween(clock, scheduler),
-      m_press(kPressedScale, clock, scheduler, [this] { update(); })
+                                                     Scheduler& scheduler, const MarketLogos& logos,
+                                                     QWidget* parent)
+    : QWidget(parent), m_model(model), m_logos(logos), m_tween(clock, scheduler),
+      m_lookTween(clock, scheduler), m_press(kPressedScale, clock, scheduler, [this] { update(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -41,7 +43,7 @@ ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, 
     setAccessibleName(tr("Currencies"));
     m_observer.follow([this] { modelChanged(); });
     // A coin's picture arrives later.
-    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
+    connect(&logos.images, &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
 }
 
 void ConverterCurrencyCarousel::modelChanged()
@@ -226,7 +228,7 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
             m_press.apply(painter, QRectF(left, 0, itemWidth, height()));
         const double size = kIconSize * look.scale;
         const QRectF icon(left + (itemWidth - size) / 2, top + (30 - size) / 2, size, size);
-        CurrencyIconView::paint(painter, icon, currency, white(look.ring), look.ringWidth);
+        CurrencyIconView::paint(painter, icon, currency, white(look.ring), look.ringWidth, m_logos);
         const double text = look.text;
         painter.setFont(symbolFont);
         painter.setPen(white(text));

@@ -15,6 +15,7 @@ class QPainter;
 namespace lumrik {
 
 class Clock;
+struct MarketLogos;
 class Scheduler;
 class StripInteractionSink;
 enum class StripInteraction;
@@ -38,7 +39,7 @@ public:
     static constexpr double kPressedScale = 0.9;
 
     ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
-                              QWidget* parent = nullptr);
+                              const MarketLogos& logos, QWidget* parent = nullptr);
 
     void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
     // Where presses and scrolls are reported (may be null), and whether the notch draws its glass surface.
@@ -88,6 +89,7 @@ private:
     std::optional<QString> idAt(const QPointF& point) const;
 
     ConverterViewModel& m_model;
+    const MarketLogos& m_logos;
     FrameTween m_tween;
     FrameTween m_lookTween;
     QHash<QString, ItemLook> m_lookFrom; // the looks a restyle started from

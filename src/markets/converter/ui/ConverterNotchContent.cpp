@@ -57,12 +57,12 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
     }
 }
 
-QWidget* makePage(NotchPageStack& stack)
+QWidget* makePage(NotchPageStack& stack, const MarketLogos& logos)
 {
     const auto& services = stack.services();
     ConverterViewModel& converter = model(stack);
     auto* page = new ExpandedConverterContent(
-        converter, services.clock, services.scheduler,
+        converter, services.clock, services.scheduler, logos,
         [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; });
     page->setReduceMotion(stack.reduceMotion());
     page->setStripEnvironment(stack.stripInteractionSink(),
@@ -72,9 +72,10 @@ QWidget* makePage(NotchPageStack& stack)
 
 } // namespace
 
-void registerContent()
+void registerContent(MarketLogosSource logos)
 {
-    NotchContentRegistry::addPage(OpenPageKind::Converter, {&makePage});
+    NotchContentRegistry::addPage(OpenPageKind::Converter,
+                                  {[logos](NotchPageStack& stack) { return makePage(stack, logos()); }});
     NotchContentRegistry::addLabel(ClosedLabelContent::Converter, {&makeLabel, &updateLabel});
 }
 

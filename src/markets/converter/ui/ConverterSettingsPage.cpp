@@ -16,8 +16,9 @@
 namespace lumrik {
 
 ConverterSettingsContent::ConverterSettingsContent(SettingsManager& settings,
+                                                   const CustomCoinStore& customCoins,
                                                    QList<ConverterOption> fiatOptions, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_fiatOptions(std::move(fiatOptions))
+    : QWidget(parent), m_settings(settings), m_customCoins(customCoins), m_fiatOptions(std::move(fiatOptions))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,7 +101,7 @@ ConverterSettingsContent::ConverterSettingsContent(SettingsManager& settings,
 
 QList<ConverterOption> ConverterSettingsContent::coinOptions() const
 {
-    return ConverterSettingsOptions::coinOptions(m_settings.trackedCryptoIds());
+    return ConverterSettingsOptions::coinOptions(m_settings.trackedCryptoIds(), m_customCoins);
 }
 
 QList<ConverterOption> ConverterSettingsContent::currencyOptions() const
@@ -130,9 +131,11 @@ SettingsMenuPicker* ConverterSettingsContent::toMenu() const
     return m_pair->findChild<SettingsMenuPicker*>(QStringLiteral("converterTo"));
 }
 
-QWidget* ConverterSettingsPage::make(QWidget* parent, SettingsManager& settings)
+QWidget* ConverterSettingsPage::make(QWidget* parent, SettingsManager& settings,
+                                     const CustomCoinStore& customCoins)
 {
-    return new ConverterSettingsContent(settings, ConverterSettingsOptions::fiatOptions(), parent);
+    return new ConverterSettingsContent(settings, customCoins, ConverterSettingsOptions::fiatOptions(),
+                                        parent);
 }
 
 } // namespace lumrik

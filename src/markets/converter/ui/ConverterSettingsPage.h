@@ -7,6 +7,7 @@
 
 namespace lumrik {
 
+class CustomCoinStore;
 class SettingsGroup;
 class SettingsManager;
 class SettingsMenuPicker;
@@ -21,8 +22,9 @@ class ConverterSettingsContent : public QWidget {
 public:
     static constexpr int kDividerInset = 56;
 
-    ConverterSettingsContent(SettingsManager& settings, QList<ConverterOption> fiatOptions,
-                             QWidget* parent = nullptr);
+    // customCoins: the names of the tracked coins that are not built in.
+    ConverterSettingsContent(SettingsManager& settings, const CustomCoinStore& customCoins,
+                             QList<ConverterOption> fiatOptions, QWidget* parent = nullptr);
 
     SettingsToggleRow* cryptoRow() const { return m_crypto; }
     SettingsToggleRow* fiatRow() const { return m_fiat; }
@@ -40,6 +42,7 @@ private:
     QList<ConverterOption> coinOptions() const;
 
     SettingsManager& m_settings;
+    const CustomCoinStore& m_customCoins;
     QList<ConverterOption> m_fiatOptions;
     SettingsToggleRow* m_crypto = nullptr;
     SettingsToggleRow* m_fiat = nullptr;
@@ -49,7 +52,7 @@ private:
 };
 
 namespace ConverterSettingsPage {
-QWidget* make(QWidget* parent, SettingsManager& settings);
+QWidget* make(QWidget* parent, SettingsManager& settings, const CustomCoinStore& customCoins);
 }
 
 } // namespace lumrik

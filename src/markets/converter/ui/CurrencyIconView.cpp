@@ -1,6 +1,7 @@
 #include "markets/converter/ui/CurrencyIconView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "net/RemoteImageCache.h"
@@ -21,20 +22,21 @@ std::optional<QString> remoteAddress(const ConvertibleCurrency& currency)
 
 } // namespace
 
-CurrencyIconView::Content CurrencyIconView::contentFor(const ConvertibleCurrency& currency)
+CurrencyIconView::Content CurrencyIconView::contentFor(const ConvertibleCurrency& currency,
+                                                       const MarketLogos& logos)
 {
     if (currency.isFiat)
         return currency.flagEmoji && !currency.flagEmoji->isEmpty() ? Content::Flag : Content::ExchangeSign;
-    if (CoinLogos::shared().bundledImage(currency.id))
+    if (logos.bundled.bundledImage(currency.id))
         return Content::Logo;
     const std::optional<QString> address = remoteAddress(currency);
-    if (address && RemoteImageCache::shared().cached(*address))
+    if (address && logos.images.cached(*address))
         return Content::RemoteImage;
     return Content::Monogram;
 }
 
 void CurrencyIconView::paint(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
-                             const QColor& ring, double ringWidth)
+                             const QColor& ring, double ringWidth, const MarketLogos& logos)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -54,9 +56,9 @@ void CurrencyIconView::paint(QPainter& painter, const QRectF& rect, const Conver
         painter.setPen(Qt::white);
         painter.drawText(rect, Qt::AlignCenter, mark);
     } else {
-        std::optional<QImage> image = CoinLogos::shared().bundledImage(currency.id);
+        std::optional<QImage> image = logos.bundled.bundledImage(currency.id);
         if (const std::optional<QString> address = remoteAddress(currency); !image && address) {
-            RemoteImageCache& cache = RemoteImageCache::shared();
+            RemoteImageCache& cache = logos.images;
             image = cache.cached(*address);
             if (!image)
                 cache.prefetch(*address);

@@ -3,6 +3,7 @@
 #include "markets/converter/ui/CurrencyIconView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 
@@ -15,9 +16,10 @@ namespace lumrik {
 using Slot = ConverterViewModel::PickingSlot;
 
 CurrencyPickerOverlay::CurrencyPickerOverlay(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
-                                             QWidget* parent)
-    : QWidget(parent), m_model(model),
-      m_panel(new NotchSearchPanel(QString(), tr("Search currencies"), this)), m_checkTween(clock, scheduler)
+                                             const MarketLogos& logos, QWidget* parent)
+    : QWidget(parent), m_model(model), m_logos(logos),
+      m_panel(new NotchSearchPanel(QString(), tr("Search currencies"), logos, this)),
+      m_checkTween(clock, scheduler)
 {
     setFocusPolicy(Qt::NoFocus);
     m_panel->onQueryChanged = [this](const QString& query) { m_model.setSearchQuery(query); };
@@ -118,9 +120,10 @@ void CurrencyPickerOverlay::rebuild()
                         paintCheck(painter, rect, hovered, 1 - m_checkLevel);
                 };
             }
-            row.avatar = [currency, selected = row.isSelected](QPainter& painter, const QRectF& rect) {
+            row.avatar = [currency, selected = row.isSelected, &logos = m_logos](QPainter& painter,
+                                                                                 const QRectF& rect) {
                 CurrencyIconView::paint(painter, rect, currency,
-                                        selected ? QColor(Qt::white) : QColor(255, 255, 255, 26), 1);
+                                        selected ? QColor(Qt::white) : QColor(255, 255, 255, 26), 1, logos);
             };
             row.action = [this, currency] { m_model.pickCurrency(currency); };
             if (open && m_model.needsQuote(currency) && !m_requested.contains(currency.id))

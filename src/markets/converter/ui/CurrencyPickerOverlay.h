@@ -9,6 +9,7 @@
 
 namespace lumrik {
 
+struct MarketLogos;
 class NotchSearchPanel;
 
 // The converter's currency picker: a search panel over the converter page, titled after the side it
@@ -24,7 +25,7 @@ class CurrencyPickerOverlay final : public QWidget {
     Q_OBJECT
 public:
     CurrencyPickerOverlay(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
-                          QWidget* parent = nullptr);
+                          const MarketLogos& logos, QWidget* parent = nullptr);
     ~CurrencyPickerOverlay() override;
 
     NotchSearchPanel* panel() const { return m_panel; }
@@ -47,6 +48,7 @@ private:
     void paintCheck(QPainter& painter, const QRectF& slot, bool hovered, double level) const;
 
     ConverterViewModel& m_model;
+    const MarketLogos& m_logos;
     NotchSearchPanel* m_panel;
     Observer m_observer;
     // Coins whose quote this opening of the picker already asked for.

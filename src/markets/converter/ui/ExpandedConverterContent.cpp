@@ -2,6 +2,7 @@
 
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
+#include "markets/MarketLogos.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
 #include "markets/converter/ui/CurrencyIconView.h"
@@ -86,9 +87,9 @@ double easeOut(double x)
 } // namespace
 
 ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Clock& clock,
-                                                   Scheduler& scheduler,
+                                                   Scheduler& scheduler, const MarketLogos& logos,
                                                    std::function<void(bool)> hoveringList, QWidget* parent)
-    : QWidget(parent), m_model(model), m_clock(clock), m_scheduler(scheduler),
+    : QWidget(parent), m_model(model), m_clock(clock), m_scheduler(scheduler), m_logos(logos),
       m_hoveringList(std::move(hoveringList)), m_amount(new QLineEdit(this)),
       m_swap(new PaintedButton(
           QSize(36, 36), tr("Swap currencies"),
@@ -101,11 +102,11 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
               paintSearchGlyph(painter, bounds, hovered);
           },
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
-      m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
-      m_picker(new CurrencyPickerOverlay(model, clock, scheduler, this)), m_captionTween(clock, scheduler),
-      m_staleTween(clock, scheduler), m_rateText(clock, scheduler), m_spinTween(clock, scheduler),
-      m_swapTween(clock, scheduler), m_swapHoverTween(clock, scheduler), m_resultTween(clock, scheduler),
-      m_sideTween(clock, scheduler),
+      m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, logos, this)),
+      m_picker(new CurrencyPickerOverlay(model, clock, scheduler, logos, this)),
+      m_captionTween(clock, scheduler), m_staleTween(clock, scheduler), m_rateText(clock, scheduler),
+      m_spinTween(clock, scheduler), m_swapTween(clock, scheduler), m_swapHoverTween(clock, scheduler),
+      m_resultTween(clock, scheduler), m_sideTween(clock, scheduler),
       m_currencyChanges{CurrencyChange(clock, scheduler), CurrencyChange(clock, scheduler)},
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion)
@@ -155,7 +156,7 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
     });
     m_observer.follow([this] { modelChanged(); });
     // A coin's picture arrives later.
-    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
+    connect(&logos.images, &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
     placeField();
 }
 
@@ -721,7 +722,8 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
         painter.translate(icon.center());
         painter.scale(scale, scale);
         painter.translate(-icon.center());
-        CurrencyIconView::paint(painter, icon, shown, white(0.14 + 0.86 * active), 1.0 + 0.5 * active);
+        CurrencyIconView::paint(painter, icon, shown, white(0.14 + 0.86 * active), 1.0 + 0.5 * active,
+                                m_logos);
         painter.restore();
     };
     if (change.previous)

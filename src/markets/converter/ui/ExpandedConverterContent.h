@@ -20,6 +20,7 @@ class QLineEdit;
 namespace lumrik {
 
 class Clock;
+struct MarketLogos;
 class ConverterCurrencyCarousel;
 class ConverterViewModel;
 class CurrencyPickerOverlay;
@@ -44,8 +45,10 @@ public:
     static constexpr double kSwapPressedScale = 0.9;
     static constexpr double kSearchPressedScale = 0.9;
 
+    // logos: the coin pictures of the currency icons.
     ExpandedConverterContent(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
-                             std::function<void(bool)> hoveringList = {}, QWidget* parent = nullptr);
+                             const MarketLogos& logos, std::function<void(bool)> hoveringList = {},
+                             QWidget* parent = nullptr);
     ~ExpandedConverterContent() override;
 
     QLineEdit* amountField() const { return m_amount; }
@@ -143,6 +146,7 @@ private:
     ConverterViewModel& m_model;
     Clock& m_clock;
     Scheduler& m_scheduler;
+    const MarketLogos& m_logos;
     std::function<void(bool)> m_hoveringList;
     QLineEdit* m_amount;
     PaintedButton* m_swap;

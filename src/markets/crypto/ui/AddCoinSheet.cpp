@@ -10,12 +10,13 @@
 namespace lumrik {
 
 AddCoinSheet::AddCoinSheet(SettingsManager& settings, WatchlistFocusRequest& focus,
-                           CustomCoinStore& customCoins, Scheduler& scheduler, std::function<void()> onClose,
-                           WatchlistSearchModel::Search search, QWidget* parent)
+                           CustomCoinStore& customCoins, Scheduler& scheduler, const MarketLogos& logos,
+                           std::function<void()> onClose, WatchlistSearchModel::Search search,
+                           QWidget* parent)
     : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins),
       m_onClose(std::move(onClose)),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_panel(new NotchSearchPanel(tr("Add coin"), tr("Search coins"), this))
+      m_panel(new NotchSearchPanel(tr("Add coin"), tr("Search coins"), logos, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@ namespace lumrik {
 
 class NotchSearchPanel;
 class CustomCoinStore;
+struct MarketLogos;
 class SettingsManager;
 class WatchlistFocusRequest;
 
@@ -27,8 +28,8 @@ public:
     static constexpr int kMaxRows = 8;
 
     AddCoinSheet(SettingsManager& settings, WatchlistFocusRequest& focus, CustomCoinStore& customCoins,
-                 Scheduler& scheduler, std::function<void()> onClose, WatchlistSearchModel::Search search,
-                 QWidget* parent = nullptr);
+                 Scheduler& scheduler, const MarketLogos& logos, std::function<void()> onClose,
+                 WatchlistSearchModel::Search search, QWidget* parent = nullptr);
     ~AddCoinSheet() override;
 
     // The built-in coins not yet watched whose symbol begins with the query, then those whose name

@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/AddMarketSheet.h"
 
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
 
@@ -21,10 +22,10 @@ AddMarketSearch::Environment reportingTo(AddMarketSearch::Environment environmen
 
 } // namespace
 
-AddMarketSheet::AddMarketSheet(AddMarketSearch::Environment environment, std::function<void()> onClose,
-                               QWidget* parent)
-    : QWidget(parent), m_onClose(std::move(onClose)),
-      m_panel(new NotchSearchPanel(tr("Add to Markets"), tr("Coin, stock, ETF or index"), this)),
+AddMarketSheet::AddMarketSheet(AddMarketSearch::Environment environment, const MarketLogos& logos,
+                               std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), m_onClose(std::move(onClose)), m_logos(logos),
+      m_panel(new NotchSearchPanel(tr("Add to Markets"), tr("Coin, stock, ETF or index"), logos, this)),
       m_search(reportingTo(
           std::move(environment), [this] { rebuild(); }, [this] { close(); }))
 {
@@ -89,8 +90,9 @@ void AddMarketSheet::rebuild()
             row.name = hit.name();
             row.detail = subtitle(hit);
             if (hit.isStock()) {
-                row.avatar = [symbol = hit.symbol()](QPainter& painter, const QRectF& rect) {
-                    StockLogoAvatar::paintStock(painter, rect, symbol, true);
+                row.avatar = [symbol = hit.symbol(), &relay = m_logos.relay](QPainter& painter,
+                                                                             const QRectF& rect) {
+                    StockLogoAvatar::paintStock(painter, rect, symbol, true, relay);
                 };
             } else {
                 row.imageAddress = hit.coin.thumbURL;

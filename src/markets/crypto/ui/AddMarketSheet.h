@@ -8,6 +8,7 @@
 
 namespace lumrik {
 
+struct MarketLogos;
 class NotchSearchPanel;
 
 // The panel the markets page lays over itself to follow something new: one field finds coins, DEX tokens,
@@ -18,8 +19,8 @@ class AddMarketSheet : public QWidget {
     Q_OBJECT
 public:
     // The environment's changed and close are the sheet's own; onClose hides it.
-    AddMarketSheet(AddMarketSearch::Environment environment, std::function<void()> onClose,
-                   QWidget* parent = nullptr);
+    AddMarketSheet(AddMarketSearch::Environment environment, const MarketLogos& logos,
+                   std::function<void()> onClose, QWidget* parent = nullptr);
     ~AddMarketSheet() override;
 
     NotchSearchPanel* panel() const { return m_panel; }
@@ -32,6 +33,7 @@ private:
     void close();
 
     std::function<void()> m_onClose;
+    const MarketLogos& m_logos;
     NotchSearchPanel* m_panel;
     AddMarketSearch m_search;
 };

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/CoinAvatar.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/CoinMonogram.h"
 #include "markets/data/AssetID.h"
@@ -46,25 +47,20 @@ void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QStr
 }
 
 void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
-                       const std::optional<QString>& imageAddress, bool isSelected)
+                       const std::optional<QString>& imageAddress, bool isSelected, const MarketLogos& logos)
 {
-    paint(painter, rect, coinId, symbol, imageAddress, isSelected, StockLogoStore::shared());
-}
-
-void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
-                       const std::optional<QString>& imageAddress, bool isSelected, StockLogoStore& relay)
-{
-    std::optional<QImage> image = CoinLogos::shared().bundledImage(coinId);
+    std::optional<QImage> image = logos.bundled.bundledImage(coinId);
     // An image text that names no address counts as none.
     const bool hasAddress = imageAddress && QUrl(*imageAddress, QUrl::StrictMode).isValid() &&
                             !QUrl(*imageAddress, QUrl::StrictMode).scheme().isEmpty();
     if (!image && hasAddress) {
-        RemoteImageCache& cache = RemoteImageCache::shared();
+        RemoteImageCache& cache = logos.images;
         image = cache.cached(*imageAddress);
         if (!image)
             cache.prefetch(*imageAddress);
     } else if (!image) {
         // A listed coin without a picture of its own: the relay's logo of its symbol.
+        StockLogoStore& relay = logos.relay;
         const auto asset = AssetID::parse(coinId);
         if (asset && asset->isListed() && relay.isEnabled()) {
             const std::optional<QImage> logo = relay.image(LogoKind::Crypto, asset->symbol());

@@ -139,10 +139,13 @@ public:
     {
         setFixedSize(44, 44);
         setCursor(Qt::PointingHandCursor);
-        const auto info = coinInfo(m_coin.coinId);
-        setAccessibleName(CompactCryptoView::accessibilitySummary(m_coin, QDateTime::currentDateTimeUtc()));
+        const CustomCoinStore& customCoins = m_strip.m_environment.customCoins;
+        const auto info = coinInfo(m_coin.coinId, customCoins);
+        setAccessibleName(
+            CompactCryptoView::accessibilitySummary(m_coin, QDateTime::currentDateTimeUtc(), customCoins));
         setToolTip(info ? info->name : m_coin.symbol);
-        connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+        connect(&m_strip.m_environment.logos.relay, &StockLogoStore::loaded, this,
+                qOverload<>(&QWidget::update));
     }
     const CryptoPrice& coin() const { return m_coin; }
     void setCoin(const CryptoPrice& coin)
@@ -181,7 +184,7 @@ protected:
             side *= press->scale();
         const QRectF avatar((44 - side) / 2, (44 - side) / 2, side, side);
         CoinAvatar::paint(painter, avatar.adjusted(1, 1, -1, -1), m_coin.coinId, m_coin.symbol, m_coin.image,
-                          selected);
+                          selected, m_strip.m_environment.logos);
         if (selected) {
             painter.setPen(QPen(QColor(255, 255, 255, 140), 1.5));
             painter.setBrush(Qt::NoBrush);
@@ -271,7 +274,7 @@ protected:
             }
         }
         CoinAvatar::paint(painter, avatar.adjusted(1, 1, -1, -1), coin->coinId, coin->symbol, coin->image,
-                          selected);
+                          selected, m_strip.m_environment.logos);
         if (selected) {
             painter.setPen(QPen(QColor(255, 255, 255, 140), 1.5));
             painter.setBrush(Qt::NoBrush);

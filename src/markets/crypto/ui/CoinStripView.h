@@ -1,5 +1,6 @@
 #pragma once
 
+#include "markets/MarketLogos.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/JiggleMotion.h"
@@ -20,6 +21,7 @@ namespace lumrik {
 
 class Clock;
 class CoinStripCell;
+class CustomCoinStore;
 class Fader;
 class RearrangeEditEvents;
 class StripInteractionSink;
@@ -66,6 +68,8 @@ public:
     struct Environment {
         Clock& clock;
         Scheduler& scheduler; // the notch's frame scheduler
+        const MarketLogos& logos;
+        const CustomCoinStore& customCoins; // the names of the coins not built in
         StripInteractionSink* sink = nullptr;
         std::function<bool()> hapticsEnabled; // only read; haptics do nothing on Linux
         std::function<bool()> reduceMotion;   // unset: the desktop's setting

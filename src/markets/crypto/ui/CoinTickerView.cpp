@@ -2,6 +2,7 @@
 
 #include "common/MarketDirection.h"
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/data/CoinCatalog.h"
 
@@ -41,7 +42,8 @@ QFont CompactCoinRow::valueFont()
     return notchBannerFont(11, QFont::Medium);
 }
 
-void CompactCoinRow::paint(QPainter& painter, double width, double height, double housingWidth) const
+void CompactCoinRow::paint(QPainter& painter, double width, double height, double housingWidth,
+                           const MarketLogos& logos) const
 {
     const double wing = std::max((width - housingWidth) / 2, 0.0);
     const double rounded = std::round(crypto.change * 10) / 10;
@@ -57,7 +59,7 @@ void CompactCoinRow::paint(QPainter& painter, double width, double height, doubl
     if (fit == ClosedWingFit::Housing || fit == ClosedWingFit::Compact) {
         const double side = avatarSize(layout);
         const QRectF avatar((wing - side) / 2, (height - side) / 2, side, side);
-        CoinAvatar::paint(painter, avatar, crypto.coinId, crypto.symbol, crypto.image, true);
+        CoinAvatar::paint(painter, avatar, crypto.coinId, crypto.symbol, crypto.image, true, logos);
         painter.setFont(notchBannerFont(11, QFont::Bold));
         painter.setPen(colour);
         painter.drawText(QRectF(width - wing, 0, wing, height), Qt::AlignCenter, QString(arrow));
@@ -83,8 +85,8 @@ void CompactCoinRow::paint(QPainter& painter, double width, double height, doubl
     painter.restore();
 }
 
-CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, QWidget* parent)
-    : QWidget(parent), m_tween(clock, frames)
+CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogos& logos, QWidget* parent)
+    : QWidget(parent), m_logos(logos), m_tween(clock, frames)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -196,7 +198,7 @@ void CoinTickerView::paintEvent(QPaintEvent*)
         painter.save();
         painter.setOpacity(slot.opacity);
         painter.translate(0, slot.translation);
-        slot.row->paint(painter, width(), height(), m_housingWidth);
+        slot.row->paint(painter, width(), height(), m_housingWidth, m_logos);
         painter.restore();
     }
 }

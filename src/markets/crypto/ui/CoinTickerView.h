@@ -14,6 +14,7 @@ class QPainter;
 namespace lumrik {
 
 class Clock;
+struct MarketLogos;
 class Scheduler;
 
 // One market item as the closed wings show it: the symbol (or, when the wings are narrow, the coin's
@@ -35,7 +36,8 @@ struct CompactCoinRow {
     static QFont symbolFont();
     static QFont valueFont();
     // Paints the row into the wings of a closed notch width wide, housingWidth of it in the middle.
-    void paint(QPainter& painter, double width, double height, double housingWidth) const;
+    void paint(QPainter& painter, double width, double height, double housingWidth,
+               const MarketLogos& logos) const;
 };
 
 // How one change of the ticker moves: the new row rises from lift below while fading in, the old one
@@ -60,7 +62,7 @@ public:
         bool hidden = true;
     };
 
-    CoinTickerView(Clock& clock, Scheduler& frames, QWidget* parent = nullptr);
+    CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogos& logos, QWidget* parent = nullptr);
 
     void setHousingWidth(double width);
     // Brings a row to the front (none clears the ticker); the same coin again changes the row in place.
@@ -80,6 +82,7 @@ protected:
 private:
     void roll(bool hasIncoming, bool hasOutgoing, std::optional<TickerMotion> motion);
 
+    const MarketLogos& m_logos;
     FrameTween m_tween;
     SlotState m_slots[2];
     int m_front = 0;

@@ -2,7 +2,6 @@
 
 #include "common/AppNotifications.h"
 #include "common/MarketDirection.h"
-#include "common/SystemActivity.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/StalePrices.h"
@@ -21,7 +20,7 @@ CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChang
                                      QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
       m_showsChange(showsChange),
-      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, this))
+      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, m_environment.logos, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -43,8 +42,7 @@ CompactCryptoView::~CompactCryptoView() = default;
 
 bool CompactCryptoView::sessionSuspended() const
 {
-    return m_environment.sessionSuspended ? m_environment.sessionSuspended()
-                                          : SystemActivity::shared().isSuspended();
+    return m_environment.sessionSuspended();
 }
 
 std::pair<double, double> CompactCryptoView::width(const std::vector<CryptoPrice>& items, bool showsChange,
@@ -66,9 +64,10 @@ std::pair<double, double> CompactCryptoView::width(const std::vector<CryptoPrice
     return {leading + 6, trailing + 8};
 }
 
-QString CompactCryptoView::accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now)
+QString CompactCryptoView::accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now,
+                                                const CustomCoinStore& customCoins)
 {
-    const auto info = coinInfo(crypto.coinId);
+    const auto info = coinInfo(crypto.coinId, customCoins);
     QString text = info ? info->name : crypto.symbol;
     text += QStringLiteral(", ") + formatPrice(crypto.quoteCurrency, crypto.price);
     text += QStringLiteral(", ") + accessibilityPercentChange(crypto.change, 1);
@@ -112,7 +111,9 @@ void CompactCryptoView::refresh()
     if (!m_reduceMotion && m_ticker->shownID().has_value() != row.has_value())
         motion = TickerMotion{0.25, true, 4};
     m_ticker->show(row, motion);
-    setAccessibleName(shown ? accessibilitySummary(*shown, QDateTime::currentDateTimeUtc()) : QString());
+    setAccessibleName(
+        shown ? accessibilitySummary(*shown, QDateTime::currentDateTimeUtc(), m_environment.customCoins)
+              : QString());
     if (!m_hasRotation || !(schedule == m_rotation)) {
         m_rotation = schedule;
         m_hasRotation = true;
@@ -156,7 +157,7 @@ void CompactCryptoView::step()
     if (!m_reduceMotion)
         motion = TickerMotion{0.3, false, 4};
     m_ticker->show(CompactCoinRow{item, m_showsChange, m_isIsland, m_fit, m_layout}, motion);
-    setAccessibleName(accessibilitySummary(item, QDateTime::currentDateTimeUtc()));
+    setAccessibleName(accessibilitySummary(item, QDateTime::currentDateTimeUtc(), m_environment.customCoins));
     m_viewModel.openClosedNotchItem(*next);
 }
 

@@ -20,6 +20,8 @@ namespace lumrik {
 class Clock;
 class CoinTickerView;
 class CryptoViewModel;
+class CustomCoinStore;
+struct MarketLogos;
 class SettingsManager;
 
 // The market items of the closed wings: one item of the closed-notch list at a time, rolled on to the
@@ -33,8 +35,10 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;                   // the notch's frame scheduler: longer waits pass through it
+        const MarketLogos& logos;               // the ticker's coin pictures
+        const CustomCoinStore& customCoins;     // the names of the coins not built in
         NotificationCenter* center = nullptr;   // "SystemActivityChanged" (nothing: the default centre)
-        std::function<bool()> sessionSuspended; // nothing: the shared system activity
+        std::function<bool()> sessionSuspended; // whether nobody looks at the screen
     };
 
     CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
@@ -53,8 +57,10 @@ public:
     // (each rounded up, plus 1) plus the side insets (12 each on an island, else 6 leading and 8 trailing).
     static std::pair<double, double> width(const std::vector<CryptoPrice>& items, bool showsChange,
                                            bool isIsland);
-    // The spoken summary of a price: name, price, change, and the age of a stale price.
-    static QString accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now);
+    // The spoken summary of a price: name (a custom coin's from customCoins), price, change, and the age of
+    // a stale price.
+    static QString accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now,
+                                        const CustomCoinStore& customCoins);
 
     CoinRotation rotation() const;
     bool isRotating() const { return m_step.isPending(); }

@@ -110,7 +110,7 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
                                QWidget* parent)
     : QWidget(parent), m_crypto(std::move(crypto)), m_viewModel(viewModel), m_scrub(scrub),
       m_services(services), m_onStep(std::move(onStep)), m_column(new HoverArea(this)),
-      m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, this)),
+      m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, services.logos, this)),
       m_price(new CryptoHeroPrice(scrub, this)),
       m_chart(
           new CryptoHeroChart(scrub, services.clock, services.scheduler, services.reduceMotion, m_column)),
@@ -187,7 +187,7 @@ void CryptoHeroBand::refresh()
     price.isStale = m_crypto.isStale;
     m_price->setInputs(std::move(price));
     // The price column is one heading for assistive technologies: the coin, its price and its change.
-    const std::optional<CoinInfo> info = coinInfo(m_crypto.coinId);
+    const std::optional<CoinInfo> info = coinInfo(m_crypto.coinId, m_services.customCoins);
     m_price->setAccessibleName(
         QStringList{info ? info->name : m_crypto.symbol, priceText, accessibilityPercentChange(m_change, 2)}
             .join(QStringLiteral(", ")));

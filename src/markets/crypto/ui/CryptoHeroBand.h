@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/DetailMotion.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/data/CryptoPrice.h"
@@ -23,9 +24,11 @@ class CryptoDayFigures;
 class CryptoHeroChart;
 class CryptoHeroPrice;
 class CryptoViewModel;
+class CustomCoinStore;
 class PriceAlertBellButton;
 class PriceAlertStore;
 class StalePriceAgeView;
+class StockCatalog;
 class TimeRangeSelector;
 
 // A small spinning ring for a chart that is loading; it turns only while visible.
@@ -74,6 +77,9 @@ public:
     struct Services {
         Clock& clock;
         Scheduler& scheduler; // the notch's frame scheduler
+        const MarketLogos& logos;
+        const CustomCoinStore& customCoins; // the names of the coins not built in
+        const StockCatalog& stockCatalog;   // the names of the stocks
         bool reduceMotion = false;
         bool colorsPriceChanges = true;
     };

@@ -57,14 +57,12 @@ QWidget* makeDetail(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     if (const auto price = shownPrice(CryptoViewModel::of(stack.viewModel()))) {
-        const CryptoHeroBand::Services band{services.clock, services.scheduler, stack.reduceMotion(),
-                                            services.settings.cryptoShowChange()};
-        return new CryptoDetailView(*price, CryptoViewModel::of(stack.viewModel()), band,
-                                    coinAlerts(markets, services.settings), hoveringList(stack),
-                                    CryptoWatchlistHost::Environment{services.settings, services.clock,
-                                                                     services.scheduler, markets.focus,
-                                                                     markets.customCoins, markets.coinSearch,
-                                                                     stack.stripInteractionSink()});
+        return new CryptoDetailView(
+            *price, CryptoViewModel::of(stack.viewModel()), heroBandServices(stack, markets),
+            coinAlerts(markets, services.settings), hoveringList(stack),
+            CryptoWatchlistHost::Environment{services.settings, services.clock, services.scheduler,
+                                             markets.logos, markets.focus, markets.customCoins,
+                                             markets.coinSearch, stack.stripInteractionSink()});
     }
     return makeEmptyList(stack, markets);
 }
@@ -73,29 +71,30 @@ QWidget* makeMarkets(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
     StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
-    return new MarketsPageView(MarketsPageView::Environment{
-        CryptoViewModel::of(stack.viewModel()),
-        stocks ? *stocks : markets.stocks,
-        services.settings,
-        markets.selection,
-        markets.focus,
-        markets.customCoins,
-        coinAlerts(markets, services.settings),
-        {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()},
-        services.scheduler,
-        stack.stripInteractionSink(),
-        hoveringList(stack),
-        {},
-        {},
-        markets.coinSearch});
+    return new MarketsPageView(MarketsPageView::Environment{CryptoViewModel::of(stack.viewModel()),
+                                                            stocks ? *stocks : markets.stocks,
+                                                            services.settings,
+                                                            markets.selection,
+                                                            markets.focus,
+                                                            markets.customCoins,
+                                                            coinAlerts(markets, services.settings),
+                                                            markets.stockAlerts,
+                                                            heroBandServices(stack, markets),
+                                                            services.scheduler,
+                                                            stack.stripInteractionSink(),
+                                                            hoveringList(stack),
+                                                            {},
+                                                            {},
+                                                            markets.coinSearch});
 }
 
-QWidget* makeLabel(NotchPageStack& stack)
+QWidget* makeLabel(NotchPageStack& stack, const CoinLabelServices& label)
 {
     const auto& services = stack.services();
     auto* crypto =
         new CompactCryptoView(CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
-                              {services.settings, services.clock, services.scheduler, nullptr, {}});
+                              {services.settings, services.clock, services.scheduler, label.logos,
+                               label.customCoins, nullptr, label.sessionSuspended});
     crypto->setHousingWidth(stack.housingWidth());
     crypto->setWingFit(stack.closedWingFit());
     crypto->setClosedLayout(stack.closedLayout());
@@ -163,7 +162,19 @@ QString chartTaskID(const QString& coinId, TimeRange range, const QString& curre
     return coinId + QLatin1Char('-') + TimeRanges::rawValue(range) + QLatin1Char('-') + currencyCode;
 }
 
-void registerContent(MarketServicesSource markets)
+CryptoHeroBand::Services heroBandServices(NotchPageStack& stack, const MarketServices& markets)
+{
+    const auto& services = stack.services();
+    return {services.clock,
+            services.scheduler,
+            markets.logos,
+            markets.customCoins,
+            markets.stockCatalog,
+            stack.reduceMotion(),
+            services.settings.cryptoShowChange()};
+}
+
+void registerContent(MarketServicesSource markets, CoinLabelServicesSource label)
 {
     NotchContentRegistry::addPage(OpenPageKind::CryptoDetail,
                                   {[markets](NotchPageStack& stack) { return makeDetail(stack, markets()); },
@@ -176,7 +187,9 @@ void registerContent(MarketServicesSource markets)
                                   }});
     NotchContentRegistry::addPage(
         OpenPageKind::Markets, {[markets](NotchPageStack& stack) { return makeMarkets(stack, markets()); }});
-    NotchContentRegistry::addLabel(ClosedLabelContent::Crypto, {&makeLabel, &updateLabel});
+    NotchContentRegistry::addLabel(
+        ClosedLabelContent::Crypto,
+        {[label](NotchPageStack& stack) { return makeLabel(stack, label()); }, &updateLabel});
     NotchContentRegistry::addFollower(QStringLiteral("markets"), &MarketsNotchFollower::make);
     NotchContentRegistry::addSubject(
         NotchMode::Crypto, [](const NotchPageStack& stack) -> std::optional<QString> {

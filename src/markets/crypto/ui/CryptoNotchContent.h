@@ -1,18 +1,25 @@
 #pragma once
 
 #include "markets/MarketServices.h"
+#include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/data/ChartRecords.h"
 
 #include <QString>
 
 namespace lumrik {
 
+class NotchPageStack;
+
 // What the crypto area shows in the notch: the coin detail (and its empty list) and the markets page,
 // the closed coin label, the coin the crypto page is about, and the detail's chart load while it shows.
 namespace CryptoNotchContent {
 
-// Registers them with NotchContentRegistry, over the market services.
-void registerContent(MarketServicesSource markets);
+// Registers them with NotchContentRegistry, over the market services (the closed label over its own).
+void registerContent(MarketServicesSource markets, CoinLabelServicesSource label);
+
+// The hero bands' collaborators on a notch page: the page's clocks and motion, the market services' pictures
+// and names.
+CryptoHeroBand::Services heroBandServices(NotchPageStack& stack, const MarketServices& markets);
 
 // The identity of the coin detail's chart load: coin, range and currency joined with hyphens
 // ("BTC-1W-EUR"); a change restarts the load.

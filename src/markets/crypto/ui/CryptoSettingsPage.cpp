@@ -210,7 +210,7 @@ QWidget* CryptoSettingsPage::make(QWidget* parent, const MarketServices& markets
     parts.watchlist = [&markets] {
         auto* group =
             new WatchlistSettingsGroup(markets.settings, markets.focus, markets.customCoins, markets.clock,
-                                       markets.scheduler, markets.coinSearch, nullptr);
+                                       markets.scheduler, markets.logos, markets.coinSearch, nullptr);
         group->setPrices(markets.currentPrices);
         return group;
     };

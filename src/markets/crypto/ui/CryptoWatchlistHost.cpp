@@ -43,6 +43,8 @@ CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment
     m_strip = new CoinStripView(
         {m_environment.clock,
          m_environment.scheduler,
+         m_environment.logos,
+         m_environment.customCoins,
          m_environment.sink,
          [&settings] { return settings.hapticsEnabled(); },
          {}},
@@ -83,7 +85,7 @@ void CryptoWatchlistHost::openSheet()
         return;
     m_sheet = new AddCoinSheet(
         m_environment.settings, m_environment.focus, m_environment.customCoins, m_environment.scheduler,
-        [this] { closeSheet(); }, m_environment.search, this);
+        m_environment.logos, [this] { closeSheet(); }, m_environment.search, this);
     layoutChildren();
     m_sheet->show();
     m_sheet->raise();

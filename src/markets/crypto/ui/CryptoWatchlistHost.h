@@ -15,6 +15,7 @@ class Clock;
 class CoinStripView;
 class CryptoViewModel;
 class CustomCoinStore;
+struct MarketLogos;
 class Scheduler;
 class SettingsManager;
 class StripInteractionSink;
@@ -31,6 +32,7 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;
+        const MarketLogos& logos;
         WatchlistFocusRequest& focus;
         CustomCoinStore& customCoins;
         WatchlistSearchModel::Search search; // the add sheet's coin search

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/DetailPageBlocks.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
 #include "markets/stocks/StockLogoStore.h"
@@ -14,16 +15,17 @@ namespace lumrik {
 
 // Avatar ----------------------------------------------------------------------------------------------
 
-CryptoCoinAvatar::CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelected, QWidget* parent)
-    : QWidget(parent), m_crypto(std::move(crypto)), m_size(size), m_isSelected(isSelected)
+CryptoCoinAvatar::CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelected, const MarketLogos& logos,
+                                   QWidget* parent)
+    : QWidget(parent), m_crypto(std::move(crypto)), m_size(size), m_isSelected(isSelected), m_logos(logos)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(static_cast<int>(size), static_cast<int>(size));
-    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, [this](const QString& address) {
+    connect(&logos.images, &RemoteImageCache::loaded, this, [this](const QString& address) {
         if (m_crypto.image == address)
             update();
     });
-    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+    connect(&logos.relay, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
 }
 
 void CryptoCoinAvatar::setCrypto(CryptoPrice crypto)
@@ -36,7 +38,7 @@ void CryptoCoinAvatar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     CoinAvatar::paint(painter, QRectF(0, 0, m_size, m_size), m_crypto.coinId, m_crypto.symbol, m_crypto.image,
-                      m_isSelected);
+                      m_isSelected, m_logos);
 }
 
 // Step button -----------------------------------------------------------------------------------------

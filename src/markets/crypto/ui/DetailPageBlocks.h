@@ -12,13 +12,15 @@
 namespace lumrik {
 
 class Clock;
+struct MarketLogos;
 class Scheduler;
 
 // The round logo of a coin as CoinAvatar draws it: the bundled logo, the remote image, else the monogram.
 class CryptoCoinAvatar : public QWidget {
     Q_OBJECT
 public:
-    CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelected, QWidget* parent = nullptr);
+    CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelected, const MarketLogos& logos,
+                     QWidget* parent = nullptr);
     void setCrypto(CryptoPrice crypto);
 
 protected:
@@ -28,6 +30,7 @@ private:
     CryptoPrice m_crypto;
     double m_size;
     bool m_isSelected;
+    const MarketLogos& m_logos;
 };
 
 // A round 32-point button of the hero band (previous and next coin): brighter on a faint circle under the

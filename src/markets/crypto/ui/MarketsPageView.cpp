@@ -30,7 +30,7 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     : QWidget(parent), m_env(std::move(environment)), m_link(this, m_env.stocks),
       m_stockBand(new StockHeroBand(m_env.stocks, m_env.viewModel, m_scrub, m_env.band, this)),
       m_stockBell(new PriceAlertBellButton(
-          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+          m_env.stockAlerts, QString(), [this] { openAlertComposer(); }, this)),
       m_sheetPresentation(m_env.band.clock, m_env.band.scheduler,
                           [this](double presence) { setSheetPresence(presence); }),
       m_composerPresentation(m_env.band.clock, m_env.band.scheduler,
@@ -59,7 +59,7 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     };
     SettingsManager& settings = m_env.settings;
     m_strip = new CoinStripView(
-        {m_env.band.clock, m_env.band.scheduler, m_env.sink,
+        {m_env.band.clock, m_env.band.scheduler, m_env.band.logos, m_env.customCoins, m_env.sink,
          [&settings] { return settings.hapticsEnabled(); },
          [reduce = m_env.band.reduceMotion] { return reduce; }},
         std::move(deferred), [this] { setAddPresented(true); }, this);
@@ -275,7 +275,7 @@ void MarketsPageView::setAddPresented(bool presented)
         search.focus = &m_env.focus;
         search.customCoins = &m_env.customCoins;
         m_sheet = new AddMarketSheet(
-            std::move(search), [this] { setAddPresented(false); }, this);
+            std::move(search), m_env.band.logos, [this] { setAddPresented(false); }, this);
         m_sheet->setGeometry(sheetRect().toRect());
         m_sheet->show();
         m_sheet->raise();
@@ -382,7 +382,7 @@ void MarketsPageView::openAlertComposer()
     SettingsManager& settings = m_env.settings;
     if (showsStockBand()) {
         const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
-        PriceAlertComposer::Services services{PriceAlertStore::stocks(), settings, m_env.band.clock, {}};
+        PriceAlertComposer::Services services{m_env.stockAlerts, settings, m_env.band.clock, {}};
         presentComposer(new PriceAlertComposer(
                             StockQuoteStore::alertPrice(quote), quote.currency, services,
                             [this] { dismissComposer(m_stockBand); }, this),

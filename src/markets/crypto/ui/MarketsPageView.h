@@ -55,6 +55,7 @@ public:
         WatchlistFocusRequest& focus; // what the add sheet raises for a new coin
         CustomCoinStore& customCoins; // where the add sheet keeps a token's name
         CoinAlertLinks coinAlerts;    // what the coin alert composer reads
+        PriceAlertStore& stockAlerts; // the stock alerts of the bell and composer
         CryptoHeroBand::Services band;
         Scheduler& scheduler; // the search pauses and the task starts
         StripInteractionSink* sink = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 
@@ -30,7 +31,8 @@ void paintClose(QPainter& painter, const QRectF& bounds, bool)
 
 class PanelRow : public QWidget {
 public:
-    PanelRow(NotchSearchPanel::Row row, QWidget* parent) : QWidget(parent), m_row(std::move(row))
+    PanelRow(NotchSearchPanel::Row row, const MarketLogos& logos, QWidget* parent)
+        : QWidget(parent), m_row(std::move(row)), m_logos(logos)
     {
         setFixedHeight(m_row.detail ? 40 : 34);
         setEnabled(m_row.isEnabled);
@@ -57,7 +59,7 @@ protected:
         if (m_row.avatar)
             m_row.avatar(painter, avatar);
         else
-            CoinAvatar::paint(painter, avatar, m_row.id, m_row.symbol, m_row.imageAddress, false);
+            CoinAvatar::paint(painter, avatar, m_row.id, m_row.symbol, m_row.imageAddress, false, m_logos);
         const QRectF text(38, 0, width() - 38 - 70, height());
         // Names from outside are plain text, never markup.
         painter.setPen(Qt::white);
@@ -109,6 +111,7 @@ protected:
 
 private:
     NotchSearchPanel::Row m_row;
+    const MarketLogos& m_logos;
     bool m_hover = false;
 };
 
@@ -126,8 +129,10 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& colour,
 
 } // namespace
 
-NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, QWidget* parent)
-    : QWidget(parent), m_title(plainLabel(title, notchBannerFont(13, QFont::DemiBold), Qt::white, this)),
+NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const MarketLogos& logos,
+                                   QWidget* parent)
+    : QWidget(parent), m_logos(logos),
+      m_title(plainLabel(title, notchBannerFont(13, QFont::DemiBold), Qt::white, this)),
       m_field(new QLineEdit(this)),
       m_busy(plainLabel(QStringLiteral("\u2026"), notchBannerFont(12, QFont::Bold),
                         QColor(255, 255, 255, 150), this)),
@@ -254,7 +259,7 @@ void NotchSearchPanel::addSectionHeader(const QString& title)
 
 void NotchSearchPanel::addRow(const Row& row)
 {
-    m_listLayout->addWidget(new PanelRow(row, m_listContent));
+    m_listLayout->addWidget(new PanelRow(row, m_logos, m_listContent));
 }
 
 void NotchSearchPanel::addMessage(const QString& text)

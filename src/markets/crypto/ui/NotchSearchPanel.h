@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace lumrik {
 
+struct MarketLogos;
+
 // The search surface a notch page lays over itself to pick one item from a long list: a near-black
 // rounded panel with a title, a search capsule and a close button above a scrolling list that the page
 // fills with rows, section headers and messages. The page owns the query, the results and the choice.
@@ -42,7 +44,8 @@ public:
         std::function<void()> action;
     };
 
-    NotchSearchPanel(QString title, QString placeholder, QWidget* parent = nullptr);
+    // logos: what a row without a picture of its own paints its coin avatar with.
+    NotchSearchPanel(QString title, QString placeholder, const MarketLogos& logos, QWidget* parent = nullptr);
     ~NotchSearchPanel() override;
 
     void setTitle(const QString& title);
@@ -76,6 +79,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const MarketLogos& m_logos;
     QLabel* m_title;
     QLineEdit* m_field;
     QLabel* m_busy;

@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 
+#include "markets/MarketLogos.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "net/RemoteImageCache.h"
@@ -21,20 +22,20 @@ bool formsAddress(const std::optional<QString>& url)
 
 } // namespace
 
-WatchlistCoinLogo::Source WatchlistCoinLogo::source() const
+WatchlistCoinLogo::Source WatchlistCoinLogo::source(CoinLogos& bundled) const
 {
-    if (CoinLogos::shared().bundledImage(id))
+    if (bundled.bundledImage(id))
         return Source::Bundled;
     return formsAddress(url) ? Source::Remote : Source::Monogram;
 }
 
-void WatchlistCoinLogo::paint(QPainter& painter, const QRectF& rect) const
+void WatchlistCoinLogo::paint(QPainter& painter, const QRectF& rect, const MarketLogos& logos) const
 {
     QRectF square(0, 0, size, size);
     square.moveCenter(rect.center());
-    std::optional<QImage> image = CoinLogos::shared().bundledImage(id);
+    std::optional<QImage> image = logos.bundled.bundledImage(id);
     if (!image && formsAddress(url)) {
-        RemoteImageCache& cache = RemoteImageCache::shared();
+        RemoteImageCache& cache = logos.images;
         image = cache.cached(*url);
         if (!image)
             cache.prefetch(*url);

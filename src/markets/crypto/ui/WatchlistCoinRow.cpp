@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/WatchlistCoinRow.h"
 
 #include "common/Palette.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 #include "markets/data/AssetID.h"
 #include "markets/data/CoinCatalog.h"
@@ -32,8 +33,9 @@ QString elided(const QFont& font, const QString& text, double width)
 
 } // namespace
 
-WatchlistCoinRow::WatchlistCoinRow(StateOf state, QObject* parent)
-    : QStyledItemDelegate(parent), m_state(std::move(state))
+WatchlistCoinRow::WatchlistCoinRow(StateOf state, const MarketLogos& logos,
+                                   const CustomCoinStore& customCoins, QObject* parent)
+    : QStyledItemDelegate(parent), m_state(std::move(state)), m_logos(logos), m_customCoins(customCoins)
 {}
 
 QRectF WatchlistCoinRow::placed(const QRectF& row, const QRectF& leadingRect, Qt::LayoutDirection direction)
@@ -45,17 +47,17 @@ QRectF WatchlistCoinRow::placed(const QRectF& row, const QRectF& leadingRect, Qt
     return mirrored;
 }
 
-QString WatchlistCoinRow::name(const QString& id)
+QString WatchlistCoinRow::name(const QString& id) const
 {
-    const auto info = coinInfo(id);
+    const auto info = coinInfo(id, m_customCoins);
     return info ? info->name : id;
 }
 
-QString WatchlistCoinRow::symbol(const QString& id, const std::optional<CryptoPrice>& price)
+QString WatchlistCoinRow::symbol(const QString& id, const std::optional<CryptoPrice>& price) const
 {
     if (price)
         return price->symbol;
-    if (const auto info = coinInfo(id))
+    if (const auto info = coinInfo(id, m_customCoins))
         return info->symbol;
     const auto asset = AssetID::parse(id);
     if (asset && asset->isListed())
@@ -91,7 +93,7 @@ double WatchlistCoinRow::backgroundOpacity(const State& state)
     return rest + (0.14 - rest) * liftAmount(state);
 }
 
-QString WatchlistCoinRow::removeHelp(const QString& id)
+QString WatchlistCoinRow::removeHelp(const QString& id) const
 {
     return tr("Remove %1").arg(name(id));
 }
@@ -132,8 +134,8 @@ void WatchlistCoinRow::paintRow(QPainter& painter, const QRectF& rect, const Sta
 
     const QString rowSymbol = symbol(state.id, state.price);
     const QRectF logoRect(rect.left() + kInset, rect.center().y() - kLogoSize / 2, kLogoSize, kLogoSize);
-    WatchlistCoinLogo{state.id, state.logo, rowSymbol, kLogoSize}.paint(painter,
-                                                                        placed(rect, logoRect, direction));
+    WatchlistCoinLogo{state.id, state.logo, rowSymbol, kLogoSize}.paint(
+        painter, placed(rect, logoRect, direction), m_logos);
 
     const QRectF button = removeButtonRect(rect, Qt::LeftToRight);
     double textEnd = button.left() - kSpacing;

@@ -17,6 +17,9 @@ namespace lumrik {
 // price store has them, and a remove button that shows and takes clicks only while the pointer is over the
 // row and the row is not being dragged. The row draws and reports the remove click; the list that owns it
 // decides selection, lifting and dividers.
+class CustomCoinStore;
+struct MarketLogos;
+
 class WatchlistCoinRow : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -44,15 +47,17 @@ public:
     // The state of the row at an index, given the style's hover flag.
     using StateOf = std::function<State(const QModelIndex& index, bool isHovered)>;
 
-    explicit WatchlistCoinRow(StateOf state, QObject* parent = nullptr);
+    // logos: what the coin pictures are painted with; customCoins: the names of the coins not built in.
+    WatchlistCoinRow(StateOf state, const MarketLogos& logos, const CustomCoinStore& customCoins,
+                     QObject* parent = nullptr);
 
     // A rectangle laid out from the leading edge of row, placed for the layout direction.
     static QRectF placed(const QRectF& row, const QRectF& leadingRect, Qt::LayoutDirection direction);
     // The coin's name, else its identifier.
-    static QString name(const QString& id);
+    QString name(const QString& id) const;
     // The price's symbol, else the catalogue's, else a listed asset's ticker, else the first four
     // characters of the identifier, upper-cased.
-    static QString symbol(const QString& id, const std::optional<CryptoPrice>& price);
+    QString symbol(const QString& id, const std::optional<CryptoPrice>& price) const;
     // "+1.23%" / "−0.50%" (U+2212), two fraction digits in the locale.
     static QString changeText(double change, const QLocale& locale = QLocale());
     // The change rounded to two decimals (halves away from zero): the falling colour below zero when
@@ -78,7 +83,7 @@ public:
     {
         return state.showsDivider && !state.isHovered && !state.isSelected;
     }
-    static QString removeHelp(const QString& id);
+    QString removeHelp(const QString& id) const;
 
     void paintRow(QPainter& painter, const QRectF& rect, const State& state,
                   Qt::LayoutDirection direction = Qt::LeftToRight) const;
@@ -97,6 +102,8 @@ Q_SIGNALS:
 
 private:
     StateOf m_state;
+    const MarketLogos& m_logos;
+    const CustomCoinStore& m_customCoins;
 };
 
 } // namespace lumrik

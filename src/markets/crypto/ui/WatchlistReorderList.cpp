@@ -41,7 +41,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? WatchlistCoinRow::name(m_id) : QString();
+        return kind == QAccessible::Name && m_list ? m_list->rowDelegate()->name(m_id) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -176,13 +176,14 @@ QAccessibleInterface* reorderListAccessible(const QString& className, QObject* o
 
 } // namespace
 
-WatchlistReorderList::WatchlistReorderList(Clock& clock, Scheduler& frames, QWidget* parent)
+WatchlistReorderList::WatchlistReorderList(Clock& clock, Scheduler& frames, const MarketLogos& logos,
+                                           const CustomCoinStore& customCoins, QWidget* parent)
     : QListWidget(parent), m_rows(new WatchlistCoinRow(
                                // A click lands where the pointer is: the delegate may know of it first.
                                [this](const QModelIndex& index, bool isHovered) {
                                    return rowState(index.row(), isHovered || idAt(index.row()) == m_hovered);
                                },
-                               this)),
+                               logos, customCoins, this)),
       m_motion(std::make_unique<WatchlistRowMotion>(clock, frames, [this] { refresh(); }))
 {
     // Before anything asks for the list's accessible interface.
@@ -230,7 +231,7 @@ void WatchlistReorderList::setIds(const QStringList& ids)
     const QSignalBlocker blocker(this);
     clear();
     for (const QString& id : ids) {
-        auto* item = new QListWidgetItem(WatchlistCoinRow::name(id), this);
+        auto* item = new QListWidgetItem(m_rows->name(id), this);
         item->setData(Qt::UserRole, id);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         item->setSizeHint(QSize(0, WatchlistCoinRow::kHeight));

@@ -15,6 +15,8 @@ class QMenu;
 namespace lumrik {
 
 class Clock;
+class CustomCoinStore;
+struct MarketLogos;
 class Scheduler;
 class WatchlistRowMotion;
 
@@ -31,7 +33,8 @@ public:
     using PriceOf = std::function<std::optional<CryptoPrice>(const QString& id)>;
 
     // Its rows move on the clock and frames given, reduced as the desktop asks, until setMotion().
-    WatchlistReorderList(Clock& clock, Scheduler& frames, QWidget* parent = nullptr);
+    WatchlistReorderList(Clock& clock, Scheduler& frames, const MarketLogos& logos,
+                         const CustomCoinStore& customCoins, QWidget* parent = nullptr);
     ~WatchlistReorderList() override;
 
     // Where the rows' motion takes its time and frames, and whether motion is reduced (asked whenever

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/WatchlistSearchRow.h"
 
 #include "common/Palette.h"
+#include "markets/MarketLogos.h"
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 #include "markets/crypto/ui/WatchlistCoinRow.h"
 #include "settings/ui/SettingsStyle.h"
@@ -26,10 +27,10 @@ QRectF placed(const QRectF& row, const QRectF& leadingRect, Qt::LayoutDirection 
 
 } // namespace
 
-WatchlistSearchRow::WatchlistSearchRow(Hit hit, bool isWatched, bool isHighlighted,
+WatchlistSearchRow::WatchlistSearchRow(Hit hit, bool isWatched, bool isHighlighted, const MarketLogos& logos,
                                        std::function<void()> action, QWidget* parent)
     : QAbstractButton(parent), m_hit(std::move(hit)), m_watched(isWatched), m_highlighted(isHighlighted),
-      m_action(std::move(action))
+      m_logos(logos), m_action(std::move(action))
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -101,8 +102,8 @@ void WatchlistSearchRow::paintEvent(QPaintEvent*)
         painter.fillPath(background, SettingsStyle::white(fill));
     }
     const QRectF logo(kInset, row.center().y() - kLogoSize / 2, kLogoSize, kLogoSize);
-    WatchlistCoinLogo{m_hit.id, m_hit.logo, m_hit.symbol, kLogoSize}.paint(painter,
-                                                                           placed(row, logo, direction));
+    WatchlistCoinLogo{m_hit.id, m_hit.logo, m_hit.symbol, kLogoSize}.paint(
+        painter, placed(row, logo, direction), m_logos);
 
     const QRectF mark(row.right() - kInset - kMarkWidth, row.top(), kMarkWidth, row.height());
     SettingsStyle::paintSymbol(painter, placed(row, mark, direction), markSymbol(), markColor(), 11);

@@ -11,6 +11,8 @@ namespace lumrik {
 // One coin found by the watchlist search in the settings: logo, name, symbol, an optional detail and a plus
 // mark that adds the coin, or a check mark (and nothing to click) when it is already watched. The whole
 // 38-point row takes the click.
+struct MarketLogos;
+
 class WatchlistSearchRow : public QAbstractButton {
     Q_OBJECT
 public:
@@ -24,8 +26,8 @@ public:
         std::optional<QString> logo;
     };
 
-    WatchlistSearchRow(Hit hit, bool isWatched, bool isHighlighted, std::function<void()> action,
-                       QWidget* parent = nullptr);
+    WatchlistSearchRow(Hit hit, bool isWatched, bool isHighlighted, const MarketLogos& logos,
+                       std::function<void()> action, QWidget* parent = nullptr);
 
     const Hit& hit() const { return m_hit; }
     bool isWatched() const { return m_watched; }
@@ -51,6 +53,7 @@ private:
     bool m_watched;
     bool m_highlighted;
     bool m_hovered = false;
+    const MarketLogos& m_logos;
     std::function<void()> m_action;
 };
 

@@ -38,11 +38,12 @@ QLabel* plainText(const QString& text, QWidget* parent, qreal size = 12, QFont::
 
 WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, WatchlistFocusRequest& focus,
                                                CustomCoinStore& customCoins, Clock& clock,
-                                               Scheduler& scheduler, WatchlistSearchModel::Search search,
-                                               QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins),
+                                               Scheduler& scheduler, const MarketLogos& logos,
+                                               WatchlistSearchModel::Search search, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins), m_logos(logos),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_count(plainText({}, this)), m_list(new WatchlistReorderList(clock, scheduler, this)),
+      m_count(plainText({}, this)),
+      m_list(new WatchlistReorderList(clock, scheduler, logos, customCoins, this)),
       m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
       m_field(new SettingsTextField(tr("Add coin"), tr("Add coin by name or symbol"), false, false, {}, {},
                                     this)),
@@ -268,7 +269,7 @@ void WatchlistSettingsGroup::refreshOffers()
         // Names from the search are plain text: the row draws them, never reads markup.
         auto* row = new WatchlistSearchRow(
             {coin.id, coin.name, coin.symbol, coin.detail, coin.thumbURL}, ids.contains(coin.id),
-            highlighted == coin.id, [this, coin] { add(coin); }, m_offers);
+            highlighted == coin.id, m_logos, [this, coin] { add(coin); }, m_offers);
         m_offersLayout->addWidget(row);
     }
 }

@@ -22,6 +22,7 @@ namespace lumrik {
 
 class Clock;
 class CustomCoinStore;
+struct MarketLogos;
 class SettingsManager;
 class WatchlistFocusRequest;
 class WatchlistSearchRow;
@@ -37,10 +38,11 @@ public:
     static constexpr int kShownResults = 8;
     static constexpr int kPopular = 6;
 
-    // clock and scheduler: the list's motion and the search's pause.
+    // clock and scheduler: the list's motion and the search's pause; logos: the coin pictures of the rows.
     WatchlistSettingsGroup(SettingsManager& settings, WatchlistFocusRequest& focus,
                            CustomCoinStore& customCoins, Clock& clock, Scheduler& scheduler,
-                           WatchlistSearchModel::Search search, QWidget* parent = nullptr);
+                           const MarketLogos& logos, WatchlistSearchModel::Search search,
+                           QWidget* parent = nullptr);
     ~WatchlistSettingsGroup() override;
 
     // "n of 30", n capped at 30.
@@ -78,6 +80,7 @@ private:
     SettingsManager& m_settings;
     WatchlistFocusRequest& m_focus;
     CustomCoinStore& m_customCoins;
+    const MarketLogos& m_logos;
     std::unique_ptr<WatchlistSearchModel> m_search;
     std::optional<QString> m_selection;
     QLabel* m_count;

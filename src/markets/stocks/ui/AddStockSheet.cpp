@@ -25,8 +25,8 @@ constexpr double kRowHeight = 36;
 } // namespace
 
 AddStockSheet::AddStockSheet(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
-                             std::function<void()> onClose, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_onClose(std::move(onClose)),
+                             StockLogoStore& logos, std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_logos(logos), m_onClose(std::move(onClose)),
       m_search(AddStockSearch::Environment{
           &store, store.source(), &scheduler, [&settings] { return settings.trackedStockSymbols.get(); },
           [this] { changed(); }, [this] { QTimer::singleShot(0, this, [this] { close(); }); }})
@@ -34,7 +34,7 @@ AddStockSheet::AddStockSheet(StockQuoteStore& store, SettingsManager& settings, 
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setAccessibleName(tr("Add stock"));
-    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+    connect(&logos, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("addStockField"));
     m_field->setPlaceholderText(tr("Name or symbol, like Apple or 0700.HK"));
@@ -159,7 +159,7 @@ void AddStockSheet::paintEvent(QPaintEvent*)
         }
         const QRectF content = row.adjusted(10, 6, -10, -6);
         StockLogoAvatar::paintStock(painter, QRectF(content.left(), content.center().y() - 12, 24, 24),
-                                    info.symbol, true);
+                                    info.symbol, true, m_logos);
         const double textLeft = content.left() + 34;
         const double textRight = content.right() - 20;
         painter.setFont(notchBannerFont(9, QFont::Bold));

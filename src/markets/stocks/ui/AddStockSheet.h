@@ -12,6 +12,7 @@ class QLineEdit;
 namespace lumrik {
 
 class SettingsManager;
+class StockLogoStore;
 class StockQuoteStore;
 
 // The add-stock sheet over the stocks page: a title with a close control, a search field (it takes the
@@ -19,8 +20,9 @@ class StockQuoteStore;
 class AddStockSheet final : public QWidget {
     Q_OBJECT
 public:
+    // logos: the relay's logos of the rows.
     AddStockSheet(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
-                  std::function<void()> onClose, QWidget* parent = nullptr);
+                  StockLogoStore& logos, std::function<void()> onClose, QWidget* parent = nullptr);
     ~AddStockSheet() override;
 
     QLineEdit* field() const { return m_field; }
@@ -46,6 +48,7 @@ private:
     void close();
 
     SettingsManager& m_settings;
+    StockLogoStore& m_logos;
     std::function<void()> m_onClose;
     QLineEdit* m_field = nullptr;
     AddStockSearch m_search;

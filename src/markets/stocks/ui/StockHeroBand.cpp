@@ -52,7 +52,7 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
     m_selectorFade->setOpacity(0);
     m_selector->setGraphicsEffect(m_selectorFade);
     m_selector->hide();
-    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+    connect(&services.logos.relay, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_loading->hide();
     m_offline->hide();
     m_statusTimer.setInterval(kStatusRedrawMilliseconds);
@@ -113,7 +113,7 @@ void StockHeroBand::refresh()
     // A stale price dims the whole column: logo, price and change.
     price.opacity = m_stale ? 0.5 : 1.0;
     m_price->setInputs(std::move(price));
-    m_price->setAccessibleName(QStringList{StockCatalog::shared().name(symbol), m_price->inputs().priceText,
+    m_price->setAccessibleName(QStringList{m_services.stockCatalog.name(symbol), m_price->inputs().priceText,
                                            accessibilityPercentChange(m_change, 2)}
                                    .join(QStringLiteral(", ")));
 
@@ -255,7 +255,7 @@ void StockHeroBand::paintEvent(QPaintEvent*)
     const double centre = column.left() - HeroBandRules::kSpacing - side / 2;
     StockLogoAvatar::paintStock(painter,
                                 QRectF(centre - kAvatarSize / 2, column.top() + 3, kAvatarSize, kAvatarSize),
-                                m_quote.symbol, true);
+                                m_quote.symbol, true, m_services.logos.relay);
 }
 
 void StockHeroBand::setColumnHover(bool hovering)
@@ -298,7 +298,7 @@ void StockHeroBand::paintColumn(QPainter& painter)
     if (panel >= 1)
         return;
     painter.setOpacity(1 - panel);
-    const auto info = StockCatalog::shared().info(m_quote.symbol);
+    const auto info = m_services.stockCatalog.info(m_quote.symbol);
     QFont nameFont = DetailGlyphs::font(13, QFont::DemiBold);
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.56f));

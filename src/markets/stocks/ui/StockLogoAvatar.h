@@ -18,10 +18,10 @@ void paint(QPainter& painter, const QRectF& rect, const QString& symbol, bool is
 // The relay logo of a kind and id from the store when it holds one (asking it to load the logo otherwise:
 // its loaded signal tells views to repaint), else the monogram of symbol.
 void paintRelay(QPainter& painter, const QRectF& rect, LogoKind kind, const QString& id,
-                const QString& symbol, bool isSelected, StockLogoStore& store = StockLogoStore::shared());
+                const QString& symbol, bool isSelected, StockLogoStore& store);
 // A stock's logo: paintRelay of kind stock, with the symbol as id.
 void paintStock(QPainter& painter, const QRectF& rect, const QString& symbol, bool isSelected,
-                StockLogoStore& store = StockLogoStore::shared());
+                StockLogoStore& store);
 } // namespace StockLogoAvatar
 
 } // namespace lumrik

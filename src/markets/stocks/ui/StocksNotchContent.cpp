@@ -1,6 +1,7 @@
 #include "markets/stocks/ui/StocksNotchContent.h"
 
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StocksPageView.h"
 #include "notch/ui/NotchContentRegistry.h"
@@ -15,9 +16,10 @@ QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
 {
     const auto& services = stack.services();
     StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
-    return new StocksPageView(
-        stocks ? *stocks : markets().stocks, services.settings, CryptoViewModel::of(stack.viewModel()),
-        {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
+    const MarketServices& shared = markets();
+    return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings, shared.stockAlerts,
+                              CryptoViewModel::of(stack.viewModel()),
+                              CryptoNotchContent::heroBandServices(stack, shared));
 }
 
 } // namespace

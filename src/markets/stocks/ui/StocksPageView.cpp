@@ -1,6 +1,7 @@
 #include "markets/stocks/ui/StocksPageView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/MarketLogos.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/stocks/StockBand.h"
@@ -32,19 +33,20 @@ QColor white(double opacity)
 }
 } // namespace
 
-StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
-                               CryptoHeroBand::Services services, QWidget* parent)
-    : QWidget(parent), m_store(store), m_settings(settings), m_scheduler(services.scheduler),
+StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
+                               CryptoViewModel& viewModel, CryptoHeroBand::Services services, QWidget* parent)
+    : QWidget(parent), m_store(store), m_settings(settings), m_alerts(alerts),
+      m_scheduler(services.scheduler), m_logos(services.logos),
       m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store),
       m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
       m_bell(new PriceAlertBellButton(
-          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+          alerts, QString(), [this] { openAlertComposer(); }, this)),
       m_clock(services.clock), m_motion(services)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Stocks"));
     m_band->hide();
-    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+    connect(&services.logos.relay, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_observer.follow([this] {
         const auto quote = m_store.selectedQuote();
         const auto items = m_store.alertPrices();
@@ -74,8 +76,7 @@ void StocksPageView::openAlertComposer()
         return;
     const CryptoPrice price = StockQuoteStore::alertPrice(*quote);
     PriceAlertComposer::Services services{
-        PriceAlertStore::stocks(), m_settings,           m_clock, {}, &m_motion.clock,
-        &m_motion.scheduler,       m_motion.reduceMotion};
+        m_alerts, m_settings, m_clock, {}, &m_motion.clock, &m_motion.scheduler, m_motion.reduceMotion};
     m_composer = PriceAlertComposer::openOver(this, m_band, price, quote->currency, services);
 }
 
@@ -102,7 +103,7 @@ void StocksPageView::hideEvent(QHideEvent* event)
     m_link.disappear();
     // Logos still on their way are no longer wanted; they load again when the page shows.
     for (const QString& symbol : m_settings.trackedStockSymbols.get())
-        StockLogoStore::shared().cancel(LogoKind::Stock, symbol);
+        m_logos.relay.cancel(LogoKind::Stock, symbol);
     QWidget::hideEvent(event);
 }
 
@@ -112,7 +113,7 @@ void StocksPageView::setAddPresented(bool presented)
         return;
     if (presented) {
         m_sheet = new AddStockSheet(
-            m_store, m_settings, m_scheduler, [this] { setAddPresented(false); }, this);
+            m_store, m_settings, m_scheduler, m_logos.relay, [this] { setAddPresented(false); }, this);
         m_sheet->setGeometry(sheetRect().toRect());
         m_sheet->show();
         m_sheet->raise();
@@ -241,7 +242,7 @@ void StocksPageView::paintStrip(QPainter& painter)
         pill.addRoundedRect(chip, chip.height() / 2, chip.height() / 2);
         painter.fillPath(pill, white(selected ? 0.16 : 0.06));
         StockLogoAvatar::paintStock(painter, QRectF(chip.left() + 4, chip.top() + 4, 18, 18), items[i].symbol,
-                                    selected);
+                                    selected, m_logos.relay);
         painter.setPen(white(selected ? 1 : 0.6));
         painter.drawText(chip.adjusted(24, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, items[i].symbol);
     }

@@ -30,8 +30,9 @@ class StockQuoteStore;
 class StocksPageView final : public QWidget {
     Q_OBJECT
 public:
-    StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
-                   CryptoHeroBand::Services services, QWidget* parent = nullptr);
+    // alerts: the stock alerts of the bell and composer.
+    StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
+                   CryptoViewModel& viewModel, CryptoHeroBand::Services services, QWidget* parent = nullptr);
     ~StocksPageView() override;
 
     bool isAddPresented() const { return m_sheet != nullptr; }
@@ -66,7 +67,9 @@ private:
 
     StockQuoteStore& m_store;
     SettingsManager& m_settings;
+    PriceAlertStore& m_alerts;
     Scheduler& m_scheduler;
+    const MarketLogos& m_logos;
     MarketStripActions m_actions;
     StockStoreLink m_link;
     ChartScrubState m_scrub;

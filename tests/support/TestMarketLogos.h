@@ -1,0 +1,26 @@
+#pragma once
+
+#include "markets/MarketLogos.h"
+#include "markets/crypto/CoinLogos.h"
+#include "markets/stocks/StockLogoStore.h"
+#include "net/RemoteImageCache.h"
+#include "platform/Clock.h"
+
+#include <QString>
+#include <QUrl>
+
+namespace lumrik::test {
+
+// The coin and stock pictures of a test's views: the logos that ship with the program, an image cache of
+// its own and a relay logo store without a relay (so it fetches nothing), on a manual clock.
+struct TestMarketLogos {
+    ManualClock clock;
+    CoinLogos bundled;
+    RemoteImageCache images;
+    StockLogoStore relay{QUrl(), QString(), clock};
+    MarketLogos logos{bundled, images, relay};
+
+    operator const MarketLogos&() const { return logos; }
+};
+
+} // namespace lumrik::test

@@ -18,6 +18,7 @@
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarPermission.h"
+#include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
 #include "clipboard/ui/ClipboardNotchContent.h"
@@ -36,6 +37,7 @@
 #include "markets/stocks/ui/StocksNotchContent.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
+#include "notch/NotchTourSamples.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
 #include "onboarding/OnboardingPermissions.h"
@@ -44,6 +46,7 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSettingsMonitor.h"
@@ -94,7 +97,10 @@ void registerFeatures()
     MusicNotchContent::registerContent();
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();
-    CalendarNotchContent::registerContent();
+    CalendarNotchContent::registerContent([] {
+        return CalendarNotchContent::Sources{CalendarService::shared(), UserDefaults::standard(),
+                                             AccessibilityAnnouncer::shared(), NotchTourSamples::shared()};
+    });
     ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,
                                              &BatteryMonitor::shared, &AccessoryActivityCenter::shared});
     ColorPickerNotchContent::registerContent();
@@ -149,7 +155,10 @@ void registerFeatures()
             return window && window->isVisible();
         });
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
-    SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
+    SettingsPages::add(SettingsSection::Calendar, [](QWidget* parent) {
+        return CalendarSettingsPage::make(parent, SettingsManager::shared(), CalendarService::shared(),
+                                          UserDefaults::standard());
+    });
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
         return NotificationsSettingsPage::make(parent, [] {

@@ -47,6 +47,7 @@
 #include "platform/DesktopSession.h"
 #include "platform/FileThumbnails.h"
 #include "platform/FolderFrameSource.h"
+#include "platform/InputGrab.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/OffGuiThread.h"
@@ -263,7 +264,7 @@ void SharedLifecycleServices::startColorPicker()
                 std::make_unique<PortalColorSampler>(std::unique_ptr<PortalScreenshot>(portal)));
         });
     } else {
-        picker.setSampler(std::make_unique<ScreenshotColorSampler>());
+        picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared()));
     }
     picker.start();
 }

@@ -136,7 +136,7 @@ FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& cam
         FaceUnlockVault::shared().saveFace(face, hasBuiltIn, approvedAt, qApp, std::move(done));
     };
     services.saved = [] {
-        FaceUnlockSetup::read(qApp, [](const FaceUnlockSetup& setup) {
+        FaceUnlockSetup::read(FaceUnlockVault::shared(), qApp, [](const FaceUnlockSetup& setup) {
             auto& enabled = SettingsManager::shared().faceUnlockEnabled;
             if (shouldTurnOnAfterSave(setup, enabled.get()))
                 enabled.set(true);

@@ -361,7 +361,7 @@ void installFrameSources()
                 [] {
                     FaceUnlockSetup setup;
                     setup.camera = CameraProbe::Result::Opens;
-                    setup.readFaceNow();
+                    setup.readFaceNow(FaceUnlockVault::shared());
                     return setup;
                 },
                 [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
@@ -415,7 +415,7 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         if (!TestHooks::value(TestHook::frames).isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
         FaceUnlockSetup face;
-        face.readFaceNow();
+        face.readFaceNow(FaceUnlockVault::shared());
         readiness.hasFace = face.hasFace;
         readiness.modelProblem = face.modelProblem;
         return readiness;

@@ -81,6 +81,12 @@ MusicPlayerManager& MusicPlayerManager::shared()
     return *manager;
 }
 
+MusicSiteFilter& MusicSiteFilter::shared()
+{
+    static auto* filter = new MusicSiteFilter(SystemClock::shared(), &MusicSiteFilter::applicationCategory);
+    return *filter;
+}
+
 LyricsService& LyricsService::shared()
 {
     static auto* host = new LyricsHost;

@@ -35,6 +35,8 @@
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
+#include "music/LyricsService.h"
+#include "music/MusicPageState.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
 #include "notch/NotchTourSamples.h"
@@ -94,7 +96,13 @@ void registerFeatures()
     CryptoNotchContent::registerContent(&marketServices);
     StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent();
-    MusicNotchContent::registerContent();
+    MusicNotchContent::registerContent([] {
+        return ExpandedMusicContent::Services{
+            MusicPageState::shared(), NotchTourSamples::shared(), AccessibilityAnnouncer::shared(),
+            [](const LyricsService::Track& track, LyricsService::Completion done) {
+                LyricsService::shared().lyrics(track, std::move(done));
+            }};
+    });
     TrayNotchContent::registerContent();
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent([] {

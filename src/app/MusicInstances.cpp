@@ -62,7 +62,7 @@ struct LyricsHost {
 MusicPlayerManager& MusicPlayerManager::shared()
 {
     static MusicPlayerManager* manager = [] {
-        auto* loader = new ArtworkLoader(AppNetworkSession::shared());
+        auto* loader = new ArtworkLoader(AppNetworkSession::shared(), TimerScheduler::shared());
         Environment environment;
         environment.bus = &MprisNowPlayingBus::shared();
         environment.artwork = loader;

@@ -10,6 +10,7 @@
 #include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/OnboardingStyle.h"
+#include "platform/PowerSource.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,8 @@ void runWaiting()
 // page and the looks choose from (the test build's when it plays pictures).
 FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
 {
-    const FaceCameraSituation cameras =
-        FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
+    const FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras(
+        SettingsManager::shared().faceUnlockCamera.get(), PowerSource::shared());
     setup.cameraStatus = FaceUnlockCameraStatus::of(cameras.choice(), nullptr, cameras.hasBuiltInCamera());
     return setup;
 }

@@ -54,6 +54,7 @@
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusPowerSource.h"
@@ -139,7 +140,7 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
         return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
                                          QuitAllService::shared(), AltTabSettings::shared(),
-                                         &AltTabController::shared(),
+                                         PowerSource::shared(), &AltTabController::shared(),
                                          AltTabSettingsSection::Desktop::current(), parent);
     });
     AltTabController::shared().setViewHooks(

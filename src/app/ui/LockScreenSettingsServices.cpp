@@ -7,6 +7,7 @@
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 
@@ -41,8 +42,8 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
             [context, done = std::move(done)](const FaceUnlockSetup& setup) {
                 Snapshot snapshot;
                 snapshot.setup = setup;
-                FaceCameraSituation cameras =
-                    FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
+                FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras(
+                    SettingsManager::shared().faceUnlockCamera.get(), PowerSource::shared());
                 snapshot.cameras = cameras.cameras;
                 const auto choice = cameras.choice();
                 const bool hasBuiltIn = cameras.hasBuiltInCamera();

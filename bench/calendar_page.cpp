@@ -9,6 +9,7 @@
 #include "calendar/ui/CalendarNotchView.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
@@ -100,6 +101,7 @@ struct Page {
     NotchNotificationCenter banners{scheduler, silent, [] { return NotchNotificationSoundChoice::None; },
                                     silent};
     CalendarService service{clock, scheduler, defaults, banners};
+    NotchTourSamples tour;
     std::unique_ptr<CalendarNotchView> view;
 
     Page()
@@ -114,9 +116,10 @@ struct Page {
         QObject::connect(&service, &CalendarService::readApplied, [&applied] { applied = true; });
         service.start();
         waitFor([&] { return applied; });
-        view = std::make_unique<CalendarNotchView>(
-            600, 190,
-            CalendarNotchView::Services{service, defaults, clock, scheduler, silent, nullptr, &utcCalendar});
+        view = std::make_unique<CalendarNotchView>(600, 190,
+                                                   CalendarNotchView::Services{service, defaults, clock,
+                                                                               scheduler, silent, tour,
+                                                                               nullptr, &utcCalendar});
         QPalette palette = view->palette();
         palette.setColor(QPalette::Window, Qt::black);
         view->setPalette(palette);

@@ -5,11 +5,14 @@
 // 0.5 and 1 between the page's artwork and the closed row's cover, for looking at them.
 #include "music/Lyrics.h"
 #include "music/MusicCoverFlight.h"
+#include "music/MusicPageState.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/ExpandedMusicContent.h"
 #include "music/ui/MusicCoverFlightLayer.h"
 #include "music/ui/MusicPageGlow.h"
+#include "notch/NotchTourSamples.h"
 #include "onboarding/GuidedTourSamples.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
@@ -33,6 +36,11 @@ namespace {
 
 constexpr QSize kPage(680, 340);
 
+class SilentAnnouncer final : public AccessibilityAnnouncer {
+public:
+    void announce(const QString&) override {}
+};
+
 // The page as the notch shows it: the glow under it, the page 146 high at the top of a black panel.
 struct MusicPage {
     QTemporaryDir dir;
@@ -42,6 +50,9 @@ struct MusicPage {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     MusicPlayerManager player;
+    MusicPageState pageState;
+    NotchTourSamples tour;
+    SilentAnnouncer silent;
     QWidget panel;
     MusicPageGlow* glow = new MusicPageGlow(&panel);
     ExpandedMusicContent* page;
@@ -62,8 +73,10 @@ struct MusicPage {
             glow->setGlow(source ? std::optional(source->artworkBounds.center()) : std::nullopt,
                           source ? source->tint : std::nullopt);
         };
-        hooks.announce = [](const QString&) {};
-        page = new ExpandedMusicContent(player, settings, scheduler, std::move(hooks), &panel);
+        page = new ExpandedMusicContent(
+            player, settings, scheduler,
+            {pageState, tour, silent, [](const LyricsService::Track&, LyricsService::Completion) {}},
+            std::move(hooks), &panel);
         page->setGeometry(0, 30, kPage.width(), 146);
         panel.show();
     }

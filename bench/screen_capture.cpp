@@ -5,6 +5,7 @@
 // after all (goal: within 2 MB). Timed on one core.
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "platform/InputGrab.h"
 
 #include "FrameTiming.h"
 
@@ -53,7 +54,7 @@ void closeSampler(ScreenshotColorSampler& sampler)
 
 void BM_CaptureAndFirstLoupe(benchmark::State& state)
 {
-    ScreenshotColorSampler sampler;
+    ScreenshotColorSampler sampler{InputGrab::shared()};
     const long residentBefore = residentKilobytes();
     // The program's first pick, timed apart: the windows and fonts it makes once are in it.
     QElapsedTimer first;

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/LumrikKeychain.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
@@ -31,7 +32,8 @@ namespace {
 
 FaceCameraSituation programCameras()
 {
-    return FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
+    return FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get(),
+                                              PowerSource::shared());
 }
 
 FaceUnlockCoordinator::Services faceUnlockServices()
@@ -127,7 +129,7 @@ FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& cam
     services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
     services.camera = &camera;
     services.cameras = [] { return listCameras(); };
-    services.hardware = [] { return FaceCameraHardware::current(); };
+    services.hardware = [] { return FaceCameraHardware::current(PowerSource::shared()); };
     services.preference = [] { return SettingsManager::shared().faceUnlockCamera.get(); };
     services.ownerApprovedAt = [] { return FaceUnlockOwnerCheck::shared().approvedAt(); };
     services.clearApproval = [] { FaceUnlockOwnerCheck::shared().clearApproval(); };
@@ -136,7 +138,7 @@ FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& cam
         FaceUnlockVault::shared().saveFace(face, hasBuiltIn, approvedAt, qApp, std::move(done));
     };
     services.saved = [] {
-        FaceUnlockSetup::read(qApp, [](const FaceUnlockSetup& setup) {
+        FaceUnlockSetup::read(FaceUnlockVault::shared(), qApp, [](const FaceUnlockSetup& setup) {
             auto& enabled = SettingsManager::shared().faceUnlockEnabled;
             if (shouldTurnOnAfterSave(setup, enabled.get()))
                 enabled.set(true);

@@ -175,9 +175,9 @@ StockCatalog& StockCatalog::shared()
 
 StockLogoStore& StockLogoStore::shared()
 {
-    static StockLogoStore* store =
-        new StockLogoStore(MarketEndpoints::fromEnvironment().relay,
-                           AppPaths::bundleCachePath(QStringLiteral("Logos")), SystemClock::shared());
+    static StockLogoStore* store = new StockLogoStore(MarketEndpoints::fromEnvironment().relay,
+                                                      AppPaths::bundleCachePath(QStringLiteral("Logos")),
+                                                      SystemClock::shared(), TimerScheduler::shared());
     return *store;
 }
 

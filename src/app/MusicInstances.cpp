@@ -62,7 +62,7 @@ struct LyricsHost {
 MusicPlayerManager& MusicPlayerManager::shared()
 {
     static MusicPlayerManager* manager = [] {
-        auto* loader = new ArtworkLoader(AppNetworkSession::shared());
+        auto* loader = new ArtworkLoader(AppNetworkSession::shared(), TimerScheduler::shared());
         Environment environment;
         environment.bus = &MprisNowPlayingBus::shared();
         environment.artwork = loader;
@@ -79,6 +79,12 @@ MusicPlayerManager& MusicPlayerManager::shared()
         return created;
     }();
     return *manager;
+}
+
+MusicSiteFilter& MusicSiteFilter::shared()
+{
+    static auto* filter = new MusicSiteFilter(SystemClock::shared(), &MusicSiteFilter::applicationCategory);
+    return *filter;
 }
 
 LyricsService& LyricsService::shared()

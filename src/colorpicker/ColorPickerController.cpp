@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SharedInstance.h"
 #include "settings/SettingsManager.h"
 
 #include <QGuiApplication>
@@ -32,11 +31,6 @@ constexpr double kSettle = 0.25;
 const QString kTransientType = QStringLiteral("org.nspasteboard.TransientType");
 
 } // namespace
-
-ColorPickerController& ColorPickerController::shared()
-{
-    return sharedInstance<ColorPickerController>();
-}
 
 ColorPickerController::ColorPickerController(Services services) : m_services(std::move(services))
 {}
@@ -104,12 +98,12 @@ void ColorPickerController::handleShortcut()
 
 Clock& ColorPickerController::clock() const
 {
-    return m_services.clock ? *m_services.clock : SystemClock::shared();
+    return m_services.clock;
 }
 
 Scheduler& ColorPickerController::scheduler() const
 {
-    return m_services.scheduler ? *m_services.scheduler : TimerScheduler::shared();
+    return m_services.scheduler;
 }
 
 NotificationCenter& ColorPickerController::center() const
@@ -119,12 +113,12 @@ NotificationCenter& ColorPickerController::center() const
 
 SettingsManager& ColorPickerController::settings() const
 {
-    return m_services.settings ? *m_services.settings : SettingsManager::shared();
+    return m_services.settings;
 }
 
 ColorHistory& ColorPickerController::history() const
 {
-    return m_services.history ? *m_services.history : ColorHistory::shared();
+    return m_services.history;
 }
 
 Qt::MouseButtons ColorPickerController::mouseButtons() const
@@ -245,7 +239,7 @@ void ColorPickerController::handleAnswer(std::optional<QColor> answer)
         << QStringLiteral("Sampler answered: %1")
                .arg(color ? QStringLiteral("a colour") : QStringLiteral("cancelled"));
     if (color) {
-        writeTransientString(color->text(settings().colorPickerFormat()));
+        writeTransientString(m_services.clipboard, color->text(settings().colorPickerFormat()));
         history().add(*color);
     }
     waitForMouseUp(clock().uptime(), color);
@@ -299,12 +293,12 @@ void ColorPickerController::endPickOnQuit()
     m_picking.set(false);
 }
 
-void writeTransientString(const QString& text)
+void writeTransientString(ClipboardMonitor& clipboard, const QString& text)
 {
     auto* data = new QMimeData;
     data->setText(text);
     data->setData(kTransientType, QByteArray());
-    ClipboardMonitor::shared().write(data);
+    clipboard.write(data);
 }
 
 } // namespace lumrik

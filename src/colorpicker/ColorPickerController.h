@@ -15,6 +15,7 @@
 
 namespace lumrik {
 
+class ClipboardMonitor;
 class Clock;
 class ColorHistory;
 class NotificationCenter;
@@ -28,14 +29,16 @@ class SettingsManager;
 // posts didReturnNotification() (the panels come back). Picks rest half a second between each other.
 class ColorPickerController {
 public:
-    // What the controller works with; anything left empty is the program's own.
+    // What the controller works with; an empty center or mouseButtons is the program's own.
     struct Services {
-        Clock* clock = nullptr;
-        Scheduler* scheduler = nullptr;
+        Clock& clock;
+        Scheduler& scheduler;
         NotificationCenter* center = nullptr;
-        SettingsManager* settings = nullptr;
+        SettingsManager& settings;
         std::function<Qt::MouseButtons()> mouseButtons;
-        ColorHistory* history = nullptr;
+        ColorHistory& history;
+        // Where a picked colour is copied.
+        ClipboardMonitor& clipboard;
         // Registers the pick's hot key (nothing: unregisters it); false when the desktop refused it.
         std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut;
         // Whether a shortcut recorder is recording: the hot key then starts no pick.
@@ -44,7 +47,6 @@ public:
         std::function<std::optional<QString>()> awayReason;
     };
 
-    ColorPickerController() : ColorPickerController(Services{}) {}
     explicit ColorPickerController(Services services);
     ~ColorPickerController();
     ColorPickerController(const ColorPickerController&) = delete;
@@ -131,6 +133,6 @@ private:
 };
 
 // Writes text to the clipboard as plain text marked transient, so that clipboard histories may skip it.
-void writeTransientString(const QString& text);
+void writeTransientString(ClipboardMonitor& clipboard, const QString& text);
 
 } // namespace lumrik

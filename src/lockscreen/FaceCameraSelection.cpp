@@ -18,11 +18,11 @@
 
 namespace lumrik {
 
-FaceCameraHardware FaceCameraHardware::current()
+FaceCameraHardware FaceCameraHardware::current(const PowerSource* power)
 {
     FaceCameraHardware hardware;
-    if (const auto power = PowerSourceState::current(); power && power->lidIsPresent)
-        hardware.lid = power->lidIsClosed ? Lid::closed : Lid::open;
+    if (const auto state = PowerSourceState::of(power); state && state->lidIsPresent)
+        hardware.lid = state->lidIsClosed ? Lid::closed : Lid::open;
     for (QScreen* screen : QGuiApplication::screens())
         hardware.displayNames.append(screen->model().isEmpty() ? screen->name() : screen->model());
     return hardware;

@@ -13,6 +13,7 @@
 namespace lumrik {
 
 class CameraDevices;
+class PowerSource;
 
 // A camera face unlock may look through.
 struct FaceCameraDevice {
@@ -30,8 +31,8 @@ struct FaceCameraHardware {
     QStringList displayNames;
     bool operator==(const FaceCameraHardware&) const = default;
 
-    // The lid from the program's power source (none without one or without a lid) and the screens' names.
-    static FaceCameraHardware current();
+    // The lid from the power source (none without one or without a lid) and the screens' names.
+    static FaceCameraHardware current(const PowerSource* power);
     static bool hasBuiltInCamera(const std::vector<FaceCameraDevice>& cameras, Lid lid);
 };
 

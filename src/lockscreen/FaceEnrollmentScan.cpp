@@ -128,9 +128,10 @@ std::vector<FaceCameraDevice> FaceEnrollmentScan::listCameras()
     return FaceCameraSelection::availableCameras();
 }
 
-FaceCameraSituation FaceEnrollmentScan::currentCameras(const FaceCameraPreference& preference)
+FaceCameraSituation FaceEnrollmentScan::currentCameras(const FaceCameraPreference& preference,
+                                                       const PowerSource* power)
 {
-    return {listCameras(), FaceCameraHardware::current(), preference};
+    return {listCameras(), FaceCameraHardware::current(power), preference};
 }
 
 bool FaceEnrollmentScan::shouldTurnOnAfterSave(const FaceUnlockSetup& setup, bool enabled)

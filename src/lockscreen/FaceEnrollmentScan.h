@@ -67,9 +67,10 @@ public:
     static void setCameraLister(std::function<std::vector<FaceCameraDevice>()> lister);
     // The cameras face unlock may use (the replaced list, if any).
     static std::vector<FaceCameraDevice> listCameras();
-    // What every camera choice of the program is made from: those cameras, the lid and screens, the Camera
-    // setting. GUI thread.
-    static FaceCameraSituation currentCameras(const FaceCameraPreference& preference);
+    // What every camera choice of the program is made from: those cameras, the lid (from power) and
+    // screens, the Camera setting. GUI thread.
+    static FaceCameraSituation currentCameras(const FaceCameraPreference& preference,
+                                              const PowerSource* power);
 
     // (Re)starts from the beginning; safe to call at any time.
     void start();

@@ -41,9 +41,9 @@ std::optional<bool> FaceUnlockSetup::needsPermission() const
     return !missingRequirements().empty();
 }
 
-void FaceUnlockSetup::readFaceNow()
+void FaceUnlockSetup::readFaceNow(FaceUnlockVault& vault)
 {
-    const FaceUnlockVault::SavedFace saved = FaceUnlockVault::shared().savedFaceNow();
+    const FaceUnlockVault::SavedFace saved = vault.savedFaceNow();
     hasFace = saved == FaceUnlockVault::SavedFace::usable;
     faceOutdated = saved == FaceUnlockVault::SavedFace::outdated;
 #if LUMRIK_HAVE_FACE_UNLOCK
@@ -66,7 +66,8 @@ void FaceUnlockSetup::setReader(Reader read)
     reader() = std::move(read);
 }
 
-void FaceUnlockSetup::read(QObject* context, std::function<void(const FaceUnlockSetup&)> done)
+void FaceUnlockSetup::read(FaceUnlockVault& vault, QObject* context,
+                           std::function<void(const FaceUnlockSetup&)> done)
 {
     if (reader()) {
         reader()(context, std::move(done));
@@ -75,7 +76,7 @@ void FaceUnlockSetup::read(QObject* context, std::function<void(const FaceUnlock
     // Without the program's reader: the build, the camera nodes and the keyring.
     runOffGuiThread<FaceUnlockSetup>(
         context,
-        [] {
+        [&vault] {
             FaceUnlockSetup setup;
 #if LUMRIK_HAVE_FACE_UNLOCK
             setup.isAvailableInThisBuild = true;
@@ -83,7 +84,7 @@ void FaceUnlockSetup::read(QObject* context, std::function<void(const FaceUnlock
             setup.isAvailableInThisBuild = false;
 #endif
             setup.camera = CameraProbe::probe();
-            setup.readFaceNow();
+            setup.readFaceNow(vault);
             return setup;
         },
         [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });

@@ -9,6 +9,8 @@
 
 namespace lumrik {
 
+class FaceUnlockVault;
+
 // What face unlock still needs before it can be switched on, in the order the allow step lists them.
 enum class FaceUnlockRequirement {
     camera, // this account may open a camera
@@ -42,8 +44,8 @@ struct FaceUnlockSetup {
     std::optional<FaceUnlockCameraStatus> cameraStatus;
     bool operator==(const FaceUnlockSetup&) const = default;
 
-    // Fills hasFace, faceOutdated and modelProblem from the keyring and the model files. Blocking.
-    void readFaceNow();
+    // Fills hasFace, faceOutdated and modelProblem from the vault's keyring and the model files. Blocking.
+    void readFaceNow(FaceUnlockVault& vault);
 
     bool cameraAllowed() const { return camera != CameraProbe::Result::Refused; }
     // The requirements not met; empty when face unlock is not in this build.
@@ -54,10 +56,12 @@ struct FaceUnlockSetup {
     std::optional<bool> needsPermission() const;
     bool isWaitingForPermission() const { return needsPermission().value_or(false); }
 
-    // Reads a snapshot off the GUI thread (camera nodes, the keyring) and answers on it while context lives.
+    // Reads a snapshot off the GUI thread (camera nodes, the vault's keyring) and answers on it while context
+    // lives; a registered reader reads it instead.
     using Reader = std::function<void(QObject* context, std::function<void(const FaceUnlockSetup&)>)>;
     static void setReader(Reader reader);
-    static void read(QObject* context, std::function<void(const FaceUnlockSetup&)> done);
+    static void read(FaceUnlockVault& vault, QObject* context,
+                     std::function<void(const FaceUnlockSetup&)> done);
 };
 
 } // namespace lumrik

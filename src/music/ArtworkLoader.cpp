@@ -27,8 +27,8 @@ bool isLoopback(const QString& host)
 
 } // namespace
 
-ArtworkLoader::ArtworkLoader(QNetworkAccessManager& network, QObject* parent)
-    : QObject(parent), m_network(network)
+ArtworkLoader::ArtworkLoader(QNetworkAccessManager& network, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), m_network(network), m_scheduler(scheduler)
 {
     m_workers.setExpiryTimeout(kWorkerExpiryMs);
     m_workers.setMaxThreadCount(2);
@@ -113,7 +113,8 @@ void ArtworkLoader::load(const QUrl& url, Completion done)
 void ArtworkLoader::fetch(const QUrl& url, Completion done)
 {
     ImageDownload::fetch(
-        m_network, url, [](const QUrl& target) { return isAllowed(target) && !target.isLocalFile(); }, this,
+        m_network, m_scheduler, url,
+        [](const QUrl& target) { return isAllowed(target) && !target.isLocalFile(); }, this,
         [this, done](std::optional<QByteArray> body) {
             if (!body) {
                 done(std::nullopt);

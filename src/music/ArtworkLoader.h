@@ -14,6 +14,8 @@ class QNetworkReply;
 
 namespace lumrik {
 
+class Scheduler;
+
 // Loads the cover a player names by address: a local file (a regular file of at most 2 MiB, read on a
 // worker thread without ever waiting on a pipe), or an https address (plain http only on this computer)
 // whose answer must be 2xx, at most 2 MiB (aborted as soon as it passes), within 15 s of silence and 30 s
@@ -27,7 +29,8 @@ public:
     };
     using Completion = std::function<void(std::optional<Artwork>)>;
 
-    explicit ArtworkLoader(QNetworkAccessManager& network, QObject* parent = nullptr);
+    // scheduler times the downloads' limits.
+    ArtworkLoader(QNetworkAccessManager& network, Scheduler& scheduler, QObject* parent = nullptr);
 
     static constexpr int kIdleTimeoutMs = 15000;
     static constexpr int kTotalTimeoutMs = 30000;
@@ -47,6 +50,7 @@ private:
     void fetch(const QUrl& url, Completion done);
 
     QNetworkAccessManager& m_network;
+    Scheduler& m_scheduler;
     QThreadPool m_workers; // reads and decodes; waits for its jobs when the loader goes
 };
 

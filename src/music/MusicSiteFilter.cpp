@@ -2,7 +2,6 @@
 
 #include "music/MusicProvider.h"
 #include "platform/Clock.h"
-#include "platform/SharedInstance.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -103,18 +102,9 @@ constexpr qint64 kMaxDesktopFile = 256 * 1024;
 
 } // namespace
 
-MusicSiteFilter::MusicSiteFilter()
-    : MusicSiteFilter(SystemClock::shared(), &MusicSiteFilter::applicationCategory)
-{}
-
 MusicSiteFilter::MusicSiteFilter(const Clock& clock, AppCategory appCategory)
     : m_clock(clock), m_appCategory(std::move(appCategory))
 {}
-
-MusicSiteFilter& MusicSiteFilter::shared()
-{
-    return sharedInstance<MusicSiteFilter>();
-}
 
 MusicSiteFilter::Verdict MusicSiteFilter::judge(const MediaPlayerState& player, const QString& appId,
                                                 bool musicSitesOnly)

@@ -41,7 +41,6 @@ public:
     // The Categories of an installed application's desktop entry, or nothing.
     using AppCategory = std::function<std::optional<QString>(const QString& desktopId)>;
 
-    MusicSiteFilter();
     MusicSiteFilter(const Clock& clock, AppCategory appCategory);
     static MusicSiteFilter& shared();
 

@@ -10,7 +10,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -44,12 +43,12 @@ std::optional<QByteArray> Response::header(const QByteArray& name) const
     return std::nullopt;
 }
 
-QNetworkReply* fetch(QNetworkAccessManager& network, const QUrl& url,
+QNetworkReply* fetch(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& url,
                      std::function<bool(const QUrl&)> mayRedirect, QObject* context, Done done,
                      const QLoggingCategory& category, const char* what, Limits limits)
 {
     return fetchResponse(
-        network, url, std::move(mayRedirect), context,
+        network, scheduler, url, std::move(mayRedirect), context,
         [done = std::move(done)](std::optional<Response> response) {
             if (!response || response->status < 200 || response->status > 299) {
                 done(std::nullopt);
@@ -60,7 +59,7 @@ QNetworkReply* fetch(QNetworkAccessManager& network, const QUrl& url,
         category, what, limits);
 }
 
-QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
+QNetworkReply* fetchResponse(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& url,
                              std::function<bool(const QUrl&)> mayRedirect, QObject* context,
                              ResponseDone done, const QLoggingCategory& category, const char* what,
                              Limits limits)
@@ -83,10 +82,9 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
     };
     auto transfer = std::make_shared<Transfer>();
     const QLoggingCategory* log = &category;
-    Scheduler& timing = limits.scheduler ? *limits.scheduler : TimerScheduler::shared();
     // Filled in below: ends the transfer once, with the answer or nothing.
     auto end = std::make_shared<std::function<void()>>();
-    auto* guard = new HttpHeaderGuard(reply, timing);
+    auto* guard = new HttpHeaderGuard(reply, scheduler);
     const auto fail = [reply, transfer, log, what, guard, end](const char* why) {
         if (transfer->failed || transfer->ended)
             return;
@@ -103,7 +101,7 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
     guard->setOverflowed([fail] { fail("header too large"); });
     // The idle limit starts again with every arrival; both end with the transfer.
     std::function<void()> restartIdle;
-    if (Scheduler* scheduler = limits.scheduler) {
+    {
         QPointer<QNetworkReply> alive(reply);
         const auto timeOut = [alive, fail] {
             if (alive)
@@ -112,25 +110,14 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
         auto idleTask = std::make_shared<ScheduledTask>();
         auto totalTask = std::make_shared<ScheduledTask>();
         const double idleSeconds = limits.idleTimeoutMs / 1000.0;
-        restartIdle = [scheduler, idleTask, idleSeconds, timeOut] {
-            *idleTask = ScheduledTask(*scheduler, scheduler->schedule(idleSeconds, timeOut));
+        restartIdle = [timing = &scheduler, idleTask, idleSeconds, timeOut] {
+            *idleTask = ScheduledTask(*timing, timing->schedule(idleSeconds, timeOut));
         };
-        *totalTask = ScheduledTask(*scheduler, scheduler->schedule(limits.totalTimeoutMs / 1000.0, timeOut));
+        *totalTask = ScheduledTask(scheduler, scheduler.schedule(limits.totalTimeoutMs / 1000.0, timeOut));
         QObject::connect(reply, &QObject::destroyed, [idleTask, totalTask] {
             idleTask->cancel();
             totalTask->cancel();
         });
-    } else {
-        auto* idle = new QTimer(reply);
-        idle->setSingleShot(true);
-        idle->setInterval(limits.idleTimeoutMs);
-        auto* total = new QTimer(reply);
-        total->setSingleShot(true);
-        total->setInterval(limits.totalTimeoutMs);
-        QObject::connect(idle, &QTimer::timeout, reply, [fail] { fail("timed out"); });
-        QObject::connect(total, &QTimer::timeout, reply, [fail] { fail("timed out"); });
-        total->start();
-        restartIdle = [idle] { idle->start(); };
     }
     const qint64 largest = limits.largestData;
     QObject::connect(reply, &QNetworkReply::redirected, reply,

@@ -36,8 +36,6 @@ struct Limits {
     qint64 largestData = kLargestData;
     int idleTimeoutMs = kIdleTimeoutMs;
     int totalTimeoutMs = kTotalTimeoutMs;
-    // Times the limits above when set (tests hand in a manual one); Qt timers otherwise.
-    Scheduler* scheduler = nullptr;
     // The TLS settings of the request (certificates to trust) when set; the network's defaults otherwise.
     std::optional<QSslConfiguration> tls;
 };
@@ -58,13 +56,14 @@ using ResponseDone = std::function<void(std::optional<Response>)>;
 // body streaming past it, aborts the transfer at once; so do idleTimeoutMs of silence and totalTimeoutMs in
 // all. A redirect is followed only to an address mayRedirect allows. done runs later on the GUI thread with
 // the body, or nothing for any failure; not at all once context is gone. Failures are logged (without the
-// address) in category, as what. The transfer, until it ends (aborting it is a failure).
-QNetworkReply* fetch(QNetworkAccessManager& network, const QUrl& url,
+// address) in category, as what. scheduler times the limits and outlives the transfer (tests hand in a
+// manual one). The transfer, until it ends (aborting it is a failure).
+QNetworkReply* fetch(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& url,
                      std::function<bool(const QUrl&)> mayRedirect, QObject* context, Done done,
                      const QLoggingCategory& category, const char* what, Limits limits = {});
 // fetch for callers that judge the status themselves: any answer that arrives whole within the limits is
 // handed over with its status and headers; nothing only when the transfer failed.
-QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
+QNetworkReply* fetchResponse(QNetworkAccessManager& network, Scheduler& scheduler, const QUrl& url,
                              std::function<bool(const QUrl&)> mayRedirect, QObject* context,
                              ResponseDone done, const QLoggingCategory& category, const char* what,
                              Limits limits = {});

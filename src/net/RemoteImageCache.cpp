@@ -28,8 +28,9 @@ bool isLoopbackHost(const QString& host)
 
 } // namespace
 
-RemoteImageCache::RemoteImageCache(QNetworkAccessManager* network, bool allowsLoopbackHttp, QObject* parent)
-    : QObject(parent), m_network(network), m_allowsLoopbackHttp(allowsLoopbackHttp)
+RemoteImageCache::RemoteImageCache(Scheduler& scheduler, QNetworkAccessManager* network,
+                                   bool allowsLoopbackHttp, QObject* parent)
+    : QObject(parent), m_scheduler(scheduler), m_network(network), m_allowsLoopbackHttp(allowsLoopbackHttp)
 {
     if (!m_network) {
         m_network = ImageDownload::cookielessNetwork(this);
@@ -37,12 +38,6 @@ RemoteImageCache::RemoteImageCache(QNetworkAccessManager* network, bool allowsLo
 }
 
 RemoteImageCache::~RemoteImageCache() = default;
-
-RemoteImageCache& RemoteImageCache::shared()
-{
-    static RemoteImageCache* cache = new RemoteImageCache;
-    return *cache;
-}
 
 bool RemoteImageCache::isAllowed(const QUrl& url, bool allowsLoopbackHttp)
 {
@@ -59,9 +54,8 @@ QImage RemoteImageCache::thumbnail(const QByteArray& data)
     return ImageDecoding::thumbnail(data, kThumbnailSide, kLargestSide, kLargestData);
 }
 
-void RemoteImageCache::setTransferSettings(Scheduler* scheduler, std::optional<QSslConfiguration> tls)
+void RemoteImageCache::setTransferSettings(std::optional<QSslConfiguration> tls)
 {
-    m_limits.scheduler = scheduler;
     m_limits.tls = std::move(tls);
 }
 
@@ -132,7 +126,8 @@ void RemoteImageCache::load(const QString& address, Completion done)
     const bool loopback = m_allowsLoopbackHttp;
     QPointer<RemoteImageCache> self(this);
     ImageDownload::fetch(
-        *m_network, url, [loopback](const QUrl& target) { return isAllowed(target, loopback); }, this,
+        *m_network, m_scheduler, url, [loopback](const QUrl& target) { return isAllowed(target, loopback); },
+        this,
         [self, address](std::optional<QByteArray> body) {
             if (!body) {
                 self->finish(address, {});

@@ -34,10 +34,10 @@ public:
 
     using Completion = std::function<void(QImage)>;
 
-    // Over its own network access (no cookies) when none is given. Tests may allow plain http to this
-    // computer.
-    explicit RemoteImageCache(QNetworkAccessManager* network = nullptr, bool allowsLoopbackHttp = false,
-                              QObject* parent = nullptr);
+    // scheduler times the transfers (tests: a manual one). Over its own network access (no cookies) when
+    // none is given. Tests may allow plain http to this computer.
+    explicit RemoteImageCache(Scheduler& scheduler, QNetworkAccessManager* network = nullptr,
+                              bool allowsLoopbackHttp = false, QObject* parent = nullptr);
     ~RemoteImageCache() override;
     static RemoteImageCache& shared();
 
@@ -55,9 +55,8 @@ public:
     // only after kRetryAfterFailureMs.
     void prefetch(const QString& address);
     static constexpr qint64 kRetryAfterFailureMs = 5 * 60 * 1000;
-    // How transfers are timed and which certificates they trust (tests: a manual scheduler, a test
-    // authority); by default Qt timers and the system's authorities.
-    void setTransferSettings(Scheduler* scheduler, std::optional<QSslConfiguration> tls);
+    // Which certificates transfers trust (tests: a test authority); by default the system's authorities.
+    void setTransferSettings(std::optional<QSslConfiguration> tls);
     // Requests made so far (for tests).
     int requestCount() const { return m_requests; }
 
@@ -68,6 +67,7 @@ Q_SIGNALS:
 private:
     void finish(const QString& address, QImage image);
 
+    Scheduler& m_scheduler;
     QNetworkAccessManager* m_network;
     bool m_allowsLoopbackHttp;
     ImageDownload::Limits m_limits;

@@ -16,9 +16,8 @@ void PowerSource::setShared(PowerSource* source)
     g_shared = source;
 }
 
-std::optional<PowerSourceState> PowerSourceState::current()
+std::optional<PowerSourceState> PowerSourceState::of(const PowerSource* source)
 {
-    const PowerSource* source = PowerSource::shared();
     return source ? source->current() : std::nullopt;
 }
 

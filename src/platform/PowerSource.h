@@ -6,6 +6,8 @@
 
 namespace lumrik {
 
+class PowerSource;
+
 // One reading of the machine's power sources.
 struct PowerSourceState {
     bool hasBattery = false; // an internal battery is present
@@ -17,9 +19,9 @@ struct PowerSourceState {
     bool lidIsClosed = false;
     bool operator==(const PowerSourceState&) const = default;
 
-    // The last reading of the program's power source (none before its first answer, or without one).
-    // Never waits: the source reads ahead and follows the changes.
-    static std::optional<PowerSourceState> current();
+    // The last reading of a power source (none before its first answer, or without a source). Never waits:
+    // the source reads ahead and follows the changes.
+    static std::optional<PowerSourceState> of(const PowerSource* source);
 };
 
 // The machine's power sources, read ahead and followed, so asking never waits. Changes of whether the

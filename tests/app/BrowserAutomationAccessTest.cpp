@@ -2,6 +2,7 @@
 #include "common/AutomationPermission.h"
 #include "music/BrowserKind.h"
 #include "music/MusicSiteFilter.h"
+#include "platform/Clock.h"
 
 #include "support/QtPrinters.h"
 
@@ -41,7 +42,8 @@ protected:
     QStringList asked;
     bool holdAnswers = false;
     std::deque<std::function<void()>> held;
-    MusicSiteFilter filter;
+    ManualClock clock;
+    MusicSiteFilter filter{clock, [](const QString&) { return std::optional<QString>(); }};
     BrowserAutomationAccess access{
         filter,
         [this](std::function<void(QList<BrowserAutomationAccess::RunningBrowser>)> completion) {

@@ -4,6 +4,7 @@
 #include "common/LaunchAtLogin.h"
 #include "music/MusicSiteFilter.h"
 #include "platform/AutostartEntry.h"
+#include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "settings/ui/LanguageSettingsGroup.h"
 #include "settings/ui/LaunchAtLoginViews.h"
@@ -39,7 +40,8 @@ protected:
     QList<BrowserAutomationAccess::RunningBrowser> running;
     QMap<QString, Status> statuses;
     std::function<void()> heldAnswer;
-    MusicSiteFilter filter;
+    ManualClock clock;
+    MusicSiteFilter filter{clock, [](const QString&) { return std::optional<QString>(); }};
     BrowserAutomationAccess access{
         filter,
         [this](std::function<void(QList<BrowserAutomationAccess::RunningBrowser>)> completion) {

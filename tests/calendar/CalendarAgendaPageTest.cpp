@@ -5,6 +5,7 @@
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
@@ -89,8 +90,8 @@ protected:
         ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
         page = std::make_unique<CalendarNotchView>(
             600, 190,
-            CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar,
-                                        [this] { return reduceMotion; }});
+            CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, tour, nullptr,
+                                        &calendar, [this] { return reduceMotion; }});
         paintBlack();
         page->show();
         ASSERT_TRUE(test::waitUntil([&] { return service.weeks().size() >= 3; }, 10000));
@@ -126,6 +127,7 @@ protected:
     NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
                                    announcer};
     CalendarService service{clock, scheduler, *defaults, center};
+    NotchTourSamples tour;
     std::unique_ptr<CalendarNotchView> page;
     const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
     std::optional<QString> calendarApp;
@@ -654,7 +656,7 @@ TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)
     defaults->remove(QStringLiteral("calendar.folders"));
     page = std::make_unique<CalendarNotchView>(
         600, 190,
-        CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar,
+        CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, tour, nullptr, &calendar,
                                     [this] { return reduceMotion; }});
     paintBlack();
     page->show();

@@ -1,4 +1,5 @@
 #include "colorpicker/ColorPickerController.h"
+#include "clipboard/FakeClipboardMonitor.h"
 #include "colorpicker/ColorHistory.h"
 #include "common/AppNotifications.h"
 #include "platform/Clock.h"
@@ -6,8 +7,6 @@
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -57,7 +56,6 @@ protected:
         auto fake = std::make_unique<FakeSampler>();
         sampler = fake.get();
         controller.setSampler(std::move(fake));
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
     // Runs a pick through to the sampler, answers it and waits for the panels to come back.
@@ -68,7 +66,11 @@ protected:
         sampler->answer(std::move(color));
         scheduler.advance(0.25);
     }
-    static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+    // The latest copy, else what the clipboard held before the test.
+    QString clipboardText() const
+    {
+        return clipboard.written ? clipboard.written->text() : QStringLiteral("before");
+    }
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
@@ -79,12 +81,14 @@ protected:
     test::TempDefaults colorDefaults;
     ColorHistory colors{*colorDefaults};
     std::optional<QString> away;
-    ColorPickerController controller{{&clock,
-                                      &scheduler,
+    test::FakeClipboardMonitor clipboard;
+    ColorPickerController controller{{clock,
+                                      scheduler,
                                       &center,
-                                      &settings,
+                                      settings,
                                       [this] { return buttons; },
-                                      &colors,
+                                      colors,
+                                      clipboard,
                                       {},
                                       {},
                                       [this] { return away; }}};
@@ -112,7 +116,7 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
 
     sampler->answer(kOrange);
     EXPECT_EQ(clipboardText(), QStringLiteral("#FF8000"));
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = clipboard.written.get();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("org.nspasteboard.TransientType")));
     EXPECT_EQ(colors.latest(), kOrangePicked);
@@ -234,7 +238,7 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     EXPECT_EQ(clipboardText(), QStringLiteral("#FF8000"));
 
     // Held past the 2 s: the pick ends without a loupe, nothing copied, the panels back.
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    clipboard.written.reset();
     scheduler.advance(1);
     sampler->refuse = true;
     controller.pick();

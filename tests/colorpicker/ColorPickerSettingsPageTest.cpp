@@ -1,4 +1,5 @@
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "clipboard/FakeClipboardMonitor.h"
 #include "colorpicker/ColorHistory.h"
 #include "colorpicker/ColorPickerController.h"
 #include "platform/Clock.h"
@@ -34,13 +35,15 @@ protected:
     AltTabSettings switcher{*defaults};
     ColorHistory history{*defaults};
     bool refuse = false;
+    test::FakeClipboardMonitor clipboard;
     ColorPickerController controller{
-        {&clock,
-         &scheduler,
+        {clock,
+         scheduler,
          &center,
-         &settings,
+         settings,
          {},
-         &history,
+         history,
+         clipboard,
          [this](const std::optional<ShortcutSpec>& spec) { return !spec || !refuse; },
          {},
          {}}};

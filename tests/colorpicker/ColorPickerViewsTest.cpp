@@ -1,3 +1,4 @@
+#include "clipboard/FakeClipboardMonitor.h"
 #include "colorpicker/ColorHistory.h"
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ColorSwatch.h"
@@ -62,7 +63,9 @@ TEST(CompactColorPeekView, ShowsTheHexAndCopiedWideAndADotWithACheckNarrow)
     SettingsManager settings{*defaults, center};
     settings.colorPickerFormat.set(ColorCopyFormat::Rgb);
     ColorHistory history{*defaults};
-    ColorPickerController controller{{&clock, &scheduler, &center, &settings, {}, &history, {}, {}, {}}};
+    test::FakeClipboardMonitor clipboard;
+    ColorPickerController controller{
+        {clock, scheduler, &center, settings, {}, history, clipboard, {}, {}, {}}};
     CompactColorPeekView view(controller);
     view.resize(200, 32);
     controller.showPeek(kOrange);

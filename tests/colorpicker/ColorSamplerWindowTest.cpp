@@ -83,13 +83,11 @@ TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeSh
 TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
 {
     FakeInputGrab input;
-    ScreenshotColorSampler sampler(
-        [](QScreen* screen) {
-            QImage image(screen->geometry().size(), QImage::Format_RGB32);
-            image.fill(QColor(10, 20, 30));
-            return image;
-        },
-        &input);
+    ScreenshotColorSampler sampler(input, [](QScreen* screen) {
+        QImage image(screen->geometry().size(), QImage::Format_RGB32);
+        image.fill(QColor(10, 20, 30));
+        return image;
+    });
     auto samplerWindows = [] {
         QList<ColorSamplerWindow*> found;
         for (QWidget* widget : QApplication::topLevelWidgets())

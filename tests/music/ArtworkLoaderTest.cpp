@@ -1,5 +1,6 @@
 #include "music/ArtworkLoader.h"
 #include "music/ArtworkImage.h"
+#include "platform/Scheduler.h"
 #include "support/RawHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -160,7 +161,8 @@ int pooledThreads()
 TEST(ArtworkLoader, ItsWorkersEndSoonAfterTheLastCover)
 {
     QNetworkAccessManager network;
-    ArtworkLoader loader(network);
+    TimerScheduler timers;
+    ArtworkLoader loader(network, timers);
     const int before = pooledThreads();
     ASSERT_TRUE(load(loader, QUrl::fromLocalFile(kCover)).has_value());
     EXPECT_TRUE(test::waitUntil([before] { return pooledThreads() <= before; }, 10000))
@@ -180,7 +182,8 @@ TEST(ArtworkLoader, HttpsCoversLoadOnlyFromATrustedServer)
     TlsCoverServer server(*trusted);
     TlsCoverServer impostor(*stranger);
     QNetworkAccessManager network;
-    ArtworkLoader loader(network);
+    TimerScheduler timers;
+    ArtworkLoader loader(network, timers);
 
     const auto artwork = load(loader, server.url(QStringLiteral("/cover")));
     ASSERT_TRUE(artwork.has_value());
@@ -194,7 +197,8 @@ TEST(ArtworkLoader, HttpsCoversLoadOnlyFromATrustedServer)
 TEST(ArtworkLoader, ARealCoverBecomesASmallThumbnailWithATint)
 {
     QNetworkAccessManager network;
-    ArtworkLoader loader(network);
+    TimerScheduler timers;
+    ArtworkLoader loader(network, timers);
     const auto artwork = load(loader, QUrl::fromLocalFile(kCover));
     ASSERT_TRUE(artwork.has_value());
     EXPECT_EQ(artwork->image.size(), QSize(256, 256));
@@ -211,7 +215,8 @@ TEST(ArtworkLoader, ARealCoverBecomesASmallThumbnailWithATint)
 TEST(ArtworkLoader, HostileCoversGiveNothing)
 {
     QNetworkAccessManager network;
-    ArtworkLoader loader(network);
+    TimerScheduler timers;
+    ArtworkLoader loader(network, timers);
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

@@ -18,7 +18,9 @@
 #include "music/ui/ProgressBarView.h"
 #include "notch/NotchNudge.h"
 #include "notch/NotchSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "onboarding/GuidedTourSamples.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "settings/SettingsManager.h"
 
 #include <QEnterEvent>
@@ -130,14 +132,28 @@ TEST(ExpandedMusicContent, ModeCaptionsAndTint)
 
 namespace {
 
+// Keeps what the page asked the screen reader to say.
+class ListAnnouncer final : public AccessibilityAnnouncer {
+public:
+    void announce(const QString& text) override { said.push_back(text); }
+    QStringList said;
+};
+
 class MusicPageTest : public test::MusicPlayerTestBed {
 protected:
+    // The page's shared parts, the test's own; lyrics are never looked up unless a test answers them.
+    ExpandedMusicContent::Services pageServices(
+        MusicLyricsView::Lookup lyrics = [](const LyricsService::Track&, LyricsService::Completion) {})
+    {
+        return {pageState, tour, announcer, std::move(lyrics)};
+    }
+
     std::unique_ptr<ExpandedMusicContent> makePage(SystemVolume* volume = nullptr)
     {
         ExpandedMusicContent::Hooks hooks;
         hooks.volume = volume;
-        hooks.announce = [this](const QString& text) { announced.push_back(text); };
-        auto page = std::make_unique<ExpandedMusicContent>(*manager, settings, scheduler, std::move(hooks));
+        auto page = std::make_unique<ExpandedMusicContent>(*manager, settings, scheduler, pageServices(),
+                                                           std::move(hooks));
         page->resize(540, 146);
         page->show();
         return page;
@@ -152,7 +168,10 @@ protected:
 
     test::TempDefaults defaults;
     SettingsManager settings{*defaults, center};
-    QStringList announced;
+    MusicPageState pageState;
+    NotchTourSamples tour;
+    GuidedTourSamples tourSamples{&tour};
+    ListAnnouncer announcer;
 };
 
 } // namespace
@@ -190,8 +209,8 @@ TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
     EXPECT_EQ(page->captionUnder(repeat), QStringLiteral("Repeat One"));
     EXPECT_EQ(page->captionUnder(shuffle), QStringLiteral("Shuffle On"));
     EXPECT_EQ(repeat->symbol(), QStringLiteral("repeat.1"));
-    EXPECT_EQ(announced, (QStringList{QStringLiteral("Shuffle On"), QStringLiteral("Repeat All"),
-                                      QStringLiteral("Repeat One")}));
+    EXPECT_EQ(announcer.said, (QStringList{QStringLiteral("Shuffle On"), QStringLiteral("Repeat All"),
+                                           QStringLiteral("Repeat One")}));
     scheduler.advance(0.41);
     EXPECT_TRUE(page->captionUnder(shuffle).isEmpty());
     scheduler.advance(0.98);
@@ -264,20 +283,20 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     ExpandedMusicContent::Hooks hooks;
     hooks.nudge = &nudge;
     // The real track that plays later must not reach the lyrics host.
-    hooks.lyricsLookup = [](const LyricsService::Track&, LyricsService::Completion done) {
+    const MusicLyricsView::Lookup lyrics = [](const LyricsService::Track&, LyricsService::Completion done) {
         done(std::nullopt);
     };
     hooks.shareSamples = [&share]() -> const NotchSamples* { return share ? &*share : nullptr; };
-    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    ExpandedMusicContent page(*manager, settings, scheduler, pageServices(lyrics), std::move(hooks));
     page.resize(540, 146);
     page.show();
-    MusicPageState::shared().setShowsLyrics(true);
+    pageState.setShowsLyrics(true);
 
     // The tour's track while the player is idle.
-    GuidedTourSamples::shared().setActive(true);
+    tourSamples.setActive(true);
     ASSERT_TRUE(page.displayTrack());
     EXPECT_TRUE(page.isSample());
-    EXPECT_EQ(page.displayTrack()->title, GuidedTourSamples::shared().content()->nowPlaying.title);
+    EXPECT_EQ(page.displayTrack()->title, tourSamples.content()->nowPlaying.title);
     EXPECT_EQ(page.playPauseButton()->symbol(), QStringLiteral("pause.fill"));
     EXPECT_EQ(page.nextButton()->symbol(), QStringLiteral("forward.fill"));
     EXPECT_TRUE(page.shuffleButton()->isVisible());
@@ -302,7 +321,7 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     }
     page.shuffleButton()->click();
     EXPECT_TRUE(page.captionUnder(page.shuffleButton()).isEmpty());
-    GuidedTourSamples::shared().setActive(false);
+    tourSamples.setActive(false);
     EXPECT_FALSE(page.displayTrack());
 
     // A share card rendering over a real track: its sample track shows, never the one playing; only when
@@ -313,7 +332,7 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     share->set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());
     ExpandedMusicContent::Hooks sharing;
     sharing.shareSamples = [&share]() -> const NotchSamples* { return &*share; };
-    ExpandedMusicContent shared(*manager, settings, scheduler, std::move(sharing));
+    ExpandedMusicContent shared(*manager, settings, scheduler, pageServices(), std::move(sharing));
     shared.resize(540, 146);
     shared.show();
     EXPECT_EQ(shared.displayTrack()->title, GuidedTourSamples::makeNowPlaying().title);
@@ -326,7 +345,7 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     QCoreApplication::processEvents();
     EXPECT_FALSE(callNames(player).contains(QStringLiteral("PlayPause")));
     EXPECT_FALSE(callNames(player).contains(QStringLiteral("Next")));
-    MusicPageState::shared().setShowsLyrics(false);
+    pageState.setShowsLyrics(false);
 }
 
 TEST_F(MusicPageTest, TheArtworkReportsItsSlotAtRestHidesInFlightAndCrossFadesOnANewTrack)
@@ -339,7 +358,7 @@ TEST_F(MusicPageTest, TheArtworkReportsItsSlotAtRestHidesInFlightAndCrossFadesOn
     ExpandedMusicContent::Hooks hooks;
     hooks.coverFlight = &flight;
     hooks.clock = &clock;
-    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks), &window);
+    ExpandedMusicContent page(*manager, settings, scheduler, pageServices(), std::move(hooks), &window);
     page.setGeometry(80, 30, 540, 146);
     window.show();
     EXPECT_FALSE(flight.openSlot()) << "not measured until the page rests";
@@ -430,7 +449,7 @@ TEST_F(MusicPageTest, ANewTrackCrossFadesTheTitleBlockWithItsSpringOrTheShortFad
         SCOPED_TRACE(row.reduceMotion ? "reduce motion" : "springs");
         ExpandedMusicContent::Hooks hooks;
         hooks.clock = &clock;
-        ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+        ExpandedMusicContent page(*manager, settings, scheduler, pageServices(), std::move(hooks));
         page.resize(540, 146);
         page.setReduceMotion(row.reduceMotion);
         page.show();
@@ -516,7 +535,7 @@ TEST_F(MusicPageTest, TheGlowLosesItsTintWhileTheOutputPickerIsOpen)
     ExpandedMusicContent::Hooks hooks;
     hooks.glow = [&glow](std::optional<MusicGlowSource> source) { glow = std::move(source); };
     hooks.outputs = &picker;
-    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    ExpandedMusicContent page(*manager, settings, scheduler, pageServices(), std::move(hooks));
     page.resize(540, 146);
     page.show();
     ASSERT_TRUE(glow);
@@ -551,7 +570,7 @@ TEST_F(MusicPageTest, RoundButtonsLightUpOnlyOverTheirCircleEasedInAndOutAndShar
     hooks.volume = &volume;
     hooks.outputs = &picker;
     hooks.clock = &clock;
-    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    ExpandedMusicContent page(*manager, settings, scheduler, pageServices(), std::move(hooks));
     page.resize(540, 146);
     page.show();
     ASSERT_TRUE(page.volumeButton()->isVisible());
@@ -629,13 +648,12 @@ TEST_F(MusicPageTest, ModeButtonSymbolsTakeTheTintWhenOnAndDimWhiteWhenOff)
          {std::pair{NotchBackground::Normal, 0.5}, std::pair{NotchBackground::LiquidGlass, 0.92}}) {
         SCOPED_TRACE(off);
         settings.notchBackground.set(background);
-        MusicPageState::shared().setShowsLyrics(false);
+        pageState.setShowsLyrics(false);
         ExpandedMusicContent::Hooks hooks;
         hooks.outputs = &picker;
-        hooks.lyricsLookup = [](const LyricsService::Track&, LyricsService::Completion done) {
-            done(std::nullopt);
-        };
-        ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+        const MusicLyricsView::Lookup lyrics = [](const LyricsService::Track&,
+                                                  LyricsService::Completion done) { done(std::nullopt); };
+        ExpandedMusicContent page(*manager, settings, scheduler, pageServices(lyrics), std::move(hooks));
         page.resize(540, 146);
         page.show();
         expectColor(page.shuffleButton()->symbolColor(), tint, 0.95, "shuffle on");
@@ -646,13 +664,13 @@ TEST_F(MusicPageTest, ModeButtonSymbolsTakeTheTintWhenOnAndDimWhiteWhenOff)
         EXPECT_EQ(page.repeatButton()->face().onAmount(), 0) << "no disc";
 
         // The lyrics toggle and the output button are on in white.
-        MusicPageState::shared().setShowsLyrics(true);
+        pageState.setShowsLyrics(true);
         picker.open();
         expectColor(page.lyricsToggle()->symbolColor(), Qt::white, 0.95, "lyrics on");
         expectColor(page.outputButton()->symbolColor(), Qt::white, 0.95, "output open");
         picker.close();
     }
-    MusicPageState::shared().setShowsLyrics(false);
+    pageState.setShowsLyrics(false);
     settings.notchBackground.set(NotchBackground::Normal);
 }
 
@@ -665,15 +683,15 @@ TEST_F(MusicPageTest, LyricsAndTitleTradePlacesByAFadeAndTheModeCaptionDropsInAn
     int lookups = 0;
     for (const auto& [reduceMotion, settled] : {std::pair{false, 1.0}, std::pair{true, 0.151}}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "springs");
-        MusicPageState::shared().setShowsLyrics(false);
+        pageState.setShowsLyrics(false);
         ExpandedMusicContent::Hooks hooks;
         hooks.clock = &clock;
-        hooks.lyricsLookup = [&lookups](const LyricsService::Track&, LyricsService::Completion done) {
+        const MusicLyricsView::Lookup counted = [&lookups](const LyricsService::Track&,
+                                                           LyricsService::Completion done) {
             ++lookups;
             done(Lyrics::notFound());
         };
-        hooks.announce = [](const QString&) {};
-        ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+        ExpandedMusicContent page(*manager, settings, scheduler, pageServices(counted), std::move(hooks));
         page.resize(540, 146);
         page.setReduceMotion(reduceMotion);
         page.show();
@@ -736,7 +754,7 @@ TEST_F(MusicPageTest, LyricsAndTitleTradePlacesByAFadeAndTheModeCaptionDropsInAn
         EXPECT_FALSE(page.isCaptionMoving());
         EXPECT_FALSE(page.shuffleButton()->face().isMoving());
     }
-    MusicPageState::shared().setShowsLyrics(false);
+    pageState.setShowsLyrics(false);
 }
 
 TEST(MusicButtonFace, ANewSymbolReplacesTheOldOneWhileTheCircleStays)

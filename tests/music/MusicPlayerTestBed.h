@@ -4,6 +4,7 @@
 #include "music/ArtworkLoader.h"
 #include "music/MusicPlayerManager.h"
 #include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "platform/linux/MprisNowPlayingBus.h"
 #include "support/PrivateBus.h"
 #include "support/TestSupport.h"
@@ -66,7 +67,8 @@ protected:
     test::PrivateBus bus;
     std::unique_ptr<MprisNowPlayingBus> players;
     QNetworkAccessManager network;
-    ArtworkLoader loader{network};
+    TimerScheduler timers; // covers download on real time
+    ArtworkLoader loader{network, timers};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotificationCenter center;

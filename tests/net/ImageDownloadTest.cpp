@@ -18,11 +18,14 @@ namespace {
 std::optional<QByteArray> fetchNow(QNetworkAccessManager& network, const QUrl& url,
                                    ImageDownload::Limits limits = {})
 {
+    // Real time, outliving every transfer (a cancelled one may still look at its connections later).
+    static auto* timers = new TimerScheduler;
     QObject context;
     bool done = false;
     std::optional<QByteArray> result;
     ImageDownload::fetch(
-        network, url, [](const QUrl& target) { return target.scheme() == QLatin1String("https"); }, &context,
+        network, *timers, url, [](const QUrl& target) { return target.scheme() == QLatin1String("https"); },
+        &context,
         [&](std::optional<QByteArray> body) {
             result = std::move(body);
             done = true;
@@ -77,14 +80,11 @@ TEST(ImageDownload, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
     ManualScheduler scheduler(clock); // outlives the transfers
     QNetworkAccessManager network;
     test::HeaderFloodServer flood;
-    ImageDownload::Limits limits;
-    limits.scheduler = &scheduler;
     QObject context;
     std::optional<std::optional<QByteArray>> result;
     ImageDownload::fetch(
-        network, flood.url(QStringLiteral("/flood")), {}, &context,
-        [&result](std::optional<QByteArray> body) { result = std::move(body); }, log::app(), "Test image",
-        limits);
+        network, scheduler, flood.url(QStringLiteral("/flood")), {}, &context,
+        [&result](std::optional<QByteArray> body) { result = std::move(body); }, log::app(), "Test image");
     ASSERT_TRUE(test::waitUntil([&flood] { return flood.sent() > 64 * 1024; }));
     scheduler.advance(ImageDownload::kIdleTimeoutMs / 1000.0 + 0.1);
     ASSERT_TRUE(result.has_value());

@@ -19,7 +19,7 @@ using test::TlsHttpServer;
 // manual scheduler.
 class RemoteImageCacheTest : public ::testing::Test {
 protected:
-    RemoteImageCacheTest() { cache.setTransferSettings(&scheduler, server.clientTls()); }
+    RemoteImageCacheTest() { cache.setTransferSettings(server.clientTls()); }
 
     // Starts a load of a path (or a whole address) and returns where its answer lands.
     std::shared_ptr<std::optional<QImage>> start(const QString& pathOrAddress)
@@ -42,7 +42,7 @@ protected:
     TlsHttpServer server;
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    RemoteImageCache cache;
+    RemoteImageCache cache{scheduler};
 };
 
 TEST_F(RemoteImageCacheTest, LoadsOverTlsOnceAndKeepsTheImage)
@@ -55,7 +55,7 @@ TEST_F(RemoteImageCacheTest, LoadsOverTlsOnceAndKeepsTheImage)
     EXPECT_EQ(server.count(QStringLiteral("/btc.png")), 1);
 
     // A cache that does not trust the test's certificate gets nothing.
-    RemoteImageCache stranger;
+    RemoteImageCache stranger{scheduler};
     std::optional<QImage> refused;
     stranger.load(server.url(QStringLiteral("/btc.png")), [&refused](QImage image) { refused = image; });
     ASSERT_TRUE(test::waitUntil([&refused] { return refused.has_value(); }));

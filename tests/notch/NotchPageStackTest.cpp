@@ -57,6 +57,7 @@ protected:
         callbacks.onCompactTimerToggle = [this] { ++timerTaps; };
         features.provide(&music);
         features.provide(&accessories);
+        features.provide(&colorPicker);
         stack = std::make_unique<NotchPageStack>(
             *model, interaction,
             NotchPageStack::Services{settings, tray, clock, scheduler, features, tourAnchors},

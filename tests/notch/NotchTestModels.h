@@ -135,7 +135,6 @@ public:
     BatteryMonitor battery;
     KeepAwakeController keepAwake;
     AccessoryActivityCenter accessories{scheduler, clock};
-    ColorPickerController colorPicker;
     EmptyFXSource fx;
     bool reduceMotion = false;
 };

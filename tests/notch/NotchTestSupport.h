@@ -1,5 +1,8 @@
 #pragma once
 
+#include "clipboard/FakeClipboardMonitor.h"
+#include "colorpicker/ColorHistory.h"
+#include "colorpicker/ColorPickerController.h"
 #include "markets/MarketsTestSupport.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
@@ -75,6 +78,11 @@ public:
     }
 
     MusicPlayerManager music;
+    // The colour picker the notch shows the peek of, copying to a clipboard of its own.
+    ColorHistory colors{*defaults};
+    FakeClipboardMonitor clipboard;
+    ColorPickerController colorPicker{
+        {clock, scheduler, nullptr, settings, {}, colors, clipboard, {}, {}, {}}};
     StockQuoteStore stocks{stockEnvironment()};
     MarketsSelection selection{stocks};
     WatchlistFocusRequest focus;

@@ -114,7 +114,7 @@ TEST(DBusPowerSource, FollowsABatteryOfTheUPowerMock)
     ASSERT_TRUE(test::waitUntil([&] { return source.current()->isCharging; }));
     EXPECT_EQ(source.current()->batteryLevel, 31);
     EXPECT_TRUE(source.current()->isOnAC) << "OnBattery is false in the mock";
-    EXPECT_EQ(PowerSourceState::current(), std::nullopt) << "not the program's shared source";
+    EXPECT_EQ(PowerSource::shared(), nullptr) << "not the program's shared source";
     source.unfollow();
     EXPECT_FALSE(source.followsDevices());
 }

@@ -37,7 +37,7 @@ struct Page {
     struct DeferredDeletes {
         ~DeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     } deferredDeletes;
-    ExtrasSettingsContent content{settings, keepAwake, quitAll, switcher};
+    ExtrasSettingsContent content{settings, keepAwake, quitAll, switcher, nullptr};
 
     QStringList rowTitles(SettingsGroup* group)
     {

@@ -2,6 +2,7 @@
 // takes its key and its click through them, and gives both back when it goes.
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "platform/InputGrab.h"
 
 #include "support/TestSupport.h"
 
@@ -102,7 +103,7 @@ TEST(ScreenshotColorSamplerOnX, ShowsNothingWhileAnotherProgramHoldsKeyboardOrPo
     OtherClient other;
     ASSERT_TRUE(other.connected());
     const int overrideBefore = other.mappedOverrideWindows();
-    ScreenshotColorSampler sampler;
+    ScreenshotColorSampler sampler{InputGrab::shared()};
     int answers = 0;
     std::optional<QColor> last;
     auto answer = [&](std::optional<QColor> color) {

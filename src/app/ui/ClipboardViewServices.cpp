@@ -12,6 +12,7 @@
 #include "colorpicker/ColorHistory.h"
 #include "colorpicker/ColorPickerController.h"
 #include "notch/NotchTourSamples.h"
+#include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -29,7 +30,9 @@ ClipboardNotchView* ClipboardNotchView::makeProgram()
     colors.text = [](const PickedColor& color) {
         return color.text(SettingsManager::shared().colorPickerFormat());
     };
-    colors.writeTransient = [](const QString& text) { writeTransientString(text); };
+    colors.writeTransient = [](const QString& text) {
+        writeTransientString(ClipboardMonitor::shared(), text);
+    };
     colors.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
     page->setRecentColors(std::move(colors));
     return page;

@@ -5,6 +5,7 @@
 #include "colorpicker/ui/ColorPickerMenu.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
+#include "platform/ClipboardMonitor.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "switcher/AltTabSettings.h"
@@ -20,7 +21,9 @@ ColorPickerMenu::Services ColorPickerMenu::sharedServices()
         SettingsManager::shared().colorPickerFormat.set(format);
     };
     services.pick = [] { ColorPickerController::shared().pick(); };
-    services.writeTransient = [](const QString& text) { writeTransientString(text); };
+    services.writeTransient = [](const QString& text) {
+        writeTransientString(ClipboardMonitor::shared(), text);
+    };
     services.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
     return services;
 }
@@ -32,7 +35,9 @@ RecentColorsStrip::Services RecentColorsStrip::sharedServices()
     services.text = [](const PickedColor& color) {
         return color.text(SettingsManager::shared().colorPickerFormat());
     };
-    services.writeTransient = [](const QString& text) { writeTransientString(text); };
+    services.writeTransient = [](const QString& text) {
+        writeTransientString(ClipboardMonitor::shared(), text);
+    };
     services.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
     services.scheduler = &TimerScheduler::shared();
     return services;

@@ -3,12 +3,14 @@
 #include "lockscreen/FaceCamera.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/ui/FaceEnrollmentStage.h"
 #include "lockscreen/ui/FaceUnlockAllowStep.h"
 #include "lockscreen/ui/FaceUnlockStartTips.h"
 #include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/OnboardingStyle.h"
+#include "platform/PowerSource.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -49,8 +51,8 @@ void runWaiting()
 // page and the looks choose from (the test build's when it plays pictures).
 FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
 {
-    const FaceCameraSituation cameras =
-        FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
+    const FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras(
+        SettingsManager::shared().faceUnlockCamera.get(), PowerSource::shared());
     setup.cameraStatus = FaceUnlockCameraStatus::of(cameras.choice(), nullptr, cameras.hasBuiltInCamera());
     return setup;
 }
@@ -71,10 +73,11 @@ FaceOnboardingSetup::~FaceOnboardingSetup()
 
 void FaceOnboardingSetup::readSnapshot()
 {
-    FaceUnlockSetup::read(QCoreApplication::instance(), [](const FaceUnlockSetup& read) {
-        snapshot() = withCameraChoice(read);
-        runWaiting();
-    });
+    FaceUnlockSetup::read(FaceUnlockVault::shared(), QCoreApplication::instance(),
+                          [](const FaceUnlockSetup& read) {
+                              snapshot() = withCameraChoice(read);
+                              runWaiting();
+                          });
 }
 
 void FaceOnboardingSetup::whenKnown(std::function<void()> show)
@@ -99,7 +102,12 @@ void FaceOnboardingSetup::install()
     };
     views.allow = [](std::function<void()> onReady, QWidget* parent) -> QWidget* {
         // The footer offers "Skip Face Unlock": the step shows no skip button of its own.
-        auto* step = new FaceUnlockAllowStep(false, &FaceUnlockSetup::read, {}, std::move(onReady), parent);
+        auto* step = new FaceUnlockAllowStep(
+            false,
+            [](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
+                FaceUnlockSetup::read(FaceUnlockVault::shared(), context, std::move(done));
+            },
+            {}, std::move(onReady), parent);
         step->setTitleSize(28);
         return step;
     };
@@ -129,10 +137,11 @@ OnboardingModel::FaceOffer FaceOnboardingSetup::offer()
 
 void FaceOnboardingSetup::readCameraAccess(std::function<void(bool allowed)> done)
 {
-    FaceUnlockSetup::read(&m_context, [done = std::move(done)](const FaceUnlockSetup& read) {
-        snapshot() = withCameraChoice(read);
-        done(read.cameraAllowed());
-    });
+    FaceUnlockSetup::read(FaceUnlockVault::shared(), &m_context,
+                          [done = std::move(done)](const FaceUnlockSetup& read) {
+                              snapshot() = withCameraChoice(read);
+                              done(read.cameraAllowed());
+                          });
 }
 
 void FaceOnboardingSetup::checkOwnerPassword(QString& password,

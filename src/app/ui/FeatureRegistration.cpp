@@ -18,6 +18,7 @@
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarPermission.h"
+#include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
 #include "clipboard/ClipboardHistory.h"
@@ -42,6 +43,8 @@
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/data/CustomCoinStore.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
+#include "music/LyricsService.h"
+#include "music/MusicPageState.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
@@ -49,6 +52,7 @@
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchTourSamples.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
 #include "onboarding/GuidedTourSamples.h"
@@ -58,12 +62,14 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopSoundSettings.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusPowerSource.h"
@@ -109,13 +115,22 @@ void registerFeatures()
     CryptoNotchContent::registerContent(&marketServices, &coinLabelServices);
     StocksNotchContent::registerContent(&marketServices);
     ConverterNotchContent::registerContent(&marketLogos);
-    MusicNotchContent::registerContent();
+    MusicNotchContent::registerContent([] {
+        return ExpandedMusicContent::Services{
+            MusicPageState::shared(), NotchTourSamples::shared(), AccessibilityAnnouncer::shared(),
+            [](const LyricsService::Track& track, LyricsService::Completion done) {
+                LyricsService::shared().lyrics(track, std::move(done));
+            }};
+    });
     TrayNotchContent::registerContent(
         {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared,
          &GuidedTourSamples::shared, &DesktopWindows::shared,
          []() -> Clock& { return SystemClock::shared(); }, &ClipboardHistory::shared});
     ClipboardNotchContent::registerContent();
-    CalendarNotchContent::registerContent();
+    CalendarNotchContent::registerContent([] {
+        return CalendarNotchContent::Sources{CalendarService::shared(), UserDefaults::standard(),
+                                             AccessibilityAnnouncer::shared(), NotchTourSamples::shared()};
+    });
     ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,
                                              &BatteryMonitor::shared, &AccessoryActivityCenter::shared});
     ColorPickerNotchContent::registerContent();
@@ -158,7 +173,7 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
         return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
                                          QuitAllService::shared(), AltTabSettings::shared(),
-                                         &AltTabController::shared(),
+                                         PowerSource::shared(), &AltTabController::shared(),
                                          AltTabSettingsSection::Desktop::current(), parent);
     });
     AltTabController::shared().setViewHooks(
@@ -182,7 +197,10 @@ void registerFeatures()
             return window && window->isVisible();
         });
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
-    SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
+    SettingsPages::add(SettingsSection::Calendar, [](QWidget* parent) {
+        return CalendarSettingsPage::make(parent, SettingsManager::shared(), CalendarService::shared(),
+                                          UserDefaults::standard());
+    });
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
         return NotificationsSettingsPage::make(

@@ -7,6 +7,7 @@
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 
@@ -25,7 +26,7 @@ FaceEnrollmentSheet::Services FaceEnrollmentSheet::Services::program()
         return scan;
     };
     services.readSetup = [](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
-        FaceUnlockSetup::read(context, std::move(done));
+        FaceUnlockSetup::read(FaceUnlockVault::shared(), context, std::move(done));
     };
     services.settings = &SettingsManager::shared();
     services.doubleTapWorks = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -36,35 +37,37 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
 {
     Services services;
     services.read = [](QObject* context, std::function<void(const Snapshot&)> done) {
-        FaceUnlockSetup::read(context, [context, done = std::move(done)](const FaceUnlockSetup& setup) {
-            Snapshot snapshot;
-            snapshot.setup = setup;
-            FaceCameraSituation cameras =
-                FaceEnrollmentScan::currentCameras(SettingsManager::shared().faceUnlockCamera.get());
-            snapshot.cameras = cameras.cameras;
-            const auto choice = cameras.choice();
-            const bool hasBuiltIn = cameras.hasBuiltInCamera();
-            cameras.preference = FaceCameraPreference::automatic();
-            const auto automatic = cameras.choice();
-            if (automatic.camera)
-                snapshot.automaticCameraName = automatic.camera->name;
-            snapshot.setup.cameraStatus = FaceUnlockCameraStatus::of(choice, nullptr, hasBuiltIn);
-            if (!setup.hasFace) {
-                done(snapshot);
-                return;
-            }
-            // The saved face tells the cameras it was set up with (no face after 2 s: the keyring hangs).
-            FaceUnlockVault::shared().readFace(
-                TimerScheduler::shared(), context,
-                [snapshot, choice, hasBuiltIn, done](std::optional<StoredFaceTemplate> stored) mutable {
-                    if (stored) {
-                        snapshot.enrolledCameras = stored->face.enrolledCameras();
-                        snapshot.setup.cameraStatus =
-                            FaceUnlockCameraStatus::of(choice, &stored->face, hasBuiltIn);
-                    }
+        FaceUnlockSetup::read(
+            FaceUnlockVault::shared(), context,
+            [context, done = std::move(done)](const FaceUnlockSetup& setup) {
+                Snapshot snapshot;
+                snapshot.setup = setup;
+                FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras(
+                    SettingsManager::shared().faceUnlockCamera.get(), PowerSource::shared());
+                snapshot.cameras = cameras.cameras;
+                const auto choice = cameras.choice();
+                const bool hasBuiltIn = cameras.hasBuiltInCamera();
+                cameras.preference = FaceCameraPreference::automatic();
+                const auto automatic = cameras.choice();
+                if (automatic.camera)
+                    snapshot.automaticCameraName = automatic.camera->name;
+                snapshot.setup.cameraStatus = FaceUnlockCameraStatus::of(choice, nullptr, hasBuiltIn);
+                if (!setup.hasFace) {
                     done(snapshot);
-                });
-        });
+                    return;
+                }
+                // The saved face tells the cameras it was set up with (no face after 2 s: the keyring hangs).
+                FaceUnlockVault::shared().readFace(
+                    TimerScheduler::shared(), context,
+                    [snapshot, choice, hasBuiltIn, done](std::optional<StoredFaceTemplate> stored) mutable {
+                        if (stored) {
+                            snapshot.enrolledCameras = stored->face.enrolledCameras();
+                            snapshot.setup.cameraStatus =
+                                FaceUnlockCameraStatus::of(choice, &stored->face, hasBuiltIn);
+                        }
+                        done(snapshot);
+                    });
+            });
     };
     services.deleteFace = [](QObject* context, std::function<void()> done) {
         // Refreshed either way: a face the keyring did not delete (in time) stays listed.

@@ -47,6 +47,7 @@
 #include "platform/DesktopSession.h"
 #include "platform/FileThumbnails.h"
 #include "platform/FolderFrameSource.h"
+#include "platform/InputGrab.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/OffGuiThread.h"
@@ -262,7 +263,7 @@ void SharedLifecycleServices::startColorPicker()
                 std::make_unique<PortalColorSampler>(std::unique_ptr<PortalScreenshot>(portal)));
         });
     } else {
-        picker.setSampler(std::make_unique<ScreenshotColorSampler>());
+        picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared()));
     }
     picker.start();
 }
@@ -359,7 +360,7 @@ void installFrameSources()
                 [] {
                     FaceUnlockSetup setup;
                     setup.camera = CameraProbe::Result::Opens;
-                    setup.readFaceNow();
+                    setup.readFaceNow(FaceUnlockVault::shared());
                     return setup;
                 },
                 [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
@@ -413,7 +414,7 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         if (!TestHooks::value(TestHook::frames).isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
         FaceUnlockSetup face;
-        face.readFaceNow();
+        face.readFaceNow(FaceUnlockVault::shared());
         readiness.hasFace = face.hasFace;
         readiness.modelProblem = face.modelProblem;
         return readiness;

@@ -143,8 +143,8 @@ CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
         m_services.calendar.referenceDate();
         m_services.calendar.hasLoaded();
         m_services.calendar.weeks();
-        NotchTourSamples::shared().isActive();
-        NotchTourSamples::shared().samples();
+        m_services.tour.isActive();
+        m_services.tour.samples();
         modelChanged();
     });
 }
@@ -167,7 +167,7 @@ std::optional<std::vector<CalendarEventItem>> CalendarAgendaPage::sampleEvents(c
         const auto* events = m_services.samples->find<CalendarSampleSlot>();
         return events ? *events : std::vector<CalendarEventItem>{};
     }
-    const NotchTourSamples& tour = NotchTourSamples::shared();
+    const NotchTourSamples& tour = m_services.tour;
     if (!tour.isActive())
         return std::nullopt;
     const CalendarSystem calendar = m_services.calendarSystem();

@@ -25,6 +25,7 @@ class Clock;
 class Fader;
 class UserDefaults;
 class NotchSamples;
+class NotchTourSamples;
 
 // The calendar page's agenda: one day at a time, the date column with its all-day chips on the left; on
 // the right the week header over the day: the next event (or the focused one) as a card over a scrolling
@@ -41,6 +42,8 @@ public:
         Clock& clock;
         Scheduler& frames;
         AccessibilityAnnouncer& announcer;
+        // The guided tour's sample day, shown while the tour runs.
+        const NotchTourSamples& tour;
         const NotchSamples* samples = nullptr;
         // The user's calendar (time zone and first weekday).
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;

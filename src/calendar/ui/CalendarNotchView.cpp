@@ -7,8 +7,6 @@
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "notch/NotchTourSamples.h"
-#include "platform/AccessibilityAnnouncer.h"
-#include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -27,8 +25,8 @@ constexpr int kPromptButton = 0;
 CalendarNotchView::CalendarNotchView(double width, double height, Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_agenda(new CalendarAgendaPage({services.calendar, services.defaults, services.clock, services.frames,
-                                       services.announcer, services.samples, services.calendarSystem,
-                                       services.reduceMotion},
+                                       services.announcer, services.tour, services.samples,
+                                       services.calendarSystem, services.reduceMotion},
                                       this)),
       m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
@@ -37,7 +35,7 @@ CalendarNotchView::CalendarNotchView(double width, double height, Services servi
     resize(static_cast<int>(width), static_cast<int>(height));
     m_observer.follow([this] {
         m_services.calendar.access();
-        NotchTourSamples::shared().isActive();
+        m_services.tour.isActive();
         showAgendaOrPrompt();
     });
     connect(m_agenda, &CalendarAgendaPage::composingChanged, this, &CalendarNotchView::showAgendaOrPrompt);
@@ -49,14 +47,6 @@ void CalendarNotchView::showAgendaOrPrompt()
     update();
 }
 
-CalendarNotchView::CalendarNotchView(double width, double height, Clock& clock, Scheduler& frames,
-                                     QWidget* parent)
-    : CalendarNotchView(width, height,
-                        {CalendarService::shared(), UserDefaults::standard(), clock, frames,
-                         AccessibilityAnnouncer::shared(), nullptr, &CalendarSystem::current},
-                        parent)
-{}
-
 CalendarNotchView::~CalendarNotchView()
 {
     // Closing the window below hides the agenda, which may close its composer: nobody here listens then.
@@ -67,7 +57,7 @@ bool CalendarNotchView::showsAgenda() const
 {
     // An open composer keeps the agenda until it closes: an add refused because the folders can no
     // longer be read keeps the title, the start and the composer's message in view; the prompt follows.
-    return m_services.calendar.access() == CalendarAccess::Granted || NotchTourSamples::shared().isActive() ||
+    return m_services.calendar.access() == CalendarAccess::Granted || m_services.tour.isActive() ||
            m_services.samples || m_agenda->composing();
 }
 

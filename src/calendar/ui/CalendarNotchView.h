@@ -16,6 +16,7 @@ class Clock;
 class Scheduler;
 class UserDefaults;
 class NotchSamples;
+class NotchTourSamples;
 
 // The calendar page of the open notch: the agenda while calendar folders can be read (or while the tour's
 // or the share card's samples show), else the prompt that explains calendar folders and offers to choose
@@ -29,14 +30,12 @@ public:
         Clock& clock;
         Scheduler& frames;
         AccessibilityAnnouncer& announcer;
+        const NotchTourSamples& tour;
         const NotchSamples* samples = nullptr;
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
         std::function<bool()> reduceMotion = &CalendarAgendaPage::desktopReducesMotion;
     };
     CalendarNotchView(double width, double height, Services services, QWidget* parent = nullptr);
-    // Over the shared calendar service and settings, with the notch's clock and frame scheduler.
-    CalendarNotchView(double width, double height, Clock& clock, Scheduler& frames,
-                      QWidget* parent = nullptr);
     ~CalendarNotchView() override;
 
     bool showsAgenda() const;

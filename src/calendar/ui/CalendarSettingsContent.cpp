@@ -204,9 +204,10 @@ CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, User
     });
 }
 
-CalendarSettingsContent::CalendarSettingsContent(QWidget* parent)
+CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, UserDefaults& defaults,
+                                                 QWidget* parent)
     : CalendarSettingsContent(
-          CalendarService::shared(), UserDefaults::standard(),
+          calendar, defaults,
           [this]() -> std::optional<QString> {
               QFileDialog dialog(this,
                                  QCoreApplication::translate("CalendarSettings", "Choose a Calendar Folder"));

@@ -28,8 +28,8 @@ public:
     // chooseFolder asks the user for a folder (nothing when cancelled).
     CalendarSettingsContent(CalendarService& calendar, UserDefaults& defaults,
                             std::function<std::optional<QString>()> chooseFolder, QWidget* parent = nullptr);
-    // Over the shared service and settings, choosing folders with the desktop's folder dialog.
-    explicit CalendarSettingsContent(QWidget* parent = nullptr);
+    // Choosing folders with the desktop's folder dialog.
+    CalendarSettingsContent(CalendarService& calendar, UserDefaults& defaults, QWidget* parent = nullptr);
 
     // Folders that calendar tools write by default and that exist here: khal's and vdirsyncer's.
     static QStringList offeredFolders();

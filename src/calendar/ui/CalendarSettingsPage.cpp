@@ -84,11 +84,11 @@ bool CalendarModuleSettingsContent::countsAsOn() const
     return calendarGate(m_settings, m_calendar).switchOn();
 }
 
-QWidget* CalendarSettingsPage::make(QWidget* parent)
+QWidget* CalendarSettingsPage::make(QWidget* parent, SettingsManager& settings, CalendarService& calendar,
+                                    UserDefaults& defaults)
 {
-    auto* calendarSettings = new CalendarSettingsContent();
-    return new CalendarModuleSettingsContent(SettingsManager::shared(), CalendarService::shared(),
-                                             calendarSettings, parent);
+    auto* calendarSettings = new CalendarSettingsContent(calendar, defaults);
+    return new CalendarModuleSettingsContent(settings, calendar, calendarSettings, parent);
 }
 
 } // namespace lumrik

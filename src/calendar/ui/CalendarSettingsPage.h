@@ -8,6 +8,7 @@ class CalendarService;
 class CalendarSettingsContent;
 class PermissionGatedSwitch;
 class SettingsManager;
+class UserDefaults;
 
 // The Calendar section of the settings window: the module's switch, gated on the calendar folder (no
 // folder chosen: not asked yet, and "Continue" opens the folder chooser; no chosen folder readable:
@@ -34,7 +35,7 @@ private:
 // Registered with SettingsPages::add by the program at start; the window builds it when it first shows
 // the section.
 namespace CalendarSettingsPage {
-QWidget* make(QWidget* parent);
+QWidget* make(QWidget* parent, SettingsManager& settings, CalendarService& calendar, UserDefaults& defaults);
 }
 
 } // namespace lumrik

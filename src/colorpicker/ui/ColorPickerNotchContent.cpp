@@ -22,7 +22,7 @@ void registerContent()
 {
     NotchContentFactory peek(
         [](NotchPageStack& stack) -> QWidget* {
-            auto* view = new CompactColorPeekView(ColorPickerController::shared());
+            auto* view = new CompactColorPeekView(stack.services().features.get<ColorPickerController>());
             follow(view, stack);
             return view;
         },

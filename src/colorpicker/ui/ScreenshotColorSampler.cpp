@@ -12,8 +12,8 @@
 
 namespace lumrik {
 
-ScreenshotColorSampler::ScreenshotColorSampler(Grab grab, InputGrab* input, QObject* parent)
-    : QObject(parent), m_grab(std::move(grab)), m_input(input ? *input : InputGrab::shared())
+ScreenshotColorSampler::ScreenshotColorSampler(InputGrab& input, Grab grab, QObject* parent)
+    : QObject(parent), m_grab(std::move(grab)), m_input(input)
 {
     if (!m_grab)
         m_grab = [](QScreen* screen) { return screen->grabWindow(0).toImage(); };

@@ -26,8 +26,8 @@ public:
     // Takes a screen's picture, in device pixels; null when the desktop refuses it.
     using Grab = std::function<QImage(QScreen*)>;
 
-    // grab: the screen's own picture when empty; input: the desktop's pointer and keyboard grabs when null.
-    explicit ScreenshotColorSampler(Grab grab = {}, InputGrab* input = nullptr, QObject* parent = nullptr);
+    // input: the desktop's pointer and keyboard grabs; grab: the screen's own picture when empty.
+    explicit ScreenshotColorSampler(InputGrab& input, Grab grab = {}, QObject* parent = nullptr);
     ~ScreenshotColorSampler() override;
 
     bool start(Answer answer) override;

@@ -58,10 +58,10 @@ std::optional<LogoKind> LogoKinds::fromRawValue(const QString& raw)
     return std::nullopt;
 }
 
-StockLogoStore::StockLogoStore(QUrl relayOrigin, QString directory, const Clock& clock,
+StockLogoStore::StockLogoStore(QUrl relayOrigin, QString directory, const Clock& clock, Scheduler& scheduler,
                                QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), m_relay(std::move(relayOrigin)), m_directory(std::move(directory)), m_clock(clock),
-      m_network(network ? network : ImageDownload::cookielessNetwork(this))
+      m_scheduler(scheduler), m_network(network ? network : ImageDownload::cookielessNetwork(this))
 {
     if (!m_directory.isEmpty()) {
         const QString folder = m_directory;
@@ -244,7 +244,7 @@ void StockLogoStore::fetch(const QString& key, quint64 token, LogoKind kind, con
     ImageDownload::Limits limits;
     limits.largestData = kLargestBody;
     QNetworkReply* reply = ImageDownload::fetchResponse(
-        *m_network, url,
+        *m_network, m_scheduler, url,
         [](const QUrl& target) {
             return target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
         },

@@ -19,6 +19,7 @@ class QNetworkReply;
 namespace lumrik {
 
 class Clock;
+class Scheduler;
 
 // What a relay logo belongs to; its raw value names it in addresses, keys and file names.
 enum class LogoKind { Stock, Crypto };
@@ -50,8 +51,8 @@ public:
     static constexpr int kMaxKeys = 4096; // settled and failed keys each
 
     // relayOrigin: the relay host (empty: no logos at all); directory: the cache folder (empty: memory only).
-    // Tests may hand in their own network access.
-    StockLogoStore(QUrl relayOrigin, QString directory, const Clock& clock,
+    // scheduler times the downloads' limits. Tests may hand in their own network access.
+    StockLogoStore(QUrl relayOrigin, QString directory, const Clock& clock, Scheduler& scheduler,
                    QNetworkAccessManager* network = nullptr, QObject* parent = nullptr);
     ~StockLogoStore() override;
     // Over the configured relay, the "Logos" folder of the program's caches and the system clock.
@@ -113,6 +114,7 @@ private:
     QUrl m_relay;
     QString m_directory;
     const Clock& m_clock;
+    Scheduler& m_scheduler;
     QNetworkAccessManager* m_network;
     QHash<QString, QImage> m_images;
     QList<QString> m_imageOrder; // oldest first, for the bound

@@ -147,9 +147,10 @@ QColor ExpandedMusicContent::buttonTint(const std::optional<QColor>& artworkTint
 }
 
 ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsManager& settings,
-                                           Scheduler& scheduler, Hooks hooks, QWidget* parent)
-    : QWidget(parent), m_player(player), m_settings(settings), m_hooks(std::move(hooks)),
-      m_scheduler(scheduler), m_volumeReveal(scheduler)
+                                           Scheduler& scheduler, Services services, Hooks hooks,
+                                           QWidget* parent)
+    : QWidget(parent), m_player(player), m_settings(settings), m_services(std::move(services)),
+      m_hooks(std::move(hooks)), m_scheduler(scheduler), m_volumeReveal(scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -160,7 +161,7 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
                 m_player.seek(seconds);
         },
         this);
-    m_lyrics = new MusicLyricsView(m_hooks.lyricsLookup, this);
+    m_lyrics = new MusicLyricsView(m_services.lyrics, this);
     m_lyrics->hide();
     m_lyrics->setOpacity(0);
     // A sample track's controls nudge the notch and send nothing.
@@ -190,8 +191,8 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         this);
     m_lyricsToggle = new MusicTransportButton(
         15, kOffSymbol,
-        [] {
-            MusicPageState& page = MusicPageState::shared();
+        [this] {
+            MusicPageState& page = m_services.state;
             page.setShowsLyrics(!page.showsLyrics());
         },
         this);
@@ -362,7 +363,7 @@ std::optional<NowPlayingInfo> ExpandedMusicContent::sampleTrack() const
     }
     if (m_player.nowPlaying())
         return std::nullopt;
-    if (const NowPlayingInfo* tour = NotchTourSamples::shared().find<MusicSampleSlot>())
+    if (const NowPlayingInfo* tour = m_services.tour.find<MusicSampleSlot>())
         return *tour;
     return std::nullopt;
 }
@@ -492,7 +493,7 @@ void ExpandedMusicContent::refresh()
     const bool sample = isSample();
     const bool sharing = m_hooks.shareSamples && m_hooks.shareSamples();
     const bool lyricsButton = m_settings.musicShowLyricsButton();
-    const bool lyricsOn = MusicPageState::shared().showsLyrics();
+    const bool lyricsOn = m_services.state.showsLyrics();
     const bool lyricsVisible = hasTrack && !sharing && lyricsButton && lyricsOn;
     const bool playing = sample || m_player.isPlaying();
     const bool steps =
@@ -606,10 +607,7 @@ void ExpandedMusicContent::showCaption(MusicTransportButton* button, const QStri
     const QRect area = captionArea(button);
     caption.text = text;
     caption.shown = true;
-    if (m_hooks.announce)
-        m_hooks.announce(text);
-    else
-        AccessibilityAnnouncer::shared().announce(text);
+    m_services.announcer.announce(text);
     // A click while the caption shows changes its text in place and restarts its time.
     if (caption.tween && caption.presence < 1) {
         const double from = caption.presence;

@@ -19,13 +19,16 @@ class QPainter;
 
 namespace lumrik {
 
+class AccessibilityAnnouncer;
 class AudioOutputButton;
 class AudioOutputPicker;
 class Clock;
 class FrameTween;
 class MusicCoverFlight;
+class MusicPageState;
 class NotchNudge;
 class NotchSamples;
+class NotchTourSamples;
 class MusicTransportButton;
 class MusicVolumeButton;
 class MusicVolumeSlider;
@@ -47,18 +50,23 @@ class SystemVolume;
 class ExpandedMusicContent : public QWidget {
     Q_OBJECT
 public:
+    // What the page reads besides its player and settings.
+    struct Services {
+        MusicPageState& state;             // whether the lyrics show
+        const NotchTourSamples& tour;      // the guided tour's sample track, shown while nothing plays
+        AccessibilityAnnouncer& announcer; // speaks the mode captions
+        MusicLyricsView::Lookup lyrics;    // looks a track's lyrics up
+    };
     struct Hooks {
         // The glow's source in the parent's coordinates, nothing while no track shows.
         std::function<void(std::optional<MusicGlowSource>)> glow;
         std::function<void(bool)> hoveringList;
-        MusicLyricsView::Lookup lyricsLookup;         // empty: the shared lyrics service
-        SystemVolume* volume = nullptr;               // none: no volume control
-        AudioOutputPicker* outputs = nullptr;         // none: no output-device button
-        std::function<void(bool)> choosingOutput;     // the output picker opened or closed
-        std::function<void(const QString&)> announce; // empty: the shared announcer
-        MusicCoverFlight* coverFlight = nullptr;      // the notch's flying cover (none: not measured)
-        NotchNudge* nudge = nullptr;                  // the notch's nudge for previous, play and next
-        Clock* clock = nullptr;                       // none: a new track's artwork replaces the old at once
+        SystemVolume* volume = nullptr;           // none: no volume control
+        AudioOutputPicker* outputs = nullptr;     // none: no output-device button
+        std::function<void(bool)> choosingOutput; // the output picker opened or closed
+        MusicCoverFlight* coverFlight = nullptr;  // the notch's flying cover (none: not measured)
+        NotchNudge* nudge = nullptr;              // the notch's nudge for previous, play and next
+        Clock* clock = nullptr;                   // none: a new track's artwork replaces the old at once
         // The share card's samples while it renders the notch (read under observation).
         std::function<const NotchSamples*()> shareSamples;
     };
@@ -88,7 +96,7 @@ public:
     static QColor buttonTint(const std::optional<QColor>& artworkTint);
 
     ExpandedMusicContent(MusicPlayerManager& player, SettingsManager& settings, Scheduler& scheduler,
-                         Hooks hooks, QWidget* parent = nullptr);
+                         Services services, Hooks hooks, QWidget* parent = nullptr);
     ~ExpandedMusicContent() override;
 
     // Where the volume control goes (empty until a control is placed in it).
@@ -166,6 +174,7 @@ private:
 
     MusicPlayerManager& m_player;
     SettingsManager& m_settings;
+    Services m_services;
     Hooks m_hooks;
     ProgressBarView* m_progress;
     MusicLyricsView* m_lyrics;

@@ -48,10 +48,6 @@ std::vector<MusicLyricsView::Row> MusicLyricsView::syncedWindow(const std::vecto
 MusicLyricsView::MusicLyricsView(Lookup lookup, QWidget* parent)
     : QWidget(parent), m_lookup(std::move(lookup))
 {
-    if (!m_lookup)
-        m_lookup = [](const LyricsService::Track& track, LyricsService::Completion done) {
-            LyricsService::shared().lyrics(track, std::move(done));
-        };
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

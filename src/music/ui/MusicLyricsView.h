@@ -52,8 +52,8 @@ public:
     std::vector<DrawnRow> drawnRows() const;
     bool isSliding() const;
 
-    // lookup defaults to the shared lyrics service.
-    explicit MusicLyricsView(Lookup lookup = {}, QWidget* parent = nullptr);
+    // lookup finds a track's lyrics.
+    explicit MusicLyricsView(Lookup lookup, QWidget* parent = nullptr);
     ~MusicLyricsView() override;
 
     // A sample is shown instead of anything looked up, and nothing is looked up while it is set.

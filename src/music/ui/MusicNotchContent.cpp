@@ -70,7 +70,7 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
     }
 }
 
-QWidget* makePage(NotchPageStack& stack)
+QWidget* makePage(NotchPageStack& stack, ExpandedMusicContent::Services shared)
 {
     const auto& services = stack.services();
     const auto& links = stack.viewLinks();
@@ -90,8 +90,8 @@ QWidget* makePage(NotchPageStack& stack)
     hooks.nudge = links.nudge;
     hooks.shareSamples = links.shareSamples;
     hooks.clock = &services.clock;
-    auto* page =
-        new ExpandedMusicContent(player(stack), services.settings, services.scheduler, std::move(hooks));
+    auto* page = new ExpandedMusicContent(player(stack), services.settings, services.scheduler,
+                                          std::move(shared), std::move(hooks));
     page->setIsland(stack.isIsland());
     page->setReduceMotion(stack.reduceMotion());
     return page;
@@ -110,9 +110,12 @@ void updatePage(QWidget* view, NotchPageStack& stack, NotchContentChange change)
 
 } // namespace
 
-void registerContent()
+void registerContent(std::function<ExpandedMusicContent::Services()> services)
 {
-    NotchContentRegistry::addPage(OpenPageKind::Music, {&makePage, &updatePage});
+    NotchContentRegistry::addPage(
+        OpenPageKind::Music,
+        {[services = std::move(services)](NotchPageStack& stack) { return makePage(stack, services()); },
+         &updatePage});
     NotchContentRegistry::addLabel(ClosedLabelContent::Music, {&makeLabel, &updateLabel});
     NotchContentRegistry::setMusicState(
         [](const NotchPageStack& stack) {

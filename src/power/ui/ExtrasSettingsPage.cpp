@@ -9,6 +9,7 @@ namespace lumrik {
 
 ExtrasSettingsContent::ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake,
                                              QuitAllService& quitAll, AltTabSettings& switcher,
+                                             const PowerSource* power,
                                              const AltTabController* switcherController,
                                              AltTabSettingsSection::Desktop desktop, QWidget* parent)
     : QWidget(parent)
@@ -16,7 +17,7 @@ ExtrasSettingsContent::ExtrasSettingsContent(SettingsManager& settings, KeepAwak
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kBlockSpacing);
-    m_keepAwake = new KeepAwakeSettingsGroup(settings, keepAwake, switcher, this);
+    m_keepAwake = new KeepAwakeSettingsGroup(settings, keepAwake, switcher, power, this);
     m_quitAll = new QuitAllSettingsGroup(settings, quitAll, switcher, this);
     m_switcher = new AltTabSettingsSection(switcher, settings, switcherController, std::move(desktop), this);
     layout->addWidget(m_keepAwake);

@@ -10,6 +10,7 @@ class AltTabController;
 class AltTabSettings;
 class KeepAwakeController;
 class KeepAwakeSettingsGroup;
+class PowerSource;
 class QuitAllService;
 class QuitAllSettingsGroup;
 class SettingsManager;
@@ -21,8 +22,10 @@ class ExtrasSettingsContent : public QWidget {
 public:
     static constexpr int kBlockSpacing = 22;
 
+    // power: the battery the keep-awake rules need (none: no battery rules).
     ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake, QuitAllService& quitAll,
-                          AltTabSettings& switcher, const AltTabController* switcherController = nullptr,
+                          AltTabSettings& switcher, const PowerSource* power,
+                          const AltTabController* switcherController = nullptr,
                           AltTabSettingsSection::Desktop desktop = AltTabSettingsSection::Desktop::current(),
                           QWidget* parent = nullptr);
 

@@ -25,8 +25,9 @@
 namespace lumrik {
 
 KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
-                                               AltTabSettings& switcher, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_controller(controller), m_switcher(switcher)
+                                               AltTabSettings& switcher, const PowerSource* power,
+                                               QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_controller(controller), m_switcher(switcher), m_power(power)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +209,7 @@ void KeepAwakeSettingsGroup::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refreshStatus();
-    const std::optional<PowerSourceState> power = PowerSourceState::current();
+    const std::optional<PowerSourceState> power = PowerSourceState::of(m_power);
     const bool hasBattery = power && power->hasBattery;
     if (hasBattery == m_hasBattery)
         return;

@@ -12,6 +12,7 @@ namespace lumrik {
 
 class AltTabSettings;
 class KeepAwakeController;
+class PowerSource;
 class SettingsGroup;
 class SettingsManager;
 class SettingsRow;
@@ -25,8 +26,9 @@ class KeepAwakeSettingsGroup : public QWidget {
 public:
     static constexpr int kDividerInset = 56;
 
+    // power: the battery the rules need (none: no battery rules).
     KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
-                           AltTabSettings& switcher, QWidget* parent = nullptr);
+                           AltTabSettings& switcher, const PowerSource* power, QWidget* parent = nullptr);
 
     SettingsGroup* group() const { return m_group; }
     // The status line at a moment.
@@ -47,6 +49,7 @@ private:
     SettingsManager& m_settings;
     KeepAwakeController& m_controller;
     AltTabSettings& m_switcher;
+    const PowerSource* m_power;
     SettingsGroup* m_group = nullptr;
     SettingsRow* m_status = nullptr;
     bool m_hasBattery = false;

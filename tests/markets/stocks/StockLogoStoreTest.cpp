@@ -5,6 +5,7 @@
 #include "net/RemoteImageCache.h"
 
 #include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "support/HttpTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -63,7 +64,7 @@ protected:
     std::unique_ptr<StockLogoStore> makeStore(bool withFolder = true)
     {
         return std::make_unique<StockLogoStore>(server.origin(), withFolder ? folder.path() : QString(),
-                                                clock);
+                                                clock, timers);
     }
     // Loads a key and waits until its load ended.
     void loadAndWait(StockLogoStore& store, LogoKind kind, const QString& id)
@@ -87,6 +88,7 @@ protected:
     FixtureServer server;
     QTemporaryDir folder;
     ManualClock clock;
+    TimerScheduler timers; // the relay answers on real time
 };
 
 TEST_F(StockLogoStoreTest, AcceptedIdsAndFileNames)
@@ -288,7 +290,7 @@ TEST_F(StockLogoStoreTest, CacheFolder)
 
 TEST_F(StockLogoStoreTest, NoRelayAddressAsksNothing)
 {
-    StockLogoStore store(QUrl(), folder.path(), clock);
+    StockLogoStore store(QUrl(), folder.path(), clock, timers);
     store.load(LogoKind::Stock, QStringLiteral("AAPL"));
     EXPECT_FALSE(store.isLoading(LogoKind::Stock, QStringLiteral("AAPL")));
     EXPECT_EQ(store.requestCount(), 0);

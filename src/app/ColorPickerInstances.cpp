@@ -1,0 +1,28 @@
+// The process-wide colour picker, made here with the shared services it uses, so that the colour picker
+// room itself takes everything through its constructors.
+
+#include "colorpicker/ColorHistory.h"
+#include "colorpicker/ColorPickerController.h"
+#include "platform/ClipboardMonitor.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik {
+
+ColorPickerController& ColorPickerController::shared()
+{
+    static auto* controller = new ColorPickerController({SystemClock::shared(),
+                                                         TimerScheduler::shared(),
+                                                         nullptr,
+                                                         SettingsManager::shared(),
+                                                         {},
+                                                         ColorHistory::shared(),
+                                                         ClipboardMonitor::shared(),
+                                                         {},
+                                                         {},
+                                                         {}});
+    return *controller;
+}
+
+} // namespace lumrik

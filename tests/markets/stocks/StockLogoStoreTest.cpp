@@ -304,7 +304,7 @@ TEST_F(StockLogoStoreTest, CoinsWithoutAPictureShowTheRelayLogo)
     server.on(QStringLiteral("/px/logo/v2/crypto/WIF"), logoReply(logoBytes(32, true)));
     auto store = makeStore(false);
     CoinLogos bundled;
-    RemoteImageCache images;
+    RemoteImageCache images{timers};
     const MarketLogos logos{bundled, images, *store};
     const auto paintCoin = [&logos](const QString& id, const std::optional<QString>& image) {
         QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);

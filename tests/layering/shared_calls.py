@@ -9,7 +9,8 @@ import os
 import re
 import sys
 
-CALL = re.compile(r'(?<![\w:])(\w+)::shared\(\)')
+# A qualified name counts too (log::LogRing::shared(), Outer::Inner::shared()): once per call.
+CALL = re.compile(r'(?<![\w:])((?:\w+::)*\w+)::shared\(\)')
 # "Type& Type::shared()" at the start of a line: the definition, not a call.
 DEFINITION = re.compile(r'^\S.*\b(\w+)::shared\(\)\s*(\{.*)?$')
 

@@ -116,26 +116,31 @@ void revealCoin(CryptoViewModel& viewModel, const Models& s, const QString& id,
 
 } // namespace
 
+NotchFeatureModels programNotchFeatures()
+{
+    NotchFeatureModels f;
+    f.provide(&LockScreenController::shared());
+    f.provide(&MusicPlayerManager::shared());
+    f.provide(&StockQuoteStore::shared());
+    f.provide(&ClockTimerMonitor::shared());
+    f.provide(&MediaKeyMonitor::shared());
+    f.provide(&BatteryMonitor::shared());
+    f.provide(&KeepAwakeController::shared());
+    f.provide(&AccessoryActivityCenter::shared());
+    f.provide(&ColorPickerController::shared());
+    // The shared selection is made only when a coin is revealed.
+    f.provideMaker<MarketsSelection>([] {
+        return std::shared_ptr<MarketsSelection>(&MarketsSelection::shared(), [](MarketsSelection*) {});
+    });
+    f.provideMaker<ConverterViewModel>(
+        [] { return std::shared_ptr<ConverterViewModel>(ConverterViewModel::makeShared()); });
+    f.provideMaker<MusicCoverFlight>([] { return std::make_shared<MusicCoverFlight>(); });
+    return f;
+}
+
 NotchFeatureLinks makeNotchFeatureLinks(NotchViewModel& notchViewModel, NotchViewServices& services)
 {
     NotchFeatureModels& f = services.features;
-    f.provideIfMissing(LockScreenController::shared());
-    f.provideIfMissing(MusicPlayerManager::shared());
-    f.provideIfMissing(StockQuoteStore::shared());
-    f.provideIfMissing(ClockTimerMonitor::shared());
-    f.provideIfMissing(MediaKeyMonitor::shared());
-    f.provideIfMissing(BatteryMonitor::shared());
-    f.provideIfMissing(KeepAwakeController::shared());
-    f.provideIfMissing(AccessoryActivityCenter::shared());
-    f.provideIfMissing(ColorPickerController::shared());
-    // The shared selection is made only when a coin is revealed.
-    f.provideMakerIfMissing<MarketsSelection>([] {
-        return std::shared_ptr<MarketsSelection>(&MarketsSelection::shared(), [](MarketsSelection*) {});
-    });
-    f.provideMakerIfMissing<ConverterViewModel>(
-        [] { return std::shared_ptr<ConverterViewModel>(ConverterViewModel::makeShared()); });
-    f.provideMakerIfMissing<MusicCoverFlight>([] { return std::make_shared<MusicCoverFlight>(); });
-
     CryptoViewModel* viewModel = &CryptoViewModel::of(notchViewModel);
     const Models s{&services.settings, &f};
     NotchFeatureLinks links;

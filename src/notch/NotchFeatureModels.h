@@ -21,22 +21,12 @@ public:
         if (model)
             m_entries[key<T>()] = Entry{model, {}, {}};
     }
-    // The model of T unless the slot holds one or a maker already.
-    template <class T> void provideIfMissing(T& model)
-    {
-        m_entries.try_emplace(key<T>(), Entry{&model, {}, {}});
-    }
     // Builds the model of T on its first read.
     template <class T> void provideMaker(std::function<std::shared_ptr<T>()> make)
     {
         if (make)
             m_entries[key<T>()] =
                 Entry{nullptr, {}, [make = std::move(make)] { return std::shared_ptr<void>(make()); }};
-    }
-    template <class T> void provideMakerIfMissing(std::function<std::shared_ptr<T>()> make)
-    {
-        if (!has<T>())
-            provideMaker<T>(std::move(make));
     }
 
     template <class T> bool has() const { return m_entries.count(key<T>()) > 0; }

@@ -15,7 +15,6 @@ struct Converter {
 
 TEST(NotchFeatureModels, SlotsHoldTheGivenModelsAndBuildEachMadeOneOnceOnItsFirstRead)
 {
-    Player shared{1};
     Player own{2};
     int built = 0;
     NotchFeatureModels models;
@@ -24,11 +23,9 @@ TEST(NotchFeatureModels, SlotsHoldTheGivenModelsAndBuildEachMadeOneOnceOnItsFirs
     EXPECT_FALSE(models.has<Player>());
 
     models.provide(&own);
-    models.provideIfMissing(shared); // the program's model never replaces a given one
     EXPECT_EQ(models.find<Player>(), &own);
 
     models.provideMaker<Converter>([&built] { return std::make_shared<Converter>(Converter{++built}); });
-    models.provideMakerIfMissing<Converter>([] { return std::make_shared<Converter>(Converter{99}); });
     EXPECT_TRUE(models.has<Converter>());
     EXPECT_FALSE(models.isBuilt<Converter>());
     EXPECT_EQ(built, 0);

@@ -11,6 +11,7 @@
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/stocks/StockQuoteStore.h"
+#include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/NotchNotificationCenter.h"
@@ -82,6 +83,7 @@ public:
                                                                              .clock = clock,
                                                                              .scheduler = scheduler});
         });
+        features.provideMaker<MusicCoverFlight>([] { return std::make_shared<MusicCoverFlight>(); });
         return services;
     }
 

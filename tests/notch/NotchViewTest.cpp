@@ -9,7 +9,7 @@
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/NotchScreenMetrics.h"
-#include "notch/NotchTestSupport.h"
+#include "notch/NotchTestModels.h"
 #include "notch/TrayAddRequest.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
@@ -41,39 +41,21 @@ using namespace lumrik;
 
 namespace {
 
-class SilentSounds final : public NotchNotificationSoundPlayer {
-public:
-    void play(NotchNotificationSoundChoice) override {}
-};
-class SilentAnnouncer final : public AccessibilityAnnouncer {
-public:
-    void announce(const QString&) override {}
-};
+// One display's notch view over its own settings, stores, feature models, banner centre and manual clock.
+struct ViewFixture : test::NotchViewModels {
+    ViewFixture() : NotchViewModels(QStringLiteral("A")) { view.resize(1000, 300); }
 
-// One display's notch view over its own settings, stores, banner centre and manual clock.
-struct ViewFixture : test::NotchModelsHarness {
     test::NotificationRecorder recorder{center};
-    SilentSounds sounds;
-    SilentAnnouncer announcer;
     NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::None; },
                                     announcer};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
     CryptoViewModel& viewModel = *model;
-    test::FullScreenDouble fullScreen{settings, scheduler};
     GuidedTourAnchors tourAnchors{scheduler};
     NotchView view{
         geometry,
         viewModel,
-        {settings, center, clock, scheduler, banners, fullScreen.monitor, tourAnchors, features()}};
-
-    NotchFeatureModels features()
-    {
-        NotchFeatureModels models;
-        models.provide(&stocks);
-        models.provide(&music);
-        return models;
-    }
+        {settings, center, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features}};
 
     std::unique_ptr<CryptoViewModel> makeClosedViewModel()
     {
@@ -81,7 +63,6 @@ struct ViewFixture : test::NotchModelsHarness {
         return makeViewModel();
     }
     bool isExpanded() const { return viewModel.presentation() == NotchPresentation::Expanded; }
-    ViewFixture() { view.resize(1000, 300); }
 
     QPointF notchCentre() const { return {500, view.closedNotchRect().center().y()}; }
     void notice(const QString& name, bool value, const QString& screen = QStringLiteral("A"))

@@ -20,26 +20,15 @@ using namespace lumrik;
 namespace {
 
 // The snapshotter over a view model of its own (no display, no announcements) on the manual clock.
-struct SnapshotFixture : test::NotchModelsHarness {
-    test::SilentSoundPlayer sounds;
-    test::SilentAnnouncer announcer;
+struct SnapshotFixture : test::NotchViewModels {
     NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::None; },
                                     announcer};
     test::NotificationRecorder recorder{center};
     std::unique_ptr<CryptoViewModel> viewModel = makeViewModel(std::nullopt);
-    test::FullScreenDouble fullScreen{settings, scheduler};
     GuidedTourAnchors tourAnchors{scheduler};
     ShareNotchSnapshotter snapshotter{
         *viewModel,
-        {settings, center, clock, scheduler, banners, fullScreen.monitor, tourAnchors, features()}};
-
-    NotchFeatureModels features()
-    {
-        NotchFeatureModels models;
-        models.provide(&stocks);
-        models.provide(&music);
-        return models;
-    }
+        {settings, center, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features}};
 
     std::optional<ShareNotchImage> take(ShareCardPage page, const NotchSamples& samples)
     {

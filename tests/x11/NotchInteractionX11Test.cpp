@@ -1,4 +1,5 @@
 // The notch under a real pointer: xdotool moves it onto the notch and away, and drags a file onto it.
+#include "app/NotchFeatureLinksMaker.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/GuidedTourAnchors.h"
@@ -71,7 +72,7 @@ struct NotchOnScreen : test::NotchModelsHarness {
         view = new NotchView(geometry, viewModel,
                              {settings, center, SystemClock::shared(), TimerScheduler::shared(),
                               NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
-                              GuidedTourAnchors::shared()},
+                              GuidedTourAnchors::shared(), programNotchFeatures()},
                              &panel);
         view->setHitTesting([this] { return panel.hitTesting(); });
         view->setFileDragInProgress([this] { return panel.isFileDragging(); });

@@ -2,6 +2,7 @@
 
 #include "app/LifecycleServices.h"
 #include "app/MarketInstances.h"
+#include "app/NotchFeatureLinksMaker.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLifecycleServices.h"
 #include "audio/AudioOutputPicker.h"
@@ -241,7 +242,8 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
                                  TimerScheduler::shared(),
                                  NotchNotificationCenter::shared(),
                                  FullScreenMonitor::shared(),
-                                 GuidedTourAnchors::shared()};
+                                 GuidedTourAnchors::shared(),
+                                 programNotchFeatures()};
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);

@@ -13,6 +13,7 @@
 #include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
 #include "app/MarketInstances.h"
+#include "app/NotchFeatureLinksMaker.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
@@ -154,7 +155,7 @@ void registerFeatures()
         ShareNotchWindow::present(
             {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
              &MusicPlayerManager::shared(), NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
-             GuidedTourAnchors::shared(),
+             GuidedTourAnchors::shared(), programNotchFeatures(),
              [] { return CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard()); }});
     });
 

@@ -70,9 +70,9 @@ public:
         FullScreenMonitor& fullScreen;
         // What the guided tour points at: the notch's outline and its navigation bar.
         GuidedTourAnchors& tourAnchors;
-        // The feature areas' models for their views (what is missing: the program's shared ones, and for
-        // the music page's volume control and output picker: none shown).
-        NotchFeatureModels features = {};
+        // The feature areas' models for their views: every one the areas' links read (for the music page's
+        // volume control and output picker, none: not shown).
+        NotchFeatureModels features;
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;

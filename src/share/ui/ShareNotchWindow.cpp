@@ -36,10 +36,10 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
     m_viewModel = services.makeViewModel();
-    NotchView::Services notch{services.settings,   NotificationCenter::defaultCenter(),
-                              services.clock,      services.scheduler,
-                              services.banners,    services.fullScreen,
-                              services.tourAnchors};
+    NotchView::Services notch{services.settings,    NotificationCenter::defaultCenter(),
+                              services.clock,       services.scheduler,
+                              services.banners,     services.fullScreen,
+                              services.tourAnchors, services.features};
     m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, notch);
     m_model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{services.settings,
                                                                           *m_snapshotter,

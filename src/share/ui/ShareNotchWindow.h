@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notch/NotchFeatureModels.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -37,6 +39,8 @@ public:
         NotchNotificationCenter& banners;
         FullScreenMonitor& fullScreen;
         GuidedTourAnchors& tourAnchors;
+        // The feature areas' models the notch's pages read.
+        NotchFeatureModels features;
         // Makes the notch view model the pictures are drawn with (one per window).
         std::function<std::unique_ptr<CryptoViewModel>()> makeViewModel;
     };

@@ -76,8 +76,6 @@ void ColorPickerController::start()
     m_started = true;
     m_tokens.push_back(center().addObserver(AppNotifications::colorPickerSettingsChanged(), nullptr,
                                             [this](const Notification&) { registerShortcut(); }));
-    m_tokens.push_back(center().addObserver(shortcutPressedNotification(), nullptr,
-                                            [this](const Notification&) { handleShortcut(); }));
     m_tokens.push_back(center().addObserver(AppNotifications::systemActivityChanged(), nullptr,
                                             [this](const Notification&) { endPickWhenAway(); }));
     registerShortcut();

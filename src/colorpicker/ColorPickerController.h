@@ -53,8 +53,6 @@ public:
 
     static QString willPickNotification() { return QStringLiteral("ColorPickerWillPick"); }
     static QString didReturnNotification() { return QStringLiteral("ColorPickerDidReturn"); }
-    // Posted by the pick's hot key.
-    static QString shortcutPressedNotification() { return QStringLiteral("ColorPickerShortcutPressed"); }
 
     // The desktop's screen colour sampler; without one (a desktop that offers none) every pick is refused.
     void setSampler(std::unique_ptr<ScreenColorSampler> sampler);
@@ -65,10 +63,12 @@ public:
                           std::function<bool()> isRecordingShortcut);
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
-    // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"); a press of it
-    // starts a pick while the shortcut is on and no recorder records. Follows "SystemActivityChanged" too:
-    // a pick still sampling when the screen locks or the session goes ends as if cancelled. Once.
+    // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"). Follows
+    // "SystemActivityChanged" too: a pick still sampling when the screen locks or the session goes ends as
+    // if cancelled. Once.
     void start();
+    // The pick's hot key was pressed: starts a pick while the shortcut is on and no recorder records.
+    void handleShortcut();
     // The desktop refused the enabled shortcut at its last registration.
     bool shortcutRegistrationFailed() const { return m_registrationFailed.get(); }
     bool isStarted() const { return m_started; }
@@ -102,7 +102,6 @@ private:
     QString phaseText() const;
     std::optional<QString> awayReason() const;
     void registerShortcut();
-    void handleShortcut();
     void endPickWhenAway();
     void presentSamplerWhenQuiet(double since);
     // False when the sampler could not show now; true when it shows or the pick ended.

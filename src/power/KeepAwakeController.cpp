@@ -66,8 +66,6 @@ void KeepAwakeController::start()
         return;
     m_environment.center->addObserver(AppNotifications::keepAwakeSettingsChanged(), this,
                                       [this](const Notification&) { applySettings(); });
-    m_environment.center->addObserver(shortcutPressedNotification(), this,
-                                      [this](const Notification&) { handleShortcut(); });
     applySettings();
 }
 

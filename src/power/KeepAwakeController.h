@@ -55,8 +55,6 @@ public:
         std::function<void()> openExtrasSettings;
     };
 
-    // The notification the keep-awake hot key posts.
-    static QString shortcutPressedNotification() { return QStringLiteral("KeepAwakeShortcutPressed"); }
     // The key of every keep-awake banner.
     static QString bannerKey() { return QStringLiteral("keep-awake"); }
     // The longest wait for an end, in seconds; a later end is checked again then.

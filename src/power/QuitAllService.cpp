@@ -99,8 +99,6 @@ void QuitAllService::start()
         return;
     m_environment.center->addObserver(AppNotifications::quitAllShortcutSettingsChanged(), this,
                                       [this](const Notification&) { registerHotkey(); });
-    m_environment.center->addObserver(shortcutPressedNotification(), this,
-                                      [this](const Notification&) { shortcutPressed(); });
     registerHotkey();
 }
 

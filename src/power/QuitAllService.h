@@ -74,8 +74,6 @@ public:
     // The side of the application icon the waiting banner shows, in pixels (the banner scales it down).
     static constexpr int kIconPixels = 64;
 
-    static QString shortcutPressedNotification() { return QStringLiteral("QuitAllShortcutPressed"); }
-
     QuitAllService() = default;
     explicit QuitAllService(Environment environment);
     ~QuitAllService() override;
@@ -104,6 +102,7 @@ public:
     QString bannerKey() const { return m_bannerKey; }
 
     void registerHotkey();
+    // The quit-all hot key was pressed.
     void shortcutPressed();
     // The title of the countdown and quitting banners.
     static QString progressText(int count, QuitAllAfterAction action);

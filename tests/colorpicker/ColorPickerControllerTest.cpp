@@ -325,7 +325,7 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     EXPECT_FALSE(controller.shortcutRegistrationFailed());
 
     // A press while the shortcut is off starts nothing.
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_FALSE(controller.isPicking());
 
     // Switched on with keys the desktop refuses: the flag is set; switched off, it clears.
@@ -347,13 +347,13 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
 
     // Not while a recorder records a new shortcut.
     recording = true;
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_FALSE(controller.isPicking());
     recording = false;
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_TRUE(controller.isPicking());
     // A second press during the pick is refused.
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_EQ(recorder.count(kWill), 1);
 }
 

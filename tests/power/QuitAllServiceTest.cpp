@@ -108,7 +108,7 @@ struct Fixture {
         settings.quitAllEnabled.set(true);
         service->start();
     }
-    void press() { center.post(QuitAllService::shortcutPressedNotification()); }
+    void press() { service->shortcutPressed(); }
     QString lastTitle() const { return banners.empty() ? QString() : banners.back().title; }
 };
 

@@ -153,7 +153,6 @@ void SettingsManager::configureNotifications()
     closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);
     notchDisplayPreferences.setPost(AppNotifications::notchDisplayPreferencesChanged(),
                                     SettingPost::OnlyOnChange);
-    faceUnlockCamera.setPost(AppNotifications::faceUnlockCamerasChanged(), SettingPost::OnlyOnChange);
     // These three compare with their previous value and do nothing at all when it is unchanged.
     each({&closedNotchSize, &notchIconArrangement, &notchDisplayPreferences},
          [](SettingBase& setting) { setting.setSkipsUnchanged(true); });

@@ -448,10 +448,8 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     s.faceUnlockCamera.set(camera);
     EXPECT_EQ(f.written,
               (QStringList{QStringLiteral("faceUnlockCamera"), QStringLiteral("faceUnlockCamera")}));
-    EXPECT_EQ(f.posted.names(), QStringList{AppNotifications::faceUnlockCamerasChanged()});
     s.faceUnlockCamera.set(FaceCameraPreference::automatic());
     EXPECT_FALSE(f.defaults->contains(QStringLiteral("faceUnlockCamera")));
-    EXPECT_EQ(f.posted.count(AppNotifications::faceUnlockCamerasChanged()), 2);
 
     s.converterDefaultFromId.set(QStringLiteral("BTC"));
     s.converterDefaultFromId.set(std::nullopt);

@@ -151,8 +151,6 @@ void SettingsManager::configureNotifications()
     each({&colorPickerShortcutEnabled, &colorPickerShortcut},
          post(AppNotifications::colorPickerSettingsChanged(), SettingPost::AfterEveryAssignment));
     closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);
-    notchDisplayPreferences.setPost(AppNotifications::notchDisplayPreferencesChanged(),
-                                    SettingPost::OnlyOnChange);
     // These three compare with their previous value and do nothing at all when it is unchanged.
     each({&closedNotchSize, &notchIconArrangement, &notchDisplayPreferences},
          [](SettingBase& setting) { setting.setSkipsUnchanged(true); });

@@ -435,10 +435,14 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     EXPECT_FALSE(f.defaults->contains(QStringLiteral("closedNotchSize"))) << "removed at the default";
     NotchDisplayPreferences preferences;
     preferences.builtInOnly = true;
-    s.notchDisplayPreferences.set(preferences);
+    EXPECT_EQ(changesWhile([&] { (void)s.notchDisplayPreferences(); },
+                           [&] {
+                               s.notchDisplayPreferences.set(preferences);
+                               s.notchDisplayPreferences.set(preferences);
+                           }),
+              1);
     EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::closedNotchSizeChanged(),
-                                             AppNotifications::closedNotchSizeChanged(),
-                                             AppNotifications::notchDisplayPreferencesChanged()}));
+                                             AppNotifications::closedNotchSizeChanged()}));
 
     f.posted.clear();
     f.written.clear();

@@ -19,7 +19,6 @@ LUMRIK_NOTIFICATION_NAME(notchFileDragSuppressionRequested, "NotchFileDragSuppre
 LUMRIK_NOTIFICATION_NAME(notchFileDragTargetingChanged, "NotchFileDragTargetingChanged")
 LUMRIK_NOTIFICATION_NAME(notchFileDragApproachChanged, "NotchFileDragApproachChanged")
 LUMRIK_NOTIFICATION_NAME(openSettings, "OpenSettings")
-LUMRIK_NOTIFICATION_NAME(shellSettingsChanged, "ShellSettingsChanged")
 LUMRIK_NOTIFICATION_NAME(globalShortcutPressed, "GlobalShortcutPressed")
 LUMRIK_NOTIFICATION_NAME(toggleNotchRequested, "ToggleNotchRequested")
 LUMRIK_NOTIFICATION_NAME(clipboardRevealRequested, "ClipboardRevealRequested")

@@ -197,6 +197,9 @@ public:
     }
     // The change handler does nothing at all when the value did not change.
     void setSkipsUnchanged(bool skips) { m_skipsUnchanged = skips; }
+    // Lets the running observation follow every assignment the change handler stores, an unchanged value
+    // too (after loading); what follows them runs before the observers of the value.
+    void trackAssignments() const;
 
     // Which step of loading reads the setting back: the initialiser itself, or one of the group loaders
     // that run after it, in this order.
@@ -217,6 +220,7 @@ private:
     SettingPost m_post = SettingPost::Nothing;
     bool m_skipsUnchanged = false;
     LoadStep m_loadStep = LoadStep::Initialiser;
+    char m_assignments = 0; // the key its assignments are announced under
 };
 
 // One persisted, observable setting of the settings store.

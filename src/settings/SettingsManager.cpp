@@ -23,6 +23,11 @@ ObservationRegistrar& SettingBase::registrar() const
     return m_owner.m_registrar;
 }
 
+void SettingBase::trackAssignments() const
+{
+    registrar().access(&m_assignments);
+}
+
 void SettingBase::runChangeHandler(bool valueChanged)
 {
     if (!m_owner.m_isLoaded)
@@ -30,6 +35,7 @@ void SettingBase::runChangeHandler(bool valueChanged)
     if (m_skipsUnchanged && !valueChanged)
         return;
     write();
+    registrar().didChange(&m_assignments);
     if (m_post == SettingPost::AfterEveryAssignment || (m_post == SettingPost::OnlyOnChange && valueChanged))
         m_owner.m_center.post(m_postName);
 }
@@ -141,8 +147,6 @@ void SettingsManager::configureNotifications()
         return [step](SettingBase& setting) { setting.setLoadStep(step); };
     };
 
-    each({&menuBarIconEnabled, &globalShortcutEnabled, &globalShortcut},
-         post(AppNotifications::shellSettingsChanged(), SettingPost::AfterEveryAssignment));
     each({&quitAllEnabled, &quitAllShortcut},
          post(AppNotifications::quitAllShortcutSettingsChanged(), SettingPost::AfterEveryAssignment));
     each({&keepAwakeDisplayOn, &keepAwakeStopOnLowBattery, &keepAwakeLowBatteryPercent,

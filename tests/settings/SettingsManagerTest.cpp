@@ -81,11 +81,37 @@ TEST(SettingsManager, NotificationsFollowTheirPostingRule)
     f.settings->keepAwakeLowBatteryPercent.set(20);
     f.settings->colorPickerShortcutEnabled.set(true);
     f.settings->cryptoEnabled.set(false); // followed by observation only
-    EXPECT_EQ(f.posted.names(),
-              (QStringList{AppNotifications::shellSettingsChanged(), AppNotifications::shellSettingsChanged(),
-                           AppNotifications::quitAllShortcutSettingsChanged(),
-                           AppNotifications::keepAwakeSettingsChanged(),
-                           AppNotifications::colorPickerSettingsChanged()}));
+    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::quitAllShortcutSettingsChanged(),
+                                             AppNotifications::keepAwakeSettingsChanged(),
+                                             AppNotifications::colorPickerSettingsChanged()}));
+}
+
+TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
+{
+    Fixture f;
+    f.open();
+    SettingsManager& s = *f.settings;
+    QStringList seen;
+    Observer value([&] {
+        (void)s.globalShortcut();
+        seen << QStringLiteral("value");
+    });
+    ChangeFollower assignments([&] { s.globalShortcut.trackAssignments(); },
+                               [&] { seen << QStringLiteral("assigned"); });
+    seen.clear();
+    s.globalShortcut.set(s.globalShortcut());
+    EXPECT_EQ(seen, QStringList{QStringLiteral("assigned")}) << "the same value is an assignment, no change";
+    seen.clear();
+    s.globalShortcut.set(ShortcutSpec{12, ShortcutSpec::kCommand, QStringLiteral("Q")});
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("assigned"), QStringLiteral("value")}));
+
+    // A value that skips unchanged assignments announces none of them.
+    int sizes = 0;
+    ChangeFollower size([&] { s.closedNotchSize.trackAssignments(); }, [&] { ++sizes; });
+    s.closedNotchSize.set(s.closedNotchSize());
+    EXPECT_EQ(sizes, 0);
+    s.closedNotchSize.set({0, 0, false});
+    EXPECT_EQ(sizes, 1);
 }
 
 TEST(SettingsManager, NaNAlwaysCountsAsAChange)
@@ -414,8 +440,7 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     s.quitAllShortcut.set(q);
     s.keepAwakeShortcut.set(s.keepAwakeShortcut());
     s.colorPickerShortcut.set(s.colorPickerShortcut());
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::shellSettingsChanged(),
-                                             AppNotifications::quitAllShortcutSettingsChanged(),
+    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::quitAllShortcutSettingsChanged(),
                                              AppNotifications::keepAwakeSettingsChanged(),
                                              AppNotifications::colorPickerSettingsChanged()}));
     EXPECT_EQ(f.defaults->integer(QStringLiteral("quitAllShortcutModifiers")), ShortcutSpec::kCommand);

@@ -2,6 +2,7 @@
 
 #include "app/GlobalHotkey.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/ui/DBusMenuExporter.h"
 #include "settings/NotchScreen.h"
@@ -135,6 +136,7 @@ private:
     GlobalHotkey m_hotkey;
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;
+    ChangeFollower m_settingsFollower;
 };
 
 } // namespace lumrik

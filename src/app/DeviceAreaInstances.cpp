@@ -240,7 +240,6 @@ QuitAllService& QuitAllService::shared()
             if (center.queue().current && center.queue().current->key() == key)
                 center.dismiss();
         };
-        environment.center = &NotificationCenter::defaultCenter();
         environment.ownPid = ::getpid();
         environment.appName = [](const QString& id) { return DesktopEntries::displayName(id); };
         environment.appIcon = [](const QString& id, int pixels) { return DesktopEntries::icon(id, pixels); };

@@ -147,8 +147,6 @@ void SettingsManager::configureNotifications()
         return [step](SettingBase& setting) { setting.setLoadStep(step); };
     };
 
-    each({&quitAllEnabled, &quitAllShortcut},
-         post(AppNotifications::quitAllShortcutSettingsChanged(), SettingPost::AfterEveryAssignment));
     each({&keepAwakeDisplayOn, &keepAwakeStopOnLowBattery, &keepAwakeLowBatteryPercent,
           &keepAwakeStopWhenUnplugged, &keepAwakeShortcutEnabled, &keepAwakeShortcut},
          post(AppNotifications::keepAwakeSettingsChanged(), SettingPost::AfterEveryAssignment));

@@ -261,7 +261,6 @@ KeepAwakeController& KeepAwakeController::shared()
         environment.post = [](const NotchNotification& notice) {
             NotchNotificationCenter::shared().post(notice);
         };
-        environment.center = &NotificationCenter::defaultCenter();
         environment.sessionEvents = &SystemActivity::shared().session();
         environment.clockChanges = [] { return std::make_unique<LinuxClockChanges>(); };
         environment.openExtrasSettings = [] {

@@ -147,9 +147,6 @@ void SettingsManager::configureNotifications()
         return [step](SettingBase& setting) { setting.setLoadStep(step); };
     };
 
-    each({&keepAwakeDisplayOn, &keepAwakeStopOnLowBattery, &keepAwakeLowBatteryPercent,
-          &keepAwakeStopWhenUnplugged, &keepAwakeShortcutEnabled, &keepAwakeShortcut},
-         post(AppNotifications::keepAwakeSettingsChanged(), SettingPost::AfterEveryAssignment));
     each({&colorPickerShortcutEnabled, &colorPickerShortcut},
          post(AppNotifications::colorPickerSettingsChanged(), SettingPost::AfterEveryAssignment));
     closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);

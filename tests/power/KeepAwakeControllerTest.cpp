@@ -110,7 +110,6 @@ struct Fixture {
         environment.clock = &clock;
         environment.scheduler = &scheduler;
         environment.post = [this](const NotchNotification& notice) { banners.push_back(notice); };
-        environment.center = &center;
         environment.sessionEvents = &session;
         environment.clockChanges = [this] {
             ++clockWatchers;
@@ -358,6 +357,10 @@ TEST(KeepAwakeController, ShortcutTogglesWithBanners)
     f.refusesShortcut = true;
     f.settings.keepAwakeShortcutEnabled.set(true);
     EXPECT_TRUE(f.controller->shortcutRegistrationFailed());
+    f.refusesShortcut = false;
+    f.settings.keepAwakeShortcut.set(f.settings.keepAwakeShortcut());
+    EXPECT_FALSE(f.controller->shortcutRegistrationFailed())
+        << "the same keys assigned again are tried again";
 }
 
 TEST(KeepAwakeController, StopsQuietlyAndDropsALateGrant)

@@ -63,7 +63,7 @@ public:
                           std::function<bool()> isRecordingShortcut);
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
-    // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"). Follows
+    // Registers the pick hot key and follows its settings (every assignment of them). Follows
     // "SystemActivityChanged" too: a pick still sampling when the screen locks or the session goes ends as
     // if cancelled. Once.
     void start();
@@ -123,6 +123,7 @@ private:
     ObservationRegistrar m_registrar;
     bool m_started = false;
     std::vector<quint64> m_tokens; // the observations of start()
+    ChangeFollower m_settingsFollower;
     Observed<bool> m_picking{m_registrar, false};
     Observed<bool> m_registrationFailed{m_registrar, false};
     Observed<bool> m_canPick{m_registrar, false};

@@ -140,15 +140,10 @@ void SettingsManager::configureNotifications()
         for (SettingBase* setting : settings)
             apply(*setting);
     };
-    const auto post = [](const QString& name, SettingPost when) {
-        return [name, when](SettingBase& setting) { setting.setPost(name, when); };
-    };
     const auto loadedBy = [](Step step) {
         return [step](SettingBase& setting) { setting.setLoadStep(step); };
     };
 
-    each({&colorPickerShortcutEnabled, &colorPickerShortcut},
-         post(AppNotifications::colorPickerSettingsChanged(), SettingPost::AfterEveryAssignment));
     closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);
     // These three compare with their previous value and do nothing at all when it is unchanged.
     each({&closedNotchSize, &notchIconArrangement, &notchDisplayPreferences},

@@ -344,6 +344,9 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     settings.colorPickerShortcut.set(other);
     EXPECT_EQ(registered.last(), other);
     EXPECT_FALSE(controller.shortcutRegistrationFailed());
+    const auto registrations = registered.size();
+    settings.colorPickerShortcut.set(other);
+    EXPECT_EQ(registered.size(), registrations + 1) << "the same keys assigned again are registered again";
 
     // Not while a recorder records a new shortcut.
     recording = true;

@@ -81,7 +81,7 @@ TEST(SettingsManager, NotificationsFollowTheirPostingRule)
     f.settings->keepAwakeLowBatteryPercent.set(20);
     f.settings->colorPickerShortcutEnabled.set(true);
     f.settings->cryptoEnabled.set(false); // followed by observation only
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::colorPickerSettingsChanged()}));
+    EXPECT_TRUE(f.posted.names().isEmpty());
 }
 
 TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
@@ -438,7 +438,7 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     s.quitAllShortcut.set(q);
     s.keepAwakeShortcut.set(s.keepAwakeShortcut());
     s.colorPickerShortcut.set(s.colorPickerShortcut());
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::colorPickerSettingsChanged()}));
+    EXPECT_TRUE(f.posted.names().isEmpty());
     EXPECT_EQ(f.defaults->integer(QStringLiteral("quitAllShortcutModifiers")), ShortcutSpec::kCommand);
     EXPECT_EQ(f.defaults->string(QStringLiteral("quitAllShortcutLabel")), QStringLiteral("Q"));
 

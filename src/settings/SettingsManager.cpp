@@ -144,7 +144,6 @@ void SettingsManager::configureNotifications()
         return [step](SettingBase& setting) { setting.setLoadStep(step); };
     };
 
-    closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);
     // These three compare with their previous value and do nothing at all when it is unchanged.
     each({&closedNotchSize, &notchIconArrangement, &notchDisplayPreferences},
          [](SettingBase& setting) { setting.setSkipsUnchanged(true); });

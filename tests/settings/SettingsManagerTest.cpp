@@ -462,8 +462,7 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
                                s.notchDisplayPreferences.set(preferences);
                            }),
               1);
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::closedNotchSizeChanged(),
-                                             AppNotifications::closedNotchSizeChanged()}));
+    EXPECT_TRUE(f.posted.names().isEmpty());
 
     f.posted.clear();
     f.written.clear();

@@ -90,7 +90,6 @@ AltTabController::Environment desktopSwitcherEnvironment()
     env.makeTap = [] { return AltTabKeyTap::make(); };
     env.clock = &SystemClock::shared();
     env.scheduler = &TimerScheduler::shared();
-    env.center = &NotificationCenter::defaultCenter();
     env.own = &ownWindows;
     env.screens = [] {
         QList<QRect> areas;

@@ -1,7 +1,5 @@
 #include "settings/SettingsManager.h"
 
-#include "common/AppNotifications.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -36,8 +34,6 @@ void SettingBase::runChangeHandler(bool valueChanged)
         return;
     write();
     registrar().didChange(&m_assignments);
-    if (m_post == SettingPost::AfterEveryAssignment || (m_post == SettingPost::OnlyOnChange && valueChanged))
-        m_owner.m_center.post(m_postName);
 }
 
 namespace {
@@ -129,11 +125,11 @@ std::optional<int> SettingsManager::readClipboardHistorySize(UserDefaults& d, co
 SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
     : m_defaults(defaults), m_center(center)
 {
-    configureNotifications();
+    configureSettings();
     load();
 }
 
-void SettingsManager::configureNotifications()
+void SettingsManager::configureSettings()
 {
     using Step = SettingBase::LoadStep;
     const auto each = [](std::initializer_list<SettingBase*> settings, auto apply) {

@@ -71,17 +71,30 @@ TEST(SettingsManager, AssigningTheSameValueWritesAgainButNotifiesNoObserver)
     EXPECT_EQ(f.defaults->boolValue(QStringLiteral("cryptoShowChange")), true);
 }
 
-TEST(SettingsManager, NotificationsFollowTheirPostingRule)
+TEST(SettingsManager, AnUnchangedAssignmentIsStoredAndFollowedButIsNoChange)
 {
     Fixture f;
     f.open();
-    f.settings->menuBarIconEnabled.set(true); // unchanged: posted all the same
-    f.settings->globalShortcutEnabled.set(false);
-    f.settings->quitAllEnabled.set(false);
-    f.settings->keepAwakeLowBatteryPercent.set(20);
-    f.settings->colorPickerShortcutEnabled.set(true);
-    f.settings->cryptoEnabled.set(false); // followed by observation only
-    EXPECT_TRUE(f.posted.names().isEmpty());
+    f.written.clear(); // what loading tidied
+    SettingsManager& s = *f.settings;
+    const auto again = [&](auto& setting) {
+        int assignments = 0;
+        ChangeFollower follower([&] { setting.trackAssignments(); }, [&] { ++assignments; });
+        const int changes = changesWhile([&] { (void)setting(); }, [&] { setting.set(setting()); });
+        EXPECT_EQ(assignments, 1) << setting.key().toStdString();
+        EXPECT_EQ(changes, 0) << setting.key().toStdString();
+    };
+    again(s.menuBarIconEnabled);
+    again(s.globalShortcutEnabled);
+    again(s.quitAllEnabled);
+    again(s.keepAwakeLowBatteryPercent);
+    again(s.colorPickerShortcutEnabled);
+    again(s.cryptoEnabled);
+    EXPECT_EQ(f.written,
+              (QStringList{QStringLiteral("menuBarIconEnabled"), QStringLiteral("globalShortcutEnabled"),
+                           QStringLiteral("quitAllEnabled"), QStringLiteral("keepAwakeLowBatteryPercent"),
+                           QStringLiteral("colorPickerShortcutEnabled"), QStringLiteral("cryptoEnabled")}));
+    EXPECT_TRUE(f.posted.names().isEmpty()) << "the store posts no notification";
 }
 
 TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
@@ -428,7 +441,7 @@ TEST(SettingsManager, ShortcutsNeedAllThreeKeysAndKeepOnlyTheirModifiers)
     }
 }
 
-TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
+TEST(SettingsManager, ShortcutsAndTheValuesThatWriteOnlyOnChange)
 {
     Fixture f;
     f.open();

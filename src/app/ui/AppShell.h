@@ -67,7 +67,8 @@ public:
     static AppShell& shared();
     static Services sharedServices();
 
-    // Observes "ShellSettingsChanged" and "GlobalShortcutPressed", then applies the settings; once.
+    // Follows every assignment of its settings and observes "GlobalShortcutPressed", then applies the
+    // settings; once.
     void install();
     bool isInstalled() const { return m_installed; }
     // Makes the status item and the hot key match the settings.

@@ -90,7 +90,6 @@ AltTabController::Environment desktopSwitcherEnvironment()
     env.makeTap = [] { return AltTabKeyTap::make(); };
     env.clock = &SystemClock::shared();
     env.scheduler = &TimerScheduler::shared();
-    env.center = &NotificationCenter::defaultCenter();
     env.own = &ownWindows;
     env.screens = [] {
         QList<QRect> areas;
@@ -240,7 +239,6 @@ QuitAllService& QuitAllService::shared()
             if (center.queue().current && center.queue().current->key() == key)
                 center.dismiss();
         };
-        environment.center = &NotificationCenter::defaultCenter();
         environment.ownPid = ::getpid();
         environment.appName = [](const QString& id) { return DesktopEntries::displayName(id); };
         environment.appIcon = [](const QString& id, int pixels) { return DesktopEntries::icon(id, pixels); };
@@ -262,7 +260,6 @@ KeepAwakeController& KeepAwakeController::shared()
         environment.post = [](const NotchNotification& notice) {
             NotchNotificationCenter::shared().post(notice);
         };
-        environment.center = &NotificationCenter::defaultCenter();
         environment.sessionEvents = &SystemActivity::shared().session();
         environment.clockChanges = [] { return std::make_unique<LinuxClockChanges>(); };
         environment.openExtrasSettings = [] {

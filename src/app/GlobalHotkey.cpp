@@ -6,7 +6,11 @@
 namespace lumrik {
 
 GlobalHotkey::GlobalHotkey(Target target, HotKeys& keys, NotificationCenter& center)
-    : m_target(std::move(target)), m_keys(keys), m_center(center)
+    : m_target(std::move(target)), m_keys(keys), m_center(&center)
+{}
+
+GlobalHotkey::GlobalHotkey(quint32 id, std::function<void()> pressed, HotKeys& keys)
+    : m_target{id, {}}, m_keys(keys), m_pressed(std::move(pressed))
 {}
 
 GlobalHotkey::~GlobalHotkey()
@@ -26,12 +30,18 @@ bool GlobalHotkey::registerShortcut(const std::optional<ShortcutSpec>& spec)
     if (!spec || (spec->modifiers & ShortcutSpec::kModifierMask) == 0 || spec->label.isEmpty())
         return true;
     if (!m_handler) {
-        // Each hot key answers only for its own identifier; the post reaches observers after the event.
+        // Each hot key answers only for its own identifier, after the key event.
         m_handler = QObject::connect(&m_keys, &HotKeys::pressed, &m_keys, [this](quint32 id) {
             if (id != m_target.id)
                 return;
+            if (m_pressed) {
+                QMetaObject::invokeMethod(&m_keys, m_pressed, Qt::QueuedConnection);
+                return;
+            }
             const QString name = m_target.notification;
-            NotificationCenter* center = &m_center;
+            NotificationCenter* center = m_center;
+            if (!center)
+                return;
             QMetaObject::invokeMethod(
                 center, [center, name] { center->post(name); }, Qt::QueuedConnection);
         });

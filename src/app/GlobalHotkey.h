@@ -6,14 +6,16 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lumrik {
 
 class HotKeys;
 
-// One system-wide hot key that posts its owner's notification (no object, no user info) when pressed in
-// any application. Identifiers are fixed per owner.
+// One system-wide hot key that, pressed in any application, calls its owner's pressed or posts its owner's
+// notification (no object, no user info), after the key event has been handled. Identifiers are fixed per
+// owner.
 class GlobalHotkey {
 public:
     struct Target {
@@ -31,6 +33,7 @@ public:
 
     explicit GlobalHotkey(Target target, HotKeys& keys = defaultKeys(),
                           NotificationCenter& center = NotificationCenter::defaultCenter());
+    GlobalHotkey(quint32 id, std::function<void()> pressed, HotKeys& keys = defaultKeys());
     ~GlobalHotkey();
     GlobalHotkey(const GlobalHotkey&) = delete;
     GlobalHotkey& operator=(const GlobalHotkey&) = delete;
@@ -49,7 +52,8 @@ private:
 
     Target m_target;
     HotKeys& m_keys;
-    NotificationCenter& m_center;
+    std::function<void()> m_pressed;
+    NotificationCenter* m_center = nullptr;
     QMetaObject::Connection m_handler;
     bool m_registered = false;
 };

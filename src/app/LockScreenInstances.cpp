@@ -5,6 +5,7 @@
 
 #include "common/SystemActivity.h"
 #include "lockscreen/FaceCameraSelection.h"
+#include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/FaceUnlockCoordinator.h"
@@ -51,8 +52,7 @@ FaceUnlockCoordinator::Services faceUnlockServices()
         FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey,
                                         TimerScheduler::shared(), qApp, std::move(done));
     };
-    services.center = &NotificationCenter::defaultCenter();
-    services.watchCameras = [] { FaceCameraSelection::startObserving(); };
+    services.cameraWatch = &FaceCameraWatch::shared();
     services.postCameraHint = [](const FaceCameraDevice& camera) {
         FaceUnlockCameraHint::post(
             camera, UserDefaults::standard(),
@@ -85,6 +85,12 @@ LockScreenController::Services lockScreenServices()
 }
 
 } // namespace
+
+FaceCameraWatch& FaceCameraWatch::shared()
+{
+    static auto* watch = new FaceCameraWatch(SettingsManager::shared());
+    return *watch;
+}
 
 FaceUnlockVault& FaceUnlockVault::shared()
 {

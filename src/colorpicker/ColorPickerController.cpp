@@ -68,10 +68,13 @@ void ColorPickerController::start()
     if (m_started)
         return;
     m_started = true;
-    m_tokens.push_back(center().addObserver(AppNotifications::colorPickerSettingsChanged(), nullptr,
-                                            [this](const Notification&) { registerShortcut(); }));
-    m_tokens.push_back(center().addObserver(shortcutPressedNotification(), nullptr,
-                                            [this](const Notification&) { handleShortcut(); }));
+    // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
+    m_settingsFollower.follow(
+        [this] {
+            settings().colorPickerShortcutEnabled.trackAssignments();
+            settings().colorPickerShortcut.trackAssignments();
+        },
+        [this] { registerShortcut(); });
     m_tokens.push_back(center().addObserver(AppNotifications::systemActivityChanged(), nullptr,
                                             [this](const Notification&) { endPickWhenAway(); }));
     registerShortcut();

@@ -55,8 +55,6 @@ public:
 
     static QString willPickNotification() { return QStringLiteral("ColorPickerWillPick"); }
     static QString didReturnNotification() { return QStringLiteral("ColorPickerDidReturn"); }
-    // Posted by the pick's hot key.
-    static QString shortcutPressedNotification() { return QStringLiteral("ColorPickerShortcutPressed"); }
 
     // The desktop's screen colour sampler; without one (a desktop that offers none) every pick is refused.
     void setSampler(std::unique_ptr<ScreenColorSampler> sampler);
@@ -67,10 +65,12 @@ public:
                           std::function<bool()> isRecordingShortcut);
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
-    // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"); a press of it
-    // starts a pick while the shortcut is on and no recorder records. Follows "SystemActivityChanged" too:
-    // a pick still sampling when the screen locks or the session goes ends as if cancelled. Once.
+    // Registers the pick hot key and follows its settings (every assignment of them). Follows
+    // "SystemActivityChanged" too: a pick still sampling when the screen locks or the session goes ends as
+    // if cancelled. Once.
     void start();
+    // The pick's hot key was pressed: starts a pick while the shortcut is on and no recorder records.
+    void handleShortcut();
     // The desktop refused the enabled shortcut at its last registration.
     bool shortcutRegistrationFailed() const { return m_registrationFailed.get(); }
     bool isStarted() const { return m_started; }
@@ -104,7 +104,6 @@ private:
     QString phaseText() const;
     std::optional<QString> awayReason() const;
     void registerShortcut();
-    void handleShortcut();
     void endPickWhenAway();
     void presentSamplerWhenQuiet(double since);
     // False when the sampler could not show now; true when it shows or the pick ended.
@@ -126,6 +125,7 @@ private:
     ObservationRegistrar m_registrar;
     bool m_started = false;
     std::vector<quint64> m_tokens; // the observations of start()
+    ChangeFollower m_settingsFollower;
     Observed<bool> m_picking{m_registrar, false};
     Observed<bool> m_registrationFailed{m_registrar, false};
     Observed<bool> m_canPick{m_registrar, false};

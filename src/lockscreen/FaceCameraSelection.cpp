@@ -1,17 +1,10 @@
 #include "lockscreen/FaceCameraSelection.h"
 
-#include "common/AppNotifications.h"
 #include "platform/CameraDevices.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PowerSource.h"
-#include "platform/ScreenParameterWatcher.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-
-#if LUMRIK_HAVE_FACE_UNLOCK
-#include <QMediaDevices>
-#endif
 
 #include <algorithm>
 #include <set>
@@ -117,24 +110,6 @@ Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPref
             firstOf([](const FaceCameraDevice& c) { return c.kind == FaceCameraKind::external; }))
         return Choice::of(*external);
     return Choice::unavailable(Unavailable::noCamera);
-}
-
-void startObserving()
-{
-    static bool observing = false;
-    if (observing)
-        return;
-    observing = true;
-    auto announce = [] {
-        NotificationCenter::defaultCenter().post(AppNotifications::faceUnlockCamerasChanged());
-    };
-    // Both live for the rest of the process.
-    auto* screens = new ScreenParameterWatcher(qApp);
-    QObject::connect(screens, &ScreenParameterWatcher::changed, screens, announce);
-#if LUMRIK_HAVE_FACE_UNLOCK
-    auto* devices = new QMediaDevices(qApp);
-    QObject::connect(devices, &QMediaDevices::videoInputsChanged, devices, announce);
-#endif
 }
 
 } // namespace FaceCameraSelection

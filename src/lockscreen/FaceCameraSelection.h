@@ -36,7 +36,7 @@ struct FaceCameraHardware {
     static bool hasBuiltInCamera(const std::vector<FaceCameraDevice>& cameras, Lid lid);
 };
 
-// Lists the cameras, picks one for a look and announces changes ("FaceUnlockCamerasChanged").
+// Lists the cameras and picks one for a look.
 namespace FaceCameraSelection {
 
 enum class Unavailable { pickedCameraMissing, noCamera };
@@ -62,10 +62,6 @@ std::vector<FaceCameraDevice> availableCameras(const CameraDevices& devices);
 // Pure.
 Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPreference& preference,
               FaceCameraHardware::Lid lid, const QStringList& displayNames);
-
-// Posts "FaceUnlockCamerasChanged" when a camera comes or goes or the displays change; registers once.
-// GUI thread.
-void startObserving();
 
 } // namespace FaceCameraSelection
 

@@ -1,6 +1,5 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
 
-#include "common/AppNotifications.h"
 #include "lockscreen/CameraFaceLooks.h"
 #include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceUnlockCameraHint.h"
@@ -223,6 +222,7 @@ FaceUnlockCoordinator::FaceUnlockCoordinator(Services services)
 FaceUnlockCoordinator::~FaceUnlockCoordinator()
 {
     *m_alive = false;
+    QObject::disconnect(m_camerasConnection);
 }
 
 void FaceUnlockCoordinator::start()
@@ -230,14 +230,13 @@ void FaceUnlockCoordinator::start()
     if (m_started)
         return;
     m_started = true;
-    if (m_services.center) {
+    if (m_services.cameraWatch) {
         std::weak_ptr<bool> alive = m_alive;
-        m_camerasObserver = ScopedObservation(
-            *m_services.center, m_services.center->addObserver(AppNotifications::faceUnlockCamerasChanged(),
-                                                               nullptr, [this, alive](const Notification&) {
-                                                                   if (!alive.expired())
-                                                                       camerasChanged();
-                                                               }));
+        m_camerasConnection =
+            QObject::connect(m_services.cameraWatch, &FaceCameraWatch::changed, [this, alive] {
+                if (!alive.expired())
+                    camerasChanged();
+            });
     }
 }
 
@@ -335,8 +334,8 @@ void FaceUnlockCoordinator::armReady(qint64 lock, double idleAtLock)
         m_services.looks->reloadFace();
     const bool startsOnReturn = !m_services.startsOnReturn || m_services.startsOnReturn();
     // Cameras that come and go are followed from the first armed lock on.
-    if (m_services.watchCameras)
-        m_services.watchCameras();
+    if (m_services.cameraWatch)
+        m_services.cameraWatch->start();
     const auto cameras = m_services.looks ? m_services.looks->cameraReport() : FaceUnlockCameraReport{};
     qCInfo(log::faceUnlock).noquote() << QStringLiteral("Lock: armed, starts on return %1, %2")
                                              .arg(flagText(startsOnReturn), cameras.description);

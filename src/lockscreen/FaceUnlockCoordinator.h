@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lockscreen/FaceCameraSelection.h"
+#include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "lockscreen/FaceUnlockReadiness.h"
 #include "lockscreen/FaceUnlockRequest.h"
@@ -9,7 +10,6 @@
 #include "lockscreen/ModifierDoubleTap.h"
 #include "lockscreen/StoredFaceTemplate.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "platform/SessionUnlock.h"
 
@@ -87,10 +87,9 @@ public:
         std::function<void(const FaceUnlockLesson&, std::function<void(Learnt)>)> learn;
         // Tells the user, after the unlock, that the chosen camera has no saved face yet.
         std::function<void(const FaceCameraDevice&)> postCameraHint;
-        // Where "FaceUnlockCamerasChanged" is posted, and what starts its posts for cameras and displays
-        // (asked at each armed lock; it starts once).
-        NotificationCenter* center = nullptr;
-        std::function<void()> watchCameras;
+        // Says when the cameras, the displays or the Camera setting changed; started at each armed lock
+        // (it starts once).
+        FaceCameraWatch* cameraWatch = nullptr;
         // What the camera choice of the display's looks is made from (the cameras, the lid and screens, the
         // Camera setting); read as each look starts.
         std::function<FaceCameraSituation()> cameras;
@@ -120,7 +119,7 @@ public:
     void lockScreenVisibilityChanged();
 
     void handle(const FaceUnlockPolicy::Event& event);
-    // A camera came or went, the displays or the Camera setting changed ("FaceUnlockCamerasChanged"): while
+    // A camera came or went, the displays or the Camera setting changed (the camera watch): while
     // armed and locked, a look whose camera went away ends as failed, and the policy hears of the cameras
     // when they changed.
     void camerasChanged();
@@ -190,7 +189,7 @@ private:
     // The cameras last reported to the policy (automatic, on request); none before the first report of a
     // lock.
     std::optional<std::pair<std::optional<QString>, std::optional<QString>>> m_reportedCameras;
-    ScopedObservation m_camerasObserver;
+    QMetaObject::Connection m_camerasConnection;
     std::unique_ptr<FaceUnlockLooks> m_ownLooks;
     std::function<void(std::function<void(std::optional<StoredFaceTemplate>)>)> m_loadFace;
 };

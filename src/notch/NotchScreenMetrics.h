@@ -41,8 +41,7 @@ struct NotchScreenMetrics {
                                         const NotchDisplayPreferences& preferences,
                                         const ClosedNotchSize& size);
     // The same under the settings store's notchDisplayPreferences and closedNotchSize (observed reads):
-    // what the notch panels use, recomputed on "ClosedNotchSizeChanged", "NotchDisplayPreferencesChanged"
-    // and screen changes.
+    // what the notch panels use, recomputed when either setting or the screens change.
     static NotchScreenMetrics forScreen(const QScreen* screen, std::optional<NotchDisplayStyle> style,
                                         const SettingsManager& settings);
 

@@ -82,6 +82,32 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Runs changed after every change of the fields that watch reads (never at the start), until destroyed.
+// What changed itself reads is not followed; watch runs again after each change, before changed.
+class ChangeFollower {
+public:
+    ChangeFollower() = default;
+    ChangeFollower(std::function<void()> watch, std::function<void()> changed)
+    {
+        follow(std::move(watch), std::move(changed));
+    }
+    ChangeFollower(ChangeFollower&&) noexcept = default;
+    ChangeFollower& operator=(ChangeFollower&&) noexcept = default;
+
+    void follow(std::function<void()> watch, std::function<void()> changed);
+    void stop();
+    bool isFollowing() const { return m_state && m_state->handle.isActive(); }
+
+private:
+    struct State {
+        std::function<void()> watch;
+        std::function<void()> changed;
+        ObservationHandle handle;
+    };
+    static void arm(const std::shared_ptr<State>& state);
+    std::shared_ptr<State> m_state;
+};
+
 // An observed field of a model: reads report access, writes of a different value report a change.
 template <class T> class Observed {
 public:

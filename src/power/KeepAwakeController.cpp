@@ -1,11 +1,9 @@
 #include "power/KeepAwakeController.h"
 
-#include "common/AppNotifications.h"
 #include "notch/NotchNotification.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwakeAssertion.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
 #include "platform/SystemClockChanges.h"
 #include "settings/SettingsManager.h"
@@ -38,11 +36,7 @@ KeepAwakeController::KeepAwakeController(Environment environment)
     : m_environment(std::move(environment)), m_followsNothing(false)
 {}
 
-KeepAwakeController::~KeepAwakeController()
-{
-    if (m_environment.center)
-        m_environment.center->removeObservers(this);
-}
+KeepAwakeController::~KeepAwakeController() = default;
 
 void KeepAwakeController::setShortcutHooks(
     std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
@@ -62,12 +56,20 @@ void KeepAwakeController::start()
     if (m_started)
         return;
     m_started = true;
-    if (m_followsNothing || !m_environment.center)
+    if (m_followsNothing)
         return;
-    m_environment.center->addObserver(AppNotifications::keepAwakeSettingsChanged(), this,
-                                      [this](const Notification&) { applySettings(); });
-    m_environment.center->addObserver(shortcutPressedNotification(), this,
-                                      [this](const Notification&) { handleShortcut(); });
+    if (SettingsManager* settings = m_environment.settings) {
+        // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
+        m_settingsFollower.follow(
+            [settings] {
+                for (const SettingBase* setting : std::initializer_list<const SettingBase*>{
+                         &settings->keepAwakeDisplayOn, &settings->keepAwakeStopOnLowBattery,
+                         &settings->keepAwakeLowBatteryPercent, &settings->keepAwakeStopWhenUnplugged,
+                         &settings->keepAwakeShortcutEnabled, &settings->keepAwakeShortcut})
+                    setting->trackAssignments();
+            },
+            [this] { applySettings(); });
+    }
     applySettings();
 }
 

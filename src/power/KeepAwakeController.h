@@ -19,7 +19,6 @@ namespace lumrik {
 class Clock;
 class KeepAwakeAssertion;
 class NotchNotification;
-class NotificationCenter;
 class SessionEvents;
 class SettingsManager;
 
@@ -42,7 +41,6 @@ public:
         // Counts through suspend.
         Scheduler* scheduler = nullptr;
         std::function<void(const NotchNotification&)> post;
-        NotificationCenter* center = nullptr;
         // Says when the computer woke (didWake); may be none.
         SessionEvents* sessionEvents = nullptr;
         // Made while a session runs, to hear the clock being set.
@@ -55,8 +53,6 @@ public:
         std::function<void()> openExtrasSettings;
     };
 
-    // The notification the keep-awake hot key posts.
-    static QString shortcutPressedNotification() { return QStringLiteral("KeepAwakeShortcutPressed"); }
     // The key of every keep-awake banner.
     static QString bannerKey() { return QStringLiteral("keep-awake"); }
     // The longest wait for an end, in seconds; a later end is checked again then.
@@ -95,7 +91,7 @@ public:
     bool hasExpiryTask() const { return m_expiryTask.isPending(); }
     bool isWatchingPower() const { return m_watchingPower; }
 
-    // Applies the settings (at start and on every "KeepAwakeSettingsChanged").
+    // Applies the settings (at start and after every assignment of the keep-awake settings it uses).
     void applySettings();
     // The keep-awake shortcut was pressed.
     void handleShortcut();
@@ -130,6 +126,7 @@ private:
     QMetaObject::Connection m_powerConnection;
     QMetaObject::Connection m_wakeConnection;
     std::unique_ptr<SystemClockChanges> m_clockChanges;
+    ChangeFollower m_settingsFollower;
 };
 
 } // namespace lumrik

@@ -1,9 +1,7 @@
 #include "power/QuitAllService.h"
 
-#include "common/AppNotifications.h"
 #include "notch/NotchNotification.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/ProcessExitWatch.h"
 #include "platform/SystemPower.h"
 #include "settings/SettingsManager.h"
@@ -76,11 +74,7 @@ NotchNotification banner(const QString& key, NotchNotification::Icon icon, int s
 QuitAllService::QuitAllService(Environment environment) : m_environment(std::move(environment))
 {}
 
-QuitAllService::~QuitAllService()
-{
-    if (m_environment.center)
-        m_environment.center->removeObservers(this);
-}
+QuitAllService::~QuitAllService() = default;
 
 void QuitAllService::setShortcutHooks(
     std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
@@ -95,12 +89,16 @@ void QuitAllService::start()
     if (m_started)
         return;
     m_started = true;
-    if (!m_environment.center || !m_environment.settings)
+    SettingsManager* settings = m_environment.settings;
+    if (!settings)
         return;
-    m_environment.center->addObserver(AppNotifications::quitAllShortcutSettingsChanged(), this,
-                                      [this](const Notification&) { registerHotkey(); });
-    m_environment.center->addObserver(shortcutPressedNotification(), this,
-                                      [this](const Notification&) { shortcutPressed(); });
+    // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
+    m_settingsFollower.follow(
+        [settings] {
+            settings->quitAllEnabled.trackAssignments();
+            settings->quitAllShortcut.trackAssignments();
+        },
+        [this] { registerHotkey(); });
     registerHotkey();
 }
 

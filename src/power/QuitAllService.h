@@ -20,7 +20,6 @@
 namespace lumrik {
 
 class NotchNotification;
-class NotificationCenter;
 class SettingsManager;
 class SystemPower;
 
@@ -52,7 +51,6 @@ public:
         // Whether the user closed the banner of a key; taking down the current banner of a key.
         std::function<bool(const QString& key)> isDismissed;
         std::function<void(const QString& key)> takeDown;
-        NotificationCenter* center = nullptr;
         // Registers the hot key (none: unregister); false when the desktop refused it.
         std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut;
         std::function<bool()> isRecordingShortcut;
@@ -73,8 +71,6 @@ public:
     static constexpr double kRecheckSeconds = 1;
     // The side of the application icon the waiting banner shows, in pixels (the banner scales it down).
     static constexpr int kIconPixels = 64;
-
-    static QString shortcutPressedNotification() { return QStringLiteral("QuitAllShortcutPressed"); }
 
     QuitAllService() = default;
     explicit QuitAllService(Environment environment);
@@ -104,6 +100,7 @@ public:
     QString bannerKey() const { return m_bannerKey; }
 
     void registerHotkey();
+    // The quit-all hot key was pressed.
     void shortcutPressed();
     // The title of the countdown and quitting banners.
     static QString progressText(int count, QuitAllAfterAction action);
@@ -148,6 +145,7 @@ private:
     // the banner again leaves its icon as it was.
     std::optional<std::pair<App, QImage>> m_waitingIcon;
     std::map<qint64, std::unique_ptr<ProcessExitWatch>> m_exitWatches;
+    ChangeFollower m_settingsFollower;
 };
 
 } // namespace lumrik

@@ -168,13 +168,6 @@ template <class T, bool RemovesDefault = false> struct DictionaryCodec {
     static bool equal(const T& a, const T& b) { return a == b; }
 };
 
-// What a setting's change handler posts.
-enum class SettingPost {
-    Nothing,
-    AfterEveryAssignment, // also when the value did not change
-    OnlyOnChange,
-};
-
 // The part of a setting that the store handles without knowing its type.
 class SettingBase {
 public:
@@ -189,14 +182,11 @@ public:
     // Writes the current value in its stored form.
     virtual void write() = 0;
 
-    // The name posted by the change handler, and when.
-    void setPost(const QString& name, SettingPost when)
-    {
-        m_postName = name;
-        m_post = when;
-    }
     // The change handler does nothing at all when the value did not change.
     void setSkipsUnchanged(bool skips) { m_skipsUnchanged = skips; }
+    // Lets the running observation follow every assignment the change handler stores, an unchanged value
+    // too (after loading); what follows them runs before the observers of the value.
+    void trackAssignments() const;
 
     // Which step of loading reads the setting back: the initialiser itself, or one of the group loaders
     // that run after it, in this order.
@@ -213,10 +203,9 @@ protected:
 
 private:
     QString m_key;
-    QString m_postName;
-    SettingPost m_post = SettingPost::Nothing;
     bool m_skipsUnchanged = false;
     LoadStep m_loadStep = LoadStep::Initialiser;
+    char m_assignments = 0; // the key its assignments are announced under
 };
 
 // One persisted, observable setting of the settings store.

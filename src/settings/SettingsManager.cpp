@@ -1,7 +1,5 @@
 #include "settings/SettingsManager.h"
 
-#include "common/AppNotifications.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +21,11 @@ ObservationRegistrar& SettingBase::registrar() const
     return m_owner.m_registrar;
 }
 
+void SettingBase::trackAssignments() const
+{
+    registrar().access(&m_assignments);
+}
+
 void SettingBase::runChangeHandler(bool valueChanged)
 {
     if (!m_owner.m_isLoaded)
@@ -30,8 +33,7 @@ void SettingBase::runChangeHandler(bool valueChanged)
     if (m_skipsUnchanged && !valueChanged)
         return;
     write();
-    if (m_post == SettingPost::AfterEveryAssignment || (m_post == SettingPost::OnlyOnChange && valueChanged))
-        m_owner.m_center.post(m_postName);
+    registrar().didChange(&m_assignments);
 }
 
 namespace {
@@ -123,37 +125,21 @@ std::optional<int> SettingsManager::readClipboardHistorySize(UserDefaults& d, co
 SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
     : m_defaults(defaults), m_center(center)
 {
-    configureNotifications();
+    configureSettings();
     load();
 }
 
-void SettingsManager::configureNotifications()
+void SettingsManager::configureSettings()
 {
     using Step = SettingBase::LoadStep;
     const auto each = [](std::initializer_list<SettingBase*> settings, auto apply) {
         for (SettingBase* setting : settings)
             apply(*setting);
     };
-    const auto post = [](const QString& name, SettingPost when) {
-        return [name, when](SettingBase& setting) { setting.setPost(name, when); };
-    };
     const auto loadedBy = [](Step step) {
         return [step](SettingBase& setting) { setting.setLoadStep(step); };
     };
 
-    each({&menuBarIconEnabled, &globalShortcutEnabled, &globalShortcut},
-         post(AppNotifications::shellSettingsChanged(), SettingPost::AfterEveryAssignment));
-    each({&quitAllEnabled, &quitAllShortcut},
-         post(AppNotifications::quitAllShortcutSettingsChanged(), SettingPost::AfterEveryAssignment));
-    each({&keepAwakeDisplayOn, &keepAwakeStopOnLowBattery, &keepAwakeLowBatteryPercent,
-          &keepAwakeStopWhenUnplugged, &keepAwakeShortcutEnabled, &keepAwakeShortcut},
-         post(AppNotifications::keepAwakeSettingsChanged(), SettingPost::AfterEveryAssignment));
-    each({&colorPickerShortcutEnabled, &colorPickerShortcut},
-         post(AppNotifications::colorPickerSettingsChanged(), SettingPost::AfterEveryAssignment));
-    closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);
-    notchDisplayPreferences.setPost(AppNotifications::notchDisplayPreferencesChanged(),
-                                    SettingPost::OnlyOnChange);
-    faceUnlockCamera.setPost(AppNotifications::faceUnlockCamerasChanged(), SettingPost::OnlyOnChange);
     // These three compare with their previous value and do nothing at all when it is unchanged.
     each({&closedNotchSize, &notchIconArrangement, &notchDisplayPreferences},
          [](SettingBase& setting) { setting.setSkipsUnchanged(true); });

@@ -256,7 +256,7 @@ public:
     static ShortcutSpec defaultColorPickerShortcut();
 
 private:
-    void configureNotifications();
+    void configureSettings();
     void load();
 };
 

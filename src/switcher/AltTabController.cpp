@@ -1,9 +1,7 @@
 #include "switcher/AltTabController.h"
 
-#include "common/AppNotifications.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
 #include "platform/WindowWatch.h"
 #include "switcher/AltTabCommand.h"
@@ -55,10 +53,12 @@ AltTabController::~AltTabController()
 }
 
 void AltTabController::setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
-                                    std::function<bool()> isRecordingShortcut)
+                                    std::function<bool()> isRecordingShortcut,
+                                    std::function<void()> trackRecordingShortcut)
 {
     m_env.makePanel = std::move(makePanel);
     m_env.isRecordingShortcut = std::move(isRecordingShortcut);
+    m_env.trackRecordingShortcut = std::move(trackRecordingShortcut);
 }
 
 void AltTabController::follow(AltTabSettings& settings)
@@ -83,9 +83,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
         finishClosing();
         stopListening();
         m_retry.cancel();
-        for (quint64 token : std::as_const(m_observerTokens))
-            m_env.center->removeObserver(token);
-        m_observerTokens.clear();
+        m_recordingFollower.stop();
         disconnect(m_env.watch, nullptr, this, nullptr);
         m_appRecency.clear();
         // The display stops keeping window contents, and no picture of a window stays behind.
@@ -111,12 +109,12 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
         m_capture = m_env.makeCapture();
     if (m_capture)
         m_capture->keepContents(true);
-    if (m_env.center) {
-        m_observerTokens.push_back(m_env.center->addObserver(
-            AppNotifications::shortcutRecordingChanged(), this, [this](const auto&) {
-                if (m_tap)
-                    m_tap->setSuspended(m_env.isRecordingShortcut());
-            }));
+    if (m_env.trackRecordingShortcut) {
+        m_recordingFollower.follow([this] { m_env.trackRecordingShortcut(); },
+                                   [this] {
+                                       if (m_tap)
+                                           m_tap->setSuspended(m_env.isRecordingShortcut());
+                                   });
     }
     // The recency of applications and windows follows the window manager's active window.
     connect(m_env.watch, &WindowWatch::changed, this, [this] {

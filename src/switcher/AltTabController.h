@@ -23,7 +23,6 @@ namespace lumrik {
 class AltTabSettings;
 class AltTabThumbnailCache;
 class Clock;
-class NotificationCenter;
 class SessionEvents;
 class WindowWatch;
 struct AltTabCommand;
@@ -58,13 +57,14 @@ public:
         std::function<std::unique_ptr<AltTabKeyTap>()> makeTap;
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
-        NotificationCenter* center = nullptr;
         std::function<AltTabWindowSource::Own()> own;
         // The screens' free areas, and where the pointer is.
         std::function<QList<QRect>()> screens;
         std::function<QPoint()> pointer;
         std::function<double(const QRect&)> scale;
         std::function<bool()> isRecordingShortcut;
+        // Lets the running observation follow a shortcut recorder starting and stopping.
+        std::function<void()> trackRecordingShortcut;
         // Whether the user's session is away (asleep, locked): no retries then.
         std::function<bool()> isSuspended;
         // The desktop session, whose sleep closes an open switcher (asked for only while one is open).
@@ -81,7 +81,8 @@ public:
     static AltTabController& shared();
     // What the views provide, set once at start: the panel, and whether a shortcut is being recorded.
     void setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
-                      std::function<bool()> isRecordingShortcut);
+                      std::function<bool()> isRecordingShortcut,
+                      std::function<void()> trackRecordingShortcut);
 
     bool isFollowing() const { return m_isFollowing; }
     bool isEnabled() const { return m_isActive.get(); }
@@ -146,7 +147,8 @@ private:
     bool m_retryIsHint = false;
     ScheduledTask m_releaseCheck;
     ScheduledTask m_closing;
-    QList<quint64> m_observerTokens;
+    // While on: the tap is suspended while a shortcut recorder records.
+    ChangeFollower m_recordingFollower;
     QList<quint64> m_openTokens;
     QPointer<SessionEvents> m_sleepWatch; // while open
     Observer m_settingsObserver;

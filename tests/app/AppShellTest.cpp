@@ -181,13 +181,14 @@ TEST(AppShell, OpenNotchShortcutRegistersUnderIdOneAndReportsRefusal)
     EXPECT_EQ(f.keys.calls.last(), QStringLiteral("grab 1 45 180000"));
     EXPECT_FALSE(f.shell.shortcutRegistrationFailed());
 
+    // Assigning the same shortcut registers it again.
     f.keys.refuseWith = 9;
-    f.center.post(AppNotifications::shellSettingsChanged());
+    f.settings.globalShortcut.set(f.settings.globalShortcut());
     EXPECT_TRUE(f.shell.shortcutRegistrationFailed());
     EXPECT_NE(f.shell.statusItem(), nullptr) << "the status item is unaffected";
 
     f.keys.refuseWith = 0;
-    f.center.post(AppNotifications::shellSettingsChanged());
+    f.settings.menuBarIconEnabled.set(f.settings.menuBarIconEnabled());
     EXPECT_FALSE(f.shell.shortcutRegistrationFailed()) << "until the next successful registration";
     f.keys.calls.clear();
     f.settings.globalShortcutEnabled.set(false);

@@ -44,9 +44,8 @@ TEST(GlobalHotkey, RefusalIsLoggedAndReportedThenALaterRegistrationWorks)
     QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
     FakeHotKeys keys;
-    NotificationCenter center;
-    GlobalHotkey hotkey({GlobalHotkey::kColorPicker, QStringLiteral("ColorPickerShortcutPressed")}, keys,
-                        center);
+    GlobalHotkey hotkey(
+        GlobalHotkey::kColorPicker, [] {}, keys);
     keys.refuseWith = 10;
     EXPECT_FALSE(hotkey.registerShortcut(spec(ShortcutSpec::kCommand | ShortcutSpec::kShift)));
     qInstallMessageHandler(previous);
@@ -56,20 +55,34 @@ TEST(GlobalHotkey, RefusalIsLoggedAndReportedThenALaterRegistrationWorks)
     EXPECT_TRUE(hotkey.registerShortcut(spec(ShortcutSpec::kCommand | ShortcutSpec::kShift)));
 }
 
-TEST(GlobalHotkey, APressPostsOnlyItsOwnersNotificationAfterTheEvent)
+TEST(GlobalHotkey, APressReachesOnlyItsOwnerAfterTheEvent)
 {
     FakeHotKeys keys;
     NotificationCenter center;
     test::NotificationRecorder posted(center);
+    int quitPresses = 0;
+    int pickPresses = 0;
     GlobalHotkey open({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, keys, center);
-    GlobalHotkey quit({GlobalHotkey::kQuitAll, QStringLiteral("QuitAllShortcutPressed")}, keys, center);
+    GlobalHotkey quit(
+        GlobalHotkey::kQuitAll, [&] { ++quitPresses; }, keys);
+    GlobalHotkey pick(
+        GlobalHotkey::kColorPicker, [&] { ++pickPresses; }, keys);
     ASSERT_TRUE(open.registerShortcut(spec(ShortcutSpec::kCommand)));
     ASSERT_TRUE(quit.registerShortcut(spec(ShortcutSpec::kOption)));
+    ASSERT_TRUE(pick.registerShortcut(spec(ShortcutSpec::kShift)));
     keys.press(GlobalHotkey::kOpenNotch);
     EXPECT_TRUE(posted.names().isEmpty()) << "delivered after the key event has been handled";
     QCoreApplication::processEvents();
     EXPECT_EQ(posted.names(), QStringList{AppNotifications::globalShortcutPressed()});
     EXPECT_TRUE(posted.notifications()[0].userInfo.isEmpty());
+    EXPECT_EQ(quitPresses, 0);
+
+    keys.press(GlobalHotkey::kQuitAll);
+    EXPECT_EQ(quitPresses, 0) << "called after the key event has been handled";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quitPresses, 1);
+    EXPECT_EQ(pickPresses, 0);
+    EXPECT_EQ(posted.names().size(), 1) << "a hot key with a callback posts nothing";
 }
 
 TEST(X11HotKeys, ModifiersAndKeysMapToX11)

@@ -120,7 +120,10 @@ TEST(LaunchSequence, AnswersItsFourObservations)
     QCoreApplication::processEvents();
     l.services.calls.clear();
 
-    l.center.post(AppNotifications::notchDisplayPreferencesChanged());
+    NotchDisplayPreferences preferences = l.settings->notchDisplayPreferences();
+    preferences.builtInOnly = !preferences.builtInOnly;
+    l.settings->notchDisplayPreferences.set(preferences);
+    l.settings->notchDisplayPreferences.set(preferences); // the same again: nothing to rebuild
     l.center.post(AppNotifications::screenParametersChanged());
     EXPECT_EQ(l.delegate->reconcileCount(), 3) << "both rebuild the panels alike";
     l.center.post(AppNotifications::openSettings(), QStringLiteral("ignored object"));

@@ -102,6 +102,16 @@ TEST(LumrikNotchPanel, StateNotificationsApplyOnlyToTheirDisplay)
     EXPECT_TRUE(f.panel.canBecomeKeyWindow());
 }
 
+TEST(LumrikNotchPanel, TheClosedNotchSizeSettingReachesItsGeometryAtOnce)
+{
+    PanelFixture f;
+    const ClosedNotchSize wider{40, 4, false};
+    f.settings.closedNotchSize.set(wider);
+    EXPECT_EQ(f.geometry.screen().sizePreference, wider);
+    f.settings.closedNotchSize.set({});
+    EXPECT_EQ(f.geometry.screen().sizePreference, ClosedNotchSize{});
+}
+
 TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
 {
     PanelFixture f;

@@ -329,7 +329,7 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     EXPECT_FALSE(controller.shortcutRegistrationFailed());
 
     // A press while the shortcut is off starts nothing.
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_FALSE(controller.isPicking());
 
     // Switched on with keys the desktop refuses: the flag is set; switched off, it clears.
@@ -348,16 +348,19 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     settings.colorPickerShortcut.set(other);
     EXPECT_EQ(registered.last(), other);
     EXPECT_FALSE(controller.shortcutRegistrationFailed());
+    const auto registrations = registered.size();
+    settings.colorPickerShortcut.set(other);
+    EXPECT_EQ(registered.size(), registrations + 1) << "the same keys assigned again are registered again";
 
     // Not while a recorder records a new shortcut.
     recording = true;
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_FALSE(controller.isPicking());
     recording = false;
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_TRUE(controller.isPicking());
     // A second press during the pick is refused.
-    center.post(ColorPickerController::shortcutPressedNotification());
+    controller.handleShortcut();
     EXPECT_EQ(recorder.count(kWill), 1);
 }
 

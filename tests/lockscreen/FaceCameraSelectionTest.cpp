@@ -1,8 +1,13 @@
 #include "lockscreen/FaceCameraSelection.h"
+#include "lockscreen/FaceCameraWatch.h"
 #include "platform/CameraDevices.h"
+#include "platform/NotificationCenter.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -169,4 +174,25 @@ TEST(FaceCameraSelectionTest, CamerasFromAFakeSysfsTree)
     EXPECT_EQ(cameras[0].kind, FaceCameraKind::builtIn);
     EXPECT_EQ(cameras[1],
               (FaceCameraDevice{u"/dev/video2"_s, u"046d:0825"_s, u"Webcam"_s, FaceCameraKind::external}));
+}
+
+TEST(FaceCameraWatchTest, ACameraSettingChangeIsSaidAtOnceAndOnlyWhenItChanges)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings(*defaults, center);
+    auto watch = std::make_unique<FaceCameraWatch>(settings);
+    QSignalSpy changed(watch.get(), &FaceCameraWatch::changed);
+    const auto desk = FaceCameraPreference::forDevice(u"/dev/video2"_s, u"046d:0825"_s, u"Desk"_s);
+    settings.faceUnlockCamera.set(desk);
+    EXPECT_EQ(changed.count(), 1) << "before the watch starts, and synchronously";
+    settings.faceUnlockCamera.set(desk);
+    EXPECT_EQ(changed.count(), 1) << "the same camera again is no change";
+    watch->start();
+    watch->start();
+    EXPECT_TRUE(watch->isStarted());
+    settings.faceUnlockCamera.set(FaceCameraPreference::automatic());
+    EXPECT_EQ(changed.count(), 2);
+    watch.reset();
+    settings.faceUnlockCamera.set(desk); // nobody follows any more
 }

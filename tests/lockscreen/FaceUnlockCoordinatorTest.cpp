@@ -5,6 +5,7 @@
 #include "lockscreen/LockScreenController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/linux/MutterLockInputWatch.h"
+#include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/FaceUnlockLog.h"
 #include "support/FakeIdleMonitor.h"
@@ -130,6 +131,9 @@ struct Rig {
     FaceCameraSituation cameras{{cameraOf(QStringLiteral("A"), QStringLiteral("/dev/video0"))}, {}, {}};
     QStringList opened;
     NotificationCenter center;
+    test::TempDefaults settingsDefaults;
+    SettingsManager settings{*settingsDefaults, center};
+    FaceCameraWatch cameraWatch{settings};
     std::unique_ptr<FaceUnlockCoordinator> coordinator;
 
     enum class Looks { recorded, camera };
@@ -167,7 +171,7 @@ struct Rig {
             if (inputWatch)
                 inputWatch(on);
         };
-        services.center = &center;
+        services.cameraWatch = &cameraWatch;
         coordinator = std::make_unique<FaceUnlockCoordinator>(services);
         coordinator->start();
         if (cameraLooks) {
@@ -507,7 +511,7 @@ TEST(FaceUnlockCoordinatorTest, ACameraUnpluggedWhileArmedEndsItsLookAndOnePlugg
     Rig rig(Rig::Looks::camera);
     rig.cameras = {{laptop, desk}, {}, FaceCameraPreference::forDevice(desk.id, desk.model, desk.name)};
     rig.saved = StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("D")));
-    const auto changed = [&] { rig.center.post(AppNotifications::faceUnlockCamerasChanged()); };
+    const auto changed = [&] { Q_EMIT rig.cameraWatch.changed(); };
     const auto lines = [&](const QString& start) { return log.lines().filter(start).size(); };
     // Unarmed, a change does nothing.
     changed();

@@ -1,4 +1,5 @@
 #include "EnrollmentFrames.h"
+#include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/FaceUnlockSettingsTexts.h"
@@ -152,8 +153,10 @@ struct PageRig {
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings{*defaults, center};
+    FaceCameraWatch cameraWatch{settings};
     LockScreenSettingsContent::Snapshot snapshot;
     int deletes = 0;
+    int reads = 0;
     std::unique_ptr<LockScreenSettingsContent> page;
 
     void open(FaceUnlockSetup setup, std::vector<FaceCameraDevice> cameras = {deskCamera()})
@@ -165,6 +168,7 @@ struct PageRig {
         LockScreenSettingsContent::Services services;
         services.read = [this](QObject*,
                                std::function<void(const LockScreenSettingsContent::Snapshot&)> done) {
+            ++reads;
             done(snapshot);
         };
         services.deleteFace = [this](QObject*, std::function<void()> done) {
@@ -173,7 +177,7 @@ struct PageRig {
             done();
         };
         services.settings = &settings;
-        services.center = &center;
+        services.cameraWatch = &cameraWatch;
         page = std::make_unique<LockScreenSettingsContent>(services);
         page->resize(640, 800);
         page->show();
@@ -276,6 +280,21 @@ TEST(LockScreenSettingsContent, RowsFollowTheSnapshot)
         EXPECT_EQ(rig.page->faceGroup()->rowCount(), 1);
         EXPECT_EQ(rig.page->faceUnlockRow(), nullptr);
     }
+}
+
+TEST(LockScreenSettingsContent, ReadsAgainWhenTheCamerasChange)
+{
+    PageRig rig;
+    rig.open(readySetup());
+    const int opened = rig.reads;
+    Q_EMIT rig.cameraWatch.changed();
+    EXPECT_EQ(rig.reads, opened + 1) << "a camera came or went";
+    rig.settings.faceUnlockCamera.set(
+        FaceCameraPreference::forDevice(u"/dev/video0"_s, u"046d:0825"_s, u"Desk"_s));
+    EXPECT_EQ(rig.reads, opened + 2) << "another camera chosen";
+    rig.page.reset();
+    Q_EMIT rig.cameraWatch.changed();
+    EXPECT_EQ(rig.reads, opened + 2) << "a closed page reads nothing";
 }
 
 TEST(LockScreenSettingsContent, AnUnpluggedCameraKeepsItsEntry)

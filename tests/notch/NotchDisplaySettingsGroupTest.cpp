@@ -85,20 +85,20 @@ TEST_F(NotchDisplaySettingsGroupTest, ChoosingTheDefaultStyleLeavesNoEntry)
 {
     displays = {display(QStringLiteral("eDP-1"), true, true),
                 display(QStringLiteral("HDMI-A-1"), false, false)};
-    test::NotificationRecorder recorder(center);
-    const QString changed = AppNotifications::notchDisplayPreferencesChanged();
+    int changes = 0;
+    ChangeFollower follower([&] { (void)settings.notchDisplayPreferences(); }, [&] { ++changes; });
     auto group = makeGroup();
     auto* builtIn = picker(*group, QStringLiteral("eDP-1"));
     EXPECT_EQ(builtIn->selectedValue().toInt(), static_cast<int>(NotchDisplayStyle::Notch));
     Q_EMIT builtIn->activated(builtIn->findData(static_cast<int>(NotchDisplayStyle::Notch)));
     EXPECT_TRUE(settings.notchDisplayPreferences().styles.isEmpty());
-    EXPECT_EQ(recorder.count(changed), 0);
+    EXPECT_EQ(changes, 0);
 
     auto* external = picker(*group, QStringLiteral("HDMI-A-1"));
     Q_EMIT external->activated(external->findData(static_cast<int>(NotchDisplayStyle::Island)));
     EXPECT_EQ(settings.notchDisplayPreferences().styles.value(QStringLiteral("HDMI-A-1")),
               NotchDisplayStyle::Island);
-    EXPECT_EQ(recorder.count(changed), 1);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(external->selectedValue().toInt(), static_cast<int>(NotchDisplayStyle::Island));
     // Hide is the external display's default: choosing it removes the entry.
     Q_EMIT external->activated(external->findData(static_cast<int>(NotchDisplayStyle::Hidden)));

@@ -66,6 +66,42 @@ TEST(Observation, ObserverFollowsWhatItReadLastAndStopsWhenDestroyed)
     EXPECT_EQ(fired, 3);
 }
 
+TEST(Observation, ChangeFollowerRunsAfterEachChangeOfWhatItWatchesOnly)
+{
+    Model model;
+    int changes = 0;
+    {
+        ChangeFollower follower([&] { (void)model.a(); },
+                                [&] {
+                                    ++changes;
+                                    (void)model.b(); // read by the handler: not followed
+                                });
+        EXPECT_EQ(changes, 0) << "nothing at the start";
+        model.a.set(1); // the same value
+        model.b.set(3);
+        EXPECT_EQ(changes, 0);
+        model.a.set(2);
+        model.a.set(3);
+        EXPECT_EQ(changes, 2);
+        model.b.set(4);
+        EXPECT_EQ(changes, 2);
+
+        // Inside an observer's run, the observer does not take up what the handler reads.
+        int runs = 0;
+        Observer observer([&] {
+            ++runs;
+            if (model.ratio() > 1)
+                model.a.set(10);
+        });
+        model.ratio.set(2);
+        EXPECT_EQ(changes, 3);
+        model.b.set(5);
+        EXPECT_EQ(runs, 2);
+    }
+    model.a.set(9);
+    EXPECT_EQ(changes, 3) << "stops when destroyed";
+}
+
 TEST(Observation, CancelledTrackingNeverFires)
 {
     Model model;

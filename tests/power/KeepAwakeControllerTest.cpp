@@ -110,7 +110,6 @@ struct Fixture {
         environment.clock = &clock;
         environment.scheduler = &scheduler;
         environment.post = [this](const NotchNotification& notice) { banners.push_back(notice); };
-        environment.center = &center;
         environment.sessionEvents = &session;
         environment.clockChanges = [this] {
             ++clockWatchers;
@@ -332,7 +331,7 @@ TEST(KeepAwakeController, ShortcutTogglesWithBanners)
     EXPECT_FALSE(f.controller->shortcutRegistrationFailed());
 
     f.settings.keepAwakeDuration.set(KeepAwakeDuration::Indefinitely);
-    f.center.post(KeepAwakeController::shortcutPressedNotification());
+    f.controller->handleShortcut();
     ASSERT_TRUE(test::waitUntil([&] { return f.controller->isActive(); }));
     ASSERT_TRUE(test::waitUntil([&] { return !f.banners.empty(); }));
     EXPECT_EQ(f.banners.back().title, QStringLiteral("Keeping your computer awake"));
@@ -340,17 +339,17 @@ TEST(KeepAwakeController, ShortcutTogglesWithBanners)
     EXPECT_EQ(f.banners.back().sound, NotchNotification::Sound::None);
 
     f.recording = true;
-    f.center.post(KeepAwakeController::shortcutPressedNotification());
+    f.controller->handleShortcut();
     EXPECT_TRUE(f.controller->isActive()) << "ignored while a recorder records";
     f.recording = false;
-    f.center.post(KeepAwakeController::shortcutPressedNotification());
+    f.controller->handleShortcut();
     EXPECT_FALSE(f.controller->isActive());
     EXPECT_EQ(f.banners.back().title, QStringLiteral("Keep Awake is off"));
 
     f.settings.keepAwakeShortcutEnabled.set(false);
     EXPECT_EQ(f.registered, std::nullopt);
     const auto seen = f.banners.size();
-    f.center.post(KeepAwakeController::shortcutPressedNotification());
+    f.controller->handleShortcut();
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.controller->isActive()) << "a stray press does nothing";
     EXPECT_EQ(f.banners.size(), seen);
@@ -358,6 +357,10 @@ TEST(KeepAwakeController, ShortcutTogglesWithBanners)
     f.refusesShortcut = true;
     f.settings.keepAwakeShortcutEnabled.set(true);
     EXPECT_TRUE(f.controller->shortcutRegistrationFailed());
+    f.refusesShortcut = false;
+    f.settings.keepAwakeShortcut.set(f.settings.keepAwakeShortcut());
+    EXPECT_FALSE(f.controller->shortcutRegistrationFailed())
+        << "the same keys assigned again are tried again";
 }
 
 TEST(KeepAwakeController, StopsQuietlyAndDropsALateGrant)

@@ -83,6 +83,8 @@ struct Fixture {
     bool recording = false;
     // The icons of the applications' desktop entries, by desktop id.
     QMap<QString, QImage> entryIcons;
+    std::vector<std::optional<ShortcutSpec>> registered;
+    bool refusesShortcut = false;
     std::unique_ptr<QuitAllService> service;
 
     Fixture()
@@ -95,8 +97,10 @@ struct Fixture {
         environment.post = [this](const NotchNotification& notice) { banners.push_back(notice); };
         environment.isDismissed = [this](const QString& key) { return dismissed.contains(key); };
         environment.takeDown = [this](const QString& key) { takenDown << key; };
-        environment.center = &center;
-        environment.registerShortcut = [](const std::optional<ShortcutSpec>&) { return true; };
+        environment.registerShortcut = [this](const std::optional<ShortcutSpec>& spec) {
+            registered.push_back(spec);
+            return !refusesShortcut;
+        };
         environment.isRecordingShortcut = [this] { return recording; };
         environment.ownPid = 100;
         environment.watchExits = false;
@@ -108,11 +112,26 @@ struct Fixture {
         settings.quitAllEnabled.set(true);
         service->start();
     }
-    void press() { center.post(QuitAllService::shortcutPressedNotification()); }
+    void press() { service->shortcutPressed(); }
     QString lastTitle() const { return banners.empty() ? QString() : banners.back().title; }
 };
 
 } // namespace
+
+TEST(QuitAllService, TheHotKeyFollowsEveryAssignmentOfItsSettings)
+{
+    Fixture f;
+    ASSERT_EQ(f.registered.size(), 1u);
+    EXPECT_EQ(f.registered.back(), f.settings.quitAllShortcut()) << "registered at start";
+    f.refusesShortcut = true;
+    f.settings.quitAllShortcut.set(f.settings.quitAllShortcut());
+    EXPECT_EQ(f.registered.size(), 2u) << "the same keys assigned again are registered again";
+    EXPECT_TRUE(f.service->shortcutRegistrationFailed());
+    f.refusesShortcut = false;
+    f.settings.quitAllEnabled.set(false);
+    EXPECT_EQ(f.registered.back(), std::nullopt);
+    EXPECT_FALSE(f.service->shortcutRegistrationFailed());
+}
 
 TEST(QuitAllService, InventoryLeavesOutLumrikFileManagersAndKeptApps)
 {

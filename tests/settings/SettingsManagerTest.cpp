@@ -71,21 +71,58 @@ TEST(SettingsManager, AssigningTheSameValueWritesAgainButNotifiesNoObserver)
     EXPECT_EQ(f.defaults->boolValue(QStringLiteral("cryptoShowChange")), true);
 }
 
-TEST(SettingsManager, NotificationsFollowTheirPostingRule)
+TEST(SettingsManager, AnUnchangedAssignmentIsStoredAndFollowedButIsNoChange)
 {
     Fixture f;
     f.open();
-    f.settings->menuBarIconEnabled.set(true); // unchanged: posted all the same
-    f.settings->globalShortcutEnabled.set(false);
-    f.settings->quitAllEnabled.set(false);
-    f.settings->keepAwakeLowBatteryPercent.set(20);
-    f.settings->colorPickerShortcutEnabled.set(true);
-    f.settings->cryptoEnabled.set(false); // followed by observation only
-    EXPECT_EQ(f.posted.names(),
-              (QStringList{AppNotifications::shellSettingsChanged(), AppNotifications::shellSettingsChanged(),
-                           AppNotifications::quitAllShortcutSettingsChanged(),
-                           AppNotifications::keepAwakeSettingsChanged(),
-                           AppNotifications::colorPickerSettingsChanged()}));
+    f.written.clear(); // what loading tidied
+    SettingsManager& s = *f.settings;
+    const auto again = [&](auto& setting) {
+        int assignments = 0;
+        ChangeFollower follower([&] { setting.trackAssignments(); }, [&] { ++assignments; });
+        const int changes = changesWhile([&] { (void)setting(); }, [&] { setting.set(setting()); });
+        EXPECT_EQ(assignments, 1) << setting.key().toStdString();
+        EXPECT_EQ(changes, 0) << setting.key().toStdString();
+    };
+    again(s.menuBarIconEnabled);
+    again(s.globalShortcutEnabled);
+    again(s.quitAllEnabled);
+    again(s.keepAwakeLowBatteryPercent);
+    again(s.colorPickerShortcutEnabled);
+    again(s.cryptoEnabled);
+    EXPECT_EQ(f.written,
+              (QStringList{QStringLiteral("menuBarIconEnabled"), QStringLiteral("globalShortcutEnabled"),
+                           QStringLiteral("quitAllEnabled"), QStringLiteral("keepAwakeLowBatteryPercent"),
+                           QStringLiteral("colorPickerShortcutEnabled"), QStringLiteral("cryptoEnabled")}));
+    EXPECT_TRUE(f.posted.names().isEmpty()) << "the store posts no notification";
+}
+
+TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
+{
+    Fixture f;
+    f.open();
+    SettingsManager& s = *f.settings;
+    QStringList seen;
+    Observer value([&] {
+        (void)s.globalShortcut();
+        seen << QStringLiteral("value");
+    });
+    ChangeFollower assignments([&] { s.globalShortcut.trackAssignments(); },
+                               [&] { seen << QStringLiteral("assigned"); });
+    seen.clear();
+    s.globalShortcut.set(s.globalShortcut());
+    EXPECT_EQ(seen, QStringList{QStringLiteral("assigned")}) << "the same value is an assignment, no change";
+    seen.clear();
+    s.globalShortcut.set(ShortcutSpec{12, ShortcutSpec::kCommand, QStringLiteral("Q")});
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("assigned"), QStringLiteral("value")}));
+
+    // A value that skips unchanged assignments announces none of them.
+    int sizes = 0;
+    ChangeFollower size([&] { s.closedNotchSize.trackAssignments(); }, [&] { ++sizes; });
+    s.closedNotchSize.set(s.closedNotchSize());
+    EXPECT_EQ(sizes, 0);
+    s.closedNotchSize.set({0, 0, false});
+    EXPECT_EQ(sizes, 1);
 }
 
 TEST(SettingsManager, NaNAlwaysCountsAsAChange)
@@ -404,7 +441,7 @@ TEST(SettingsManager, ShortcutsNeedAllThreeKeysAndKeepOnlyTheirModifiers)
     }
 }
 
-TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
+TEST(SettingsManager, ShortcutsAndTheValuesThatWriteOnlyOnChange)
 {
     Fixture f;
     f.open();
@@ -414,10 +451,7 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     s.quitAllShortcut.set(q);
     s.keepAwakeShortcut.set(s.keepAwakeShortcut());
     s.colorPickerShortcut.set(s.colorPickerShortcut());
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::shellSettingsChanged(),
-                                             AppNotifications::quitAllShortcutSettingsChanged(),
-                                             AppNotifications::keepAwakeSettingsChanged(),
-                                             AppNotifications::colorPickerSettingsChanged()}));
+    EXPECT_TRUE(f.posted.names().isEmpty());
     EXPECT_EQ(f.defaults->integer(QStringLiteral("quitAllShortcutModifiers")), ShortcutSpec::kCommand);
     EXPECT_EQ(f.defaults->string(QStringLiteral("quitAllShortcutLabel")), QStringLiteral("Q"));
 
@@ -435,10 +469,13 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     EXPECT_FALSE(f.defaults->contains(QStringLiteral("closedNotchSize"))) << "removed at the default";
     NotchDisplayPreferences preferences;
     preferences.builtInOnly = true;
-    s.notchDisplayPreferences.set(preferences);
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::closedNotchSizeChanged(),
-                                             AppNotifications::closedNotchSizeChanged(),
-                                             AppNotifications::notchDisplayPreferencesChanged()}));
+    EXPECT_EQ(changesWhile([&] { (void)s.notchDisplayPreferences(); },
+                           [&] {
+                               s.notchDisplayPreferences.set(preferences);
+                               s.notchDisplayPreferences.set(preferences);
+                           }),
+              1);
+    EXPECT_TRUE(f.posted.names().isEmpty());
 
     f.posted.clear();
     f.written.clear();
@@ -448,10 +485,8 @@ TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
     s.faceUnlockCamera.set(camera);
     EXPECT_EQ(f.written,
               (QStringList{QStringLiteral("faceUnlockCamera"), QStringLiteral("faceUnlockCamera")}));
-    EXPECT_EQ(f.posted.names(), QStringList{AppNotifications::faceUnlockCamerasChanged()});
     s.faceUnlockCamera.set(FaceCameraPreference::automatic());
     EXPECT_FALSE(f.defaults->contains(QStringLiteral("faceUnlockCamera")));
-    EXPECT_EQ(f.posted.count(AppNotifications::faceUnlockCamerasChanged()), 2);
 
     s.converterDefaultFromId.set(QStringLiteral("BTC"));
     s.converterDefaultFromId.set(std::nullopt);

@@ -369,12 +369,14 @@ TEST(SettingsTransfer, ImportWritesOnlyWhatDiffersAndKeepsStoredCoins)
     EXPECT_EQ(T::trackedCoinCount(document->settings), 1);
     EXPECT_EQ(T::priceAlertCount(document->settings), 0);
     one.altTab.setTrigger(AltTabTrigger::Custom);
+    int displayChanges = 0;
+    ChangeFollower displays([&] { (void)one.settings.notchDisplayPreferences(); }, [&] { ++displayChanges; });
     T::apply(document->settings, one.targets);
     const auto coins = one.coins.coins();
     ASSERT_EQ(coins.size(), 2u);
     EXPECT_EQ(coins[0].name, QStringLiteral("Mine"));
     EXPECT_TRUE(one.settings.notchDisplayPreferences().builtInOnly);
-    EXPECT_EQ(one.posted.count(AppNotifications::notchDisplayPreferencesChanged()), 1);
+    EXPECT_EQ(displayChanges, 1);
     EXPECT_EQ(one.defaults->boolValue(QStringLiteral("bluetooth.disconnectBanners")), false)
         << "written although it equals the default";
     EXPECT_EQ(one.altTab.trigger(), AltTabTrigger::Command) << "Command-Tab is the built-in trigger";

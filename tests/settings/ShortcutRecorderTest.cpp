@@ -15,8 +15,6 @@ namespace {
 constexpr quint32 kPrimary = ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
 
 struct Recorder {
-    NotificationCenter center;
-    test::NotificationRecorder posted{center};
     ShortcutSpec spec{45, ShortcutSpec::kOption | ShortcutSpec::kCommand, QStringLiteral("N")};
     std::optional<ShortcutSpec> defaultSpec;
     std::unique_ptr<ShortcutRecorder> view;
@@ -25,7 +23,7 @@ struct Recorder {
     {
         view = std::make_unique<ShortcutRecorder>([this] { return spec; },
                                                   [this](const ShortcutSpec& s) { spec = s; }, defaultSpec,
-                                                  required, QStringLiteral("Type shortcut…"), center);
+                                                  required, QStringLiteral("Type shortcut…"));
     }
 };
 
@@ -64,6 +62,8 @@ TEST(ShortcutRecorder, RecordsAcceptedCombinationsAndRefusesOthers)
 {
     Recorder r;
     r.make();
+    int recordingChanges = 0;
+    ChangeFollower recording([] { ShortcutRecorder::trackAnyRecording(); }, [&] { ++recordingChanges; });
     EXPECT_EQ(r.view->text(), QStringLiteral("Meta+Alt+N"));
     r.view->click();
     EXPECT_TRUE(r.view->isRecording());
@@ -80,7 +80,7 @@ TEST(ShortcutRecorder, RecordsAcceptedCombinationsAndRefusesOthers)
     EXPECT_EQ(r.spec, (ShortcutSpec{0, ShortcutSpec::kOption, QStringLiteral("A")}));
     EXPECT_EQ(r.view->text(), QStringLiteral("Alt+A"));
     EXPECT_FALSE(ShortcutRecorder::isAnyRecording());
-    EXPECT_EQ(r.posted.count(AppNotifications::shortcutRecordingChanged()), 2);
+    EXPECT_EQ(recordingChanges, 2);
 
     r.view->start();
     r.view->handleKey(Qt::Key_Space, Qt::AltModifier);

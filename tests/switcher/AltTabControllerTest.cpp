@@ -3,7 +3,6 @@
 #include "switcher/AltTabController.h"
 
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SessionEvents.h"
 #include "platform/WindowWatch.h"
 #include "switcher/AltTabCommand.h"
@@ -39,7 +38,8 @@ public:
     }
     void stop() override { listening = false; }
     bool isListening() const override { return listening; }
-    void setSuspended(bool) override {}
+    void setSuspended(bool suspended) override { suspensions.push_back(suspended); }
+    std::vector<bool> suspensions;
     void endCapture() override { ++endCaptures; }
     bool isHeld() override { return held; }
 };
@@ -104,13 +104,14 @@ public:
 struct Bed {
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
     FakeWindows windows;
     QuietWindowWatch watch;
     AltTabThumbnailCache thumbnails;
     FakeTap* tap = nullptr;
     FakeCapture* capture = nullptr;
     FakeSession session;
+    ObservationRegistrar registrar;
+    Observed<bool> recording{registrar, false}; // a shortcut recorder records
     int panelsShown = 0, panelsClosed = 0;
     bool closedAnimated = false;
     std::unique_ptr<AltTabController> controller;
@@ -141,11 +142,11 @@ struct Bed {
         };
         env.clock = &clock;
         env.scheduler = &scheduler;
-        env.center = &center;
         env.own = [] { return AltTabWindowSource::Own{1, QStringLiteral("Lumrik"), {}, {}}; };
         env.screens = [] { return QList<QRect>{QRect(0, 0, 1440, 900)}; };
         env.pointer = [] { return QPoint(10, 10); };
-        env.isRecordingShortcut = [] { return false; };
+        env.isRecordingShortcut = [this] { return recording.peek(); };
+        env.trackRecordingShortcut = [this] { (void)recording.get(); };
         env.isSuspended = [] { return false; };
         env.makePanel = [this] {
             return std::make_unique<FakePanel>(&panelsShown, &panelsClosed, &closedAnimated);
@@ -169,6 +170,22 @@ struct Bed {
 };
 
 } // namespace
+
+TEST(AltTabController, TheTapRestsWhileAShortcutRecorderRecords)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    ASSERT_NE(bed.tap, nullptr);
+    ASSERT_TRUE(bed.tap->listening);
+    EXPECT_EQ(bed.tap->suspensions, std::vector<bool>{false});
+    bed.recording.set(true);
+    bed.recording.set(false);
+    EXPECT_EQ(bed.tap->suspensions, (std::vector<bool>{false, true, false}));
+
+    bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    bed.recording.set(true); // off: the tap is gone and nothing follows the recorders
+    bed.recording.set(false);
+}
 
 TEST(AltTabController, RefusedTriggerBacksOffThenWaitsForTheDesktop)
 {

@@ -121,11 +121,11 @@ void AppDelegate::launch()
         if (m_hasInitializedSession)
             reconcileNotchPanels();
     });
-    m_center.addObserver(AppNotifications::notchDisplayPreferencesChanged(), this,
-                         [this](const Notification&) {
-                             if (m_hasInitializedSession)
-                                 reconcileNotchPanels();
-                         });
+    m_displayPreferences.follow([this] { (void)m_settings.notchDisplayPreferences(); },
+                                [this] {
+                                    if (m_hasInitializedSession)
+                                        reconcileNotchPanels();
+                                });
     m_center.addObserver(AppNotifications::showOnboardingRequested(), this,
                          [this](const Notification&) { m_services.showOnboarding(); });
     // The notch panels stand aside while the colour picker samples the screen.

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/LogBurst.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "settings/NotchScreen.h"
 
 #include <QHash>
@@ -94,6 +95,8 @@ private:
     bool m_launched = false;
     bool m_terminated = false;
     int m_reconcileCount = 0;
+    // Rebuilds the panels when the displays' choices change.
+    ChangeFollower m_displayPreferences;
 };
 
 } // namespace lumrik

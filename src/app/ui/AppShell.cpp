@@ -86,8 +86,15 @@ void AppShell::install()
     if (m_installed)
         return;
     m_installed = true;
-    m_services.center.addObserver(AppNotifications::shellSettingsChanged(), this,
-                                  [this](const Notification&) { applySettings(); });
+    // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
+    m_settingsFollower.follow(
+        [this] {
+            const SettingsManager& settings = m_services.settings;
+            settings.menuBarIconEnabled.trackAssignments();
+            settings.globalShortcutEnabled.trackAssignments();
+            settings.globalShortcut.trackAssignments();
+        },
+        [this] { applySettings(); });
     m_services.center.addObserver(AppNotifications::globalShortcutPressed(), this,
                                   [this](const Notification&) { toggleNotch(); });
     applySettings();

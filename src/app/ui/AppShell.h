@@ -2,6 +2,7 @@
 
 #include "app/GlobalHotkey.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/ui/DBusMenuExporter.h"
 #include "settings/NotchScreen.h"
@@ -66,7 +67,8 @@ public:
     static AppShell& shared();
     static Services sharedServices();
 
-    // Observes "ShellSettingsChanged" and "GlobalShortcutPressed", then applies the settings; once.
+    // Follows every assignment of its settings and observes "GlobalShortcutPressed", then applies the
+    // settings; once.
     void install();
     bool isInstalled() const { return m_installed; }
     // Makes the status item and the hot key match the settings.
@@ -135,6 +137,7 @@ private:
     GlobalHotkey m_hotkey;
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;
+    ChangeFollower m_settingsFollower;
 };
 
 } // namespace lumrik

@@ -183,7 +183,7 @@ void registerFeatures()
                 AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared()},
                 InputShape::shared().showsTransparency());
         },
-        &ShortcutRecorder::isAnyRecording);
+        &ShortcutRecorder::isAnyRecording, &ShortcutRecorder::trackAnyRecording);
     // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
     GuidedTourController::shared().setViewHooks(
         [](const NotchScreen& display, GuidedTourModel* model) {

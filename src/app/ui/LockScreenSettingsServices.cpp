@@ -1,12 +1,12 @@
 // The lock-screen settings and the face enrolment sheet over the program's shared services.
 
+#include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/FaceUnlockSetup.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
@@ -76,7 +76,7 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
     };
     services.sheet = FaceEnrollmentSheet::Services::program();
     services.settings = &SettingsManager::shared();
-    services.center = &NotificationCenter::defaultCenter();
+    services.cameraWatch = &FaceCameraWatch::shared();
     services.doubleTapWorks = QGuiApplication::platformName() == QLatin1String("xcb");
     return services;
 }

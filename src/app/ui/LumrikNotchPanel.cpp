@@ -79,9 +79,10 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
         updateLockScreenPlacement();
         scheduleReevaluation();
     });
-    for (const QString& name :
-         {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
-        center.addObserver(name, this, [this](const Notification&) { refreshScreenMetrics(); });
+    center.addObserver(AppNotifications::screenParametersChanged(), this,
+                       [this](const Notification&) { refreshScreenMetrics(); });
+    m_closedSizeFollower.follow([this] { (void)m_services.settings.closedNotchSize(); },
+                                [this] { refreshScreenMetrics(); });
 
     // A compositor that ends leaves transparent pixels black, one that starts shows them: the drawn shape
     // follows at once, not at the notch's next change.

@@ -4,6 +4,7 @@
 #include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
@@ -152,6 +153,7 @@ private:
     NotchPointerTracking m_pointerTracking;
     ScheduledTask m_trailingDragEvaluation;
     std::function<bool(const QMimeData*)> m_dropHandler;
+    ChangeFollower m_closedSizeFollower;
 };
 
 } // namespace lumrik

@@ -213,7 +213,7 @@ void SharedLifecycleServices::installStatusBarShell()
 void SharedLifecycleServices::startQuitAll()
 {
     static auto* hotkey =
-        new GlobalHotkey({GlobalHotkey::kQuitAll, QuitAllService::shortcutPressedNotification()});
+        new GlobalHotkey(GlobalHotkey::kQuitAll, [] { QuitAllService::shared().shortcutPressed(); });
     QuitAllService::shared().setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
@@ -223,7 +223,7 @@ void SharedLifecycleServices::startQuitAll()
 void SharedLifecycleServices::startKeepAwake()
 {
     static auto* hotkey =
-        new GlobalHotkey({GlobalHotkey::kKeepAwake, KeepAwakeController::shortcutPressedNotification()});
+        new GlobalHotkey(GlobalHotkey::kKeepAwake, [] { KeepAwakeController::shared().handleShortcut(); });
     KeepAwakeController::shared().setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
@@ -232,8 +232,8 @@ void SharedLifecycleServices::startKeepAwake()
 
 void SharedLifecycleServices::startColorPicker()
 {
-    static auto* hotkey =
-        new GlobalHotkey({GlobalHotkey::kColorPicker, ColorPickerController::shortcutPressedNotification()});
+    static auto* hotkey = new GlobalHotkey(GlobalHotkey::kColorPicker,
+                                           [] { ColorPickerController::shared().handleShortcut(); });
     ColorPickerController& picker = ColorPickerController::shared();
     picker.setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },

@@ -1,6 +1,6 @@
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 
-#include "common/AppNotifications.h"
+#include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockSettingsTexts.h"
 #include "lockscreen/FaceUnlockVault.h"
@@ -75,11 +75,8 @@ LockScreenSettingsContent::LockScreenSettingsContent(Services services, QWidget*
     layout->addStretch(1);
     rebuildFaceGroup();
 
-    if (m_services.center)
-        m_camerasChanged = ScopedObservation(
-            *m_services.center,
-            m_services.center->addObserver(AppNotifications::faceUnlockCamerasChanged(), this,
-                                           [this](const Notification&) { refresh(); }));
+    if (m_services.cameraWatch)
+        connect(m_services.cameraWatch, &FaceCameraWatch::changed, this, &LockScreenSettingsContent::refresh);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && isVisible())
             refresh();

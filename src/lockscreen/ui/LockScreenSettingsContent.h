@@ -2,7 +2,6 @@
 
 #include "lockscreen/FaceUnlockSetup.h"
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 
 #include <QPointer>
@@ -15,6 +14,7 @@ class QPushButton;
 
 namespace lumrik {
 
+class FaceCameraWatch;
 class SettingsGroup;
 class SettingsMenuPicker;
 class SettingsRow;
@@ -39,7 +39,7 @@ public:
         std::function<void(QObject* context, std::function<void()>)> deleteFace;
         FaceEnrollmentSheet::Services sheet;
         SettingsManager* settings = nullptr;
-        NotificationCenter* center = nullptr; // "FaceUnlockCamerasChanged"
+        FaceCameraWatch* cameraWatch = nullptr; // read again when it says the cameras changed
         bool doubleTapWorks = true;
         static Services program();
     };
@@ -82,7 +82,6 @@ private:
     QPointer<FaceEnrollmentSheet> m_sheet;
     ObservationRegistrar m_registrar;
     Observed<quint64> m_applied{m_registrar, 0};
-    ScopedObservation m_camerasChanged;
     Observer m_observer;
     quint64 m_reads = 0;
 };

@@ -1,8 +1,5 @@
 #include "settings/ui/ShortcutRecorder.h"
 
-#include "common/AppNotifications.h"
-#include "platform/NotificationCenter.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -12,7 +9,26 @@ namespace lumrik {
 
 namespace {
 
-bool g_anyRecording = false;
+// Whether any recorder records, observed.
+struct AnyRecording {
+    ObservationRegistrar registrar;
+    bool value = false;
+};
+
+AnyRecording& anyRecording()
+{
+    static AnyRecording state;
+    return state;
+}
+
+void setAnyRecording(bool value)
+{
+    AnyRecording& state = anyRecording();
+    if (state.value == value)
+        return;
+    state.value = value;
+    state.registrar.didChange(&state.value);
+}
 
 } // namespace
 
@@ -20,18 +36,9 @@ ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
                                    std::function<void(const ShortcutSpec&)> setSpec,
                                    std::optional<ShortcutSpec> defaultSpec, quint32 requiredModifiers,
                                    QString prompt, QWidget* parent)
-    : ShortcutRecorder(std::move(spec), std::move(setSpec), std::move(defaultSpec), requiredModifiers,
-                       std::move(prompt), NotificationCenter::defaultCenter(), parent)
-{}
-
-ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
-                                   std::function<void(const ShortcutSpec&)> setSpec,
-                                   std::optional<ShortcutSpec> defaultSpec, quint32 requiredModifiers,
-                                   QString prompt, NotificationCenter& center, QWidget* parent)
     : QPushButton(parent), m_spec(std::move(spec)), m_setSpec(std::move(setSpec)),
       m_defaultSpec(std::move(defaultSpec)),
-      m_requiredModifiers(requiredModifiers & ShortcutSpec::kModifierMask), m_prompt(std::move(prompt)),
-      m_center(center)
+      m_requiredModifiers(requiredModifiers & ShortcutSpec::kModifierMask), m_prompt(std::move(prompt))
 {
     setMinimumWidth(118);
     setFocusPolicy(Qt::StrongFocus);
@@ -46,16 +53,19 @@ ShortcutRecorder::~ShortcutRecorder()
 
 bool ShortcutRecorder::isAnyRecording()
 {
-    return g_anyRecording;
+    return anyRecording().value;
+}
+
+void ShortcutRecorder::trackAnyRecording()
+{
+    AnyRecording& state = anyRecording();
+    state.registrar.access(&state.value);
 }
 
 void ShortcutRecorder::start()
 {
     m_isRecording = true;
-    if (!g_anyRecording) {
-        g_anyRecording = true;
-        m_center.post(AppNotifications::shortcutRecordingChanged());
-    }
+    setAnyRecording(true);
     m_rejectedNoModifier = false;
     if (!m_monitoring) {
         qApp->installEventFilter(this);
@@ -70,10 +80,8 @@ void ShortcutRecorder::stop()
         qApp->removeEventFilter(this);
         m_monitoring = false;
     }
-    if (m_isRecording && g_anyRecording) {
-        g_anyRecording = false;
-        m_center.post(AppNotifications::shortcutRecordingChanged());
-    }
+    if (m_isRecording)
+        setAnyRecording(false);
     m_isRecording = false;
     m_rejectedNoModifier = false;
     refresh();

@@ -10,8 +10,6 @@
 
 namespace lumrik {
 
-class NotificationCenter;
-
 // The settings control that records a shortcut: a button showing the current one; clicked, it takes the
 // program's next key press. Escape stops; Delete without modifiers restores the default (when there is
 // one); a combination holding one of the required modifiers is accepted; anything else is refused with a
@@ -22,9 +20,6 @@ public:
     ShortcutRecorder(std::function<ShortcutSpec()> spec, std::function<void(const ShortcutSpec&)> setSpec,
                      std::optional<ShortcutSpec> defaultSpec, quint32 requiredModifiers, QString prompt,
                      QWidget* parent = nullptr);
-    ShortcutRecorder(std::function<ShortcutSpec()> spec, std::function<void(const ShortcutSpec&)> setSpec,
-                     std::optional<ShortcutSpec> defaultSpec, quint32 requiredModifiers, QString prompt,
-                     NotificationCenter& center, QWidget* parent = nullptr);
     ~ShortcutRecorder() override;
 
     bool isRecording() const { return m_isRecording; }
@@ -34,8 +29,10 @@ public:
     // Handles one key press while recording (every press is consumed).
     void handleKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
-    // True while any recorder of the program records.
+    // True while any recorder of the program records (a plain read).
     static bool isAnyRecording();
+    // Lets the running observation follow any recorder starting and stopping.
+    static void trackAnyRecording();
     // "Hold ⌘ ⌥ or ⌃" for the required modifiers.
     static QString refusalHint(quint32 requiredModifiers);
 
@@ -51,7 +48,6 @@ private:
     std::optional<ShortcutSpec> m_defaultSpec;
     quint32 m_requiredModifiers;
     QString m_prompt;
-    NotificationCenter& m_center;
     bool m_isRecording = false;
     bool m_rejectedNoModifier = false;
     bool m_monitoring = false;

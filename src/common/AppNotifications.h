@@ -18,7 +18,6 @@ LUMRIK_NOTIFICATION_NAME(notchFileDropInteractionChanged, "NotchFileDropInteract
 LUMRIK_NOTIFICATION_NAME(notchFileDragSuppressionRequested, "NotchFileDragSuppressionRequested")
 LUMRIK_NOTIFICATION_NAME(notchFileDragTargetingChanged, "NotchFileDragTargetingChanged")
 LUMRIK_NOTIFICATION_NAME(notchFileDragApproachChanged, "NotchFileDragApproachChanged")
-LUMRIK_NOTIFICATION_NAME(openSettings, "OpenSettings")
 LUMRIK_NOTIFICATION_NAME(shellSettingsChanged, "ShellSettingsChanged")
 LUMRIK_NOTIFICATION_NAME(globalShortcutPressed, "GlobalShortcutPressed")
 LUMRIK_NOTIFICATION_NAME(toggleNotchRequested, "ToggleNotchRequested")

@@ -331,7 +331,8 @@ void GuidedTourController::openSettings()
 {
     m_openSettingsTask = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(kOpenSettingsDelay, [this] {
         m_openSettingsTask = {};
-        m_env.center.post(AppNotifications::openSettings());
+        if (m_env.openSettings)
+            m_env.openSettings();
     }));
 }
 

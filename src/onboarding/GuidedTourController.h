@@ -60,6 +60,8 @@ public:
         // The overlay of a display; model: the tour's model on the tour's display, none on the others.
         std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)>
             makeOverlay;
+        // Asks for the settings window (the card's Settings button, once the tour has closed).
+        std::function<void()> openSettings = {};
     };
     // What a change of the notch request asks of the spotlight: the spring it moves with and whether the
     // notch itself moves (the settle then waits for it).

@@ -1,12 +1,10 @@
 #include "support/CrashReporter.h"
 
-#include "common/AppNotifications.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PrivateFolder.h"
 #include "platform/linux/CrashSignalHandler.h"
 #include "settings/LumrikVersion.h"
@@ -75,8 +73,9 @@ void offerCrashReports()
                                               QStringLiteral("paperplane.fill"), false,
                                               [] { CrashReporter::shared().sendAwaitingReports(); }};
     banner.onTap = NotchNotification::Perform{[] {
-        SettingsRouter::shared().setPendingSection(SettingsSection::About);
-        NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
+        SettingsRouter& router = SettingsRouter::shared();
+        router.setPendingSection(SettingsSection::About);
+        router.requestWindow();
     }};
     banner.showsCloseButton = true;
     banner.duration = std::chrono::seconds(12);

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 
@@ -302,20 +303,21 @@ TEST(AppShell, MenuEntriesPostTheirRequests)
     Shell f;
     f.shell.install();
     auto& router = SettingsRouter::shared();
+    QSignalSpy settingsRequests(&router, &SettingsRouter::windowRequested);
 
     f.item(QStringLiteral("Open Notch"))->trigger();
     EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
 
     f.item(QStringLiteral("Settings…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::openSettings()), 1);
+    EXPECT_EQ(settingsRequests.count(), 1);
     EXPECT_EQ(router.pendingSection(), std::nullopt);
 
     f.item(QStringLiteral("Price Alerts…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::openSettings()), 2);
+    EXPECT_EQ(settingsRequests.count(), 2);
     EXPECT_EQ(router.pendingSection(), SettingsSection::Alerts);
 
     f.item(QStringLiteral("Send Feedback…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::openSettings()), 3);
+    EXPECT_EQ(settingsRequests.count(), 3);
     EXPECT_EQ(router.pendingSection(), SettingsSection::About);
 
     f.item(QStringLiteral("Welcome Tour…"))->trigger();
@@ -333,8 +335,8 @@ TEST(AppShell, AlertsAndFeedbackOpenTheSettingsWindowOnTheirPages)
     f.shell.install();
     SettingsWindow window(SettingsRouter::shared(),
                           {[](SettingsSection, QWidget* parent) { return new QWidget(parent); }, {}});
-    f.center.addObserver(AppNotifications::openSettings(), &window,
-                         [&window](const Notification&) { window.present(QRect(0, 0, 1920, 1080)); });
+    QObject::connect(&SettingsRouter::shared(), &SettingsRouter::windowRequested, &window,
+                     [&window] { window.present(QRect(0, 0, 1920, 1080)); });
 
     f.item(QStringLiteral("Price Alerts…"))->trigger();
     ASSERT_TRUE(window.isVisible());

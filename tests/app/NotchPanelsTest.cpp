@@ -9,6 +9,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "support/FakeWindowing.h"
 #include "support/TestSupport.h"
 
@@ -271,7 +272,8 @@ TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
     test::NotificationRecorder posted(center);
     SettingsManager settings(*defaults, center);
     NoServices services;
-    AppDelegate delegate(services, settings, center);
+    SettingsRouter router;
+    AppDelegate delegate(services, settings, router, center);
     QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
                                display("B", QRectF(1920, 0, 1280, 800))};
     NotchDisplayPreferences both;

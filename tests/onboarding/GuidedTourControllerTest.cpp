@@ -102,6 +102,7 @@ protected:
                 record.hasModel = model != nullptr;
                 return std::make_unique<FakeOverlay>(record);
             },
+            [this] { ++settingsRequests; },
         };
     }
 
@@ -133,6 +134,7 @@ protected:
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
+    int settingsRequests = 0;
     NotificationCenter center;
     test::NotificationRecorder recorder{center};
     test::TempDefaults defaults;
@@ -433,9 +435,9 @@ TEST_F(GuidedTourControllerTest, SettingsButtonEndsTheTourThenOpensTheSettings)
     controller.start();
     tourOverlay().host->onOpenSettings();
     EXPECT_FALSE(controller.hasModel());
-    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 0);
+    EXPECT_EQ(settingsRequests, 0);
     scheduler.advance(GuidedTourController::kOpenSettingsDelay);
-    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 1);
+    EXPECT_EQ(settingsRequests, 1);
     EXPECT_TRUE(completionStored());
 }
 

@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "tray/TrayQuickLook.h"
 
 #include <QTimer>
@@ -34,9 +35,9 @@
 
 namespace lumrik {
 
-AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, NotificationCenter& center,
-                         QObject* parent)
-    : QObject(parent), m_services(services), m_settings(settings), m_center(center)
+AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
+                         NotificationCenter& center, QObject* parent)
+    : QObject(parent), m_services(services), m_settings(settings), m_router(router), m_center(center)
 {}
 
 AppDelegate::~AppDelegate()
@@ -68,8 +69,8 @@ QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 
 AppDelegate& AppDelegate::shared()
 {
-    static AppDelegate* delegate =
-        new AppDelegate(SharedLifecycleServices::shared(), SettingsManager::shared());
+    static AppDelegate* delegate = new AppDelegate(SharedLifecycleServices::shared(),
+                                                   SettingsManager::shared(), SettingsRouter::shared());
     return *delegate;
 }
 
@@ -112,8 +113,7 @@ void AppDelegate::launch()
     }
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
-    m_center.addObserver(AppNotifications::openSettings(), this,
-                         [this](const Notification&) { showSettingsWindow(); });
+    connect(&m_router, &SettingsRouter::windowRequested, this, &AppDelegate::showSettingsWindow);
     m_center.addObserver(AppNotifications::screenParametersChanged(), this, [this](const Notification&) {
         if (m_hasInitializedSession)
             reconcileNotchPanels();
@@ -233,6 +233,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
                                                        WatchlistFocusRequest::shared(),
                                                        CryptoChartDiskCache::standard(), environment);
     NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
+    services.openSettings = [&router = m_router] { router.requestWindow(); };
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
@@ -301,7 +302,7 @@ void AppDelegate::launchedAgain(const QStringList& arguments)
     if (shown && m_handOvers.heldBack() > 0)
         qCInfo(log::app).noquote() << QStringLiteral("Started again (%1 more starts before went unlogged)")
                                           .arg(m_handOvers.heldBack());
-    m_center.post(AppNotifications::openSettings());
+    m_router.requestWindow();
     if (!arguments.isEmpty())
         logIgnoredURLs(urlsFromArguments(arguments), shown);
 }

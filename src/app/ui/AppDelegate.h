@@ -25,13 +25,15 @@ class LumrikNotchPanel;
 class NotchView;
 class NotchGeometryModel;
 class SettingsManager;
+class SettingsRouter;
 
 // The application delegate: runs the launch sequence, owns the notch panels (one per display) and the
 // settings window, answers the app-wide requests it observes and runs the termination steps.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    AppDelegate(LifecycleServices& services, SettingsManager& settings,
+    // router: the settings window opens when it is asked for there (once the launch has run).
+    AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
                 NotificationCenter& center = NotificationCenter::defaultCenter(), QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -75,6 +77,7 @@ public:
 private:
     LifecycleServices& m_services;
     SettingsManager& m_settings;
+    SettingsRouter& m_router;
     NotificationCenter& m_center;
     LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);
     void postTestBannerIfAsked();

@@ -387,13 +387,14 @@ void AppShell::toggleFromMenu()
 
 void AppShell::openSettings()
 {
-    m_services.center.post(AppNotifications::openSettings());
+    SettingsRouter::shared().requestWindow();
 }
 
 void AppShell::openAlerts()
 {
-    SettingsRouter::shared().setPendingSection(SettingsSection::Alerts);
-    m_services.center.post(AppNotifications::openSettings());
+    SettingsRouter& router = SettingsRouter::shared();
+    router.setPendingSection(SettingsSection::Alerts);
+    router.requestWindow();
 }
 
 void AppShell::shareNotch()
@@ -403,8 +404,9 @@ void AppShell::shareNotch()
 
 void AppShell::sendFeedback()
 {
-    SettingsRouter::shared().setPendingSection(SettingsSection::About);
-    m_services.center.post(AppNotifications::openSettings());
+    SettingsRouter& router = SettingsRouter::shared();
+    router.setPendingSection(SettingsSection::About);
+    router.requestWindow();
     m_services.presentFeedback();
 }
 

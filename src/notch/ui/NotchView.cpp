@@ -83,7 +83,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     };
     callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
-    callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
+    callbacks.openSettingsWindow = m_services.openSettings;
     callbacks.pickColor = m_state.links().pickColor;
     m_pageStack = new NotchPageStack(
         m_viewModel, m_interaction,

@@ -68,6 +68,8 @@ public:
         // The feature areas' models for their views (what is missing: the program's shared ones, and for
         // the music page's volume control and output picker: none shown).
         NotchFeatureModels features = {};
+        // Asks for the settings window (the navigation bar's settings button); empty: nothing opens.
+        std::function<void()> openSettings = {};
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;

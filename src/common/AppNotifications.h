@@ -13,11 +13,8 @@ namespace lumrik::AppNotifications {
     }
 
 LUMRIK_NOTIFICATION_NAME(notchStateChanged, "NotchStateChanged")
-LUMRIK_NOTIFICATION_NAME(notchPressChanged, "NotchPressChanged")
 LUMRIK_NOTIFICATION_NAME(notchFileDropInteractionChanged, "NotchFileDropInteractionChanged")
 LUMRIK_NOTIFICATION_NAME(notchFileDragSuppressionRequested, "NotchFileDragSuppressionRequested")
-LUMRIK_NOTIFICATION_NAME(notchFileDragTargetingChanged, "NotchFileDragTargetingChanged")
-LUMRIK_NOTIFICATION_NAME(notchFileDragApproachChanged, "NotchFileDragApproachChanged")
 LUMRIK_NOTIFICATION_NAME(shellSettingsChanged, "ShellSettingsChanged")
 LUMRIK_NOTIFICATION_NAME(globalShortcutPressed, "GlobalShortcutPressed")
 LUMRIK_NOTIFICATION_NAME(toggleNotchRequested, "ToggleNotchRequested")

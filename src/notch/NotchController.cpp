@@ -496,13 +496,12 @@ bool NotchController::isFileDropCoolingDown() const
     return until && m_services.clock->now() < *until;
 }
 
-void NotchController::fileDragTargeting(const Notification& notification)
+void NotchController::fileDragTargeting(bool targeted)
 {
-    const auto flag = screenFlag(notification, m_state.screenID());
-    if (!flag || isExpanded())
+    if (isExpanded())
         return;
     NotchInteractionController& interaction = m_state.interaction();
-    if (*flag) {
+    if (targeted) {
         if (isFileDropCoolingDown())
             return;
         if (!interaction.isFileDragTargeted.peek())
@@ -510,7 +509,6 @@ void NotchController::fileDragTargeting(const Notification& notification)
     } else if (m_state.dropSettleDestination.peek()) {
         return; // a drop is settling: the chooser stays
     }
-    const bool targeted = *flag;
     if (targeted != interaction.isFileDragTargeted.peek())
         qCDebug(log::notch) << "File drag over the notch:" << (targeted ? "targeted" : "left");
     m_host.animate(m_state.fileDropSpring(), [&interaction, targeted] {
@@ -522,15 +520,13 @@ void NotchController::fileDragTargeting(const Notification& notification)
     });
 }
 
-void NotchController::fileDragApproach(const Notification& notification)
+void NotchController::fileDragApproach(bool approaching)
 {
-    const auto flag = screenFlag(notification, m_state.screenID());
-    if (!flag || isExpanded())
+    if (isExpanded())
         return;
-    if (*flag && isFileDropCoolingDown())
+    if (approaching && isFileDropCoolingDown())
         return;
     NotchInteractionController& interaction = m_state.interaction();
-    const bool approaching = *flag;
     m_host.animate(m_state.fileDropSpring(),
                    [&interaction, approaching] { interaction.isFileDragApproaching.set(approaching); });
 }
@@ -645,11 +641,12 @@ void NotchController::start()
                         closeIfPointerLeft();
                 });
     state.stripSink().handler = [this](StripInteraction kind) { recordStripInteraction(kind); };
-    observe(AppNotifications::notchPressChanged(), [this](const Notification& n) {
-        const auto pressed = screenFlag(n, m_state.screenID());
-        if (pressed && !*pressed && m_state.interaction().isPressingInside)
-            recordStripInteraction(StripInteraction::PressEnded);
-    });
+    const WindowPointer& window = m_host.window;
+    watch<bool>([&window] { return window.isPressHeld && window.isPressHeld(); },
+                [this](bool, bool pressed) {
+                    if (!pressed && m_state.interaction().isPressingInside)
+                        recordStripInteraction(StripInteraction::PressEnded);
+                });
     observe(AppNotifications::clipboardRevealRequested(), [this](const Notification& n) {
         if (addressesScreen(n, m_state.screenID()))
             revealPage(NotchMode::Clipboard);
@@ -687,10 +684,10 @@ void NotchController::start()
         observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
     observe(AppNotifications::lumrikSettingsImported(),
             [this](const Notification&) { m_state.links().reloadConverterPairs(); });
-    observe(AppNotifications::notchFileDragTargetingChanged(),
-            [this](const Notification& n) { fileDragTargeting(n); });
-    observe(AppNotifications::notchFileDragApproachChanged(),
-            [this](const Notification& n) { fileDragApproach(n); });
+    watch<bool>([&window] { return window.isFileDragTargeting && window.isFileDragTargeting(); },
+                [this](bool, bool targeting) { fileDragTargeting(targeting); });
+    watch<bool>([&window] { return window.isFileDragApproaching && window.isFileDragApproaching(); },
+                [this](bool, bool approaching) { fileDragApproach(approaching); });
     watch<NotchPresentation>([&viewModel] { return viewModel.presentation(); },
                              [&interaction](NotchPresentation, NotchPresentation now) {
                                  if (now == NotchPresentation::Expanded)

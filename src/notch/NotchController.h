@@ -43,6 +43,16 @@ public:
         std::function<void()> lockScreenClick;
     };
 
+    // What the notch's window says of the pointer over it. Each is an observed value the controller follows
+    // from its start; empty: never.
+    struct WindowPointer {
+        // A press is held inside the notch.
+        std::function<bool()> isPressHeld;
+        // A file drag is over the closed notch, or coming near it.
+        std::function<bool()> isFileDragTargeting;
+        std::function<bool()> isFileDragApproaching;
+    };
+
     // What the window supplies. Every hook has a harmless default, so a controller without a window
     // (tests, the share card) works: changes run without animation, and the rest does nothing.
     struct Host {
@@ -63,6 +73,7 @@ public:
         std::function<bool(const QList<QUrl>&)> addTrayFiles;
         // A colour pick starts ("ColorPickerWillPick") or ends ("ColorPickerDidReturn").
         std::function<void(const QString&)> colorPickEvent;
+        WindowPointer window;
     };
 
     NotchController(NotchViewState& state, const Services& services, Host host);
@@ -131,8 +142,8 @@ private:
     void trayEmptinessChanged(bool isEmpty);
     void lockLayerChanged(bool shown);
     void compactFileDropChanged(bool shown);
-    void fileDragTargeting(const Notification& notification);
-    void fileDragApproach(const Notification& notification);
+    void fileDragTargeting(bool targeting);
+    void fileDragApproach(bool approaching);
     bool isFileDropCoolingDown() const;
     void postFileDropInteraction(bool shown);
     NotchAnimation pageSwapAnimation() const;

@@ -121,12 +121,15 @@ TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
 TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)
 {
     PanelFixture f;
-    f.panel.setPressHeld(true); // closed or open, the press state is posted on change only
+    int changes = -1;
+    Observer press([&] {
+        (void)f.panel.isPressHeld();
+        ++changes;
+    });
+    f.panel.setPressHeld(true); // closed or open, the press state changes only when it differs
     f.panel.setPressHeld(true);
     f.panel.setPressHeld(false);
-    EXPECT_EQ(f.posted.count(AppNotifications::notchPressChanged()), 2);
-    const auto& first = f.posted.notifications().front();
-    EXPECT_EQ(first.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("A"));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(LumrikNotchPanel, TakesTheKeyboardOnlyForAPressOnWhatNeedsKeysAndGivesItBack)

@@ -62,6 +62,11 @@ protected:
         host.addTrayFiles = [this](const QList<QUrl>& urls) {
             return state->tray.addFileURLs(urls, QString());
         };
+        host.window = {[this] { return pressHeld.get(); }, [this] { return dragTargeting.get(); },
+                       [this] { return dragApproaching.get(); }};
+        pressHeld.set(false);
+        dragTargeting.set(false);
+        dragApproaching.set(false);
         controller = std::make_unique<NotchController>(*state, controllerServices, host);
         controller->start();
         animations.clear();
@@ -103,6 +108,11 @@ protected:
         ASSERT_TRUE(controller->hover().hasPendingWork());
     }
     test::NotificationRecorder recorder{center};
+    // What the window says of the pointer.
+    ObservationRegistrar windowRegistrar;
+    Observed<bool> pressHeld{windowRegistrar, false};
+    Observed<bool> dragTargeting{windowRegistrar, false};
+    Observed<bool> dragApproaching{windowRegistrar, false};
     QTemporaryDir files;
     bool colorPicking = false;
     int dragCount = 0;
@@ -204,8 +214,7 @@ TEST_F(ControllerTest, ClosedTapThatDoesNotOpen)
         {"over the compact play control",
          [this] { controller->hover().setHoveringCompactMusicPlaybackControl(true); }},
         {"during the tour", [this] { interaction().isGuidedTourActive.set(true); }},
-        {"while the drop chooser shows",
-         [this] { postFlag(AppNotifications::notchFileDragTargetingChanged(), true); }},
+        {"while the drop chooser shows", [this] { dragTargeting.set(true); }},
     };
     for (const Case& c : cases) {
         make();
@@ -446,11 +455,9 @@ TEST_F(ControllerTest, PressReleaseEndsOnlyAPressHeldInside)
     viewModel->expand();
     state->stripSink().handler(StripInteraction::PressBegan);
     EXPECT_TRUE(interaction().isPressingInside);
-    postFlag(AppNotifications::notchPressChanged(), true);
+    pressHeld.set(true);
     EXPECT_TRUE(interaction().isPressingInside);
-    postFlag(AppNotifications::notchPressChanged(), false, QStringLiteral("screen-B"));
-    EXPECT_TRUE(interaction().isPressingInside);
-    postFlag(AppNotifications::notchPressChanged(), false);
+    pressHeld.set(false);
     EXPECT_FALSE(interaction().isPressingInside);
     EXPECT_TRUE(controller->hover().hasPendingWork()) << "a new pending hover task follows the release";
 }
@@ -583,10 +590,7 @@ TEST_F(ControllerTest, FileDragTargetingShowsTheChooser)
     make();
     dragCount = 3;
     startHoverOpen();
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true, QStringLiteral("screen-B"));
-    EXPECT_FALSE(interaction().isFileDragTargeted());
-
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
+    dragTargeting.set(true);
     EXPECT_TRUE(interaction().isFileDragTargeted());
     EXPECT_EQ(state->dragFileCount.peek(), 3);
     ASSERT_EQ(animations.size(), 2u);
@@ -602,7 +606,7 @@ TEST_F(ControllerTest, FileDragTargetingShowsTheChooser)
     interaction().isTrayDropTargeted.set(true);
     interaction().isAirDropTargeted.set(true);
     EXPECT_EQ(haptics(), before + 2);
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), false);
+    dragTargeting.set(false);
     EXPECT_FALSE(interaction().isFileDragTargeted());
     EXPECT_FALSE(interaction().isTrayDropTargeted());
     EXPECT_FALSE(interaction().isAirDropTargeted());
@@ -613,29 +617,31 @@ TEST_F(ControllerTest, FileDragDuringCooldownOrSettleIsIgnored)
 {
     make();
     interaction().fileDropCooldownUntil.set(clock.now().addMSecs(500));
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
-    postFlag(AppNotifications::notchFileDragApproachChanged(), true);
+    dragTargeting.set(true);
+    dragApproaching.set(true);
     EXPECT_FALSE(interaction().isFileDragTargeted());
     EXPECT_FALSE(interaction().isFileDragApproaching());
 
     clock.advance(0.5);
     dragCount = 2;
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
-    postFlag(AppNotifications::notchFileDragApproachChanged(), true);
+    dragTargeting.set(false); // the drag leaves and comes back
+    dragApproaching.set(false);
+    dragTargeting.set(true);
+    dragApproaching.set(true);
     EXPECT_TRUE(interaction().isFileDragTargeted());
     EXPECT_TRUE(interaction().isFileDragApproaching());
     EXPECT_EQ(state->dragFileCount.peek(), 2);
 
     state->dropSettleDestination.set(CompactFileDropDestination::Tray);
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), false);
+    dragTargeting.set(false);
     EXPECT_TRUE(interaction().isFileDragTargeted()) << "a settling drop keeps the chooser";
 }
 
 TEST_F(ControllerTest, OpeningEndsTheFileDrag)
 {
     make();
-    postFlag(AppNotifications::notchFileDragApproachChanged(), true);
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
+    dragApproaching.set(true);
+    dragTargeting.set(true);
     interaction().isTrayDropTargeted.set(true);
     viewModel->expand();
     EXPECT_FALSE(interaction().isFileDragTargeted());
@@ -643,7 +649,8 @@ TEST_F(ControllerTest, OpeningEndsTheFileDrag)
     EXPECT_FALSE(interaction().isTrayDropTargeted());
     EXPECT_EQ(dropInteractionPosts(), (std::vector<bool>{true, false}));
 
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
+    dragTargeting.set(false);
+    dragTargeting.set(true);
     EXPECT_FALSE(interaction().isFileDragTargeted()) << "ignored while open";
 }
 

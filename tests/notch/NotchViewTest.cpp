@@ -59,7 +59,22 @@ struct ViewFixture : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
     CryptoViewModel& viewModel = *model;
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, features()}};
+    // What the window says of the pointer.
+    ObservationRegistrar windowRegistrar;
+    Observed<bool> pressHeld{windowRegistrar, false};
+    Observed<bool> dragTargeting{windowRegistrar, false};
+    Observed<bool> dragApproaching{windowRegistrar, false};
+    NotchView view{geometry,
+                   viewModel,
+                   {settings,
+                    center,
+                    clock,
+                    scheduler,
+                    &banners,
+                    features(),
+                    {},
+                    {[this] { return pressHeld.get(); }, [this] { return dragTargeting.get(); },
+                     [this] { return dragApproaching.get(); }}}};
 
     NotchFeatureModels features()
     {
@@ -228,10 +243,11 @@ TEST(NotchView, PanelReleaseEndsAPressOnAStrip)
     ViewFixture f;
     f.viewModel.expand();
     f.view.stripInteraction().handler(StripInteraction::PressBegan);
+    f.pressHeld.set(true);
     f.view.pointerLeft();
     f.scheduler.advance(1);
     EXPECT_TRUE(f.isExpanded()) << "a held press keeps the notch open";
-    f.notice(AppNotifications::notchPressChanged(), false);
+    f.pressHeld.set(false);
     EXPECT_FALSE(f.view.interaction().isPressingInside);
     f.scheduler.advance(0.61);
     EXPECT_FALSE(f.isExpanded());
@@ -246,9 +262,7 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     std::unique_ptr<QMimeData> data(filesData({a, b, a}));
     EXPECT_FALSE(f.view.handleDrop(data.get())) << "not targeted: not taken";
 
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true, QStringLiteral("B"));
-    EXPECT_FALSE(f.view.interaction().isFileDragTargeted()) << "another display's notice";
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted());
     EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), true);
     f.scheduler.advance(0.5);
@@ -268,7 +282,7 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     EXPECT_TRUE(chooser->isConfirmed());
     EXPECT_EQ(chooser->cardSubtitle(), QStringLiteral("Added"));
     EXPECT_EQ(chooser->headerText(), QStringLiteral("Saved 2 files to Files Tray"));
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), false);
+    f.dragTargeting.set(false);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted()) << "the chooser stays until the drop settles";
 
     f.scheduler.advance(0.96);
@@ -277,11 +291,12 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     EXPECT_EQ(f.recorder.count(AppNotifications::notchFileDragSuppressionRequested()), 1);
     EXPECT_FALSE(f.isExpanded()) << "a drop never opens the notch";
 
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     EXPECT_FALSE(f.view.interaction().isFileDragTargeted()) << "ignored during the cool-down";
     f.scheduler.advance(1.25); // the cool-down runs 1.2 s from the settle step
     EXPECT_FALSE(f.view.fileDropStatusMessage()) << "the status line goes after 2 s";
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(false); // the drag leaves and comes back
+    f.dragTargeting.set(true);
     EXPECT_TRUE(f.view.interaction().isFileDragTargeted());
 }
 
@@ -289,7 +304,7 @@ TEST(NotchView, TheChoosersCardSpringsIntoItsHighlightAndItsConfirmation)
 {
     QTemporaryDir dir;
     ViewFixture f;
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     f.scheduler.advance(0.5);
     const auto card = [&] { return *f.view.shell().look().chooser; };
     ASSERT_TRUE(f.view.shell().look().chooser);
@@ -328,7 +343,7 @@ TEST(NotchView, TheChoosersCardSpringsIntoItsHighlightAndItsConfirmation)
 TEST(NotchView, DropWithoutFilesReportsAndSettles)
 {
     ViewFixture f;
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     QMimeData text;
     text.setText(QStringLiteral("just text"));
     EXPECT_TRUE(f.view.handleDrop(&text));

@@ -65,8 +65,9 @@ struct NotchOnScreen : test::NotchModelsHarness {
     NotchOnScreen()
     {
         panel.setGeometryModel(&geometry);
-        view = new NotchView(geometry, viewModel,
-                             {settings, center, SystemClock::shared(), TimerScheduler::shared()}, &panel);
+        NotchView::Services services{settings, center, SystemClock::shared(), TimerScheduler::shared()};
+        services.window = panel.windowPointer();
+        view = new NotchView(geometry, viewModel, services, &panel);
         view->setHitTesting([this] { return panel.hitTesting(); });
         view->setFileDragInProgress([this] { return panel.isFileDragging(); });
         panel.setDropHandler([this](const QMimeData* data) { return view->handleDrop(data); });

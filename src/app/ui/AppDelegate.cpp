@@ -234,6 +234,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
                                                        CryptoChartDiskCache::standard(), environment);
     NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
     services.openSettings = [&router = m_router] { router.requestWindow(); };
+    services.window = panel->windowPointer();
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);

@@ -154,38 +154,26 @@ NotchHitTesting LumrikNotchPanel::hitTesting() const
     return testing;
 }
 
-void LumrikNotchPanel::postFlag(const QString& name, bool value)
+NotchController::WindowPointer LumrikNotchPanel::windowPointer() const
 {
-    QVariantMap info;
-    if (const auto id = screenID())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_services.center.post(name, value, info);
+    return {[this] { return isPressHeld(); }, [this] { return isFileDragTargetingCompactNotch(); },
+            [this] { return isFileDragApproachingNotch(); }};
 }
 
 void LumrikNotchPanel::setPressHeld(bool held)
 {
-    if (held == m_isPressHeld)
-        return;
-    m_isPressHeld = held;
-    postFlag(AppNotifications::notchPressChanged(), held);
-    if (!held)
+    if (m_isPressHeld.set(held) && !held)
         scheduleReevaluation();
 }
 
 void LumrikNotchPanel::setFileDragTargetingCompactNotch(bool targeting)
 {
-    if (targeting == m_isFileDragTargetingCompactNotch)
-        return;
-    m_isFileDragTargetingCompactNotch = targeting;
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), targeting);
+    m_isFileDragTargetingCompactNotch.set(targeting);
 }
 
 void LumrikNotchPanel::setFileDragApproachingNotch(bool approaching)
 {
-    if (approaching == m_isFileDragApproachingNotch)
-        return;
-    m_isFileDragApproachingNotch = approaching;
-    postFlag(AppNotifications::notchFileDragApproachChanged(), approaching);
+    m_isFileDragApproachingNotch.set(approaching);
 }
 
 void LumrikNotchPanel::dragMoved()
@@ -248,8 +236,8 @@ void LumrikNotchPanel::reevaluateMouseHandling()
     const bool suppressed = m_fileDragSuppressionUntil && now < *m_fileDragSuppressionUntil;
     const bool fileDragActive = m_isFileDragInside && !suppressed && !m_requiresMouseUpToRearm;
 
-    NotchHitTesting::States states{m_isNotchExpanded, fileDragActive, m_isFileDragTargetingCompactNotch,
-                                   m_isFileDropInteractionActive};
+    NotchHitTesting::States states{m_isNotchExpanded, fileDragActive,
+                                   m_isFileDragTargetingCompactNotch.peek(), m_isFileDropInteractionActive};
     const NotchHitTesting testing = hitTesting();
     // The test works with y growing upward: flip the pointer within the window.
     const QPointF local = QPointF(QCursor::pos()) - QPointF(pos());
@@ -261,7 +249,7 @@ void LumrikNotchPanel::reevaluateMouseHandling()
     std::optional<QRegion> region;
     if (m_isStandingAside)
         region = QRegion();
-    else if (m_isPressHeld && m_isNotchExpanded)
+    else if (m_isPressHeld.peek() && m_isNotchExpanded)
         region = std::nullopt; // a press that began in the open notch keeps the mouse until released
     else
         region = testing.interactiveRegion(states);

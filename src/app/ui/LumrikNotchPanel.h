@@ -1,9 +1,11 @@
 #pragma once
 
+#include "notch/NotchController.h"
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
@@ -52,10 +54,13 @@ public:
     NotchGeometryModel* geometryModel() const { return m_geometry; }
 
     bool isNotchExpanded() const { return m_isNotchExpanded; }
-    bool isPressHeld() const { return m_isPressHeld; }
+    // Observed: a press held inside the notch, a file drag over the closed notch and one coming near it.
+    bool isPressHeld() const { return m_isPressHeld.get(); }
     bool isFileDropInteractionActive() const { return m_isFileDropInteractionActive; }
-    bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch; }
-    bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch; }
+    bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch.get(); }
+    bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch.get(); }
+    // The three above, as the notch's controller follows them.
+    NotchController::WindowPointer windowPointer() const;
     // A file drag is over the panel and not suppressed.
     bool isFileDragging() const { return m_isFileDragInside && !m_requiresMouseUpToRearm; }
     // The local files the drag over the panel carries.
@@ -121,17 +126,17 @@ private:
     DesktopWindows& desktop() const;
     void applyVisibleRegion();
     std::optional<QString> screenID() const;
-    void postFlag(const QString& name, bool value);
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
     void dragMoved();
 
     Services m_services;
     NotchGeometryModel* m_geometry = nullptr;
     bool m_isNotchExpanded = false;
-    bool m_isPressHeld = false;
+    ObservationRegistrar m_registrar;
+    Observed<bool> m_isPressHeld{m_registrar, false};
     bool m_isFileDropInteractionActive = false;
-    bool m_isFileDragTargetingCompactNotch = false;
-    bool m_isFileDragApproachingNotch = false;
+    Observed<bool> m_isFileDragTargetingCompactNotch{m_registrar, false};
+    Observed<bool> m_isFileDragApproachingNotch{m_registrar, false};
     bool m_isFileDragInside = false;
     int m_dragFileCount = 0;
     bool m_isTrackingPointer = false;

@@ -139,6 +139,7 @@ NotchController::Host NotchView::controllerHost()
     host.isTrayDragOutActive = [] { return isTrayDragOutActive(); };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
     host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
+    host.window = m_services.window;
     return host;
 }
 

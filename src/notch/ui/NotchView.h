@@ -70,6 +70,8 @@ public:
         NotchFeatureModels features = {};
         // Asks for the settings window (the navigation bar's settings button); empty: nothing opens.
         std::function<void()> openSettings = {};
+        // What the window says of the pointer over it (observed values); empty: no press, no file drag.
+        NotchController::WindowPointer window = {};
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;

@@ -13,8 +13,6 @@ namespace lumrik::AppNotifications {
     }
 
 LUMRIK_NOTIFICATION_NAME(notchStateChanged, "NotchStateChanged")
-LUMRIK_NOTIFICATION_NAME(notchFileDropInteractionChanged, "NotchFileDropInteractionChanged")
-LUMRIK_NOTIFICATION_NAME(notchFileDragSuppressionRequested, "NotchFileDragSuppressionRequested")
 LUMRIK_NOTIFICATION_NAME(shellSettingsChanged, "ShellSettingsChanged")
 LUMRIK_NOTIFICATION_NAME(globalShortcutPressed, "GlobalShortcutPressed")
 LUMRIK_NOTIFICATION_NAME(toggleNotchRequested, "ToggleNotchRequested")

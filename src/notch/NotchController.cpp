@@ -531,18 +531,10 @@ void NotchController::fileDragApproach(bool approaching)
                    [&interaction, approaching] { interaction.isFileDragApproaching.set(approaching); });
 }
 
-void NotchController::postFileDropInteraction(bool shown)
-{
-    QVariantMap info;
-    if (const auto& id = m_state.screenID())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_services.center->post(AppNotifications::notchFileDropInteractionChanged(), shown, info);
-}
-
 void NotchController::compactFileDropChanged(bool shown)
 {
     qCDebug(log::notch) << "File drop chooser" << (shown ? "shown" : "hidden");
-    postFileDropInteraction(shown);
+    m_fileDropInteraction.set(shown);
     if (!shown)
         return;
     cancelPendingHoverWork();
@@ -554,7 +546,7 @@ void NotchController::viewDisappeared()
 {
     m_state.statusMessageTask.cancel();
     m_state.fileDropStatusMessage.set(std::nullopt);
-    postFileDropInteraction(false);
+    m_fileDropInteraction.set(false);
 }
 
 // State handlers.

@@ -3,6 +3,7 @@
 #include "common/NotchAnimation.h"
 #include "notch/NotchHoverController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/NotchMode.h"
 
@@ -87,6 +88,8 @@ public:
     bool isStarted() const { return m_started; }
     // The notch leaves the screen: ends the file-drop interaction.
     void viewDisappeared();
+    // Observed: the drop chooser's interaction runs on this notch (the window may take the keyboard).
+    bool isFileDropInteractionShown() const { return m_fileDropInteraction.get(); }
 
     NotchHoverController& hover() { return m_hover; }
 
@@ -145,7 +148,6 @@ private:
     void fileDragTargeting(bool targeting);
     void fileDragApproach(bool approaching);
     bool isFileDropCoolingDown() const;
-    void postFileDropInteraction(bool shown);
     NotchAnimation pageSwapAnimation() const;
     void observe(const QString& name, std::function<void(const Notification&)> handler);
     template <class T, class Read, class Changed>
@@ -155,6 +157,8 @@ private:
     Services m_services;
     Host m_host;
     NotchHoverController m_hover;
+    ObservationRegistrar m_registrar;
+    Observed<bool> m_fileDropInteraction{m_registrar, false};
     std::vector<ScopedObservation> m_observations;
     std::vector<std::shared_ptr<void>> m_watches;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);

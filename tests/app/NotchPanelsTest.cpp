@@ -103,6 +103,27 @@ TEST(LumrikNotchPanel, StateNotificationsApplyOnlyToTheirDisplay)
     EXPECT_TRUE(f.panel.canBecomeKeyWindow());
 }
 
+TEST(LumrikNotchPanel, FollowsTheDropInteractionAndSuppressesDragsAfterADrop)
+{
+    PanelFixture f;
+    ObservationRegistrar registrar;
+    Observed<bool> interaction{registrar, false};
+    f.panel.followFileDropInteraction([&] { return interaction.get(); });
+    EXPECT_FALSE(f.panel.canBecomeKeyWindow());
+    interaction.set(true);
+    EXPECT_TRUE(f.panel.isFileDropInteractionActive());
+    EXPECT_TRUE(f.panel.canBecomeKeyWindow()) << "a drop may take the keyboard while the notch is closed";
+    interaction.set(false);
+    EXPECT_FALSE(f.panel.canBecomeKeyWindow());
+
+    f.panel.setFileDragTargetingCompactNotch(true);
+    f.panel.setFileDragApproachingNotch(true);
+    f.panel.suppressFileDrag(1.2);
+    EXPECT_FALSE(f.panel.isFileDragTargetingCompactNotch());
+    EXPECT_FALSE(f.panel.isFileDragApproachingNotch());
+    EXPECT_FALSE(f.panel.isFileDragging());
+}
+
 TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
 {
     PanelFixture f;

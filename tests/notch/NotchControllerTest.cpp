@@ -68,6 +68,13 @@ protected:
         dragTargeting.set(false);
         dragApproaching.set(false);
         controller = std::make_unique<NotchController>(*state, controllerServices, host);
+        dropInteractions.clear();
+        dropInteractionFollower.follow([this] {
+            const bool shown = controller->isFileDropInteractionShown();
+            if (shown != lastDropInteraction)
+                dropInteractions.push_back(shown);
+            lastDropInteraction = shown;
+        });
         controller->start();
         animations.clear();
         pageSwaps.clear();
@@ -93,14 +100,8 @@ protected:
         file.write("x");
         return QUrl::fromLocalFile(path);
     }
-    std::vector<bool> dropInteractionPosts() const
-    {
-        std::vector<bool> posts;
-        for (const Notification& n : recorder.notifications())
-            if (n.name == AppNotifications::notchFileDropInteractionChanged())
-                posts.push_back(n.object.toBool());
-        return posts;
-    }
+    // The drop interaction's values after each change since the controller was made.
+    std::vector<bool> dropInteractionPosts() const { return dropInteractions; }
     // Leaves a pending hover open behind (the pointer rests on the closed notch).
     void startHoverOpen()
     {
@@ -113,6 +114,9 @@ protected:
     Observed<bool> pressHeld{windowRegistrar, false};
     Observed<bool> dragTargeting{windowRegistrar, false};
     Observed<bool> dragApproaching{windowRegistrar, false};
+    std::vector<bool> dropInteractions;
+    bool lastDropInteraction = false;
+    Observer dropInteractionFollower;
     QTemporaryDir files;
     bool colorPicking = false;
     int dragCount = 0;
@@ -657,17 +661,15 @@ TEST_F(ControllerTest, OpeningEndsTheFileDrag)
 TEST_F(ControllerTest, DisappearingEndsTheDropInteraction)
 {
     make();
+    dragTargeting.set(true);
+    ASSERT_TRUE(controller->isFileDropInteractionShown());
     state->fileDropStatusMessage.set(QStringLiteral("Saved"));
     state->statusMessageTask = ScheduledTask(scheduler, scheduler.schedule(2, [] {}));
     controller->viewDisappeared();
-    ASSERT_EQ(dropInteractionPosts(), std::vector<bool>{false});
+    EXPECT_EQ(dropInteractionPosts(), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(controller->isFileDropInteractionShown());
     EXPECT_FALSE(state->fileDropStatusMessage.peek());
     EXPECT_FALSE(state->statusMessageTask.isPending());
-    EXPECT_EQ(recorder.notifications().back().userInfo.value(AppNotifications::screenIDKey()), kScreen);
-    recorder.clear();
-    make(std::nullopt);
-    controller->viewDisappeared();
-    EXPECT_TRUE(recorder.notifications().back().userInfo.isEmpty());
 }
 
 TEST_F(ControllerTest, TourRequestForAnotherDisplayOnlySetsTheTourFlag)

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -257,6 +258,7 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
 {
     QTemporaryDir dir;
     ViewFixture f;
+    QSignalSpy suppressions(&f.view, &NotchView::fileDragSuppressionRequested);
     const QUrl a = QUrl::fromLocalFile(dir.path() + QStringLiteral("/a.txt"));
     const QUrl b = QUrl::fromLocalFile(dir.path() + QStringLiteral("/b.txt"));
     std::unique_ptr<QMimeData> data(filesData({a, b, a}));
@@ -264,7 +266,7 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
 
     f.dragTargeting.set(true);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted());
-    EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), true);
+    EXPECT_TRUE(f.view.controller().isFileDropInteractionShown());
     f.scheduler.advance(0.5);
     // The chooser's Files Tray card, highlighted under the drag.
     std::optional<CompactFileDropChooser> chooser = f.view.shell().look().chooser;
@@ -287,8 +289,9 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
 
     f.scheduler.advance(0.96);
     EXPECT_FALSE(f.view.isClosedFileDragTargeted());
-    EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), false);
-    EXPECT_EQ(f.recorder.count(AppNotifications::notchFileDragSuppressionRequested()), 1);
+    EXPECT_FALSE(f.view.controller().isFileDropInteractionShown());
+    EXPECT_EQ(suppressions.count(), 1);
+    EXPECT_EQ(suppressions.front().front().toDouble(), NotchView::kDropCooldown);
     EXPECT_FALSE(f.isExpanded()) << "a drop never opens the notch";
 
     f.dragTargeting.set(true);

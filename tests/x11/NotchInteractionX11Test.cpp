@@ -68,6 +68,7 @@ struct NotchOnScreen : test::NotchModelsHarness {
         NotchView::Services services{settings, center, SystemClock::shared(), TimerScheduler::shared()};
         services.window = panel.windowPointer();
         view = new NotchView(geometry, viewModel, services, &panel);
+        panel.followContent(view);
         view->setHitTesting([this] { return panel.hitTesting(); });
         view->setFileDragInProgress([this] { return panel.isFileDragging(); });
         panel.setDropHandler([this](const QMimeData* data) { return view->handleDrop(data); });

@@ -239,6 +239,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
+    panel->followContent(content);
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
     content->setDragFileCount([panel] { return panel->dragFileCount(); });
     content->setTrayExportFolder(trayDragExportFolder());

@@ -10,6 +10,7 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ScreenFlag.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchView.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
@@ -65,10 +66,6 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     auto& center = m_services.center;
     center.addObserver(AppNotifications::notchStateChanged(), this,
                        [this](const Notification& n) { notchStateDidChange(n); });
-    center.addObserver(AppNotifications::notchFileDropInteractionChanged(), this,
-                       [this](const Notification& n) { fileDropInteractionDidChange(n); });
-    center.addObserver(AppNotifications::notchFileDragSuppressionRequested(), this,
-                       [this](const Notification& n) { fileDragSuppressionRequested(n); });
     center.addObserver(AppNotifications::systemActivityChanged(), this, [this](const Notification&) {
         if (SystemActivity::shared().isSuspended())
             stopPointerTracking();
@@ -366,22 +363,26 @@ void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
     scheduleReevaluation();
 }
 
-void LumrikNotchPanel::fileDropInteractionDidChange(const Notification& notification)
+void LumrikNotchPanel::followContent(NotchView* view)
 {
-    const auto active = screenFlag(notification, screenID());
-    if (!active)
-        return;
-    m_isFileDropInteractionActive = *active;
-    scheduleReevaluation();
+    followFileDropInteraction([view] { return view->controller().isFileDropInteractionShown(); });
+    connect(view, &NotchView::fileDragSuppressionRequested, this, &LumrikNotchPanel::suppressFileDrag);
 }
 
-void LumrikNotchPanel::fileDragSuppressionRequested(const Notification& notification)
+void LumrikNotchPanel::followFileDropInteraction(std::function<bool()> shown)
 {
-    bool isNumber = false;
-    const double seconds = notification.object.toDouble(&isNumber);
-    const bool numeric = notification.object.metaType().id() != QMetaType::Bool && isNumber &&
-                         notification.object.metaType().id() != QMetaType::QString;
-    m_fileDragSuppressionUntil = m_services.clock.uptime() + (numeric ? seconds : kDefaultSuppression);
+    m_fileDropInteraction.follow([this, shown = std::move(shown)] {
+        const bool active = shown && shown();
+        if (active == m_isFileDropInteractionActive)
+            return;
+        m_isFileDropInteractionActive = active;
+        scheduleReevaluation();
+    });
+}
+
+void LumrikNotchPanel::suppressFileDrag(double seconds)
+{
+    m_fileDragSuppressionUntil = m_services.clock.uptime() + seconds;
     m_requiresMouseUpToRearm = true;
     m_isFileDragInside = false;
     setFileDragTargetingCompactNotch(false);

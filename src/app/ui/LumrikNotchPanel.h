@@ -24,6 +24,7 @@ class DesktopWindows;
 class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
+class NotchView;
 class SettingsManager;
 
 // The frameless panel that carries the notch on one display. It floats above other windows on every
@@ -59,6 +60,13 @@ public:
     bool isFileDropInteractionActive() const { return m_isFileDropInteractionActive; }
     bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch.get(); }
     bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch.get(); }
+    // Follows the notch view it carries: its drop interaction and the drag suppression after a drop.
+    void followContent(NotchView* view);
+    // Follows whether the notch's drop interaction runs (an observed value): the panel may take the
+    // keyboard for it.
+    void followFileDropInteraction(std::function<bool()> shown);
+    // Ignores file drags for that long after a drop, and until the button is released.
+    void suppressFileDrag(double seconds);
     // The three above, as the notch's controller follows them.
     NotchController::WindowPointer windowPointer() const;
     // A file drag is over the panel and not suppressed.
@@ -108,16 +116,12 @@ public:
     // Closes the panel for good: no tracking, no lock-screen moves, no content.
     void closeForGood();
 
-    static constexpr double kDefaultSuppression = 0.5;
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void notchStateDidChange(const Notification& notification);
-    void fileDropInteractionDidChange(const Notification& notification);
-    void fileDragSuppressionRequested(const Notification& notification);
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
     void rememberActiveWindow();
@@ -135,6 +139,7 @@ private:
     ObservationRegistrar m_registrar;
     Observed<bool> m_isPressHeld{m_registrar, false};
     bool m_isFileDropInteractionActive = false;
+    Observer m_fileDropInteraction;
     Observed<bool> m_isFileDragTargetingCompactNotch{m_registrar, false};
     Observed<bool> m_isFileDragApproachingNotch{m_registrar, false};
     bool m_isFileDragInside = false;

@@ -779,7 +779,7 @@ void NotchView::finishFileDrop()
         m_services.clock.now().addMSecs(static_cast<qint64>(kDropCooldown * 1000)));
     m_controller.hover().cancelPendingWork();
     m_interaction.isHovering.set(false);
-    m_services.center.post(AppNotifications::notchFileDragSuppressionRequested(), QVariant(kDropCooldown));
+    Q_EMIT fileDragSuppressionRequested(kDropCooldown);
 }
 
 void NotchView::showFileDropStatus(const QString& message)

@@ -165,6 +165,10 @@ public:
     static constexpr double kDropCooldown = 1.2;
     static constexpr double kStatusLifetime = 2.0;
 
+Q_SIGNALS:
+    // A drop has landed: the window ignores file drags for that long (and until the button is released).
+    void fileDragSuppressionRequested(double seconds);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

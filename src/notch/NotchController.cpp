@@ -594,6 +594,18 @@ void NotchController::observe(const QString& name, std::function<void(const Noti
     m_observations.emplace_back(center, center.addObserver(name, nullptr, std::move(handler)));
 }
 
+void NotchController::toggleRequested(const std::optional<QString>& display)
+{
+    if (m_started && addressesScreen(display, m_state.screenID()))
+        toggleNotch();
+}
+
+void NotchController::clipboardRevealRequested(const std::optional<QString>& display)
+{
+    if (m_started && addressesScreen(display, m_state.screenID()))
+        revealPage(NotchMode::Clipboard);
+}
+
 void NotchController::start()
 {
     if (m_started)
@@ -639,10 +651,6 @@ void NotchController::start()
                     if (!pressed && m_state.interaction().isPressingInside)
                         recordStripInteraction(StripInteraction::PressEnded);
                 });
-    observe(AppNotifications::clipboardRevealRequested(), [this](const Notification& n) {
-        if (addressesScreen(n, m_state.screenID()))
-            revealPage(NotchMode::Clipboard);
-    });
     observe(AppNotifications::coinRevealRequested(), [this](const Notification& n) {
         if (!addressesScreen(n, m_state.screenID()) || m_state.interaction().isGuidedTourActive())
             return;
@@ -668,10 +676,6 @@ void NotchController::start()
                 [this](bool, bool shown) { lockLayerChanged(shown); });
 
     // The root's handlers.
-    observe(AppNotifications::toggleNotchRequested(), [this](const Notification& n) {
-        if (addressesScreen(n, m_state.screenID()))
-            toggleNotch();
-    });
     for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
         observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
     observe(AppNotifications::lumrikSettingsImported(),

@@ -102,6 +102,11 @@ public:
     void closeIfPointerLeft();
     void recordStripInteraction(StripInteraction kind);
 
+    // Requests to the notches of every display, from the start on: a named display must be this notch's own
+    // (a notch without a display answers none that name one), none names every notch.
+    void toggleRequested(const std::optional<QString>& display);
+    void clipboardRevealRequested(const std::optional<QString>& display);
+
     // Pages and coins.
     bool canShowPage(NotchMode mode) const;
     void setPage(NotchMode mode);

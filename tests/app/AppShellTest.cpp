@@ -46,7 +46,10 @@ const QList<NotchScreen> kTwoDisplays{display("A", QRectF(0, 0, 1920, 1080), tru
 struct Shell {
     explicit Shell(std::optional<QDBusConnection> bus = std::nullopt, QString iconFolder = {})
         : notifierBus(std::move(bus)), statusIconFolder(std::move(iconFolder))
-    {}
+    {
+        QObject::connect(&shell, &AppShell::toggleNotchRequested,
+                         [this](const std::optional<QString>& display) { toggles << display; });
+    }
 
     std::optional<QDBusConnection> notifierBus;
     QString statusIconFolder;
@@ -60,6 +63,7 @@ struct Shell {
     bool updatesOn = true;
     bool feedbackOn = true;
     QStringList calls;
+    QList<std::optional<QString>> toggles;
     KeepAwakeController keepAwake;
     AppShell shell{AppShell::Services{
         settings,
@@ -98,14 +102,8 @@ struct Shell {
         }
         return nullptr;
     }
-    std::optional<QVariant> toggleObject() const
-    {
-        for (const Notification& n : posted.notifications()) {
-            if (n.name == AppNotifications::toggleNotchRequested())
-                return n.object;
-        }
-        return std::nullopt;
-    }
+    // The display the first toggle request named.
+    std::optional<QString> toggleObject() const { return toggles.isEmpty() ? std::nullopt : toggles.front(); }
 };
 
 } // namespace
@@ -206,14 +204,15 @@ TEST(AppShell, ShortcutTogglesTheNotchUnderThePointer)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.posted.count(AppNotifications::globalShortcutPressed()), 1);
     ASSERT_TRUE(f.toggleObject());
-    EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
+    EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 
     // By default only the main display gets a notch: the pointer on the other one aims at it.
     f.posted.clear();
+    f.toggles.clear();
     f.pointer = QPoint(2500, 300);
     f.keys.press(GlobalHotkey::kOpenNotch);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
+    EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 }
 
 TEST(AppShell, PointerScreenRule)
@@ -306,7 +305,7 @@ TEST(AppShell, MenuEntriesPostTheirRequests)
     QSignalSpy settingsRequests(&router, &SettingsRouter::windowRequested);
 
     f.item(QStringLiteral("Open Notch"))->trigger();
-    EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
+    EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 
     f.item(QStringLiteral("Settings…"))->trigger();
     EXPECT_EQ(settingsRequests.count(), 1);

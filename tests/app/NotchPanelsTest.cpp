@@ -289,44 +289,77 @@ public:
 };
 } // namespace
 
-TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
-{
+// The delegate over two displays, A and B, each shown.
+struct TwoDisplays {
     test::TempDefaults defaults;
     NotificationCenter center;
-    test::NotificationRecorder posted(center);
-    SettingsManager settings(*defaults, center);
+    test::NotificationRecorder posted{center};
+    SettingsManager settings{*defaults, center};
     NoServices services;
     SettingsRouter router;
-    AppDelegate delegate(services, settings, router, center);
+    AppDelegate delegate{services, settings, router, center};
     QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
                                display("B", QRectF(1920, 0, 1280, 800))};
     NotchDisplayPreferences both;
-    both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
-    both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Island);
-    settings.notchDisplayPreferences.set(both);
-    delegate.setScreensProvider([&] { return screens; });
 
-    delegate.reconcileNotchPanels();
-    auto panels = delegate.notchWindows();
+    TwoDisplays()
+    {
+        both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
+        both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Island);
+        settings.notchDisplayPreferences.set(both);
+        delegate.setScreensProvider([this] { return screens; });
+    }
+};
+
+TEST(NotchPanels, NotchRequestsGoToTheNamedDisplayOrToEveryNotch)
+{
+    TwoDisplays f;
+    f.delegate.reconcileNotchPanels();
+    const auto panels = f.delegate.notchWindows();
+    const auto open = [&panels](const char* id) {
+        return panels[QString::fromLatin1(id)]->isNotchExpanded();
+    };
+    f.delegate.toggleNotch(QStringLiteral("B"));
+    EXPECT_FALSE(open("A"));
+    EXPECT_TRUE(open("B"));
+    f.delegate.toggleNotch(QStringLiteral("C"));
+    EXPECT_FALSE(open("A")) << "no notch on that display";
+    EXPECT_TRUE(open("B"));
+    f.delegate.toggleNotch(std::nullopt);
+    EXPECT_TRUE(open("A")) << "no display named: every notch";
+    EXPECT_FALSE(open("B"));
+
+    f.delegate.toggleNotch(QStringLiteral("A"));
+    f.settings.clipboardEnabled.set(true);
+    f.delegate.revealClipboard();
+    EXPECT_TRUE(open("A"));
+    EXPECT_TRUE(open("B"));
+}
+
+TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
+{
+    TwoDisplays f;
+    f.delegate.reconcileNotchPanels();
+    auto panels = f.delegate.notchWindows();
     ASSERT_EQ(panels.size(), 2);
     EXPECT_EQ(panels[QStringLiteral("A")]->geometry(), QRect(620, 0, 680, 340)) << "top centre, 680 × 340";
     EXPECT_EQ(panels[QStringLiteral("B")]->geometry().x(), 1920 + 640 - 340);
     LumrikNotchPanel* kept = panels[QStringLiteral("A")];
 
-    screens.removeLast(); // display B leaves
-    delegate.reconcileNotchPanels();
+    f.screens.removeLast(); // display B leaves
+    f.delegate.reconcileNotchPanels();
     QCoreApplication::processEvents();
-    panels = delegate.notchWindows();
+    panels = f.delegate.notchWindows();
     EXPECT_EQ(panels.keys(), QList<QString>{QStringLiteral("A")});
     EXPECT_EQ(panels[QStringLiteral("A")], kept) << "the remaining panel keeps its identity";
-    ASSERT_EQ(posted.count(AppNotifications::notchStateChanged()), 1);
-    const Notification& closed = posted.notifications().back();
+    ASSERT_EQ(f.posted.count(AppNotifications::notchStateChanged()), 1);
+    const Notification& closed = f.posted.notifications().back();
     EXPECT_EQ(closed.object, QVariant(false));
     EXPECT_EQ(closed.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("B"));
 
-    NotchDisplayPreferences hidden = both;
+    NotchDisplayPreferences hidden = f.both;
     hidden.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Hidden);
-    settings.notchDisplayPreferences.set(hidden);
-    delegate.reconcileNotchPanels();
-    EXPECT_TRUE(delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
+    f.settings.notchDisplayPreferences.set(hidden);
+    f.delegate.reconcileNotchPanels();
+    EXPECT_TRUE(f.delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
 }

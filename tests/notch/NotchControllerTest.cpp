@@ -178,21 +178,21 @@ TEST_F(ControllerTest, ToggleDoesNothingWhileLockedTouringOrPicking)
 TEST_F(ControllerTest, ToggleRequestFollowsTheDisplayStringRule)
 {
     make();
-    post(AppNotifications::toggleNotchRequested(), QStringLiteral("screen-B"));
+    controller->toggleRequested(QStringLiteral("screen-B"));
     EXPECT_FALSE(expanded());
-    post(AppNotifications::toggleNotchRequested(), kScreen);
+    controller->toggleRequested(kScreen);
     EXPECT_TRUE(expanded());
-    post(AppNotifications::toggleNotchRequested());
+    controller->toggleRequested(std::nullopt);
     EXPECT_FALSE(expanded());
 }
 
 TEST_F(ControllerTest, ViewWithoutDisplayIgnoresNamedRequests)
 {
     make(std::nullopt);
-    post(AppNotifications::toggleNotchRequested(), kScreen);
-    post(AppNotifications::clipboardRevealRequested(), kScreen);
+    controller->toggleRequested(kScreen);
+    controller->clipboardRevealRequested(kScreen);
     EXPECT_FALSE(expanded());
-    post(AppNotifications::toggleNotchRequested());
+    controller->toggleRequested(std::nullopt);
     EXPECT_TRUE(expanded());
 }
 
@@ -470,23 +470,23 @@ TEST_F(ControllerTest, RevealPage)
 {
     make();
     settings.clipboardEnabled.set(false);
-    post(AppNotifications::clipboardRevealRequested());
+    controller->clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(expanded()) << "clipboard off";
 
     settings.clipboardEnabled.set(true);
     interaction().isGuidedTourActive.set(true);
-    post(AppNotifications::clipboardRevealRequested());
+    controller->clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(expanded()) << "tour";
     interaction().isGuidedTourActive.set(false);
 
     setLocked(true);
-    post(AppNotifications::clipboardRevealRequested());
+    controller->clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(expanded()) << "lock screen";
     setLocked(false);
 
     startHoverOpen();
     animations.clear();
-    post(AppNotifications::clipboardRevealRequested(), kScreen);
+    controller->clipboardRevealRequested(kScreen);
     EXPECT_TRUE(expanded());
     EXPECT_EQ(viewModel->currentMode(), NotchMode::Clipboard);
     EXPECT_FALSE(controller->hover().hasPendingWork());

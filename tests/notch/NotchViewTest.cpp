@@ -371,7 +371,7 @@ TEST(NotchView, DrawsTheClosedNotchAndTheOpenPage)
 TEST(NotchView, RevealPageOpensOnEnabledPagesOnly)
 {
     ViewFixture f;
-    f.center.post(AppNotifications::clipboardRevealRequested(), QVariant());
+    f.view.controller().clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(f.isExpanded()) << "the clipboard is off by default";
     f.settings.clipboardEnabled.set(true);
     f.view.interaction().isGuidedTourActive.set(true);
@@ -380,9 +380,9 @@ TEST(NotchView, RevealPageOpensOnEnabledPagesOnly)
     f.view.interaction().isGuidedTourActive.set(false);
 
     f.view.pointerMoved(f.notchCentre()); // a hover open is under way
-    f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("B"));
+    f.view.controller().clipboardRevealRequested(QStringLiteral("B"));
     EXPECT_FALSE(f.isExpanded()) << "another display's request";
-    f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("A"));
+    f.view.controller().clipboardRevealRequested(QStringLiteral("A"));
     EXPECT_TRUE(f.isExpanded());
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Clipboard);
     EXPECT_FALSE(f.view.hover().hasPendingWork()) << "the pending hover open was cancelled";

@@ -31,6 +31,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -251,7 +252,8 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
         overlay->add(panel->windowHandle());
     panel->updateLockScreenPlacement();
-    m_panels[screen.screenID] = Panel{std::move(geometry), panel, std::move(viewModel), content};
+    m_panels[screen.screenID] =
+        Panel{std::move(geometry), panel, std::move(viewModel), content, ++m_panelsMade};
     qCDebug(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
     return panel;
 }
@@ -259,6 +261,28 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
 void AppDelegate::showSettingsWindow()
 {
     m_services.showSettingsWindow();
+}
+
+void AppDelegate::forEachNotchView(const std::function<void(NotchView&)>& act)
+{
+    std::vector<std::pair<quint64, QPointer<NotchView>>> views;
+    for (const auto& [id, entry] : m_panels)
+        views.emplace_back(entry.sequence, entry.view);
+    std::sort(views.begin(), views.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sequence, view] : views) {
+        if (view)
+            act(*view);
+    }
+}
+
+void AppDelegate::toggleNotch(const std::optional<QString>& display)
+{
+    forEachNotchView([&display](NotchView& view) { view.controller().toggleRequested(display); });
+}
+
+void AppDelegate::revealClipboard()
+{
+    forEachNotchView([](NotchView& view) { view.controller().clipboardRevealRequested(std::nullopt); });
 }
 
 void AppDelegate::openURLs(const QList<QUrl>& urls)

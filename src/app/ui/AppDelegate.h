@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace lumrik {
 
@@ -45,6 +46,10 @@ public:
     // Keeps one notch panel per eligible display.
     void reconcileNotchPanels();
     void showSettingsWindow();
+    // Requests for the notches, handed to each in the order they were made: a named display's notch, or
+    // every notch when none is named.
+    void toggleNotch(const std::optional<QString>& display);
+    void revealClipboard();
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.
@@ -87,7 +92,10 @@ private:
         QPointer<LumrikNotchPanel> panel;
         std::unique_ptr<CryptoViewModel> viewModel;
         QPointer<NotchView> view;
+        quint64 sequence = 0;
     };
+    void forEachNotchView(const std::function<void(NotchView&)>& act);
+    quint64 m_panelsMade = 0;
     std::map<QString, Panel> m_panels;
     ScreensProvider m_screens = &NotchScreen::current;
     const Clock* m_clock = &SystemClock::shared();

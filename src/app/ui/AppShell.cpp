@@ -377,7 +377,7 @@ void AppShell::toggleNotch()
     const std::optional<QString> id = pointerScreenID();
     qCDebug(log::app).noquote()
         << QStringLiteral("Toggle the notch of display %1").arg(id.value_or(QStringLiteral("(none)")));
-    m_services.center.post(AppNotifications::toggleNotchRequested(), id ? QVariant(*id) : QVariant());
+    Q_EMIT toggleNotchRequested(id);
 }
 
 void AppShell::toggleFromMenu()

@@ -6,6 +6,7 @@
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
 #include "app/MakerSupportTransport.h"
+#include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
@@ -157,9 +158,7 @@ void SharedLifecycleServices::attachClipboardSuggestions()
     services.calendarUsable = [] {
         return CalendarService::shared().access() != CalendarAccess::Unavailable;
     };
-    services.reveal = [](size_t) {
-        NotificationCenter::defaultCenter().post(AppNotifications::clipboardRevealRequested());
-    };
+    services.reveal = [](size_t) { AppDelegate::shared().revealClipboard(); };
     services.isEnabled = [&settings] { return settings.intelligenceEnabled(); };
     services.translationTarget = [] { return LumrikIntelligence::shared().translationTargetLanguage(); };
     services.canTranslate = [](const QString& from, const QString& to) {
@@ -206,6 +205,8 @@ void SharedLifecycleServices::followCalendarSetting()
 void SharedLifecycleServices::installStatusBarShell()
 {
     AppShell::shared().install();
+    QObject::connect(&AppShell::shared(), &AppShell::toggleNotchRequested, &AppDelegate::shared(),
+                     &AppDelegate::toggleNotch);
     // A click on a price alert's notification opens the notch under the pointer.
     AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
 }

@@ -30,6 +30,10 @@ bool GlobalHotkey::registerShortcut(const std::optional<ShortcutSpec>& spec)
         m_handler = QObject::connect(&m_keys, &HotKeys::pressed, &m_keys, [this](quint32 id) {
             if (id != m_target.id)
                 return;
+            if (m_target.pressed) {
+                QMetaObject::invokeMethod(&m_keys, m_target.pressed, Qt::QueuedConnection);
+                return;
+            }
             const QString name = m_target.notification;
             NotificationCenter* center = &m_center;
             QMetaObject::invokeMethod(

@@ -6,19 +6,22 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lumrik {
 
 class HotKeys;
 
-// One system-wide hot key that posts its owner's notification (no object, no user info) when pressed in
-// any application. Identifiers are fixed per owner.
+// One system-wide hot key that, pressed in any application, runs its owner's handler (or posts its owner's
+// notification, with no object and no user info), after the key event. Identifiers are fixed per owner.
 class GlobalHotkey {
 public:
     struct Target {
         quint32 id = 0;
         QString notification;
+        // Runs on a press instead of the notification.
+        std::function<void()> pressed = {};
     };
 
     // Identifiers of the program's hot keys.

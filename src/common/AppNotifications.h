@@ -14,8 +14,6 @@ namespace lumrik::AppNotifications {
 
 LUMRIK_NOTIFICATION_NAME(notchStateChanged, "NotchStateChanged")
 LUMRIK_NOTIFICATION_NAME(shellSettingsChanged, "ShellSettingsChanged")
-LUMRIK_NOTIFICATION_NAME(globalShortcutPressed, "GlobalShortcutPressed")
-LUMRIK_NOTIFICATION_NAME(showOnboardingRequested, "ShowOnboardingRequested")
 LUMRIK_NOTIFICATION_NAME(shortcutRecordingChanged, "ShortcutRecordingChanged")
 LUMRIK_NOTIFICATION_NAME(systemActivityChanged, "SystemActivityChanged")
 LUMRIK_NOTIFICATION_NAME(quitAllShortcutSettingsChanged, "QuitAllShortcutSettingsChanged")

@@ -202,7 +202,7 @@ TEST(AppShell, ShortcutTogglesTheNotchUnderThePointer)
     f.pointer = QPoint(500, 500);
     f.keys.press(GlobalHotkey::kOpenNotch);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.posted.count(AppNotifications::globalShortcutPressed()), 1);
+    ASSERT_EQ(f.toggles.size(), 1);
     ASSERT_TRUE(f.toggleObject());
     EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 
@@ -303,6 +303,7 @@ TEST(AppShell, MenuEntriesPostTheirRequests)
     f.shell.install();
     auto& router = SettingsRouter::shared();
     QSignalSpy settingsRequests(&router, &SettingsRouter::windowRequested);
+    QSignalSpy welcomes(&f.shell, &AppShell::onboardingRequested);
 
     f.item(QStringLiteral("Open Notch"))->trigger();
     EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
@@ -320,7 +321,7 @@ TEST(AppShell, MenuEntriesPostTheirRequests)
     EXPECT_EQ(router.pendingSection(), SettingsSection::About);
 
     f.item(QStringLiteral("Welcome Tour…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::showOnboardingRequested()), 1);
+    EXPECT_EQ(welcomes.count(), 1);
 
     f.item(QStringLiteral("Share Your Notch…"))->trigger();
     f.item(QStringLiteral("Check for Updates…"))->trigger();

@@ -1,5 +1,4 @@
 #include "app/GlobalHotkey.h"
-#include "common/AppNotifications.h"
 #include "platform/HotKeys.h"
 #include "platform/linux/X11HotKeys.h"
 #include "support/TestSupport.h"
@@ -25,7 +24,7 @@ TEST(GlobalHotkey, NothingToRegisterDropsTheOldRegistration)
 {
     FakeHotKeys keys;
     NotificationCenter center;
-    GlobalHotkey hotkey({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, keys, center);
+    GlobalHotkey hotkey({GlobalHotkey::kOpenNotch, QStringLiteral("OpenNotchShortcutPressed")}, keys, center);
     EXPECT_TRUE(hotkey.registerShortcut(spec(ShortcutSpec::kCommand | 0x800000 /* function key */)));
     EXPECT_TRUE(hotkey.isRegistered());
     EXPECT_TRUE(hotkey.registerShortcut(spec(0x800000 | 0x10000 /* function and caps lock only */)));
@@ -61,15 +60,22 @@ TEST(GlobalHotkey, APressPostsOnlyItsOwnersNotificationAfterTheEvent)
     FakeHotKeys keys;
     NotificationCenter center;
     test::NotificationRecorder posted(center);
-    GlobalHotkey open({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, keys, center);
+    int opened = 0;
+    GlobalHotkey open({GlobalHotkey::kOpenNotch, {}, [&opened] { ++opened; }}, keys, center);
     GlobalHotkey quit({GlobalHotkey::kQuitAll, QStringLiteral("QuitAllShortcutPressed")}, keys, center);
     ASSERT_TRUE(open.registerShortcut(spec(ShortcutSpec::kCommand)));
     ASSERT_TRUE(quit.registerShortcut(spec(ShortcutSpec::kOption)));
-    keys.press(GlobalHotkey::kOpenNotch);
+    keys.press(GlobalHotkey::kQuitAll);
     EXPECT_TRUE(posted.names().isEmpty()) << "delivered after the key event has been handled";
     QCoreApplication::processEvents();
-    EXPECT_EQ(posted.names(), QStringList{AppNotifications::globalShortcutPressed()});
+    EXPECT_EQ(posted.names(), QStringList{QStringLiteral("QuitAllShortcutPressed")});
     EXPECT_TRUE(posted.notifications()[0].userInfo.isEmpty());
+    EXPECT_EQ(opened, 0);
+    keys.press(GlobalHotkey::kOpenNotch);
+    EXPECT_EQ(opened, 0) << "a handler too runs after the key event";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(posted.names().size(), 1) << "a handler posts nothing";
 }
 
 TEST(X11HotKeys, ModifiersAndKeysMapToX11)

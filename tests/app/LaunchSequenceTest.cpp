@@ -93,7 +93,8 @@ TEST(LaunchSequence, StartsTheServicesInOrderThenBuildsThePanelsThenOnboarding)
     Launch l;
     EXPECT_FALSE(l.delegate->hasInitializedSession());
     l.router.requestWindow();
-    EXPECT_TRUE(l.services.calls.isEmpty()) << "nothing is observed before the launch";
+    l.delegate->requestOnboarding();
+    EXPECT_TRUE(l.services.calls.isEmpty()) << "nothing is answered before the launch";
 
     l.delegate->launch();
     EXPECT_EQ(l.services.calls, launchOrder()) << "onboarding opens only once the launch has returned";
@@ -127,7 +128,7 @@ TEST(LaunchSequence, AnswersItsFourObservations)
     l.center.post(AppNotifications::screenParametersChanged());
     EXPECT_EQ(l.delegate->reconcileCount(), 3) << "both rebuild the panels alike";
     l.router.requestWindow();
-    l.center.post(AppNotifications::showOnboardingRequested());
+    l.delegate->requestOnboarding();
     EXPECT_EQ(l.services.calls,
               (QStringList{QStringLiteral("settingsWindow"), QStringLiteral("onboarding")}));
 }

@@ -124,8 +124,7 @@ void AppDelegate::launch()
                              if (m_hasInitializedSession)
                                  reconcileNotchPanels();
                          });
-    m_center.addObserver(AppNotifications::showOnboardingRequested(), this,
-                         [this](const Notification&) { m_services.showOnboarding(); });
+    m_answersRequests = true;
     // The notch panels stand aside while the colour picker samples the screen.
     m_center.addObserver(ColorPickerController::willPickNotification(), this, [this](const Notification&) {
         for (auto& [id, entry] : m_panels)
@@ -278,6 +277,12 @@ void AppDelegate::forEachNotchView(const std::function<void(NotchView&)>& act)
 void AppDelegate::toggleNotch(const std::optional<QString>& display)
 {
     forEachNotchView([&display](NotchView& view) { view.controller().toggleRequested(display); });
+}
+
+void AppDelegate::requestOnboarding()
+{
+    if (m_answersRequests)
+        m_services.showOnboarding();
 }
 
 void AppDelegate::revealClipboard()

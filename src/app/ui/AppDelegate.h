@@ -50,6 +50,8 @@ public:
     // every notch when none is named.
     void toggleNotch(const std::optional<QString>& display);
     void revealClipboard();
+    // A request to show the first-run window again: answered once the launch has run, dropped before.
+    void requestOnboarding();
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.
@@ -103,6 +105,7 @@ private:
     void logIgnoredURLs(const QList<QUrl>& urls, bool shown);
     bool m_hasInitializedSession = false;
     bool m_launched = false;
+    bool m_answersRequests = false;
     bool m_terminated = false;
     int m_reconcileCount = 0;
 };

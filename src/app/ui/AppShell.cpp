@@ -42,9 +42,13 @@ void assertMainThread()
 } // namespace
 
 AppShell::AppShell(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
-      m_hotkey({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, m_services.hotKeys,
-               m_services.center)
+    : QObject(parent), m_services(std::move(services)), m_hotkey({GlobalHotkey::kOpenNotch,
+                                                                  {},
+                                                                  [shell = QPointer<AppShell>(this)] {
+                                                                      if (shell)
+                                                                          shell->toggleNotch();
+                                                                  }},
+                                                                 m_services.hotKeys, m_services.center)
 {}
 
 AppShell::~AppShell()
@@ -88,8 +92,6 @@ void AppShell::install()
     m_installed = true;
     m_services.center.addObserver(AppNotifications::shellSettingsChanged(), this,
                                   [this](const Notification&) { applySettings(); });
-    m_services.center.addObserver(AppNotifications::globalShortcutPressed(), this,
-                                  [this](const Notification&) { toggleNotch(); });
     applySettings();
 }
 
@@ -417,7 +419,7 @@ void AppShell::checkForUpdates()
 
 void AppShell::openWelcome()
 {
-    m_services.center.post(AppNotifications::showOnboardingRequested());
+    Q_EMIT onboardingRequested();
 }
 
 void AppShell::quit()

@@ -79,6 +79,8 @@ public:
 Q_SIGNALS:
     // The notch of the display under the pointer (every notch when none is known) is to open or close.
     void toggleNotchRequested(const std::optional<QString>& display);
+    // The menu's Welcome Tour entry: the first-run window is to show again.
+    void onboardingRequested();
 
 public:
     static std::optional<QString> pointerScreenID(const QList<NotchScreen>& notchScreens, QPointF pointer);

@@ -13,6 +13,7 @@
 #include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
 #include "app/MarketInstances.h"
+#include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
@@ -225,6 +226,8 @@ void registerFeatures()
                                  [] { GuidedTourController::shared().start(); });
     SettingsPageParts::setAction(SettingsPageParts::Action::ShareNotch,
                                  [] { ShareNotchController::shared().show(); });
+    SettingsPageParts::setAction(SettingsPageParts::Action::ShowWelcome,
+                                 [] { AppDelegate::shared().requestOnboarding(); });
 }
 
 } // namespace lumrik

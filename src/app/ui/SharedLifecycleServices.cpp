@@ -207,6 +207,8 @@ void SharedLifecycleServices::installStatusBarShell()
     AppShell::shared().install();
     QObject::connect(&AppShell::shared(), &AppShell::toggleNotchRequested, &AppDelegate::shared(),
                      &AppDelegate::toggleNotch);
+    QObject::connect(&AppShell::shared(), &AppShell::onboardingRequested, &AppDelegate::shared(),
+                     &AppDelegate::requestOnboarding);
     // A click on a price alert's notification opens the notch under the pointer.
     AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
 }

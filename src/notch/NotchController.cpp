@@ -668,10 +668,6 @@ void NotchController::start()
         if (m_host.addTrayFiles(request.urls))
             revealPage(NotchMode::Tray);
     });
-    observe(GuidedTourNotchRequest::notificationName(), [this](const Notification& n) {
-        if (n.object.metaType() == QMetaType::fromType<GuidedTourNotchRequest>())
-            handleTourRequest(n.object.value<GuidedTourNotchRequest>());
-    });
     watch<bool>([&state] { return state.isLockScreenShown(); },
                 [this](bool, bool shown) { lockLayerChanged(shown); });
 

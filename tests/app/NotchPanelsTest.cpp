@@ -2,6 +2,7 @@
 #include "app/ui/AppDelegate.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "common/AppNotifications.h"
+#include "notch/GuidedTourNotchRequest.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ui/KeyboardRequestEvent.h"
@@ -334,6 +335,13 @@ TEST(NotchPanels, NotchRequestsGoToTheNamedDisplayOrToEveryNotch)
     f.delegate.revealClipboard();
     EXPECT_TRUE(open("A"));
     EXPECT_TRUE(open("B"));
+
+    f.delegate.toggleNotch(std::nullopt);
+    f.delegate.askNotches({QStringLiteral("B"), NotchMode::Clipboard, true, true, false});
+    EXPECT_FALSE(open("A")) << "the tour's request names B";
+    EXPECT_TRUE(open("B"));
+    f.delegate.askNotches({std::nullopt, std::nullopt, false, false, false});
+    EXPECT_FALSE(open("B")) << "the tour's end reaches every notch";
 }
 
 TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)

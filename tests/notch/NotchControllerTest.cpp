@@ -677,16 +677,15 @@ TEST_F(ControllerTest, TourRequestForAnotherDisplayOnlySetsTheTourFlag)
     make();
     interaction().isHovering.set(true);
     GuidedTourNotchRequest request{QStringLiteral("screen-B"), NotchMode::Converter, true, true, false};
-    post(GuidedTourNotchRequest::notificationName(), QVariant::fromValue(request));
+    controller->handleTourRequest(request);
     EXPECT_TRUE(interaction().isGuidedTourActive());
     EXPECT_FALSE(expanded());
     EXPECT_TRUE(interaction().isHovering());
 
     request.isTourActive = false;
-    post(GuidedTourNotchRequest::notificationName(), QVariant::fromValue(request));
+    controller->handleTourRequest(request);
     EXPECT_FALSE(interaction().isGuidedTourActive());
     EXPECT_FALSE(interaction().isHovering()) << "ending the tour clears the hover everywhere";
-    post(GuidedTourNotchRequest::notificationName(), QStringLiteral("not a request"));
 }
 
 TEST_F(ControllerTest, TourClosedWidthPreviewThenOpen)

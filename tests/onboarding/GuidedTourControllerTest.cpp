@@ -103,6 +103,7 @@ protected:
                 return std::make_unique<FakeOverlay>(record);
             },
             [this] { ++settingsRequests; },
+            [this](const GuidedTourNotchRequest& request) { notchRequests.push_back(request); },
         };
     }
 
@@ -118,15 +119,7 @@ protected:
         ADD_FAILURE() << "no tour overlay";
         return overlays.front();
     }
-    std::vector<GuidedTourNotchRequest> requests() const
-    {
-        std::vector<GuidedTourNotchRequest> result;
-        for (const Notification& n : recorder.notifications()) {
-            if (n.name == GuidedTourNotchRequest::notificationName())
-                result.push_back(n.object.value<GuidedTourNotchRequest>());
-        }
-        return result;
-    }
+    std::vector<GuidedTourNotchRequest> requests() const { return notchRequests; }
     bool completionStored()
     {
         return defaults.reopen()->boolValue(GuidedTourController::completedKey()) == true;
@@ -135,6 +128,7 @@ protected:
     ManualClock clock;
     ManualScheduler scheduler{clock};
     int settingsRequests = 0;
+    std::vector<GuidedTourNotchRequest> notchRequests;
     NotificationCenter center;
     test::NotificationRecorder recorder{center};
     test::TempDefaults defaults;

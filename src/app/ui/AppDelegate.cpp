@@ -12,6 +12,7 @@
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "music/SystemVolume.h"
+#include "notch/GuidedTourNotchRequest.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
@@ -283,6 +284,11 @@ void AppDelegate::requestOnboarding()
 {
     if (m_answersRequests)
         m_services.showOnboarding();
+}
+
+void AppDelegate::askNotches(const GuidedTourNotchRequest& request)
+{
+    forEachNotchView([&request](NotchView& view) { view.controller().handleTourRequest(request); });
 }
 
 void AppDelegate::revealClipboard()

@@ -27,6 +27,7 @@ class NotchView;
 class NotchGeometryModel;
 class SettingsManager;
 class SettingsRouter;
+struct GuidedTourNotchRequest;
 
 // The application delegate: runs the launch sequence, owns the notch panels (one per display) and the
 // settings window, answers the app-wide requests it observes and runs the termination steps.
@@ -50,6 +51,9 @@ public:
     // every notch when none is named.
     void toggleNotch(const std::optional<QString>& display);
     void revealClipboard();
+    // The guided tour's request: every notch applies it (a request for one display leaves the others'
+    // tour flag set only).
+    void askNotches(const GuidedTourNotchRequest& request);
     // A request to show the first-run window again: answered once the launch has run, dropped before.
     void requestOnboarding();
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.

@@ -148,7 +148,8 @@ void registerFeatures()
         [] {
             const QWidget* window = OnboardingController::shared().window();
             return window && window->isVisible();
-        });
+        },
+        [](const GuidedTourNotchRequest& request) { AppDelegate::shared().askNotches(request); });
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);

@@ -606,6 +606,13 @@ void NotchController::clipboardRevealRequested(const std::optional<QString>& dis
         revealPage(NotchMode::Clipboard);
 }
 
+void NotchController::trayAddRequested(const TrayAddRequest& request)
+{
+    if (m_started && addressesScreen(request.screenID, m_state.screenID()) &&
+        m_host.addTrayFiles(request.urls))
+        revealPage(NotchMode::Tray);
+}
+
 void NotchController::start()
 {
     if (m_started)
@@ -657,16 +664,6 @@ void NotchController::start()
         const QVariant coinID = n.userInfo.value(AppNotifications::coinIDKey());
         if (coinID.metaType().id() == QMetaType::QString)
             revealCoin(coinID.toString());
-    });
-    observe(TrayAddRequest::notificationName(), [this](const Notification& n) {
-        if (n.object.metaType() != QMetaType::fromType<TrayAddRequest>())
-            return;
-        const auto request = n.object.value<TrayAddRequest>();
-        const auto& screenID = m_state.screenID();
-        if (request.screenID && (!screenID || *request.screenID != *screenID))
-            return;
-        if (m_host.addTrayFiles(request.urls))
-            revealPage(NotchMode::Tray);
     });
     watch<bool>([&state] { return state.isLockScreenShown(); },
                 [this](bool, bool shown) { lockLayerChanged(shown); });

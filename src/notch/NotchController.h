@@ -23,6 +23,7 @@ namespace lumrik {
 class Clock;
 class NotchViewState;
 struct GuidedTourNotchRequest;
+struct TrayAddRequest;
 
 // What one notch does, as opposed to what it draws: opening and closing on clicks, the open-notch
 // shortcut, reveal requests, banners and the guided tour; the hover logic; the tuck hold around a
@@ -106,6 +107,8 @@ public:
     // (a notch without a display answers none that name one), none names every notch.
     void toggleRequested(const std::optional<QString>& display);
     void clipboardRevealRequested(const std::optional<QString>& display);
+    // Adds the request's files to the tray, and shows it when files were taken.
+    void trayAddRequested(const TrayAddRequest& request);
 
     // Pages and coins.
     bool canShowPage(NotchMode mode) const;

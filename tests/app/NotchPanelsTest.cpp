@@ -5,6 +5,7 @@
 #include "notch/GuidedTourNotchRequest.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
+#include "notch/TrayAddRequest.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
@@ -17,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lumrik;
@@ -342,6 +345,13 @@ TEST(NotchPanels, NotchRequestsGoToTheNamedDisplayOrToEveryNotch)
     EXPECT_TRUE(open("B"));
     f.delegate.askNotches({std::nullopt, std::nullopt, false, false, false});
     EXPECT_FALSE(open("B")) << "the tour's end reaches every notch";
+    QTemporaryDir dir;
+    QFile download(dir.filePath(QStringLiteral("download.zip")));
+    ASSERT_TRUE(download.open(QIODevice::WriteOnly));
+    download.close();
+    f.delegate.addToTray({{QUrl::fromLocalFile(download.fileName())}, QStringLiteral("A")});
+    EXPECT_TRUE(open("A")) << "the tray of A shows its new file";
+    EXPECT_FALSE(open("B"));
 }
 
 TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)

@@ -572,18 +572,14 @@ TEST_F(ControllerTest, TrayRequests)
 {
     make();
     const QUrl file = makeFile(QStringLiteral("report.pdf"));
-    post(TrayAddRequest::notificationName());
-    post(TrayAddRequest::notificationName(), QVariant::fromValue(QList<QUrl>{file}));
-    post(TrayAddRequest::notificationName(),
-         QVariant::fromValue(TrayAddRequest{{file}, QStringLiteral("screen-B")}));
+    controller->trayAddRequested({{file}, QStringLiteral("screen-B")});
     EXPECT_TRUE(state->tray.files().isEmpty());
     EXPECT_FALSE(expanded());
 
-    post(TrayAddRequest::notificationName(),
-         QVariant::fromValue(TrayAddRequest{{QUrl(QStringLiteral("https://x"))}, {}}));
+    controller->trayAddRequested({{QUrl(QStringLiteral("https://x"))}, {}});
     EXPECT_FALSE(expanded()) << "nothing taken, nothing revealed";
 
-    post(TrayAddRequest::notificationName(), QVariant::fromValue(TrayAddRequest{{file}, kScreen}));
+    controller->trayAddRequested({{file}, kScreen});
     EXPECT_EQ(state->tray.files(), QList<QUrl>{file});
     EXPECT_TRUE(expanded());
     EXPECT_EQ(viewModel->currentMode(), NotchMode::Tray);

@@ -419,15 +419,11 @@ TEST(NotchView, TrayAddRequestsAddFilesAndRevealTheTray)
     file.close();
     ViewFixture f;
     const QUrl url = QUrl::fromLocalFile(path);
-    f.center.post(TrayAddRequest::notificationName(),
-                  QVariant::fromValue(TrayAddRequest{{url}, QStringLiteral("B")}));
+    f.view.controller().trayAddRequested({{url}, QStringLiteral("B")});
     EXPECT_TRUE(f.view.tray().files().isEmpty()) << "meant for another display";
-    f.center.post(
-        TrayAddRequest::notificationName(),
-        QVariant::fromValue(TrayAddRequest{{QUrl::fromLocalFile(dir.path() + QStringLiteral("/gone"))}, {}}));
+    f.view.controller().trayAddRequested({{QUrl::fromLocalFile(dir.path() + QStringLiteral("/gone"))}, {}});
     EXPECT_FALSE(f.isExpanded()) << "nothing added, nothing revealed";
-    f.center.post(TrayAddRequest::notificationName(),
-                  QVariant::fromValue(TrayAddRequest{{url}, std::nullopt}));
+    f.view.controller().trayAddRequested({{url}, std::nullopt});
     EXPECT_EQ(f.view.tray().files(), QList<QUrl>{url});
     EXPECT_TRUE(f.isExpanded());
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Tray);

@@ -19,6 +19,7 @@
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/SettingsFileNotice.h"
+#include "notch/TrayAddRequest.h"
 #include "notch/ui/NotchView.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/Clock.h"
@@ -289,6 +290,11 @@ void AppDelegate::requestOnboarding()
 void AppDelegate::askNotches(const GuidedTourNotchRequest& request)
 {
     forEachNotchView([&request](NotchView& view) { view.controller().handleTourRequest(request); });
+}
+
+void AppDelegate::addToTray(const TrayAddRequest& request)
+{
+    forEachNotchView([&request](NotchView& view) { view.controller().trayAddRequested(request); });
 }
 
 void AppDelegate::revealClipboard()

@@ -28,6 +28,7 @@ class NotchGeometryModel;
 class SettingsManager;
 class SettingsRouter;
 struct GuidedTourNotchRequest;
+struct TrayAddRequest;
 
 // The application delegate: runs the launch sequence, owns the notch panels (one per display) and the
 // settings window, answers the app-wide requests it observes and runs the termination steps.
@@ -54,6 +55,8 @@ public:
     // The guided tour's request: every notch applies it (a request for one display leaves the others'
     // tour flag set only).
     void askNotches(const GuidedTourNotchRequest& request);
+    // Files for the tray of a named display's notch, or of every notch when none is named.
+    void addToTray(const TrayAddRequest& request);
     // A request to show the first-run window again: answered once the launch has run, dropped before.
     void requestOnboarding();
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.

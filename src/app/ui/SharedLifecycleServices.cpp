@@ -303,7 +303,7 @@ void SharedLifecycleServices::followOnboardingForDownloads()
     SettingsManager& settings = SettingsManager::shared();
     DownloadNotifier::Services services;
     services.banners = &NotchNotificationCenter::shared();
-    services.notifications = &NotificationCenter::defaultCenter();
+    services.addToTray = [](const TrayAddRequest& request) { AppDelegate::shared().addToTray(request); };
     services.scheduler = &TimerScheduler::shared();
     services.isBannerSuppressed = [&settings] {
         return GuidedTourSamples::shared().isActive() || SystemActivity::shared().isScreenLocked() ||

@@ -613,6 +613,12 @@ void NotchController::trayAddRequested(const TrayAddRequest& request)
         revealPage(NotchMode::Tray);
 }
 
+void NotchController::settingsImported()
+{
+    if (m_started)
+        m_state.links().reloadConverterPairs();
+}
+
 void NotchController::start()
 {
     if (m_started)
@@ -671,8 +677,6 @@ void NotchController::start()
     // The root's handlers.
     for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
         observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
-    observe(AppNotifications::lumrikSettingsImported(),
-            [this](const Notification&) { m_state.links().reloadConverterPairs(); });
     watch<bool>([&window] { return window.isFileDragTargeting && window.isFileDragTargeting(); },
                 [this](bool, bool targeting) { fileDragTargeting(targeting); });
     watch<bool>([&window] { return window.isFileDragApproaching && window.isFileDragApproaching(); },

@@ -109,6 +109,8 @@ public:
     void clipboardRevealRequested(const std::optional<QString>& display);
     // Adds the request's files to the tray, and shows it when files were taken.
     void trayAddRequested(const TrayAddRequest& request);
+    // Settings were imported: the converter's recent pairs are read again.
+    void settingsImported();
 
     // Pages and coins.
     bool canShowPage(NotchMode mode) const;

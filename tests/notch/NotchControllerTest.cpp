@@ -848,7 +848,7 @@ TEST_F(ControllerTest, SettingsImportReloadsTheConverterPairs)
     defaults->set(QStringLiteral("coinIdScheme"), 2); // stored ids are current
     defaults->set(QLatin1String(ConverterViewModel::kRecentPairsKey),
                   QByteArray(R"([{"fromId":"bitcoin","toId":"usd","fromSymbol":"BTC","toSymbol":"USD"}])"));
-    post(AppNotifications::lumrikSettingsImported());
+    controller->settingsImported();
     const QList<ConversionPair> expected{
         {QStringLiteral("bitcoin"), QStringLiteral("usd"), QStringLiteral("BTC"), QStringLiteral("USD")}};
     EXPECT_EQ(state->features().get<ConverterViewModel>().recentPairs(), expected);

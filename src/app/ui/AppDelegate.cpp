@@ -297,6 +297,11 @@ void AppDelegate::addToTray(const TrayAddRequest& request)
     forEachNotchView([&request](NotchView& view) { view.controller().trayAddRequested(request); });
 }
 
+void AppDelegate::settingsImported()
+{
+    forEachNotchView([](NotchView& view) { view.controller().settingsImported(); });
+}
+
 void AppDelegate::revealClipboard()
 {
     forEachNotchView([](NotchView& view) { view.controller().clipboardRevealRequested(std::nullopt); });

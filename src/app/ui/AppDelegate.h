@@ -57,6 +57,8 @@ public:
     void askNotches(const GuidedTourNotchRequest& request);
     // Files for the tray of a named display's notch, or of every notch when none is named.
     void addToTray(const TrayAddRequest& request);
+    // Settings were imported: every notch reloads what it keeps of them.
+    void settingsImported();
     // A request to show the first-run window again: answered once the launch has run, dropped before.
     void requestOnboarding();
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.

@@ -63,6 +63,7 @@
 #include "remote/ui/UpdatesSettingsGroup.h"
 #include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsTransfer.h"
 #include "settings/ui/SettingsPageParts.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
@@ -229,6 +230,7 @@ void registerFeatures()
                                  [] { ShareNotchController::shared().show(); });
     SettingsPageParts::setAction(SettingsPageParts::Action::ShowWelcome,
                                  [] { AppDelegate::shared().requestOnboarding(); });
+    SettingsTransfer::featureHooks().imported = [] { AppDelegate::shared().settingsImported(); };
 }
 
 } // namespace lumrik

@@ -20,7 +20,6 @@
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/PortalColorSampler.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
-#include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "common/SystemActivity.h"
 #include "common/TestHooks.h"

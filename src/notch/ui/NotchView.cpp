@@ -1,11 +1,9 @@
 #include "notch/ui/NotchView.h"
 
-#include "common/AppNotifications.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchOutline.h"
-#include "notch/ScreenFlag.h"
 #include "notch/TrayAddRequest.h"
 #include "notch/TrayDragOutActivity.h"
 #include "notch/ui/GuidedTourAnchorProbe.h"

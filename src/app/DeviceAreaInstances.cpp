@@ -10,7 +10,6 @@
 #include "audio/AirPlayReceiverBrowser.h"
 #include "audio/AudioOutputDevices.h"
 #include "audio/AudioOutputPicker.h"
-#include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "common/SystemActivity.h"
 #include "notch/FullScreenMonitor.h"
@@ -263,8 +262,9 @@ KeepAwakeController& KeepAwakeController::shared()
         environment.sessionEvents = &SystemActivity::shared().session();
         environment.clockChanges = [] { return std::make_unique<LinuxClockChanges>(); };
         environment.openExtrasSettings = [] {
-            SettingsRouter::shared().setPendingSection(SettingsSection::Extras);
-            NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
+            SettingsRouter& router = SettingsRouter::shared();
+            router.setPendingSection(SettingsSection::Extras);
+            router.requestWindow();
         };
         return new KeepAwakeController(std::move(environment));
     }();

@@ -5,12 +5,8 @@
 
 namespace lumrik {
 
-GlobalHotkey::GlobalHotkey(Target target, HotKeys& keys, NotificationCenter& center)
-    : m_target(std::move(target)), m_keys(keys), m_center(&center)
-{}
-
 GlobalHotkey::GlobalHotkey(quint32 id, std::function<void()> pressed, HotKeys& keys)
-    : m_target{id, {}}, m_keys(keys), m_pressed(std::move(pressed))
+    : m_id(id), m_keys(keys), m_pressed(std::move(pressed))
 {}
 
 GlobalHotkey::~GlobalHotkey()
@@ -32,27 +28,17 @@ bool GlobalHotkey::registerShortcut(const std::optional<ShortcutSpec>& spec)
     if (!m_handler) {
         // Each hot key answers only for its own identifier, after the key event.
         m_handler = QObject::connect(&m_keys, &HotKeys::pressed, &m_keys, [this](quint32 id) {
-            if (id != m_target.id)
-                return;
-            if (m_pressed) {
+            if (id == m_id && m_pressed)
                 QMetaObject::invokeMethod(&m_keys, m_pressed, Qt::QueuedConnection);
-                return;
-            }
-            const QString name = m_target.notification;
-            NotificationCenter* center = m_center;
-            if (!center)
-                return;
-            QMetaObject::invokeMethod(
-                center, [center, name] { center->post(name); }, Qt::QueuedConnection);
         });
     }
-    const int status = m_keys.grab(m_target.id, spec->keyCode, spec->modifiers & ShortcutSpec::kModifierMask);
+    const int status = m_keys.grab(m_id, spec->keyCode, spec->modifiers & ShortcutSpec::kModifierMask);
     if (status == 0) {
         m_registered = true;
         return true;
     }
     qCCritical(log::app).noquote()
-        << QStringLiteral("Global shortcut %1 registration failed (%2)").arg(m_target.id).arg(status);
+        << QStringLiteral("Global shortcut %1 registration failed (%2)").arg(m_id).arg(status);
     return false;
 }
 
@@ -60,7 +46,7 @@ void GlobalHotkey::unregister()
 {
     if (!m_registered)
         return;
-    m_keys.release(m_target.id);
+    m_keys.release(m_id);
     m_registered = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/ShortcutSpec.h"
-#include "platform/NotificationCenter.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -13,16 +12,10 @@ namespace lumrik {
 
 class HotKeys;
 
-// One system-wide hot key that, pressed in any application, calls its owner's pressed or posts its owner's
-// notification (no object, no user info), after the key event has been handled. Identifiers are fixed per
-// owner.
+// One system-wide hot key that, pressed in any application, calls its owner's pressed after the key event
+// has been handled. Identifiers are fixed per owner.
 class GlobalHotkey {
 public:
-    struct Target {
-        quint32 id = 0;
-        QString notification;
-    };
-
     // Identifiers of the program's hot keys.
     static constexpr quint32 kOpenNotch = 1;
     static constexpr quint32 kQuitAll = 2;
@@ -31,14 +24,12 @@ public:
     static constexpr quint32 kAltTabForward = 0x41540001;
     static constexpr quint32 kAltTabBackward = 0x41540002;
 
-    explicit GlobalHotkey(Target target, HotKeys& keys = defaultKeys(),
-                          NotificationCenter& center = NotificationCenter::defaultCenter());
     GlobalHotkey(quint32 id, std::function<void()> pressed, HotKeys& keys = defaultKeys());
     ~GlobalHotkey();
     GlobalHotkey(const GlobalHotkey&) = delete;
     GlobalHotkey& operator=(const GlobalHotkey&) = delete;
 
-    const Target& target() const { return m_target; }
+    quint32 id() const { return m_id; }
     bool isRegistered() const { return m_registered; }
 
     // Replaces the registration. True when registered, and when there is nothing to register (no spec, no
@@ -50,10 +41,9 @@ public:
 private:
     static HotKeys& defaultKeys();
 
-    Target m_target;
+    quint32 m_id = 0;
     HotKeys& m_keys;
     std::function<void()> m_pressed;
-    NotificationCenter* m_center = nullptr;
     QMetaObject::Connection m_handler;
     bool m_registered = false;
 };

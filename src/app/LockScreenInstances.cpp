@@ -57,7 +57,7 @@ FaceUnlockCoordinator::Services faceUnlockServices()
         FaceUnlockCameraHint::post(
             camera, UserDefaults::standard(),
             [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
-            SettingsRouter::shared(), NotificationCenter::defaultCenter());
+            SettingsRouter::shared());
     };
     services.cameras = &programCameras;
     return services;

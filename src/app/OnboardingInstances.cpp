@@ -19,6 +19,7 @@
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
 
@@ -99,6 +100,7 @@ GuidedTourController& GuidedTourController::shared()
         [](bool shown) { GuidedTourSamples::shared().setActive(shown); },
         [] { return false; },
         {},
+        [] { SettingsRouter::shared().requestWindow(); },
     }); // lives until the process ends
     return *controller;
 }

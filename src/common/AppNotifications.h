@@ -13,19 +13,8 @@ namespace lumrik::AppNotifications {
     }
 
 LUMRIK_NOTIFICATION_NAME(notchStateChanged, "NotchStateChanged")
-LUMRIK_NOTIFICATION_NAME(notchPressChanged, "NotchPressChanged")
-LUMRIK_NOTIFICATION_NAME(notchFileDropInteractionChanged, "NotchFileDropInteractionChanged")
-LUMRIK_NOTIFICATION_NAME(notchFileDragSuppressionRequested, "NotchFileDragSuppressionRequested")
-LUMRIK_NOTIFICATION_NAME(notchFileDragTargetingChanged, "NotchFileDragTargetingChanged")
-LUMRIK_NOTIFICATION_NAME(notchFileDragApproachChanged, "NotchFileDragApproachChanged")
-LUMRIK_NOTIFICATION_NAME(openSettings, "OpenSettings")
-LUMRIK_NOTIFICATION_NAME(globalShortcutPressed, "GlobalShortcutPressed")
-LUMRIK_NOTIFICATION_NAME(toggleNotchRequested, "ToggleNotchRequested")
-LUMRIK_NOTIFICATION_NAME(clipboardRevealRequested, "ClipboardRevealRequested")
-LUMRIK_NOTIFICATION_NAME(showOnboardingRequested, "ShowOnboardingRequested")
 LUMRIK_NOTIFICATION_NAME(systemActivityChanged, "SystemActivityChanged")
 LUMRIK_NOTIFICATION_NAME(lockScreenPlacementChanged, "LockScreenPlacementChanged")
-LUMRIK_NOTIFICATION_NAME(lumrikSettingsImported, "LumrikSettingsImported")
 // A price alert asks the notch to show a coin or a stock (user info "coinId"); the object names the display.
 LUMRIK_NOTIFICATION_NAME(coinRevealRequested, "CoinRevealRequested")
 // The screens were added, removed or changed (the platform's screen-parameter change).

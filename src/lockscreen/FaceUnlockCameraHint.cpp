@@ -1,8 +1,6 @@
 #include "lockscreen/FaceUnlockCameraHint.h"
 
-#include "common/AppNotifications.h"
 #include "lockscreen/FaceUnlockSetup.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsColors.h"
@@ -20,7 +18,7 @@ std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& si
     return status.device;
 }
 
-NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router, NotificationCenter& center)
+NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router)
 {
     NotchNotification banner(QStringLiteral("faceUnlockCamera"));
     banner.icon = NotchNotification::SymbolIcon{QStringLiteral("faceid"), SettingsColors::teal};
@@ -29,9 +27,9 @@ NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router,
         QCoreApplication::translate("FaceUnlockCameraHint", "Your face isn’t set up with “%1” yet")
             .arg(camera.name);
     banner.subtitleLineLimit = 1;
-    const auto openLockScreenSettings = [&router, &center] {
+    const auto openLockScreenSettings = [&router] {
         router.setPendingSection(SettingsSection::LockScreen);
-        center.post(AppNotifications::openSettings());
+        router.requestWindow();
     };
     banner.action = NotchNotification::Action{QCoreApplication::translate("FaceUnlockCameraHint", "Set Up"),
                                               std::nullopt, false, openLockScreenSettings};
@@ -45,8 +43,7 @@ NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router,
 }
 
 bool post(const FaceCameraDevice& camera, UserDefaults& defaults,
-          const std::function<void(NotchNotification)>& postBanner, SettingsRouter& router,
-          NotificationCenter& center)
+          const std::function<void(NotchNotification)>& postBanner, SettingsRouter& router)
 {
     const QString key = camera.model.isEmpty() ? camera.name : camera.model;
     const QString shownKey = QString::fromLatin1(kShownKey);
@@ -56,7 +53,7 @@ bool post(const FaceCameraDevice& camera, UserDefaults& defaults,
     shown.append(key);
     defaults.set(shownKey, shown);
     if (postBanner)
-        postBanner(banner(camera, router, center));
+        postBanner(banner(camera, router));
     return true;
 }
 

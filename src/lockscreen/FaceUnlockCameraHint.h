@@ -9,7 +9,6 @@
 
 namespace lumrik {
 
-class NotificationCenter;
 class SettingsRouter;
 class UserDefaults;
 
@@ -24,13 +23,12 @@ std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& si
                                                    const FaceTemplate& face);
 
 // The banner for the camera; its Set Up button and a click on it open Settings › Lock Screen (the router's
-// page, then "OpenSettings" on center).
-NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router, NotificationCenter& center);
+// page, then the window asked for there).
+NotchNotification banner(const FaceCameraDevice& camera, SettingsRouter& router);
 
 // Posts the banner unless the camera had it already; answers whether it was posted.
 bool post(const FaceCameraDevice& camera, UserDefaults& defaults,
-          const std::function<void(NotchNotification)>& postBanner, SettingsRouter& router,
-          NotificationCenter& center);
+          const std::function<void(NotchNotification)>& postBanner, SettingsRouter& router);
 
 inline constexpr auto kShownKey = "faceUnlockCameraHintsShown";
 

@@ -9,8 +9,8 @@
 
 namespace lumrik {
 
-// What the guided tour asks of the notch panels, carried as the object of the "GuidedTourNotchRequested"
-// notification: posted while the tour runs (isTourActive true) and once when it ends (false).
+// What the guided tour asks of the notch panels: asked while the tour runs (isTourActive true) and once when
+// it ends (false).
 struct GuidedTourNotchRequest {
     std::optional<QString> screenID; // nothing: every notch
     std::optional<NotchMode> page;   // the page the tour wants open
@@ -19,7 +19,6 @@ struct GuidedTourNotchRequest {
     // The closed notch shows its full closed width instead of shrinking to the camera housing.
     bool showsClosedWidth = false;
 
-    static QString notificationName() { return QStringLiteral("GuidedTourNotchRequested"); }
     bool operator==(const GuidedTourNotchRequest&) const = default;
 };
 

@@ -491,13 +491,12 @@ bool NotchController::isFileDropCoolingDown() const
     return until && m_services.clock.now() < *until;
 }
 
-void NotchController::fileDragTargeting(const Notification& notification)
+void NotchController::fileDragTargeting(bool targeted)
 {
-    const auto flag = screenFlag(notification, m_state.screenID());
-    if (!flag || isExpanded())
+    if (isExpanded())
         return;
     NotchInteractionController& interaction = m_state.interaction();
-    if (*flag) {
+    if (targeted) {
         if (isFileDropCoolingDown())
             return;
         if (!interaction.isFileDragTargeted.peek())
@@ -505,7 +504,6 @@ void NotchController::fileDragTargeting(const Notification& notification)
     } else if (m_state.dropSettleDestination.peek()) {
         return; // a drop is settling: the chooser stays
     }
-    const bool targeted = *flag;
     if (targeted != interaction.isFileDragTargeted.peek())
         qCDebug(log::notch) << "File drag over the notch:" << (targeted ? "targeted" : "left");
     m_host.animate(m_state.fileDropSpring(), [&interaction, targeted] {
@@ -517,31 +515,21 @@ void NotchController::fileDragTargeting(const Notification& notification)
     });
 }
 
-void NotchController::fileDragApproach(const Notification& notification)
+void NotchController::fileDragApproach(bool approaching)
 {
-    const auto flag = screenFlag(notification, m_state.screenID());
-    if (!flag || isExpanded())
+    if (isExpanded())
         return;
-    if (*flag && isFileDropCoolingDown())
+    if (approaching && isFileDropCoolingDown())
         return;
     NotchInteractionController& interaction = m_state.interaction();
-    const bool approaching = *flag;
     m_host.animate(m_state.fileDropSpring(),
                    [&interaction, approaching] { interaction.isFileDragApproaching.set(approaching); });
-}
-
-void NotchController::postFileDropInteraction(bool shown)
-{
-    QVariantMap info;
-    if (const auto& id = m_state.screenID())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_services.center->post(AppNotifications::notchFileDropInteractionChanged(), shown, info);
 }
 
 void NotchController::compactFileDropChanged(bool shown)
 {
     qCDebug(log::notch) << "File drop chooser" << (shown ? "shown" : "hidden");
-    postFileDropInteraction(shown);
+    m_fileDropInteraction.set(shown);
     if (!shown)
         return;
     cancelPendingHoverWork();
@@ -553,7 +541,7 @@ void NotchController::viewDisappeared()
 {
     m_state.statusMessageTask.cancel();
     m_state.fileDropStatusMessage.set(std::nullopt);
-    postFileDropInteraction(false);
+    m_fileDropInteraction.set(false);
 }
 
 // State handlers.
@@ -601,6 +589,31 @@ void NotchController::observe(const QString& name, std::function<void(const Noti
     m_observations.emplace_back(center, center.addObserver(name, nullptr, std::move(handler)));
 }
 
+void NotchController::toggleRequested(const std::optional<QString>& display)
+{
+    if (m_started && addressesScreen(display, m_state.screenID()))
+        toggleNotch();
+}
+
+void NotchController::clipboardRevealRequested(const std::optional<QString>& display)
+{
+    if (m_started && addressesScreen(display, m_state.screenID()))
+        revealPage(NotchMode::Clipboard);
+}
+
+void NotchController::trayAddRequested(const TrayAddRequest& request)
+{
+    if (m_started && addressesScreen(request.screenID, m_state.screenID()) &&
+        m_host.addTrayFiles(request.urls))
+        revealPage(NotchMode::Tray);
+}
+
+void NotchController::settingsImported()
+{
+    if (m_started)
+        m_state.links().reloadConverterPairs();
+}
+
 void NotchController::start()
 {
     if (m_started)
@@ -640,15 +653,12 @@ void NotchController::start()
                         closeIfPointerLeft();
                 });
     state.stripSink().handler = [this](StripInteraction kind) { recordStripInteraction(kind); };
-    observe(AppNotifications::notchPressChanged(), [this](const Notification& n) {
-        const auto pressed = screenFlag(n, m_state.screenID());
-        if (pressed && !*pressed && m_state.interaction().isPressingInside)
-            recordStripInteraction(StripInteraction::PressEnded);
-    });
-    observe(AppNotifications::clipboardRevealRequested(), [this](const Notification& n) {
-        if (addressesScreen(n, m_state.screenID()))
-            revealPage(NotchMode::Clipboard);
-    });
+    const WindowPointer& window = m_host.window;
+    watch<bool>([&window] { return window.isPressHeld && window.isPressHeld(); },
+                [this](bool, bool pressed) {
+                    if (!pressed && m_state.interaction().isPressingInside)
+                        recordStripInteraction(StripInteraction::PressEnded);
+                });
     observe(AppNotifications::coinRevealRequested(), [this](const Notification& n) {
         if (!addressesScreen(n, m_state.screenID()) || m_state.interaction().isGuidedTourActive())
             return;
@@ -656,36 +666,16 @@ void NotchController::start()
         if (coinID.metaType().id() == QMetaType::QString)
             revealCoin(coinID.toString());
     });
-    observe(TrayAddRequest::notificationName(), [this](const Notification& n) {
-        if (n.object.metaType() != QMetaType::fromType<TrayAddRequest>())
-            return;
-        const auto request = n.object.value<TrayAddRequest>();
-        const auto& screenID = m_state.screenID();
-        if (request.screenID && (!screenID || *request.screenID != *screenID))
-            return;
-        if (m_host.addTrayFiles(request.urls))
-            revealPage(NotchMode::Tray);
-    });
-    observe(GuidedTourNotchRequest::notificationName(), [this](const Notification& n) {
-        if (n.object.metaType() == QMetaType::fromType<GuidedTourNotchRequest>())
-            handleTourRequest(n.object.value<GuidedTourNotchRequest>());
-    });
     watch<bool>([&state] { return state.isLockScreenShown(); },
                 [this](bool, bool shown) { lockLayerChanged(shown); });
 
     // The root's handlers.
-    observe(AppNotifications::toggleNotchRequested(), [this](const Notification& n) {
-        if (addressesScreen(n, m_state.screenID()))
-            toggleNotch();
-    });
     for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
         observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
-    observe(AppNotifications::lumrikSettingsImported(),
-            [this](const Notification&) { m_state.links().reloadConverterPairs(); });
-    observe(AppNotifications::notchFileDragTargetingChanged(),
-            [this](const Notification& n) { fileDragTargeting(n); });
-    observe(AppNotifications::notchFileDragApproachChanged(),
-            [this](const Notification& n) { fileDragApproach(n); });
+    watch<bool>([&window] { return window.isFileDragTargeting && window.isFileDragTargeting(); },
+                [this](bool, bool targeting) { fileDragTargeting(targeting); });
+    watch<bool>([&window] { return window.isFileDragApproaching && window.isFileDragApproaching(); },
+                [this](bool, bool approaching) { fileDragApproach(approaching); });
     watch<NotchPresentation>([&viewModel] { return viewModel.presentation(); },
                              [&interaction](NotchPresentation, NotchPresentation now) {
                                  if (now == NotchPresentation::Expanded)

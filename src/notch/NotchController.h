@@ -3,6 +3,7 @@
 #include "common/NotchAnimation.h"
 #include "notch/NotchHoverController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/NotchMode.h"
 
@@ -22,6 +23,7 @@ namespace lumrik {
 class Clock;
 class NotchViewState;
 struct GuidedTourNotchRequest;
+struct TrayAddRequest;
 
 // What one notch does, as opposed to what it draws: opening and closing on clicks, the open-notch
 // shortcut, reveal requests, banners and the guided tour; the hover logic; the tuck hold around a
@@ -44,6 +46,16 @@ public:
         std::function<void()> lockScreenClick;
     };
 
+    // What the notch's window says of the pointer over it. Each is an observed value the controller follows
+    // from its start; empty: never.
+    struct WindowPointer {
+        // A press is held inside the notch.
+        std::function<bool()> isPressHeld;
+        // A file drag is over the closed notch, or coming near it.
+        std::function<bool()> isFileDragTargeting;
+        std::function<bool()> isFileDragApproaching;
+    };
+
     // What the window supplies. Every hook has a harmless default, so a controller without a window
     // (tests, the share card) works: changes run without animation, and the rest does nothing.
     struct Host {
@@ -64,6 +76,7 @@ public:
         std::function<bool(const QList<QUrl>&)> addTrayFiles;
         // A colour pick starts ("ColorPickerWillPick") or ends ("ColorPickerDidReturn").
         std::function<void(const QString&)> colorPickEvent;
+        WindowPointer window;
     };
 
     NotchController(NotchViewState& state, const Services& services, Host host);
@@ -77,6 +90,8 @@ public:
     bool isStarted() const { return m_started; }
     // The notch leaves the screen: ends the file-drop interaction.
     void viewDisappeared();
+    // Observed: the drop chooser's interaction runs on this notch (the window may take the keyboard).
+    bool isFileDropInteractionShown() const { return m_fileDropInteraction.get(); }
 
     NotchHoverController& hover() { return m_hover; }
 
@@ -88,6 +103,15 @@ public:
     void handleClosedTap();
     void closeIfPointerLeft();
     void recordStripInteraction(StripInteraction kind);
+
+    // Requests to the notches of every display, from the start on: a named display must be this notch's own
+    // (a notch without a display answers none that name one), none names every notch.
+    void toggleRequested(const std::optional<QString>& display);
+    void clipboardRevealRequested(const std::optional<QString>& display);
+    // Adds the request's files to the tray, and shows it when files were taken.
+    void trayAddRequested(const TrayAddRequest& request);
+    // Settings were imported: the converter's recent pairs are read again.
+    void settingsImported();
 
     // Pages and coins.
     bool canShowPage(NotchMode mode) const;
@@ -132,10 +156,9 @@ private:
     void trayEmptinessChanged(bool isEmpty);
     void lockLayerChanged(bool shown);
     void compactFileDropChanged(bool shown);
-    void fileDragTargeting(const Notification& notification);
-    void fileDragApproach(const Notification& notification);
+    void fileDragTargeting(bool targeting);
+    void fileDragApproach(bool approaching);
     bool isFileDropCoolingDown() const;
-    void postFileDropInteraction(bool shown);
     NotchAnimation pageSwapAnimation() const;
     void observe(const QString& name, std::function<void(const Notification&)> handler);
     template <class T, class Read, class Changed>
@@ -145,6 +168,8 @@ private:
     Services m_services;
     Host m_host;
     NotchHoverController m_hover;
+    ObservationRegistrar m_registrar;
+    Observed<bool> m_fileDropInteraction{m_registrar, false};
     std::vector<ScopedObservation> m_observations;
     std::vector<std::shared_ptr<void>> m_watches;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);

@@ -31,4 +31,10 @@ inline bool addressesScreen(const Notification& notification, const std::optiona
     return screenID && notification.object.toString() == *screenID;
 }
 
+// The same rule for a request that names its display (or none).
+inline bool addressesScreen(const std::optional<QString>& display, const std::optional<QString>& screenID)
+{
+    return !display || (screenID && *display == *screenID);
+}
+
 } // namespace lumrik

@@ -9,13 +9,11 @@
 
 namespace lumrik {
 
-// A request to add files to the notch's tray (finished downloads, for one display or for every display),
-// carried as the object of the "TrayAddFilesRequested" notification.
+// A request to add files to the notch's tray (finished downloads, for one display or for every display).
 struct TrayAddRequest {
     QList<QUrl> urls;
     std::optional<QString> screenID; // nothing: every display
 
-    static QString notificationName() { return QStringLiteral("TrayAddFilesRequested"); }
     bool operator==(const TrayAddRequest&) const = default;
 };
 

@@ -25,11 +25,19 @@ GuidedTourController::~GuidedTourController() = default;
 
 void GuidedTourController::setViewHooks(
     std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)> makeOverlay,
-    std::function<std::optional<QString>()> pointerScreenID, std::function<bool()> isOnboardingShown)
+    std::function<std::optional<QString>()> pointerScreenID, std::function<bool()> isOnboardingShown,
+    std::function<void(const GuidedTourNotchRequest&)> askNotches)
 {
     m_env.makeOverlay = std::move(makeOverlay);
     m_env.pointerScreenID = std::move(pointerScreenID);
     m_env.isOnboardingShown = std::move(isOnboardingShown);
+    m_env.askNotches = std::move(askNotches);
+}
+
+void GuidedTourController::askNotches(const GuidedTourNotchRequest& request)
+{
+    if (m_env.askNotches)
+        m_env.askNotches(request);
 }
 
 Spring GuidedTourController::defaultSpring() const
@@ -222,7 +230,7 @@ void GuidedTourController::stepChanged(const GuidedTourStop& stop)
         // Frames measured while the notch moves are held back until the settle.
         if (m_env.anchors.isActive())
             m_env.anchors.setPaused(true);
-        m_env.center.post(GuidedTourNotchRequest::notificationName(), QVariant::fromValue(next));
+        askNotches(next);
         scheduleSettle();
     }
     applyPlacement(true);
@@ -331,7 +339,8 @@ void GuidedTourController::openSettings()
 {
     m_openSettingsTask = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(kOpenSettingsDelay, [this] {
         m_openSettingsTask = {};
-        m_env.center.post(AppNotifications::openSettings());
+        if (m_env.openSettings)
+            m_env.openSettings();
     }));
 }
 
@@ -359,8 +368,7 @@ void GuidedTourController::finish()
     if (m_env.showSamples)
         m_env.showSamples(false);
     // Every notch back to its own behaviour, whatever the last request was.
-    m_env.center.post(GuidedTourNotchRequest::notificationName(),
-                      QVariant::fromValue(finalRequest(m_screenID)));
+    askNotches(finalRequest(m_screenID));
 
     // A closed overlay takes no more input; what was on its way finds no tour.
     for (const auto& overlay : closing.overlays)

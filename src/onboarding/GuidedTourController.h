@@ -60,6 +60,10 @@ public:
         // The overlay of a display; model: the tour's model on the tour's display, none on the others.
         std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)>
             makeOverlay;
+        // Asks for the settings window (the card's Settings button, once the tour has closed).
+        std::function<void()> openSettings = {};
+        // What the tour asks of the notches: each step while it runs, and once when it ends.
+        std::function<void(const GuidedTourNotchRequest&)> askNotches = {};
     };
     // What a change of the notch request asks of the spotlight: the spring it moves with and whether the
     // notch itself moves (the settle then waits for it).
@@ -77,13 +81,15 @@ public:
 
     explicit GuidedTourController(Environment environment);
     ~GuidedTourController();
-    // The program's controller: the views set the overlay and the pointer's display (setViewHooks).
+    // The program's controller: the views set the overlay, the pointer's display and the notches the
+    // requests go to (setViewHooks).
     static GuidedTourController& shared();
     void
     setViewHooks(std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)>
                      makeOverlay,
                  std::function<std::optional<QString>()> pointerScreenID,
-                 std::function<bool()> isOnboardingShown);
+                 std::function<bool()> isOnboardingShown,
+                 std::function<void(const GuidedTourNotchRequest&)> askNotches);
 
     // Starts the tour 0.9 s after the first-run window closed, unless it was completed before.
     void startIfNeeded();
@@ -115,6 +121,7 @@ public:
     static QString announcement(const GuidedTourStop& stop, int index, int count);
 
 private:
+    void askNotches(const GuidedTourNotchRequest& request);
     struct Closing {
         std::unique_ptr<GuidedTourModel> model;
         std::vector<std::unique_ptr<GuidedTourOverlayHost>> overlays;

@@ -3,13 +3,16 @@
 #include "platform/Observation.h"
 #include "settings/SettingsSection.h"
 
+#include <QObject>
+
 #include <optional>
 
 namespace lumrik {
 
-// Says on which page the settings window opens: a component sets the pending page, then posts
-// "OpenSettings".
-class SettingsRouter {
+// Says on which page the settings window opens: a component sets the pending page, then asks for the
+// window (requestWindow); whoever opens it follows windowRequested.
+class SettingsRouter : public QObject {
+    Q_OBJECT
 public:
     static SettingsRouter& shared();
 
@@ -22,6 +25,12 @@ public:
 
     // The page to open: a pending request (used once, and remembered as the last page), else the last page.
     SettingsSection takeSection();
+
+    // Asks for the settings window, on the pending page if there is one.
+    void requestWindow() { Q_EMIT windowRequested(); }
+
+Q_SIGNALS:
+    void windowRequested();
 
 private:
     ObservationRegistrar m_registrar;

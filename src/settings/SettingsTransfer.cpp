@@ -1,6 +1,5 @@
 #include "settings/SettingsTransfer.h"
 
-#include "common/AppNotifications.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
@@ -852,7 +851,8 @@ void apply(const QJsonObject& settings, const SettingsTransferTargets& targets)
         if (settings.contains(entry.key))
             entry.write(targets, settings.value(entry.key));
     }
-    targets.settings.notificationCenter().post(AppNotifications::lumrikSettingsImported());
+    if (const auto& imported = featureHooks().imported)
+        imported();
 }
 
 int settingsCount(const QJsonObject& settings)

@@ -80,11 +80,13 @@ struct ReadDocument {
 
 // What the document needs of the feature areas, which the program registers at start (registerFeatureHooks):
 // the rows of the stores the features own, placed in the table by their keys (custom coins, price alerts,
-// the download notices, the window switcher), whether a text names a coin, and the shared targets.
+// the download notices, the window switcher), whether a text names a coin, and the shared targets; and what
+// runs once an import has been applied (the views set it: the notches reload what they keep of it).
 struct FeatureHooks {
     std::function<std::vector<SettingsTransferEntry>()> entries;
     std::function<bool(const QString&)> isAssetID;
     std::function<SettingsTransferTargets()> sharedTargets;
+    std::function<void()> imported;
 };
 FeatureHooks& featureHooks();
 

@@ -1,11 +1,9 @@
 #include "support/CrashReporter.h"
 
-#include "common/AppNotifications.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PrivateFolder.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -57,7 +55,7 @@ NotchNotification CrashReporter::offerBanner(SettingsRouter& router)
                                               [this] { sendAwaitingReports(); }};
     banner.onTap = NotchNotification::Perform{[&router] {
         router.setPendingSection(SettingsSection::About);
-        NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
+        router.requestWindow();
     }};
     banner.showsCloseButton = true;
     banner.duration = std::chrono::seconds(12);

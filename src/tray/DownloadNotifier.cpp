@@ -3,7 +3,6 @@
 #include "notch/NotchNotificationCenter.h"
 #include "notch/TrayAddRequest.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
@@ -365,10 +364,9 @@ NotchNotification DownloadNotifier::makeBanner(const QList<FinishedDownload>& fi
 
 void DownloadNotifier::addToTray(const QList<QUrl>& urls) const
 {
-    if (!m_services.notifications || urls.isEmpty())
+    if (!m_services.addToTray || urls.isEmpty())
         return;
-    TrayAddRequest request{urls, m_services.pointerScreenID ? m_services.pointerScreenID() : std::nullopt};
-    m_services.notifications->post(TrayAddRequest::notificationName(), QVariant::fromValue(request));
+    m_services.addToTray({urls, m_services.pointerScreenID ? m_services.pointerScreenID() : std::nullopt});
 }
 
 void DownloadNotifier::showInFolder(const QList<QUrl>& urls) const

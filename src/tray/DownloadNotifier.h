@@ -2,6 +2,7 @@
 
 #include "common/PrivacyPermission.h"
 #include "notch/NotchNotification.h"
+#include "notch/TrayAddRequest.h"
 #include "platform/Observation.h"
 #include "tray/DownloadBatch.h"
 #include "tray/DownloadFolderWatcher.h"
@@ -18,7 +19,6 @@
 namespace lumrik {
 
 class NotchNotificationCenter;
-class NotificationCenter;
 class Scheduler;
 class SettingsManager;
 class UserDefaults;
@@ -41,8 +41,9 @@ public:
     // What the notifier reaches outside itself; the program fills it at start, tests with fakes.
     struct Services {
         NotchNotificationCenter* banners = nullptr;
-        NotificationCenter* notifications = nullptr; // carries TrayAddFilesRequested
-        Scheduler* scheduler = nullptr;              // the banner icon's deadline
+        // Hands files to the notches' trays (the banner's Add to Tray); empty: nothing is added.
+        std::function<void(const TrayAddRequest&)> addToTray;
+        Scheduler* scheduler = nullptr; // the banner icon's deadline
         // The downloads folder of the desktop (its user folder "Download").
         std::function<QString()> defaultFolder;
         // The tour or onboarding runs, a full-screen window hides the notch, or the screen is locked.

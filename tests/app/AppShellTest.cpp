@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 
@@ -45,7 +46,10 @@ const QList<NotchScreen> kTwoDisplays{display("A", QRectF(0, 0, 1920, 1080), tru
 struct Shell {
     explicit Shell(std::optional<QDBusConnection> bus = std::nullopt, QString iconFolder = {})
         : notifierBus(std::move(bus)), statusIconFolder(std::move(iconFolder))
-    {}
+    {
+        QObject::connect(&shell, &AppShell::toggleNotchRequested,
+                         [this](const std::optional<QString>& display) { toggles << display; });
+    }
 
     std::optional<QDBusConnection> notifierBus;
     QString statusIconFolder;
@@ -59,6 +63,7 @@ struct Shell {
     bool updatesOn = true;
     bool feedbackOn = true;
     QStringList calls;
+    QList<std::optional<QString>> toggles;
     KeepAwakeController keepAwake;
     AppShell shell{AppShell::Services{
         settings,
@@ -97,14 +102,8 @@ struct Shell {
         }
         return nullptr;
     }
-    std::optional<QVariant> toggleObject() const
-    {
-        for (const Notification& n : posted.notifications()) {
-            if (n.name == AppNotifications::toggleNotchRequested())
-                return n.object;
-        }
-        return std::nullopt;
-    }
+    // The display the first toggle request named.
+    std::optional<QString> toggleObject() const { return toggles.isEmpty() ? std::nullopt : toggles.front(); }
 };
 
 } // namespace
@@ -204,16 +203,17 @@ TEST(AppShell, ShortcutTogglesTheNotchUnderThePointer)
     f.pointer = QPoint(500, 500);
     f.keys.press(GlobalHotkey::kOpenNotch);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.posted.count(AppNotifications::globalShortcutPressed()), 1);
+    ASSERT_EQ(f.toggles.size(), 1);
     ASSERT_TRUE(f.toggleObject());
-    EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
+    EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 
     // By default only the main display gets a notch: the pointer on the other one aims at it.
     f.posted.clear();
+    f.toggles.clear();
     f.pointer = QPoint(2500, 300);
     f.keys.press(GlobalHotkey::kOpenNotch);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
+    EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 }
 
 TEST(AppShell, PointerScreenRule)
@@ -303,24 +303,26 @@ TEST(AppShell, MenuEntriesPostTheirRequests)
     Shell f;
     f.shell.install();
     auto& router = SettingsRouter::shared();
+    QSignalSpy settingsRequests(&router, &SettingsRouter::windowRequested);
+    QSignalSpy welcomes(&f.shell, &AppShell::onboardingRequested);
 
     f.item(QStringLiteral("Open Notch"))->trigger();
-    EXPECT_EQ(f.toggleObject()->toString(), QStringLiteral("A"));
+    EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 
     f.item(QStringLiteral("Settings…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::openSettings()), 1);
+    EXPECT_EQ(settingsRequests.count(), 1);
     EXPECT_EQ(router.pendingSection(), std::nullopt);
 
     f.item(QStringLiteral("Price Alerts…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::openSettings()), 2);
+    EXPECT_EQ(settingsRequests.count(), 2);
     EXPECT_EQ(router.pendingSection(), SettingsSection::Alerts);
 
     f.item(QStringLiteral("Send Feedback…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::openSettings()), 3);
+    EXPECT_EQ(settingsRequests.count(), 3);
     EXPECT_EQ(router.pendingSection(), SettingsSection::About);
 
     f.item(QStringLiteral("Welcome Tour…"))->trigger();
-    EXPECT_EQ(f.posted.count(AppNotifications::showOnboardingRequested()), 1);
+    EXPECT_EQ(welcomes.count(), 1);
 
     f.item(QStringLiteral("Share Your Notch…"))->trigger();
     f.item(QStringLiteral("Check for Updates…"))->trigger();
@@ -334,8 +336,8 @@ TEST(AppShell, AlertsAndFeedbackOpenTheSettingsWindowOnTheirPages)
     f.shell.install();
     SettingsWindow window(SettingsRouter::shared(),
                           {[](SettingsSection, QWidget* parent) { return new QWidget(parent); }, {}});
-    f.center.addObserver(AppNotifications::openSettings(), &window,
-                         [&window](const Notification&) { window.present(QRect(0, 0, 1920, 1080)); });
+    QObject::connect(&SettingsRouter::shared(), &SettingsRouter::windowRequested, &window,
+                     [&window] { window.present(QRect(0, 0, 1920, 1080)); });
 
     f.item(QStringLiteral("Price Alerts…"))->trigger();
     ASSERT_TRUE(window.isVisible());

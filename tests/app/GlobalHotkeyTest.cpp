@@ -1,5 +1,4 @@
 #include "app/GlobalHotkey.h"
-#include "common/AppNotifications.h"
 #include "platform/HotKeys.h"
 #include "platform/linux/X11HotKeys.h"
 #include "support/TestSupport.h"
@@ -24,8 +23,8 @@ ShortcutSpec spec(quint32 modifiers, const char* label = "⌘N")
 TEST(GlobalHotkey, NothingToRegisterDropsTheOldRegistration)
 {
     FakeHotKeys keys;
-    NotificationCenter center;
-    GlobalHotkey hotkey({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, keys, center);
+    GlobalHotkey hotkey(
+        GlobalHotkey::kOpenNotch, [] {}, keys);
     EXPECT_TRUE(hotkey.registerShortcut(spec(ShortcutSpec::kCommand | 0x800000 /* function key */)));
     EXPECT_TRUE(hotkey.isRegistered());
     EXPECT_TRUE(hotkey.registerShortcut(spec(0x800000 | 0x10000 /* function and caps lock only */)));
@@ -58,11 +57,11 @@ TEST(GlobalHotkey, RefusalIsLoggedAndReportedThenALaterRegistrationWorks)
 TEST(GlobalHotkey, APressReachesOnlyItsOwnerAfterTheEvent)
 {
     FakeHotKeys keys;
-    NotificationCenter center;
-    test::NotificationRecorder posted(center);
+    int opened = 0;
     int quitPresses = 0;
     int pickPresses = 0;
-    GlobalHotkey open({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, keys, center);
+    GlobalHotkey open(
+        GlobalHotkey::kOpenNotch, [&] { ++opened; }, keys);
     GlobalHotkey quit(
         GlobalHotkey::kQuitAll, [&] { ++quitPresses; }, keys);
     GlobalHotkey pick(
@@ -70,19 +69,19 @@ TEST(GlobalHotkey, APressReachesOnlyItsOwnerAfterTheEvent)
     ASSERT_TRUE(open.registerShortcut(spec(ShortcutSpec::kCommand)));
     ASSERT_TRUE(quit.registerShortcut(spec(ShortcutSpec::kOption)));
     ASSERT_TRUE(pick.registerShortcut(spec(ShortcutSpec::kShift)));
-    keys.press(GlobalHotkey::kOpenNotch);
-    EXPECT_TRUE(posted.names().isEmpty()) << "delivered after the key event has been handled";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(posted.names(), QStringList{AppNotifications::globalShortcutPressed()});
-    EXPECT_TRUE(posted.notifications()[0].userInfo.isEmpty());
-    EXPECT_EQ(quitPresses, 0);
 
     keys.press(GlobalHotkey::kQuitAll);
     EXPECT_EQ(quitPresses, 0) << "called after the key event has been handled";
     QCoreApplication::processEvents();
     EXPECT_EQ(quitPresses, 1);
+    EXPECT_EQ(opened, 0);
     EXPECT_EQ(pickPresses, 0);
-    EXPECT_EQ(posted.names().size(), 1) << "a hot key with a callback posts nothing";
+
+    keys.press(GlobalHotkey::kOpenNotch);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(quitPresses, 1);
+    EXPECT_EQ(pickPresses, 0);
 }
 
 TEST(X11HotKeys, ModifiersAndKeysMapToX11)

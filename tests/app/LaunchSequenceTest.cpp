@@ -10,6 +10,7 @@
 #include "platform/Scheduler.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "support/CapturedLog.h"
 #include "support/CrashReporter.h"
 #include "support/FakeSupportTransport.h"
@@ -70,8 +71,10 @@ struct Launch {
     test::TempDefaults defaults;
     NotificationCenter center;
     RecordingServices services;
+    SettingsRouter router;
     std::unique_ptr<SettingsManager> settings = std::make_unique<SettingsManager>(*defaults, center);
-    std::unique_ptr<AppDelegate> delegate = std::make_unique<AppDelegate>(services, *settings, center);
+    std::unique_ptr<AppDelegate> delegate =
+        std::make_unique<AppDelegate>(services, *settings, router, center);
 };
 
 QStringList launchOrder()
@@ -89,8 +92,9 @@ TEST(LaunchSequence, StartsTheServicesInOrderThenBuildsThePanelsThenOnboarding)
 {
     Launch l;
     EXPECT_FALSE(l.delegate->hasInitializedSession());
-    l.center.post(AppNotifications::openSettings());
-    EXPECT_TRUE(l.services.calls.isEmpty()) << "nothing is observed before the launch";
+    l.router.requestWindow();
+    l.delegate->requestOnboarding();
+    EXPECT_TRUE(l.services.calls.isEmpty()) << "nothing is answered before the launch";
 
     l.delegate->launch();
     EXPECT_EQ(l.services.calls, launchOrder()) << "onboarding opens only once the launch has returned";
@@ -126,8 +130,8 @@ TEST(LaunchSequence, AnswersItsFourObservations)
     l.settings->notchDisplayPreferences.set(preferences); // the same again: nothing to rebuild
     l.center.post(AppNotifications::screenParametersChanged());
     EXPECT_EQ(l.delegate->reconcileCount(), 3) << "both rebuild the panels alike";
-    l.center.post(AppNotifications::openSettings(), QStringLiteral("ignored object"));
-    l.center.post(AppNotifications::showOnboardingRequested());
+    l.router.requestWindow();
+    l.delegate->requestOnboarding();
     EXPECT_EQ(l.services.calls,
               (QStringList{QStringLiteral("settingsWindow"), QStringLiteral("onboarding")}));
 }

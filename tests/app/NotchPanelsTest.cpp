@@ -2,21 +2,26 @@
 #include "app/ui/AppDelegate.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "common/AppNotifications.h"
+#include "notch/GuidedTourNotchRequest.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
+#include "notch/TrayAddRequest.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "support/FakeWindowing.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace lumrik;
@@ -112,6 +117,27 @@ TEST(LumrikNotchPanel, TheClosedNotchSizeSettingReachesItsGeometryAtOnce)
     EXPECT_EQ(f.geometry.screen().sizePreference, ClosedNotchSize{});
 }
 
+TEST(LumrikNotchPanel, FollowsTheDropInteractionAndSuppressesDragsAfterADrop)
+{
+    PanelFixture f;
+    ObservationRegistrar registrar;
+    Observed<bool> interaction{registrar, false};
+    f.panel.followFileDropInteraction([&] { return interaction.get(); });
+    EXPECT_FALSE(f.panel.canBecomeKeyWindow());
+    interaction.set(true);
+    EXPECT_TRUE(f.panel.isFileDropInteractionActive());
+    EXPECT_TRUE(f.panel.canBecomeKeyWindow()) << "a drop may take the keyboard while the notch is closed";
+    interaction.set(false);
+    EXPECT_FALSE(f.panel.canBecomeKeyWindow());
+
+    f.panel.setFileDragTargetingCompactNotch(true);
+    f.panel.setFileDragApproachingNotch(true);
+    f.panel.suppressFileDrag(1.2);
+    EXPECT_FALSE(f.panel.isFileDragTargetingCompactNotch());
+    EXPECT_FALSE(f.panel.isFileDragApproachingNotch());
+    EXPECT_FALSE(f.panel.isFileDragging());
+}
+
 TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
 {
     PanelFixture f;
@@ -130,12 +156,15 @@ TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
 TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)
 {
     PanelFixture f;
-    f.panel.setPressHeld(true); // closed or open, the press state is posted on change only
+    int changes = -1;
+    Observer press([&] {
+        (void)f.panel.isPressHeld();
+        ++changes;
+    });
+    f.panel.setPressHeld(true); // closed or open, the press state changes only when it differs
     f.panel.setPressHeld(true);
     f.panel.setPressHeld(false);
-    EXPECT_EQ(f.posted.count(AppNotifications::notchPressChanged()), 2);
-    const auto& first = f.posted.notifications().front();
-    EXPECT_EQ(first.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("A"));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(LumrikNotchPanel, TakesTheKeyboardOnlyForAPressOnWhatNeedsKeysAndGivesItBack)
@@ -274,43 +303,91 @@ public:
 };
 } // namespace
 
-TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
-{
+// The delegate over two displays, A and B, each shown.
+struct TwoDisplays {
     test::TempDefaults defaults;
     NotificationCenter center;
-    test::NotificationRecorder posted(center);
-    SettingsManager settings(*defaults, center);
+    test::NotificationRecorder posted{center};
+    SettingsManager settings{*defaults, center};
     NoServices services;
-    AppDelegate delegate(services, settings, center);
+    SettingsRouter router;
+    AppDelegate delegate{services, settings, router, center};
     QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
                                display("B", QRectF(1920, 0, 1280, 800))};
     NotchDisplayPreferences both;
-    both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
-    both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Island);
-    settings.notchDisplayPreferences.set(both);
-    delegate.setScreensProvider([&] { return screens; });
 
-    delegate.reconcileNotchPanels();
-    auto panels = delegate.notchWindows();
+    TwoDisplays()
+    {
+        both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
+        both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Island);
+        settings.notchDisplayPreferences.set(both);
+        delegate.setScreensProvider([this] { return screens; });
+    }
+};
+
+TEST(NotchPanels, NotchRequestsGoToTheNamedDisplayOrToEveryNotch)
+{
+    TwoDisplays f;
+    f.delegate.reconcileNotchPanels();
+    const auto panels = f.delegate.notchWindows();
+    const auto open = [&panels](const char* id) {
+        return panels[QString::fromLatin1(id)]->isNotchExpanded();
+    };
+    f.delegate.toggleNotch(QStringLiteral("B"));
+    EXPECT_FALSE(open("A"));
+    EXPECT_TRUE(open("B"));
+    f.delegate.toggleNotch(QStringLiteral("C"));
+    EXPECT_FALSE(open("A")) << "no notch on that display";
+    EXPECT_TRUE(open("B"));
+    f.delegate.toggleNotch(std::nullopt);
+    EXPECT_TRUE(open("A")) << "no display named: every notch";
+    EXPECT_FALSE(open("B"));
+
+    f.delegate.toggleNotch(QStringLiteral("A"));
+    f.settings.clipboardEnabled.set(true);
+    f.delegate.revealClipboard();
+    EXPECT_TRUE(open("A"));
+    EXPECT_TRUE(open("B"));
+
+    f.delegate.toggleNotch(std::nullopt);
+    f.delegate.askNotches({QStringLiteral("B"), NotchMode::Clipboard, true, true, false});
+    EXPECT_FALSE(open("A")) << "the tour's request names B";
+    EXPECT_TRUE(open("B"));
+    f.delegate.askNotches({std::nullopt, std::nullopt, false, false, false});
+    EXPECT_FALSE(open("B")) << "the tour's end reaches every notch";
+    QTemporaryDir dir;
+    QFile download(dir.filePath(QStringLiteral("download.zip")));
+    ASSERT_TRUE(download.open(QIODevice::WriteOnly));
+    download.close();
+    f.delegate.addToTray({{QUrl::fromLocalFile(download.fileName())}, QStringLiteral("A")});
+    EXPECT_TRUE(open("A")) << "the tray of A shows its new file";
+    EXPECT_FALSE(open("B"));
+}
+
+TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
+{
+    TwoDisplays f;
+    f.delegate.reconcileNotchPanels();
+    auto panels = f.delegate.notchWindows();
     ASSERT_EQ(panels.size(), 2);
     EXPECT_EQ(panels[QStringLiteral("A")]->geometry(), QRect(620, 0, 680, 340)) << "top centre, 680 × 340";
     EXPECT_EQ(panels[QStringLiteral("B")]->geometry().x(), 1920 + 640 - 340);
     LumrikNotchPanel* kept = panels[QStringLiteral("A")];
 
-    screens.removeLast(); // display B leaves
-    delegate.reconcileNotchPanels();
+    f.screens.removeLast(); // display B leaves
+    f.delegate.reconcileNotchPanels();
     QCoreApplication::processEvents();
-    panels = delegate.notchWindows();
+    panels = f.delegate.notchWindows();
     EXPECT_EQ(panels.keys(), QList<QString>{QStringLiteral("A")});
     EXPECT_EQ(panels[QStringLiteral("A")], kept) << "the remaining panel keeps its identity";
-    ASSERT_EQ(posted.count(AppNotifications::notchStateChanged()), 1);
-    const Notification& closed = posted.notifications().back();
+    ASSERT_EQ(f.posted.count(AppNotifications::notchStateChanged()), 1);
+    const Notification& closed = f.posted.notifications().back();
     EXPECT_EQ(closed.object, QVariant(false));
     EXPECT_EQ(closed.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("B"));
 
-    NotchDisplayPreferences hidden = both;
+    NotchDisplayPreferences hidden = f.both;
     hidden.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Hidden);
-    settings.notchDisplayPreferences.set(hidden);
-    delegate.reconcileNotchPanels();
-    EXPECT_TRUE(delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
+    f.settings.notchDisplayPreferences.set(hidden);
+    f.delegate.reconcileNotchPanels();
+    EXPECT_TRUE(f.delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
 }

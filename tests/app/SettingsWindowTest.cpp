@@ -2,7 +2,6 @@
 #include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "app/ui/MainMenu.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
-#include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "markets/alerts/ui/AlertsSettingsContent.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
@@ -30,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QWindow>
 
 using namespace lumrik;
@@ -170,18 +170,18 @@ TEST(SettingsWindow, MainMenuCommands)
     EXPECT_EQ(menus,
               (QStringList{QStringLiteral("Lumrik"), QStringLiteral("Edit"), QStringLiteral("Window")}));
 
-    test::NotificationRecorder posted(NotificationCenter::defaultCenter());
+    QSignalSpy settingsRequests(&SettingsRouter::shared(), &SettingsRouter::windowRequested);
     QAction* settings = menuItem(bar, QStringLiteral("Settings…"));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     settings->trigger();
-    EXPECT_EQ(posted.count(AppNotifications::openSettings()), 1);
+    EXPECT_EQ(settingsRequests.count(), 1);
     EXPECT_EQ(menuItem(bar, QStringLiteral("Redo"))->shortcut(),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     QAction* about = menuItem(bar, QStringLiteral("About Lumrik"));
     ASSERT_NE(about, nullptr);
     about->trigger();
-    EXPECT_EQ(posted.count(AppNotifications::openSettings()), 2) << "About opens the settings window";
+    EXPECT_EQ(settingsRequests.count(), 2) << "About opens the settings window";
     EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::About);
     SettingsRouter::shared().setPendingSection(std::nullopt);
     for (const char* title :

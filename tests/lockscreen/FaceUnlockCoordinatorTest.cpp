@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -690,18 +691,18 @@ TEST(FaceUnlockCameraHint, ShowsForTheChosenCameraWithoutTheFaceOncePerCamera)
 
     test::TempDefaults defaults;
     SettingsRouter router;
-    NotificationCenter& center = NotificationCenter::defaultCenter();
+    QSignalSpy opened(&router, &SettingsRouter::windowRequested);
     std::vector<NotchNotification> posted;
     const auto post = [&](NotchNotification banner) { posted.push_back(std::move(banner)); };
-    EXPECT_TRUE(FaceUnlockCameraHint::post(desk, *defaults, post, router, center));
-    EXPECT_FALSE(FaceUnlockCameraHint::post(desk, *defaults, post, router, center));
+    EXPECT_TRUE(FaceUnlockCameraHint::post(desk, *defaults, post, router));
+    EXPECT_FALSE(FaceUnlockCameraHint::post(desk, *defaults, post, router));
     // Without a model, a camera is known by its name.
     const FaceCameraDevice unnamed{
         QStringLiteral("/dev/video4"), {}, QStringLiteral("USB Camera"), FaceCameraKind::external};
-    EXPECT_TRUE(FaceUnlockCameraHint::post(unnamed, *defaults, post, router, center));
+    EXPECT_TRUE(FaceUnlockCameraHint::post(unnamed, *defaults, post, router));
     auto moved = unnamed;
     moved.id = QStringLiteral("/dev/video6");
-    EXPECT_FALSE(FaceUnlockCameraHint::post(moved, *defaults, post, router, center));
+    EXPECT_FALSE(FaceUnlockCameraHint::post(moved, *defaults, post, router));
     EXPECT_EQ(defaults->stringArray(QString::fromLatin1(FaceUnlockCameraHint::kShownKey)),
               (QStringList{desk.model, unnamed.name}));
     ASSERT_EQ(posted.size(), 2u);
@@ -715,18 +716,14 @@ TEST(FaceUnlockCameraHint, ShowsForTheChosenCameraWithoutTheFaceOncePerCamera)
     EXPECT_EQ(banner.action->title, QStringLiteral("Set Up"));
     EXPECT_FALSE(banner.action->keepsBanner);
     // Set Up (and a click on the banner) opens Settings › Lock Screen.
-    int opened = 0;
-    const auto token =
-        center.addObserver(AppNotifications::openSettings(), qApp, [&](const auto&) { ++opened; });
     router.setPendingSection(std::nullopt);
     banner.action->perform();
     EXPECT_EQ(router.pendingSection(), SettingsSection::LockScreen);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened.count(), 1);
     router.setPendingSection(std::nullopt);
     std::get<NotchNotification::Perform>(banner.onTap).perform();
     EXPECT_EQ(router.pendingSection(), SettingsSection::LockScreen);
-    EXPECT_EQ(opened, 2);
-    center.removeObserver(token);
+    EXPECT_EQ(opened.count(), 2);
     router.setPendingSection(std::nullopt);
 }
 

@@ -61,7 +61,19 @@ protected:
         host.addTrayFiles = [this](const QList<QUrl>& urls) {
             return state->tray.addFileURLs(urls, QString());
         };
+        host.window = {[this] { return pressHeld.get(); }, [this] { return dragTargeting.get(); },
+                       [this] { return dragApproaching.get(); }};
+        pressHeld.set(false);
+        dragTargeting.set(false);
+        dragApproaching.set(false);
         controller = std::make_unique<NotchController>(*state, controllerServices, host);
+        dropInteractions.clear();
+        dropInteractionFollower.follow([this] {
+            const bool shown = controller->isFileDropInteractionShown();
+            if (shown != lastDropInteraction)
+                dropInteractions.push_back(shown);
+            lastDropInteraction = shown;
+        });
         controller->start();
         animations.clear();
         pageSwaps.clear();
@@ -87,14 +99,8 @@ protected:
         file.write("x");
         return QUrl::fromLocalFile(path);
     }
-    std::vector<bool> dropInteractionPosts() const
-    {
-        std::vector<bool> posts;
-        for (const Notification& n : recorder.notifications())
-            if (n.name == AppNotifications::notchFileDropInteractionChanged())
-                posts.push_back(n.object.toBool());
-        return posts;
-    }
+    // The drop interaction's values after each change since the controller was made.
+    std::vector<bool> dropInteractionPosts() const { return dropInteractions; }
     // Leaves a pending hover open behind (the pointer rests on the closed notch).
     void startHoverOpen()
     {
@@ -102,6 +108,14 @@ protected:
         ASSERT_TRUE(controller->hover().hasPendingWork());
     }
     test::NotificationRecorder recorder{center};
+    // What the window says of the pointer.
+    ObservationRegistrar windowRegistrar;
+    Observed<bool> pressHeld{windowRegistrar, false};
+    Observed<bool> dragTargeting{windowRegistrar, false};
+    Observed<bool> dragApproaching{windowRegistrar, false};
+    std::vector<bool> dropInteractions;
+    bool lastDropInteraction = false;
+    Observer dropInteractionFollower;
     QTemporaryDir files;
     bool colorPicking = false;
     int dragCount = 0;
@@ -163,21 +177,21 @@ TEST_F(ControllerTest, ToggleDoesNothingWhileLockedTouringOrPicking)
 TEST_F(ControllerTest, ToggleRequestFollowsTheDisplayStringRule)
 {
     make();
-    post(AppNotifications::toggleNotchRequested(), QStringLiteral("screen-B"));
+    controller->toggleRequested(QStringLiteral("screen-B"));
     EXPECT_FALSE(expanded());
-    post(AppNotifications::toggleNotchRequested(), kScreen);
+    controller->toggleRequested(kScreen);
     EXPECT_TRUE(expanded());
-    post(AppNotifications::toggleNotchRequested());
+    controller->toggleRequested(std::nullopt);
     EXPECT_FALSE(expanded());
 }
 
 TEST_F(ControllerTest, ViewWithoutDisplayIgnoresNamedRequests)
 {
     make(std::nullopt);
-    post(AppNotifications::toggleNotchRequested(), kScreen);
-    post(AppNotifications::clipboardRevealRequested(), kScreen);
+    controller->toggleRequested(kScreen);
+    controller->clipboardRevealRequested(kScreen);
     EXPECT_FALSE(expanded());
-    post(AppNotifications::toggleNotchRequested());
+    controller->toggleRequested(std::nullopt);
     EXPECT_TRUE(expanded());
 }
 
@@ -203,8 +217,7 @@ TEST_F(ControllerTest, ClosedTapThatDoesNotOpen)
         {"over the compact play control",
          [this] { controller->hover().setHoveringCompactMusicPlaybackControl(true); }},
         {"during the tour", [this] { interaction().isGuidedTourActive.set(true); }},
-        {"while the drop chooser shows",
-         [this] { postFlag(AppNotifications::notchFileDragTargetingChanged(), true); }},
+        {"while the drop chooser shows", [this] { dragTargeting.set(true); }},
     };
     for (const Case& c : cases) {
         make();
@@ -445,11 +458,9 @@ TEST_F(ControllerTest, PressReleaseEndsOnlyAPressHeldInside)
     viewModel->expand();
     state->stripSink().handler(StripInteraction::PressBegan);
     EXPECT_TRUE(interaction().isPressingInside);
-    postFlag(AppNotifications::notchPressChanged(), true);
+    pressHeld.set(true);
     EXPECT_TRUE(interaction().isPressingInside);
-    postFlag(AppNotifications::notchPressChanged(), false, QStringLiteral("screen-B"));
-    EXPECT_TRUE(interaction().isPressingInside);
-    postFlag(AppNotifications::notchPressChanged(), false);
+    pressHeld.set(false);
     EXPECT_FALSE(interaction().isPressingInside);
     EXPECT_TRUE(controller->hover().hasPendingWork()) << "a new pending hover task follows the release";
 }
@@ -458,23 +469,23 @@ TEST_F(ControllerTest, RevealPage)
 {
     make();
     settings.clipboardEnabled.set(false);
-    post(AppNotifications::clipboardRevealRequested());
+    controller->clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(expanded()) << "clipboard off";
 
     settings.clipboardEnabled.set(true);
     interaction().isGuidedTourActive.set(true);
-    post(AppNotifications::clipboardRevealRequested());
+    controller->clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(expanded()) << "tour";
     interaction().isGuidedTourActive.set(false);
 
     setLocked(true);
-    post(AppNotifications::clipboardRevealRequested());
+    controller->clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(expanded()) << "lock screen";
     setLocked(false);
 
     startHoverOpen();
     animations.clear();
-    post(AppNotifications::clipboardRevealRequested(), kScreen);
+    controller->clipboardRevealRequested(kScreen);
     EXPECT_TRUE(expanded());
     EXPECT_EQ(viewModel->currentMode(), NotchMode::Clipboard);
     EXPECT_FALSE(controller->hover().hasPendingWork());
@@ -560,18 +571,14 @@ TEST_F(ControllerTest, TrayRequests)
 {
     make();
     const QUrl file = makeFile(QStringLiteral("report.pdf"));
-    post(TrayAddRequest::notificationName());
-    post(TrayAddRequest::notificationName(), QVariant::fromValue(QList<QUrl>{file}));
-    post(TrayAddRequest::notificationName(),
-         QVariant::fromValue(TrayAddRequest{{file}, QStringLiteral("screen-B")}));
+    controller->trayAddRequested({{file}, QStringLiteral("screen-B")});
     EXPECT_TRUE(state->tray.files().isEmpty());
     EXPECT_FALSE(expanded());
 
-    post(TrayAddRequest::notificationName(),
-         QVariant::fromValue(TrayAddRequest{{QUrl(QStringLiteral("https://x"))}, {}}));
+    controller->trayAddRequested({{QUrl(QStringLiteral("https://x"))}, {}});
     EXPECT_FALSE(expanded()) << "nothing taken, nothing revealed";
 
-    post(TrayAddRequest::notificationName(), QVariant::fromValue(TrayAddRequest{{file}, kScreen}));
+    controller->trayAddRequested({{file}, kScreen});
     EXPECT_EQ(state->tray.files(), QList<QUrl>{file});
     EXPECT_TRUE(expanded());
     EXPECT_EQ(viewModel->currentMode(), NotchMode::Tray);
@@ -582,10 +589,7 @@ TEST_F(ControllerTest, FileDragTargetingShowsTheChooser)
     make();
     dragCount = 3;
     startHoverOpen();
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true, QStringLiteral("screen-B"));
-    EXPECT_FALSE(interaction().isFileDragTargeted());
-
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
+    dragTargeting.set(true);
     EXPECT_TRUE(interaction().isFileDragTargeted());
     EXPECT_EQ(state->dragFileCount.peek(), 3);
     ASSERT_EQ(animations.size(), 2u);
@@ -601,7 +605,7 @@ TEST_F(ControllerTest, FileDragTargetingShowsTheChooser)
     interaction().isTrayDropTargeted.set(true);
     interaction().isAirDropTargeted.set(true);
     EXPECT_EQ(haptics(), before + 2);
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), false);
+    dragTargeting.set(false);
     EXPECT_FALSE(interaction().isFileDragTargeted());
     EXPECT_FALSE(interaction().isTrayDropTargeted());
     EXPECT_FALSE(interaction().isAirDropTargeted());
@@ -612,29 +616,31 @@ TEST_F(ControllerTest, FileDragDuringCooldownOrSettleIsIgnored)
 {
     make();
     interaction().fileDropCooldownUntil.set(clock.now().addMSecs(500));
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
-    postFlag(AppNotifications::notchFileDragApproachChanged(), true);
+    dragTargeting.set(true);
+    dragApproaching.set(true);
     EXPECT_FALSE(interaction().isFileDragTargeted());
     EXPECT_FALSE(interaction().isFileDragApproaching());
 
     clock.advance(0.5);
     dragCount = 2;
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
-    postFlag(AppNotifications::notchFileDragApproachChanged(), true);
+    dragTargeting.set(false); // the drag leaves and comes back
+    dragApproaching.set(false);
+    dragTargeting.set(true);
+    dragApproaching.set(true);
     EXPECT_TRUE(interaction().isFileDragTargeted());
     EXPECT_TRUE(interaction().isFileDragApproaching());
     EXPECT_EQ(state->dragFileCount.peek(), 2);
 
     state->dropSettleDestination.set(CompactFileDropDestination::Tray);
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), false);
+    dragTargeting.set(false);
     EXPECT_TRUE(interaction().isFileDragTargeted()) << "a settling drop keeps the chooser";
 }
 
 TEST_F(ControllerTest, OpeningEndsTheFileDrag)
 {
     make();
-    postFlag(AppNotifications::notchFileDragApproachChanged(), true);
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
+    dragApproaching.set(true);
+    dragTargeting.set(true);
     interaction().isTrayDropTargeted.set(true);
     viewModel->expand();
     EXPECT_FALSE(interaction().isFileDragTargeted());
@@ -642,24 +648,23 @@ TEST_F(ControllerTest, OpeningEndsTheFileDrag)
     EXPECT_FALSE(interaction().isTrayDropTargeted());
     EXPECT_EQ(dropInteractionPosts(), (std::vector<bool>{true, false}));
 
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), true);
+    dragTargeting.set(false);
+    dragTargeting.set(true);
     EXPECT_FALSE(interaction().isFileDragTargeted()) << "ignored while open";
 }
 
 TEST_F(ControllerTest, DisappearingEndsTheDropInteraction)
 {
     make();
+    dragTargeting.set(true);
+    ASSERT_TRUE(controller->isFileDropInteractionShown());
     state->fileDropStatusMessage.set(QStringLiteral("Saved"));
     state->statusMessageTask = ScheduledTask(scheduler, scheduler.schedule(2, [] {}));
     controller->viewDisappeared();
-    ASSERT_EQ(dropInteractionPosts(), std::vector<bool>{false});
+    EXPECT_EQ(dropInteractionPosts(), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(controller->isFileDropInteractionShown());
     EXPECT_FALSE(state->fileDropStatusMessage.peek());
     EXPECT_FALSE(state->statusMessageTask.isPending());
-    EXPECT_EQ(recorder.notifications().back().userInfo.value(AppNotifications::screenIDKey()), kScreen);
-    recorder.clear();
-    make(std::nullopt);
-    controller->viewDisappeared();
-    EXPECT_TRUE(recorder.notifications().back().userInfo.isEmpty());
 }
 
 TEST_F(ControllerTest, TourRequestForAnotherDisplayOnlySetsTheTourFlag)
@@ -667,16 +672,15 @@ TEST_F(ControllerTest, TourRequestForAnotherDisplayOnlySetsTheTourFlag)
     make();
     interaction().isHovering.set(true);
     GuidedTourNotchRequest request{QStringLiteral("screen-B"), NotchMode::Converter, true, true, false};
-    post(GuidedTourNotchRequest::notificationName(), QVariant::fromValue(request));
+    controller->handleTourRequest(request);
     EXPECT_TRUE(interaction().isGuidedTourActive());
     EXPECT_FALSE(expanded());
     EXPECT_TRUE(interaction().isHovering());
 
     request.isTourActive = false;
-    post(GuidedTourNotchRequest::notificationName(), QVariant::fromValue(request));
+    controller->handleTourRequest(request);
     EXPECT_FALSE(interaction().isGuidedTourActive());
     EXPECT_FALSE(interaction().isHovering()) << "ending the tour clears the hover everywhere";
-    post(GuidedTourNotchRequest::notificationName(), QStringLiteral("not a request"));
 }
 
 TEST_F(ControllerTest, TourClosedWidthPreviewThenOpen)
@@ -843,7 +847,7 @@ TEST_F(ControllerTest, SettingsImportReloadsTheConverterPairs)
     defaults->set(QStringLiteral("coinIdScheme"), 2); // stored ids are current
     defaults->set(QLatin1String(ConverterViewModel::kRecentPairsKey),
                   QByteArray(R"([{"fromId":"bitcoin","toId":"usd","fromSymbol":"BTC","toSymbol":"USD"}])"));
-    post(AppNotifications::lumrikSettingsImported());
+    controller->settingsImported();
     const QList<ConversionPair> expected{
         {QStringLiteral("bitcoin"), QStringLiteral("usd"), QStringLiteral("BTC"), QStringLiteral("USD")}};
     EXPECT_EQ(state->features().get<ConverterViewModel>().recentPairs(), expected);

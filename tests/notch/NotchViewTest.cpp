@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,10 +53,24 @@ struct ViewFixture : test::NotchViewModels {
     std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
     CryptoViewModel& viewModel = *model;
     GuidedTourAnchors tourAnchors{scheduler};
-    NotchView view{
-        geometry,
-        viewModel,
-        {settings, center, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features}};
+    // What the window says of the pointer.
+    ObservationRegistrar windowRegistrar;
+    Observed<bool> pressHeld{windowRegistrar, false};
+    Observed<bool> dragTargeting{windowRegistrar, false};
+    Observed<bool> dragApproaching{windowRegistrar, false};
+    NotchView view{geometry,
+                   viewModel,
+                   {settings,
+                    center,
+                    clock,
+                    scheduler,
+                    banners,
+                    fullScreen,
+                    tourAnchors,
+                    viewServices().features,
+                    {},
+                    {[this] { return pressHeld.get(); }, [this] { return dragTargeting.get(); },
+                     [this] { return dragApproaching.get(); }}}};
 
     std::unique_ptr<CryptoViewModel> makeClosedViewModel()
     {
@@ -215,10 +230,11 @@ TEST(NotchView, PanelReleaseEndsAPressOnAStrip)
     ViewFixture f;
     f.viewModel.expand();
     f.view.stripInteraction().handler(StripInteraction::PressBegan);
+    f.pressHeld.set(true);
     f.view.pointerLeft();
     f.scheduler.advance(1);
     EXPECT_TRUE(f.isExpanded()) << "a held press keeps the notch open";
-    f.notice(AppNotifications::notchPressChanged(), false);
+    f.pressHeld.set(false);
     EXPECT_FALSE(f.view.interaction().isPressingInside);
     f.scheduler.advance(0.61);
     EXPECT_FALSE(f.isExpanded());
@@ -228,16 +244,15 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
 {
     QTemporaryDir dir;
     ViewFixture f;
+    QSignalSpy suppressions(&f.view, &NotchView::fileDragSuppressionRequested);
     const QUrl a = QUrl::fromLocalFile(dir.path() + QStringLiteral("/a.txt"));
     const QUrl b = QUrl::fromLocalFile(dir.path() + QStringLiteral("/b.txt"));
     std::unique_ptr<QMimeData> data(filesData({a, b, a}));
     EXPECT_FALSE(f.view.handleDrop(data.get())) << "not targeted: not taken";
 
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true, QStringLiteral("B"));
-    EXPECT_FALSE(f.view.interaction().isFileDragTargeted()) << "another display's notice";
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted());
-    EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), true);
+    EXPECT_TRUE(f.view.controller().isFileDropInteractionShown());
     f.scheduler.advance(0.5);
     // The chooser's Files Tray card, highlighted under the drag.
     std::optional<CompactFileDropChooser> chooser = f.view.shell().look().chooser;
@@ -255,20 +270,22 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     EXPECT_TRUE(chooser->isConfirmed());
     EXPECT_EQ(chooser->cardSubtitle(), QStringLiteral("Added"));
     EXPECT_EQ(chooser->headerText(), QStringLiteral("Saved 2 files to Files Tray"));
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), false);
+    f.dragTargeting.set(false);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted()) << "the chooser stays until the drop settles";
 
     f.scheduler.advance(0.96);
     EXPECT_FALSE(f.view.isClosedFileDragTargeted());
-    EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), false);
-    EXPECT_EQ(f.recorder.count(AppNotifications::notchFileDragSuppressionRequested()), 1);
+    EXPECT_FALSE(f.view.controller().isFileDropInteractionShown());
+    EXPECT_EQ(suppressions.count(), 1);
+    EXPECT_EQ(suppressions.front().front().toDouble(), NotchView::kDropCooldown);
     EXPECT_FALSE(f.isExpanded()) << "a drop never opens the notch";
 
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     EXPECT_FALSE(f.view.interaction().isFileDragTargeted()) << "ignored during the cool-down";
     f.scheduler.advance(1.25); // the cool-down runs 1.2 s from the settle step
     EXPECT_FALSE(f.view.fileDropStatusMessage()) << "the status line goes after 2 s";
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(false); // the drag leaves and comes back
+    f.dragTargeting.set(true);
     EXPECT_TRUE(f.view.interaction().isFileDragTargeted());
 }
 
@@ -276,7 +293,7 @@ TEST(NotchView, TheChoosersCardSpringsIntoItsHighlightAndItsConfirmation)
 {
     QTemporaryDir dir;
     ViewFixture f;
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     f.scheduler.advance(0.5);
     const auto card = [&] { return *f.view.shell().look().chooser; };
     ASSERT_TRUE(f.view.shell().look().chooser);
@@ -315,7 +332,7 @@ TEST(NotchView, TheChoosersCardSpringsIntoItsHighlightAndItsConfirmation)
 TEST(NotchView, DropWithoutFilesReportsAndSettles)
 {
     ViewFixture f;
-    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.dragTargeting.set(true);
     QMimeData text;
     text.setText(QStringLiteral("just text"));
     EXPECT_TRUE(f.view.handleDrop(&text));
@@ -340,7 +357,7 @@ TEST(NotchView, DrawsTheClosedNotchAndTheOpenPage)
 TEST(NotchView, RevealPageOpensOnEnabledPagesOnly)
 {
     ViewFixture f;
-    f.center.post(AppNotifications::clipboardRevealRequested(), QVariant());
+    f.view.controller().clipboardRevealRequested(std::nullopt);
     EXPECT_FALSE(f.isExpanded()) << "the clipboard is off by default";
     f.settings.clipboardEnabled.set(true);
     f.view.interaction().isGuidedTourActive.set(true);
@@ -349,9 +366,9 @@ TEST(NotchView, RevealPageOpensOnEnabledPagesOnly)
     f.view.interaction().isGuidedTourActive.set(false);
 
     f.view.pointerMoved(f.notchCentre()); // a hover open is under way
-    f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("B"));
+    f.view.controller().clipboardRevealRequested(QStringLiteral("B"));
     EXPECT_FALSE(f.isExpanded()) << "another display's request";
-    f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("A"));
+    f.view.controller().clipboardRevealRequested(QStringLiteral("A"));
     EXPECT_TRUE(f.isExpanded());
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Clipboard);
     EXPECT_FALSE(f.view.hover().hasPendingWork()) << "the pending hover open was cancelled";
@@ -388,15 +405,11 @@ TEST(NotchView, TrayAddRequestsAddFilesAndRevealTheTray)
     file.close();
     ViewFixture f;
     const QUrl url = QUrl::fromLocalFile(path);
-    f.center.post(TrayAddRequest::notificationName(),
-                  QVariant::fromValue(TrayAddRequest{{url}, QStringLiteral("B")}));
+    f.view.controller().trayAddRequested({{url}, QStringLiteral("B")});
     EXPECT_TRUE(f.view.tray().files().isEmpty()) << "meant for another display";
-    f.center.post(
-        TrayAddRequest::notificationName(),
-        QVariant::fromValue(TrayAddRequest{{QUrl::fromLocalFile(dir.path() + QStringLiteral("/gone"))}, {}}));
+    f.view.controller().trayAddRequested({{QUrl::fromLocalFile(dir.path() + QStringLiteral("/gone"))}, {}});
     EXPECT_FALSE(f.isExpanded()) << "nothing added, nothing revealed";
-    f.center.post(TrayAddRequest::notificationName(),
-                  QVariant::fromValue(TrayAddRequest{{url}, std::nullopt}));
+    f.view.controller().trayAddRequested({{url}, std::nullopt});
     EXPECT_EQ(f.view.tray().files(), QList<QUrl>{url});
     EXPECT_TRUE(f.isExpanded());
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Tray);

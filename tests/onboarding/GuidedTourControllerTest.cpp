@@ -102,6 +102,8 @@ protected:
                 record.hasModel = model != nullptr;
                 return std::make_unique<FakeOverlay>(record);
             },
+            [this] { ++settingsRequests; },
+            [this](const GuidedTourNotchRequest& request) { notchRequests.push_back(request); },
         };
     }
 
@@ -117,15 +119,7 @@ protected:
         ADD_FAILURE() << "no tour overlay";
         return overlays.front();
     }
-    std::vector<GuidedTourNotchRequest> requests() const
-    {
-        std::vector<GuidedTourNotchRequest> result;
-        for (const Notification& n : recorder.notifications()) {
-            if (n.name == GuidedTourNotchRequest::notificationName())
-                result.push_back(n.object.value<GuidedTourNotchRequest>());
-        }
-        return result;
-    }
+    std::vector<GuidedTourNotchRequest> requests() const { return notchRequests; }
     bool completionStored()
     {
         return defaults.reopen()->boolValue(GuidedTourController::completedKey()) == true;
@@ -133,6 +127,8 @@ protected:
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
+    int settingsRequests = 0;
+    std::vector<GuidedTourNotchRequest> notchRequests;
     NotificationCenter center;
     test::NotificationRecorder recorder{center};
     test::TempDefaults defaults;
@@ -433,9 +429,9 @@ TEST_F(GuidedTourControllerTest, SettingsButtonEndsTheTourThenOpensTheSettings)
     controller.start();
     tourOverlay().host->onOpenSettings();
     EXPECT_FALSE(controller.hasModel());
-    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 0);
+    EXPECT_EQ(settingsRequests, 0);
     scheduler.advance(GuidedTourController::kOpenSettingsDelay);
-    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 1);
+    EXPECT_EQ(settingsRequests, 1);
     EXPECT_TRUE(completionStored());
 }
 

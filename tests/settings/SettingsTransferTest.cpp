@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +23,15 @@ namespace T = lumrik::SettingsTransfer;
 namespace {
 
 // A private installation: its own defaults file, settings store and the stores an import writes.
+// Counts what the program runs after an import, for one scope.
+struct ImportHook {
+    explicit ImportHook(std::function<void()> run)
+        : previous(std::exchange(SettingsTransfer::featureHooks().imported, std::move(run)))
+    {}
+    ~ImportHook() { SettingsTransfer::featureHooks().imported = std::move(previous); }
+    std::function<void()> previous;
+};
+
 struct Installation {
     test::TempDefaults defaults;
     NotificationCenter center;
@@ -132,8 +144,12 @@ TEST(SettingsTransfer, ExportThenImportOnAFreshInstallationGivesEqualSettings)
     EXPECT_EQ(document->schemaVersion, 1);
 
     Installation to;
-    T::apply(document->settings, to.targets);
-    EXPECT_EQ(to.posted.count(AppNotifications::lumrikSettingsImported()), 1);
+    {
+        int imports = 0;
+        ImportHook hook([&imports] { ++imports; });
+        T::apply(document->settings, to.targets);
+        EXPECT_EQ(imports, 1);
+    }
     const QJsonObject exported =
         T::exportDocument(from.targets, std::nullopt, when)[QStringLiteral("settings")].toObject();
     const QJsonObject imported =

@@ -36,12 +36,13 @@ struct Bed {
     int beeps = 0;
     QStringList announcements;
     std::unique_ptr<DownloadNotifier> notifier;
+    std::vector<TrayAddRequest> trayRequests;
 
     DownloadNotifier::Services services()
     {
         DownloadNotifier::Services s;
         s.banners = &banners;
-        s.notifications = &notifications;
+        s.addToTray = [this](const TrayAddRequest& request) { trayRequests.push_back(request); };
         s.scheduler = &scheduler;
         s.defaultFolder = [this] { return folder.path(); };
         s.isBannerSuppressed = [this] { return suppressed; };
@@ -225,16 +226,13 @@ TEST(DownloadNotifierTest, TheBannersActions)
 {
     Bed bed;
     DownloadNotifier& n = bed.make();
-    test::NotificationRecorder recorder(bed.notifications);
     const FinishedDownload a = bed.file(QStringLiteral("a.zip"));
     const FinishedDownload b = bed.file(QStringLiteral("b.zip"));
     const NotchNotification::Icon icon = NotchNotification::LumrikIcon{};
     const NotchNotification banner = n.makeBanner({a, b}, icon, false);
 
     banner.action->perform();
-    ASSERT_EQ(recorder.count(TrayAddRequest::notificationName()), 1);
-    EXPECT_EQ(recorder.notifications().back().object.value<TrayAddRequest>(),
-              (TrayAddRequest{{a.url, b.url}, QStringLiteral("screen-2")}));
+    EXPECT_EQ(bed.trayRequests, (std::vector<TrayAddRequest>{{{a.url, b.url}, QStringLiteral("screen-2")}}));
     banner.secondaryActions[0].perform();
     EXPECT_EQ(bed.reveals, (QList<QList<QUrl>>{{a.url, b.url}}));
     // A tap opens one file, and shows several.

@@ -69,11 +69,17 @@ struct NotchOnScreen : test::NotchModelsHarness {
     NotchOnScreen()
     {
         panel.setGeometryModel(&geometry);
-        view = new NotchView(geometry, viewModel,
-                             {settings, center, SystemClock::shared(), TimerScheduler::shared(),
-                              NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
-                              GuidedTourAnchors::shared(), programNotchFeatures()},
-                             &panel);
+        NotchView::Services services{settings,
+                                     center,
+                                     SystemClock::shared(),
+                                     TimerScheduler::shared(),
+                                     NotchNotificationCenter::shared(),
+                                     FullScreenMonitor::shared(),
+                                     GuidedTourAnchors::shared(),
+                                     programNotchFeatures()};
+        services.window = panel.windowPointer();
+        view = new NotchView(geometry, viewModel, services, &panel);
+        panel.followContent(view);
         view->setHitTesting([this] { return panel.hitTesting(); });
         view->setFileDragInProgress([this] { return panel.isFileDragging(); });
         panel.setDropHandler([this](const QMimeData* data) { return view->handleDrop(data); });

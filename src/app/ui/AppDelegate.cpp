@@ -15,12 +15,14 @@
 #include "music/SystemVolume.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/GuidedTourAnchors.h"
+#include "notch/GuidedTourNotchRequest.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/SettingsFileNotice.h"
+#include "notch/TrayAddRequest.h"
 #include "notch/ui/NotchView.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/Clock.h"
@@ -29,17 +31,19 @@
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "tray/TrayQuickLook.h"
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
 
-AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, NotificationCenter& center,
-                         QObject* parent)
-    : QObject(parent), m_services(services), m_settings(settings), m_center(center)
+AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
+                         NotificationCenter& center, QObject* parent)
+    : QObject(parent), m_services(services), m_settings(settings), m_router(router), m_center(center)
 {}
 
 AppDelegate::~AppDelegate()
@@ -71,8 +75,8 @@ QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 
 AppDelegate& AppDelegate::shared()
 {
-    static AppDelegate* delegate =
-        new AppDelegate(SharedLifecycleServices::shared(), SettingsManager::shared());
+    static AppDelegate* delegate = new AppDelegate(SharedLifecycleServices::shared(),
+                                                   SettingsManager::shared(), SettingsRouter::shared());
     return *delegate;
 }
 
@@ -115,8 +119,7 @@ void AppDelegate::launch()
     }
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
-    m_center.addObserver(AppNotifications::openSettings(), this,
-                         [this](const Notification&) { showSettingsWindow(); });
+    connect(&m_router, &SettingsRouter::windowRequested, this, &AppDelegate::showSettingsWindow);
     m_center.addObserver(AppNotifications::screenParametersChanged(), this, [this](const Notification&) {
         if (m_hasInitializedSession)
             reconcileNotchPanels();
@@ -126,8 +129,7 @@ void AppDelegate::launch()
                                     if (m_hasInitializedSession)
                                         reconcileNotchPanels();
                                 });
-    m_center.addObserver(AppNotifications::showOnboardingRequested(), this,
-                         [this](const Notification&) { m_services.showOnboarding(); });
+    m_answersRequests = true;
     // The notch panels stand aside while the colour picker samples the screen.
     m_center.addObserver(ColorPickerController::willPickNotification(), this, [this](const Notification&) {
         for (auto& [id, entry] : m_panels)
@@ -244,10 +246,13 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
                                  FullScreenMonitor::shared(),
                                  GuidedTourAnchors::shared(),
                                  programNotchFeatures()};
+    services.openSettings = [&router = m_router] { router.requestWindow(); };
+    services.window = panel->windowPointer();
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
+    panel->followContent(content);
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
     content->setDragFileCount([panel] { return panel->dragFileCount(); });
     content->setTrayExportFolder(trayDragExportFolder());
@@ -259,7 +264,8 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
         overlay->add(panel->windowHandle());
     panel->updateLockScreenPlacement();
-    m_panels[screen.screenID] = Panel{std::move(geometry), panel, std::move(viewModel), content};
+    m_panels[screen.screenID] =
+        Panel{std::move(geometry), panel, std::move(viewModel), content, ++m_panelsMade};
     qCDebug(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
     return panel;
 }
@@ -267,6 +273,49 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
 void AppDelegate::showSettingsWindow()
 {
     m_services.showSettingsWindow();
+}
+
+void AppDelegate::forEachNotchView(const std::function<void(NotchView&)>& act)
+{
+    std::vector<std::pair<quint64, QPointer<NotchView>>> views;
+    for (const auto& [id, entry] : m_panels)
+        views.emplace_back(entry.sequence, entry.view);
+    std::sort(views.begin(), views.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sequence, view] : views) {
+        if (view)
+            act(*view);
+    }
+}
+
+void AppDelegate::toggleNotch(const std::optional<QString>& display)
+{
+    forEachNotchView([&display](NotchView& view) { view.controller().toggleRequested(display); });
+}
+
+void AppDelegate::requestOnboarding()
+{
+    if (m_answersRequests)
+        m_services.showOnboarding();
+}
+
+void AppDelegate::askNotches(const GuidedTourNotchRequest& request)
+{
+    forEachNotchView([&request](NotchView& view) { view.controller().handleTourRequest(request); });
+}
+
+void AppDelegate::addToTray(const TrayAddRequest& request)
+{
+    forEachNotchView([&request](NotchView& view) { view.controller().trayAddRequested(request); });
+}
+
+void AppDelegate::settingsImported()
+{
+    forEachNotchView([](NotchView& view) { view.controller().settingsImported(); });
+}
+
+void AppDelegate::revealClipboard()
+{
+    forEachNotchView([](NotchView& view) { view.controller().clipboardRevealRequested(std::nullopt); });
 }
 
 void AppDelegate::openURLs(const QList<QUrl>& urls)
@@ -312,7 +361,7 @@ void AppDelegate::launchedAgain(const QStringList& arguments)
     if (shown && m_handOvers.heldBack() > 0)
         qCInfo(log::app).noquote() << QStringLiteral("Started again (%1 more starts before went unlogged)")
                                           .arg(m_handOvers.heldBack());
-    m_center.post(AppNotifications::openSettings());
+    m_router.requestWindow();
     if (!arguments.isEmpty())
         logIgnoredURLs(urlsFromArguments(arguments), shown);
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace lumrik {
 
@@ -26,13 +27,17 @@ class LumrikNotchPanel;
 class NotchView;
 class NotchGeometryModel;
 class SettingsManager;
+class SettingsRouter;
+struct GuidedTourNotchRequest;
+struct TrayAddRequest;
 
 // The application delegate: runs the launch sequence, owns the notch panels (one per display) and the
 // settings window, answers the app-wide requests it observes and runs the termination steps.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    AppDelegate(LifecycleServices& services, SettingsManager& settings,
+    // router: the settings window opens when it is asked for there (once the launch has run).
+    AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
                 NotificationCenter& center = NotificationCenter::defaultCenter(), QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -44,6 +49,19 @@ public:
     // Keeps one notch panel per eligible display.
     void reconcileNotchPanels();
     void showSettingsWindow();
+    // Requests for the notches, handed to each in the order they were made: a named display's notch, or
+    // every notch when none is named.
+    void toggleNotch(const std::optional<QString>& display);
+    void revealClipboard();
+    // The guided tour's request: every notch applies it (a request for one display leaves the others'
+    // tour flag set only).
+    void askNotches(const GuidedTourNotchRequest& request);
+    // Files for the tray of a named display's notch, or of every notch when none is named.
+    void addToTray(const TrayAddRequest& request);
+    // Settings were imported: every notch reloads what it keeps of them.
+    void settingsImported();
+    // A request to show the first-run window again: answered once the launch has run, dropped before.
+    void requestOnboarding();
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.
@@ -76,6 +94,7 @@ public:
 private:
     LifecycleServices& m_services;
     SettingsManager& m_settings;
+    SettingsRouter& m_router;
     NotificationCenter& m_center;
     LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);
     void postTestBannerIfAsked();
@@ -85,7 +104,10 @@ private:
         QPointer<LumrikNotchPanel> panel;
         std::unique_ptr<CryptoViewModel> viewModel;
         QPointer<NotchView> view;
+        quint64 sequence = 0;
     };
+    void forEachNotchView(const std::function<void(NotchView&)>& act);
+    quint64 m_panelsMade = 0;
     std::map<QString, Panel> m_panels;
     ScreensProvider m_screens = &NotchScreen::current;
     const Clock* m_clock = &SystemClock::shared();
@@ -93,6 +115,7 @@ private:
     void logIgnoredURLs(const QList<QUrl>& urls, bool shown);
     bool m_hasInitializedSession = false;
     bool m_launched = false;
+    bool m_answersRequests = false;
     bool m_terminated = false;
     int m_reconcileCount = 0;
     // Rebuilds the panels when the displays' choices change.

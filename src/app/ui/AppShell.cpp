@@ -42,9 +42,13 @@ void assertMainThread()
 } // namespace
 
 AppShell::AppShell(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
-      m_hotkey({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, m_services.hotKeys,
-               m_services.center)
+    : QObject(parent), m_services(std::move(services)), m_hotkey(
+                                                            GlobalHotkey::kOpenNotch,
+                                                            [shell = QPointer<AppShell>(this)] {
+                                                                if (shell)
+                                                                    shell->toggleNotch();
+                                                            },
+                                                            m_services.hotKeys)
 {}
 
 AppShell::~AppShell()
@@ -95,8 +99,6 @@ void AppShell::install()
             settings.globalShortcut.trackAssignments();
         },
         [this] { applySettings(); });
-    m_services.center.addObserver(AppNotifications::globalShortcutPressed(), this,
-                                  [this](const Notification&) { toggleNotch(); });
     applySettings();
 }
 
@@ -384,7 +386,7 @@ void AppShell::toggleNotch()
     const std::optional<QString> id = pointerScreenID();
     qCDebug(log::app).noquote()
         << QStringLiteral("Toggle the notch of display %1").arg(id.value_or(QStringLiteral("(none)")));
-    m_services.center.post(AppNotifications::toggleNotchRequested(), id ? QVariant(*id) : QVariant());
+    Q_EMIT toggleNotchRequested(id);
 }
 
 void AppShell::toggleFromMenu()
@@ -394,13 +396,14 @@ void AppShell::toggleFromMenu()
 
 void AppShell::openSettings()
 {
-    m_services.center.post(AppNotifications::openSettings());
+    SettingsRouter::shared().requestWindow();
 }
 
 void AppShell::openAlerts()
 {
-    SettingsRouter::shared().setPendingSection(SettingsSection::Alerts);
-    m_services.center.post(AppNotifications::openSettings());
+    SettingsRouter& router = SettingsRouter::shared();
+    router.setPendingSection(SettingsSection::Alerts);
+    router.requestWindow();
 }
 
 void AppShell::shareNotch()
@@ -410,8 +413,9 @@ void AppShell::shareNotch()
 
 void AppShell::sendFeedback()
 {
-    SettingsRouter::shared().setPendingSection(SettingsSection::About);
-    m_services.center.post(AppNotifications::openSettings());
+    SettingsRouter& router = SettingsRouter::shared();
+    router.setPendingSection(SettingsSection::About);
+    router.requestWindow();
     m_services.presentFeedback();
 }
 
@@ -422,7 +426,7 @@ void AppShell::checkForUpdates()
 
 void AppShell::openWelcome()
 {
-    m_services.center.post(AppNotifications::showOnboardingRequested());
+    Q_EMIT onboardingRequested();
 }
 
 void AppShell::quit()

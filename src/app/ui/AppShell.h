@@ -77,6 +77,14 @@ public:
     // The screen ID of the notch display under the pointer: the first shown display whose frame holds
     // the pointer, else the first shown display; nothing when no display gets a notch.
     std::optional<QString> pointerScreenID() const;
+
+Q_SIGNALS:
+    // The notch of the display under the pointer (every notch when none is known) is to open or close.
+    void toggleNotchRequested(const std::optional<QString>& display);
+    // The menu's Welcome Tour entry: the first-run window is to show again.
+    void onboardingRequested();
+
+public:
     static std::optional<QString> pointerScreenID(const QList<NotchScreen>& notchScreens, QPointF pointer);
     // The status item's frame on screen, when the tray host tells it.
     std::optional<QRect> statusItemFrame() const;

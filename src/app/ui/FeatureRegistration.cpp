@@ -14,6 +14,7 @@
 #include "app/FeatureHooks.h"
 #include "app/MarketInstances.h"
 #include "app/NotchFeatureLinksMaker.h"
+#include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
@@ -84,6 +85,7 @@
 #include "remote/ui/UpdatesSettingsGroup.h"
 #include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsTransfer.h"
 #include "settings/ui/SettingsPageParts.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
@@ -196,7 +198,8 @@ void registerFeatures()
         [] {
             const QWidget* window = OnboardingController::shared().window();
             return window && window->isVisible();
-        });
+        },
+        [](const GuidedTourNotchRequest& request) { AppDelegate::shared().askNotches(request); });
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, [](QWidget* parent) {
         return CalendarSettingsPage::make(parent, SettingsManager::shared(), CalendarService::shared(),
@@ -288,6 +291,9 @@ void registerFeatures()
                                  [] { GuidedTourController::shared().start(); });
     SettingsPageParts::setAction(SettingsPageParts::Action::ShareNotch,
                                  [] { ShareNotchController::shared().show(); });
+    SettingsPageParts::setAction(SettingsPageParts::Action::ShowWelcome,
+                                 [] { AppDelegate::shared().requestOnboarding(); });
+    SettingsTransfer::featureHooks().imported = [] { AppDelegate::shared().settingsImported(); };
 }
 
 } // namespace lumrik

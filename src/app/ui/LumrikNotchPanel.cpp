@@ -10,6 +10,7 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ScreenFlag.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchView.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
@@ -65,10 +66,6 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     auto& center = m_services.center;
     center.addObserver(AppNotifications::notchStateChanged(), this,
                        [this](const Notification& n) { notchStateDidChange(n); });
-    center.addObserver(AppNotifications::notchFileDropInteractionChanged(), this,
-                       [this](const Notification& n) { fileDropInteractionDidChange(n); });
-    center.addObserver(AppNotifications::notchFileDragSuppressionRequested(), this,
-                       [this](const Notification& n) { fileDragSuppressionRequested(n); });
     center.addObserver(AppNotifications::systemActivityChanged(), this, [this](const Notification&) {
         if (SystemActivity::shared().isSuspended())
             stopPointerTracking();
@@ -155,38 +152,26 @@ NotchHitTesting LumrikNotchPanel::hitTesting() const
     return testing;
 }
 
-void LumrikNotchPanel::postFlag(const QString& name, bool value)
+NotchController::WindowPointer LumrikNotchPanel::windowPointer() const
 {
-    QVariantMap info;
-    if (const auto id = screenID())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_services.center.post(name, value, info);
+    return {[this] { return isPressHeld(); }, [this] { return isFileDragTargetingCompactNotch(); },
+            [this] { return isFileDragApproachingNotch(); }};
 }
 
 void LumrikNotchPanel::setPressHeld(bool held)
 {
-    if (held == m_isPressHeld)
-        return;
-    m_isPressHeld = held;
-    postFlag(AppNotifications::notchPressChanged(), held);
-    if (!held)
+    if (m_isPressHeld.set(held) && !held)
         scheduleReevaluation();
 }
 
 void LumrikNotchPanel::setFileDragTargetingCompactNotch(bool targeting)
 {
-    if (targeting == m_isFileDragTargetingCompactNotch)
-        return;
-    m_isFileDragTargetingCompactNotch = targeting;
-    postFlag(AppNotifications::notchFileDragTargetingChanged(), targeting);
+    m_isFileDragTargetingCompactNotch.set(targeting);
 }
 
 void LumrikNotchPanel::setFileDragApproachingNotch(bool approaching)
 {
-    if (approaching == m_isFileDragApproachingNotch)
-        return;
-    m_isFileDragApproachingNotch = approaching;
-    postFlag(AppNotifications::notchFileDragApproachChanged(), approaching);
+    m_isFileDragApproachingNotch.set(approaching);
 }
 
 void LumrikNotchPanel::dragMoved()
@@ -249,8 +234,8 @@ void LumrikNotchPanel::reevaluateMouseHandling()
     const bool suppressed = m_fileDragSuppressionUntil && now < *m_fileDragSuppressionUntil;
     const bool fileDragActive = m_isFileDragInside && !suppressed && !m_requiresMouseUpToRearm;
 
-    NotchHitTesting::States states{m_isNotchExpanded, fileDragActive, m_isFileDragTargetingCompactNotch,
-                                   m_isFileDropInteractionActive};
+    NotchHitTesting::States states{m_isNotchExpanded, fileDragActive,
+                                   m_isFileDragTargetingCompactNotch.peek(), m_isFileDropInteractionActive};
     const NotchHitTesting testing = hitTesting();
     // The test works with y growing upward: flip the pointer within the window.
     const QPointF local = QPointF(QCursor::pos()) - QPointF(pos());
@@ -262,7 +247,7 @@ void LumrikNotchPanel::reevaluateMouseHandling()
     std::optional<QRegion> region;
     if (m_isStandingAside)
         region = QRegion();
-    else if (m_isPressHeld && m_isNotchExpanded)
+    else if (m_isPressHeld.peek() && m_isNotchExpanded)
         region = std::nullopt; // a press that began in the open notch keeps the mouse until released
     else
         region = testing.interactiveRegion(states);
@@ -379,22 +364,26 @@ void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
     scheduleReevaluation();
 }
 
-void LumrikNotchPanel::fileDropInteractionDidChange(const Notification& notification)
+void LumrikNotchPanel::followContent(NotchView* view)
 {
-    const auto active = screenFlag(notification, screenID());
-    if (!active)
-        return;
-    m_isFileDropInteractionActive = *active;
-    scheduleReevaluation();
+    followFileDropInteraction([view] { return view->controller().isFileDropInteractionShown(); });
+    connect(view, &NotchView::fileDragSuppressionRequested, this, &LumrikNotchPanel::suppressFileDrag);
 }
 
-void LumrikNotchPanel::fileDragSuppressionRequested(const Notification& notification)
+void LumrikNotchPanel::followFileDropInteraction(std::function<bool()> shown)
 {
-    bool isNumber = false;
-    const double seconds = notification.object.toDouble(&isNumber);
-    const bool numeric = notification.object.metaType().id() != QMetaType::Bool && isNumber &&
-                         notification.object.metaType().id() != QMetaType::QString;
-    m_fileDragSuppressionUntil = m_services.clock.uptime() + (numeric ? seconds : kDefaultSuppression);
+    m_fileDropInteraction.follow([this, shown = std::move(shown)] {
+        const bool active = shown && shown();
+        if (active == m_isFileDropInteractionActive)
+            return;
+        m_isFileDropInteractionActive = active;
+        scheduleReevaluation();
+    });
+}
+
+void LumrikNotchPanel::suppressFileDrag(double seconds)
+{
+    m_fileDragSuppressionUntil = m_services.clock.uptime() + seconds;
     m_requiresMouseUpToRearm = true;
     m_isFileDragInside = false;
     setFileDragTargetingCompactNotch(false);

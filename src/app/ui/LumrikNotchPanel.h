@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/NotchController.h"
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
@@ -23,6 +24,7 @@ class DesktopWindows;
 class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
+class NotchView;
 class SettingsManager;
 
 // The frameless panel that carries the notch on one display. It floats above other windows on every
@@ -53,10 +55,20 @@ public:
     NotchGeometryModel* geometryModel() const { return m_geometry; }
 
     bool isNotchExpanded() const { return m_isNotchExpanded; }
-    bool isPressHeld() const { return m_isPressHeld; }
+    // Observed: a press held inside the notch, a file drag over the closed notch and one coming near it.
+    bool isPressHeld() const { return m_isPressHeld.get(); }
     bool isFileDropInteractionActive() const { return m_isFileDropInteractionActive; }
-    bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch; }
-    bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch; }
+    bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch.get(); }
+    bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch.get(); }
+    // Follows the notch view it carries: its drop interaction and the drag suppression after a drop.
+    void followContent(NotchView* view);
+    // Follows whether the notch's drop interaction runs (an observed value): the panel may take the
+    // keyboard for it.
+    void followFileDropInteraction(std::function<bool()> shown);
+    // Ignores file drags for that long after a drop, and until the button is released.
+    void suppressFileDrag(double seconds);
+    // The three above, as the notch's controller follows them.
+    NotchController::WindowPointer windowPointer() const;
     // A file drag is over the panel and not suppressed.
     bool isFileDragging() const { return m_isFileDragInside && !m_requiresMouseUpToRearm; }
     // The local files the drag over the panel carries.
@@ -104,16 +116,12 @@ public:
     // Closes the panel for good: no tracking, no lock-screen moves, no content.
     void closeForGood();
 
-    static constexpr double kDefaultSuppression = 0.5;
-
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void notchStateDidChange(const Notification& notification);
-    void fileDropInteractionDidChange(const Notification& notification);
-    void fileDragSuppressionRequested(const Notification& notification);
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
     void rememberActiveWindow();
@@ -122,17 +130,18 @@ private:
     DesktopWindows& desktop() const;
     void applyVisibleRegion();
     std::optional<QString> screenID() const;
-    void postFlag(const QString& name, bool value);
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
     void dragMoved();
 
     Services m_services;
     NotchGeometryModel* m_geometry = nullptr;
     bool m_isNotchExpanded = false;
-    bool m_isPressHeld = false;
+    ObservationRegistrar m_registrar;
+    Observed<bool> m_isPressHeld{m_registrar, false};
     bool m_isFileDropInteractionActive = false;
-    bool m_isFileDragTargetingCompactNotch = false;
-    bool m_isFileDragApproachingNotch = false;
+    Observer m_fileDropInteraction;
+    Observed<bool> m_isFileDragTargetingCompactNotch{m_registrar, false};
+    Observed<bool> m_isFileDragApproachingNotch{m_registrar, false};
     bool m_isFileDragInside = false;
     int m_dragFileCount = 0;
     bool m_isTrackingPointer = false;

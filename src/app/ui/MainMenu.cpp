@@ -1,7 +1,5 @@
 #include "app/ui/MainMenu.h"
 
-#include "common/AppNotifications.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsRouter.h"
 
 #include <QApplication>
@@ -28,13 +26,14 @@ QMenuBar* makeMainMenuBar(QWidget* window)
     auto* bar = new QMenuBar(window);
     QMenu* app = bar->addMenu(QCoreApplication::translate("MainMenu", "Lumrik"));
     app->addAction(QCoreApplication::translate("MainMenu", "About Lumrik"), window, [] {
-        SettingsRouter::shared().setPendingSection(SettingsSection::About);
-        NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
+        SettingsRouter& router = SettingsRouter::shared();
+        router.setPendingSection(SettingsSection::About);
+        router.requestWindow();
     });
     app->addSeparator();
     app->addAction(QCoreApplication::translate("MainMenu", "Settings…"),
                    QKeySequence(Qt::CTRL | Qt::Key_Comma), window,
-                   [] { NotificationCenter::defaultCenter().post(AppNotifications::openSettings()); });
+                   [] { SettingsRouter::shared().requestWindow(); });
     app->addSeparator();
     app->addAction(QCoreApplication::translate("MainMenu", "Hide Lumrik"), QKeySequence(Qt::CTRL | Qt::Key_H),
                    window, [window] { window->showMinimized(); });

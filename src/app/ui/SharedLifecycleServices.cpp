@@ -6,6 +6,7 @@
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
 #include "app/MakerSupportTransport.h"
+#include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
@@ -19,7 +20,6 @@
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/PortalColorSampler.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
-#include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "common/SystemActivity.h"
 #include "common/TestHooks.h"
@@ -157,9 +157,7 @@ void SharedLifecycleServices::attachClipboardSuggestions()
     services.calendarUsable = [] {
         return CalendarService::shared().access() != CalendarAccess::Unavailable;
     };
-    services.reveal = [](size_t) {
-        NotificationCenter::defaultCenter().post(AppNotifications::clipboardRevealRequested());
-    };
+    services.reveal = [](size_t) { AppDelegate::shared().revealClipboard(); };
     services.isEnabled = [&settings] { return settings.intelligenceEnabled(); };
     services.translationTarget = [] { return LumrikIntelligence::shared().translationTargetLanguage(); };
     services.canTranslate = [](const QString& from, const QString& to) {
@@ -206,6 +204,10 @@ void SharedLifecycleServices::followCalendarSetting()
 void SharedLifecycleServices::installStatusBarShell()
 {
     AppShell::shared().install();
+    QObject::connect(&AppShell::shared(), &AppShell::toggleNotchRequested, &AppDelegate::shared(),
+                     &AppDelegate::toggleNotch);
+    QObject::connect(&AppShell::shared(), &AppShell::onboardingRequested, &AppDelegate::shared(),
+                     &AppDelegate::requestOnboarding);
     // A click on a price alert's notification opens the notch under the pointer.
     AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
 }
@@ -300,7 +302,7 @@ void SharedLifecycleServices::followOnboardingForDownloads()
     SettingsManager& settings = SettingsManager::shared();
     DownloadNotifier::Services services;
     services.banners = &NotchNotificationCenter::shared();
-    services.notifications = &NotificationCenter::defaultCenter();
+    services.addToTray = [](const TrayAddRequest& request) { AppDelegate::shared().addToTray(request); };
     services.scheduler = &TimerScheduler::shared();
     services.isBannerSuppressed = [&settings] {
         return GuidedTourSamples::shared().isActive() || SystemActivity::shared().isScreenLocked() ||

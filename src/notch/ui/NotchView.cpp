@@ -1,11 +1,9 @@
 #include "notch/ui/NotchView.h"
 
-#include "common/AppNotifications.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchOutline.h"
-#include "notch/ScreenFlag.h"
 #include "notch/TrayAddRequest.h"
 #include "notch/TrayDragOutActivity.h"
 #include "notch/ui/GuidedTourAnchorProbe.h"
@@ -80,7 +78,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     };
     callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
-    callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
+    callbacks.openSettingsWindow = m_services.openSettings;
     callbacks.pickColor = m_state.links().pickColor;
     m_pageStack = new NotchPageStack(
         m_viewModel, m_interaction,
@@ -137,6 +135,7 @@ NotchController::Host NotchView::controllerHost()
     host.isTrayDragOutActive = [] { return isTrayDragOutActive(); };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
     host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
+    host.window = m_services.window;
     return host;
 }
 
@@ -776,7 +775,7 @@ void NotchView::finishFileDrop()
         m_services.clock.now().addMSecs(static_cast<qint64>(kDropCooldown * 1000)));
     m_controller.hover().cancelPendingWork();
     m_interaction.isHovering.set(false);
-    m_services.center.post(AppNotifications::notchFileDragSuppressionRequested(), QVariant(kDropCooldown));
+    Q_EMIT fileDragSuppressionRequested(kDropCooldown);
 }
 
 void NotchView::showFileDropStatus(const QString& message)

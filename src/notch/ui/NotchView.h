@@ -73,6 +73,10 @@ public:
         // The feature areas' models for their views: every one the areas' links read (for the music page's
         // volume control and output picker, none: not shown).
         NotchFeatureModels features;
+        // Asks for the settings window (the navigation bar's settings button); empty: nothing opens.
+        std::function<void()> openSettings = {};
+        // What the window says of the pointer over it (observed values); empty: no press, no file drag.
+        NotchController::WindowPointer window = {};
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;
@@ -165,6 +169,10 @@ public:
     static constexpr double kSettleDelay = 0.95;
     static constexpr double kDropCooldown = 1.2;
     static constexpr double kStatusLifetime = 2.0;
+
+Q_SIGNALS:
+    // A drop has landed: the window ignores file drags for that long (and until the button is released).
+    void fileDragSuppressionRequested(double seconds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@ enum class Part {
 enum class Action {
     ReplayNotchTour,
     ShareNotch,
+    ShowWelcome, // the first-run window again
 };
 
 using Maker = std::function<QWidget*(QWidget* parent)>;

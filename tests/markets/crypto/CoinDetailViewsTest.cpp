@@ -1,4 +1,3 @@
-#include "common/AppNotifications.h"
 #include "common/Palette.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
@@ -24,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace lumrik;
@@ -463,10 +463,10 @@ TEST_F(CoinPageTest, ThePriceColumnIsOneHeading)
 
 TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
 {
-    test::NotificationRecorder recorder(center);
     settings.trackedCryptoIds.set({});
     SettingsRouter router;
-    CryptoEmptyListView view(*model, settings, router, scheduler, &center);
+    QSignalSpy settingsRequests(&router, &SettingsRouter::windowRequested);
+    CryptoEmptyListView view(*model, settings, router, scheduler);
     EXPECT_EQ(view.state(), CryptoEmptyListView::State::NoCoins);
     EXPECT_EQ(CryptoEmptyListView::state(true, true), CryptoEmptyListView::State::NoCoins);
     EXPECT_EQ(CryptoEmptyListView::state(false, true), CryptoEmptyListView::State::Unavailable);
@@ -482,8 +482,8 @@ TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
     EXPECT_EQ(model->presentation(), NotchPresentation::Collapsed);
     EXPECT_EQ(router.pendingSection(), SettingsSection::Crypto);
     scheduler.advance(0.29);
-    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 0);
+    EXPECT_EQ(settingsRequests.count(), 0);
     scheduler.advance(0.02);
-    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 1);
+    EXPECT_EQ(settingsRequests.count(), 1);
     SettingsRouter::shared().setPendingSection(std::nullopt);
 }

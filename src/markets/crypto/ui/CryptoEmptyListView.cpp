@@ -1,11 +1,9 @@
 #include "markets/crypto/ui/CryptoEmptyListView.h"
 
-#include "common/AppNotifications.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 
@@ -16,10 +14,8 @@
 namespace lumrik {
 
 CryptoEmptyListView::CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings,
-                                         SettingsRouter& router, Scheduler& scheduler,
-                                         NotificationCenter* center, QWidget* parent)
+                                         SettingsRouter& router, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_settings(settings), m_router(router), m_scheduler(scheduler),
-      m_center(center ? center : &NotificationCenter::defaultCenter()),
       m_add(new QPushButton(tr("Add coins"), this)), m_spinner(new ChartLoadingIndicator(scheduler, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -73,9 +69,8 @@ void CryptoEmptyListView::openCryptoSettings()
 {
     m_viewModel.collapse();
     m_router.setPendingSection(SettingsSection::Crypto);
-    NotificationCenter* center = m_center;
     // Not tied to this view: closing the notch removes it before the settings open.
-    m_scheduler.schedule(kOpenSettingsDelay, [center] { center->post(AppNotifications::openSettings()); });
+    m_scheduler.schedule(kOpenSettingsDelay, [&router = m_router] { router.requestWindow(); });
 }
 
 void CryptoEmptyListView::resizeEvent(QResizeEvent* event)

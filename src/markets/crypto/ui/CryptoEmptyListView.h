@@ -10,7 +10,6 @@ class QPushButton;
 namespace lumrik {
 
 class CryptoViewModel;
-class NotificationCenter;
 class SettingsManager;
 class SettingsRouter;
 class ChartLoadingIndicator;
@@ -24,10 +23,9 @@ public:
     enum class State { NoCoins, Unavailable, Loading };
     static constexpr double kOpenSettingsDelay = 0.3;
 
-    // router: where "Add coins" leaves the crypto section for the settings window to open.
+    // router: where "Add coins" leaves the crypto section and asks for the settings window.
     CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings, SettingsRouter& router,
-                        Scheduler& scheduler, NotificationCenter* center = nullptr,
-                        QWidget* parent = nullptr);
+                        Scheduler& scheduler, QWidget* parent = nullptr);
     ~CryptoEmptyListView() override;
 
     static State state(bool watchlistEmpty, bool pricesUnavailable);
@@ -48,7 +46,6 @@ private:
     SettingsManager& m_settings;
     SettingsRouter& m_router;
     Scheduler& m_scheduler;
-    NotificationCenter* m_center;
     State m_state = State::Loading;
     QPushButton* m_add;
     ChartLoadingIndicator* m_spinner;

@@ -1,8 +1,6 @@
 #include "settings/ui/pages/AboutSettingsContent.h"
 
-#include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
-#include "platform/NotificationCenter.h"
 #include "settings/LumrikVersion.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
@@ -111,7 +109,7 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
         new SettingsGroup(QCoreApplication::translate("AboutSettings", "Tours"), std::nullopt, this);
     m_welcome = secondary(QCoreApplication::translate("AboutSettings", "Show"));
     connect(m_welcome, &QPushButton::clicked, this,
-            [] { NotificationCenter::defaultCenter().post(AppNotifications::showOnboardingRequested()); });
+            [] { SettingsPageParts::run(SettingsPageParts::Action::ShowWelcome); });
     tours->addRow(new SettingsRow(
         QStringLiteral("sparkles"), kYellow, QCoreApplication::translate("AboutSettings", "Welcome tour"),
         QCoreApplication::translate("AboutSettings", "Replay the introduction and permission steps."),

@@ -10,6 +10,7 @@
 #include "platform/DesktopSoundSettings.h"
 #include "platform/EventSoundPlayer.h"
 #include "platform/Scheduler.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "platform/linux/X11WindowWatch.h"
 #include "settings/SettingsManager.h"
 
@@ -29,9 +30,16 @@ FullScreenMonitor& FullScreenMonitor::shared()
             return list;
         };
         return new FullScreenMonitor(X11WindowWatch::shared(), screens, SettingsManager::shared(),
-                                     TimerScheduler::shared(), QCoreApplication::applicationPid());
+                                     TimerScheduler::shared(), QCoreApplication::applicationPid(),
+                                     ScreenParameterWatcher::shared());
     }();
     return *monitor;
+}
+
+ScreenParameterWatcher& ScreenParameterWatcher::shared()
+{
+    static auto* watcher = new ScreenParameterWatcher;
+    return *watcher;
 }
 
 NotchNotificationSoundPlayer& NotchNotificationSoundPlayer::shared()

@@ -17,6 +17,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -74,6 +75,7 @@ GuidedTourController& GuidedTourController::shared()
     static auto* controller = new GuidedTourController(Environment{
         TimerScheduler::shared(),
         NotificationCenter::defaultCenter(),
+        ScreenParameterWatcher::shared(),
         UserDefaults::standard(),
         SettingsManager::shared(),
         GuidedTourAnchors::shared(),

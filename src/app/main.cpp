@@ -4,14 +4,11 @@
 #include "app/ui/MainMenu.h"
 #include "app/ui/SettingsWindow.h"
 #include "common/AppLanguage.h"
-#include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "common/LaunchAtLogin.h"
 #include "common/Task.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
-#include "platform/ScreenParameterWatcher.h"
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusSingleInstance.h"
@@ -108,10 +105,6 @@ int main(int argc, char* argv[])
 
     auto& delegate = lumrik::AppDelegate::shared();
     lumrik::installMainMenu();
-    lumrik::ScreenParameterWatcher screens;
-    QObject::connect(&screens, &lumrik::ScreenParameterWatcher::changed, &app, [] {
-        lumrik::NotificationCenter::defaultCenter().post(lumrik::AppNotifications::screenParametersChanged());
-    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.willTerminate(); });
 

@@ -17,8 +17,6 @@ LUMRIK_NOTIFICATION_NAME(systemActivityChanged, "SystemActivityChanged")
 LUMRIK_NOTIFICATION_NAME(lockScreenPlacementChanged, "LockScreenPlacementChanged")
 // A price alert asks the notch to show a coin or a stock (user info "coinId"); the object names the display.
 LUMRIK_NOTIFICATION_NAME(coinRevealRequested, "CoinRevealRequested")
-// The screens were added, removed or changed (the platform's screen-parameter change).
-LUMRIK_NOTIFICATION_NAME(screenParametersChanged, "ScreenParametersChanged")
 
 #undef LUMRIK_NOTIFICATION_NAME
 

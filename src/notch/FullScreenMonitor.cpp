@@ -1,20 +1,18 @@
 #include "notch/FullScreenMonitor.h"
 
-#include "common/AppNotifications.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
 
 FullScreenMonitor::FullScreenMonitor(WindowWatch& watch, ScreensProvider screens, SettingsManager& settings,
-                                     Scheduler& scheduler, qint64 ownPid, NotificationCenter& center,
+                                     Scheduler& scheduler, qint64 ownPid, ScreenParameterWatcher& displays,
                                      QObject* parent)
     : QObject(parent), m_watch(watch), m_screens(std::move(screens)), m_settings(settings),
       m_scheduler(scheduler), m_ownPid(ownPid)
 {
     connect(&m_watch, &WindowWatch::changed, this, &FullScreenMonitor::scheduleSettleCheck);
-    m_screenObservation =
-        ScopedObservation(center, center.addObserver(AppNotifications::screenParametersChanged(), this,
-                                                     [this](const Notification&) { scheduleSettleCheck(); }));
+    connect(&displays, &ScreenParameterWatcher::changed, this, &FullScreenMonitor::scheduleSettleCheck);
     refresh();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "platform/WindowWatch.h"
@@ -12,6 +11,8 @@
 #include <functional>
 
 namespace lumrik {
+
+class ScreenParameterWatcher;
 
 class SettingsManager;
 
@@ -28,8 +29,7 @@ public:
 
     // Starts at once: observes the window watch and screen changes, and refreshes.
     FullScreenMonitor(WindowWatch& watch, ScreensProvider screens, SettingsManager& settings,
-                      Scheduler& scheduler, qint64 ownPid,
-                      NotificationCenter& center = NotificationCenter::defaultCenter(),
+                      Scheduler& scheduler, qint64 ownPid, ScreenParameterWatcher& displays,
                       QObject* parent = nullptr);
     static FullScreenMonitor& shared();
 
@@ -60,7 +60,6 @@ private:
     ObservationRegistrar m_registrar;
     Observed<QSet<QString>> m_fullScreenScreenIDs{m_registrar};
     ScheduledTask m_settleCheck;
-    ScopedObservation m_screenObservation;
 };
 
 } // namespace lumrik

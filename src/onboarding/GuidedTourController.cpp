@@ -6,6 +6,7 @@
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
@@ -21,7 +22,10 @@ GuidedTourController::GuidedTourController(Environment environment)
     : m_env(std::move(environment)), m_spring(defaultSpring())
 {}
 
-GuidedTourController::~GuidedTourController() = default;
+GuidedTourController::~GuidedTourController()
+{
+    QObject::disconnect(m_displaysChanged);
+}
 
 void GuidedTourController::setViewHooks(
     std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)> makeOverlay,
@@ -324,8 +328,8 @@ void GuidedTourController::installObservers()
             finish();
         };
     };
-    m_observers.emplace_back(center, center.addObserver(AppNotifications::screenParametersChanged(), nullptr,
-                                                        end("displays changed")));
+    m_displaysChanged = QObject::connect(&m_env.displays, &ScreenParameterWatcher::changed, &m_env.displays,
+                                         [end] { end("displays changed")({}); });
     m_observers.emplace_back(center, center.addObserver(AppNotifications::systemActivityChanged(), nullptr,
                                                         [this, end](const Notification& n) {
                                                             if (m_env.isSuspended())
@@ -364,6 +368,7 @@ void GuidedTourController::finish()
     m_env.defaults.set(completedKey(), true);
     m_env.defaults.sync();
     m_observers.clear();
+    QObject::disconnect(m_displaysChanged);
     m_env.anchors.deactivate();
     if (m_env.showSamples)
         m_env.showSamples(false);

@@ -11,6 +11,8 @@
 #include "platform/Scheduler.h"
 #include "settings/NotchScreen.h"
 
+#include <QMetaObject>
+
 #include <functional>
 #include <list>
 #include <memory>
@@ -21,6 +23,7 @@ namespace lumrik {
 
 class AccessibilityAnnouncer;
 class GuidedTourAnchors;
+class ScreenParameterWatcher;
 class SettingsManager;
 class UserDefaults;
 
@@ -38,6 +41,8 @@ public:
     struct Environment {
         Scheduler& scheduler;
         NotificationCenter& center;
+        // A display added, removed or changed: the tour ends.
+        ScreenParameterWatcher& displays;
         UserDefaults& defaults;
         SettingsManager& settings;
         GuidedTourAnchors& anchors;
@@ -146,6 +151,7 @@ private:
     std::optional<GuidedTourPlacement> m_applied;
     Spring m_spring;
     std::vector<ScopedObservation> m_observers;
+    QMetaObject::Connection m_displaysChanged;
     std::optional<QString> m_screenID;
     QRectF m_screenFrame;
     std::optional<GuidedTourNotchRequest> m_lastRequest;

@@ -12,6 +12,11 @@ class ScreenParameterWatcher : public QObject {
     Q_OBJECT
 public:
     explicit ScreenParameterWatcher(QObject* parent = nullptr);
+    // One that watches nothing: whoever holds it says when the displays changed (tests).
+    struct Unwatched {};
+    explicit ScreenParameterWatcher(Unwatched, QObject* parent = nullptr) : QObject(parent) {}
+    // The program's watcher, which the notch's panels, the full-screen watch and the guided tour follow.
+    static ScreenParameterWatcher& shared();
 
 Q_SIGNALS:
     void changed();

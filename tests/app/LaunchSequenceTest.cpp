@@ -8,6 +8,7 @@
 #include "notch/NotchTestModels.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -72,9 +73,10 @@ struct Launch {
     NotificationCenter center;
     RecordingServices services;
     SettingsRouter router;
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     std::unique_ptr<SettingsManager> settings = std::make_unique<SettingsManager>(*defaults, center);
     std::unique_ptr<AppDelegate> delegate =
-        std::make_unique<AppDelegate>(services, *settings, router, center);
+        std::make_unique<AppDelegate>(services, *settings, router, displays, center);
 };
 
 QStringList launchOrder()
@@ -128,7 +130,7 @@ TEST(LaunchSequence, AnswersItsFourObservations)
     preferences.builtInOnly = !preferences.builtInOnly;
     l.settings->notchDisplayPreferences.set(preferences);
     l.settings->notchDisplayPreferences.set(preferences); // the same again: nothing to rebuild
-    l.center.post(AppNotifications::screenParametersChanged());
+    Q_EMIT l.displays.changed();
     EXPECT_EQ(l.delegate->reconcileCount(), 3) << "both rebuild the panels alike";
     l.router.requestWindow();
     l.delegate->requestOnboarding();

@@ -10,6 +10,7 @@
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/FakeWindowing.h"
@@ -53,11 +54,12 @@ struct PanelFixture {
     RecordingShape shape;
     FakeDesktop desktop;
     FakeCompositor compositor;
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     LumrikNotchPanel panel{QSize(680, 340),
-                           {shape, center, settings, clock, scheduler, &desktop, &compositor}};
+                           {shape, center, settings, clock, scheduler, displays, &desktop, &compositor}};
 
     PanelFixture()
     {
@@ -311,7 +313,8 @@ struct TwoDisplays {
     SettingsManager settings{*defaults, center};
     NoServices services;
     SettingsRouter router;
-    AppDelegate delegate{services, settings, router, center};
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
+    AppDelegate delegate{services, settings, router, displays, center};
     QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
                                display("B", QRectF(1920, 0, 1280, 800))};
     NotchDisplayPreferences both;

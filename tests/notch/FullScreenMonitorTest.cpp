@@ -1,5 +1,6 @@
 #include "notch/FullScreenMonitor.h"
 #include "platform/Clock.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -61,13 +62,14 @@ TEST(FullScreenMonitor, FollowsTheSettingAtEachRefreshAndNeverReassignsAnEqualSe
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings(*defaults, center);
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     FakeWatch watch;
     watch.front = app(9, {{QRectF(0, 0, 1920, 1080), true}});
     ManualClock clock;
     ManualScheduler scheduler(clock);
     settings.hideInFullScreen.set(false);
     FullScreenMonitor monitor(
-        watch, [] { return kScreens; }, settings, scheduler, 42, center);
+        watch, [] { return kScreens; }, settings, scheduler, 42, displays);
     EXPECT_TRUE(monitor.fullScreenScreenIDs().isEmpty());
 
     int changes = -1;
@@ -90,11 +92,12 @@ TEST(FullScreenMonitor, ABurstRefreshesAtEachNoticeAndOnceAfterTheLast)
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings(*defaults, center);
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     FakeWatch watch;
     ManualClock clock;
     ManualScheduler scheduler(clock);
     FullScreenMonitor monitor(
-        watch, [] { return kScreens; }, settings, scheduler, 42, center);
+        watch, [] { return kScreens; }, settings, scheduler, 42, displays);
     watch.reads = 0;
     watch.notify();
     scheduler.advance(0.3);
@@ -106,6 +109,6 @@ TEST(FullScreenMonitor, ABurstRefreshesAtEachNoticeAndOnceAfterTheLast)
     EXPECT_EQ(watch.reads, 3);
     scheduler.advance(5);
     EXPECT_EQ(watch.reads, 3);
-    center.post(QStringLiteral("ScreenParametersChanged"));
+    Q_EMIT displays.changed();
     EXPECT_EQ(watch.reads, 4);
 }

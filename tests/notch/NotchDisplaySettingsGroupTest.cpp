@@ -1,6 +1,6 @@
 #include "notch/ui/NotchDisplaySettingsGroup.h"
-#include "common/AppNotifications.h"
 #include "notch/NotchScreenMetrics.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
@@ -24,7 +24,7 @@ class NotchDisplaySettingsGroupTest : public ::testing::Test {
 protected:
     std::unique_ptr<NotchDisplaySettingsGroup> makeGroup()
     {
-        return std::make_unique<NotchDisplaySettingsGroup>(settings, center, [this] { return displays; });
+        return std::make_unique<NotchDisplaySettingsGroup>(settings, screens, [this] { return displays; });
     }
     SettingsMenuPicker* picker(NotchDisplaySettingsGroup& group, const QString& id)
     {
@@ -33,6 +33,7 @@ protected:
 
     test::TempDefaults defaults;
     NotificationCenter center;
+    ScreenParameterWatcher screens{ScreenParameterWatcher::Unwatched{}};
     SettingsManager settings{*defaults, center};
     QList<NotchDisplay> displays;
 };
@@ -74,7 +75,7 @@ TEST_F(NotchDisplaySettingsGroupTest, BuiltInOnlyDisablesExternalRows)
 
     // Lid closed: only the external display; its row is enabled and the switch stays (on).
     displays = {display(QStringLiteral("HDMI-A-1"), false, true)};
-    center.post(AppNotifications::screenParametersChanged());
+    Q_EMIT screens.changed();
     ASSERT_EQ(group->displays().size(), 1);
     EXPECT_TRUE(group->rowFor(QStringLiteral("HDMI-A-1"))->control()->isEnabled());
     EXPECT_EQ(group->rowFor(QStringLiteral("HDMI-A-1"))->subtitle(), QStringLiteral("Main display"));
@@ -106,7 +107,7 @@ TEST_F(NotchDisplaySettingsGroupTest, ChoosingTheDefaultStyleLeavesNoEntry)
 
     // A display attached while the group is open gets its row.
     displays.push_back(display(QStringLiteral("DP-2"), false, false));
-    center.post(AppNotifications::screenParametersChanged());
+    Q_EMIT screens.changed();
     EXPECT_NE(group->rowFor(QStringLiteral("DP-2")), nullptr);
 }
 

@@ -122,12 +122,12 @@ public:
     int convertersBuilt = 0;
     LockScreenController lockScreen{lockScreenServices()};
     FakeWindowWatch watch;
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     FullScreenMonitor fullScreen{
-        watch,
-        [this] {
-            return QList<FullScreenMonitor::Screen>{{screenID, QRect(0, 0, 1920, 1080)}};
-        },
-        settings, scheduler, 1};
+        watch,    [this] {
+            return QList<FullScreenMonitor::Screen>{{screenID, QRect(0, 0, 1920, 1080)}}; },
+        settings, scheduler,
+        1,        displays};
     SilentSoundPlayer sounds;
     SilentAnnouncer announcer;
     NotchNotificationCenter notifications{scheduler, sounds,

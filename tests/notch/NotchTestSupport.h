@@ -10,6 +10,7 @@
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
 #include "notch/FullScreenMonitor.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "platform/WindowWatch.h"
 
 #include <functional>
@@ -29,9 +30,10 @@ public:
 struct FullScreenDouble {
     FullScreenDouble(SettingsManager& settings, Scheduler& scheduler)
         : monitor(
-              watch, [] { return QList<FullScreenMonitor::Screen>(); }, settings, scheduler, 1)
+              watch, [] { return QList<FullScreenMonitor::Screen>(); }, settings, scheduler, 1, displays)
     {}
     FakeWindowWatch watch;
+    ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     FullScreenMonitor monitor;
 };
 

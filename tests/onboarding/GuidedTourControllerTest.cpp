@@ -4,6 +4,7 @@
 #include "notch/GuidedTourAnchors.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 
 #include "support/QtPrinters.h"
@@ -73,6 +74,7 @@ protected:
         return {
             scheduler,
             center,
+            displays,
             *defaults,
             settings,
             anchors,
@@ -130,6 +132,11 @@ protected:
     int settingsRequests = 0;
     std::vector<GuidedTourNotchRequest> notchRequests;
     NotificationCenter center;
+    // Says how many follow it.
+    struct Displays : ScreenParameterWatcher {
+        Displays() : ScreenParameterWatcher(Unwatched{}) {}
+        int followers() const { return receivers(SIGNAL(changed())); }
+    } displays;
     test::NotificationRecorder recorder{center};
     test::TempDefaults defaults;
     SettingsManager settings{*defaults, center};
@@ -322,7 +329,7 @@ TEST_F(GuidedTourControllerTest, EscapeEndsStoresCompletionAndRestoresEveryNotch
     for (const OverlayRecord& record : overlays)
         EXPECT_TRUE(record.destroyed);
     EXPECT_EQ(scheduler.pendingCount(), 0);
-    EXPECT_EQ(center.observerCount(AppNotifications::screenParametersChanged()), 0);
+    EXPECT_EQ(displays.followers(), 0);
     EXPECT_EQ(center.observerCount(AppNotifications::systemActivityChanged()), 0);
     // A new tour right away has overlays of its own.
     controller.start();
@@ -334,14 +341,16 @@ TEST_F(GuidedTourControllerTest, DisplayChangesSleepAndLocksEndTheTour)
 {
     struct Case {
         const char* name;
-        QString notification;
+        std::function<void()> happen;
         bool suspends;
         bool ends;
     };
+    const auto displaysChange = [this] { Q_EMIT displays.changed(); };
+    const auto activityChanges = [this] { center.post(AppNotifications::systemActivityChanged()); };
     const Case cases[] = {
-        {"display added or removed", AppNotifications::screenParametersChanged(), false, true},
-        {"sleep or lock", AppNotifications::systemActivityChanged(), true, true},
-        {"audio or an open notch", AppNotifications::systemActivityChanged(), false, false},
+        {"display added or removed", displaysChange, false, true},
+        {"sleep or lock", activityChanges, true, true},
+        {"audio or an open notch", activityChanges, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,7 +360,7 @@ TEST_F(GuidedTourControllerTest, DisplayChangesSleepAndLocksEndTheTour)
         controller.start();
         ASSERT_TRUE(controller.hasModel());
         suspended = c.suspends;
-        center.post(c.notification);
+        c.happen();
         EXPECT_EQ(controller.hasModel(), !c.ends);
         EXPECT_EQ(completionStored(), c.ends);
         if (c.ends) {

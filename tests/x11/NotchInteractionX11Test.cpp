@@ -11,6 +11,7 @@
 #include "notch/ui/NotchView.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -61,9 +62,9 @@ struct NotchOnScreen : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("X"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeScreenViewModel();
     CryptoViewModel& viewModel = *model;
-    LumrikNotchPanel panel{
-        geometry.screen().openSize().toSize(),
-        {InputShape::shared(), center, settings, SystemClock::shared(), TimerScheduler::shared()}};
+    LumrikNotchPanel panel{geometry.screen().openSize().toSize(),
+                           {InputShape::shared(), center, settings, SystemClock::shared(),
+                            TimerScheduler::shared(), ScreenParameterWatcher::shared()}};
     NotchView* view = nullptr;
 
     NotchOnScreen()

@@ -29,6 +29,7 @@
 #include "platform/FileWriteFailures.h"
 #include "platform/InputShape.h"
 #include "platform/Log.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -42,8 +43,9 @@
 namespace lumrik {
 
 AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
-                         NotificationCenter& center, QObject* parent)
-    : QObject(parent), m_services(services), m_settings(settings), m_router(router), m_center(center)
+                         ScreenParameterWatcher& displays, NotificationCenter& center, QObject* parent)
+    : QObject(parent), m_services(services), m_settings(settings), m_router(router), m_displays(displays),
+      m_center(center)
 {}
 
 AppDelegate::~AppDelegate()
@@ -75,8 +77,9 @@ QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 
 AppDelegate& AppDelegate::shared()
 {
-    static AppDelegate* delegate = new AppDelegate(SharedLifecycleServices::shared(),
-                                                   SettingsManager::shared(), SettingsRouter::shared());
+    static AppDelegate* delegate =
+        new AppDelegate(SharedLifecycleServices::shared(), SettingsManager::shared(),
+                        SettingsRouter::shared(), ScreenParameterWatcher::shared());
     return *delegate;
 }
 
@@ -120,7 +123,7 @@ void AppDelegate::launch()
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
     connect(&m_router, &SettingsRouter::windowRequested, this, &AppDelegate::showSettingsWindow);
-    m_center.addObserver(AppNotifications::screenParametersChanged(), this, [this](const Notification&) {
+    connect(&m_displays, &ScreenParameterWatcher::changed, this, [this] {
         if (m_hasInitializedSession)
             reconcileNotchPanels();
     });
@@ -228,8 +231,9 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
         screen.screenID,
         NotchScreenMetrics::make(&screen, screens, std::nullopt, preferences, m_settings.closedNotchSize()));
     const QSizeF size = geometry->screen().openSize();
-    auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
-                                                       SystemClock::shared(), TimerScheduler::shared()});
+    auto* panel =
+        new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
+                                             SystemClock::shared(), TimerScheduler::shared(), m_displays});
     panel->setGeometryModel(geometry.get());
     CryptoViewModel::Environment environment = sharedCryptoViewModelEnvironment(m_settings);
     environment.center = &m_center;

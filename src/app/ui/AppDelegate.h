@@ -27,6 +27,7 @@ class LumrikNotchPanel;
 class NotchView;
 class NotchGeometryModel;
 class SettingsManager;
+class ScreenParameterWatcher;
 class SettingsRouter;
 struct GuidedTourNotchRequest;
 struct TrayAddRequest;
@@ -36,8 +37,10 @@ struct TrayAddRequest;
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    // router: the settings window opens when it is asked for there (once the launch has run).
+    // router: the settings window opens when it is asked for there (once the launch has run); displays:
+    // the panels follow the displays' changes.
     AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
+                ScreenParameterWatcher& displays,
                 NotificationCenter& center = NotificationCenter::defaultCenter(), QObject* parent = nullptr);
     ~AppDelegate() override;
 
@@ -95,6 +98,7 @@ private:
     LifecycleServices& m_services;
     SettingsManager& m_settings;
     SettingsRouter& m_router;
+    ScreenParameterWatcher& m_displays;
     NotificationCenter& m_center;
     LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);
     void postTestBannerIfAsked();

@@ -15,6 +15,7 @@
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
@@ -76,8 +77,7 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
         updateLockScreenPlacement();
         scheduleReevaluation();
     });
-    center.addObserver(AppNotifications::screenParametersChanged(), this,
-                       [this](const Notification&) { refreshScreenMetrics(); });
+    connect(&m_services.displays, &ScreenParameterWatcher::changed, this, [this] { refreshScreenMetrics(); });
     m_closedSizeFollower.follow([this] { (void)m_services.settings.closedNotchSize(); },
                                 [this] { refreshScreenMetrics(); });
 

@@ -25,6 +25,7 @@ class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
 class NotchView;
+class ScreenParameterWatcher;
 class SettingsManager;
 
 // The frameless panel that carries the notch on one display. It floats above other windows on every
@@ -42,6 +43,8 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;
+        // The displays changing: the panel measures its display again.
+        ScreenParameterWatcher& displays;
         // Empty: the desktop's own window manager.
         DesktopWindows* windows = nullptr;
         // Empty: the desktop's own compositor watch (a compositor starting or ending re-shapes at once).

@@ -1,6 +1,6 @@
 #include "notch/ui/NotchDisplaySettingsGroup.h"
 
-#include "common/AppNotifications.h"
+#include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
@@ -22,19 +22,21 @@ constexpr int kDividerInset = 56;
 
 NotchDisplaySettingsGroup::NotchDisplaySettingsGroup(SettingsManager& settings, QWidget* parent)
     : NotchDisplaySettingsGroup(
-          settings, NotificationCenter::defaultCenter(), [] { return NotchDisplay::current(); }, parent)
-{}
+          settings, *new ScreenParameterWatcher, [] { return NotchDisplay::current(); }, parent)
+{
+    m_displaysWatch->setParent(this); // the watcher made above is the group's own
+}
 
-NotchDisplaySettingsGroup::NotchDisplaySettingsGroup(SettingsManager& settings, NotificationCenter& center,
+NotchDisplaySettingsGroup::NotchDisplaySettingsGroup(SettingsManager& settings,
+                                                     ScreenParameterWatcher& displays,
                                                      std::function<QList<NotchDisplay>()> listDisplays,
                                                      QWidget* parent)
     : QWidget(parent), m_settings(settings), m_listDisplays(std::move(listDisplays))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_screenObservation =
-        ScopedObservation(center, center.addObserver(AppNotifications::screenParametersChanged(), this,
-                                                     [this](const Notification&) { reloadDisplays(); }));
+    m_displaysWatch = &displays;
+    connect(&displays, &ScreenParameterWatcher::changed, this, &NotchDisplaySettingsGroup::reloadDisplays);
     m_displays = m_listDisplays ? m_listDisplays() : QList<NotchDisplay>{};
     rebuild();
     m_observer.follow([this] { updateRows(); });

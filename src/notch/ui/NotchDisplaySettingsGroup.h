@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "settings/NotchDisplay.h"
 #include "settings/NotchDisplayPreferences.h"
@@ -11,6 +10,8 @@
 #include <vector>
 
 namespace lumrik {
+
+class ScreenParameterWatcher;
 
 class SettingsGroup;
 class SettingsManager;
@@ -24,9 +25,10 @@ class SettingsDivider;
 class NotchDisplaySettingsGroup : public QWidget {
     Q_OBJECT
 public:
+    // Lists the displays again whenever a watcher of its own says they changed.
     NotchDisplaySettingsGroup(SettingsManager& settings, QWidget* parent = nullptr);
-    // For tests: the displays come from listDisplays, screen changes from center.
-    NotchDisplaySettingsGroup(SettingsManager& settings, NotificationCenter& center,
+    // For tests: the displays come from listDisplays, their changes from displays.
+    NotchDisplaySettingsGroup(SettingsManager& settings, ScreenParameterWatcher& displays,
                               std::function<QList<NotchDisplay>()> listDisplays, QWidget* parent = nullptr);
     ~NotchDisplaySettingsGroup() override;
 
@@ -60,13 +62,13 @@ private:
 
     SettingsManager& m_settings;
     std::function<QList<NotchDisplay>()> m_listDisplays;
+    ScreenParameterWatcher* m_displaysWatch = nullptr;
     QList<NotchDisplay> m_displays;
     SettingsGroup* m_group = nullptr;
     std::vector<std::pair<QString, SettingsRow*>> m_rows;
     SettingsDivider* m_switchDivider = nullptr;
     SettingsRow* m_switchRow = nullptr;
     Observer m_observer;
-    ScopedObservation m_screenObservation;
 };
 
 } // namespace lumrik

@@ -121,10 +121,10 @@ MediaKeyMonitor& MediaKeyMonitor::shared()
                                    .string(QStringLiteral("backlightFolder"))
                                    .value_or(QStringLiteral("/sys/class/backlight"));
         auto* backlight = new SysfsBacklightSource(folder);
-        return new MediaKeyMonitor(Environment{
-            &PulseAudioSystem::shared(), backlight, &DBusPowerSource::shared(), &SettingsManager::shared(),
-            &SystemClock::shared(), &TimerScheduler::shared(),
-            [] { return SystemActivity::shared().isSuspended(); }, &NotificationCenter::defaultCenter()});
+        return new MediaKeyMonitor(Environment{&PulseAudioSystem::shared(), backlight,
+                                               &DBusPowerSource::shared(), &SettingsManager::shared(),
+                                               &SystemClock::shared(), &TimerScheduler::shared(),
+                                               [] { return SystemActivity::shared().isSuspended(); }});
     }();
     static const bool followsScreens = [] {
         // Displays coming and going may change which backlight is the one to follow.
@@ -163,7 +163,6 @@ ClockTimerMonitor& ClockTimerMonitor::shared()
                                                  &SystemClock::shared(),
                                                  &TimerScheduler::shared(),
                                                  [] { return SystemActivity::shared().isSuspended(); },
-                                                 &NotificationCenter::defaultCenter(),
                                                  {},
                                                  true});
     }();
@@ -205,7 +204,7 @@ BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
         auto* created = new BluetoothAccessoryMonitor(
             {BluetoothBus::shared(), UserDefaults::standard(), SystemClock::shared(),
              TimerScheduler::shared(), AccessoryActivityCenter::shared(), NotchNotificationCenter::shared(),
-             NotificationCenter::defaultCenter(), std::move(conditions)});
+             std::move(conditions)});
         SessionEvents& session = SystemActivity::shared().session();
         QObject::connect(&session, &SessionEvents::willSleep, created,
                          &BluetoothAccessoryMonitor::handleSleep);

@@ -78,8 +78,7 @@ void ColorPickerController::start()
                                             [this](const Notification&) { registerShortcut(); }));
     m_tokens.push_back(center().addObserver(shortcutPressedNotification(), nullptr,
                                             [this](const Notification&) { handleShortcut(); }));
-    m_tokens.push_back(center().addObserver(AppNotifications::systemActivityChanged(), nullptr,
-                                            [this](const Notification&) { endPickWhenAway(); }));
+    m_activity.followChanges([this] { (void)awayReason(); }, [this] { endPickWhenAway(); });
     registerShortcut();
 }
 

@@ -66,7 +66,7 @@ public:
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
     // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"); a press of it
-    // starts a pick while the shortcut is on and no recorder records. Follows "SystemActivityChanged" too:
+    // starts a pick while the shortcut is on and no recorder records. Follows what awayReason reads too:
     // a pick still sampling when the screen locks or the session goes ends as if cancelled. Once.
     void start();
     // The desktop refused the enabled shortcut at its last registration.
@@ -124,6 +124,7 @@ private:
     ObservationRegistrar m_registrar;
     bool m_started = false;
     std::vector<quint64> m_tokens; // the observations of start()
+    Observer m_activity;
     Observed<bool> m_picking{m_registrar, false};
     Observed<bool> m_registrationFailed{m_registrar, false};
     Observed<bool> m_canPick{m_registrar, false};

@@ -6,13 +6,10 @@
 
 namespace lumrik {
 
-LockScreenController::LockScreenController(Services services, NotificationCenter* center)
-    : m_services(std::move(services))
+LockScreenController::LockScreenController(Services services) : m_services(std::move(services))
 {
-    if (center)
-        m_activityObservation = ScopedObservation(
-            *center, center->addObserver(AppNotifications::systemActivityChanged(), nullptr,
-                                         [this](const Notification&) { systemActivityChanged(); }));
+    m_activity.followChanges([this] { (void)(m_services.isScreenLocked && m_services.isScreenLocked()); },
+                             [this] { systemActivityChanged(); });
 }
 
 double LockScreenController::now() const

@@ -113,16 +113,24 @@ ObservationHandle withObservationTracking(const std::function<void()>& apply, st
 
 void Observer::follow(std::function<void()> read)
 {
+    followChanges(std::move(read), nullptr);
+}
+
+void Observer::followChanges(std::function<void()> read, std::function<void()> onChange)
+{
     stop();
     m_state = std::make_shared<State>();
     m_state->read = std::move(read);
+    m_state->onChange = std::move(onChange);
     arm(m_state);
 }
 
 void Observer::stop()
 {
-    if (m_state)
+    if (m_state) {
         m_state->handle.cancel();
+        m_state->stopped = true;
+    }
     m_state.reset();
 }
 
@@ -130,8 +138,11 @@ void Observer::arm(const std::shared_ptr<State>& state)
 {
     std::weak_ptr<State> weak = state;
     state->handle = withObservationTracking(state->read, [weak] {
-        if (auto alive = weak.lock())
+        if (auto alive = weak.lock()) {
             arm(alive);
+            if (alive->onChange && !alive->stopped)
+                alive->onChange();
+        }
     });
 }
 

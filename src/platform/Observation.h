@@ -70,13 +70,18 @@ public:
     Observer& operator=(Observer&&) noexcept = default;
 
     void follow(std::function<void()> read);
+    // Runs read now and after every change of what it last read, and after each such change onChange too
+    // (outside the tracking: what onChange reads is not followed). Nothing but read runs now.
+    void followChanges(std::function<void()> read, std::function<void()> onChange);
     void stop();
     bool isFollowing() const { return m_state && m_state->handle.isActive(); }
 
 private:
     struct State {
         std::function<void()> read;
+        std::function<void()> onChange;
         ObservationHandle handle;
+        bool stopped = false;
     };
     static void arm(const std::shared_ptr<State>& state);
     std::shared_ptr<State> m_state;

@@ -78,7 +78,9 @@ protected:
     Qt::MouseButtons buttons = Qt::NoButton;
     test::TempDefaults colorDefaults;
     ColorHistory colors{*colorDefaults};
-    std::optional<QString> away;
+    test::ObservedValue<std::optional<QString>> away;
+    // Any other change of the system's activity (audio, an open notch) runs the pick's away check too.
+    test::ObservedValue<int> otherActivity;
     ColorPickerController controller{{&clock,
                                       &scheduler,
                                       &center,
@@ -87,7 +89,10 @@ protected:
                                       &colors,
                                       {},
                                       {},
-                                      [this] { return away; }}};
+                                      [this] {
+                                          (void)otherActivity();
+                                          return away();
+                                      }}};
     FakeSampler* sampler = nullptr;
     test::NotificationRecorder recorder{center};
 };
@@ -264,13 +269,13 @@ TEST_F(ColorPickerControllerTest, QuitDuringAPickTakesTheSamplerDown)
 TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
 {
     // A locked screen or a suspended session: no pick, no notification, nothing copied.
-    away = QStringLiteral("the screen is locked");
+    away.set(QStringLiteral("the screen is locked"));
     controller.pick();
     scheduler.advance(1);
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(sampler->starts, 0);
     EXPECT_TRUE(recorder.names().isEmpty());
-    away.reset();
+    away.set(std::nullopt);
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
 }
@@ -289,8 +294,7 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
         scheduler.advance(lockAfter);
         const bool samplerShown = sampler->starts > starts;
         EXPECT_EQ(samplerShown, lockAfter > 0.12);
-        away = QStringLiteral("the screen is locked");
-        center.post(AppNotifications::systemActivityChanged());
+        away.set(QStringLiteral("the screen is locked"));
         EXPECT_EQ(sampler->cancels, cancels + (samplerShown ? 1 : 0));
         EXPECT_FALSE(sampler->pending);
         scheduler.advance(2.5);
@@ -301,9 +305,9 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
         EXPECT_EQ(clipboardText(), QStringLiteral("before"));
         EXPECT_EQ(controller.peek(), std::nullopt);
         // A change while nothing is being picked changes nothing.
-        center.post(AppNotifications::systemActivityChanged());
+        otherActivity.set(otherActivity() + 1);
         EXPECT_EQ(recorder.count(kDid), 1);
-        away.reset();
+        away.set(std::nullopt);
     }
 }
 

@@ -29,10 +29,15 @@ struct Monitor {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotificationCenter center;
-    test::NotificationRecorder posted{center};
     SystemActivity activity{session, audio, scheduler, center};
+    // Runs once now and again after every change its reader is told of.
+    int reruns = -1;
+    Observer reader{[this] {
+        (void)activity.isSuspended();
+        ++reruns;
+    }};
 
-    int changes() const { return posted.count(AppNotifications::systemActivityChanged()); }
+    int changes() const { return reruns; }
 };
 
 } // namespace
@@ -48,7 +53,7 @@ TEST(SystemActivity, StartsClearWithoutReadingTheSession)
     EXPECT_FALSE(m.activity.hasReconcileTimer());
 }
 
-TEST(SystemActivity, ConfirmedLockAppliesAtOnceAndPostsOnce)
+TEST(SystemActivity, ConfirmedLockAppliesAtOnceAndChangesOnce)
 {
     Monitor m;
     m.session.locked = true;
@@ -116,7 +121,7 @@ TEST(SystemActivity, SleepAndWakeWithReconcile)
     Q_EMIT m.session.screensDidSleep();
     Q_EMIT m.session.screensaverDidStart();
     Q_EMIT m.session.sessionDidResignActive();
-    m.posted.clear();
+    m.reruns = 0;
     // On wake the session is back, the displays are on and no screensaver runs: everything clears.
     Q_EMIT m.session.didWake();
     EXPECT_FALSE(m.activity.isSuspended());
@@ -159,7 +164,7 @@ TEST(SystemActivity, ReconcileTimerRunsOnlyWhileSuspendedAndFindsAMissedLock)
     EXPECT_EQ(m.scheduler.pendingCount(), 0);
 }
 
-TEST(SystemActivity, OpenNotchesAndAudioPostOnTheirEdges)
+TEST(SystemActivity, OpenNotchesAndAudioChangeOnTheirEdges)
 {
     Monitor m;
     auto notch = [&](bool open, const char* screen) {
@@ -179,7 +184,7 @@ TEST(SystemActivity, OpenNotchesAndAudioPostOnTheirEdges)
     m.center.post(AppNotifications::notchStateChanged(), QStringLiteral("yes"),
                   {{AppNotifications::screenIDKey(), QString()}});
     EXPECT_TRUE(m.activity.openNotches().isEmpty()) << "anything but a bool counts as closed";
-    m.posted.clear();
+    m.reruns = 0;
     m.audio.set(false);
     m.audio.set(false);
     EXPECT_FALSE(m.activity.isAudioRunning());

@@ -106,7 +106,7 @@ public:
                                           .center = &center,
                                           .clock = clock,
                                           .scheduler = scheduler};
-        env.isSuspended = [this] { return suspended; };
+        env.isSuspended = [this] { return suspended(); };
         env.unitRandom = [this] { return random; };
         env.minimumRefreshInterval = [this] { return minimumInterval; };
         env.notify = [this](const NotchNotification& notice) { notices.push_back(notice); };
@@ -165,7 +165,7 @@ public:
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FakePricingService service;
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     double random = 0.5;
     double minimumInterval = 30;
     std::vector<NotchNotification> notices;

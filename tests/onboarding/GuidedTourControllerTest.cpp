@@ -84,7 +84,10 @@ protected:
                 metrics.notchHeight = 24;
                 return metrics;
             },
-            [this] { return suspended; },
+            [this] {
+                (void)otherActivity();
+                return suspended();
+            },
             [this] { return reduceMotion; },
             [this] { return switcher; },
             [this](std::function<void(bool)> done) {
@@ -142,7 +145,9 @@ protected:
     QList<NotchScreen> screens{display(QStringLiteral("HDMI-1"), QRectF(0, 0, 1920, 1080)),
                                display(QStringLiteral("DP-2"), QRectF(1920, 0, 1280, 800))};
     std::optional<QString> pointer = QStringLiteral("DP-2");
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
+    // Any other change of the system's activity (audio, an open notch) is followed like sleep or a lock.
+    test::ObservedValue<int> otherActivity;
     bool reduceMotion = false;
     bool onboardingShown = false;
     bool samplesShown = false;
@@ -194,10 +199,10 @@ TEST_F(GuidedTourControllerTest, StartCoversEveryDisplayAndPutsTheCardOnThePoint
 
 TEST_F(GuidedTourControllerTest, NoStartWhileNobodyLooksOrWithoutTheDisplay)
 {
-    suspended = true;
+    suspended.set(true);
     controller.start();
     EXPECT_FALSE(controller.hasModel());
-    suspended = false;
+    suspended.set(false);
     pointer = QStringLiteral("gone");
     controller.start();
     EXPECT_FALSE(controller.hasModel());
@@ -215,11 +220,11 @@ TEST_F(GuidedTourControllerTest, StartWaitsForTheKeyringAndChecksAgainAfterIt)
     EXPECT_FALSE(controller.hasModel());
     EXPECT_TRUE(overlays.empty());
     // A lock while the keyring answers: no tour.
-    suspended = true;
+    suspended.set(true);
     faceAnswer(true);
     EXPECT_FALSE(controller.isStarting());
     EXPECT_FALSE(controller.hasModel());
-    suspended = false;
+    suspended.set(false);
     controller.start();
     faceAnswer(true);
     ASSERT_TRUE(controller.hasModel());
@@ -327,7 +332,7 @@ TEST_F(GuidedTourControllerTest, EscapeEndsStoresCompletionAndRestoresEveryNotch
         EXPECT_TRUE(record.destroyed);
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_EQ(center.observerCount(AppNotifications::screenParametersChanged()), 0);
-    EXPECT_EQ(center.observerCount(AppNotifications::systemActivityChanged()), 0);
+    EXPECT_FALSE(controller.isFollowingActivity());
     // A new tour right away has overlays of its own.
     controller.start();
     EXPECT_TRUE(controller.hasModel());
@@ -338,24 +343,23 @@ TEST_F(GuidedTourControllerTest, DisplayChangesSleepAndLocksEndTheTour)
 {
     struct Case {
         const char* name;
-        QString notification;
-        bool suspends;
+        std::function<void()> notice;
         bool ends;
     };
     const Case cases[] = {
-        {"display added or removed", AppNotifications::screenParametersChanged(), false, true},
-        {"sleep or lock", AppNotifications::systemActivityChanged(), true, true},
-        {"audio or an open notch", AppNotifications::systemActivityChanged(), false, false},
+        {"display added or removed", [this] { center.post(AppNotifications::screenParametersChanged()); },
+         true},
+        {"sleep or lock", [this] { suspended.set(true); }, true},
+        {"audio or an open notch", [this] { otherActivity.set(otherActivity() + 1); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         defaults->remove(GuidedTourController::completedKey());
         defaults->sync();
-        suspended = false;
+        suspended.set(false);
         controller.start();
         ASSERT_TRUE(controller.hasModel());
-        suspended = c.suspends;
-        center.post(c.notification);
+        c.notice();
         EXPECT_EQ(controller.hasModel(), !c.ends);
         EXPECT_EQ(completionStored(), c.ends);
         if (c.ends) {

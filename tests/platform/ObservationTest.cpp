@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace lumrik;
 
@@ -74,4 +75,38 @@ TEST(Observation, CancelledTrackingNeverFires)
     handle.cancel();
     model.a.set(3);
     EXPECT_FALSE(fired);
+}
+
+TEST(Observation, ChangeObserverActsOnlyAfterChangesAndFollowsNothingItsActionReads)
+{
+    Model model;
+    int reads = 0;
+    std::vector<int> acted;
+    Observer observer;
+    observer.followChanges(
+        [&] {
+            (void)model.a();
+            ++reads;
+        },
+        [&] { acted.push_back(model.b()); });
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(acted.empty());
+    model.b.set(3); // read by the action only
+    EXPECT_TRUE(acted.empty());
+    model.a.set(4);
+    model.a.set(5);
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(acted, (std::vector<int>{3, 3}));
+
+    // An action that stops its observer ends the following at once.
+    observer.followChanges([&] { (void)model.a(); },
+                           [&] {
+                               acted.push_back(-1);
+                               observer.stop();
+                           });
+    model.a.set(6);
+    model.a.set(7);
+    EXPECT_EQ(acted.back(), -1);
+    EXPECT_EQ(acted.size(), 3u);
+    EXPECT_FALSE(observer.isFollowing());
 }

@@ -69,12 +69,13 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
                        [this](const Notification& n) { fileDropInteractionDidChange(n); });
     center.addObserver(AppNotifications::notchFileDragSuppressionRequested(), this,
                        [this](const Notification& n) { fileDragSuppressionRequested(n); });
-    center.addObserver(AppNotifications::systemActivityChanged(), this, [this](const Notification&) {
-        if (SystemActivity::shared().isSuspended())
-            stopPointerTracking();
-        else
-            startPointerTracking();
-    });
+    m_activity.followChanges([] { (void)SystemActivity::shared().isSuspended(); },
+                             [this] {
+                                 if (SystemActivity::shared().isSuspended())
+                                     stopPointerTracking();
+                                 else
+                                     startPointerTracking();
+                             });
     center.addObserver(AppNotifications::lockScreenPlacementChanged(), this, [this](const Notification&) {
         updateLockScreenPlacement();
         scheduleReevaluation();
@@ -96,6 +97,7 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
 LumrikNotchPanel::~LumrikNotchPanel()
 {
     stopPointerTracking();
+    m_activity.stop();
     m_services.center.removeObservers(this);
     if (m_geometry)
         m_geometry->onFootprintChange = nullptr;

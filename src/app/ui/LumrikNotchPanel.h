@@ -4,6 +4,7 @@
 #include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
@@ -126,6 +127,7 @@ private:
     void dragMoved();
 
     Services m_services;
+    Observer m_activity; // the pointer is followed only while somebody looks
     NotchGeometryModel* m_geometry = nullptr;
     bool m_isNotchExpanded = false;
     bool m_isPressHeld = false;

@@ -134,7 +134,6 @@ void SharedLifecycleServices::startIntelligence()
     environment.power = new DBusPowerConditions(DBusPowerSource::shared(), QDBusConnection::systemBus(),
                                                 QCoreApplication::instance());
     environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-    environment.center = &NotificationCenter::defaultCenter();
     // The model's time limits count through suspend.
     environment.scheduler = new BootTimeScheduler(QCoreApplication::instance());
     LumrikIntelligence::installShared(std::move(environment));

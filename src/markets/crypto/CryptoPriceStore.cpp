@@ -167,9 +167,7 @@ void CryptoPriceStore::attach()
     m_isAttached = true;
     m_wasSuspended = isSuspended();
     observeInputs();
-    m_activityToken = ScopedObservation(
-        *m_env.center, m_env.center->addObserver(AppNotifications::systemActivityChanged(), this,
-                                                 [this](const Notification&) { systemActivityChanged(); }));
+    m_activity.followChanges([this] { (void)isSuspended(); }, [this] { systemActivityChanged(); });
 }
 
 void CryptoPriceStore::observeInputs()

@@ -181,7 +181,7 @@ private:
     bool m_wasSuspended = false;
     ObservationHandle m_inputsTracking;
     ScheduledTask m_inputsTask;
-    ScopedObservation m_activityToken;
+    Observer m_activity; // follows isSuspended once attached
 };
 
 } // namespace lumrik

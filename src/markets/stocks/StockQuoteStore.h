@@ -220,7 +220,7 @@ private:
     std::optional<Inputs> m_inputs;
     ObservationHandle m_inputsTracking;
     ScheduledTask m_inputsTask;
-    ScopedObservation m_activityObservation;
+    Observer m_activity; // follows isSuspended once attached
     ScheduledTask m_refreshTimer;
     bool m_refreshRunning = false;
     quint64 m_generation = 0; // a new value cancels the pass in flight

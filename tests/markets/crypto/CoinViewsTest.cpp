@@ -43,8 +43,8 @@ protected:
     std::unique_ptr<CompactCryptoView> makeCompact()
     {
         auto view = std::make_unique<CompactCryptoView>(
-            *model, false, CompactCryptoView::Environment{settings, clock, scheduler, &center, [this] {
-                                                              return sessionSuspended;
+            *model, false, CompactCryptoView::Environment{settings, clock, scheduler, [this] {
+                                                              return sessionSuspended();
                                                           }});
         view->resize(400, 32);
         view->setHousingWidth(180);
@@ -53,7 +53,7 @@ protected:
     }
 
     std::unique_ptr<CryptoViewModel> model;
-    bool sessionSuspended = false;
+    test::ObservedValue<bool> sessionSuspended;
 };
 
 // A left-button mouse event at a point of a coin strip's cell.
@@ -103,11 +103,9 @@ TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
     EXPECT_TRUE(view->isRotating());
 
     // A suspended session stops the rotation when the activity says so.
-    sessionSuspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    sessionSuspended.set(true);
     EXPECT_FALSE(view->isRotating());
-    sessionSuspended = false;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    sessionSuspended.set(false);
     EXPECT_TRUE(view->isRotating());
 
     settings.cryptoAutoCycle.set(false);

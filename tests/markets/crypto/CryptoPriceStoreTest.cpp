@@ -208,14 +208,12 @@ TEST_F(PriceStoreTest, SuspensionCancelsThePendingScheduleAndWakingJitters)
     scheduler.runDue();
     answer({{"BTC", 100}, {"ETH", 10}});
     EXPECT_EQ(scheduler.pendingCount(), 1);
-    suspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(true);
     EXPECT_EQ(scheduler.pendingCount(), 0);
     scheduler.advance(3600);
     EXPECT_EQ(service.allPriceCalls.size(), 1u);
-    suspended = false;
     random = 0.5;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(false);
     EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2.0); // overdue, so the 1…3 s jitter decides
     scheduler.advance(2);
     EXPECT_EQ(service.allPriceCalls.size(), 2u);

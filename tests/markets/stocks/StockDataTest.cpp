@@ -625,7 +625,7 @@ protected:
         env.source = &source;
         env.cache = StockDiskCache(dir.path());
         env.alerts = &stockAlerts;
-        env.isSuspended = [this] { return suspended; };
+        env.isSuspended = [this] { return suspended(); };
         env.minimumRefreshInterval = [this] { return minimumInterval; };
         env.unitRandom = [this] { return random; };
         stocks = std::make_unique<StockQuoteStore>(env);
@@ -707,12 +707,10 @@ TEST_F(StockStoreTest, FirstDelayAfterAnEarlierAttempt)
     quotesStore.scheduleRefresh();
     EXPECT_NEAR(scheduler.nextDelay(), 60, 0.01) << "a clock set back waits no longer than one interval";
 
-    suspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(true);
     EXPECT_FALSE(quotesStore.hasRefreshTask());
-    suspended = false;
     clock.setNow(clock.now().addDays(31));
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(false);
     EXPECT_GE(scheduler.nextDelay(), 1) << "the end of a suspension is staggered";
 }
 

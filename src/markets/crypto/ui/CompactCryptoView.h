@@ -4,7 +4,6 @@
 #include "markets/data/CryptoPrice.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingFit.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -33,8 +32,7 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;                   // the notch's frame scheduler: longer waits pass through it
-        NotificationCenter* center = nullptr;   // "SystemActivityChanged" (nothing: the default centre)
-        std::function<bool()> sessionSuspended; // nothing: the shared system activity
+        std::function<bool()> sessionSuspended; // nothing: the shared system activity; followed
     };
 
     CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
@@ -89,7 +87,7 @@ private:
     ScheduledTask m_step;
     CoinTickerView* m_ticker;
     Observer m_observer;
-    ScopedObservation m_activity;
+    Observer m_activity;
 };
 
 } // namespace lumrik

@@ -95,7 +95,7 @@ QWidget* makeLabel(NotchPageStack& stack)
     const auto& services = stack.services();
     auto* crypto =
         new CompactCryptoView(CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
-                              {services.settings, services.clock, services.scheduler, nullptr, {}});
+                              {services.settings, services.clock, services.scheduler, {}});
     crypto->setHousingWidth(stack.housingWidth());
     crypto->setWingFit(stack.closedWingFit());
     crypto->setClosedLayout(stack.closedLayout());

@@ -31,7 +31,6 @@ LUMRIK_NOTIFICATION_NAME(colorPickerSettingsChanged, "ColorPickerSettingsChanged
 LUMRIK_NOTIFICATION_NAME(closedNotchSizeChanged, "ClosedNotchSizeChanged")
 LUMRIK_NOTIFICATION_NAME(notchDisplayPreferencesChanged, "NotchDisplayPreferencesChanged")
 LUMRIK_NOTIFICATION_NAME(faceUnlockCamerasChanged, "FaceUnlockCamerasChanged")
-LUMRIK_NOTIFICATION_NAME(lockScreenPlacementChanged, "LockScreenPlacementChanged")
 LUMRIK_NOTIFICATION_NAME(lumrikSettingsImported, "LumrikSettingsImported")
 // A price alert asks the notch to show a coin or a stock (user info "coinId"); the object names the display.
 LUMRIK_NOTIFICATION_NAME(coinRevealRequested, "CoinRevealRequested")

@@ -5,7 +5,6 @@
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "notch/LockScreenPhase.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -76,10 +76,17 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
                                  else
                                      startPointerTracking();
                              });
-    center.addObserver(AppNotifications::lockScreenPlacementChanged(), this, [this](const Notification&) {
-        updateLockScreenPlacement();
-        scheduleReevaluation();
-    });
+    // Placed on the lock screen, or off it, and there whether face unlock's camera takes clicks.
+    m_lockScreenPlacement.followChanges(
+        [] {
+            const LockScreenController& lockScreen = LockScreenController::shared();
+            if (lockScreen.isOnLockScreen())
+                (void)lockScreen.accessory();
+        },
+        [this] {
+            updateLockScreenPlacement();
+            scheduleReevaluation();
+        });
     for (const QString& name :
          {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
         center.addObserver(name, this, [this](const Notification&) { refreshScreenMetrics(); });
@@ -98,6 +105,7 @@ LumrikNotchPanel::~LumrikNotchPanel()
 {
     stopPointerTracking();
     m_activity.stop();
+    m_lockScreenPlacement.stop();
     m_services.center.removeObservers(this);
     if (m_geometry)
         m_geometry->onFootprintChange = nullptr;

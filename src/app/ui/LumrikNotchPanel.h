@@ -128,6 +128,7 @@ private:
 
     Services m_services;
     Observer m_activity; // the pointer is followed only while somebody looks
+    Observer m_lockScreenPlacement;
     NotchGeometryModel* m_geometry = nullptr;
     bool m_isNotchExpanded = false;
     bool m_isPressHeld = false;

@@ -101,11 +101,8 @@ public:
     CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt,
                                 CryptoPricingService* pricing = nullptr)
     {
-        CryptoPriceStore::Environment env{.settings = settings,
-                                          .alerts = alerts,
-                                          .center = &center,
-                                          .clock = clock,
-                                          .scheduler = scheduler};
+        CryptoPriceStore::Environment env{
+            .settings = settings, .alerts = alerts, .clock = clock, .scheduler = scheduler};
         env.isSuspended = [this] { return suspended(); };
         env.unitRandom = [this] { return random; };
         env.minimumRefreshInterval = [this] { return minimumInterval; };

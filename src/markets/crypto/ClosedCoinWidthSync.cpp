@@ -15,6 +15,11 @@ ClosedCoinWidthSync::ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsMan
       m_sides(std::move(sides))
 {}
 
+ClosedCoinWidthSync::~ClosedCoinWidthSync()
+{
+    QObject::disconnect(m_pricesUpdated);
+}
+
 std::optional<ClosedPillSides> ClosedCoinWidthSync::target(const std::vector<CryptoPrice>& items,
                                                            const Measure& measure, bool showsChange,
                                                            bool isIsland)
@@ -41,13 +46,8 @@ void ClosedCoinWidthSync::update(bool showsChange, bool isIsland)
 void ClosedCoinWidthSync::appear()
 {
     m_isShown = true;
-    CryptoPriceStore* store = &m_viewModel.store();
     m_pricesUpdated =
-        ScopedObservation(m_center, m_center.addObserver(CryptoPriceStore::pricesDidUpdateName(), nullptr,
-                                                         [this, store](const Notification& n) {
-                                                             if (n.object.value<QObject*>() == store)
-                                                                 recompute();
-                                                         }));
+        QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesDidUpdate, [this] { recompute(); });
     m_quotesUpdated =
         ScopedObservation(m_center, m_center.addObserver(StockQuoteStore::quotesDidUpdateName(), nullptr,
                                                          [this](const Notification&) { recompute(); }));
@@ -68,7 +68,7 @@ void ClosedCoinWidthSync::disappear()
     m_isShown = false;
     m_flags.reset();
     m_settingsObserver.stop();
-    m_pricesUpdated.reset();
+    QObject::disconnect(m_pricesUpdated);
     m_quotesUpdated.reset();
 }
 

@@ -32,6 +32,7 @@ public:
 
     ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsManager& settings, NotificationCenter& center,
                         Measure measure, Binding sides);
+    ~ClosedCoinWidthSync();
     ClosedCoinWidthSync(const ClosedCoinWidthSync&) = delete;
     ClosedCoinWidthSync& operator=(const ClosedCoinWidthSync&) = delete;
 
@@ -58,7 +59,7 @@ private:
     ValueWatch<std::pair<bool, bool>> m_flags{false};
     ValueWatch<std::pair<bool, bool>> m_settingsFlags{false};
     Observer m_settingsObserver;
-    ScopedObservation m_pricesUpdated;
+    QMetaObject::Connection m_pricesUpdated;
     ScopedObservation m_quotesUpdated;
 };
 

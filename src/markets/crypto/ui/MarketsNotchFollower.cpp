@@ -11,7 +11,7 @@ namespace lumrik {
 
 MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state, NotificationCenter& center)
     : m_state(state),
-      m_priceLink(CryptoViewModel::of(state.viewModel()), state.settings(), center,
+      m_priceLink(CryptoViewModel::of(state.viewModel()), state.settings(),
                   {[&state] {
                        // The converter model is built only once its module is on.
                        if (state.settings().converterEnabled())

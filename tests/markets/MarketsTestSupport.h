@@ -213,7 +213,6 @@ public:
     {
         StockQuoteStore::Environment env;
         env.settings = &settings;
-        env.center = &center;
         return env;
     }
     // Follows symbol and holds a US-dollar quote of it at price.

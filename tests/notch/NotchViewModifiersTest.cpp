@@ -185,7 +185,7 @@ TEST_F(ModifierTest, CoinPillSidesAreMeasuredAndRoundedUp)
     int writes = 0;
     int measures = 0;
     std::pair<double, double> widths{41.2, 57.0};
-    ClosedCoinWidthSync sync(*viewModel, settings, center,
+    ClosedCoinWidthSync sync(*viewModel, settings, &stocks,
                              [&](const std::vector<CryptoPrice>&, bool, bool) {
                                  ++measures;
                                  return widths;
@@ -204,7 +204,7 @@ TEST_F(ModifierTest, CoinPillSidesAreMeasuredAndRoundedUp)
     EXPECT_EQ(*sides, (ClosedPillSides{42, 57}));
     EXPECT_EQ(writes, 1);
 
-    center.post(StockQuoteStore::quotesDidUpdateName());
+    Q_EMIT stocks.quotesDidUpdate();
     EXPECT_EQ(writes, 1) << "the same sides are not written again";
     widths = {10.01, 20};
     sync.update(false, false);

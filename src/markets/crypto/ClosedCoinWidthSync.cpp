@@ -10,14 +10,15 @@
 namespace lumrik {
 
 ClosedCoinWidthSync::ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsManager& settings,
-                                         NotificationCenter& center, Measure measure, Binding sides)
-    : m_viewModel(viewModel), m_settings(settings), m_center(center), m_measure(std::move(measure)),
+                                         StockQuoteStore* stocks, Measure measure, Binding sides)
+    : m_viewModel(viewModel), m_settings(settings), m_stocks(stocks), m_measure(std::move(measure)),
       m_sides(std::move(sides))
 {}
 
 ClosedCoinWidthSync::~ClosedCoinWidthSync()
 {
     QObject::disconnect(m_pricesUpdated);
+    QObject::disconnect(m_quotesUpdated);
 }
 
 std::optional<ClosedPillSides> ClosedCoinWidthSync::target(const std::vector<CryptoPrice>& items,
@@ -48,9 +49,9 @@ void ClosedCoinWidthSync::appear()
     m_isShown = true;
     m_pricesUpdated =
         QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesDidUpdate, [this] { recompute(); });
-    m_quotesUpdated =
-        ScopedObservation(m_center, m_center.addObserver(StockQuoteStore::quotesDidUpdateName(), nullptr,
-                                                         [this](const Notification&) { recompute(); }));
+    if (m_stocks)
+        m_quotesUpdated =
+            QObject::connect(m_stocks, &StockQuoteStore::quotesDidUpdate, [this] { recompute(); });
     m_settingsFlags.reset();
     m_settingsObserver.follow([this] {
         const std::pair<bool, bool> flags{m_settings.effectiveStocksShowInClosedNotch(),
@@ -69,7 +70,7 @@ void ClosedCoinWidthSync::disappear()
     m_flags.reset();
     m_settingsObserver.stop();
     QObject::disconnect(m_pricesUpdated);
-    m_quotesUpdated.reset();
+    QObject::disconnect(m_quotesUpdated);
 }
 
 void ClosedCoinWidthSync::recompute()

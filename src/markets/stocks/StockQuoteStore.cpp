@@ -234,8 +234,7 @@ void StockQuoteStore::updateHasQuotes()
 
 void StockQuoteStore::postUpdate()
 {
-    if (m_env.center)
-        m_env.center->post(quotesDidUpdateName());
+    Q_EMIT quotesDidUpdate();
 }
 
 void StockQuoteStore::dropUnused()

@@ -32,18 +32,10 @@ LUMRIK_NOTIFICATION_NAME(closedNotchSizeChanged, "ClosedNotchSizeChanged")
 LUMRIK_NOTIFICATION_NAME(notchDisplayPreferencesChanged, "NotchDisplayPreferencesChanged")
 LUMRIK_NOTIFICATION_NAME(faceUnlockCamerasChanged, "FaceUnlockCamerasChanged")
 LUMRIK_NOTIFICATION_NAME(lumrikSettingsImported, "LumrikSettingsImported")
-// A price alert asks the notch to show a coin or a stock (user info "coinId"); the object names the display.
-LUMRIK_NOTIFICATION_NAME(coinRevealRequested, "CoinRevealRequested")
 // The screens were added, removed or changed (the platform's screen-parameter change).
 LUMRIK_NOTIFICATION_NAME(screenParametersChanged, "ScreenParametersChanged")
 
 #undef LUMRIK_NOTIFICATION_NAME
-
-// The user-info key naming the coin (or "stock:" and a symbol) of a coin reveal.
-inline QString coinIDKey()
-{
-    return QStringLiteral("coinId");
-}
 
 // The user-info key naming a display.
 inline QString screenIDKey()

@@ -325,6 +325,14 @@ void NotchController::revealPage(NotchMode mode)
         open();
 }
 
+void NotchController::handleCoinReveal(const std::optional<QString>& screenID, const QString& coinID)
+{
+    const std::optional<QString>& own = m_state.screenID();
+    if ((screenID && (!own || *own != *screenID)) || m_state.interaction().isGuidedTourActive())
+        return;
+    revealCoin(coinID);
+}
+
 void NotchController::revealCoin(const QString& id)
 {
     if (isLockLayerShown())
@@ -653,13 +661,6 @@ void NotchController::start()
     observe(AppNotifications::clipboardRevealRequested(), [this](const Notification& n) {
         if (addressesScreen(n, m_state.screenID()))
             revealPage(NotchMode::Clipboard);
-    });
-    observe(AppNotifications::coinRevealRequested(), [this](const Notification& n) {
-        if (!addressesScreen(n, m_state.screenID()) || m_state.interaction().isGuidedTourActive())
-            return;
-        const QVariant coinID = n.userInfo.value(AppNotifications::coinIDKey());
-        if (coinID.metaType().id() == QMetaType::QString)
-            revealCoin(coinID.toString());
     });
     observe(TrayAddRequest::notificationName(), [this](const Notification& n) {
         if (n.object.metaType() != QMetaType::fromType<TrayAddRequest>())

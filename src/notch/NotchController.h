@@ -93,6 +93,9 @@ public:
     void setPage(NotchMode mode);
     void revealPage(NotchMode mode);
     void revealCoin(const QString& id);
+    // A request to open a coin in the notch of screenID (every notch when there is none); none during the
+    // guided tour.
+    void handleCoinReveal(const std::optional<QString>& screenID, const QString& coinID);
 
     // Banner callbacks of the current notification.
     void openBanner();

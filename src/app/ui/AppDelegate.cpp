@@ -253,6 +253,13 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     return panel;
 }
 
+void AppDelegate::revealCoin(const std::optional<QString>& screenID, const QString& coinID)
+{
+    for (auto& [id, entry] : m_panels)
+        if (entry.view)
+            entry.view->controller().handleCoinReveal(screenID, coinID);
+}
+
 void AppDelegate::showSettingsWindow()
 {
     m_services.showSettingsWindow();

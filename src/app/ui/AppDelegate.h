@@ -43,6 +43,8 @@ public:
     // Keeps one notch panel per eligible display.
     void reconcileNotchPanels();
     void showSettingsWindow();
+    // Opens the coin in the notch of screenID, or in every notch when there is none.
+    void revealCoin(const std::optional<QString>& screenID, const QString& coinID);
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.

@@ -6,6 +6,7 @@
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
 #include "app/MakerSupportTransport.h"
+#include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
@@ -206,7 +207,10 @@ void SharedLifecycleServices::installStatusBarShell()
 {
     AppShell::shared().install();
     // A click on a price alert's notification opens the notch under the pointer.
-    AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
+    AlertNotifier& alerts = AlertNotifier::shared();
+    alerts.setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
+    QObject::connect(&alerts, &AlertNotifier::coinRevealRequested, &AppDelegate::shared(),
+                     &AppDelegate::revealCoin);
 }
 
 void SharedLifecycleServices::startQuitAll()

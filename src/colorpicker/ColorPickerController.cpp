@@ -172,7 +172,7 @@ void ColorPickerController::pick()
     m_phase = Phase::Sampling;
     qCDebug(log::colorPicker) << "Pick began";
     m_picking.set(true);
-    center().post(willPickNotification());
+    Q_EMIT willPick();
     m_step = ScheduledTask(
         scheduler(), scheduler().schedule(kFirstLook, [this] { presentSamplerWhenQuiet(clock().uptime()); }));
 }
@@ -275,7 +275,7 @@ void ColorPickerController::restoreNotches(std::optional<PickedColor> color)
     }));
     if (color)
         showPeek(*color);
-    center().post(didReturnNotification());
+    Q_EMIT didReturn();
 }
 
 void ColorPickerController::showPeek(const PickedColor& color)

@@ -6,6 +6,7 @@
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -22,11 +23,11 @@ class SettingsManager;
 
 // Picks a colour from the screen; observed on the GUI thread.
 //
-// A pick posts willPickNotification() (every notch panel stands aside for it), shows the screen colour
-// sampler, copies the chosen colour in the "colorPickerFormat" setting's format, records it in the colour
-// history, shows it in the peek and
-// posts didReturnNotification() (the panels come back). Picks rest half a second between each other.
-class ColorPickerController {
+// A pick says willPick (every notch panel stands aside for it), shows the screen colour sampler, copies
+// the chosen colour in the "colorPickerFormat" setting's format, records it in the colour history, shows
+// it in the peek and says didReturn (the panels come back). Picks rest half a second between each other.
+class ColorPickerController : public QObject {
+    Q_OBJECT
 public:
     // What the controller works with; anything left empty is the program's own.
     struct Services {
@@ -46,13 +47,11 @@ public:
 
     ColorPickerController() : ColorPickerController(Services{}) {}
     explicit ColorPickerController(Services services);
-    ~ColorPickerController();
+    ~ColorPickerController() override;
     ColorPickerController(const ColorPickerController&) = delete;
     ColorPickerController& operator=(const ColorPickerController&) = delete;
     static ColorPickerController& shared();
 
-    static QString willPickNotification() { return QStringLiteral("ColorPickerWillPick"); }
-    static QString didReturnNotification() { return QStringLiteral("ColorPickerDidReturn"); }
     // Posted by the pick's hot key.
     static QString shortcutPressedNotification() { return QStringLiteral("ColorPickerShortcutPressed"); }
 
@@ -89,6 +88,12 @@ public:
     static constexpr double kRest = 0.5;
     // How long the peek shows a colour.
     static constexpr double kPeekDuration = 1.5;
+
+Q_SIGNALS:
+    // A pick starts: the notch panels stand aside.
+    void willPick();
+    // The pick is over (a colour chosen or not): the panels come back.
+    void didReturn();
 
 private:
     enum class Phase { Idle, Sampling, Returning, Ended };

@@ -23,9 +23,6 @@ namespace lumrik {
 
 namespace {
 
-const QString kColorPickerWillPick = QStringLiteral("ColorPickerWillPick");
-const QString kColorPickerDidReturn = QStringLiteral("ColorPickerDidReturn");
-
 // The spring of the banner's own changes (it leaves, the next one arrives).
 NotchAnimation bannerSpring()
 {
@@ -110,8 +107,6 @@ NotchController::NotchController(NotchViewState& state, const Services& services
         m_host.dragFileCount = [] { return 0; };
     if (!m_host.addTrayFiles)
         m_host.addTrayFiles = [](const QList<QUrl>&) { return false; };
-    if (!m_host.colorPickEvent)
-        m_host.colorPickEvent = [](const QString&) {};
 }
 
 NotchController::~NotchController()
@@ -684,8 +679,6 @@ void NotchController::start()
         if (addressesScreen(n, m_state.screenID()))
             toggleNotch();
     });
-    for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
-        observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
     observe(AppNotifications::lumrikSettingsImported(),
             [this](const Notification&) { m_state.links().reloadConverterPairs(); });
     observe(AppNotifications::notchFileDragTargetingChanged(),

@@ -61,8 +61,6 @@ public:
         std::function<int()> dragFileCount;
         // Adds file URLs to the notch's tray; true when files were taken.
         std::function<bool(const QList<QUrl>&)> addTrayFiles;
-        // A colour pick starts ("ColorPickerWillPick") or ends ("ColorPickerDidReturn").
-        std::function<void(const QString&)> colorPickEvent;
     };
 
     NotchController(NotchViewState& state, const Services& services, Host host);

@@ -45,8 +45,9 @@ public:
     }
 };
 
-const QString kWill = ColorPickerController::willPickNotification();
-const QString kDid = ColorPickerController::didReturnNotification();
+// The controller's announcements, as recorded in order.
+const QString kWill = QStringLiteral("willPick");
+const QString kDid = QStringLiteral("didReturn");
 const QColor kOrange(255, 128, 0);
 const PickedColor kOrangePicked{255, 128, 0};
 
@@ -57,6 +58,10 @@ protected:
         auto fake = std::make_unique<FakeSampler>();
         sampler = fake.get();
         controller.setSampler(std::move(fake));
+        QObject::connect(&controller, &ColorPickerController::willPick,
+                         [this] { announced.push_back(kWill); });
+        QObject::connect(&controller, &ColorPickerController::didReturn,
+                         [this] { announced.push_back(kDid); });
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
@@ -94,7 +99,7 @@ protected:
                                           return away();
                                       }}};
     FakeSampler* sampler = nullptr;
-    test::NotificationRecorder recorder{center};
+    QStringList announced;
 };
 
 } // namespace
@@ -102,13 +107,12 @@ protected:
 TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAndComesBack)
 {
     std::vector<bool> pickingAtPost;
-    for (const QString& name : {kWill, kDid})
-        center.addObserver(name, nullptr,
-                           [&](const Notification&) { pickingAtPost.push_back(controller.isPicking()); });
+    for (auto signal : {&ColorPickerController::willPick, &ColorPickerController::didReturn})
+        QObject::connect(&controller, signal, [&] { pickingAtPost.push_back(controller.isPicking()); });
 
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
-    EXPECT_EQ(recorder.names(), QStringList{kWill});
+    EXPECT_EQ(announced, QStringList{kWill});
     // The panels get a moment to leave the screen before its picture is taken.
     scheduler.advance(0.1);
     EXPECT_EQ(sampler->starts, 0);
@@ -122,11 +126,11 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     EXPECT_TRUE(data->hasFormat(QStringLiteral("org.nspasteboard.TransientType")));
     EXPECT_EQ(colors.latest(), kOrangePicked);
     EXPECT_TRUE(controller.isPicking());
-    EXPECT_EQ(recorder.names(), QStringList{kWill});
+    EXPECT_EQ(announced, QStringList{kWill});
 
     scheduler.advance(0.25);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
     EXPECT_EQ(pickingAtPost, (std::vector<bool>{true, false}));
     EXPECT_EQ(controller.peek(), kOrangePicked);
     scheduler.advance(ColorPickerController::kPeekDuration);
@@ -154,7 +158,7 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     buttons = Qt::LeftButton;
     controller.pick();
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_TRUE(recorder.names().isEmpty());
+    EXPECT_TRUE(announced.isEmpty());
     scheduler.advance(1);
     EXPECT_EQ(sampler->starts, 0);
     buttons = Qt::NoButton;
@@ -165,14 +169,14 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     sampler->answer(kOrange);
     controller.pick(); // while returning
     scheduler.advance(0.25);
-    EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
 
     scheduler.advance(0.3);
     controller.pick(); // within the rest
-    EXPECT_EQ(recorder.count(kWill), 1);
+    EXPECT_EQ(announced.count(kWill), 1);
     scheduler.advance(0.3);
     controller.pick();
-    EXPECT_EQ(recorder.count(kWill), 2);
+    EXPECT_EQ(announced.count(kWill), 2);
     EXPECT_TRUE(controller.isPicking());
 }
 
@@ -183,7 +187,7 @@ TEST_F(ColorPickerControllerTest, CancellingCopiesNothingButBringsThePanelsBack)
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(controller.peek(), std::nullopt);
     EXPECT_TRUE(colors.items().isEmpty());
-    EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
     // A late answer changes nothing.
     ASSERT_FALSE(sampler->pending);
 }
@@ -215,7 +219,7 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     EXPECT_TRUE(controller.isPicking());
     scheduler.advance(0.1);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(recorder.count(kDid), 2);
+    EXPECT_EQ(announced.count(kDid), 2);
 }
 
 TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
@@ -249,7 +253,7 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
     EXPECT_EQ(controller.peek(), std::nullopt);
-    EXPECT_EQ(recorder.count(kDid), 2);
+    EXPECT_EQ(announced.count(kDid), 2);
     // Quitting after it takes nothing down: no sampler was left showing.
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 0);
@@ -274,7 +278,7 @@ TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
     scheduler.advance(1);
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(sampler->starts, 0);
-    EXPECT_TRUE(recorder.names().isEmpty());
+    EXPECT_TRUE(announced.isEmpty());
     away.set(std::nullopt);
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
@@ -289,7 +293,7 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
         SCOPED_TRACE(lockAfter);
         const int starts = sampler->starts;
         const int cancels = sampler->cancels;
-        recorder.clear();
+        announced.clear();
         controller.pick();
         scheduler.advance(lockAfter);
         const bool samplerShown = sampler->starts > starts;
@@ -300,13 +304,13 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
         scheduler.advance(2.5);
         EXPECT_EQ(sampler->starts, starts + (samplerShown ? 1 : 0));
         EXPECT_FALSE(controller.isPicking());
-        EXPECT_EQ(recorder.count(kWill), 1);
-        EXPECT_EQ(recorder.count(kDid), 1);
+        EXPECT_EQ(announced.count(kWill), 1);
+        EXPECT_EQ(announced.count(kDid), 1);
         EXPECT_EQ(clipboardText(), QStringLiteral("before"));
         EXPECT_EQ(controller.peek(), std::nullopt);
         // A change while nothing is being picked changes nothing.
         otherActivity.set(otherActivity() + 1);
-        EXPECT_EQ(recorder.count(kDid), 1);
+        EXPECT_EQ(announced.count(kDid), 1);
         away.set(std::nullopt);
     }
 }
@@ -358,7 +362,7 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     EXPECT_TRUE(controller.isPicking());
     // A second press during the pick is refused.
     center.post(ColorPickerController::shortcutPressedNotification());
-    EXPECT_EQ(recorder.count(kWill), 1);
+    EXPECT_EQ(announced.count(kWill), 1);
 }
 
 TEST_F(ColorPickerControllerTest, ANewerPeekShowsItsFullTime)
@@ -392,6 +396,6 @@ TEST_F(ColorPickerControllerTest, WithoutASamplerEveryPickIsRefusedAndSaidOnce)
     }
     qInstallMessageHandler(previous);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(recorder.count(kWill), 0) << "the panels never stood aside";
+    EXPECT_EQ(announced.count(kWill), 0) << "the panels never stood aside";
     EXPECT_EQ(lines, QStringList{QStringLiteral("Pick refused: no screen colour sampler on this desktop")});
 }

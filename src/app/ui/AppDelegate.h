@@ -43,6 +43,9 @@ public:
     // Keeps one notch panel per eligible display.
     void reconcileNotchPanels();
     void showSettingsWindow();
+    // The notch panels stand aside while the colour picker samples the screen, and come back after it.
+    void colorPickerWillPick();
+    void colorPickerDidReturn();
     // Opens the coin in the notch of screenID, or in every notch when there is none.
     void revealCoin(const std::optional<QString>& screenID, const QString& coinID);
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.

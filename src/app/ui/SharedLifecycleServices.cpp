@@ -238,6 +238,10 @@ void SharedLifecycleServices::startColorPicker()
     static auto* hotkey =
         new GlobalHotkey({GlobalHotkey::kColorPicker, ColorPickerController::shortcutPressedNotification()});
     ColorPickerController& picker = ColorPickerController::shared();
+    QObject::connect(&picker, &ColorPickerController::willPick, &AppDelegate::shared(),
+                     &AppDelegate::colorPickerWillPick);
+    QObject::connect(&picker, &ColorPickerController::didReturn, &AppDelegate::shared(),
+                     &AppDelegate::colorPickerDidReturn);
     picker.setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);

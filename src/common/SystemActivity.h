@@ -19,7 +19,8 @@ class SessionEvents;
 
 // The one place that learns that nobody is looking at the screen: sleep, sleeping displays, a locked
 // screen, the screensaver, or a session switched away. Its flags, audio playback and the open notches are
-// observed as one: a reader of any of them runs again after every change of any of them.
+// followed as one by Observer::followChanges: a follower of any of them hears every change of any of
+// them. Every other reader reads them as plain values.
 class SystemActivity : public QObject {
     Q_OBJECT
 public:
@@ -60,7 +61,7 @@ private:
     void publish();
     template <class T> const T& observed(const T& field) const
     {
-        m_observation.access(&m_observation);
+        m_observation.accessForChangeFollowers(&m_observation);
         return field;
     }
     void announce() { m_observation.didChange(&m_observation); }

@@ -30,14 +30,19 @@ struct Monitor {
     ManualScheduler scheduler{clock};
     NotificationCenter center;
     SystemActivity activity{session, audio, scheduler, center};
-    // Runs once now and again after every change its reader is told of.
-    int reruns = -1;
-    Observer reader{[this] {
+    // Told of every change; a plain observer of the same flag is told of none.
+    int changes() const { return followed; }
+    int followed = 0;
+    int plainReruns = -1;
+    Observer follower = [this] {
+        Observer made;
+        made.followChanges([this] { (void)activity.isSuspended(); }, [this] { ++followed; });
+        return made;
+    }();
+    Observer plain{[this] {
         (void)activity.isSuspended();
-        ++reruns;
+        ++plainReruns;
     }};
-
-    int changes() const { return reruns; }
 };
 
 } // namespace
@@ -121,7 +126,7 @@ TEST(SystemActivity, SleepAndWakeWithReconcile)
     Q_EMIT m.session.screensDidSleep();
     Q_EMIT m.session.screensaverDidStart();
     Q_EMIT m.session.sessionDidResignActive();
-    m.reruns = 0;
+    m.followed = 0;
     // On wake the session is back, the displays are on and no screensaver runs: everything clears.
     Q_EMIT m.session.didWake();
     EXPECT_FALSE(m.activity.isSuspended());
@@ -184,9 +189,10 @@ TEST(SystemActivity, OpenNotchesAndAudioChangeOnTheirEdges)
     m.center.post(AppNotifications::notchStateChanged(), QStringLiteral("yes"),
                   {{AppNotifications::screenIDKey(), QString()}});
     EXPECT_TRUE(m.activity.openNotches().isEmpty()) << "anything but a bool counts as closed";
-    m.reruns = 0;
+    m.followed = 0;
     m.audio.set(false);
     m.audio.set(false);
     EXPECT_FALSE(m.activity.isAudioRunning());
     EXPECT_EQ(m.changes(), 1);
+    EXPECT_EQ(m.plainReruns, 0) << "only change followers follow the activity";
 }

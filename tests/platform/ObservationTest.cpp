@@ -110,3 +110,33 @@ TEST(Observation, ChangeObserverActsOnlyAfterChangesAndFollowsNothingItsActionRe
     EXPECT_EQ(acted.size(), 3u);
     EXPECT_FALSE(observer.isFollowing());
 }
+
+TEST(Observation, FieldsForChangeFollowersAreFollowedOnlyByThem)
+{
+    struct Flag {
+        ObservationRegistrar registrar;
+        bool value = false;
+        bool get() const
+        {
+            registrar.accessForChangeFollowers(this);
+            return value;
+        }
+        void set(bool v)
+        {
+            value = v;
+            registrar.didChange(this);
+        }
+    } flag;
+    int plain = 0;
+    int followed = 0;
+    Observer plainObserver([&] {
+        (void)flag.get();
+        ++plain;
+    });
+    Observer follower;
+    follower.followChanges([&] { (void)flag.get(); }, [&] { ++followed; });
+    flag.set(true);
+    flag.set(false);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(followed, 2);
+}

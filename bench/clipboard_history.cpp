@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     }
     ManualClock clock;
     ManualScheduler scheduler(clock);
-    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}});
+    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, {}, {}});
     history.setEnabled(true);
     bool changed = false;
     history.onItemsChanged = [&](const QList<ClipboardItem>&) { changed = true; };

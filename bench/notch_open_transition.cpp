@@ -137,11 +137,8 @@ struct Notch {
 
     CryptoPriceStore::Environment storeEnvironment()
     {
-        CryptoPriceStore::Environment env{.settings = settings,
-                                          .alerts = alerts,
-                                          .center = &center,
-                                          .clock = clock,
-                                          .scheduler = scheduler};
+        CryptoPriceStore::Environment env{
+            .settings = settings, .alerts = alerts, .clock = clock, .scheduler = scheduler};
         env.isSuspended = [] { return false; };
         env.notify = [this](const NotchNotification& notice) { banners.post(notice); };
         env.receiveAlerts = [](const std::vector<CryptoPrice>&, const QString&) {};

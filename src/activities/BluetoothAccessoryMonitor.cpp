@@ -43,8 +43,6 @@ BluetoothAccessoryMonitor::BluetoothAccessoryMonitor(Services services, QObject*
 
 BluetoothAccessoryMonitor::~BluetoothAccessoryMonitor()
 {
-    if (m_activityToken)
-        m_services.center.removeObserver(m_activityToken);
     m_scanner.reset();
     m_radio.reset();
 }
@@ -58,8 +56,8 @@ void BluetoothAccessoryMonitor::start()
         if (key.startsWith(QLatin1String("bluetooth.")))
             applySettings();
     });
-    m_activityToken = m_services.center.addObserver(QStringLiteral("SystemActivityChanged"), this,
-                                                    [this](const auto&) { updateProximityScanning(); });
+    m_activity.followChanges([this] { (void)ask(m_services.conditions.isSuspended); },
+                             [this] { updateProximityScanning(); });
     applySettings();
 }
 

@@ -6,7 +6,6 @@
 #include "activities/ProximityLidTracker.h"
 #include "activities/ProximityPairingMessage.h"
 #include "platform/BluetoothAccess.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -61,7 +60,6 @@ public:
         Scheduler& scheduler;
         AccessoryActivityCenter& activities;
         NotchNotificationCenter& banners;
-        NotificationCenter& center;
         Conditions conditions;
     };
 
@@ -164,7 +162,7 @@ private:
     QHash<int, Recent> m_recentProximity;
     ScheduledTask m_pruneTask;
     std::vector<QMetaObject::Connection> m_busConnections;
-    NotificationCenter::Token m_activityToken;
+    Observer m_activity; // follows isSuspended once started
 };
 
 } // namespace lumrik

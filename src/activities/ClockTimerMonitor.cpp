@@ -119,17 +119,14 @@ void ClockTimerMonitor::setEnabled(bool enabled)
     if (enabled) {
         m_accessState.set(ClockTimerAccessProbe::probe(m_database->folder()));
         m_wasSuspended = suspended();
-        if (NotificationCenter* center = m_environment.center)
-            m_activityObservation = ScopedObservation(
-                *center, center->addObserver(QStringLiteral("SystemActivityChanged"), nullptr,
-                                             [this](const Notification&) { systemActivityChanged(); }));
+        m_activity.followChanges([this] { (void)suspended(); }, [this] { systemActivityChanged(); });
         readNow();
         return;
     }
     m_readTimer.cancel();
     m_tickTimer.cancel();
     m_readPending = false;
-    m_activityObservation.reset();
+    m_activity.stop();
     if (m_watch)
         m_watch->stop();
     if (!m_isReading)

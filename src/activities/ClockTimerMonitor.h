@@ -2,7 +2,6 @@
 
 #include "activities/ClockTimerDatabase.h"
 #include "notch/ClosedPillSides.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -35,9 +34,8 @@ public:
         SettingsManager* settings = nullptr; // followed when given
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
-        std::function<bool()> isSuspended;    // empty: never
-        NotificationCenter* center = nullptr; // SystemActivityChanged
-        ReadRunner runRead;                   // empty: a worker thread of its own
+        std::function<bool()> isSuspended; // empty: never; followed while enabled
+        ReadRunner runRead;                // empty: a worker thread of its own
         bool watchFiles = true;
     };
 
@@ -120,7 +118,7 @@ private:
     double m_lastTick = 0;
     QList<ClockTimerSnapshot> m_preciseTimers;
     bool m_wasSuspended = false;
-    ScopedObservation m_activityObservation;
+    Observer m_activity;
     bool m_isEnabled = false;
     QString m_lastReadKind;
     Observer m_settingsObserver;

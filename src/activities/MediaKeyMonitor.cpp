@@ -83,17 +83,14 @@ void MediaKeyMonitor::start()
         m_powerConnection =
             QObject::connect(power, &PowerSource::changed, power, [this] { powerSourceChanged(); });
     }
-    if (NotificationCenter* center = m_environment.center)
-        m_activityObservation = ScopedObservation(
-            *center, center->addObserver(QStringLiteral("SystemActivityChanged"), nullptr,
-                                         [this](const Notification&) { systemActivityChanged(); }));
+    m_activity.followChanges([this] { (void)suspended(); }, [this] { systemActivityChanged(); });
 }
 
 void MediaKeyMonitor::stop()
 {
     m_pollTimer.cancel();
     m_pollInterval.reset();
-    m_activityObservation.reset();
+    m_activity.stop();
     if (m_notifiedDisplay && m_environment.backlight)
         m_environment.backlight->watch(std::nullopt);
     m_notifiedDisplay.reset();

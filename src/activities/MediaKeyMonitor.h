@@ -3,7 +3,6 @@
 #include "activities/BrightnessMotion.h"
 #include "activities/PowerSourceBrightnessGate.h"
 #include "platform/AudioSystem.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
@@ -33,8 +32,7 @@ public:
         SettingsManager* settings = nullptr; // followed when given
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
-        std::function<bool()> isSuspended;    // empty: never
-        NotificationCenter* center = nullptr; // SystemActivityChanged
+        std::function<bool()> isSuspended; // empty: never; followed while started
     };
 
     static constexpr double kHeadsUpSeconds = 2.5;
@@ -114,7 +112,7 @@ private:
     std::optional<PowerSourceState> m_lastPowerState;
     ScheduledTask m_notificationRead;
     bool m_wasSuspended = false;
-    ScopedObservation m_activityObservation;
+    Observer m_activity;
     ScheduledTask m_volumeDismiss;
     ScheduledTask m_brightnessDismiss;
     bool m_isEnabled = false;

@@ -73,7 +73,6 @@ ClipboardHistory& ClipboardHistory::shared()
                               SystemClock::shared(),
                               &ClipboardScreenShare::shared(),
                               [] { return SystemActivity::shared().isSuspended(); },
-                              &NotificationCenter::defaultCenter(),
                               {},
                               [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
     return *history;

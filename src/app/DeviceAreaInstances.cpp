@@ -119,10 +119,10 @@ MediaKeyMonitor& MediaKeyMonitor::shared()
                                    .string(QStringLiteral("backlightFolder"))
                                    .value_or(QStringLiteral("/sys/class/backlight"));
         auto* backlight = new SysfsBacklightSource(folder);
-        return new MediaKeyMonitor(Environment{
-            &PulseAudioSystem::shared(), backlight, &DBusPowerSource::shared(), &SettingsManager::shared(),
-            &SystemClock::shared(), &TimerScheduler::shared(),
-            [] { return SystemActivity::shared().isSuspended(); }, &NotificationCenter::defaultCenter()});
+        return new MediaKeyMonitor(Environment{&PulseAudioSystem::shared(), backlight,
+                                               &DBusPowerSource::shared(), &SettingsManager::shared(),
+                                               &SystemClock::shared(), &TimerScheduler::shared(),
+                                               [] { return SystemActivity::shared().isSuspended(); }});
     }();
     static const bool followsScreens = [] {
         // Displays coming and going may change which backlight is the one to follow.
@@ -161,7 +161,6 @@ ClockTimerMonitor& ClockTimerMonitor::shared()
                                                  &SystemClock::shared(),
                                                  &TimerScheduler::shared(),
                                                  [] { return SystemActivity::shared().isSuspended(); },
-                                                 &NotificationCenter::defaultCenter(),
                                                  {},
                                                  true});
     }();
@@ -203,7 +202,7 @@ BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
         auto* created = new BluetoothAccessoryMonitor(
             {BluetoothBus::shared(), UserDefaults::standard(), SystemClock::shared(),
              TimerScheduler::shared(), AccessoryActivityCenter::shared(), NotchNotificationCenter::shared(),
-             NotificationCenter::defaultCenter(), std::move(conditions)});
+             std::move(conditions)});
         SessionEvents& session = SystemActivity::shared().session();
         QObject::connect(&session, &SessionEvents::willSleep, created,
                          &BluetoothAccessoryMonitor::handleSleep);

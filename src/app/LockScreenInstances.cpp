@@ -107,8 +107,7 @@ FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
 
 LockScreenController& LockScreenController::shared()
 {
-    static auto* controller =
-        new LockScreenController(lockScreenServices(), &NotificationCenter::defaultCenter());
+    static auto* controller = new LockScreenController(lockScreenServices());
     return *controller;
 }
 
@@ -131,7 +130,6 @@ FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& cam
     Services services;
     services.clock = &SystemClock::shared();
     services.scheduler = &TimerScheduler::shared();
-    services.center = &NotificationCenter::defaultCenter();
     services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
     services.camera = &camera;
     services.cameras = [] { return listCameras(); };

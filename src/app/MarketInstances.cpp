@@ -126,7 +126,6 @@ StockQuoteStore::Environment stockStoreEnvironment()
     env.catalog = &StockCatalog::shared();
     env.alerts = &PriceAlertStore::stocks();
     env.announce = &announceShared;
-    env.center = &NotificationCenter::defaultCenter();
     env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
     env.minimumRefreshInterval = [] {
         return RemoteConfigController::shared().marketDataPolicy().minimumRefreshInterval;

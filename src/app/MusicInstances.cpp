@@ -68,7 +68,6 @@ MusicPlayerManager& MusicPlayerManager::shared()
         environment.artwork = loader;
         environment.clock = &SystemClock::shared();
         environment.scheduler = &TimerScheduler::shared();
-        environment.center = &NotificationCenter::defaultCenter();
         environment.notchIsOpen = [] { return !SystemActivity::shared().openNotches().isEmpty(); };
         environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
         environment.isAudioRunning = [] { return SystemActivity::shared().isAudioRunning(); };

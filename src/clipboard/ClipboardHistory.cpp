@@ -1,7 +1,6 @@
 #include "clipboard/ClipboardHistory.h"
 
 #include "clipboard/ClipboardScreenShare.h"
-#include "common/AppNotifications.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -231,15 +230,11 @@ void ClipboardHistory::setEnabled(bool enabled)
     if (enabled) {
         // What is on the clipboard now is not captured.
         m_lastChangeCount = m_services.monitor.changeCount();
-        if (m_services.center)
-            m_activityObservation = ScopedObservation(
-                *m_services.center,
-                m_services.center->addObserver(AppNotifications::systemActivityChanged(), &m_context,
-                                               [this](const Notification&) { activityChanged(); }));
+        m_activity.followChanges([this] { (void)m_services.isSuspended(); }, [this] { activityChanged(); });
         if (m_services.guard)
             m_services.guard->poll(m_services.clock.now());
     } else {
-        m_activityObservation.reset();
+        m_activity.stop();
         m_tick.cancel();
         clear();
         if (m_services.guard)

@@ -3,7 +3,6 @@
 #include "clipboard/ClipboardItem.h"
 #include "notch/NotchNotification.h"
 #include "platform/ClipboardMonitor.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -37,8 +36,7 @@ public:
         Clock& clock;
         ClipboardScreenShare* guard = nullptr;
         std::function<bool()> isSuspended = [] { return false; };
-        NotificationCenter* center = nullptr; // where SystemActivityChanged is posted
-        ImageInspector inspectImage;          // none: inspected on a worker thread
+        ImageInspector inspectImage; // none: inspected on a worker thread
         // Told when the desktop refused a copy the user asked for (nothing reached the clipboard).
         std::function<void()> writeRefused;
     };
@@ -125,7 +123,7 @@ private:
     ScheduledTask m_tick;
     ScheduledTask m_confirmation;
     Observer m_settingsObserver;
-    ScopedObservation m_activityObservation;
+    Observer m_activity; // follows isSuspended while capture is on
 };
 
 } // namespace lumrik

@@ -2,7 +2,6 @@
 
 #include "platform/GraphemeCount.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PowerConditions.h"
 #include "settings/SettingsManager.h"
 
@@ -55,11 +54,7 @@ qint64 contentHash(const QString& task, const QString& text)
 LumrikIntelligence::LumrikIntelligence(Environment environment) : m_environment(std::move(environment))
 {}
 
-LumrikIntelligence::~LumrikIntelligence()
-{
-    if (m_environment.center)
-        m_environment.center->removeObservers(&m_context);
-}
+LumrikIntelligence::~LumrikIntelligence() = default;
 
 const SettingsManager& LumrikIntelligence::settings() const
 {
@@ -78,10 +73,7 @@ void LumrikIntelligence::start()
         m_powerConnection = QObject::connect(m_environment.power, &PowerConditions::changed, &m_context,
                                              [this] { applyRunConditions(); });
     }
-    if (m_environment.center) {
-        m_environment.center->addObserver(QStringLiteral("SystemActivityChanged"), &m_context,
-                                          [this](const auto&) { applyRunConditions(); });
-    }
+    m_activity.followChanges([this] { (void)m_environment.isSuspended(); }, [this] { applyRunConditions(); });
 }
 
 IntelligenceStatus LumrikIntelligence::status() const

@@ -14,7 +14,6 @@
 
 namespace lumrik {
 
-class NotificationCenter;
 class PowerConditions;
 class SettingsManager;
 
@@ -44,9 +43,8 @@ public:
         // Times the engine's limits; it should count through suspend.
         Scheduler* scheduler = nullptr;
         PowerConditions* power = nullptr;
+        // Followed once started: a change to suspended stops the model's work.
         std::function<bool()> isSuspended = [] { return false; };
-        // Where "SystemActivityChanged" is posted (none: not followed).
-        NotificationCenter* center = nullptr;
     };
 
     explicit LumrikIntelligence(Environment environment);
@@ -110,6 +108,7 @@ private:
     bool m_started = false;
     std::unique_ptr<IntelligenceEngine> m_engine;
     Observer m_switches;
+    Observer m_activity;
     QMetaObject::Connection m_powerConnection;
     QObject m_context;
 };

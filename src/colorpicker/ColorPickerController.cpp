@@ -75,8 +75,7 @@ void ColorPickerController::start()
             settings().colorPickerShortcut.trackAssignments();
         },
         [this] { registerShortcut(); });
-    m_tokens.push_back(center().addObserver(AppNotifications::systemActivityChanged(), nullptr,
-                                            [this](const Notification&) { endPickWhenAway(); }));
+    m_activity.followChanges([this] { (void)awayReason(); }, [this] { endPickWhenAway(); });
     registerShortcut();
 }
 
@@ -170,7 +169,7 @@ void ColorPickerController::pick()
     m_phase = Phase::Sampling;
     qCDebug(log::colorPicker) << "Pick began";
     m_picking.set(true);
-    center().post(willPickNotification());
+    Q_EMIT willPick();
     m_step = ScheduledTask(
         scheduler(), scheduler().schedule(kFirstLook, [this] { presentSamplerWhenQuiet(clock().uptime()); }));
 }
@@ -273,7 +272,7 @@ void ColorPickerController::restoreNotches(std::optional<PickedColor> color)
     }));
     if (color)
         showPeek(*color);
-    center().post(didReturnNotification());
+    Q_EMIT didReturn();
 }
 
 void ColorPickerController::showPeek(const PickedColor& color)

@@ -6,6 +6,7 @@
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -23,11 +24,11 @@ class SettingsManager;
 
 // Picks a colour from the screen; observed on the GUI thread.
 //
-// A pick posts willPickNotification() (every notch panel stands aside for it), shows the screen colour
-// sampler, copies the chosen colour in the "colorPickerFormat" setting's format, records it in the colour
-// history, shows it in the peek and
-// posts didReturnNotification() (the panels come back). Picks rest half a second between each other.
-class ColorPickerController {
+// A pick says willPick (every notch panel stands aside for it), shows the screen colour sampler, copies
+// the chosen colour in the "colorPickerFormat" setting's format, records it in the colour history, shows
+// it in the peek and says didReturn (the panels come back). Picks rest half a second between each other.
+class ColorPickerController : public QObject {
+    Q_OBJECT
 public:
     // What the controller works with; an empty center or mouseButtons is the program's own.
     struct Services {
@@ -48,13 +49,10 @@ public:
     };
 
     explicit ColorPickerController(Services services);
-    ~ColorPickerController();
+    ~ColorPickerController() override;
     ColorPickerController(const ColorPickerController&) = delete;
     ColorPickerController& operator=(const ColorPickerController&) = delete;
     static ColorPickerController& shared();
-
-    static QString willPickNotification() { return QStringLiteral("ColorPickerWillPick"); }
-    static QString didReturnNotification() { return QStringLiteral("ColorPickerDidReturn"); }
 
     // The desktop's screen colour sampler; without one (a desktop that offers none) every pick is refused.
     void setSampler(std::unique_ptr<ScreenColorSampler> sampler);
@@ -65,9 +63,9 @@ public:
                           std::function<bool()> isRecordingShortcut);
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
-    // Registers the pick hot key and follows its settings (every assignment of them). Follows
-    // "SystemActivityChanged" too: a pick still sampling when the screen locks or the session goes ends as
-    // if cancelled. Once.
+    // Registers the pick hot key and follows its settings (every assignment of them). Follows what
+    // awayReason reads too: a pick still sampling when the screen locks or the session goes ends as if
+    // cancelled. Once.
     void start();
     // The pick's hot key was pressed: starts a pick while the shortcut is on and no recorder records.
     void handleShortcut();
@@ -91,6 +89,12 @@ public:
     static constexpr double kRest = 0.5;
     // How long the peek shows a colour.
     static constexpr double kPeekDuration = 1.5;
+
+Q_SIGNALS:
+    // A pick starts: the notch panels stand aside.
+    void willPick();
+    // The pick is over (a colour chosen or not): the panels come back.
+    void didReturn();
 
 private:
     enum class Phase { Idle, Sampling, Returning, Ended };
@@ -126,6 +130,7 @@ private:
     bool m_started = false;
     std::vector<quint64> m_tokens; // the observations of start()
     ChangeFollower m_settingsFollower;
+    Observer m_activity;
     Observed<bool> m_picking{m_registrar, false};
     Observed<bool> m_registrationFailed{m_registrar, false};
     Observed<bool> m_canPick{m_registrar, false};

@@ -21,7 +21,7 @@ SystemActivity::SystemActivity(SessionEvents& session, AudioActivityMonitor& aud
         if (running == m_isAudioRunning)
             return;
         m_isAudioRunning = running;
-        m_center.post(AppNotifications::systemActivityChanged());
+        announce();
     });
 
     observe(&SessionEvents::willSleep, "login1.PrepareForSleep(true)",
@@ -52,7 +52,7 @@ SystemActivity::SystemActivity(SessionEvents& session, AudioActivityMonitor& aud
             if (id.metaType().id() == QMetaType::QString)
                 screenID = id.toString();
             if (m_openNotches.update(open, screenID))
-                m_center.post(AppNotifications::systemActivityChanged());
+                announce();
         }));
 }
 
@@ -97,7 +97,7 @@ void SystemActivity::publish()
     m_isScreenLocked = locked;
     m_isDisplayAsleep = displayAsleep;
     m_isScreensaverRunning = screensaver;
-    m_center.post(AppNotifications::systemActivityChanged());
+    announce();
 }
 
 void SystemActivity::updateReconcileTimer()

@@ -2,6 +2,7 @@
 
 #include "common/OpenNotches.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QObject>
@@ -17,8 +18,9 @@ class AudioActivityMonitor;
 class SessionEvents;
 
 // The one place that learns that nobody is looking at the screen: sleep, sleeping displays, a locked
-// screen, the screensaver, or a session switched away. Announces every change of its flags, of audio
-// playback and of whether any notch is open with "SystemActivityChanged" (no object, no user info).
+// screen, the screensaver, or a session switched away. Its flags, audio playback and the open notches are
+// followed as one by Observer::followChanges: a follower of any of them hears every change of any of
+// them. Every other reader reads them as plain values.
 class SystemActivity : public QObject {
     Q_OBJECT
 public:
@@ -35,12 +37,12 @@ public:
 
     // The session it follows, for services that react to its events themselves.
     SessionEvents& session() const { return m_session; }
-    bool isSuspended() const { return m_isSuspended; }
-    bool isScreenLocked() const { return m_isScreenLocked; }
-    bool isDisplayAsleep() const { return m_isDisplayAsleep; }
-    bool isScreensaverRunning() const { return m_isScreensaverRunning; }
-    bool isAudioRunning() const { return m_isAudioRunning; }
-    const OpenNotches& openNotches() const { return m_openNotches; }
+    bool isSuspended() const { return observed(m_isSuspended); }
+    bool isScreenLocked() const { return observed(m_isScreenLocked); }
+    bool isDisplayAsleep() const { return observed(m_isDisplayAsleep); }
+    bool isScreensaverRunning() const { return observed(m_isScreensaverRunning); }
+    bool isAudioRunning() const { return observed(m_isAudioRunning); }
+    const OpenNotches& openNotches() const { return observed(m_openNotches); }
     const QString& lastChangeSource() const { return m_lastChangeSource; }
     const QSet<Reason>& reasons() const { return m_reasons; }
     bool hasReconcileTimer() const { return m_reconcileTimer.isPending(); }
@@ -57,6 +59,12 @@ private:
     void addReason(Reason reason);
     void removeReason(Reason reason);
     void publish();
+    template <class T> const T& observed(const T& field) const
+    {
+        m_observation.accessForChangeFollowers(&m_observation);
+        return field;
+    }
+    void announce() { m_observation.didChange(&m_observation); }
     void updateReconcileTimer();
     void scheduleReconcile();
     void screenLockEvent(bool locked);
@@ -68,6 +76,7 @@ private:
     AudioActivityMonitor& m_audio;
     Scheduler& m_scheduler;
     NotificationCenter& m_center;
+    ObservationRegistrar m_observation;
     QSet<Reason> m_reasons;
     ScheduledTask m_reconcileTimer;
     ScheduledTask m_lockConfirmation;

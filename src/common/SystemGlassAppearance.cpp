@@ -1,6 +1,5 @@
 #include "common/SystemGlassAppearance.h"
 
-#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
 #include <QPointer>
@@ -10,21 +9,18 @@
 
 namespace lumrik {
 
-SystemGlassAppearance::SystemGlassAppearance(UserDefaults& defaults, NotificationCenter& center)
-    : m_defaults(defaults)
+SystemGlassAppearance::SystemGlassAppearance(UserDefaults& defaults) : m_defaults(defaults)
 {
     m_tintAmount.set(readTintAmount(m_defaults.object(tintAmountKey())));
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
         if (key == tintAmountKey())
             scheduleReload();
     });
-    center.addObserver(changeNotification(), this, [this](const Notification&) { scheduleReload(); });
 }
 
 SystemGlassAppearance& SystemGlassAppearance::shared()
 {
-    static auto* appearance =
-        new SystemGlassAppearance(UserDefaults::standard(), NotificationCenter::defaultCenter());
+    static auto* appearance = new SystemGlassAppearance(UserDefaults::standard());
     return *appearance;
 }
 

@@ -7,27 +7,23 @@
 
 namespace lumrik {
 
-class NotificationCenter;
 class UserDefaults;
 
 // The desktop's glass tint, 0…1, which the window backdrop lays over its layers as a dark tint. It is
 // read from the settings store under "NSGlassTintAmount" and re-read on the GUI thread whenever the key
-// changes or "NSGlassEffectDiffusionDidChangeNotification" is posted. Missing or unreadable values read
-// as 0 (no tint).
+// changes or the glass effect is said to have changed. Missing or unreadable values read as 0 (no tint).
 class SystemGlassAppearance : public QObject {
     Q_OBJECT
 public:
     static QString tintAmountKey() { return QStringLiteral("NSGlassTintAmount"); }
-    static QString changeNotification()
-    {
-        return QStringLiteral("NSGlassEffectDiffusionDidChangeNotification");
-    }
 
-    SystemGlassAppearance(UserDefaults& defaults, NotificationCenter& center);
+    explicit SystemGlassAppearance(UserDefaults& defaults);
     static SystemGlassAppearance& shared();
 
     // Observed.
     double tintAmount() const { return m_tintAmount.get(); }
+    // The glass effect changed: the tint is re-read on the next turn of the event loop.
+    void effectDidChange() { scheduleReload(); }
 
     // A stored value as a tint amount: numbers and decimal strings, clamped to 0…1; anything else 0.
     static double readTintAmount(const QVariant& value);

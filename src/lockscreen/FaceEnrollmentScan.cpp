@@ -1,6 +1,5 @@
 #include "lockscreen/FaceEnrollmentScan.h"
 
-#include "common/AppNotifications.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/FaceUnlockSetup.h"
 #include "platform/Clock.h"
@@ -151,7 +150,7 @@ void FaceEnrollmentScan::stop()
 {
     ++m_run; // answers of the camera's earlier run are dropped
     m_timeout.cancel();
-    m_lockWatch.reset();
+    m_lockWatch.stop();
     if (m_services.camera)
         m_services.camera->stop();
 }
@@ -214,14 +213,12 @@ void FaceEnrollmentScan::begin()
             if (self)
                 self->fail(tooLongMessage());
         }));
-    if (m_services.center) {
-        const auto token = m_services.center->addObserver(
-            AppNotifications::systemActivityChanged(), this, [self](const Notification&) {
-                if (self && self->m_services.isScreenLocked && self->m_services.isScreenLocked())
-                    self->fail(lockedMessage());
-            });
-        m_lockWatch.emplace(*m_services.center, token);
-    }
+    const auto locked = [this] { return m_services.isScreenLocked && m_services.isScreenLocked(); };
+    m_lockWatch.followChanges([locked] { (void)locked(); },
+                              [self, locked] {
+                                  if (self && locked())
+                                      self->fail(lockedMessage());
+                              });
 }
 
 void FaceEnrollmentScan::cameraStarted(std::optional<FaceCamera::StartError> error)

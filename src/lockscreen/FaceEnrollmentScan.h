@@ -4,7 +4,6 @@
 #include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceEnrollmentProgress.h"
 #include "lockscreen/FaceUnlockVault.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -39,8 +38,7 @@ public:
     struct Services {
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
-        NotificationCenter* center = nullptr; // "SystemActivityChanged"
-        std::function<bool()> isScreenLocked;
+        std::function<bool()> isScreenLocked; // followed while the scan runs
         FaceCamera* camera = nullptr;
         std::function<std::vector<FaceCameraDevice>()> cameras;
         std::function<FaceCameraHardware()> hardware;
@@ -86,7 +84,7 @@ public:
 
     FaceCamera* camera() const { return m_services.camera; }
     bool isTiming() const { return m_timeout.isPending(); }
-    bool isWatchingLock() const { return m_lockWatch.has_value(); }
+    bool isWatchingLock() const { return m_lockWatch.isFollowing(); }
 
     // What the camera hands over (public for tests).
     void handleFrame(const FaceFrame& frame);
@@ -120,7 +118,7 @@ private:
     FaceEnrollmentProgress m_progress;
     bool m_hasBuiltInCamera = true;
     ScheduledTask m_timeout;
-    std::optional<ScopedObservation> m_lockWatch;
+    Observer m_lockWatch;
     quint64 m_run = 0;
 };
 

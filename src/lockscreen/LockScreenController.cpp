@@ -1,18 +1,13 @@
 #include "lockscreen/LockScreenController.h"
 
-#include "common/AppNotifications.h"
-
 #include <algorithm>
 
 namespace lumrik {
 
-LockScreenController::LockScreenController(Services services, NotificationCenter* center)
-    : m_services(std::move(services))
+LockScreenController::LockScreenController(Services services) : m_services(std::move(services))
 {
-    if (center)
-        m_activityObservation = ScopedObservation(
-            *center, center->addObserver(AppNotifications::systemActivityChanged(), nullptr,
-                                         [this](const Notification&) { systemActivityChanged(); }));
+    m_activity.followChanges([this] { (void)(m_services.isScreenLocked && m_services.isScreenLocked()); },
+                             [this] { systemActivityChanged(); });
 }
 
 double LockScreenController::now() const
@@ -81,7 +76,6 @@ void LockScreenController::enterLockScreen()
     m_accessory.set(m_services.hasAutomaticCamera && m_services.hasAutomaticCamera() ? Accessory::FaceID
                                                                                      : Accessory::None);
     m_isOnLockScreen.set(true);
-    NotificationCenter::defaultCenter().post(AppNotifications::lockScreenPlacementChanged());
     m_phase.set(Phase{Phase::Kind::Locked});
     m_presentation.set(Presentation::Island);
     m_hint.set(FaceScanHint::scanning);
@@ -104,7 +98,6 @@ void LockScreenController::leaveLockScreen()
         return;
     }
     m_isOnLockScreen.set(false);
-    NotificationCenter::defaultCenter().post(AppNotifications::lockScreenPlacementChanged());
     const bool wasRecognized = phase().kind == Phase::Kind::Recognized;
     const double hold = m_recognizedAt ? kRecognizedHold - (now() - *m_recognizedAt) : 0;
     m_recognizedAt.reset();
@@ -136,10 +129,8 @@ void LockScreenController::refreshAccessory()
         return;
     const auto probed = m_services.hasAutomaticCamera && m_services.hasAutomaticCamera() ? Accessory::FaceID
                                                                                          : Accessory::None;
-    if (probed != accessory()) {
+    if (probed != accessory())
         m_accessory.set(probed);
-        NotificationCenter::defaultCenter().post(AppNotifications::lockScreenPlacementChanged());
-    }
 }
 
 void LockScreenController::beginScanning(Presentation presentation)

@@ -5,7 +5,6 @@
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "notch/LockScreenPhase.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -47,7 +46,8 @@ public:
         std::function<void(const FaceUnlockPolicy::Event&)> handle;
     };
 
-    explicit LockScreenController(Services services, NotificationCenter* center = nullptr);
+    // Follows isScreenLocked: systemActivityChanged runs after each change of what it reads.
+    explicit LockScreenController(Services services);
     LockScreenController(const LockScreenController&) = delete;
     LockScreenController& operator=(const LockScreenController&) = delete;
     static LockScreenController& shared();
@@ -108,7 +108,7 @@ private:
     ScheduledTask m_settleTask;
     FaceUnlockBlinkHint m_blinkHint;
     ScheduledTask m_blinkHintTask;
-    ScopedObservation m_activityObservation;
+    Observer m_activity;
 };
 
 } // namespace lumrik

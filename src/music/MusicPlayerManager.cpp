@@ -1,12 +1,12 @@
 #include "music/MusicPlayerManager.h"
 
-#include "common/AppNotifications.h"
 #include "common/WebIdentity.h"
 #include "music/BrowserKind.h"
 #include "music/MusicSiteFilter.h"
 #include "music/NowPlayingPriority.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include <QPointer>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -106,14 +106,11 @@ void MusicPlayerManager::setMonitoringEnabled(bool enabled)
                 if (!alive.expired())
                     requestRefresh();
             });
-        if (m_env.center) {
-            m_activityObservation = ScopedObservation(
-                *m_env.center, m_env.center->addObserver(AppNotifications::systemActivityChanged(), m_env.bus,
-                                                         [this, alive](const Notification&) {
-                                                             if (!alive.expired())
-                                                                 systemActivityDidChange();
-                                                         }));
-        }
+        m_activity.followChanges([this] { readActivity(); },
+                                 [this, alive, bus = QPointer<QObject>(m_env.bus)] {
+                                     if (!alive.expired() && bus)
+                                         systemActivityDidChange();
+                                 });
         restartUpdateTimer();
         requestRefresh();
         return;
@@ -131,7 +128,7 @@ void MusicPlayerManager::setMonitoringEnabled(bool enabled)
     m_retentionEnd.cancel();
     m_openRefresh.cancel();
     m_commandRefreshes.clear();
-    m_activityObservation = ScopedObservation();
+    m_activity.stop();
     QObject::disconnect(m_changedConnection);
     QObject::disconnect(m_playersConnection);
     m_changes.clear();
@@ -701,11 +698,16 @@ void MusicPlayerManager::advanceProgress()
     m_playbackTime.set(t);
 }
 
+MusicPlayerManager::Activity MusicPlayerManager::readActivity() const
+{
+    return {.audio = m_env.isAudioRunning && m_env.isAudioRunning(),
+            .suspended = m_env.isSuspended && m_env.isSuspended(),
+            .open = m_env.notchIsOpen && m_env.notchIsOpen()};
+}
+
 void MusicPlayerManager::systemActivityDidChange()
 {
-    const bool audio = m_env.isAudioRunning && m_env.isAudioRunning();
-    const bool suspended = m_env.isSuspended && m_env.isSuspended();
-    const bool open = m_env.notchIsOpen && m_env.notchIsOpen();
+    const auto [audio, suspended, open] = readActivity();
     const bool audioChanged = m_lastAudioRunning && *m_lastAudioRunning != audio;
     const bool resumed = m_lastSuspended.value_or(false) && !suspended;
     const bool opened = open && !m_lastNotchOpen.value_or(false);

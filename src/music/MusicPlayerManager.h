@@ -3,7 +3,6 @@
 #include "music/ArtworkLoader.h"
 #include "music/MusicApp.h"
 #include "music/PlaybackModes.h"
-#include "platform/NotificationCenter.h"
 #include "platform/NowPlayingBus.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -48,7 +47,7 @@ public:
         ArtworkLoader* artwork = nullptr;
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
-        NotificationCenter* center = nullptr;
+        // Followed while monitoring: a change of any of these three is a change of the system's activity.
         std::function<bool()> notchIsOpen;
         std::function<bool()> isSuspended;
         std::function<bool()> isAudioRunning;
@@ -188,6 +187,13 @@ private:
     bool shouldTickProgress() const;
     void scheduleProgressTick();
     void advanceProgress();
+    // What the system's activity says now, as the environment reports it.
+    struct Activity {
+        bool audio = false;
+        bool suspended = false;
+        bool open = false;
+    };
+    Activity readActivity() const;
     void systemActivityDidChange();
     void requestArtwork(const QString& artUrl);
     std::optional<ArtworkLoader::Artwork> cachedArtwork(const QString& artUrl) const;
@@ -236,7 +242,7 @@ private:
     int m_readModesGeneration = 0;
     int m_modesCommandsInFlight = 0;
     QSet<QString> m_modesDenied; // bus names of players that refused a setting
-    ScopedObservation m_activityObservation;
+    Observer m_activity;
     QMetaObject::Connection m_changedConnection;
     QMetaObject::Connection m_playersConnection;
     // Covers by address (the last six), and how often each address was tried.

@@ -23,9 +23,6 @@ namespace lumrik {
 
 namespace {
 
-const QString kColorPickerWillPick = QStringLiteral("ColorPickerWillPick");
-const QString kColorPickerDidReturn = QStringLiteral("ColorPickerDidReturn");
-
 // The spring of the banner's own changes (it leaves, the next one arrives).
 NotchAnimation bannerSpring()
 {
@@ -105,8 +102,6 @@ NotchController::NotchController(NotchViewState& state, const Services& services
         m_host.dragFileCount = [] { return 0; };
     if (!m_host.addTrayFiles)
         m_host.addTrayFiles = [](const QList<QUrl>&) { return false; };
-    if (!m_host.colorPickEvent)
-        m_host.colorPickEvent = [](const QString&) {};
 }
 
 NotchController::~NotchController()
@@ -318,6 +313,14 @@ void NotchController::revealPage(NotchMode mode)
     setPage(mode);
     if (!isExpanded() && !isLockLayerShown())
         open();
+}
+
+void NotchController::handleCoinReveal(const std::optional<QString>& screenID, const QString& coinID)
+{
+    const std::optional<QString>& own = m_state.screenID();
+    if ((screenID && (!own || *own != *screenID)) || m_state.interaction().isGuidedTourActive())
+        return;
+    revealCoin(coinID);
 }
 
 void NotchController::revealCoin(const QString& id)
@@ -659,19 +662,10 @@ void NotchController::start()
                     if (!pressed && m_state.interaction().isPressingInside)
                         recordStripInteraction(StripInteraction::PressEnded);
                 });
-    observe(AppNotifications::coinRevealRequested(), [this](const Notification& n) {
-        if (!addressesScreen(n, m_state.screenID()) || m_state.interaction().isGuidedTourActive())
-            return;
-        const QVariant coinID = n.userInfo.value(AppNotifications::coinIDKey());
-        if (coinID.metaType().id() == QMetaType::QString)
-            revealCoin(coinID.toString());
-    });
     watch<bool>([&state] { return state.isLockScreenShown(); },
                 [this](bool, bool shown) { lockLayerChanged(shown); });
 
     // The root's handlers.
-    for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
-        observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
     watch<bool>([&window] { return window.isFileDragTargeting && window.isFileDragTargeting(); },
                 [this](bool, bool targeting) { fileDragTargeting(targeting); });
     watch<bool>([&window] { return window.isFileDragApproaching && window.isFileDragApproaching(); },

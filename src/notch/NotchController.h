@@ -74,8 +74,6 @@ public:
         std::function<int()> dragFileCount;
         // Adds file URLs to the notch's tray; true when files were taken.
         std::function<bool(const QList<QUrl>&)> addTrayFiles;
-        // A colour pick starts ("ColorPickerWillPick") or ends ("ColorPickerDidReturn").
-        std::function<void(const QString&)> colorPickEvent;
         WindowPointer window;
     };
 
@@ -118,6 +116,9 @@ public:
     void setPage(NotchMode mode);
     void revealPage(NotchMode mode);
     void revealCoin(const QString& id);
+    // A request to open a coin in the notch of screenID (every notch when there is none); none during the
+    // guided tour.
+    void handleCoinReveal(const std::optional<QString>& screenID, const QString& coinID);
 
     // Banner callbacks of the current notification.
     void openBanner();

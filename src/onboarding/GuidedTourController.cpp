@@ -319,22 +319,19 @@ void GuidedTourController::placementChanged()
 
 void GuidedTourController::installObservers()
 {
-    NotificationCenter& center = m_env.center;
     const auto end = [this](const char* why) {
-        return [this, why](const Notification&) {
-            if (!m_model)
-                return;
-            qCInfo(log::app) << "Guided tour ends:" << why;
-            finish();
-        };
+        if (!m_model)
+            return;
+        qCInfo(log::app) << "Guided tour ends:" << why;
+        finish();
     };
     m_displaysChanged = QObject::connect(&m_env.displays, &ScreenParameterWatcher::changed, &m_env.displays,
-                                         [end] { end("displays changed")({}); });
-    m_observers.emplace_back(center, center.addObserver(AppNotifications::systemActivityChanged(), nullptr,
-                                                        [this, end](const Notification& n) {
-                                                            if (m_env.isSuspended())
-                                                                end("nobody looks at the screen")(n);
-                                                        }));
+                                         [end] { end("displays changed"); });
+    m_activity.followChanges([this] { (void)m_env.isSuspended(); },
+                             [this, end] {
+                                 if (m_env.isSuspended())
+                                     end("nobody looks at the screen");
+                             });
 }
 
 // Ending.
@@ -369,6 +366,7 @@ void GuidedTourController::finish()
     m_env.defaults.sync();
     m_observers.clear();
     QObject::disconnect(m_displaysChanged);
+    m_activity.stop();
     m_env.anchors.deactivate();
     if (m_env.showSamples)
         m_env.showSamples(false);

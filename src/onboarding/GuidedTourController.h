@@ -115,6 +115,8 @@ public:
     // Overlays shown for the running tour, and those still fading out.
     int overlayCount() const { return static_cast<int>(m_overlays.size()); }
     int closingOverlayCount() const;
+    // A running tour follows isSuspended: it ends when nobody looks at the screen.
+    bool isFollowingActivity() const { return m_activity.isFollowing(); }
 
     // The request that shows a stop on the tour's display, and the one that ends the tour.
     static GuidedTourNotchRequest request(const std::optional<QString>& screenID, const GuidedTourStop& stop);
@@ -152,6 +154,7 @@ private:
     Spring m_spring;
     std::vector<ScopedObservation> m_observers;
     QMetaObject::Connection m_displaysChanged;
+    Observer m_activity;
     std::optional<QString> m_screenID;
     QRectF m_screenFrame;
     std::optional<GuidedTourNotchRequest> m_lastRequest;

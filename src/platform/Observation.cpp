@@ -11,19 +11,24 @@ struct Tracking {
 };
 
 namespace {
-// The reads of the tracking scopes that are running, innermost last.
-std::vector<std::vector<std::pair<const ObservationRegistrar*, ObservationKey>>>& scopeStack()
+struct Scope {
+    bool followsChanges = false; // an Observer::followChanges read
+    std::vector<std::pair<const ObservationRegistrar*, ObservationKey>> reads;
+};
+
+// The tracking scopes that are running, innermost last.
+std::vector<Scope>& scopeStack()
 {
-    static std::vector<std::vector<std::pair<const ObservationRegistrar*, ObservationKey>>> stack;
+    static std::vector<Scope> stack;
     return stack;
 }
 } // namespace
 
-void recordRead(const ObservationRegistrar* registrar, ObservationKey key)
+void recordRead(const ObservationRegistrar* registrar, ObservationKey key, bool changeFollowersOnly)
 {
     auto& stack = scopeStack();
-    if (!stack.empty())
-        stack.back().emplace_back(registrar, key);
+    if (!stack.empty() && (!changeFollowersOnly || stack.back().followsChanges))
+        stack.back().reads.emplace_back(registrar, key);
 }
 } // namespace detail
 
@@ -31,7 +36,12 @@ ObservationRegistrar::~ObservationRegistrar() = default;
 
 void ObservationRegistrar::access(ObservationKey key) const
 {
-    detail::recordRead(this, key);
+    detail::recordRead(this, key, false);
+}
+
+void ObservationRegistrar::accessForChangeFollowers(ObservationKey key) const
+{
+    detail::recordRead(this, key, true);
 }
 
 void ObservationRegistrar::addTracking(ObservationKey key,
@@ -98,10 +108,17 @@ bool ObservationHandle::isActive() const
 
 ObservationHandle withObservationTracking(const std::function<void()>& apply, std::function<void()> onChange)
 {
-    auto& stack = detail::scopeStack();
-    stack.emplace_back();
+    return detail::track(apply, std::move(onChange), false);
+}
+
+namespace detail {
+ObservationHandle track(const std::function<void()>& apply, std::function<void()> onChange,
+                        bool followsChanges)
+{
+    auto& stack = scopeStack();
+    stack.push_back(Scope{followsChanges, {}});
     apply();
-    auto reads = std::move(stack.back());
+    auto reads = std::move(stack.back().reads);
     stack.pop_back();
 
     auto tracking = std::make_shared<detail::Tracking>();
@@ -110,29 +127,44 @@ ObservationHandle withObservationTracking(const std::function<void()>& apply, st
         registrar->addTracking(key, tracking);
     return ObservationHandle(tracking);
 }
+} // namespace detail
 
 void Observer::follow(std::function<void()> read)
+{
+    followChanges(std::move(read), nullptr);
+}
+
+void Observer::followChanges(std::function<void()> read, std::function<void()> onChange)
 {
     stop();
     m_state = std::make_shared<State>();
     m_state->read = std::move(read);
+    m_state->onChange = std::move(onChange);
     arm(m_state);
 }
 
 void Observer::stop()
 {
-    if (m_state)
+    if (m_state) {
         m_state->handle.cancel();
+        m_state->stopped = true;
+    }
     m_state.reset();
 }
 
 void Observer::arm(const std::shared_ptr<State>& state)
 {
     std::weak_ptr<State> weak = state;
-    state->handle = withObservationTracking(state->read, [weak] {
-        if (auto alive = weak.lock())
-            arm(alive);
-    });
+    state->handle = detail::track(
+        state->read,
+        [weak] {
+            if (auto alive = weak.lock()) {
+                arm(alive);
+                if (alive->onChange && !alive->stopped)
+                    alive->onChange();
+            }
+        },
+        state->onChange != nullptr);
 }
 
 void ChangeFollower::follow(std::function<void()> watch, std::function<void()> changed)

@@ -16,10 +16,13 @@ namespace lumrik {
 
 using ObservationKey = const void*;
 
+class ObservationHandle;
 namespace detail {
 struct Tracking;
-}
-class ObservationHandle;
+// withObservationTracking, for a scope that follows changes (Observer::followChanges) or not.
+ObservationHandle track(const std::function<void()>& apply, std::function<void()> onChange,
+                        bool followsChanges);
+} // namespace detail
 
 class ObservationRegistrar {
 public:
@@ -30,12 +33,15 @@ public:
 
     // Records a read of the field identified by key for the tracking scope that is running, if any.
     void access(ObservationKey key) const;
+    // The same for a field that only Observer::followChanges follows: any other scope reads it as a plain
+    // value and is not told of its changes.
+    void accessForChangeFollowers(ObservationKey key) const;
     // Announces that the field identified by key has changed: every tracking that read it fires once.
     void didChange(ObservationKey key);
 
 private:
-    friend ObservationHandle withObservationTracking(const std::function<void()>& apply,
-                                                     std::function<void()> onChange);
+    friend ObservationHandle detail::track(const std::function<void()>& apply, std::function<void()> onChange,
+                                           bool followsChanges);
     void addTracking(ObservationKey key, const std::shared_ptr<detail::Tracking>& tracking) const;
 
     mutable std::unordered_multimap<ObservationKey, std::shared_ptr<detail::Tracking>> m_trackings;
@@ -70,13 +76,19 @@ public:
     Observer& operator=(Observer&&) noexcept = default;
 
     void follow(std::function<void()> read);
+    // Runs read now and after every change of what it last read, and after each such change onChange too
+    // (outside the tracking: what onChange reads is not followed). Nothing but read runs now. Only this
+    // way follows the fields read with accessForChangeFollowers.
+    void followChanges(std::function<void()> read, std::function<void()> onChange);
     void stop();
     bool isFollowing() const { return m_state && m_state->handle.isActive(); }
 
 private:
     struct State {
         std::function<void()> read;
+        std::function<void()> onChange;
         ObservationHandle handle;
+        bool stopped = false;
     };
     static void arm(const std::shared_ptr<State>& state);
     std::shared_ptr<State> m_state;

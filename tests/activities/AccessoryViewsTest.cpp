@@ -215,8 +215,7 @@ TEST(BluetoothAccessorySettingsRows, DependentRowsFollowTheMainSwitch)
     AccessoryActivityCenter activities{scheduler, clock};
     NotchNotificationCenter banners{scheduler, silent, [] { return NotchNotificationSoundChoice::Glass; },
                                     silent};
-    NotificationCenter center;
-    BluetoothAccessoryMonitor monitor({bus, *defaults, clock, scheduler, activities, banners, center, {}});
+    BluetoothAccessoryMonitor monitor({bus, *defaults, clock, scheduler, activities, banners, {}});
     monitor.start();
 
     BluetoothAccessorySettingsRows rows(monitor, *defaults);

@@ -71,11 +71,11 @@ ProximityPairingMessage caseMessage(bool lidOpen, int lidCount = 1)
 struct Rig {
     Rig()
     {
-        services.emplace(BluetoothAccessoryMonitor::Services{
-            bus, *defaults, clock, scheduler, activities, banners, center, {}});
+        services.emplace(
+            BluetoothAccessoryMonitor::Services{bus, *defaults, clock, scheduler, activities, banners, {}});
         services->conditions.notchBusy = [this] { return notchOpen; };
         services->conditions.presentationBlocked = [this] { return locked; };
-        services->conditions.isSuspended = [this] { return suspended; };
+        services->conditions.isSuspended = [this] { return suspended(); };
         monitor = std::make_unique<BluetoothAccessoryMonitor>(*services);
     }
     void start()
@@ -102,10 +102,9 @@ struct Rig {
     AccessoryActivityCenter activities{scheduler, clock, &announcer};
     NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
                                     announcer};
-    NotificationCenter center;
     bool notchOpen = false;
     bool locked = false;
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     std::optional<BluetoothAccessoryMonitor::Services> services;
     std::unique_ptr<BluetoothAccessoryMonitor> monitor;
 };
@@ -303,12 +302,10 @@ TEST(BluetoothAccessoryMonitor, ScanningConditions)
     rig.bus.put(buds());
     rig.start();
     EXPECT_TRUE(rig.monitor->isScanning());
-    rig.suspended = true;
-    rig.center.post(QStringLiteral("SystemActivityChanged"));
+    rig.suspended.set(true);
     EXPECT_FALSE(rig.monitor->isScanning());
     EXPECT_FALSE(rig.bus.discovering);
-    rig.suspended = false;
-    rig.center.post(QStringLiteral("SystemActivityChanged"));
+    rig.suspended.set(false);
     EXPECT_TRUE(rig.monitor->isScanning());
     rig.monitor->handleSleep();
     EXPECT_FALSE(rig.monitor->isScanning());

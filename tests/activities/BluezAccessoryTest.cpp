@@ -97,10 +97,9 @@ TEST(BluezAccessories, ConnectShowsTheBatteryServiceLevel)
     AccessoryActivityCenter activities{scheduler, clock};
     NotchNotificationCenter banners{scheduler, silent, [] { return NotchNotificationSoundChoice::Glass; },
                                     silent};
-    NotificationCenter center;
     BluezBluetoothBus bluez(bus.connection());
     defaults->set(QStringLiteral("bluetooth.disconnectBanners"), true);
-    BluetoothAccessoryMonitor monitor({bluez, *defaults, clock, scheduler, activities, banners, center, {}});
+    BluetoothAccessoryMonitor monitor({bluez, *defaults, clock, scheduler, activities, banners, {}});
     monitor.start();
     ASSERT_TRUE(test::waitUntil([&] { return monitor.access() == BluetoothAccessState::Allowed; }));
     ASSERT_EQ(bluez.pairedDevices().size(), 1u);

@@ -241,7 +241,7 @@ protected:
     void start(bool watch = false)
     {
         monitor = std::make_unique<ClockTimerMonitor>(ClockTimerMonitor::Environment{
-            folder.path(), &settings, &clock, &scheduler, [this] { return suspended; }, &center,
+            folder.path(), &settings, &clock, &scheduler, [this] { return suspended(); },
             [this](auto read, auto done) {
                 ++reads;
                 if (deferReads)
@@ -257,7 +257,7 @@ protected:
     SettingsManager settings;
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     int reads = 0;
     bool deferReads = false;
     std::function<void()> deferred;
@@ -344,13 +344,11 @@ TEST_F(ClockTimerMonitorReads, SuspensionStopsEverythingAndWakingReadsAtOnce)
     test::ClockTimerStore store(folder.path());
     store.add(1, 600, 90, 3, 1);
     start();
-    suspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(true);
     EXPECT_FALSE(monitor->hasReadTimer());
     EXPECT_FALSE(monitor->hasTickTimer());
     const int before = reads;
-    suspended = false;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(false);
     EXPECT_EQ(reads, before + 1);
 }
 

@@ -164,9 +164,8 @@ protected:
     MediaKeyMonitorTest() : settings(*defaults, center) {}
     void start()
     {
-        monitor = std::make_unique<MediaKeyMonitor>(
-            MediaKeyMonitor::Environment{&audio, &backlight, &power, &settings, &clock, &scheduler,
-                                         [this] { return suspended; }, &center});
+        monitor = std::make_unique<MediaKeyMonitor>(MediaKeyMonitor::Environment{
+            &audio, &backlight, &power, &settings, &clock, &scheduler, [this] { return suspended(); }});
     }
     void setVolume(double level, const QString& sink = QStringLiteral("sink"))
     {
@@ -181,7 +180,7 @@ protected:
     test::FakeAudioSystem audio;
     FakeBacklight backlight;
     FakePower power;
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     std::unique_ptr<MediaKeyMonitor> monitor;
 };
 
@@ -299,15 +298,13 @@ TEST_F(MediaKeyMonitorTest, UnpluggingDimmingIsTheSystemsAndSuspensionStopsPolli
     EXPECT_TRUE(monitor->showBrightnessNotification()) << "the user brightens afterwards";
 
     // Asleep: notices are ignored and no timer runs; back, the level is taken silently.
-    suspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(true);
     EXPECT_EQ(monitor->brightnessPollInterval(), std::nullopt);
     backlight.value = 0.2;
     backlight.notice();
     scheduler.advance(5);
     EXPECT_EQ(monitor->brightness(), 0.6);
-    suspended = false;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(false);
     EXPECT_EQ(monitor->brightness(), 0.2);
 }
 

@@ -241,7 +241,7 @@ TEST(LaunchFollowing, ClipboardHistoryAppliesSizeThenFlagAndKeepsFollowing)
     test::FakeClipboardMonitor monitor;
     ManualClock clock;
     ManualScheduler scheduler(clock);
-    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}});
+    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, {}, {}});
     l.settings->clipboardHistorySize.set(55);
     l.settings->clipboardEnabled.set(true);
     history.followSettings(*l.settings);

@@ -2,11 +2,10 @@
 
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
-#include "common/AppNotifications.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenCastWatch.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -49,14 +48,13 @@ struct HistoryFixture : ::testing::Test {
     FakeClipboardMonitor monitor;
     ManualClock clock{kStart};
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     bool watcher = false;
     bool guardOn = true;
     ClipboardScreenShare guard{[this] { return watcher; }, [this] { return guardOn; }};
     std::vector<std::function<void()>> pendingInspections;
     int refusals = 0;
-    ClipboardHistory history{{monitor, scheduler, clock, &guard, [this] { return suspended; }, &center,
+    ClipboardHistory history{{monitor, scheduler, clock, &guard, [this] { return suspended(); },
                               [this](QObject*, const QByteArray& bytes, const QString& type,
                                      std::function<void(ClipboardItem::ImageInspection)> done) {
                                   pendingInspections.push_back([bytes, type, done] {
@@ -339,13 +337,11 @@ TEST_F(HistoryFixture, SwitchingOffEmptiesEverythingAndOnIgnoresWhatIsThere)
 
 TEST_F(HistoryFixture, PausedWhileSuspendedAndOneLookAfter)
 {
-    suspended = true;
-    center.post(AppNotifications::systemActivityChanged());
+    suspended.set(true);
     monitor.copyText(QStringLiteral("a"));
     monitor.copyText(QStringLiteral("b"));
     EXPECT_FALSE(history.isTickPending());
-    suspended = false;
-    center.post(AppNotifications::systemActivityChanged());
+    suspended.set(false);
     EXPECT_EQ(texts(history.items()), (strings({"b"})));
     EXPECT_EQ(monitor.reads, 1);
 }

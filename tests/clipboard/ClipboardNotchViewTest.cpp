@@ -33,7 +33,7 @@ struct PageFixture : ::testing::Test {
     ManualScheduler scheduler{clock};
     bool watcher = false;
     ClipboardScreenShare guard{[this] { return watcher; }, [] { return true; }};
-    ClipboardHistory history{{monitor, scheduler, clock, &guard, [] { return false; }, nullptr, {}, {}}};
+    ClipboardHistory history{{monitor, scheduler, clock, &guard, [] { return false; }, {}, {}}};
     NotchTourSamples tourSamples;
     GuidedTourSamples tour{&tourSamples};
     ClipboardSuggestions suggestions{tourSamples};

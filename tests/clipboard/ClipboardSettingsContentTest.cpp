@@ -31,7 +31,7 @@ TEST(ClipboardSettingsContentTest, SizesClearAndDimming)
     test::FakeClipboardMonitor monitor;
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}}};
+    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, {}, {}}};
     SettingsRouter router;
     ClipboardSettingsContent page(settings, history, router);
     page.show();

@@ -32,7 +32,7 @@ struct Engine {
     ManualClock clock{kStart};
     ManualScheduler scheduler{clock};
     FakeClipboardMonitor monitor;
-    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}}};
+    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, {}, {}}};
     test::SilentSoundPlayer sounds;
     test::SilentAnnouncer announcer;
     NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },

@@ -2,7 +2,6 @@
 
 #include "clipboard/LumrikIntelligence.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PowerConditions.h"
 #include "settings/SettingsManager.h"
 
@@ -38,8 +37,7 @@ struct Bed {
             environment.model = [this] { return &model; };
         environment.scheduler = &scheduler;
         environment.power = &power;
-        environment.isSuspended = [this] { return suspended; };
-        environment.center = &center;
+        environment.isSuspended = [this] { return suspended(); };
         intelligence = std::make_unique<LumrikIntelligence>(std::move(environment));
         intelligence->start();
     }
@@ -49,8 +47,7 @@ struct Bed {
     ManualScheduler scheduler{clock};
     ScriptedModel model{scheduler};
     FakePower power;
-    NotificationCenter center;
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     std::unique_ptr<LumrikIntelligence> intelligence;
 };
 
@@ -104,7 +101,7 @@ TEST(LumrikIntelligenceTest, RunConditionsPauseTheModelInTheirOrder)
     };
     for (const auto& c : cases) {
         Bed bed;
-        bed.suspended = c.suspended;
+        bed.suspended.set(c.suspended);
         bed.power.powerSaver = c.powerSaver;
         bed.power.onBattery = c.onBattery;
         bed.settings.intelligenceRunPolicy.set(c.policy);

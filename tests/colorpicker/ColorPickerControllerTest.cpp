@@ -44,8 +44,9 @@ public:
     }
 };
 
-const QString kWill = ColorPickerController::willPickNotification();
-const QString kDid = ColorPickerController::didReturnNotification();
+// The controller's announcements, as recorded in order.
+const QString kWill = QStringLiteral("willPick");
+const QString kDid = QStringLiteral("didReturn");
 const QColor kOrange(255, 128, 0);
 const PickedColor kOrangePicked{255, 128, 0};
 
@@ -56,6 +57,10 @@ protected:
         auto fake = std::make_unique<FakeSampler>();
         sampler = fake.get();
         controller.setSampler(std::move(fake));
+        QObject::connect(&controller, &ColorPickerController::willPick,
+                         [this] { announced.push_back(kWill); });
+        QObject::connect(&controller, &ColorPickerController::didReturn,
+                         [this] { announced.push_back(kDid); });
     }
 
     // Runs a pick through to the sampler, answers it and waits for the panels to come back.
@@ -80,7 +85,9 @@ protected:
     Qt::MouseButtons buttons = Qt::NoButton;
     test::TempDefaults colorDefaults;
     ColorHistory colors{*colorDefaults};
-    std::optional<QString> away;
+    test::ObservedValue<std::optional<QString>> away;
+    // Any other change of the system's activity (audio, an open notch) runs the pick's away check too.
+    test::ObservedValue<int> otherActivity;
     test::FakeClipboardMonitor clipboard;
     ColorPickerController controller{{clock,
                                       scheduler,
@@ -91,9 +98,12 @@ protected:
                                       clipboard,
                                       {},
                                       {},
-                                      [this] { return away; }}};
+                                      [this] {
+                                          (void)otherActivity();
+                                          return away();
+                                      }}};
     FakeSampler* sampler = nullptr;
-    test::NotificationRecorder recorder{center};
+    QStringList announced;
 };
 
 } // namespace
@@ -101,13 +111,12 @@ protected:
 TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAndComesBack)
 {
     std::vector<bool> pickingAtPost;
-    for (const QString& name : {kWill, kDid})
-        center.addObserver(name, nullptr,
-                           [&](const Notification&) { pickingAtPost.push_back(controller.isPicking()); });
+    for (auto signal : {&ColorPickerController::willPick, &ColorPickerController::didReturn})
+        QObject::connect(&controller, signal, [&] { pickingAtPost.push_back(controller.isPicking()); });
 
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
-    EXPECT_EQ(recorder.names(), QStringList{kWill});
+    EXPECT_EQ(announced, QStringList{kWill});
     // The panels get a moment to leave the screen before its picture is taken.
     scheduler.advance(0.1);
     EXPECT_EQ(sampler->starts, 0);
@@ -121,11 +130,11 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     EXPECT_TRUE(data->hasFormat(QStringLiteral("org.nspasteboard.TransientType")));
     EXPECT_EQ(colors.latest(), kOrangePicked);
     EXPECT_TRUE(controller.isPicking());
-    EXPECT_EQ(recorder.names(), QStringList{kWill});
+    EXPECT_EQ(announced, QStringList{kWill});
 
     scheduler.advance(0.25);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
     EXPECT_EQ(pickingAtPost, (std::vector<bool>{true, false}));
     EXPECT_EQ(controller.peek(), kOrangePicked);
     scheduler.advance(ColorPickerController::kPeekDuration);
@@ -153,7 +162,7 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     buttons = Qt::LeftButton;
     controller.pick();
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_TRUE(recorder.names().isEmpty());
+    EXPECT_TRUE(announced.isEmpty());
     scheduler.advance(1);
     EXPECT_EQ(sampler->starts, 0);
     buttons = Qt::NoButton;
@@ -164,14 +173,14 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     sampler->answer(kOrange);
     controller.pick(); // while returning
     scheduler.advance(0.25);
-    EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
 
     scheduler.advance(0.3);
     controller.pick(); // within the rest
-    EXPECT_EQ(recorder.count(kWill), 1);
+    EXPECT_EQ(announced.count(kWill), 1);
     scheduler.advance(0.3);
     controller.pick();
-    EXPECT_EQ(recorder.count(kWill), 2);
+    EXPECT_EQ(announced.count(kWill), 2);
     EXPECT_TRUE(controller.isPicking());
 }
 
@@ -182,7 +191,7 @@ TEST_F(ColorPickerControllerTest, CancellingCopiesNothingButBringsThePanelsBack)
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(controller.peek(), std::nullopt);
     EXPECT_TRUE(colors.items().isEmpty());
-    EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
     // A late answer changes nothing.
     ASSERT_FALSE(sampler->pending);
 }
@@ -214,7 +223,7 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     EXPECT_TRUE(controller.isPicking());
     scheduler.advance(0.1);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(recorder.count(kDid), 2);
+    EXPECT_EQ(announced.count(kDid), 2);
 }
 
 TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
@@ -248,7 +257,7 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
     EXPECT_EQ(controller.peek(), std::nullopt);
-    EXPECT_EQ(recorder.count(kDid), 2);
+    EXPECT_EQ(announced.count(kDid), 2);
     // Quitting after it takes nothing down: no sampler was left showing.
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 0);
@@ -268,13 +277,13 @@ TEST_F(ColorPickerControllerTest, QuitDuringAPickTakesTheSamplerDown)
 TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
 {
     // A locked screen or a suspended session: no pick, no notification, nothing copied.
-    away = QStringLiteral("the screen is locked");
+    away.set(QStringLiteral("the screen is locked"));
     controller.pick();
     scheduler.advance(1);
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(sampler->starts, 0);
-    EXPECT_TRUE(recorder.names().isEmpty());
-    away.reset();
+    EXPECT_TRUE(announced.isEmpty());
+    away.set(std::nullopt);
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
 }
@@ -288,26 +297,25 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
         SCOPED_TRACE(lockAfter);
         const int starts = sampler->starts;
         const int cancels = sampler->cancels;
-        recorder.clear();
+        announced.clear();
         controller.pick();
         scheduler.advance(lockAfter);
         const bool samplerShown = sampler->starts > starts;
         EXPECT_EQ(samplerShown, lockAfter > 0.12);
-        away = QStringLiteral("the screen is locked");
-        center.post(AppNotifications::systemActivityChanged());
+        away.set(QStringLiteral("the screen is locked"));
         EXPECT_EQ(sampler->cancels, cancels + (samplerShown ? 1 : 0));
         EXPECT_FALSE(sampler->pending);
         scheduler.advance(2.5);
         EXPECT_EQ(sampler->starts, starts + (samplerShown ? 1 : 0));
         EXPECT_FALSE(controller.isPicking());
-        EXPECT_EQ(recorder.count(kWill), 1);
-        EXPECT_EQ(recorder.count(kDid), 1);
+        EXPECT_EQ(announced.count(kWill), 1);
+        EXPECT_EQ(announced.count(kDid), 1);
         EXPECT_EQ(clipboardText(), QStringLiteral("before"));
         EXPECT_EQ(controller.peek(), std::nullopt);
         // A change while nothing is being picked changes nothing.
-        center.post(AppNotifications::systemActivityChanged());
-        EXPECT_EQ(recorder.count(kDid), 1);
-        away.reset();
+        otherActivity.set(otherActivity() + 1);
+        EXPECT_EQ(announced.count(kDid), 1);
+        away.set(std::nullopt);
     }
 }
 
@@ -361,7 +369,7 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     EXPECT_TRUE(controller.isPicking());
     // A second press during the pick is refused.
     controller.handleShortcut();
-    EXPECT_EQ(recorder.count(kWill), 1);
+    EXPECT_EQ(announced.count(kWill), 1);
 }
 
 TEST_F(ColorPickerControllerTest, ANewerPeekShowsItsFullTime)
@@ -395,6 +403,6 @@ TEST_F(ColorPickerControllerTest, WithoutASamplerEveryPickIsRefusedAndSaidOnce)
     }
     qInstallMessageHandler(previous);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(recorder.count(kWill), 0) << "the panels never stood aside";
+    EXPECT_EQ(announced.count(kWill), 0) << "the panels never stood aside";
     EXPECT_EQ(lines, QStringList{QStringLiteral("Pick refused: no screen colour sampler on this desktop")});
 }

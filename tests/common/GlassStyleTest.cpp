@@ -3,7 +3,6 @@
 #include "common/SystemGlassAppearance.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
-#include "platform/NotificationCenter.h"
 
 #include "support/TestSupport.h"
 
@@ -42,12 +41,11 @@ TEST(SystemGlassAppearance, ReadsTintAmountsLeniently)
             << c.value.toString().toStdString();
 }
 
-TEST(SystemGlassAppearance, FollowsTheKeyAndTheNotification)
+TEST(SystemGlassAppearance, FollowsTheKeyAndTheEffect)
 {
     test::TempDefaults defaults;
     defaults->set(SystemGlassAppearance::tintAmountKey(), 0.25);
-    NotificationCenter center;
-    SystemGlassAppearance appearance(*defaults, center);
+    SystemGlassAppearance appearance(*defaults);
     EXPECT_DOUBLE_EQ(appearance.tintAmount(), 0.25);
 
     int changes = 0;
@@ -60,7 +58,7 @@ TEST(SystemGlassAppearance, FollowsTheKeyAndTheNotification)
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 2; }, 2000));
     EXPECT_DOUBLE_EQ(appearance.tintAmount(), 0.6);
 
-    center.post(SystemGlassAppearance::changeNotification());
+    appearance.effectDidChange();
     defaults->set(SystemGlassAppearance::tintAmountKey(), 0.6);
     QTest::qWait(20);
     EXPECT_EQ(changes, 2) << "no change, no notice";
@@ -139,8 +137,7 @@ TEST(GlassStyle, BackdropAnimatesOnlyWhileActiveAndMotionIsAllowed)
 {
     ManualClock clock;
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SystemGlassAppearance appearance(*defaults, center);
+    SystemGlassAppearance appearance(*defaults);
     DesktopSettingsMonitor desktop;
     GlassBackdrop backdrop(0.7, 12, {clock, appearance, desktop});
     backdrop.setAccessibility({});

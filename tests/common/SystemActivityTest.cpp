@@ -29,10 +29,20 @@ struct Monitor {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotificationCenter center;
-    test::NotificationRecorder posted{center};
     SystemActivity activity{session, audio, scheduler, center};
-
-    int changes() const { return posted.count(AppNotifications::systemActivityChanged()); }
+    // Told of every change; a plain observer of the same flag is told of none.
+    int changes() const { return followed; }
+    int followed = 0;
+    int plainReruns = -1;
+    Observer follower = [this] {
+        Observer made;
+        made.followChanges([this] { (void)activity.isSuspended(); }, [this] { ++followed; });
+        return made;
+    }();
+    Observer plain{[this] {
+        (void)activity.isSuspended();
+        ++plainReruns;
+    }};
 };
 
 } // namespace
@@ -48,7 +58,7 @@ TEST(SystemActivity, StartsClearWithoutReadingTheSession)
     EXPECT_FALSE(m.activity.hasReconcileTimer());
 }
 
-TEST(SystemActivity, ConfirmedLockAppliesAtOnceAndPostsOnce)
+TEST(SystemActivity, ConfirmedLockAppliesAtOnceAndChangesOnce)
 {
     Monitor m;
     m.session.locked = true;
@@ -116,7 +126,7 @@ TEST(SystemActivity, SleepAndWakeWithReconcile)
     Q_EMIT m.session.screensDidSleep();
     Q_EMIT m.session.screensaverDidStart();
     Q_EMIT m.session.sessionDidResignActive();
-    m.posted.clear();
+    m.followed = 0;
     // On wake the session is back, the displays are on and no screensaver runs: everything clears.
     Q_EMIT m.session.didWake();
     EXPECT_FALSE(m.activity.isSuspended());
@@ -159,7 +169,7 @@ TEST(SystemActivity, ReconcileTimerRunsOnlyWhileSuspendedAndFindsAMissedLock)
     EXPECT_EQ(m.scheduler.pendingCount(), 0);
 }
 
-TEST(SystemActivity, OpenNotchesAndAudioPostOnTheirEdges)
+TEST(SystemActivity, OpenNotchesAndAudioChangeOnTheirEdges)
 {
     Monitor m;
     auto notch = [&](bool open, const char* screen) {
@@ -179,9 +189,10 @@ TEST(SystemActivity, OpenNotchesAndAudioPostOnTheirEdges)
     m.center.post(AppNotifications::notchStateChanged(), QStringLiteral("yes"),
                   {{AppNotifications::screenIDKey(), QString()}});
     EXPECT_TRUE(m.activity.openNotches().isEmpty()) << "anything but a bool counts as closed";
-    m.posted.clear();
+    m.followed = 0;
     m.audio.set(false);
     m.audio.set(false);
     EXPECT_FALSE(m.activity.isAudioRunning());
     EXPECT_EQ(m.changes(), 1);
+    EXPECT_EQ(m.plainReruns, 0) << "only change followers follow the activity";
 }

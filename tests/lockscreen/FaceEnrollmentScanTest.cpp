@@ -1,9 +1,9 @@
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "EnrollmentFrames.h"
-#include "common/AppNotifications.h"
 #include "lockscreen/FaceUnlockSetup.h"
 #include "platform/Clock.h"
 #include "platform/FolderFrameSource.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,9 @@ namespace {
 struct Rig {
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
-    bool locked = false;
+    test::ObservedValue<bool> locked;
+    // Any other change of the system's activity (audio, an open notch) runs the scan's lock check too.
+    test::ObservedValue<int> otherActivity;
     FolderFrameSource* source = nullptr;
     std::unique_ptr<FaceCamera> camera;
     std::vector<FaceCameraDevice> cameras{{QStringLiteral("/dev/video0"), QStringLiteral("046d:0825"),
@@ -42,8 +43,10 @@ struct Rig {
         FaceEnrollmentScan::Services services;
         services.clock = &clock;
         services.scheduler = &scheduler;
-        services.center = &center;
-        services.isScreenLocked = [this] { return locked; };
+        services.isScreenLocked = [this] {
+            (void)otherActivity();
+            return locked();
+        };
         services.camera = camera.get();
         services.cameras = [this] { return cameras; };
         services.hardware = [] { return FaceCameraHardware{}; };
@@ -128,11 +131,10 @@ TEST(FaceEnrollmentScan, ALockStopsItAnUnlockedNoticeDoesNot)
 {
     Rig rig;
     rig.startScanning();
-    rig.center.post(AppNotifications::systemActivityChanged());
+    rig.otherActivity.set(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.scan->state().kind, Kind::scanning);
-    rig.locked = true;
-    rig.center.post(AppNotifications::systemActivityChanged());
+    rig.locked.set(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.scan->state(), FaceEnrollmentState::failed(FaceEnrollmentScan::lockedMessage()));
     EXPECT_TRUE(rig.everythingStopped());
@@ -193,8 +195,7 @@ TEST(FaceEnrollmentScan, ACompleteScanSavesWithTheApprovalAndSpendsIt)
     EXPECT_EQ(rig.saved, 1);
     EXPECT_TRUE(rig.everythingStopped());
     // A late time-out or lock leaves it complete.
-    rig.locked = true;
-    rig.center.post(AppNotifications::systemActivityChanged());
+    rig.locked.set(true);
     rig.clock.advance(60);
     rig.scheduler.runDue();
     EXPECT_EQ(rig.scan->state().kind, Kind::complete);

@@ -1,5 +1,6 @@
 #include "lockscreen/LockScreenController.h"
 #include "notch/LockNotchMetrics.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,40 @@ TEST(LockScreenControllerTest, ExpandsNotchByPhaseAndPresentation)
               LockScreenController::Phase::failed(LockScreenController::Failure::KeyboardBusy));
     EXPECT_EQ((LockScreenController::Phase{Kind::Locked, LockScreenController::Failure::Unavailable}),
               LockScreenController::Phase{Kind::Locked});
+}
+
+// Off the lock screen (as always on Linux) a lock arms face unlock and an armed unlock plays in the normal
+// notch; every change of what the lock state reads tells face unlock, a lock or not.
+TEST(LockScreenControllerTest, FollowsTheLockStateItReads)
+{
+    test::ObservedValue<bool> locked;
+    test::ObservedValue<int> otherActivity;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    int arms = 0;
+    int visibilityChanges = 0;
+    LockScreenController::Services services;
+    services.clock = &clock;
+    services.scheduler = &scheduler;
+    services.isScreenLocked = [&] {
+        (void)otherActivity();
+        return locked();
+    };
+    services.arm = [&] { ++arms; };
+    services.didUnlock = [] { return std::pair{true, false}; };
+    services.visibilityChanged = [&] { ++visibilityChanges; };
+    LockScreenController controller{services};
+    EXPECT_EQ(visibilityChanges, 0) << "nothing at construction";
+
+    locked.set(true);
+    EXPECT_EQ(arms, 1);
+    EXPECT_FALSE(controller.isOnLockScreen());
+    otherActivity.set(1);
+    EXPECT_EQ(arms, 1);
+    EXPECT_EQ(visibilityChanges, 2);
+    locked.set(false);
+    EXPECT_EQ(controller.phase().kind, LockScreenController::Phase::Kind::Unlocked);
+    EXPECT_EQ(visibilityChanges, 3);
 }
 
 TEST(LockNotchMetricsTest, GlyphPositions)

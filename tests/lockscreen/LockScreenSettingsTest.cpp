@@ -354,7 +354,6 @@ struct SheetRig {
             FaceEnrollmentScan::Services scan;
             scan.clock = &clock;
             scan.scheduler = &scheduler;
-            scan.center = &center;
             scan.isScreenLocked = [] { return false; };
             scan.camera = camera;
             scan.cameras = [] { return std::vector<FaceCameraDevice>{deskCamera()}; };

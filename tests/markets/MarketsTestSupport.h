@@ -101,12 +101,9 @@ public:
     CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt,
                                 CryptoPricingService* pricing = nullptr)
     {
-        CryptoPriceStore::Environment env{.settings = settings,
-                                          .alerts = alerts,
-                                          .center = &center,
-                                          .clock = clock,
-                                          .scheduler = scheduler};
-        env.isSuspended = [this] { return suspended; };
+        CryptoPriceStore::Environment env{
+            .settings = settings, .alerts = alerts, .clock = clock, .scheduler = scheduler};
+        env.isSuspended = [this] { return suspended(); };
         env.unitRandom = [this] { return random; };
         env.minimumRefreshInterval = [this] { return minimumInterval; };
         env.notify = [this](const NotchNotification& notice) { notices.push_back(notice); };
@@ -165,7 +162,7 @@ public:
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FakePricingService service;
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
     double random = 0.5;
     double minimumInterval = 30;
     std::vector<NotchNotification> notices;
@@ -216,7 +213,6 @@ public:
     {
         StockQuoteStore::Environment env;
         env.settings = &settings;
-        env.center = &center;
         return env;
     }
     // Follows symbol and holds a US-dollar quote of it at price.

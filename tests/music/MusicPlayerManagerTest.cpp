@@ -265,8 +265,7 @@ TEST_F(MusicPlayerManagerTest, AnnouncingPlayersAreReadOnlyWhenTheyAnnounce)
     EXPECT_FALSE(manager->updateInterval().has_value());
     EXPECT_FALSE(manager->hasUpdateTimer()) << "no read while the player says nothing changed";
 
-    notchOpen = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    notchOpen.set(true);
     EXPECT_FALSE(manager->updateInterval().has_value());
     EXPECT_TRUE(manager->hasProgressTimer());
     const double at = manager->playbackTime();
@@ -325,16 +324,14 @@ TEST_F(MusicPlayerManagerTest, UnannouncingPlayersAreReadOnATimerOnlyWhileSometh
     environment.bus = &quiet;
     environment.clock = &clock;
     environment.scheduler = &scheduler;
-    environment.center = &center;
-    environment.notchIsOpen = [this] { return notchOpen; };
+    environment.notchIsOpen = [this] { return notchOpen(); };
     environment.isAudioRunning = [] { return true; };
     MusicPlayerManager polled(environment);
     polled.setMonitoringEnabled(true);
     ASSERT_TRUE(test::waitUntil([&] { return polled.isPlaying() && polled.hasUpdateTimer(); }));
     EXPECT_EQ(polled.updateInterval(), 1.5);
-    notchOpen = true;
+    notchOpen.set(true); // a look soon
     EXPECT_EQ(polled.updateInterval(), 0.75);
-    center.post(QStringLiteral("SystemActivityChanged")); // the notch opened: a look soon
     player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
     const int reads = player.reads;
     scheduler.advance(0.75);
@@ -471,10 +468,10 @@ TEST_F(MusicPlayerManagerTest, OnlyAChangeSeenWithEveryNotchClosedIsNewsOnceAndB
         return title + QStringLiteral("-Artist");
     };
 
-    notchOpen = true;
+    notchOpen.set(true);
     change();
     EXPECT_FALSE(manager->trackNews()) << "the user watched it change";
-    notchOpen = false;
+    notchOpen.set(false);
 
     struct Case {
         const char* name;

@@ -33,8 +33,7 @@ protected:
         environment.artwork = &loader;
         environment.clock = &clock;
         environment.scheduler = &scheduler;
-        environment.center = &center;
-        environment.notchIsOpen = [this] { return notchOpen; };
+        environment.notchIsOpen = [this] { return notchOpen(); };
         environment.isSuspended = [] { return false; };
         environment.isAudioRunning = [] { return true; };
         environment.musicSitesOnly = [] { return false; };
@@ -72,7 +71,7 @@ protected:
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotificationCenter center;
-    bool notchOpen = false;
+    test::ObservedValue<bool> notchOpen;
     std::vector<std::unique_ptr<FakeMprisPlayer>> fakes;
     std::unique_ptr<MusicPlayerManager> manager;
 };

@@ -510,17 +510,14 @@ TEST_F(ControllerTest, RevealCoin)
     showPrices({"BTC", "ETH"});
     viewModel->setCurrentMode(NotchMode::Music);
 
-    // During the tour, or without a coin id, nothing happens.
+    // During the tour, or for another display, nothing happens.
     interaction().isGuidedTourActive.set(true);
-    post(AppNotifications::coinRevealRequested(), {},
-         {{AppNotifications::coinIDKey(), QStringLiteral("ETH")}});
+    controller->handleCoinReveal(std::nullopt, QStringLiteral("ETH"));
     interaction().isGuidedTourActive.set(false);
-    post(AppNotifications::coinRevealRequested(), {}, {{AppNotifications::coinIDKey(), 7}});
-    post(AppNotifications::coinRevealRequested());
+    controller->handleCoinReveal(QStringLiteral("screen-B"), QStringLiteral("ETH"));
     EXPECT_FALSE(expanded());
 
-    post(AppNotifications::coinRevealRequested(), kScreen,
-         {{AppNotifications::coinIDKey(), QStringLiteral("ETH")}});
+    controller->handleCoinReveal(kScreen, QStringLiteral("ETH"));
     EXPECT_TRUE(expanded());
     EXPECT_EQ(viewModel->currentMode(), NotchMode::Crypto);
     EXPECT_EQ(viewModel->selectedCryptoId(), QStringLiteral("ETH"));

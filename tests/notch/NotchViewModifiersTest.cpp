@@ -132,7 +132,7 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
     int syncs = 0;
     int rateRefreshes = 0;
     {
-        PriceStoreLink link(*viewModel, settings, center, {[&] { ++syncs; }, [&] { ++rateRefreshes; }});
+        PriceStoreLink link(*viewModel, settings, {[&] { ++syncs; }, [&] { ++rateRefreshes; }});
         link.update(false);
         EXPECT_FALSE(store->hasClient(viewModel.get()));
         EXPECT_FALSE(store->isScheduled()) << "attached, not rescheduled";
@@ -143,13 +143,7 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
         EXPECT_TRUE(store->hasClient(viewModel.get()));
         EXPECT_TRUE(store->isScheduled());
 
-        // Only this view model's store counts.
-        center.post(CryptoPriceStore::pricesDidUpdateName());
-        QObject other;
-        center.post(CryptoPriceStore::pricesDidUpdateName(), QVariant::fromValue(&other));
-        EXPECT_EQ(syncs, 1);
-        center.post(CryptoPriceStore::pricesDidUpdateName(),
-                    QVariant::fromValue(static_cast<QObject*>(store.get())));
+        Q_EMIT store->pricesDidUpdate();
         EXPECT_EQ(syncs, 2);
         EXPECT_EQ(rateRefreshes, 2);
 
@@ -157,8 +151,7 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
         EXPECT_EQ(syncs, 3);
         EXPECT_EQ(rateRefreshes, 2) << "a converter setting only resyncs";
         settings.converterEnabled.set(false);
-        center.post(CryptoPriceStore::pricesDidUpdateName(),
-                    QVariant::fromValue(static_cast<QObject*>(store.get())));
+        Q_EMIT store->pricesDidUpdate();
         EXPECT_EQ(rateRefreshes, 2);
     }
     EXPECT_FALSE(store->hasClient(viewModel.get())) << "disappearing withdraws the registration";
@@ -192,7 +185,7 @@ TEST_F(ModifierTest, CoinPillSidesAreMeasuredAndRoundedUp)
     int writes = 0;
     int measures = 0;
     std::pair<double, double> widths{41.2, 57.0};
-    ClosedCoinWidthSync sync(*viewModel, settings, center,
+    ClosedCoinWidthSync sync(*viewModel, settings, &stocks,
                              [&](const std::vector<CryptoPrice>&, bool, bool) {
                                  ++measures;
                                  return widths;
@@ -211,12 +204,7 @@ TEST_F(ModifierTest, CoinPillSidesAreMeasuredAndRoundedUp)
     EXPECT_EQ(*sides, (ClosedPillSides{42, 57}));
     EXPECT_EQ(writes, 1);
 
-    widths = {30, 30};
-    center.post(CryptoPriceStore::pricesDidUpdateName());
-    EXPECT_EQ(*sides, (ClosedPillSides{42, 57})) << "a note without an object is ignored";
-    widths = {41.2, 57.0};
-
-    center.post(StockQuoteStore::quotesDidUpdateName());
+    Q_EMIT stocks.quotesDidUpdate();
     EXPECT_EQ(writes, 1) << "the same sides are not written again";
     widths = {10.01, 20};
     sync.update(false, false);

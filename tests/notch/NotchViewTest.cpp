@@ -381,11 +381,11 @@ TEST(NotchView, ColourPickClosesTheNotchAndAPointerOnItAfterwardsHovers)
     f.view.setPointerLocation([&] { return pointer; });
     f.viewModel.expand();
     f.view.interaction().isHovering.set(true);
-    f.center.post(NotchView::colorPickerWillPick());
+    f.view.colorPickerWillPick();
     EXPECT_FALSE(f.isExpanded()) << "closed at once";
     EXPECT_FALSE(f.view.interaction().isHovering());
 
-    f.center.post(NotchView::colorPickerDidReturn());
+    f.view.colorPickerDidReturn();
     EXPECT_FALSE(f.view.interaction().isHovering()) << "the pointer is elsewhere";
     ASSERT_TRUE(f.view.interaction().colorPickHoverWatch);
     pointer = f.notchCentre();

@@ -86,7 +86,10 @@ protected:
                 metrics.notchHeight = 24;
                 return metrics;
             },
-            [this] { return suspended; },
+            [this] {
+                (void)otherActivity();
+                return suspended();
+            },
             [this] { return reduceMotion; },
             [this] { return switcher; },
             [this](std::function<void(bool)> done) {
@@ -145,7 +148,9 @@ protected:
     QList<NotchScreen> screens{display(QStringLiteral("HDMI-1"), QRectF(0, 0, 1920, 1080)),
                                display(QStringLiteral("DP-2"), QRectF(1920, 0, 1280, 800))};
     std::optional<QString> pointer = QStringLiteral("DP-2");
-    bool suspended = false;
+    test::ObservedValue<bool> suspended;
+    // Any other change of the system's activity (audio, an open notch) is followed like sleep or a lock.
+    test::ObservedValue<int> otherActivity;
     bool reduceMotion = false;
     bool onboardingShown = false;
     bool samplesShown = false;
@@ -197,10 +202,10 @@ TEST_F(GuidedTourControllerTest, StartCoversEveryDisplayAndPutsTheCardOnThePoint
 
 TEST_F(GuidedTourControllerTest, NoStartWhileNobodyLooksOrWithoutTheDisplay)
 {
-    suspended = true;
+    suspended.set(true);
     controller.start();
     EXPECT_FALSE(controller.hasModel());
-    suspended = false;
+    suspended.set(false);
     pointer = QStringLiteral("gone");
     controller.start();
     EXPECT_FALSE(controller.hasModel());
@@ -218,11 +223,11 @@ TEST_F(GuidedTourControllerTest, StartWaitsForTheKeyringAndChecksAgainAfterIt)
     EXPECT_FALSE(controller.hasModel());
     EXPECT_TRUE(overlays.empty());
     // A lock while the keyring answers: no tour.
-    suspended = true;
+    suspended.set(true);
     faceAnswer(true);
     EXPECT_FALSE(controller.isStarting());
     EXPECT_FALSE(controller.hasModel());
-    suspended = false;
+    suspended.set(false);
     controller.start();
     faceAnswer(true);
     ASSERT_TRUE(controller.hasModel());
@@ -330,7 +335,7 @@ TEST_F(GuidedTourControllerTest, EscapeEndsStoresCompletionAndRestoresEveryNotch
         EXPECT_TRUE(record.destroyed);
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_EQ(displays.followers(), 0);
-    EXPECT_EQ(center.observerCount(AppNotifications::systemActivityChanged()), 0);
+    EXPECT_FALSE(controller.isFollowingActivity());
     // A new tour right away has overlays of its own.
     controller.start();
     EXPECT_TRUE(controller.hasModel());
@@ -341,26 +346,22 @@ TEST_F(GuidedTourControllerTest, DisplayChangesSleepAndLocksEndTheTour)
 {
     struct Case {
         const char* name;
-        std::function<void()> happen;
-        bool suspends;
+        std::function<void()> notice;
         bool ends;
     };
-    const auto displaysChange = [this] { Q_EMIT displays.changed(); };
-    const auto activityChanges = [this] { center.post(AppNotifications::systemActivityChanged()); };
     const Case cases[] = {
-        {"display added or removed", displaysChange, false, true},
-        {"sleep or lock", activityChanges, true, true},
-        {"audio or an open notch", activityChanges, false, false},
+        {"display added or removed", [this] { Q_EMIT displays.changed(); }, true},
+        {"sleep or lock", [this] { suspended.set(true); }, true},
+        {"audio or an open notch", [this] { otherActivity.set(otherActivity() + 1); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         defaults->remove(GuidedTourController::completedKey());
         defaults->sync();
-        suspended = false;
+        suspended.set(false);
         controller.start();
         ASSERT_TRUE(controller.hasModel());
-        suspended = c.suspends;
-        c.happen();
+        c.notice();
         EXPECT_EQ(controller.hasModel(), !c.ends);
         EXPECT_EQ(completionStored(), c.ends);
         if (c.ends) {

@@ -85,7 +85,7 @@ TEST(GuidedTourSamples, TheClipboardSamplesAreAColourASentenceALinkAndAPictureWi
     test::FakeClipboardMonitor monitor;
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}}};
+    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, {}, {}}};
     history.setEnabled(true);
     const auto fingerprintOfCopy = [&](const QString& text) {
         monitor.copyText(text);

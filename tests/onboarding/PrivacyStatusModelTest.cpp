@@ -86,9 +86,8 @@ TEST(PrivacyStatusModelTest, StatusTableAgainstTheDesktopsServices)
 
     QTemporaryDir devices;
     addCamera(devices);
-    NotificationCenter center;
     DBusDesktopNotifications notifications(bus.connection());
-    AlertNotifier notifier(&notifications, center);
+    AlertNotifier notifier(&notifications);
     BluezBluetoothBus bluetooth(bus.connection());
     ManualClock clock;
     ManualScheduler scheduler{clock};

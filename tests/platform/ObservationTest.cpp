@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace lumrik;
 
@@ -110,4 +111,68 @@ TEST(Observation, CancelledTrackingNeverFires)
     handle.cancel();
     model.a.set(3);
     EXPECT_FALSE(fired);
+}
+
+TEST(Observation, ChangeObserverActsOnlyAfterChangesAndFollowsNothingItsActionReads)
+{
+    Model model;
+    int reads = 0;
+    std::vector<int> acted;
+    Observer observer;
+    observer.followChanges(
+        [&] {
+            (void)model.a();
+            ++reads;
+        },
+        [&] { acted.push_back(model.b()); });
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(acted.empty());
+    model.b.set(3); // read by the action only
+    EXPECT_TRUE(acted.empty());
+    model.a.set(4);
+    model.a.set(5);
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(acted, (std::vector<int>{3, 3}));
+
+    // An action that stops its observer ends the following at once.
+    observer.followChanges([&] { (void)model.a(); },
+                           [&] {
+                               acted.push_back(-1);
+                               observer.stop();
+                           });
+    model.a.set(6);
+    model.a.set(7);
+    EXPECT_EQ(acted.back(), -1);
+    EXPECT_EQ(acted.size(), 3u);
+    EXPECT_FALSE(observer.isFollowing());
+}
+
+TEST(Observation, FieldsForChangeFollowersAreFollowedOnlyByThem)
+{
+    struct Flag {
+        ObservationRegistrar registrar;
+        bool value = false;
+        bool get() const
+        {
+            registrar.accessForChangeFollowers(this);
+            return value;
+        }
+        void set(bool v)
+        {
+            value = v;
+            registrar.didChange(this);
+        }
+    } flag;
+    int plain = 0;
+    int followed = 0;
+    Observer plainObserver([&] {
+        (void)flag.get();
+        ++plain;
+    });
+    Observer follower;
+    follower.followChanges([&] { (void)flag.get(); }, [&] { ++followed; });
+    flag.set(true);
+    flag.set(false);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(followed, 2);
 }

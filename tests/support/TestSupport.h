@@ -2,6 +2,7 @@
 
 #include "platform/HotKeys.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/SessionEvents.h"
 #include "platform/UserDefaults.h"
 #include "support/QtPrinters.h"
@@ -33,6 +34,20 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<UserDefaults> m_defaults;
+};
+
+// An observed value a test sets where the program reads a state of the system through a function (asleep,
+// locked, a notch open): the service's observer runs after each change, as with the real state.
+template <class T> class ObservedValue {
+public:
+    explicit ObservedValue(T initial = T{}) : m_value(m_registrar, std::move(initial)) {}
+    const T& get() const { return m_value.get(); }
+    const T& operator()() const { return m_value.get(); }
+    void set(T value) { m_value.set(std::move(value)); }
+
+private:
+    ObservationRegistrar m_registrar;
+    Observed<T> m_value;
 };
 
 // Records every notification posted on a centre.

@@ -92,8 +92,7 @@ protected:
     FeedbackController::Environment env;
     // The sheet's glass on the manual clock, a tint of its own settings and the desktop's switches.
     test::TempDefaults glassDefaults;
-    NotificationCenter glassCenter;
-    SystemGlassAppearance appearance{*glassDefaults, glassCenter};
+    SystemGlassAppearance appearance{*glassDefaults};
     DesktopSettingsMonitor desktop;
     GlassServices glass{clock, appearance, desktop};
     bool answerAtOnce = true;

@@ -111,7 +111,7 @@ TEST(X11ClipboardMonitorOnX, CopiesWithinOneTickGiveOneItemTheLast)
     X11ClipboardMonitor monitor;
     ManualClock clock;
     ManualScheduler scheduler(clock);
-    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}, {}});
+    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, {}, {}});
     history.setEnabled(true);
     // Each copy is seen before the next starts: xsel takes the clipboard in a child it forks, and a child
     // that comes late with an older time stamp would be refused by the server. The tick runs on the manual

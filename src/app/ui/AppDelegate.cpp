@@ -6,7 +6,6 @@
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLifecycleServices.h"
 #include "audio/AudioOutputPicker.h"
-#include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
 #include "common/TestHooks.h"
 #include "markets/crypto/CryptoPriceStore.h"
@@ -133,17 +132,6 @@ void AppDelegate::launch()
                                         reconcileNotchPanels();
                                 });
     m_answersRequests = true;
-    // The notch panels stand aside while the colour picker samples the screen.
-    m_center.addObserver(ColorPickerController::willPickNotification(), this, [this](const Notification&) {
-        for (auto& [id, entry] : m_panels)
-            if (entry.panel)
-                entry.panel->standAside();
-    });
-    m_center.addObserver(ColorPickerController::didReturnNotification(), this, [this](const Notification&) {
-        for (auto& [id, entry] : m_panels)
-            if (entry.panel)
-                entry.panel->rejoin();
-    });
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);
     m_hasInitializedSession = true;
@@ -272,6 +260,33 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
         Panel{std::move(geometry), panel, std::move(viewModel), content, ++m_panelsMade};
     qCDebug(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
     return panel;
+}
+
+void AppDelegate::colorPickerWillPick()
+{
+    for (auto& [id, entry] : m_panels)
+        if (entry.panel)
+            entry.panel->standAside();
+    for (auto& [id, entry] : m_panels)
+        if (entry.view)
+            entry.view->colorPickerWillPick();
+}
+
+void AppDelegate::colorPickerDidReturn()
+{
+    for (auto& [id, entry] : m_panels)
+        if (entry.panel)
+            entry.panel->rejoin();
+    for (auto& [id, entry] : m_panels)
+        if (entry.view)
+            entry.view->colorPickerDidReturn();
+}
+
+void AppDelegate::revealCoin(const std::optional<QString>& screenID, const QString& coinID)
+{
+    for (auto& [id, entry] : m_panels)
+        if (entry.view)
+            entry.view->controller().handleCoinReveal(screenID, coinID);
 }
 
 void AppDelegate::showSettingsWindow()

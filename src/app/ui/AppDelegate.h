@@ -65,6 +65,11 @@ public:
     void settingsImported();
     // A request to show the first-run window again: answered once the launch has run, dropped before.
     void requestOnboarding();
+    // The notch panels stand aside while the colour picker samples the screen, and come back after it.
+    void colorPickerWillPick();
+    void colorPickerDidReturn();
+    // Opens the coin in the notch of screenID, or in every notch when there is none.
+    void revealCoin(const std::optional<QString>& screenID, const QString& coinID);
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.

@@ -67,16 +67,24 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     auto& center = m_services.center;
     center.addObserver(AppNotifications::notchStateChanged(), this,
                        [this](const Notification& n) { notchStateDidChange(n); });
-    center.addObserver(AppNotifications::systemActivityChanged(), this, [this](const Notification&) {
-        if (SystemActivity::shared().isSuspended())
-            stopPointerTracking();
-        else
-            startPointerTracking();
-    });
-    center.addObserver(AppNotifications::lockScreenPlacementChanged(), this, [this](const Notification&) {
-        updateLockScreenPlacement();
-        scheduleReevaluation();
-    });
+    m_activity.followChanges([] { (void)SystemActivity::shared().isSuspended(); },
+                             [this] {
+                                 if (SystemActivity::shared().isSuspended())
+                                     stopPointerTracking();
+                                 else
+                                     startPointerTracking();
+                             });
+    // Placed on the lock screen, or off it, and there whether face unlock's camera takes clicks.
+    m_lockScreenPlacement.followChanges(
+        [] {
+            const LockScreenController& lockScreen = LockScreenController::shared();
+            if (lockScreen.isOnLockScreen())
+                (void)lockScreen.accessory();
+        },
+        [this] {
+            updateLockScreenPlacement();
+            scheduleReevaluation();
+        });
     connect(&m_services.displays, &ScreenParameterWatcher::changed, this, [this] { refreshScreenMetrics(); });
     m_closedSizeFollower.follow([this] { (void)m_services.settings.closedNotchSize(); },
                                 [this] { refreshScreenMetrics(); });
@@ -94,6 +102,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
 LumrikNotchPanel::~LumrikNotchPanel()
 {
     stopPointerTracking();
+    m_activity.stop();
+    m_lockScreenPlacement.stop();
     m_services.center.removeObservers(this);
     if (m_geometry)
         m_geometry->onFootprintChange = nullptr;

@@ -137,6 +137,8 @@ private:
     void dragMoved();
 
     Services m_services;
+    Observer m_activity; // the pointer is followed only while somebody looks
+    Observer m_lockScreenPlacement;
     NotchGeometryModel* m_geometry = nullptr;
     bool m_isNotchExpanded = false;
     ObservationRegistrar m_registrar;

@@ -134,7 +134,6 @@ void SharedLifecycleServices::startIntelligence()
     environment.power = new DBusPowerConditions(DBusPowerSource::shared(), QDBusConnection::systemBus(),
                                                 QCoreApplication::instance());
     environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-    environment.center = &NotificationCenter::defaultCenter();
     // The model's time limits count through suspend.
     environment.scheduler = new BootTimeScheduler(QCoreApplication::instance());
     LumrikIntelligence::installShared(std::move(environment));
@@ -209,7 +208,10 @@ void SharedLifecycleServices::installStatusBarShell()
     QObject::connect(&AppShell::shared(), &AppShell::onboardingRequested, &AppDelegate::shared(),
                      &AppDelegate::requestOnboarding);
     // A click on a price alert's notification opens the notch under the pointer.
-    AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
+    AlertNotifier& alerts = AlertNotifier::shared();
+    alerts.setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
+    QObject::connect(&alerts, &AlertNotifier::coinRevealRequested, &AppDelegate::shared(),
+                     &AppDelegate::revealCoin);
 }
 
 void SharedLifecycleServices::startQuitAll()
@@ -237,6 +239,10 @@ void SharedLifecycleServices::startColorPicker()
     static auto* hotkey = new GlobalHotkey(GlobalHotkey::kColorPicker,
                                            [] { ColorPickerController::shared().handleShortcut(); });
     ColorPickerController& picker = ColorPickerController::shared();
+    QObject::connect(&picker, &ColorPickerController::willPick, &AppDelegate::shared(),
+                     &AppDelegate::colorPickerWillPick);
+    QObject::connect(&picker, &ColorPickerController::didReturn, &AppDelegate::shared(),
+                     &AppDelegate::colorPickerDidReturn);
     picker.setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);

@@ -1,11 +1,9 @@
 #include "markets/alerts/AlertNotifier.h"
 
-#include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "platform/AppPaths.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/JsonFile.h"
-#include "platform/NotificationCenter.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 
 #include <QBuffer>
@@ -17,9 +15,8 @@
 
 namespace lumrik {
 
-AlertNotifier::AlertNotifier(DesktopNotifications* notifications, NotificationCenter& center,
-                             PointerScreen pointerScreen)
-    : m_notifications(notifications), m_center(center), m_pointerScreen(std::move(pointerScreen))
+AlertNotifier::AlertNotifier(DesktopNotifications* notifications, PointerScreen pointerScreen)
+    : m_notifications(notifications), m_pointerScreen(std::move(pointerScreen))
 {
     if (!notifications)
         return;
@@ -48,7 +45,7 @@ AlertNotifier& AlertNotifier::shared()
             appIconFile(AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
         return made;
     }();
-    static auto* notifier = new AlertNotifier(notifications, NotificationCenter::defaultCenter());
+    static auto* notifier = new AlertNotifier(notifications);
     return *notifier;
 }
 
@@ -84,8 +81,7 @@ void AlertNotifier::deliver(const QString& title, const QString& body, const QSt
 void AlertNotifier::requestCoinReveal(const QString& coinId)
 {
     const std::optional<QString> screen = m_pointerScreen ? m_pointerScreen() : std::nullopt;
-    m_center.post(AppNotifications::coinRevealRequested(), screen ? QVariant(*screen) : QVariant(),
-                  {{AppNotifications::coinIDKey(), coinId}});
+    Q_EMIT coinRevealRequested(screen, coinId);
 }
 
 void AlertNotifier::onClicked(quint32 serverId)

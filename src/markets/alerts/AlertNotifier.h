@@ -11,7 +11,6 @@
 namespace lumrik {
 
 class DesktopNotifications;
-class NotificationCenter;
 
 // Hands fired alerts to the desktop's notifications: one message per alert (a later firing replaces the
 // earlier message), and a click on a message asks the notch to open its coin. GUI thread only.
@@ -22,8 +21,7 @@ public:
     // The notch display under the pointer, if any.
     using PointerScreen = std::function<std::optional<QString>()>;
 
-    AlertNotifier(DesktopNotifications* notifications, NotificationCenter& center,
-                  PointerScreen pointerScreen = {});
+    explicit AlertNotifier(DesktopNotifications* notifications, PointerScreen pointerScreen = {});
     // Over the session bus's notification service; the pointer's display is set by the program's wiring.
     static AlertNotifier& shared();
     // The program's icon as a file the notification server shows (no icon theme entry is installed):
@@ -41,12 +39,16 @@ public:
     // Asks the notch under the pointer to open the coin.
     void requestCoinReveal(const QString& coinId);
 
+Q_SIGNALS:
+    // A click on an alert's message: the notch of screenID (every notch when there is none) opens the coin
+    // (or "stock:" and a symbol).
+    void coinRevealRequested(const std::optional<QString>& screenID, const QString& coinId);
+
 private:
     void onClicked(quint32 serverId);
     void onClosed(quint32 serverId);
 
     QPointer<DesktopNotifications> m_notifications;
-    NotificationCenter& m_center;
     PointerScreen m_pointerScreen;
     QHash<QString, quint32> m_serverIds; // alert identifier → the server's id of its message
     QHash<quint32, QString> m_coinsById; // the server's id → coin of the message

@@ -10,10 +10,16 @@
 namespace lumrik {
 
 ClosedCoinWidthSync::ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsManager& settings,
-                                         NotificationCenter& center, Measure measure, Binding sides)
-    : m_viewModel(viewModel), m_settings(settings), m_center(center), m_measure(std::move(measure)),
+                                         StockQuoteStore* stocks, Measure measure, Binding sides)
+    : m_viewModel(viewModel), m_settings(settings), m_stocks(stocks), m_measure(std::move(measure)),
       m_sides(std::move(sides))
 {}
+
+ClosedCoinWidthSync::~ClosedCoinWidthSync()
+{
+    QObject::disconnect(m_pricesUpdated);
+    QObject::disconnect(m_quotesUpdated);
+}
 
 std::optional<ClosedPillSides> ClosedCoinWidthSync::target(const std::vector<CryptoPrice>& items,
                                                            const Measure& measure, bool showsChange,
@@ -41,16 +47,11 @@ void ClosedCoinWidthSync::update(bool showsChange, bool isIsland)
 void ClosedCoinWidthSync::appear()
 {
     m_isShown = true;
-    CryptoPriceStore* store = &m_viewModel.store();
     m_pricesUpdated =
-        ScopedObservation(m_center, m_center.addObserver(CryptoPriceStore::pricesDidUpdateName(), nullptr,
-                                                         [this, store](const Notification& n) {
-                                                             if (n.object.value<QObject*>() == store)
-                                                                 recompute();
-                                                         }));
-    m_quotesUpdated =
-        ScopedObservation(m_center, m_center.addObserver(StockQuoteStore::quotesDidUpdateName(), nullptr,
-                                                         [this](const Notification&) { recompute(); }));
+        QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesDidUpdate, [this] { recompute(); });
+    if (m_stocks)
+        m_quotesUpdated =
+            QObject::connect(m_stocks, &StockQuoteStore::quotesDidUpdate, [this] { recompute(); });
     m_settingsFlags.reset();
     m_settingsObserver.follow([this] {
         const std::pair<bool, bool> flags{m_settings.effectiveStocksShowInClosedNotch(),
@@ -68,8 +69,8 @@ void ClosedCoinWidthSync::disappear()
     m_isShown = false;
     m_flags.reset();
     m_settingsObserver.stop();
-    m_pricesUpdated.reset();
-    m_quotesUpdated.reset();
+    QObject::disconnect(m_pricesUpdated);
+    QObject::disconnect(m_quotesUpdated);
 }
 
 void ClosedCoinWidthSync::recompute()

@@ -3,8 +3,9 @@
 #include "markets/data/CryptoPrice.h"
 #include "notch/ClosedPillSides.h"
 #include "notch/ValueWatch.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
+
+#include <QMetaObject>
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@ namespace lumrik {
 
 class CryptoViewModel;
 class SettingsManager;
+class StockQuoteStore;
 
 // Keeps the measured widths of the closed notch's coin pill in the notch view's state: recomputed on
 // appearance, when the change figure or the island style is switched, when prices or quotes update and
@@ -30,8 +32,10 @@ public:
         std::function<void(const std::optional<ClosedPillSides>&)> set;
     };
 
-    ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsManager& settings, NotificationCenter& center,
+    // stocks: the notch's stock store (none: no quotes are followed).
+    ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsManager& settings, StockQuoteStore* stocks,
                         Measure measure, Binding sides);
+    ~ClosedCoinWidthSync();
     ClosedCoinWidthSync(const ClosedCoinWidthSync&) = delete;
     ClosedCoinWidthSync& operator=(const ClosedCoinWidthSync&) = delete;
 
@@ -49,7 +53,7 @@ private:
 
     CryptoViewModel& m_viewModel;
     SettingsManager& m_settings;
-    NotificationCenter& m_center;
+    StockQuoteStore* m_stocks;
     Measure m_measure;
     Binding m_sides;
     bool m_isShown = false;
@@ -58,8 +62,8 @@ private:
     ValueWatch<std::pair<bool, bool>> m_flags{false};
     ValueWatch<std::pair<bool, bool>> m_settingsFlags{false};
     Observer m_settingsObserver;
-    ScopedObservation m_pricesUpdated;
-    ScopedObservation m_quotesUpdated;
+    QMetaObject::Connection m_pricesUpdated;
+    QMetaObject::Connection m_quotesUpdated;
 };
 
 } // namespace lumrik

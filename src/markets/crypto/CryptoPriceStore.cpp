@@ -80,8 +80,6 @@ template <class F> auto CryptoPriceStore::guarded(F f)
 CryptoPriceStore::CryptoPriceStore(CryptoPricingService& pricingService, Environment environment)
     : m_service(pricingService), m_env(std::move(environment))
 {
-    if (!m_env.center)
-        m_env.center = &NotificationCenter::defaultCenter();
     if (!m_env.unitRandom)
         m_env.unitRandom = &ChartRetryPolicy::defaultUnitRandom;
     if (!m_env.minimumRefreshInterval)
@@ -167,9 +165,7 @@ void CryptoPriceStore::attach()
     m_isAttached = true;
     m_wasSuspended = isSuspended();
     observeInputs();
-    m_activityToken = ScopedObservation(
-        *m_env.center, m_env.center->addObserver(AppNotifications::systemActivityChanged(), this,
-                                                 [this](const Notification&) { systemActivityChanged(); }));
+    m_activity.followChanges([this] { (void)isSuspended(); }, [this] { systemActivityChanged(); });
 }
 
 void CryptoPriceStore::observeInputs()
@@ -541,7 +537,7 @@ void CryptoPriceStore::setCryptos(std::vector<CryptoPrice> list)
 
 void CryptoPriceStore::postDidUpdate()
 {
-    m_env.center->post(pricesDidUpdateName(), QVariant::fromValue(static_cast<QObject*>(this)));
+    Q_EMIT pricesDidUpdate();
 }
 
 } // namespace lumrik

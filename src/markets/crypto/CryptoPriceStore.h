@@ -47,7 +47,6 @@ public:
     struct Environment {
         SettingsManager& settings;
         PriceAlertStore& alerts;
-        NotificationCenter* center = nullptr; // none: the default centre
         Clock& clock;
         Scheduler& scheduler;
         // Whether the user's session is suspended (sleep, lock, screensaver, inactive session).
@@ -123,7 +122,10 @@ public:
                                           int durationSeconds, bool pausesOnHover);
     // The ids of the first list then the second, without empty ids and repeats, at most limit of them.
     static QStringList uniqueCoinIds(const QStringList& first, const QStringList& second, int limit);
-    static QString pricesDidUpdateName() { return QStringLiteral("CryptoPricesDidUpdate"); }
+
+Q_SIGNALS:
+    // A refresh or a restore has put prices into the store (they may equal the earlier ones).
+    void pricesDidUpdate();
 
 private:
     struct Request {
@@ -181,7 +183,7 @@ private:
     bool m_wasSuspended = false;
     ObservationHandle m_inputsTracking;
     ScheduledTask m_inputsTask;
-    ScopedObservation m_activityToken;
+    Observer m_activity; // follows isSuspended once attached
 };
 
 } // namespace lumrik

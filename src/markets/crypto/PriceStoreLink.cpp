@@ -6,9 +6,8 @@
 
 namespace lumrik {
 
-PriceStoreLink::PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings,
-                               NotificationCenter& center, Converter converter)
-    : m_viewModel(viewModel), m_settings(settings), m_center(center), m_converter(std::move(converter))
+PriceStoreLink::PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, Converter converter)
+    : m_viewModel(viewModel), m_settings(settings), m_converter(std::move(converter))
 {}
 
 PriceStoreLink::~PriceStoreLink()
@@ -31,16 +30,9 @@ void PriceStoreLink::update(bool pricesOnScreen)
 
 void PriceStoreLink::appear()
 {
-    CryptoPriceStore* store = &m_viewModel.store();
-    m_pricesUpdated =
-        ScopedObservation(m_center, m_center.addObserver(CryptoPriceStore::pricesDidUpdateName(), nullptr,
-                                                         [this, store](const Notification& n) {
-                                                             // Only this view model's store counts, compared
-                                                             // by identity.
-                                                             if (n.object.value<QObject*>() != store)
-                                                                 return;
-                                                             syncConverter(true);
-                                                         }));
+    // Only this view model's store counts.
+    m_pricesUpdated = QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesDidUpdate,
+                                       [this] { syncConverter(true); });
     m_lastConverterSettings.reset();
     m_converterSettings.follow([this] {
         const std::pair<bool, bool> flags{m_settings.converterCryptoEnabled(),
@@ -66,7 +58,7 @@ void PriceStoreLink::disappear()
     if (!m_isShown)
         return;
     m_isShown = false;
-    m_pricesUpdated.reset();
+    QObject::disconnect(m_pricesUpdated);
     m_converterSettings.stop();
     // Attaches the store, removes this client and reschedules only when it was registered.
     m_viewModel.setOnScreen(false);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "notch/ValueWatch.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
+
+#include <QMetaObject>
 
 #include <functional>
 #include <utility>
@@ -22,8 +23,7 @@ public:
         std::function<void()> refreshRatesIfNeeded; // fetches exchange rates when they are old
     };
 
-    PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, NotificationCenter& center,
-                   Converter converter);
+    PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, Converter converter);
     PriceStoreLink(const PriceStoreLink&) = delete;
     PriceStoreLink& operator=(const PriceStoreLink&) = delete;
     ~PriceStoreLink();
@@ -39,11 +39,10 @@ private:
 
     CryptoViewModel& m_viewModel;
     SettingsManager& m_settings;
-    NotificationCenter& m_center;
     Converter m_converter;
     ValueWatch<bool> m_onScreen{true};
     bool m_isShown = false;
-    ScopedObservation m_pricesUpdated;
+    QMetaObject::Connection m_pricesUpdated;
     Observer m_converterSettings;
     std::optional<std::pair<bool, bool>> m_lastConverterSettings;
 };

@@ -234,8 +234,7 @@ void StockQuoteStore::updateHasQuotes()
 
 void StockQuoteStore::postUpdate()
 {
-    if (m_env.center)
-        m_env.center->post(quotesDidUpdateName());
+    Q_EMIT quotesDidUpdate();
 }
 
 void StockQuoteStore::dropUnused()
@@ -272,15 +271,7 @@ void StockQuoteStore::attach()
     loadFromDisk();
     m_wasSuspended = suspended();
     trackInputs();
-    if (m_env.center) {
-        std::weak_ptr<StockQuoteStore*> weak = m_self;
-        m_activityObservation = ScopedObservation(
-            *m_env.center, m_env.center->addObserver(QStringLiteral("SystemActivityChanged"), nullptr,
-                                                     [weak](const Notification&) {
-                                                         if (const auto self = weak.lock())
-                                                             (*self)->activityChanged();
-                                                     }));
-    }
+    m_activity.followChanges([this] { (void)suspended(); }, [this] { activityChanged(); });
 }
 
 StockQuoteStore::Inputs StockQuoteStore::currentInputs() const

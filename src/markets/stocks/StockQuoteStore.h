@@ -6,11 +6,11 @@
 #include "markets/data/CryptoPrice.h"
 #include "markets/stocks/StockDiskCache.h"
 #include "markets/stocks/StockRecords.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -33,7 +33,8 @@ class StockDataSource;
 // charts of every range (the refreshes bring the one-day ones), the selection, and the refresh cycle that
 // keeps them current while a view shows stocks or a stock alert is armed, never while the session is
 // suspended. Restores both from the disk cache and writes them back off the GUI thread. GUI thread only.
-class StockQuoteStore {
+class StockQuoteStore : public QObject {
+    Q_OBJECT
 public:
     struct Environment {
         SettingsManager* settings = nullptr; // none: nothing is followed and nothing refreshes
@@ -45,7 +46,6 @@ public:
         PriceAlertStore* alerts = nullptr; // the stock alerts
         // Hands a fired stock alert to the banner and the desktop notification.
         std::function<void(const FiredAlert&)> announce;
-        NotificationCenter* center = nullptr;
         std::function<bool()> isSuspended;
         // The floor of every wait between refreshes (the market-data policy's minimum refresh interval).
         std::function<double()> minimumRefreshInterval;
@@ -63,8 +63,6 @@ public:
     StockQuoteStore& operator=(const StockQuoteStore&) = delete;
 
     static StockQuoteStore& shared();
-    // Posted after the held quotes or the followed list changed.
-    static QString quotesDidUpdateName() { return QStringLiteral("StockQuotesDidUpdate"); }
     // The symbol unchanged, "|" and the range code ("AAPL|1D").
     static QString chartKey(const QString& symbol, TimeRange range);
     static constexpr int kMaxFollowed = 30;
@@ -154,6 +152,10 @@ public:
     void inputsChanged();
     void activityChanged();
 
+Q_SIGNALS:
+    // The held quotes or the followed list changed.
+    void quotesDidUpdate();
+
 private:
     struct Inputs {
         bool enabled = false;
@@ -220,7 +222,7 @@ private:
     std::optional<Inputs> m_inputs;
     ObservationHandle m_inputsTracking;
     ScheduledTask m_inputsTask;
-    ScopedObservation m_activityObservation;
+    Observer m_activity; // follows isSuspended once attached
     ScheduledTask m_refreshTimer;
     bool m_refreshRunning = false;
     quint64 m_generation = 0; // a new value cancels the pass in flight

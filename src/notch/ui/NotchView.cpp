@@ -134,7 +134,6 @@ NotchController::Host NotchView::controllerHost()
     host.dragFileCount = [this] { return m_dragFileCount(); };
     host.isTrayDragOutActive = [] { return isTrayDragOutActive(); };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
-    host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
     host.window = m_services.window;
     return host;
 }
@@ -660,25 +659,28 @@ void NotchView::revealPage(NotchMode mode)
     m_controller.revealPage(mode);
 }
 
-void NotchView::handleColorPickerEvent(const QString& name)
+void NotchView::dropColorPickHoverWatch()
 {
-    auto dropWatch = [this] {
-        if (m_interaction.colorPickHoverWatch) {
-            m_interaction.colorPickHoverWatch->stop();
-            m_interaction.colorPickHoverWatch.reset();
-        }
-    };
-    if (name == colorPickerWillPick()) {
-        m_controller.hover().cancelPendingWork();
-        dropWatch();
-        if (isExpanded() || m_interaction.isHovering()) {
-            m_interaction.isHovering.set(false);
-            if (isExpanded())
-                m_viewModel.collapse();
-        }
-        return;
+    if (m_interaction.colorPickHoverWatch) {
+        m_interaction.colorPickHoverWatch->stop();
+        m_interaction.colorPickHoverWatch.reset();
     }
-    dropWatch();
+}
+
+void NotchView::colorPickerWillPick()
+{
+    m_controller.hover().cancelPendingWork();
+    dropColorPickHoverWatch();
+    if (isExpanded() || m_interaction.isHovering()) {
+        m_interaction.isHovering.set(false);
+        if (isExpanded())
+            m_viewModel.collapse();
+    }
+}
+
+void NotchView::colorPickerDidReturn()
+{
+    dropColorPickHoverWatch();
     if (!m_state.links().lockPhase().isHidden())
         return;
     m_interaction.colorPickHoverWatch =

@@ -148,13 +148,11 @@ public:
 
     // A colour pick hides the notch: before it the notch closes at once, after it a pointer found on the
     // closed notch counts as a hover.
-    void handleColorPickerEvent(const QString& name);
+    void colorPickerWillPick();
+    void colorPickerDidReturn();
     void checkPointerAfterColorPick(const QPointF& location);
     // Where the pointer is, in this view's coordinates (the real pointer unless a test says otherwise).
     void setPointerLocation(std::function<QPointF()> location) { m_pointerLocation = std::move(location); }
-
-    static QString colorPickerWillPick() { return QStringLiteral("ColorPickerWillPick"); }
-    static QString colorPickerDidReturn() { return QStringLiteral("ColorPickerDidReturn"); }
 
     // The closed notch and the open notch as laid out, at rest (top-left coordinates).
     QRectF closedNotchRect() const;
@@ -181,6 +179,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void dropColorPickHoverWatch();
     // Everything one render derives from the models.
     struct Frame {
         bool expanded = false;

@@ -1,8 +1,6 @@
 // Fired alerts reach the desktop's notification service (python-dbusmock's notification daemon on a
 // private bus); a click on one asks the notch to open the coin.
 #include "markets/alerts/AlertNotifier.h"
-#include "common/AppNotifications.h"
-#include "platform/NotificationCenter.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 #include "support/PrivateBus.h"
 #include "support/TestSupport.h"
@@ -17,6 +15,7 @@
 #include <QUrl>
 
 #include <QImage>
+#include <QSignalSpy>
 
 #include <QTemporaryDir>
 
@@ -103,8 +102,6 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
 {
     Daemon daemon(QStringLiteral("body body-markup actions"));
     ASSERT_TRUE(daemon.ready);
-    NotificationCenter center;
-    test::NotificationRecorder recorder(center);
     DBusDesktopNotifications notifications(daemon.bus.connection());
     // The server shows the program's icon beside the alert.
     QTemporaryDir folder;
@@ -112,7 +109,8 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
     ASSERT_FALSE(icon.isEmpty());
     EXPECT_FALSE(QImage(QUrl(icon).toLocalFile()).isNull());
     notifications.setAppIcon(icon);
-    AlertNotifier notifier(&notifications, center, [] { return std::optional(QStringLiteral("screen-1")); });
+    AlertNotifier notifier(&notifications, [] { return std::optional(QStringLiteral("screen-1")); });
+    QSignalSpy reveals(&notifier, &AlertNotifier::coinRevealRequested);
 
     std::optional<AlertNotifier::Authorization> status;
     notifier.authorizationStatus([&](AlertNotifier::Authorization s) { status = s; });
@@ -140,12 +138,10 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
 
     emitSignal(daemon.bus, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                {1u, QStringLiteral("default")});
-    ASSERT_TRUE(
-        test::waitUntil([&] { return recorder.count(AppNotifications::coinRevealRequested()) == 1; }));
-    const Notification& reveal = recorder.notifications().back();
-    EXPECT_EQ(reveal.object.toString(), QStringLiteral("screen-1"));
-    EXPECT_EQ(reveal.userInfo.value(AppNotifications::coinIDKey()).toString(),
-              QStringLiteral("dex:base:0xab"));
+    ASSERT_TRUE(test::waitUntil([&] { return reveals.count() == 1; }));
+    const QList<QVariant> reveal = reveals.back();
+    EXPECT_EQ(reveal[0].value<std::optional<QString>>(), std::optional(QStringLiteral("screen-1")));
+    EXPECT_EQ(reveal[1].toString(), QStringLiteral("dex:base:0xab"));
 
     // Closed: forgotten, so the next firing is a new message and a click on the old id does nothing.
     emitSignal(daemon.bus, QStringLiteral("NotificationClosed"), QStringLiteral("uu"), {1u, 2u});
@@ -156,16 +152,15 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
                      QStringLiteral("dex:base:0xab"));
     ASSERT_TRUE(test::waitUntil([&] { return notifyCalls(daemon.bus).size() == 3; }));
     EXPECT_EQ(notifyCalls(daemon.bus)[2][1].toUInt(), 0u);
-    EXPECT_EQ(recorder.count(AppNotifications::coinRevealRequested()), 1);
+    EXPECT_EQ(reveals.count(), 1);
 }
 
 TEST(AlertNotifier, PlainServerAndNoServer)
 {
     Daemon daemon(QStringLiteral("body"));
     ASSERT_TRUE(daemon.ready);
-    NotificationCenter center;
     DBusDesktopNotifications notifications(daemon.bus.connection());
-    AlertNotifier notifier(&notifications, center);
+    AlertNotifier notifier(&notifications);
     notifier.deliver(QStringLiteral("t"), QStringLiteral("a & b"), QStringLiteral("id"),
                      QStringLiteral("BTC"));
     ASSERT_TRUE(test::waitUntil([&] { return notifyCalls(daemon.bus).size() == 1; }));
@@ -175,7 +170,7 @@ TEST(AlertNotifier, PlainServerAndNoServer)
 
     // No bus to reach a service on: not authorized, and a delivery ends quietly.
     DBusDesktopNotifications none(QDBusConnection(QStringLiteral("lumrik-no-bus")));
-    AlertNotifier lonely(&none, center);
+    AlertNotifier lonely(&none);
     std::optional<AlertNotifier::Authorization> status;
     lonely.authorizationStatus([&](AlertNotifier::Authorization s) { status = s; });
     ASSERT_TRUE(test::waitUntil([&] { return status.has_value(); }));

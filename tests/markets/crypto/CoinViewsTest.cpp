@@ -46,8 +46,8 @@ protected:
     {
         auto view = std::make_unique<CompactCryptoView>(
             *model, false,
-            CompactCryptoView::Environment{settings, clock, scheduler, logos, peers.customCoins, &center,
-                                           [this] { return sessionSuspended; }});
+            CompactCryptoView::Environment{settings, clock, scheduler, logos, peers.customCoins,
+                                           [this] { return sessionSuspended(); }});
         view->resize(400, 32);
         view->setHousingWidth(180);
         view->show();
@@ -57,7 +57,7 @@ protected:
     test::TestMarketLogos logos;
     StockCatalog stockCatalog{*defaults};
     std::unique_ptr<CryptoViewModel> model;
-    bool sessionSuspended = false;
+    test::ObservedValue<bool> sessionSuspended;
 };
 
 // A left-button mouse event at a point of a coin strip's cell.
@@ -107,11 +107,9 @@ TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
     EXPECT_TRUE(view->isRotating());
 
     // A suspended session stops the rotation when the activity says so.
-    sessionSuspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    sessionSuspended.set(true);
     EXPECT_FALSE(view->isRotating());
-    sessionSuspended = false;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    sessionSuspended.set(false);
     EXPECT_TRUE(view->isRotating());
 
     settings.cryptoAutoCycle.set(false);

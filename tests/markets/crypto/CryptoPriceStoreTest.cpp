@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace lumrik;
@@ -15,8 +16,6 @@ using lumrik::test::FakePricingService;
 using lumrik::test::makePrice;
 
 namespace {
-
-const QString kDidUpdate = QStringLiteral("CryptoPricesDidUpdate");
 
 QStringList ids(std::initializer_list<const char*> names)
 {
@@ -208,14 +207,12 @@ TEST_F(PriceStoreTest, SuspensionCancelsThePendingScheduleAndWakingJitters)
     scheduler.runDue();
     answer({{"BTC", 100}, {"ETH", 10}});
     EXPECT_EQ(scheduler.pendingCount(), 1);
-    suspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(true);
     EXPECT_EQ(scheduler.pendingCount(), 0);
     scheduler.advance(3600);
     EXPECT_EQ(service.allPriceCalls.size(), 1u);
-    suspended = false;
     random = 0.5;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(false);
     EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2.0); // overdue, so the 1…3 s jitter decides
     scheduler.advance(2);
     EXPECT_EQ(service.allPriceCalls.size(), 2u);
@@ -255,13 +252,13 @@ TEST_F(PriceStoreTest, WatchlistChanges)
     store->registerClient(&client);
     scheduler.runDue();
     answer({{"BTC", 100}, {"ETH", 10}});
-    test::NotificationRecorder recorder(center);
+    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesDidUpdate);
 
     // Reordering rebuilds and re-posts the list but keeps the timing.
     settings.trackedCryptoIds.set(ids({"ETH", "BTC"}));
     scheduler.runDue();
     EXPECT_EQ(shownIds(), ids({"ETH", "BTC"}));
-    EXPECT_EQ(recorder.count(kDidUpdate), 1);
+    EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(service.allPriceCalls.size(), 1u);
     EXPECT_NEAR(scheduler.nextDelay(), 60, 0.01);
 
@@ -272,12 +269,12 @@ TEST_F(PriceStoreTest, WatchlistChanges)
     answer({{"BTC", 100}, {"ETH", 10}, {"SOL", 1}});
 
     // Emptying the watchlist empties the list once and stops polling.
-    recorder.clear();
+    updates.clear();
     settings.trackedCryptoIds.set({});
     scheduler.runDue();
     EXPECT_TRUE(store->cryptos().empty());
     EXPECT_FALSE(store->hasPrices());
-    EXPECT_EQ(recorder.count(kDidUpdate), 1);
+    EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // Only the first 30 of a long watchlist are followed.
@@ -329,14 +326,14 @@ TEST_F(PriceStoreTest, AnswerWithoutTrackedCoinsAndUnchangedAnswers)
     scheduler.advance(scheduler.nextDelay());
     CryptoPrice btc = makePrice(QStringLiteral("BTC"), 100);
     service.answerPrices(std::vector<CryptoPrice>{btc});
-    test::NotificationRecorder recorder(center);
+    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesDidUpdate);
     scheduler.advance(scheduler.nextDelay());
     btc.previousPrice = 100;
     service.answerPrices(std::vector<CryptoPrice>{btc});
     scheduler.advance(scheduler.nextDelay());
     const auto updated = store->lastUpdated();
     service.answerPrices(std::vector<CryptoPrice>{btc});
-    EXPECT_EQ(recorder.count(kDidUpdate),
+    EXPECT_EQ(updates.count(),
               1); // the second answer only set previousPrice; the third changed nothing
     EXPECT_NE(store->lastUpdated(), updated);
     EXPECT_EQ(received.size(), 4u);

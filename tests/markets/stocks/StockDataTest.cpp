@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
@@ -625,7 +626,7 @@ protected:
         env.source = &source;
         env.cache = StockDiskCache(dir.path());
         env.alerts = &stockAlerts;
-        env.isSuspended = [this] { return suspended; };
+        env.isSuspended = [this] { return suspended(); };
         env.minimumRefreshInterval = [this] { return minimumInterval; };
         env.unitRandom = [this] { return random; };
         stocks = std::make_unique<StockQuoteStore>(env);
@@ -665,7 +666,7 @@ TEST_F(StockStoreTest, RefreshesOnlyWhileShownAndKeepsTheAnswer)
     EXPECT_FALSE(quotesStore.hasRefreshTask()) << "nothing shows stocks and no alert is armed";
 
     source.next = aaplAnswer();
-    test::NotificationRecorder updates(center);
+    QSignalSpy updates(&quotesStore, &StockQuoteStore::quotesDidUpdate);
     int viewer = 0;
     ASSERT_TRUE(quotesStore.setOnScreenClient(&viewer, true));
     quotesStore.scheduleRefresh();
@@ -675,7 +676,7 @@ TEST_F(StockStoreTest, RefreshesOnlyWhileShownAndKeepsTheAnswer)
     EXPECT_TRUE(quotesStore.hasQuotes());
     EXPECT_EQ(quotesStore.alertPrices().front().coinId, QStringLiteral("stock:AAPL"));
     EXPECT_EQ(quotesStore.charts().size(), 1) << "the day points make the one-day chart";
-    EXPECT_GE(updates.count(StockQuoteStore::quotesDidUpdateName()), 1);
+    EXPECT_GE(updates.count(), 1);
     EXPECT_EQ(quotesStore.lastSuccess(), clock.now());
 
     // Restart: the disk brings the quote back before any refresh.
@@ -707,12 +708,10 @@ TEST_F(StockStoreTest, FirstDelayAfterAnEarlierAttempt)
     quotesStore.scheduleRefresh();
     EXPECT_NEAR(scheduler.nextDelay(), 60, 0.01) << "a clock set back waits no longer than one interval";
 
-    suspended = true;
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(true);
     EXPECT_FALSE(quotesStore.hasRefreshTask());
-    suspended = false;
     clock.setNow(clock.now().addDays(31));
-    center.post(QStringLiteral("SystemActivityChanged"));
+    suspended.set(false);
     EXPECT_GE(scheduler.nextDelay(), 1) << "the end of a suspension is staggered";
 }
 

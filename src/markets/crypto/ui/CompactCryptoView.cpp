@@ -1,6 +1,5 @@
 #include "markets/crypto/ui/CompactCryptoView.h"
 
-#include "common/AppNotifications.h"
 #include "common/MarketDirection.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -25,16 +24,14 @@ CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChang
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     m_isSuspended = sessionSuspended();
-    NotificationCenter& center =
-        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
-    m_activity = ScopedObservation(center, center.addObserver(AppNotifications::systemActivityChanged(), this,
-                                                              [this](const Notification&) {
-                                                                  const bool suspended = sessionSuspended();
-                                                                  if (suspended == m_isSuspended)
-                                                                      return;
-                                                                  m_isSuspended = suspended;
-                                                                  restartRotation();
-                                                              }));
+    m_activity.followChanges([this] { (void)sessionSuspended(); },
+                             [this] {
+                                 const bool suspended = sessionSuspended();
+                                 if (suspended == m_isSuspended)
+                                     return;
+                                 m_isSuspended = suspended;
+                                 restartRotation();
+                             });
     m_observer.follow([this] { refresh(); });
 }
 

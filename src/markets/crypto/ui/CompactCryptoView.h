@@ -4,7 +4,6 @@
 #include "markets/data/CryptoPrice.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingFit.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -37,8 +36,7 @@ public:
         Scheduler& scheduler;                   // the notch's frame scheduler: longer waits pass through it
         const MarketLogos& logos;               // the ticker's coin pictures
         const CustomCoinStore& customCoins;     // the names of the coins not built in
-        NotificationCenter* center = nullptr;   // "SystemActivityChanged" (nothing: the default centre)
-        std::function<bool()> sessionSuspended; // whether nobody looks at the screen
+        std::function<bool()> sessionSuspended; // whether nobody looks at the screen; followed
     };
 
     CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
@@ -95,7 +93,7 @@ private:
     ScheduledTask m_step;
     CoinTickerView* m_ticker;
     Observer m_observer;
-    ScopedObservation m_activity;
+    Observer m_activity;
 };
 
 } // namespace lumrik

@@ -94,7 +94,7 @@ QWidget* makeLabel(NotchPageStack& stack, const CoinLabelServices& label)
     auto* crypto =
         new CompactCryptoView(CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
                               {services.settings, services.clock, services.scheduler, label.logos,
-                               label.customCoins, nullptr, label.sessionSuspended});
+                               label.customCoins, label.sessionSuspended});
     crypto->setHousingWidth(stack.housingWidth());
     crypto->setWingFit(stack.closedWingFit());
     crypto->setClosedLayout(stack.closedLayout());

@@ -9,9 +9,9 @@
 
 namespace lumrik {
 
-MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state, NotificationCenter& center)
+MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state)
     : m_state(state),
-      m_priceLink(CryptoViewModel::of(state.viewModel()), state.settings(), center,
+      m_priceLink(CryptoViewModel::of(state.viewModel()), state.settings(),
                   {[&state] {
                        // The converter model is built only once its module is on.
                        if (state.settings().converterEnabled())
@@ -21,14 +21,15 @@ MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state, NotificationCe
                    [&state] { state.features().get<ConverterViewModel>().refreshRatesIfNeeded(); }}),
       m_stockLink(&CryptoViewModel::of(state.viewModel()), state.features().get<StockQuoteStore>()),
       m_coinWidthSync(
-          CryptoViewModel::of(state.viewModel()), state.settings(), center, &CompactCryptoView::width,
+          CryptoViewModel::of(state.viewModel()), state.settings(), &state.features().get<StockQuoteStore>(),
+          &CompactCryptoView::width,
           {[&state] { return state.coinShortSides.peek(); },
            [&state](const std::optional<ClosedPillSides>& sides) { state.coinShortSides.set(sides); }})
 {}
 
-std::unique_ptr<NotchFollower> MarketsNotchFollower::make(NotchViewState& state, NotificationCenter& center)
+std::unique_ptr<NotchFollower> MarketsNotchFollower::make(NotchViewState& state, NotificationCenter&)
 {
-    return std::make_unique<MarketsNotchFollower>(state, center);
+    return std::make_unique<MarketsNotchFollower>(state);
 }
 
 void MarketsNotchFollower::update(bool pricesOnScreen, bool stocksOnScreen, bool isIsland)

@@ -14,7 +14,7 @@ namespace lumrik {
 // notch's view state. GUI thread only.
 class MarketsNotchFollower final : public NotchFollower {
 public:
-    MarketsNotchFollower(NotchViewState& state, NotificationCenter& center);
+    explicit MarketsNotchFollower(NotchViewState& state);
 
     // The factory CryptoNotchContent registers.
     static std::unique_ptr<NotchFollower> make(NotchViewState& state, NotificationCenter& center);

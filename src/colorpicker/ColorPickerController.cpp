@@ -69,7 +69,7 @@ void ColorPickerController::start()
         return;
     m_started = true;
     // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
-    m_settingsFollower.follow(
+    m_settingsFollower.followChanges(
         [this] {
             settings().colorPickerShortcutEnabled.trackAssignments();
             settings().colorPickerShortcut.trackAssignments();

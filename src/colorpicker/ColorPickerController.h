@@ -129,7 +129,7 @@ private:
     ObservationRegistrar m_registrar;
     bool m_started = false;
     std::vector<quint64> m_tokens; // the observations of start()
-    ChangeFollower m_settingsFollower;
+    Observer m_settingsFollower;
     Observer m_activity;
     Observed<bool> m_picking{m_registrar, false};
     Observed<bool> m_registrationFailed{m_registrar, false};

@@ -25,7 +25,7 @@ Q_SIGNALS:
 
 private:
     bool m_started = false;
-    ChangeFollower m_camera;
+    Observer m_camera;
 };
 
 } // namespace lumrik

@@ -160,40 +160,13 @@ void Observer::arm(const std::shared_ptr<State>& state)
         [weak] {
             if (auto alive = weak.lock()) {
                 arm(alive);
-                if (alive->onChange && !alive->stopped)
-                    alive->onChange();
+                // Its own scope, so that an enclosing tracking does not take what onChange reads.
+                if (alive->onChange && !alive->stopped) {
+                    ObservationHandle untracked = withObservationTracking(alive->onChange, {});
+                }
             }
         },
         state->onChange != nullptr);
-}
-
-void ChangeFollower::follow(std::function<void()> watch, std::function<void()> changed)
-{
-    stop();
-    m_state = std::make_shared<State>();
-    m_state->watch = std::move(watch);
-    m_state->changed = std::move(changed);
-    arm(m_state);
-}
-
-void ChangeFollower::stop()
-{
-    if (m_state)
-        m_state->handle.cancel();
-    m_state.reset();
-}
-
-void ChangeFollower::arm(const std::shared_ptr<State>& state)
-{
-    std::weak_ptr<State> weak = state;
-    state->handle = withObservationTracking(state->watch, [weak] {
-        auto alive = weak.lock();
-        if (!alive)
-            return;
-        arm(alive);
-        // Its own scope, so that an enclosing tracking does not take what changed reads.
-        ObservationHandle untracked = withObservationTracking(alive->changed, {});
-    });
 }
 
 } // namespace lumrik

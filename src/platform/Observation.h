@@ -72,13 +72,18 @@ class Observer {
 public:
     Observer() = default;
     explicit Observer(std::function<void()> read) { follow(std::move(read)); }
+    Observer(std::function<void()> read, std::function<void()> onChange)
+    {
+        followChanges(std::move(read), std::move(onChange));
+    }
     Observer(Observer&&) noexcept = default;
     Observer& operator=(Observer&&) noexcept = default;
 
     void follow(std::function<void()> read);
     // Runs read now and after every change of what it last read, and after each such change onChange too
-    // (outside the tracking: what onChange reads is not followed). Nothing but read runs now. Only this
-    // way follows the fields read with accessForChangeFollowers.
+    // (in a scope of its own: what onChange reads is followed neither here nor by an observer whose run made
+    // the change). Nothing but read runs now: a service that acts on a change rather than showing a value.
+    // Only this way follows the fields read with accessForChangeFollowers.
     void followChanges(std::function<void()> read, std::function<void()> onChange);
     void stop();
     bool isFollowing() const { return m_state && m_state->handle.isActive(); }
@@ -89,32 +94,6 @@ private:
         std::function<void()> onChange;
         ObservationHandle handle;
         bool stopped = false;
-    };
-    static void arm(const std::shared_ptr<State>& state);
-    std::shared_ptr<State> m_state;
-};
-
-// Runs changed after every change of the fields that watch reads (never at the start), until destroyed.
-// What changed itself reads is not followed; watch runs again after each change, before changed.
-class ChangeFollower {
-public:
-    ChangeFollower() = default;
-    ChangeFollower(std::function<void()> watch, std::function<void()> changed)
-    {
-        follow(std::move(watch), std::move(changed));
-    }
-    ChangeFollower(ChangeFollower&&) noexcept = default;
-    ChangeFollower& operator=(ChangeFollower&&) noexcept = default;
-
-    void follow(std::function<void()> watch, std::function<void()> changed);
-    void stop();
-    bool isFollowing() const { return m_state && m_state->handle.isActive(); }
-
-private:
-    struct State {
-        std::function<void()> watch;
-        std::function<void()> changed;
-        ObservationHandle handle;
     };
     static void arm(const std::shared_ptr<State>& state);
     std::shared_ptr<State> m_state;

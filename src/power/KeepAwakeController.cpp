@@ -60,7 +60,7 @@ void KeepAwakeController::start()
         return;
     if (SettingsManager* settings = m_environment.settings) {
         // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
-        m_settingsFollower.follow(
+        m_settingsFollower.followChanges(
             [settings] {
                 for (const SettingBase* setting : std::initializer_list<const SettingBase*>{
                          &settings->keepAwakeDisplayOn, &settings->keepAwakeStopOnLowBattery,

@@ -126,7 +126,7 @@ private:
     QMetaObject::Connection m_powerConnection;
     QMetaObject::Connection m_wakeConnection;
     std::unique_ptr<SystemClockChanges> m_clockChanges;
-    ChangeFollower m_settingsFollower;
+    Observer m_settingsFollower;
 };
 
 } // namespace lumrik

@@ -93,7 +93,7 @@ void QuitAllService::start()
     if (!settings)
         return;
     // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
-    m_settingsFollower.follow(
+    m_settingsFollower.followChanges(
         [settings] {
             settings->quitAllEnabled.trackAssignments();
             settings->quitAllShortcut.trackAssignments();

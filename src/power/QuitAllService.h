@@ -145,7 +145,7 @@ private:
     // the banner again leaves its icon as it was.
     std::optional<std::pair<App, QImage>> m_waitingIcon;
     std::map<qint64, std::unique_ptr<ProcessExitWatch>> m_exitWatches;
-    ChangeFollower m_settingsFollower;
+    Observer m_settingsFollower;
 };
 
 } // namespace lumrik

@@ -110,11 +110,11 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
     if (m_capture)
         m_capture->keepContents(true);
     if (m_env.trackRecordingShortcut) {
-        m_recordingFollower.follow([this] { m_env.trackRecordingShortcut(); },
-                                   [this] {
-                                       if (m_tap)
-                                           m_tap->setSuspended(m_env.isRecordingShortcut());
-                                   });
+        m_recordingFollower.followChanges([this] { m_env.trackRecordingShortcut(); },
+                                          [this] {
+                                              if (m_tap)
+                                                  m_tap->setSuspended(m_env.isRecordingShortcut());
+                                          });
     }
     // The recency of applications and windows follows the window manager's active window.
     connect(m_env.watch, &WindowWatch::changed, this, [this] {

@@ -148,7 +148,7 @@ private:
     ScheduledTask m_releaseCheck;
     ScheduledTask m_closing;
     // While on: the tap is suspended while a shortcut recorder records.
-    ChangeFollower m_recordingFollower;
+    Observer m_recordingFollower;
     QList<quint64> m_openTokens;
     QPointer<SessionEvents> m_sleepWatch; // while open
     Observer m_settingsObserver;

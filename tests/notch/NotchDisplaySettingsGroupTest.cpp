@@ -87,7 +87,7 @@ TEST_F(NotchDisplaySettingsGroupTest, ChoosingTheDefaultStyleLeavesNoEntry)
     displays = {display(QStringLiteral("eDP-1"), true, true),
                 display(QStringLiteral("HDMI-A-1"), false, false)};
     int changes = 0;
-    ChangeFollower follower([&] { (void)settings.notchDisplayPreferences(); }, [&] { ++changes; });
+    Observer follower([&] { (void)settings.notchDisplayPreferences(); }, [&] { ++changes; });
     auto group = makeGroup();
     auto* builtIn = picker(*group, QStringLiteral("eDP-1"));
     EXPECT_EQ(builtIn->selectedValue().toInt(), static_cast<int>(NotchDisplayStyle::Notch));

@@ -67,16 +67,16 @@ TEST(Observation, ObserverFollowsWhatItReadLastAndStopsWhenDestroyed)
     EXPECT_EQ(fired, 3);
 }
 
-TEST(Observation, ChangeFollowerRunsAfterEachChangeOfWhatItWatchesOnly)
+TEST(Observation, FollowingChangesRunsAfterEachChangeOfWhatItWatchesOnly)
 {
     Model model;
     int changes = 0;
     {
-        ChangeFollower follower([&] { (void)model.a(); },
-                                [&] {
-                                    ++changes;
-                                    (void)model.b(); // read by the handler: not followed
-                                });
+        Observer follower([&] { (void)model.a(); },
+                          [&] {
+                              ++changes;
+                              (void)model.b(); // read by the handler: not followed
+                          });
         EXPECT_EQ(changes, 0) << "nothing at the start";
         model.a.set(1); // the same value
         model.b.set(3);

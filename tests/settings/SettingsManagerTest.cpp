@@ -79,7 +79,7 @@ TEST(SettingsManager, AnUnchangedAssignmentIsStoredAndFollowedButIsNoChange)
     SettingsManager& s = *f.settings;
     const auto again = [&](auto& setting) {
         int assignments = 0;
-        ChangeFollower follower([&] { setting.trackAssignments(); }, [&] { ++assignments; });
+        Observer follower([&] { setting.trackAssignments(); }, [&] { ++assignments; });
         const int changes = changesWhile([&] { (void)setting(); }, [&] { setting.set(setting()); });
         EXPECT_EQ(assignments, 1) << setting.key().toStdString();
         EXPECT_EQ(changes, 0) << setting.key().toStdString();
@@ -107,8 +107,8 @@ TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
         (void)s.globalShortcut();
         seen << QStringLiteral("value");
     });
-    ChangeFollower assignments([&] { s.globalShortcut.trackAssignments(); },
-                               [&] { seen << QStringLiteral("assigned"); });
+    Observer assignments([&] { s.globalShortcut.trackAssignments(); },
+                         [&] { seen << QStringLiteral("assigned"); });
     seen.clear();
     s.globalShortcut.set(s.globalShortcut());
     EXPECT_EQ(seen, QStringList{QStringLiteral("assigned")}) << "the same value is an assignment, no change";
@@ -118,7 +118,7 @@ TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
 
     // A value that skips unchanged assignments announces none of them.
     int sizes = 0;
-    ChangeFollower size([&] { s.closedNotchSize.trackAssignments(); }, [&] { ++sizes; });
+    Observer size([&] { s.closedNotchSize.trackAssignments(); }, [&] { ++sizes; });
     s.closedNotchSize.set(s.closedNotchSize());
     EXPECT_EQ(sizes, 0);
     s.closedNotchSize.set({0, 0, false});

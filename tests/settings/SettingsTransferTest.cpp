@@ -386,7 +386,7 @@ TEST(SettingsTransfer, ImportWritesOnlyWhatDiffersAndKeepsStoredCoins)
     EXPECT_EQ(T::priceAlertCount(document->settings), 0);
     one.altTab.setTrigger(AltTabTrigger::Custom);
     int displayChanges = 0;
-    ChangeFollower displays([&] { (void)one.settings.notchDisplayPreferences(); }, [&] { ++displayChanges; });
+    Observer displays([&] { (void)one.settings.notchDisplayPreferences(); }, [&] { ++displayChanges; });
     T::apply(document->settings, one.targets);
     const auto coins = one.coins.coins();
     ASSERT_EQ(coins.size(), 2u);

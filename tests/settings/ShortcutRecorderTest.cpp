@@ -63,7 +63,7 @@ TEST(ShortcutRecorder, RecordsAcceptedCombinationsAndRefusesOthers)
     Recorder r;
     r.make();
     int recordingChanges = 0;
-    ChangeFollower recording([] { ShortcutRecorder::trackAnyRecording(); }, [&] { ++recordingChanges; });
+    Observer recording([] { ShortcutRecorder::trackAnyRecording(); }, [&] { ++recordingChanges; });
     EXPECT_EQ(r.view->text(), QStringLiteral("Meta+Alt+N"));
     r.view->click();
     EXPECT_TRUE(r.view->isRecording());

@@ -126,11 +126,11 @@ void AppDelegate::launch()
         if (m_hasInitializedSession)
             reconcileNotchPanels();
     });
-    m_displayPreferences.follow([this] { (void)m_settings.notchDisplayPreferences(); },
-                                [this] {
-                                    if (m_hasInitializedSession)
-                                        reconcileNotchPanels();
-                                });
+    m_displayPreferences.followChanges([this] { (void)m_settings.notchDisplayPreferences(); },
+                                       [this] {
+                                           if (m_hasInitializedSession)
+                                               reconcileNotchPanels();
+                                       });
     m_answersRequests = true;
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);

@@ -128,7 +128,7 @@ private:
     bool m_terminated = false;
     int m_reconcileCount = 0;
     // Rebuilds the panels when the displays' choices change.
-    ChangeFollower m_displayPreferences;
+    Observer m_displayPreferences;
 };
 
 } // namespace lumrik

@@ -91,7 +91,7 @@ void AppShell::install()
         return;
     m_installed = true;
     // Every assignment counts, an unchanged one too: assigning the same shortcut tries it again.
-    m_settingsFollower.follow(
+    m_settingsFollower.followChanges(
         [this] {
             const SettingsManager& settings = m_services.settings;
             settings.menuBarIconEnabled.trackAssignments();

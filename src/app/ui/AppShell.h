@@ -145,7 +145,7 @@ private:
     GlobalHotkey m_hotkey;
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;
-    ChangeFollower m_settingsFollower;
+    Observer m_settingsFollower;
 };
 
 } // namespace lumrik

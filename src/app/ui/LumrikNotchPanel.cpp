@@ -86,8 +86,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
             scheduleReevaluation();
         });
     connect(&m_services.displays, &ScreenParameterWatcher::changed, this, [this] { refreshScreenMetrics(); });
-    m_closedSizeFollower.follow([this] { (void)m_services.settings.closedNotchSize(); },
-                                [this] { refreshScreenMetrics(); });
+    m_closedSizeFollower.followChanges([this] { (void)m_services.settings.closedNotchSize(); },
+                                       [this] { refreshScreenMetrics(); });
 
     // A compositor that ends leaves transparent pixels black, one that starts shows them: the drawn shape
     // follows at once, not at the notch's next change.

@@ -167,7 +167,7 @@ private:
     NotchPointerTracking m_pointerTracking;
     ScheduledTask m_trailingDragEvaluation;
     std::function<bool(const QMimeData*)> m_dropHandler;
-    ChangeFollower m_closedSizeFollower;
+    Observer m_closedSizeFollower;
 };
 
 } // namespace lumrik

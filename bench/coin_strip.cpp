@@ -37,7 +37,9 @@ constexpr double kFrame = 1.0 / 60;
 // The pictures the views paint with (the bundled logos, an image cache and a relay store without a relay)
 // and the custom coins they name (none, in a defaults file of their own).
 struct MarketViewPeers {
-    explicit MarketViewPeers(const Clock& clock) : relay(QUrl(), QString(), clock) {}
+    MarketViewPeers(const Clock& clock, Scheduler& scheduler)
+        : images(scheduler), relay(QUrl(), QString(), clock, scheduler)
+    {}
     CoinLogos bundled;
     RemoteImageCache images;
     StockLogoStore relay;
@@ -90,7 +92,7 @@ void BM_CoinStripPan(benchmark::State& state)
     ManualClock clock;
     ManualScheduler scheduler(clock);
     const std::vector<CryptoPrice> coins = thirtyCoins();
-    MarketViewPeers peers(clock);
+    MarketViewPeers peers(clock, scheduler);
     CoinStripView strip({clock, scheduler, peers.logos, peers.customCoins, nullptr, {}, {}},
                         MarketStripActions{}, {});
     strip.resize(508, 64);
@@ -121,7 +123,7 @@ void BM_CoinTickerRoll(benchmark::State& state)
     ManualClock clock;
     ManualScheduler scheduler(clock);
     const std::vector<CryptoPrice> coins = thirtyCoins();
-    MarketViewPeers peers(clock);
+    MarketViewPeers peers(clock, scheduler);
     CoinTickerView ticker(clock, scheduler, peers.logos);
     ticker.resize(320, 32);
     ticker.setHousingWidth(180);

@@ -6,6 +6,7 @@
 // With LUMRIK_BENCH_RENDER_DIR set it also saves renders of the open notch, a frame in the middle of the
 // transition and a banner, and of the markets page with prices (opening, its chart drawing in, at rest),
 // for comparing the look of two builds pixel by pixel.
+#include "app/NotchFeatureLinksMaker.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -117,14 +118,8 @@ struct Notch {
                               viewModelEnvironment()};
     NotchView view{geometry,
                    viewModel,
-                   {settings,
-                    center,
-                    clock,
-                    scheduler,
-                    banners,
-                    FullScreenMonitor::shared(),
-                    GuidedTourAnchors::shared(),
-                    {}}};
+                   {settings, center, clock, scheduler, banners, FullScreenMonitor::shared(),
+                    GuidedTourAnchors::shared(), programNotchFeatures()}};
 
     // With prices: the sample prices of two coins (else prices never arrive).
     explicit Notch(bool withPrices = false)

@@ -5,8 +5,10 @@
 //   Signal       a Qt signal with connected lambdas (direct connections)
 //   Bindable     a QObjectBindableProperty, followed through onValueChanged handlers, or read by QProperty
 //                bindings that are read back after every change
-//   Bus          a NotificationCenter post to observers of its name, alone and among 60 observers of other
-//                names (about what the program's default centre holds once it has started)
+//
+// The program once also had a bus of named notifications (a post to the observers of a name, its object and
+// user info in QVariants). It was measured here beside the others and then folded into them; its figures
+// stay below for comparison.
 //
 // Measured on the shared 15-core development machine while other builds ran (wall time about twice the CPU
 // time), Release (clang 16, -O2), Qt 6.4.2, pinned to one core, CPU time per change, median of 5 repetitions:
@@ -15,8 +17,8 @@
 //   Signal               28 ns       94 ns
 //   Bindable/handler     27 ns       85 ns
 //   Bindable/binding     49 ns      366 ns
-//   Bus                  85 ns      581 ns
-//   Bus among 60        456 ns      945 ns
+//   Bus (removed)        85 ns      581 ns
+//   Bus among 60        456 ns      945 ns   (60 observers of other names)
 // Run: configure with -DLUMRIK_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release, then
 //   lumrik_bench_change_mechanisms --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // Observation pays for re-arming: every reader runs its function again inside a new tracking scope.
@@ -33,13 +35,12 @@
 //                per reader per field it follows
 //   Bindable     4 (the Q_OBJECT_BINDABLE_PROPERTY member, getter, setter, bindable accessor), 5 with a
 //                change signal, and one onValueChanged or binding per reader per field it follows
-//   Bus          2 (the name in AppNotifications and the post in the setter), while every reader parses the
-//                notification's object or user info and names the string again; nothing checks the types
+//   Bus          2 (the name and the post in the setter), while every reader parses the notification's
+//                object or user info and names the string again; nothing checks the types
 // Every mechanism costs at most about a microsecond and a half per change, against a frame of 16 ms: the
 // cost per change does not decide between them. What models and readers must write does, and so do the
 // more than 200 source files that already follow models through Observation (no file uses Qt's bindable
 // properties yet).
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 
 #include <QCoreApplication>
@@ -152,28 +153,11 @@ void BM_BindableBinding(benchmark::State& state)
 }
 BENCHMARK(BM_BindableBinding)->Arg(1)->Arg(10);
 
-void BM_Bus(benchmark::State& state)
-{
-    NotificationCenter center;
-    QObject context;
-    const QString name = QStringLiteral("ValueChanged");
-    for (int i = 0; i < state.range(1); ++i)
-        center.addObserver(QStringLiteral("Other%1").arg(i), &context, [](const Notification&) {});
-    long sink = 0;
-    for (int i = 0; i < state.range(0); ++i)
-        center.addObserver(name, &context, [&](const Notification& n) { sink += n.object.toInt(); });
-    int next = 0;
-    for (auto _ : state)
-        center.post(name, ++next);
-    benchmark::DoNotOptimize(sink);
-}
-BENCHMARK(BM_Bus)->Args({1, 0})->Args({10, 0})->Args({1, 60})->Args({10, 60});
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv); // the bus delivers on the thread of the application
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

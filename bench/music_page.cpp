@@ -45,8 +45,7 @@ public:
 struct MusicPage {
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("defaults.conf"))};
-    NotificationCenter center;
-    SettingsManager settings{defaults, center};
+    SettingsManager settings{defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     MusicPlayerManager player;

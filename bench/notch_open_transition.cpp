@@ -101,8 +101,7 @@ public:
 struct Notch {
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("defaults.conf"))};
-    NotificationCenter center;
-    SettingsManager settings{defaults, center};
+    SettingsManager settings{defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     Silent silent;
@@ -118,7 +117,7 @@ struct Notch {
                               viewModelEnvironment()};
     NotchView view{geometry,
                    viewModel,
-                   {settings, center, clock, scheduler, banners, FullScreenMonitor::shared(),
+                   {settings, clock, scheduler, banners, FullScreenMonitor::shared(),
                     GuidedTourAnchors::shared(), programNotchFeatures()}};
 
     // With prices: the sample prices of two coins (else prices never arrive).
@@ -143,7 +142,6 @@ struct Notch {
     CryptoViewModel::Environment viewModelEnvironment()
     {
         CryptoViewModel::Environment env{.settings = settings,
-                                         .center = &center,
                                          .music = MusicPlayerManager::shared(),
                                          .stocks = StockQuoteStore::shared(),
                                          .selection = MarketsSelection::shared()};

@@ -45,8 +45,7 @@ long peakKilobytes()
 struct ShareCardRun {
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(QStringLiteral("defaults.conf"))};
-    NotificationCenter center;
-    SettingsManager settings{defaults, center};
+    SettingsManager settings{defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
 
@@ -54,15 +53,14 @@ struct ShareCardRun {
     QImage make()
     {
         CryptoViewModel::Environment environment{.settings = settings,
-                                                 .center = &center,
                                                  .music = MusicPlayerManager::shared(),
                                                  .stocks = StockQuoteStore::shared(),
                                                  .selection = MarketsSelection::shared()};
         CryptoViewModel viewModel(std::nullopt, CryptoPriceStore::shared(), WatchlistFocusRequest::shared(),
                                   std::nullopt, environment);
-        ShareNotchSnapshotter snapshotter(
-            viewModel, {settings, center, clock, scheduler, NotchNotificationCenter::shared(),
-                        FullScreenMonitor::shared(), GuidedTourAnchors::shared()});
+        ShareNotchSnapshotter snapshotter(viewModel,
+                                          {settings, clock, scheduler, NotchNotificationCenter::shared(),
+                                           FullScreenMonitor::shared(), GuidedTourAnchors::shared()});
         NotchSamples samples;
         samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(clock.now()));
         samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());

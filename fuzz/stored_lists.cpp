@@ -4,7 +4,6 @@
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/data/CustomCoinStore.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
@@ -47,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)alert.id;
     CustomCoinStore custom(defaults);
     (void)custom.coins();
-    NotificationCenter center;
-    SettingsManager settings(defaults, center);
+    SettingsManager settings(defaults);
     (void)settings.trackedStockSymbols.get();
     if (const auto recent = defaults.data(QLatin1String(ConverterViewModel::kRecentPairsKey)))
         if (const auto pairs = ConverterViewModel::decodeRecentPairs(*recent);

@@ -11,7 +11,6 @@
 #include "notch/NotchTourSamples.h"
 #include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/PipeWireScreenCastWatch.h"
 #include "settings/SettingsManager.h"

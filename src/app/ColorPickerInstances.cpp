@@ -14,7 +14,6 @@ ColorPickerController& ColorPickerController::shared()
 {
     static auto* controller = new ColorPickerController({SystemClock::shared(),
                                                          TimerScheduler::shared(),
-                                                         nullptr,
                                                          SettingsManager::shared(),
                                                          {},
                                                          ColorHistory::shared(),

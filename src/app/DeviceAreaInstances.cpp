@@ -11,6 +11,7 @@
 #include "audio/AudioOutputDevices.h"
 #include "audio/AudioOutputPicker.h"
 #include "common/DockPresence.h"
+#include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/NotchNotificationCenter.h"
@@ -23,7 +24,6 @@
 #include "platform/DesktopSoundSettings.h"
 #include "platform/JsonFile.h"
 #include "platform/LumrikKeychain.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SecretStore.h"
 #include "platform/SessionEvents.h"
 #include "platform/UserDefaults.h"
@@ -319,7 +319,7 @@ SystemActivity& SystemActivity::shared()
     static SystemActivity* activity = [] {
         auto* session = new LinuxSessionEvents;
         auto* audio = new AudioSystemActivityMonitor(PulseAudioSystem::shared());
-        return new SystemActivity(*session, *audio, TimerScheduler::shared());
+        return new SystemActivity(*session, *audio, TimerScheduler::shared(), NotchStateChanges::shared());
     }();
     return *activity;
 }

@@ -18,7 +18,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/LumrikKeychain.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"

@@ -3,6 +3,7 @@
 
 #include "app/MarketInstances.h"
 
+#include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "markets/MarketLogos.h"
 #include "markets/alerts/AlertBanner.h"
@@ -303,6 +304,7 @@ const MarketServices& marketServices()
 CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& settings)
 {
     return {.settings = settings,
+            .notchStates = &NotchStateChanges::shared(),
             .music = MusicPlayerManager::shared(),
             .stocks = StockQuoteStore::shared(),
             .selection = MarketsSelection::shared(),

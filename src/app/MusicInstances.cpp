@@ -13,7 +13,6 @@
 #include "net/MarketHTTPClient.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/MprisNowPlayingBus.h"

@@ -2,6 +2,7 @@
 // tour's anchors), each made here with the shared services they use, so that the notch itself takes
 // everything through its constructors.
 
+#include "common/NotchStateChanges.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
@@ -40,6 +41,12 @@ ScreenParameterWatcher& ScreenParameterWatcher::shared()
 {
     static auto* watcher = new ScreenParameterWatcher;
     return *watcher;
+}
+
+NotchStateChanges& NotchStateChanges::shared()
+{
+    static auto* changes = new NotchStateChanges;
+    return *changes;
 }
 
 NotchNotificationSoundPlayer& NotchNotificationSoundPlayer::shared()

@@ -14,7 +14,6 @@
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/BluetoothAccess.h"
 #include "platform/DesktopAccessibility.h"
-#include "platform/NotificationCenter.h"
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenParameterWatcher.h"
@@ -74,7 +73,6 @@ GuidedTourController& GuidedTourController::shared()
 {
     static auto* controller = new GuidedTourController(Environment{
         TimerScheduler::shared(),
-        NotificationCenter::defaultCenter(),
         ScreenParameterWatcher::shared(),
         UserDefaults::standard(),
         SettingsManager::shared(),

@@ -3,10 +3,8 @@
 #include "platform/ClipboardMonitor.h"
 
 #include "colorpicker/ColorHistory.h"
-#include "common/AppNotifications.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 
 #include <QGuiApplication>
@@ -35,11 +33,7 @@ const QString kTransientType = QStringLiteral("org.nspasteboard.TransientType");
 ColorPickerController::ColorPickerController(Services services) : m_services(std::move(services))
 {}
 
-ColorPickerController::~ColorPickerController()
-{
-    for (quint64 token : m_tokens)
-        center().removeObserver(token);
-}
+ColorPickerController::~ColorPickerController() = default;
 
 void ColorPickerController::setSampler(std::unique_ptr<ScreenColorSampler> sampler)
 {
@@ -106,11 +100,6 @@ Clock& ColorPickerController::clock() const
 Scheduler& ColorPickerController::scheduler() const
 {
     return m_services.scheduler;
-}
-
-NotificationCenter& ColorPickerController::center() const
-{
-    return m_services.center ? *m_services.center : NotificationCenter::defaultCenter();
 }
 
 SettingsManager& ColorPickerController::settings() const

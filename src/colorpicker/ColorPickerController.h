@@ -19,7 +19,6 @@ namespace lumrik {
 class ClipboardMonitor;
 class Clock;
 class ColorHistory;
-class NotificationCenter;
 class SettingsManager;
 
 // Picks a colour from the screen; observed on the GUI thread.
@@ -30,11 +29,10 @@ class SettingsManager;
 class ColorPickerController : public QObject {
     Q_OBJECT
 public:
-    // What the controller works with; an empty center or mouseButtons is the program's own.
+    // What the controller works with; an empty mouseButtons is the pointer's own.
     struct Services {
         Clock& clock;
         Scheduler& scheduler;
-        NotificationCenter* center = nullptr;
         SettingsManager& settings;
         std::function<Qt::MouseButtons()> mouseButtons;
         ColorHistory& history;
@@ -101,7 +99,6 @@ private:
 
     Clock& clock() const;
     Scheduler& scheduler() const;
-    NotificationCenter& center() const;
     SettingsManager& settings() const;
     ColorHistory& history() const;
     Qt::MouseButtons mouseButtons() const;
@@ -128,7 +125,6 @@ private:
 
     ObservationRegistrar m_registrar;
     bool m_started = false;
-    std::vector<quint64> m_tokens; // the observations of start()
     Observer m_settingsFollower;
     Observer m_activity;
     Observed<bool> m_picking{m_registrar, false};

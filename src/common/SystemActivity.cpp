@@ -1,6 +1,6 @@
 #include "common/SystemActivity.h"
 
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "platform/AudioSystemActivityMonitor.h"
 #include "platform/Log.h"
 #include "platform/SessionEvents.h"
@@ -13,8 +13,8 @@ QString SystemActivity::sourceName(const char* event)
 }
 
 SystemActivity::SystemActivity(SessionEvents& session, AudioActivityMonitor& audio, Scheduler& scheduler,
-                               NotificationCenter& center, QObject* parent)
-    : QObject(parent), m_session(session), m_audio(audio), m_scheduler(scheduler), m_center(center)
+                               NotchStateChanges& notchStates, QObject* parent)
+    : QObject(parent), m_session(session), m_audio(audio), m_scheduler(scheduler)
 {
     m_isAudioRunning = m_audio.isRunning();
     connect(&m_audio, &AudioActivityMonitor::runningChanged, this, [this](bool running) {
@@ -43,17 +43,11 @@ SystemActivity::SystemActivity(SessionEvents& session, AudioActivityMonitor& aud
     observe(&SessionEvents::screensaverDidStop, "ScreenSaver.ActiveChanged(false)",
             [this] { removeReason(Reason::Screensaver); });
 
-    m_notchObservation = ScopedObservation(
-        m_center,
-        m_center.addObserver(AppNotifications::notchStateChanged(), this, [this](const Notification& n) {
-            const bool open = n.object.metaType().id() == QMetaType::Bool && n.object.toBool();
-            std::optional<QString> screenID;
-            const QVariant id = n.userInfo.value(AppNotifications::screenIDKey());
-            if (id.metaType().id() == QMetaType::QString)
-                screenID = id.toString();
-            if (m_openNotches.update(open, screenID))
-                announce();
-        }));
+    connect(&notchStates, &NotchStateChanges::notchStateChanged, this,
+            [this](const std::optional<QString>& screenID, bool open) {
+                if (m_openNotches.update(open, screenID))
+                    announce();
+            });
 }
 
 SystemActivity::~SystemActivity() = default;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/OpenNotches.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -15,6 +14,7 @@
 namespace lumrik {
 
 class AudioActivityMonitor;
+class NotchStateChanges;
 class SessionEvents;
 
 // The one place that learns that nobody is looking at the screen: sleep, sleeping displays, a locked
@@ -28,8 +28,7 @@ public:
 
     // Installs its observations; reads no state: every flag is false until the first event or reconcile.
     SystemActivity(SessionEvents& session, AudioActivityMonitor& audio, Scheduler& scheduler,
-                   NotificationCenter& center = NotificationCenter::defaultCenter(),
-                   QObject* parent = nullptr);
+                   NotchStateChanges& notchStates, QObject* parent = nullptr);
     ~SystemActivity() override;
 
     // The program's monitor over the desktop session, PulseAudio and the real scheduler.
@@ -75,7 +74,6 @@ private:
     SessionEvents& m_session;
     AudioActivityMonitor& m_audio;
     Scheduler& m_scheduler;
-    NotificationCenter& m_center;
     ObservationRegistrar m_observation;
     QSet<Reason> m_reasons;
     ScheduledTask m_reconcileTimer;
@@ -87,7 +85,6 @@ private:
     bool m_isAudioRunning = true;
     OpenNotches m_openNotches;
     QString m_lastChangeSource = QStringLiteral("launch");
-    ScopedObservation m_notchObservation;
 };
 
 } // namespace lumrik

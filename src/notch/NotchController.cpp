@@ -1,6 +1,5 @@
 #include "notch/NotchController.h"
 
-#include "common/AppNotifications.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/FullScreenTuck.h"
 #include "notch/GuidedTourNotchRequest.h"
@@ -10,7 +9,7 @@
 #include "notch/NotchSizes.h"
 #include "notch/NotchViewModel.h"
 #include "notch/NotchViewState.h"
-#include "notch/ScreenFlag.h"
+#include "notch/ScreenAddress.h"
 #include "notch/TrayAddRequest.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -77,8 +76,6 @@ NotchController::NotchController(NotchViewState& state, const Services& services
               NotchHoverSlots{&state.pendingHoverWork, &state.isHoveringCompactMusicArtwork,
                               &state.isHoveringCompactMusicPlaybackControl})
 {
-    if (!m_services.center)
-        m_services.center = &NotificationCenter::defaultCenter();
     if (!m_services.isColorPicking)
         m_services.isColorPicking = [this] { return m_state.links().isColorPicking(); };
     if (!m_services.lockScreenClick)
@@ -584,12 +581,6 @@ void NotchController::watch(Read read, Changed changed, bool initial)
     if (initial)
         watch->changed(*watch->last, *watch->last);
     m_watches.push_back(std::move(watch));
-}
-
-void NotchController::observe(const QString& name, std::function<void(const Notification&)> handler)
-{
-    NotificationCenter& center = *m_services.center;
-    m_observations.emplace_back(center, center.addObserver(name, nullptr, std::move(handler)));
 }
 
 void NotchController::toggleRequested(const std::optional<QString>& display)

@@ -2,7 +2,6 @@
 
 #include "common/NotchAnimation.h"
 #include "notch/NotchHoverController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/NotchMode.h"
@@ -27,19 +26,16 @@ struct TrayAddRequest;
 
 // What one notch does, as opposed to what it draws: opening and closing on clicks, the open-notch
 // shortcut, reveal requests, banners and the guided tour; the hover logic; the tuck hold around a
-// full-screen application; and the handlers that follow the notch's own state and app-wide
-// notifications. Works on the notch's view state and reaches the window only through its Host hooks, so
+// full-screen application; and the handlers that follow the notch's own state and the app-wide
+// requests. Works on the notch's view state and reaches the window only through its Host hooks, so
 // every rule runs without a window. GUI thread only.
 class NotchController {
 public:
     // The collaborators outside the view state: the clock and the scheduler the hover logic and the
-    // deferred work run on; empty members take the program's bus and the view state's colour picker and
-    // lock screen.
+    // deferred work run on; empty members take the view state's colour picker and lock screen.
     struct Services {
         Clock& clock;
         Scheduler& scheduler;
-        // The app-wide bus the requests arrive on and the drop-chooser notice goes to.
-        NotificationCenter* center = nullptr;
         // Whether a screen colour pick runs.
         std::function<bool()> isColorPicking;
         // Hands a click on the notch to the lock screen while its notch is up.
@@ -161,7 +157,6 @@ private:
     void fileDragApproach(bool approaching);
     bool isFileDropCoolingDown() const;
     NotchAnimation pageSwapAnimation() const;
-    void observe(const QString& name, std::function<void(const Notification&)> handler);
     template <class T, class Read, class Changed>
     void watch(Read read, Changed changed, bool initial = false);
 
@@ -171,7 +166,6 @@ private:
     NotchHoverController m_hover;
     ObservationRegistrar m_registrar;
     Observed<bool> m_fileDropInteraction{m_registrar, false};
-    std::vector<ScopedObservation> m_observations;
     std::vector<std::shared_ptr<void>> m_watches;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
     bool m_started = false;

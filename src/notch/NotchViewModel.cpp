@@ -1,6 +1,6 @@
 #include "notch/NotchViewModel.h"
 
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchScreenMetrics.h"
 #include "settings/SettingsManager.h"
@@ -12,9 +12,9 @@
 namespace lumrik {
 
 NotchViewModel::NotchViewModel(std::optional<QString> screenID, SettingsManager& settings,
-                               NotificationCenter* center,
+                               NotchStateChanges* stateChanges,
                                std::function<QSizeF(const std::optional<QString>&)> closedNotchSize)
-    : m_settings(settings), m_center(center ? *center : NotificationCenter::defaultCenter()),
+    : m_settings(settings), m_stateChanges(stateChanges),
       m_closedNotchSize(closedNotchSize ? std::move(closedNotchSize) : &NotchViewModel::closedNotchSize),
       m_screenID(m_notchRegistrar, std::move(screenID))
 {
@@ -57,12 +57,8 @@ double NotchViewModel::openHeight() const
 
 void NotchViewModel::announce(bool open)
 {
-    if (!m_announcesStateChanges)
-        return;
-    QVariantMap info;
-    if (const auto& id = m_screenID.peek())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_center.post(AppNotifications::notchStateChanged(), QVariant(open), info);
+    if (m_announcesStateChanges && m_stateChanges)
+        m_stateChanges->announce(m_screenID.peek(), open);
 }
 
 void NotchViewModel::expand()

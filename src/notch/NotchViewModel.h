@@ -1,7 +1,6 @@
 #pragma once
 
 #include "notch/NotchPresentation.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "settings/NotchMode.h"
 
@@ -17,6 +16,7 @@ class QScreen;
 
 namespace lumrik {
 
+class NotchStateChanges;
 class SettingsManager;
 
 // The view model of one display's notch as the notch sees it: whether it is open, which page it shows and
@@ -63,8 +63,10 @@ public:
     double closedNotchHeight() const;
 
 protected:
-    // An empty center takes the program's bus; an empty closedNotchSize the display's metrics.
-    NotchViewModel(std::optional<QString> screenID, SettingsManager& settings, NotificationCenter* center,
+    // Openings and closings are told to stateChanges (none: to nobody); an empty closedNotchSize takes the
+    // display's metrics.
+    NotchViewModel(std::optional<QString> screenID, SettingsManager& settings,
+                   NotchStateChanges* stateChanges,
                    std::function<QSizeF(const std::optional<QString>&)> closedNotchSize);
 
     // What the notch reads of the page content: the seconds since start on the clock the content is
@@ -80,7 +82,7 @@ private:
     void announce(bool open);
 
     SettingsManager& m_settings;
-    NotificationCenter& m_center;
+    NotchStateChanges* m_stateChanges;
     std::function<QSizeF(const std::optional<QString>&)> m_closedNotchSize;
     Observed<NotchPresentation> m_presentation{m_notchRegistrar, NotchPresentation::Collapsed};
     Observed<QSizeF> m_currentFootprint{m_notchRegistrar};

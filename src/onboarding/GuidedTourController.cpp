@@ -1,6 +1,5 @@
 #include "onboarding/GuidedTourController.h"
 
-#include "common/AppNotifications.h"
 #include "notch/GuidedTourAnchors.h"
 #include "onboarding/GuidedTourContext.h"
 #include "platform/AccessibilityAnnouncer.h"
@@ -364,7 +363,6 @@ void GuidedTourController::finish()
 
     m_env.defaults.set(completedKey(), true);
     m_env.defaults.sync();
-    m_observers.clear();
     QObject::disconnect(m_displaysChanged);
     m_activity.stop();
     m_env.anchors.deactivate();

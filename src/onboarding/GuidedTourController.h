@@ -6,7 +6,6 @@
 #include "onboarding/GuidedTourModel.h"
 #include "onboarding/GuidedTourMotion.h"
 #include "onboarding/GuidedTourOverlayHost.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/NotchScreen.h"
@@ -40,7 +39,6 @@ class GuidedTourController {
 public:
     struct Environment {
         Scheduler& scheduler;
-        NotificationCenter& center;
         // A display added, removed or changed: the tour ends.
         ScreenParameterWatcher& displays;
         UserDefaults& defaults;
@@ -152,7 +150,6 @@ private:
     GuidedTourOverlayHost* m_overlay = nullptr; // the tour's display's overlay
     std::optional<GuidedTourPlacement> m_applied;
     Spring m_spring;
-    std::vector<ScopedObservation> m_observers;
     QMetaObject::Connection m_displaysChanged;
     Observer m_activity;
     std::optional<QString> m_screenID;

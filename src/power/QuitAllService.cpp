@@ -7,6 +7,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>

@@ -122,8 +122,7 @@ std::optional<int> SettingsManager::readClipboardHistorySize(UserDefaults& d, co
     return rule ? rule(size) : size;
 }
 
-SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
-    : m_defaults(defaults), m_center(center)
+SettingsManager::SettingsManager(UserDefaults& defaults) : m_defaults(defaults)
 {
     configureSettings();
     load();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/UserDefaults.h"
 #include "settings/ClosedNotchSize.h"
@@ -64,8 +63,7 @@ class SettingsManager {
 public:
     using NotchDisplayMode = lumrik::NotchDisplayMode;
 
-    explicit SettingsManager(UserDefaults& defaults,
-                             NotificationCenter& center = NotificationCenter::defaultCenter());
+    explicit SettingsManager(UserDefaults& defaults);
     SettingsManager(const SettingsManager&) = delete;
     SettingsManager& operator=(const SettingsManager&) = delete;
 
@@ -86,7 +84,6 @@ public:
     static FeatureHooks& featureHooks();
 
     UserDefaults& defaults() const { return m_defaults; }
-    NotificationCenter& notificationCenter() const { return m_center; }
     ObservationRegistrar& registrar() { return m_registrar; }
     bool isLoaded() const { return m_isLoaded; }
     // Every setting, in catalogue order.
@@ -96,7 +93,6 @@ public:
     // The registrar is declared before the settings, which register with it as they are built.
 private:
     UserDefaults& m_defaults;
-    NotificationCenter& m_center;
     ObservationRegistrar m_registrar;
     std::vector<SettingBase*> m_settings;
     bool m_isLoaded = false;

@@ -197,14 +197,13 @@ TEST(BatteryAlert, Banners)
 class BatteryMonitorTest : public ::testing::Test {
 protected:
     BatteryMonitorTest()
-        : settings(*defaults, center),
+        : settings(*defaults),
           monitor(BatteryMonitor::Environment{
               &source, &settings, [this](const NotchNotification& notice) { posted.push_back(notice); },
               &clock, &scheduler})
     {}
 
     test::TempDefaults defaults;
-    NotificationCenter center;
     SettingsManager settings;
     ManualClock clock;
     ManualScheduler scheduler{clock};
@@ -310,8 +309,7 @@ TEST(BatteryMonitorOverUPower, PluggingInAndOutOnTheUPowerMock)
     };
 
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     settings.batteryAlertUnpluggedEnabled.set(true);
     ManualClock clock;
     ManualScheduler scheduler(clock);

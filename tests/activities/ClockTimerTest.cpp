@@ -237,7 +237,7 @@ TEST(ClockTimerStoreWatch, AReplacedStoreAndALogThatAppears)
 class ClockTimerMonitorReads : public ::testing::Test {
 protected:
     // The timers are off until the person turns them on: these tests start with them on.
-    ClockTimerMonitorReads() : settings(*defaults, center) { settings.clockTimerHUDEnabled.set(true); }
+    ClockTimerMonitorReads() : settings(*defaults) { settings.clockTimerHUDEnabled.set(true); }
     void start(bool watch = false)
     {
         monitor = std::make_unique<ClockTimerMonitor>(ClockTimerMonitor::Environment{
@@ -253,7 +253,6 @@ protected:
     }
     QTemporaryDir folder;
     test::TempDefaults defaults;
-    NotificationCenter center;
     SettingsManager settings;
     ManualClock clock;
     ManualScheduler scheduler{clock};

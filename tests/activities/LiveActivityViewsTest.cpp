@@ -323,8 +323,7 @@ TEST(CompactClockTimerView, DigitsRollRingEasesBadgeSpringsWhileOnScreen)
 TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     ClockTimerMonitor monitor;
     NotchHUDSettingsGroups withBattery(settings, monitor, true);
     EXPECT_EQ(withBattery.liveActivities()->title(), QStringLiteral("Live activities"));
@@ -382,8 +381,7 @@ TEST(NotificationsSettingsPage, GroupsInOrder22PointsApart)
         void announce(const QString&) override {}
     } silent;
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     ManualClock clock;
     ManualScheduler scheduler(clock);
     NotchNotificationCenter bannerCenter{scheduler, silent, [] { return NotchNotificationSoundChoice::None; },

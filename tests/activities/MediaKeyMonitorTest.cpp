@@ -161,7 +161,7 @@ TEST(SysfsBacklightSource, ChoosesByTypeAndReadsTheLevel)
 
 class MediaKeyMonitorTest : public ::testing::Test {
 protected:
-    MediaKeyMonitorTest() : settings(*defaults, center) {}
+    MediaKeyMonitorTest() : settings(*defaults) {}
     void start()
     {
         monitor = std::make_unique<MediaKeyMonitor>(MediaKeyMonitor::Environment{
@@ -173,7 +173,6 @@ protected:
     }
 
     test::TempDefaults defaults;
-    NotificationCenter center;
     SettingsManager settings;
     ManualClock clock;
     ManualScheduler scheduler{clock};

@@ -1,6 +1,5 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
-#include "common/AppNotifications.h"
 #include "platform/HotKeys.h"
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
@@ -54,9 +53,7 @@ struct Shell {
     std::optional<QDBusConnection> notifierBus;
     QString statusIconFolder;
     test::TempDefaults defaults;
-    NotificationCenter center;
-    test::NotificationRecorder posted{center};
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     test::FakeHotKeys keys;
     QPoint pointer{100, 100};
     bool notchOpen = false;
@@ -67,7 +64,6 @@ struct Shell {
     KeepAwakeController keepAwake;
     AppShell shell{AppShell::Services{
         settings,
-        center,
         keys,
         [] { return kTwoDisplays; },
         [this] { return pointer; },
@@ -208,7 +204,6 @@ TEST(AppShell, ShortcutTogglesTheNotchUnderThePointer)
     EXPECT_EQ(*f.toggleObject(), QStringLiteral("A"));
 
     // By default only the main display gets a notch: the pointer on the other one aims at it.
-    f.posted.clear();
     f.toggles.clear();
     f.pointer = QPoint(2500, 300);
     f.keys.press(GlobalHotkey::kOpenNotch);

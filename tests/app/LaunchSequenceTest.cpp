@@ -3,7 +3,7 @@
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/FakeClipboardMonitor.h"
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "platform/Clock.h"
@@ -70,13 +70,13 @@ public:
 
 struct Launch {
     test::TempDefaults defaults;
-    NotificationCenter center;
     RecordingServices services;
     SettingsRouter router;
     ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
-    std::unique_ptr<SettingsManager> settings = std::make_unique<SettingsManager>(*defaults, center);
+    NotchStateChanges notchStates;
+    std::unique_ptr<SettingsManager> settings = std::make_unique<SettingsManager>(*defaults);
     std::unique_ptr<AppDelegate> delegate =
-        std::make_unique<AppDelegate>(services, *settings, router, displays, center);
+        std::make_unique<AppDelegate>(services, *settings, router, displays, notchStates);
 };
 
 QStringList launchOrder()

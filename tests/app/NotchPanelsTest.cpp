@@ -1,7 +1,7 @@
 #include "app/LifecycleServices.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/LumrikNotchPanel.h"
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "notch/GuidedTourNotchRequest.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
@@ -48,9 +48,8 @@ NotchScreen display(const char* id, QRectF frame, bool main = false)
 
 struct PanelFixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    test::NotificationRecorder posted{center};
-    SettingsManager settings{*defaults, center};
+    NotchStateChanges notchStates;
+    SettingsManager settings{*defaults};
     RecordingShape shape;
     FakeDesktop desktop;
     FakeCompositor compositor;
@@ -59,7 +58,7 @@ struct PanelFixture {
     ManualScheduler scheduler{clock};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     LumrikNotchPanel panel{QSize(680, 340),
-                           {shape, center, settings, clock, scheduler, displays, &desktop, &compositor}};
+                           {shape, notchStates, settings, clock, scheduler, displays, &desktop, &compositor}};
 
     PanelFixture()
     {
@@ -70,10 +69,7 @@ struct PanelFixture {
     }
     void notchState(bool open, const char* screen)
     {
-        QVariantMap info;
-        if (screen)
-            info.insert(AppNotifications::screenIDKey(), QString::fromLatin1(screen));
-        center.post(AppNotifications::notchStateChanged(), open, info);
+        notchStates.announce(screen ? std::optional(QString::fromLatin1(screen)) : std::nullopt, open);
         scheduler.runDue();
     }
 };
@@ -102,8 +98,6 @@ TEST(LumrikNotchPanel, StateNotificationsApplyOnlyToTheirDisplay)
     f.notchState(true, "B");
     EXPECT_FALSE(f.panel.isNotchExpanded());
     EXPECT_FALSE(f.panel.canBecomeKeyWindow());
-    f.center.post(AppNotifications::notchStateChanged(), QStringLiteral("true"));
-    EXPECT_FALSE(f.panel.isNotchExpanded()) << "an object that is no bool is ignored";
     f.notchState(true, nullptr);
     EXPECT_TRUE(f.panel.isNotchExpanded());
     EXPECT_TRUE(f.panel.canBecomeKeyWindow());
@@ -308,13 +302,13 @@ public:
 // The delegate over two displays, A and B, each shown.
 struct TwoDisplays {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    test::NotificationRecorder posted{center};
-    SettingsManager settings{*defaults, center};
+    NotchStateChanges notchStates;
+    test::NotchStateLog posted{notchStates};
+    SettingsManager settings{*defaults};
     NoServices services;
     SettingsRouter router;
     ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
-    AppDelegate delegate{services, settings, router, displays, center};
+    AppDelegate delegate{services, settings, router, displays, notchStates};
     QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
                                display("B", QRectF(1920, 0, 1280, 800))};
     NotchDisplayPreferences both;
@@ -383,10 +377,8 @@ TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
     panels = f.delegate.notchWindows();
     EXPECT_EQ(panels.keys(), QList<QString>{QStringLiteral("A")});
     EXPECT_EQ(panels[QStringLiteral("A")], kept) << "the remaining panel keeps its identity";
-    ASSERT_EQ(f.posted.count(AppNotifications::notchStateChanged()), 1);
-    const Notification& closed = f.posted.notifications().back();
-    EXPECT_EQ(closed.object, QVariant(false));
-    EXPECT_EQ(closed.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("B"));
+    EXPECT_EQ(f.posted.changes(), (std::vector<test::NotchStateLog::Change>{{QStringLiteral("B"), false}}))
+        << "the notch of the display that left is told closed";
 
     NotchDisplayPreferences hidden = f.both;
     hidden.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Hidden);

@@ -7,7 +7,6 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
-#include "platform/NotificationCenter.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -213,8 +212,7 @@ TEST(SettingsWindow, EditCommandsGoToTheFieldThatHasThem)
 TEST(SettingsWindow, LiquidGlassWithoutACompositorSaysWhy)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     settings.notchBackground.set(NotchBackground::LiquidGlass);
     bool composited = true;
     GeneralSettingsContent::Services services;

@@ -5,7 +5,6 @@
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/DimmedUnless.h"
 #include "settings/ui/PermissionGatedSwitch.h"
@@ -29,8 +28,7 @@ TEST(CalendarModuleSettingsTest, TheFiveSituationsOnTheFolder)
 {
     QTemporaryDir root;
     test::TempDefaults defaults;
-    NotificationCenter plain;
-    SettingsManager settings{*defaults, plain};
+    SettingsManager settings{*defaults};
     ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 50), QTimeZone::utc())};
     ManualScheduler scheduler{clock};
     test::SilentSoundPlayer sounds;

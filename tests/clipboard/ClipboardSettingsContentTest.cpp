@@ -2,7 +2,6 @@
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ui/ClipboardSettingsPage.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/DimmedUnless.h"
@@ -26,8 +25,7 @@ namespace {
 TEST(ClipboardSettingsContentTest, SizesClearAndDimming)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     test::FakeClipboardMonitor monitor;
     ManualClock clock;
     ManualScheduler scheduler{clock};

@@ -1,9 +1,7 @@
 #include "colorpicker/ColorPickerController.h"
 #include "clipboard/FakeClipboardMonitor.h"
 #include "colorpicker/ColorHistory.h"
-#include "common/AppNotifications.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -79,9 +77,8 @@ protected:
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
     test::TempDefaults defaults;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     Qt::MouseButtons buttons = Qt::NoButton;
     test::TempDefaults colorDefaults;
     ColorHistory colors{*colorDefaults};
@@ -91,7 +88,6 @@ protected:
     test::FakeClipboardMonitor clipboard;
     ColorPickerController controller{{clock,
                                       scheduler,
-                                      &center,
                                       settings,
                                       [this] { return buttons; },
                                       colors,

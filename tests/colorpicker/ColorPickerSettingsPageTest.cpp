@@ -29,9 +29,8 @@ protected:
     }
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
     test::TempDefaults defaults;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     AltTabSettings switcher{*defaults};
     ColorHistory history{*defaults};
     bool refuse = false;
@@ -39,7 +38,6 @@ protected:
     ColorPickerController controller{
         {clock,
          scheduler,
-         &center,
          settings,
          {},
          history,

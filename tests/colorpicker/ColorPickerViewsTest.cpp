@@ -58,14 +58,12 @@ TEST(CompactColorPeekView, ShowsTheHexAndCopiedWideAndADotWithACheckNarrow)
 {
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
     test::TempDefaults defaults;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     settings.colorPickerFormat.set(ColorCopyFormat::Rgb);
     ColorHistory history{*defaults};
     test::FakeClipboardMonitor clipboard;
-    ColorPickerController controller{
-        {clock, scheduler, &center, settings, {}, history, clipboard, {}, {}, {}}};
+    ColorPickerController controller{{clock, scheduler, settings, {}, history, clipboard, {}, {}, {}}};
     CompactColorPeekView view(controller);
     view.resize(200, 32);
     controller.showPeek(kOrange);

@@ -1,5 +1,5 @@
 #include "common/SystemActivity.h"
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "platform/Clock.h"
 #include "platform/SessionEvents.h"
 #include "support/TestSupport.h"
@@ -28,8 +28,8 @@ struct Monitor {
     FakeAudio audio;
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
-    SystemActivity activity{session, audio, scheduler, center};
+    NotchStateChanges notchStates;
+    SystemActivity activity{session, audio, scheduler, notchStates};
     // Told of every change; a plain observer of the same flag is told of none.
     int changes() const { return followed; }
     int followed = 0;
@@ -173,10 +173,7 @@ TEST(SystemActivity, OpenNotchesAndAudioChangeOnTheirEdges)
 {
     Monitor m;
     auto notch = [&](bool open, const char* screen) {
-        QVariantMap info;
-        if (screen)
-            info.insert(AppNotifications::screenIDKey(), QString::fromLatin1(screen));
-        m.center.post(AppNotifications::notchStateChanged(), open, info);
+        m.notchStates.announce(screen ? std::optional(QString::fromLatin1(screen)) : std::nullopt, open);
     };
     notch(true, "1");
     notch(true, "2");
@@ -186,9 +183,9 @@ TEST(SystemActivity, OpenNotchesAndAudioChangeOnTheirEdges)
     EXPECT_EQ(m.changes(), 2);
     notch(true, nullptr);
     EXPECT_TRUE(m.activity.openNotches().screens.contains(QString()));
-    m.center.post(AppNotifications::notchStateChanged(), QStringLiteral("yes"),
-                  {{AppNotifications::screenIDKey(), QString()}});
-    EXPECT_TRUE(m.activity.openNotches().isEmpty()) << "anything but a bool counts as closed";
+    EXPECT_EQ(m.changes(), 3);
+    notch(false, nullptr);
+    EXPECT_TRUE(m.activity.openNotches().isEmpty());
     m.followed = 0;
     m.audio.set(false);
     m.audio.set(false);

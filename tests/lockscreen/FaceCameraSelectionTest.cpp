@@ -1,7 +1,6 @@
 #include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceCameraWatch.h"
 #include "platform/CameraDevices.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -179,8 +178,7 @@ TEST(FaceCameraSelectionTest, CamerasFromAFakeSysfsTree)
 TEST(FaceCameraWatchTest, ACameraSettingChangeIsSaidAtOnceAndOnlyWhenItChanges)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     auto watch = std::make_unique<FaceCameraWatch>(settings);
     QSignalSpy changed(watch.get(), &FaceCameraWatch::changed);
     const auto desk = FaceCameraPreference::forDevice(u"/dev/video2"_s, u"046d:0825"_s, u"Desk"_s);

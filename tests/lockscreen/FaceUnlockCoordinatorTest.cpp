@@ -1,9 +1,7 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
-#include "common/AppNotifications.h"
 #include "lockscreen/CameraFaceLooks.h"
 #include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/LockScreenController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/linux/MutterLockInputWatch.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -131,9 +129,8 @@ struct Rig {
     // What the looks choose their camera from, and the devices they opened.
     FaceCameraSituation cameras{{cameraOf(QStringLiteral("A"), QStringLiteral("/dev/video0"))}, {}, {}};
     QStringList opened;
-    NotificationCenter center;
     test::TempDefaults settingsDefaults;
-    SettingsManager settings{*settingsDefaults, center};
+    SettingsManager settings{*settingsDefaults};
     FaceCameraWatch cameraWatch{settings};
     std::unique_ptr<FaceUnlockCoordinator> coordinator;
 

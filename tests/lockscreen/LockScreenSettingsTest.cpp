@@ -151,8 +151,7 @@ namespace {
 // The page over a snapshot handed in, and settings of its own.
 struct PageRig {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     FaceCameraWatch cameraWatch{settings};
     LockScreenSettingsContent::Snapshot snapshot;
     int deletes = 0;
@@ -331,8 +330,7 @@ public:
 
 struct SheetRig {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FaceUnlockOwnerCheck owner{std::make_shared<FakeAccountCheck>(), clock};

@@ -156,8 +156,7 @@ public:
     }
 
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     PriceAlertStore alerts;
     ManualClock clock;
     ManualScheduler scheduler{clock};
@@ -184,11 +183,8 @@ public:
     // A notch view model over the price store (made first) that runs its background work at once.
     std::unique_ptr<CryptoViewModel> makeViewModel()
     {
-        CryptoViewModel::Environment env{.settings = settings,
-                                         .center = &center,
-                                         .music = peers.music,
-                                         .stocks = peers.stocks,
-                                         .selection = peers.selection};
+        CryptoViewModel::Environment env{
+            .settings = settings, .music = peers.music, .stocks = peers.stocks, .selection = peers.selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();

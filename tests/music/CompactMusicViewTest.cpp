@@ -5,7 +5,6 @@
 #include "music/ui/MusicPageGlow.h"
 #include "music/ui/PlayingBars.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -260,9 +259,8 @@ protected:
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
     test::TempDefaults defaults;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     MusicPlayerManager player;
     // Before the window: the view, going with it, still reports the end of its hovers.
     std::vector<bool> artworkHovers;

@@ -167,7 +167,7 @@ protected:
     }
 
     test::TempDefaults defaults;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     MusicPageState pageState;
     NotchTourSamples tour;
     GuidedTourSamples tourSamples{&tour};

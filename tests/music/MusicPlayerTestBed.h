@@ -70,7 +70,6 @@ protected:
     ArtworkLoader loader{network, timers};
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NotificationCenter center;
     test::ObservedValue<bool> notchOpen;
     std::vector<std::unique_ptr<FakeMprisPlayer>> fakes;
     std::unique_ptr<MusicPlayerManager> manager;

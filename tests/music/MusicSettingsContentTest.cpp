@@ -1,5 +1,4 @@
 #include "music/ui/MusicSettingsPage.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/DimmedUnless.h"
 #include "settings/ui/SettingsDivider.h"
@@ -17,8 +16,7 @@ namespace {
 TEST(MusicSettingsContentTest, ModuleSwitchDimsThePlayerAndBrowserGroups)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     QWidget* access = nullptr;
     MusicSettingsContent page(settings, [&] { return access = new QWidget; });
     page.show();

@@ -1,6 +1,5 @@
 #include "notch/ClosedModeSelection.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -12,8 +11,7 @@ namespace {
 
 struct ModeFixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotchMode mode = NotchMode::Crypto;

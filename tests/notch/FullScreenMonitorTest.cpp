@@ -60,8 +60,7 @@ TEST(FullScreenMonitor, TheRuleCoversFullScreenStateAndCoveringWindows)
 TEST(FullScreenMonitor, FollowsTheSettingAtEachRefreshAndNeverReassignsAnEqualSet)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     FakeWatch watch;
     watch.front = app(9, {{QRectF(0, 0, 1920, 1080), true}});
@@ -90,8 +89,7 @@ TEST(FullScreenMonitor, FollowsTheSettingAtEachRefreshAndNeverReassignsAnEqualSe
 TEST(FullScreenMonitor, ABurstRefreshesAtEachNoticeAndOnceAfterTheLast)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     ScreenParameterWatcher displays{ScreenParameterWatcher::Unwatched{}};
     FakeWatch watch;
     ManualClock clock;

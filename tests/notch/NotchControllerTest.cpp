@@ -1,6 +1,5 @@
 #include "notch/NotchController.h"
 
-#include "common/AppNotifications.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "music/MusicCoverFlight.h"
 #include "notch/GuidedTourNotchRequest.h"
@@ -45,7 +44,6 @@ protected:
 
         NotchController::Services controllerServices{.clock = clock,
                                                      .scheduler = scheduler,
-                                                     .center = &center,
                                                      .isColorPicking = [this] { return colorPicking; },
                                                      .lockScreenClick = [this] { ++lockClicks; }};
         NotchController::Host host;
@@ -83,14 +81,6 @@ protected:
     bool expanded() const { return viewModel->presentation() == NotchPresentation::Expanded; }
     NotchInteractionController& interaction() { return state->interaction(); }
     int haptics() const { return hapticReads - 1; }
-    void post(const QString& name, const QVariant& object = {}, const QVariantMap& info = {})
-    {
-        center.post(name, object, info);
-    }
-    void postFlag(const QString& name, bool value, const QString& screen = kScreen)
-    {
-        center.post(name, value, {{AppNotifications::screenIDKey(), screen}});
-    }
     QUrl makeFile(const QString& name)
     {
         const QString path = files.filePath(name);
@@ -107,7 +97,6 @@ protected:
         controller->hover().handleHover(true);
         ASSERT_TRUE(controller->hover().hasPendingWork());
     }
-    test::NotificationRecorder recorder{center};
     // What the window says of the pointer.
     ObservationRegistrar windowRegistrar;
     Observed<bool> pressHeld{windowRegistrar, false};

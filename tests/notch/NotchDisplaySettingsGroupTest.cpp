@@ -32,9 +32,8 @@ protected:
     }
 
     test::TempDefaults defaults;
-    NotificationCenter center;
     ScreenParameterWatcher screens{ScreenParameterWatcher::Unwatched{}};
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     QList<NotchDisplay> displays;
 };
 

@@ -63,8 +63,7 @@ TEST(NotchModules, CalendarModuleNeedsAccessOrTheTour)
 TEST(NotchModules, DerivedFromTheSettings)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     settings.separateCryptoAndStocks.set(false);
     settings.stocksEnabled.set(true);
     EXPECT_FALSE(notchModules(settings).stocks);
@@ -87,8 +86,7 @@ TEST(NotchModules, DerivedFromTheSettings)
 TEST(NotchModules, ActivePriceAlertsNeedTheSwitch)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings(*defaults, center);
+    SettingsManager settings(*defaults);
     const auto alert = [](const QString& id, bool active) {
         PriceAlert made;
         made.id = id;

@@ -3,6 +3,7 @@
 #include "clipboard/FakeClipboardMonitor.h"
 #include "colorpicker/ColorHistory.h"
 #include "colorpicker/ColorPickerController.h"
+#include "common/NotchStateChanges.h"
 #include "markets/MarketsTestSupport.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
@@ -66,7 +67,7 @@ public:
         if (!store)
             makeStore();
         CryptoViewModel::Environment env{.settings = settings,
-                                         .center = &center,
+                                         .notchStates = &notchStates,
                                          .music = music,
                                          .stocks = stocks,
                                          .selection = selection};
@@ -79,12 +80,13 @@ public:
         return std::make_unique<CryptoViewModel>(screenID, *store, focus, std::nullopt, env);
     }
 
+    // Where the view models say that their notch opened or closed.
+    NotchStateChanges notchStates;
     MusicPlayerManager music;
     // The colour picker the notch shows the peek of, copying to a clipboard of its own.
     ColorHistory colors{*defaults};
     FakeClipboardMonitor clipboard;
-    ColorPickerController colorPicker{
-        {clock, scheduler, nullptr, settings, {}, colors, clipboard, {}, {}, {}}};
+    ColorPickerController colorPicker{{clock, scheduler, settings, {}, colors, clipboard, {}, {}, {}}};
     StockQuoteStore stocks{stockEnvironment()};
     MarketsSelection selection{stocks};
     WatchlistFocusRequest focus;

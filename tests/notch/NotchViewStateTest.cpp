@@ -282,8 +282,7 @@ TEST_F(NotchViewStateTest, LockScreenFollowsTheController)
 TEST(NotchViewFactoryTest, GeometryWithoutADisplayHasTheMetricsOfNoDisplay)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     const auto unknown = makeNotchGeometryModel(QStringLiteral("no-such-display"), settings);
     EXPECT_EQ(unknown->screenID(), QStringLiteral("no-such-display"));
     EXPECT_FALSE(unknown->screen().housingWidth);

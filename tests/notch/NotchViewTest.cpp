@@ -1,5 +1,4 @@
 #include "notch/ui/NotchView.h"
-#include "common/AppNotifications.h"
 #include "lockscreen/LockScreenController.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "notch/CompactFileDropChooser.h"
@@ -46,7 +45,7 @@ namespace {
 struct ViewFixture : test::NotchViewModels {
     ViewFixture() : NotchViewModels(QStringLiteral("A")) { view.resize(1000, 300); }
 
-    test::NotificationRecorder recorder{center};
+    test::NotchStateLog notchChanges{notchStates};
     NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::None; },
                                     announcer};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
@@ -61,7 +60,6 @@ struct ViewFixture : test::NotchViewModels {
     NotchView view{geometry,
                    viewModel,
                    {settings,
-                    center,
                     clock,
                     scheduler,
                     banners,
@@ -80,17 +78,12 @@ struct ViewFixture : test::NotchViewModels {
     bool isExpanded() const { return viewModel.presentation() == NotchPresentation::Expanded; }
 
     QPointF notchCentre() const { return {500, view.closedNotchRect().center().y()}; }
-    void notice(const QString& name, bool value, const QString& screen = QStringLiteral("A"))
+    // The last opening or closing the notch told, with its display.
+    std::optional<test::NotchStateLog::Change> lastChange() const
     {
-        center.post(name, value, {{AppNotifications::screenIDKey(), screen}});
-    }
-    std::optional<bool> lastFlag(const QString& name) const
-    {
-        std::optional<bool> flag;
-        for (const Notification& n : recorder.notifications())
-            if (n.name == name)
-                flag = n.object.toBool();
-        return flag;
+        if (notchChanges.changes().empty())
+            return std::nullopt;
+        return notchChanges.changes().back();
     }
 };
 
@@ -133,7 +126,7 @@ TEST(NotchView, PointerOnTheNotchOpensItAndLeavingClosesIt)
     EXPECT_FALSE(f.isExpanded());
     f.scheduler.advance(0.02);
     ASSERT_TRUE(f.isExpanded());
-    EXPECT_EQ(f.lastFlag(AppNotifications::notchStateChanged()), true);
+    EXPECT_EQ(f.lastChange(), (test::NotchStateLog::Change{QStringLiteral("A"), true}));
     EXPECT_EQ(f.geometry.footprint().openNotchWidth, CryptoViewModel::kOpenWidth);
 
     f.view.pointerMoved({500, 150}); // inside the open notch
@@ -142,7 +135,7 @@ TEST(NotchView, PointerOnTheNotchOpensItAndLeavingClosesIt)
     f.view.pointerLeft();
     f.scheduler.advance(0.11);
     EXPECT_FALSE(f.isExpanded());
-    EXPECT_EQ(f.lastFlag(AppNotifications::notchStateChanged()), false);
+    EXPECT_EQ(f.lastChange(), (test::NotchStateLog::Change{QStringLiteral("A"), false}));
     EXPECT_FALSE(f.geometry.footprint().openNotchWidth);
 }
 

@@ -44,8 +44,7 @@ public:
 
 struct SoundGroupFixture {
     test::TempDefaults defaults;
-    NotificationCenter notifications;
-    SettingsManager settings{*defaults, notifications};
+    SettingsManager settings{*defaults};
     RecordingEventSoundPlayer events;
     SwitchableSoundSettings desktop;
     SystemNotchNotificationSoundPlayer player{events, desktop, false};

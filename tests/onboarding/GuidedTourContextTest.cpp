@@ -17,8 +17,7 @@ using Switcher = GuidedTourContext::WindowSwitcher;
 
 struct ContextFixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
 };
 
 ShortcutSpec shortcut(int key, Qt::KeyboardModifiers modifiers)

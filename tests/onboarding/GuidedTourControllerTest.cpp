@@ -1,6 +1,5 @@
 #include "onboarding/GuidedTourController.h"
 
-#include "common/AppNotifications.h"
 #include "notch/GuidedTourAnchors.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
@@ -73,7 +72,6 @@ protected:
     {
         return {
             scheduler,
-            center,
             displays,
             *defaults,
             settings,
@@ -134,15 +132,13 @@ protected:
     ManualScheduler scheduler{clock};
     int settingsRequests = 0;
     std::vector<GuidedTourNotchRequest> notchRequests;
-    NotificationCenter center;
     // Says how many follow it.
     struct Displays : ScreenParameterWatcher {
         Displays() : ScreenParameterWatcher(Unwatched{}) {}
         int followers() const { return receivers(SIGNAL(changed())); }
     } displays;
-    test::NotificationRecorder recorder{center};
     test::TempDefaults defaults;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     GuidedTourAnchors anchors{scheduler};
     RecordingAnnouncer announcer;
     QList<NotchScreen> screens{display(QStringLiteral("HDMI-1"), QRectF(0, 0, 1920, 1080)),

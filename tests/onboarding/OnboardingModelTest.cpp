@@ -1,6 +1,5 @@
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/FakeOnboardingFaceSetup.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -47,8 +46,7 @@ struct FakePermissionWorld {
 
 struct ModelFixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     FakePermissionWorld world;
     test::FakeOnboardingFaceSetup face;
     QList<Step> reached;

@@ -15,7 +15,6 @@
 #include "onboarding/ui/TovelHero.h"
 #include "platform/AutostartEntry.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "support/TestMarketLogos.h"
@@ -56,8 +55,7 @@ void click(QWidget* widget)
 // The first-run window with its services in memory, on a manual clock.
 struct WindowFixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     AutostartEntry entry{LaunchAtLogin::desktopId(), QStringLiteral("/usr/bin/lumrik")};

@@ -2,7 +2,6 @@
 #include "markets/alerts/AlertNotifier.h"
 #include "platform/CameraProbe.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/linux/BluezBluetoothBus.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 #include "support/PrivateBus.h"

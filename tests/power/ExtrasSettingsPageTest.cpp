@@ -1,6 +1,5 @@
 #include "power/ui/ExtrasSettingsPage.h"
 
-#include "platform/NotificationCenter.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
 #include "power/ui/KeepAwakeMenu.h"
@@ -27,8 +26,7 @@ namespace {
 
 struct Page {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     KeepAwakeController keepAwake;
     QuitAllService quitAll;
     AltTabSettings switcher;

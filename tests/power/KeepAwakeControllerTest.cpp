@@ -1,10 +1,8 @@
 #include "power/KeepAwakeController.h"
 
-#include "common/AppNotifications.h"
 #include "notch/NotchNotification.h"
 #include "platform/Clock.h"
 #include "platform/KeepAwakeAssertion.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
 #include "platform/SessionEvents.h"
@@ -86,8 +84,7 @@ QDateTime localAt(int hour, int minute, int second)
 
 struct Fixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     FakeAssertion assertion;
     FakePower power;
     FakeSession session;

@@ -2,7 +2,6 @@
 
 #include "notch/NotchNotification.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SystemPower.h"
 #include "settings/SettingsManager.h"
 
@@ -71,8 +70,7 @@ Window window(DesktopWindows::WindowId id, std::optional<qint64> pid, const char
 
 struct Fixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     FakeWindows windows;
     FakePower power;
     ManualClock clock;

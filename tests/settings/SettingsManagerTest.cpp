@@ -1,5 +1,4 @@
 #include "settings/SettingsManager.h"
-#include "common/AppNotifications.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +15,13 @@ namespace {
 // A store over a temporary defaults file and a private notification centre, with what gets written.
 struct Fixture {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    test::NotificationRecorder posted{center};
     QStringList written;
     std::unique_ptr<SettingsManager> settings;
 
     void open()
     {
         QObject::connect(&*defaults, &UserDefaults::changed, [this](const QString& key) { written << key; });
-        settings = std::make_unique<SettingsManager>(*defaults, center);
+        settings = std::make_unique<SettingsManager>(*defaults);
     }
 };
 
@@ -52,7 +49,6 @@ TEST(SettingsManager, LoadingWritesAndPostsNothingExceptItsNormalisations)
     EXPECT_TRUE(f.settings->isLoaded());
     EXPECT_FALSE(f.settings->menuBarIconEnabled());
     EXPECT_FALSE(f.settings->keepAwakeDisplayOn());
-    EXPECT_TRUE(f.posted.names().isEmpty());
     EXPECT_EQ(f.written,
               (QStringList{QStringLiteral("cryptoRefreshInterval"), QStringLiteral("musicShowControls")}));
     EXPECT_FALSE(f.defaults->contains(QStringLiteral("musicShowControls")));
@@ -94,7 +90,6 @@ TEST(SettingsManager, AnUnchangedAssignmentIsStoredAndFollowedButIsNoChange)
               (QStringList{QStringLiteral("menuBarIconEnabled"), QStringLiteral("globalShortcutEnabled"),
                            QStringLiteral("quitAllEnabled"), QStringLiteral("keepAwakeLowBatteryPercent"),
                            QStringLiteral("colorPickerShortcutEnabled"), QStringLiteral("cryptoEnabled")}));
-    EXPECT_TRUE(f.posted.names().isEmpty()) << "the store posts no notification";
 }
 
 TEST(SettingsManager, EveryStoredAssignmentIsFollowedAheadOfTheValuesObservers)
@@ -259,8 +254,7 @@ TEST(SettingsManager, AssignmentsPersistAcrossARestartInTheirStoredForms)
     EXPECT_EQ(f.defaults->string(QStringLiteral("notchDisplayMode")), QStringLiteral("Crypto"));
 
     auto reopened = f.defaults.reopen();
-    NotificationCenter center;
-    SettingsManager again(*reopened, center);
+    SettingsManager again(*reopened);
     EXPECT_EQ(again.trackedCryptoIds(), (QStringList{QStringLiteral("ETH"), QStringLiteral("BTC")}));
     EXPECT_EQ(again.notchDisplayMode(), NotchDisplayMode::Crypto);
     EXPECT_EQ(again.cryptoCycleInterval(), 0);
@@ -275,7 +269,6 @@ TEST(SettingsManager, EmptyDefaultsGiveEveryDefaultAndWriteNothing)
     const SettingsManager& s = *f.settings;
     EXPECT_EQ(f.written, QStringList{QStringLiteral("musicShowControls")})
         << "only the obsolete key is removed";
-    EXPECT_TRUE(f.posted.names().isEmpty());
     EXPECT_EQ(s.allSettings().size(), 84u);
     EXPECT_EQ(s.closedNotchWidth(), ClosedNotchWidthPreference::Full);
     EXPECT_EQ(s.closedNotchSize(), ClosedNotchSize{});
@@ -451,17 +444,14 @@ TEST(SettingsManager, ShortcutsAndTheValuesThatWriteOnlyOnChange)
     s.quitAllShortcut.set(q);
     s.keepAwakeShortcut.set(s.keepAwakeShortcut());
     s.colorPickerShortcut.set(s.colorPickerShortcut());
-    EXPECT_TRUE(f.posted.names().isEmpty());
     EXPECT_EQ(f.defaults->integer(QStringLiteral("quitAllShortcutModifiers")), ShortcutSpec::kCommand);
     EXPECT_EQ(f.defaults->string(QStringLiteral("quitAllShortcutLabel")), QStringLiteral("Q"));
 
-    f.posted.clear();
     f.written.clear();
     s.closedNotchSize.set({});
     s.notchDisplayPreferences.set({});
     s.notchIconArrangement.set(NotchIconArrangement::defaultArrangement());
     EXPECT_TRUE(f.written.isEmpty()) << "an equal value writes nothing";
-    EXPECT_TRUE(f.posted.names().isEmpty());
 
     s.closedNotchSize.set({0, 0, false});
     EXPECT_TRUE(f.defaults->dictionary(QStringLiteral("closedNotchSize")));
@@ -475,9 +465,7 @@ TEST(SettingsManager, ShortcutsAndTheValuesThatWriteOnlyOnChange)
                                s.notchDisplayPreferences.set(preferences);
                            }),
               1);
-    EXPECT_TRUE(f.posted.names().isEmpty());
 
-    f.posted.clear();
     f.written.clear();
     const auto camera =
         FaceCameraPreference::forDevice(QStringLiteral("c1"), QStringLiteral("m"), QStringLiteral("n"));
@@ -512,8 +500,7 @@ TEST(SettingsManager, StructuredValuesPersistAcrossARestart)
         FaceCameraPreference::forDevice(QStringLiteral("c"), QString(), QStringLiteral("Cam")));
 
     auto reopened = f.defaults.reopen();
-    NotificationCenter center;
-    SettingsManager again(*reopened, center);
+    SettingsManager again(*reopened);
     EXPECT_EQ(again.notchDisplayPreferences(), preferences);
     EXPECT_EQ(again.notchIconArrangement(), arrangement);
     EXPECT_EQ(again.closedNotchSize(), (ClosedNotchSize{-20, 4, true}));

@@ -31,8 +31,7 @@ namespace {
 
 struct Store {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
 };
 
 // Records the addresses the program asks the desktop to open.

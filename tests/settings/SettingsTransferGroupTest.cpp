@@ -49,8 +49,7 @@ struct ScriptedDialogs : SettingsTransferDialogs {
 
 struct Page {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     PriceAlertStore alerts{*defaults};
     CustomCoinStore coins{*defaults};
     AltTabSettings altTab{*defaults};

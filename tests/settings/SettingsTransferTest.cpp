@@ -1,5 +1,4 @@
 #include "settings/SettingsTransfer.h"
-#include "common/AppNotifications.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/CustomCoinStore.h"
 #include "settings/SettingsManager.h"
@@ -34,9 +33,7 @@ struct ImportHook {
 
 struct Installation {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    test::NotificationRecorder posted{center};
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     PriceAlertStore alerts{*defaults};
     CustomCoinStore coins{*defaults};
     AltTabSettings altTab{*defaults};
@@ -445,5 +442,4 @@ TEST(SettingsTransfer, RefusedFilesChangeNoSettingAndNoStoredValue)
     EXPECT_EQ(one.snapshot(), before);
     ASSERT_TRUE(one.defaults->sync());
     EXPECT_EQ(fileBytes(), storedBefore) << "the defaults file is untouched";
-    EXPECT_TRUE(one.posted.names().isEmpty());
 }

@@ -1,5 +1,4 @@
 #include "settings/ui/ShortcutRecorder.h"
-#include "common/AppNotifications.h"
 #include "common/ShortcutSpec.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,6 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
 #include "calendar/CalendarSampleSlot.h"
-#include "common/AppNotifications.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
@@ -23,12 +22,11 @@ namespace {
 struct SnapshotFixture : test::NotchViewModels {
     NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::None; },
                                     announcer};
-    test::NotificationRecorder recorder{center};
+    test::NotchStateLog recorder{notchStates};
     std::unique_ptr<CryptoViewModel> viewModel = makeViewModel(std::nullopt);
     GuidedTourAnchors tourAnchors{scheduler};
     ShareNotchSnapshotter snapshotter{
-        *viewModel,
-        {settings, center, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features}};
+        *viewModel, {settings, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features}};
 
     std::optional<ShareNotchImage> take(ShareCardPage page, const NotchSamples& samples)
     {
@@ -62,8 +60,7 @@ TEST(ShareNotchSnapshotter, DrawsTheOpenNotchAtTwoPixelsPerPointWithoutAnnouncin
     EXPECT_EQ(picture->image.size(), (picture->size * 2).toSize());
     EXPECT_EQ(picture->size.height(), f.viewModel->currentFootprint().height() + 12);
     EXPECT_EQ(f.viewModel->currentMode(), NotchMode::Music);
-    for (const Notification& n : f.recorder.notifications())
-        EXPECT_NE(n.name, AppNotifications::notchStateChanged());
+    EXPECT_TRUE(f.recorder.changes().empty()) << "the picture's notch tells nobody it opened";
     // The middle of the open notch is drawn (not transparent).
     EXPECT_GT(qAlpha(picture->image.pixel(picture->image.width() / 2, picture->image.height() / 2)), 0);
 }

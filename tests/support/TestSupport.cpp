@@ -23,31 +23,12 @@ std::unique_ptr<UserDefaults> TempDefaults::reopen()
     return std::make_unique<UserDefaults>(path());
 }
 
-NotificationRecorder::NotificationRecorder(NotificationCenter& center) : m_center(center)
+NotchStateLog::NotchStateLog(NotchStateChanges& changes)
 {
-    m_token =
-        center.addObserver({}, nullptr, [this](const Notification& n) { m_notifications.push_back(n); });
-}
-
-NotificationRecorder::~NotificationRecorder()
-{
-    m_center.removeObserver(m_token);
-}
-
-QStringList NotificationRecorder::names() const
-{
-    QStringList names;
-    for (const auto& n : m_notifications)
-        names.push_back(n.name);
-    return names;
-}
-
-int NotificationRecorder::count(const QString& name) const
-{
-    int total = 0;
-    for (const auto& n : m_notifications)
-        total += n.name == name ? 1 : 0;
-    return total;
+    QObject::connect(&changes, &NotchStateChanges::notchStateChanged, &m_context,
+                     [this](const std::optional<QString>& screenID, bool open) {
+                         m_changes.push_back({screenID, open});
+                     });
 }
 
 } // namespace lumrik::test

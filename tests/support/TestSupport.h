@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/NotchStateChanges.h"
 #include "platform/HotKeys.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/SessionEvents.h"
 #include "platform/UserDefaults.h"
@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumrik::test {
@@ -50,20 +51,21 @@ private:
     Observed<T> m_value;
 };
 
-// Records every notification posted on a centre.
-class NotificationRecorder {
+// Records every opening and closing a notch state channel is told, in order.
+class NotchStateLog {
 public:
-    explicit NotificationRecorder(NotificationCenter& center);
-    ~NotificationRecorder();
-    const std::vector<Notification>& notifications() const { return m_notifications; }
-    QStringList names() const;
-    int count(const QString& name) const;
-    void clear() { m_notifications.clear(); }
+    struct Change {
+        std::optional<QString> screenID;
+        bool open = false;
+        bool operator==(const Change&) const = default;
+    };
+    explicit NotchStateLog(NotchStateChanges& changes);
+    const std::vector<Change>& changes() const { return m_changes; }
+    void clear() { m_changes.clear(); }
 
 private:
-    NotificationCenter& m_center;
-    NotificationCenter::Token m_token;
-    std::vector<Notification> m_notifications;
+    QObject m_context;
+    std::vector<Change> m_changes;
 };
 
 // A desktop session whose state the test sets; its signals are emitted by the test.

@@ -2,7 +2,6 @@
 // trigger, and the texts built from the shortcut.
 #include "switcher/ui/AltTabSettingsSection.h"
 
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/PermissionStateBadge.h"
 #include "settings/ui/SettingsGroup.h"
@@ -41,8 +40,7 @@ ShortcutSpec spec(quint32 key, quint32 modifiers)
 
 struct Section {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager manager{*defaults, center};
+    SettingsManager manager{*defaults};
     AltTabSettings settings{*defaults};
     bool x11 = true;
     struct DeferredDeletes {

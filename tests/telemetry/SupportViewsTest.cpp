@@ -2,7 +2,6 @@
 #include "common/ui/GlassStyle.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsLinkRows.h"

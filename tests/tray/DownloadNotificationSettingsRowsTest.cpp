@@ -1,6 +1,5 @@
 #include "tray/ui/DownloadNotificationSettingsRows.h"
 
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/PermissionGatedSwitch.h"
 #include "settings/ui/SettingsRow.h"
@@ -22,8 +21,7 @@ TEST(DownloadNotificationSettingsRowsTest, RowsFollowTheNotifier)
 {
     test::TempDefaults defaults;
     defaults->set(QStringLiteral("downloadsFolderConsent"), true);
-    NotificationCenter notifications;
-    SettingsManager settings(*defaults, notifications);
+    SettingsManager settings(*defaults);
     // The desktop's downloads folder under the home folder, as usual.
     const QString downloads = QDir::homePath() + QStringLiteral("/Downloads");
     QDir().mkpath(downloads);
@@ -75,8 +73,7 @@ TEST(DownloadNotificationSettingsRowsTest, ContinueGivesConsent)
 {
     test::TempDefaults defaults;
     defaults->set(QStringLiteral("downloadsFolderConsent"), false);
-    NotificationCenter notifications;
-    SettingsManager settings(*defaults, notifications);
+    SettingsManager settings(*defaults);
     settings.onboardingCompleted.set(true);
     QTemporaryDir folder;
     DownloadNotifier::Services services;

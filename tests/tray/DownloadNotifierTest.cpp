@@ -4,7 +4,6 @@
 #include "notch/NotchTestModels.h"
 #include "notch/TrayAddRequest.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -21,8 +20,7 @@ using Access = DownloadNotifier::Access;
 namespace {
 struct Bed {
     test::TempDefaults defaults;
-    NotificationCenter notifications;
-    SettingsManager settings{*defaults, notifications};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     test::SilentSoundPlayer sounds;

@@ -63,7 +63,7 @@ struct NotchOnScreen : test::NotchModelsHarness {
     std::unique_ptr<CryptoViewModel> model = makeScreenViewModel();
     CryptoViewModel& viewModel = *model;
     LumrikNotchPanel panel{geometry.screen().openSize().toSize(),
-                           {InputShape::shared(), center, settings, SystemClock::shared(),
+                           {InputShape::shared(), notchStates, settings, SystemClock::shared(),
                             TimerScheduler::shared(), ScreenParameterWatcher::shared()}};
     NotchView* view = nullptr;
 
@@ -71,7 +71,6 @@ struct NotchOnScreen : test::NotchModelsHarness {
     {
         panel.setGeometryModel(&geometry);
         NotchView::Services services{settings,
-                                     center,
                                      SystemClock::shared(),
                                      TimerScheduler::shared(),
                                      NotchNotificationCenter::shared(),

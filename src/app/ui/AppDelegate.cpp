@@ -6,7 +6,7 @@
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLifecycleServices.h"
 #include "audio/AudioOutputPicker.h"
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "common/TestHooks.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -42,14 +42,13 @@
 namespace lumrik {
 
 AppDelegate::AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
-                         ScreenParameterWatcher& displays, NotificationCenter& center, QObject* parent)
+                         ScreenParameterWatcher& displays, NotchStateChanges& notchStates, QObject* parent)
     : QObject(parent), m_services(services), m_settings(settings), m_router(router), m_displays(displays),
-      m_center(center)
+      m_notchStates(notchStates)
 {}
 
 AppDelegate::~AppDelegate()
 {
-    m_center.removeObservers(this);
     for (auto& [id, entry] : m_panels) {
         if (entry.panel)
             entry.panel->setGeometryModel(nullptr);
@@ -76,9 +75,9 @@ QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 
 AppDelegate& AppDelegate::shared()
 {
-    static AppDelegate* delegate =
-        new AppDelegate(SharedLifecycleServices::shared(), SettingsManager::shared(),
-                        SettingsRouter::shared(), ScreenParameterWatcher::shared());
+    static AppDelegate* delegate = new AppDelegate(
+        SharedLifecycleServices::shared(), SettingsManager::shared(), SettingsRouter::shared(),
+        ScreenParameterWatcher::shared(), NotchStateChanges::shared());
     return *delegate;
 }
 
@@ -170,8 +169,7 @@ void AppDelegate::reconcileNotchPanels()
             ++it;
             continue;
         }
-        m_center.post(AppNotifications::notchStateChanged(), false,
-                      {{AppNotifications::screenIDKey(), it->first}});
+        m_notchStates.announce(it->first, false);
         qCDebug(log::notch).noquote() << QStringLiteral("Notch panel closed for display %1").arg(it->first);
         delete it->second.view; // before the models it reads go
         if (LumrikNotchPanel* panel = it->second.panel) {
@@ -220,18 +218,17 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
         NotchScreenMetrics::make(&screen, screens, std::nullopt, preferences, m_settings.closedNotchSize()));
     const QSizeF size = geometry->screen().openSize();
     auto* panel =
-        new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
+        new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_notchStates, m_settings,
                                              SystemClock::shared(), TimerScheduler::shared(), m_displays});
     panel->setGeometryModel(geometry.get());
     CryptoViewModel::Environment environment = sharedCryptoViewModelEnvironment(m_settings);
-    environment.center = &m_center;
+    environment.notchStates = &m_notchStates;
     NotchGeometryModel* model = geometry.get();
     environment.closedNotchSize = [model](const std::optional<QString>&) { return model->closedNotchSize(); };
     auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, CryptoPriceStore::shared(),
                                                        WatchlistFocusRequest::shared(),
                                                        CryptoChartDiskCache::standard(), environment);
     NotchView::Services services{m_settings,
-                                 m_center,
                                  SystemClock::shared(),
                                  TimerScheduler::shared(),
                                  NotchNotificationCenter::shared(),

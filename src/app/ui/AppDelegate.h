@@ -2,7 +2,6 @@
 
 #include "platform/Clock.h"
 #include "platform/LogBurst.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "settings/NotchScreen.h"
 
@@ -27,6 +26,7 @@ class LumrikNotchPanel;
 class NotchView;
 class NotchGeometryModel;
 class SettingsManager;
+class NotchStateChanges;
 class ScreenParameterWatcher;
 class SettingsRouter;
 struct GuidedTourNotchRequest;
@@ -40,8 +40,7 @@ public:
     // router: the settings window opens when it is asked for there (once the launch has run); displays:
     // the panels follow the displays' changes.
     AppDelegate(LifecycleServices& services, SettingsManager& settings, SettingsRouter& router,
-                ScreenParameterWatcher& displays,
-                NotificationCenter& center = NotificationCenter::defaultCenter(), QObject* parent = nullptr);
+                ScreenParameterWatcher& displays, NotchStateChanges& notchStates, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The program's delegate over the shared services, created on first use.
@@ -104,7 +103,7 @@ private:
     SettingsManager& m_settings;
     SettingsRouter& m_router;
     ScreenParameterWatcher& m_displays;
-    NotificationCenter& m_center;
+    NotchStateChanges& m_notchStates;
     LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);
     void postTestBannerIfAsked();
 

@@ -1,6 +1,5 @@
 #include "app/ui/AppShell.h"
 
-#include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "common/SystemActivity.h"
 #include "platform/AppPaths.h"
@@ -53,7 +52,6 @@ AppShell::AppShell(Services services, QObject* parent)
 
 AppShell::~AppShell()
 {
-    m_services.center.removeObservers(this);
     removeStatusItem();
 }
 
@@ -61,7 +59,6 @@ AppShell::Services AppShell::sharedServices()
 {
     return Services{
         SettingsManager::shared(),
-        NotificationCenter::defaultCenter(),
         HotKeys::shared(),
         &NotchScreen::current,
         [] { return QCursor::pos(); },

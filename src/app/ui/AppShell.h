@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/GlobalHotkey.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/ui/DBusMenuExporter.h"
@@ -38,7 +37,6 @@ public:
     // What the shell reads and calls; the program's own uses the shared services.
     struct Services {
         SettingsManager& settings;
-        NotificationCenter& center;
         HotKeys& hotKeys;
         // The application's displays, and the pointer in global coordinates.
         std::function<QList<NotchScreen>()> screens;

@@ -1,6 +1,6 @@
 #include "app/ui/LumrikNotchPanel.h"
 
-#include "common/AppNotifications.h"
+#include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
@@ -8,7 +8,7 @@
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
-#include "notch/ScreenFlag.h"
+#include "notch/ScreenAddress.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchView.h"
 #include "onboarding/GuidedTourController.h"
@@ -64,9 +64,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     setMouseTracking(true);
     resize(size);
 
-    auto& center = m_services.center;
-    center.addObserver(AppNotifications::notchStateChanged(), this,
-                       [this](const Notification& n) { notchStateDidChange(n); });
+    connect(&m_services.notchStates, &NotchStateChanges::notchStateChanged, this,
+            &LumrikNotchPanel::notchStateDidChange);
     m_activity.followChanges([] { (void)SystemActivity::shared().isSuspended(); },
                              [this] {
                                  if (SystemActivity::shared().isSuspended())
@@ -104,7 +103,6 @@ LumrikNotchPanel::~LumrikNotchPanel()
     stopPointerTracking();
     m_activity.stop();
     m_lockScreenPlacement.stop();
-    m_services.center.removeObservers(this);
     if (m_geometry)
         m_geometry->onFootprintChange = nullptr;
 }
@@ -355,12 +353,11 @@ void LumrikNotchPanel::returnKeyboard()
         desktop().activate(*m_previousActiveWindow, windowHandle());
 }
 
-void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
+void LumrikNotchPanel::notchStateDidChange(const std::optional<QString>& display, bool open)
 {
-    const auto open = screenFlag(notification, screenID());
-    if (!open)
+    if (!addressesScreen(display, screenID()))
         return;
-    if (*open) {
+    if (open) {
         m_isNotchExpanded = !m_isStandingAside;
         if (!m_isStandingAside) {
             // Opening never takes the keyboard (who has it is noted when a press takes it).

@@ -4,7 +4,6 @@
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -24,6 +23,7 @@ class DesktopWindows;
 class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
+class NotchStateChanges;
 class NotchView;
 class ScreenParameterWatcher;
 class SettingsManager;
@@ -39,7 +39,8 @@ class LumrikNotchPanel : public QWidget {
 public:
     struct Services {
         InputShape& shape;
-        NotificationCenter& center;
+        // The notches opening and closing (the panel's own display's notch, or one naming no display).
+        NotchStateChanges& notchStates;
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;
@@ -124,7 +125,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void notchStateDidChange(const Notification& notification);
+    void notchStateDidChange(const std::optional<QString>& display, bool open);
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
     void rememberActiveWindow();

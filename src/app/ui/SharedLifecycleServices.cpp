@@ -49,7 +49,6 @@
 #include "platform/FolderFrameSource.h"
 #include "platform/InputGrab.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/BootTimeScheduler.h"

@@ -1,6 +1,5 @@
 #include "markets/crypto/CryptoPriceStore.h"
 
-#include "common/AppNotifications.h"
 #include "common/ClampedInterval.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/ChartRecords.h"

@@ -5,7 +5,6 @@
 #include "markets/crypto/StalePrices.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/NotchNotification.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -1,6 +1,5 @@
 #include "markets/crypto/CryptoViewModel.h"
 
-#include "common/AppNotifications.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
@@ -54,13 +53,11 @@ template <class F> auto CryptoViewModel::guarded(F f)
 CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore& store,
                                  WatchlistFocusRequest& focusRequests,
                                  std::optional<CryptoChartDiskCache> chartDisk, Environment environment)
-    : NotchViewModel(std::move(screenID), environment.settings, environment.center,
+    : NotchViewModel(std::move(screenID), environment.settings, environment.notchStates,
                      environment.closedNotchSize),
       m_store(store), m_focusRequests(focusRequests), m_env(std::move(environment)),
       m_chartDisk(std::move(chartDisk))
 {
-    if (!m_env.center)
-        m_env.center = &NotificationCenter::defaultCenter();
     if (!m_env.runInBackground) {
         m_env.runInBackground = [this](std::function<void()> work, std::function<void()> then) {
             QPointer<CryptoViewModel> self(this);

@@ -7,7 +7,6 @@
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/NotchViewModel.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/NotchMode.h"
@@ -32,6 +31,7 @@ namespace lumrik {
 class Clock;
 class CryptoPriceStore;
 class MusicPlayerManager;
+class NotchStateChanges;
 class SettingsManager;
 class StockQuoteStore;
 class MarketsSelection;
@@ -40,7 +40,7 @@ class WatchlistFocusRequest;
 // Collaborators; the references are required, the empty members below take their defaults.
 struct CryptoViewModelEnvironment {
     SettingsManager& settings;
-    NotificationCenter* center = nullptr; // none: the default centre
+    NotchStateChanges* notchStates = nullptr; // none: the notch tells nobody that it opened or closed
     MusicPlayerManager& music;
     StockQuoteStore& stocks;
     MarketsSelection& selection;

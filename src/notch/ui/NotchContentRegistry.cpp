@@ -97,11 +97,11 @@ void addFollower(const QString& area, NotchFollowerFactory factory)
     registry().followers[area] = std::move(factory);
 }
 
-std::vector<std::unique_ptr<NotchFollower>> makeFollowers(NotchViewState& state, NotificationCenter& center)
+std::vector<std::unique_ptr<NotchFollower>> makeFollowers(NotchViewState& state)
 {
     std::vector<std::unique_ptr<NotchFollower>> made;
     for (const auto& [area, factory] : registry().followers) {
-        if (auto follower = factory ? factory(state, center) : nullptr)
+        if (auto follower = factory ? factory(state) : nullptr)
             made.push_back(std::move(follower));
     }
     return made;

@@ -25,7 +25,6 @@ namespace lumrik {
 
 class NotchPageStack;
 class NotchViewState;
-class NotificationCenter;
 
 // What changed in the notch that a view it shows may follow.
 enum class NotchContentChange {
@@ -78,8 +77,7 @@ public:
     virtual void update(bool pricesOnScreen, bool stocksOnScreen, bool isIsland) = 0;
     virtual void disappear() {}
 };
-using NotchFollowerFactory =
-    std::function<std::unique_ptr<NotchFollower>(NotchViewState& state, NotificationCenter& center)>;
+using NotchFollowerFactory = std::function<std::unique_ptr<NotchFollower>(NotchViewState& state)>;
 
 // The layer laid behind the open notch's page and navigation bar while a page of its mode shows (the music
 // page's glow): made on each open container, sized to it, and shown what the page publishes
@@ -131,7 +129,7 @@ NotchLockLayer* makeLockLayer(NotchViewState& state, Clock& clock, Scheduler& fr
 // What follows each display's notch for a feature area (a later registration for the area replaces it).
 void addFollower(const QString& area, NotchFollowerFactory factory);
 // The followers of a new notch view, in the order of their areas' names.
-std::vector<std::unique_ptr<NotchFollower>> makeFollowers(NotchViewState& state, NotificationCenter& center);
+std::vector<std::unique_ptr<NotchFollower>> makeFollowers(NotchViewState& state);
 
 const NotchContentFactory* page(OpenPageKind kind);
 const NotchContentFactory* label(ClosedLabelContent label);

@@ -43,12 +43,12 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
       m_banners(services.banners), m_state(geometry.screenID(), geometry, viewModel, stateServices(services)),
       m_interaction(m_state.interaction()), m_tray(m_state.tray), m_frames(services.scheduler),
       m_animator(services.clock, m_frames),
-      m_controller(m_state, {services.clock, services.scheduler, &services.center, {}, {}}, controllerHost()),
+      m_controller(m_state, {services.clock, services.scheduler, {}, {}}, controllerHost()),
       m_geometrySync(geometry, viewModel,
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
                      }),
-      m_followers(NotchContentRegistry::makeFollowers(m_state, services.center)), m_bannerReporter(geometry)
+      m_followers(NotchContentRegistry::makeFollowers(m_state)), m_bannerReporter(geometry)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);

@@ -23,7 +23,6 @@
 #include "notch/ui/NotchOverlay.h"
 #include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -62,7 +61,6 @@ class NotchView : public QWidget {
 public:
     struct Services {
         SettingsManager& settings;
-        NotificationCenter& center;
         Clock& clock;
         Scheduler& scheduler;
         NotchNotificationCenter& banners;

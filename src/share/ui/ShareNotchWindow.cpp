@@ -3,7 +3,6 @@
 #include "common/BrandAssets.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "settings/LumrikVersion.h"
 #include "share/ShareNotchModel.h"
 #include "share/ui/ShareNotchSnapshotter.h"
@@ -36,10 +35,8 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
     m_viewModel = services.makeViewModel();
-    NotchView::Services notch{services.settings,    NotificationCenter::defaultCenter(),
-                              services.clock,       services.scheduler,
-                              services.banners,     services.fullScreen,
-                              services.tourAnchors, services.features};
+    NotchView::Services notch{services.settings,   services.clock,       services.scheduler, services.banners,
+                              services.fullScreen, services.tourAnchors, services.features};
     m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, notch);
     m_model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{services.settings,
                                                                           *m_snapshotter,

@@ -7,7 +7,6 @@
 #include "markets/data/KrakenProvider.h"
 #include "markets/data/MarketDataRouter.h"
 #include "markets/data/MarketListingCache.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -53,8 +52,7 @@ TEST(AlertSecondSource, TheRoutersOtherProviderConfirmsAPendingCrossing)
     const CryptoPrice btc = prices->first(); // 68925.98 from Coinbase; Kraken's sample says 30303.2
 
     TempDefaults defaults;
-    NotificationCenter notifications;
-    SettingsManager settings(*defaults, notifications);
+    SettingsManager settings(*defaults);
     PriceAlertStore store(*defaults);
     PriceAlert above(QStringLiteral("6F1D2C3B-4A59-4E68-9C7B-8A9D0E1F2A3B"), true, QStringLiteral("BTC"),
                      QStringLiteral("BTC"));

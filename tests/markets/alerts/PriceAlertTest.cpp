@@ -8,7 +8,6 @@
 #include "markets/data/CoinCatalog.h"
 #include "markets/data/FXRateSource.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -318,8 +317,7 @@ struct CenterFixture {
     double now() const { return referenceSeconds(clock.now()); }
 
     test::TempDefaults defaults;
-    NotificationCenter notifications;
-    SettingsManager settings{*defaults, notifications};
+    SettingsManager settings{*defaults};
     PriceAlertStore store{*defaults};
     ManualClock clock;
     HeldRates fx;

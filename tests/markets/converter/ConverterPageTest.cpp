@@ -114,8 +114,7 @@ protected:
     }
 
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     CustomCoinStore coins{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};

@@ -1,7 +1,6 @@
 #include "markets/converter/ConverterSettingsOptions.h"
 #include "markets/converter/ui/ConverterSettingsPage.h"
 #include "markets/data/CustomCoinStore.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/DimmedUnless.h"
 #include "settings/ui/SettingsGroup.h"
@@ -64,8 +63,7 @@ TEST(ConverterSettingsOptionsTest, OptionsAndFallbacks)
 TEST(ConverterSettingsTest, OneKindStaysOnAndNothingIsWrittenBack)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")});
     CustomCoinStore customCoins(*defaults);
     ConverterSettingsContent page(settings, customCoins, O::fiatOptions());

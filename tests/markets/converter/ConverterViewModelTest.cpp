@@ -34,8 +34,7 @@ protected:
     void store(const QByteArray& json) { defaults->set(QStringLiteral("converterRecentPairs"), json); }
 
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     CustomCoinStore coins{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};

@@ -309,11 +309,8 @@ protected:
     CoinPageTest()
     {
         makeStore();
-        CryptoViewModel::Environment env{.settings = settings,
-                                         .center = &center,
-                                         .music = music,
-                                         .stocks = stocks,
-                                         .selection = selection};
+        CryptoViewModel::Environment env{
+            .settings = settings, .music = music, .stocks = stocks, .selection = selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();

@@ -4,7 +4,6 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "markets/data/CustomCoinStore.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/DimmedUnless.h"
@@ -38,8 +37,7 @@ QStringList toggleTitles(const QWidget* block)
 
 struct FinancePage : ::testing::Test {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     PriceAlertStore alerts{*defaults};
     SettingsRouter router;
     std::unique_ptr<CryptoSettingsContent> page;
@@ -84,8 +82,7 @@ TEST_F(FinancePage, ModuleRowsFollowTheSeparation)
 TEST(FinancePageWatchlist, TheRealWatchlistDimsWithTheCryptoSwitch)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     PriceAlertStore alerts{*defaults};
     SettingsRouter router;
     ManualClock clock;

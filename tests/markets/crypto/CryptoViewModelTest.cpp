@@ -30,7 +30,7 @@ protected:
                                std::optional<CryptoChartDiskCache> disk = std::nullopt)
     {
         CryptoViewModel::Environment env{.settings = settings,
-                                         .center = &center,
+                                         .notchStates = &notchStates,
                                          .music = music,
                                          .stocks = stocks,
                                          .selection = selection};
@@ -53,6 +53,7 @@ protected:
     WatchlistFocusRequest focus;
     ChartRetryPolicy chartRetry;
     int backgroundRuns = 0;
+    NotchStateChanges notchStates;
     std::unique_ptr<CryptoViewModel> model;
 };
 
@@ -61,7 +62,7 @@ protected:
 TEST_F(ViewModelTest, ExpandAndCollapseAnnounceEveryCall)
 {
     makeModel();
-    test::NotificationRecorder recorder(center);
+    test::NotchStateLog recorder(notchStates);
     EXPECT_EQ(model->currentFootprint(), kClosed);
     EXPECT_EQ(model->presentation(), NotchPresentation::Collapsed);
 
@@ -73,13 +74,10 @@ TEST_F(ViewModelTest, ExpandAndCollapseAnnounceEveryCall)
     EXPECT_EQ(model->openedAt(), 1);
     model->collapse();
     model->collapse();
-    ASSERT_EQ(recorder.count(QStringLiteral("NotchStateChanged")), 4);
-    const auto& posts = recorder.notifications();
-    EXPECT_EQ(posts[0].object, QVariant(true));
-    EXPECT_EQ(posts[1].object, QVariant(true));
-    EXPECT_EQ(posts[2].object, QVariant(false));
-    EXPECT_EQ(posts[0].userInfo.value(QStringLiteral("screenID")),
-              QVariant(QStringLiteral("screen-0-0-1920x1080")));
+    const QString screen = QStringLiteral("screen-0-0-1920x1080");
+    using Change = test::NotchStateLog::Change;
+    EXPECT_EQ(recorder.changes(),
+              (std::vector<Change>{{screen, true}, {screen, true}, {screen, false}, {screen, false}}));
     EXPECT_EQ(model->currentFootprint(), kClosed);
     EXPECT_EQ(model->collapsedFootprint(), kClosed);
 }
@@ -99,14 +97,14 @@ TEST_F(ViewModelTest, ExpandFallsBackToAnEnabledPage)
 
 TEST_F(ViewModelTest, AnnouncementsWithoutScreenOrSwitchedOff)
 {
-    test::NotificationRecorder recorder(center);
+    test::NotchStateLog recorder(notchStates);
     makeModel(std::nullopt);
     model->expand();
-    ASSERT_EQ(recorder.notifications().size(), 1u);
-    EXPECT_TRUE(recorder.notifications()[0].userInfo.isEmpty());
+    EXPECT_EQ(recorder.changes(), (std::vector<test::NotchStateLog::Change>{{std::nullopt, true}}))
+        << "a notch without a display names none";
     model->setAnnouncesStateChanges(false);
     model->collapse();
-    EXPECT_EQ(recorder.notifications().size(), 1u);
+    EXPECT_EQ(recorder.changes().size(), 1u);
 }
 
 TEST_F(ViewModelTest, CollapsedFootprintUpdates)
@@ -252,9 +250,8 @@ TEST_F(ViewModelTest, CoinSelectionAndFocusRequests)
     EXPECT_FALSE(model->takeFocusRequest());
 
     // A request made before a view model exists is not replayed.
-    CryptoViewModel later(
-        std::nullopt, *store, focus, std::nullopt,
-        {.settings = settings, .center = &center, .music = music, .stocks = stocks, .selection = selection});
+    CryptoViewModel later(std::nullopt, *store, focus, std::nullopt,
+                          {.settings = settings, .music = music, .stocks = stocks, .selection = selection});
     EXPECT_FALSE(later.takeFocusRequest());
 
     // Reloading follows the selected coin, or falls back to the first.

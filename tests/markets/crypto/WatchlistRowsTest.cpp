@@ -9,7 +9,6 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "markets/data/CustomCoinStore.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
@@ -173,8 +172,7 @@ TEST(WatchlistCoinLogoSource, ResourcesThenAddressThenMonogram)
 
 struct WatchlistGroup : ::testing::Test {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     WatchlistFocusRequest focus;
@@ -538,8 +536,7 @@ TEST_F(WatchlistGroup, SearchRowsAddUnwatchedCoinsOnly)
 TEST(WatchlistSearchReturn, AddsTheHighlightedHitOnly)
 {
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     settings.trackedCryptoIds.set({QStringLiteral("BTC")});

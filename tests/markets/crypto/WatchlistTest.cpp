@@ -56,8 +56,7 @@ TEST(WatchlistEditing, ListOperations)
 class AddToWatchlistTest : public ::testing::Test {
 protected:
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     CustomCoinStore custom{*defaults};
     WatchlistFocusRequest focus;
 

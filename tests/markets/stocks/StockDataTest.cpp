@@ -998,8 +998,7 @@ TEST(StockStoreWrites, RacingSavesKeepTheNewest)
 {
     QTemporaryDir dir;
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     settings.trackedStockSymbols.set({QStringLiteral("AAPL")});
     std::vector<std::function<void()>> queued;
     StockQuoteStore::Environment env;

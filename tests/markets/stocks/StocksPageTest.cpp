@@ -20,7 +20,6 @@
 #include "markets/stocks/ui/StockLogoAvatar.h"
 #include "markets/stocks/ui/StocksPageView.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
@@ -214,8 +213,7 @@ protected:
             [this] { ++closes; }});
     }
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     SearchSource source;

@@ -5,7 +5,6 @@
 #include "markets/stocks/StocksSettingsEditing.h"
 #include "markets/stocks/ui/StocksSettingsContent.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
@@ -123,8 +122,7 @@ protected:
     }
 
     test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+    SettingsManager settings{*defaults};
     StockCatalog catalog{*defaults};
     PriceAlertStore alerts{*defaults, QStringLiteral("stockAlerts")};
     ManualClock clock;

@@ -27,7 +27,7 @@ MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state)
            [&state](const std::optional<ClosedPillSides>& sides) { state.coinShortSides.set(sides); }})
 {}
 
-std::unique_ptr<NotchFollower> MarketsNotchFollower::make(NotchViewState& state, NotificationCenter&)
+std::unique_ptr<NotchFollower> MarketsNotchFollower::make(NotchViewState& state)
 {
     return std::make_unique<MarketsNotchFollower>(state);
 }

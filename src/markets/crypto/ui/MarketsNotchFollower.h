@@ -17,7 +17,7 @@ public:
     explicit MarketsNotchFollower(NotchViewState& state);
 
     // The factory CryptoNotchContent registers.
-    static std::unique_ptr<NotchFollower> make(NotchViewState& state, NotificationCenter& center);
+    static std::unique_ptr<NotchFollower> make(NotchViewState& state);
 
     void update(bool pricesOnScreen, bool stocksOnScreen, bool isIsland) override;
     void disappear() override;

@@ -70,14 +70,13 @@ QIcon appIcon()
 
 QIcon windowIcon()
 {
-    const auto file = appIconFile();
-    if (!file)
-        return appIcon();
+    // Each size drawn from the vector icon at build time: read as it is, nothing scaled at start.
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(
-            QPixmap::fromImage(file->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    return icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        if (const auto sized = image(QStringLiteral("app-icon-%1").arg(side)))
+            icon.addPixmap(QPixmap::fromImage(*sized));
+    }
+    return icon.isNull() ? appIcon() : icon;
 }
 
 QColor menuBarIconColor()

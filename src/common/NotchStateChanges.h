@@ -17,7 +17,10 @@ public:
     // The program's channel (made by the composition root).
     static NotchStateChanges& shared();
 
-    void announce(const std::optional<QString>& screenID, bool open) { Q_EMIT notchStateChanged(screenID, open); }
+    void announce(const std::optional<QString>& screenID, bool open)
+    {
+        Q_EMIT notchStateChanged(screenID, open);
+    }
 
 Q_SIGNALS:
     // The notch of screenID opened or closed; a notch without a display names none.

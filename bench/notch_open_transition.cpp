@@ -210,6 +210,11 @@ BENCHMARK(BM_NotchOpenTransition)->Unit(benchmark::kMillisecond);
 
 // Renders for comparing the look of two builds: the open notch, a frame in the middle of the open
 // transition, the sample banner below the closed notch, and the markets page with prices.
+// The notch follows the desktop's reduced motion as the program does (GNOME's "enable-animations", read
+// through GSettings of the user running this): with animations off it opens on the shorter reduced-motion
+// spring, so "open" is saved before the page content is first painted, "closed" keeps no trail of it, the
+// prices page opens without its scale and its chart is drawn at once. Compare renders made under the same
+// desktop settings.
 void saveRenders(const QString& folder)
 {
     Notch notch;

@@ -1,8 +1,9 @@
 #include "platform/DesktopSettingsMonitor.h"
 
+#include "support/InMemoryDesktopSettings.h"
+
 #include <QCoreApplication>
 
-#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 using namespace lumrik;
@@ -31,7 +32,8 @@ void deliver()
 TEST(DesktopSettingsMonitor, ReadsOnceThenFollowsTheChangeSignals)
 {
     // The in-memory settings of this process: nothing of the user's is read or written.
-    qputenv("GSETTINGS_BACKEND", "memory");
+    if (!test::desktopSettingsInMemory())
+        GTEST_SKIP() << "the settings were opened before this test (run it on its own, as ctest does)";
     if (!installed("org.gnome.desktop.interface") || !installed("org.gnome.desktop.sound"))
         GTEST_SKIP() << "the GNOME desktop schemas are not installed";
     DesktopSettingsMonitor monitor;

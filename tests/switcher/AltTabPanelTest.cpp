@@ -7,6 +7,7 @@
 #include "switcher/AltTabSession.h"
 
 #include "support/FakeWindowing.h"
+#include "support/InMemoryDesktopSettings.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
@@ -17,10 +18,6 @@
 #include <QVariantAnimation>
 
 #include <map>
-
-#define G_SETTINGS_ENABLE_BACKEND
-#include <gio/gio.h>
-#include <gio/gsettingsbackend.h>
 
 using namespace lumrik;
 
@@ -247,7 +244,8 @@ TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
 TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
 {
     // The in-memory settings of this process: nothing of the user's is read or written.
-    qputenv("GSETTINGS_BACKEND", "memory");
+    if (!test::desktopSettingsInMemory())
+        GTEST_SKIP() << "the settings were opened before this test (run it on its own, as ctest does)";
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     GSettingsSchema* schema =
         source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE) : nullptr;
@@ -257,11 +255,6 @@ TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
         g_settings_schema_unref(schema);
     if (!hasScheme)
         GTEST_SKIP() << "the desktop's interface schema has no colour scheme";
-    GSettingsBackend* backend = g_settings_backend_get_default();
-    const bool inMemory = g_str_equal(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend");
-    g_object_unref(backend);
-    if (!inMemory)
-        GTEST_SKIP() << "the settings were opened before this test (run it on its own, as ctest does)";
     GSettings* interface = g_settings_new("org.gnome.desktop.interface");
     g_settings_set_string(interface, "color-scheme", "default");
 

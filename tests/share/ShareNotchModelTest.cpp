@@ -3,15 +3,14 @@
 #include "share/ShareSnapshotSettle.h"
 
 #include "calendar/CalendarSampleSlot.h"
+#include "clipboard/FakeClipboardMonitor.h"
 #include "markets/MarketsTestSupport.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchTestSupport.h"
 #include "onboarding/GuidedTourSamples.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -23,14 +22,16 @@ namespace {
 
 struct ModelFixture : test::NotchModelsHarness {
     test::FakeShareSnapshots snapshots;
+    test::FakeClipboardMonitor clipboard;
     std::vector<QUrl> opened;
     std::unique_ptr<ShareNotchModel> model;
 
     ShareNotchModel& make()
     {
-        model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{
-            settings, snapshots, clock, scheduler, &music, [this](const QUrl& url) { opened.push_back(url); },
-            QUrl(QStringLiteral("https://lumrik.example"))});
+        model = std::make_unique<ShareNotchModel>(
+            ShareNotchModel::Services{settings, snapshots, clock, scheduler, clipboard, &music,
+                                      [this](const QUrl& url) { opened.push_back(url); },
+                                      QUrl(QStringLiteral("https://lumrik.example"))});
         return *model;
     }
 };
@@ -120,19 +121,19 @@ TEST(ShareNotchModel, CopyPutsAPngOnTheClipboardAndStatusesReplaceEachOther)
 {
     ModelFixture f;
     ShareNotchModel& model = f.make();
-    EXPECT_FALSE(model.copyImage()) << "nothing to copy while rendering";
+    model.copy();
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed) << "nothing to copy while rendering";
     model.postOnX();
     EXPECT_TRUE(f.opened.empty()) << "no page opens without a card";
-    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    EXPECT_EQ(f.clipboard.writes, 0);
 
     f.snapshots.answer();
     model.copy();
     EXPECT_EQ(model.status(), ShareNotchModel::Status::Copied);
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    ASSERT_TRUE(mime);
-    ASSERT_TRUE(mime->hasFormat(QStringLiteral("image/png")));
+    ASSERT_EQ(f.clipboard.writes, 1) << "the copy goes through the program's clipboard writer";
+    ASSERT_TRUE(f.clipboard.written && f.clipboard.written->hasFormat(QStringLiteral("image/png")));
     QImage copied;
-    ASSERT_TRUE(copied.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
+    ASSERT_TRUE(copied.loadFromData(f.clipboard.written->data(QStringLiteral("image/png")), "PNG"));
     EXPECT_EQ(copied.size(), QSize(1600, 900));
 
     f.scheduler.advance(3);
@@ -145,6 +146,41 @@ TEST(ShareNotchModel, CopyPutsAPngOnTheClipboardAndStatusesReplaceEachOther)
         << "a new status runs its own full time";
     f.scheduler.advance(0.2);
     EXPECT_EQ(model.status(), std::nullopt);
+}
+
+TEST(ShareNotchModel, ACopyTheDesktopRefusesIsNeverReportedAsCopied)
+{
+    ModelFixture f;
+    ShareNotchModel& model = f.make();
+    f.snapshots.answer();
+    f.clipboard.writesSucceed = false;
+    model.copy();
+    EXPECT_EQ(f.clipboard.writes, 1);
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    model.postOnX();
+    EXPECT_TRUE(f.opened.empty()) << "the post page waits for a picture to paste";
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+
+    // An answer that comes after the window closed touches nothing.
+    struct LateClipboard final : ClipboardMonitor {
+        quint64 changeCount() const override { return 0; }
+        bool latestChangeIsOwn() const override { return false; }
+        void read(quint64, ClipboardReadRules) override {}
+        void write(QMimeData* data, std::function<void(bool)> done) override
+        {
+            delete data;
+            answer = std::move(done);
+        }
+        std::function<void(bool)> answer;
+    } late;
+    auto closing = std::make_unique<ShareNotchModel>(
+        ShareNotchModel::Services{f.settings, f.snapshots, f.clock, f.scheduler, late, &f.music, {}, {}});
+    f.snapshots.answer();
+    closing->copy();
+    ASSERT_TRUE(late.answer);
+    EXPECT_EQ(closing->status(), std::nullopt) << "no status before the desktop answers";
+    closing.reset();
+    late.answer(true);
 }
 
 TEST(ShareNotchModel, SavesThePngAtomicallyAndReportsAFolderThatCannotBeWritten)

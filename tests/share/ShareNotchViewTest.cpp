@@ -1,5 +1,6 @@
 #include "share/ui/ShareNotchView.h"
 
+#include "clipboard/FakeClipboardMonitor.h"
 #include "notch/NotchTestSupport.h"
 #include "settings/ui/SettingsSegmentedPicker.h"
 #include "share/FakeShareSnapshots.h"
@@ -15,7 +16,8 @@ namespace {
 
 struct ViewFixture : test::NotchModelsHarness {
     test::FakeShareSnapshots snapshots;
-    ShareNotchModel model{{settings, snapshots, clock, scheduler, &music, [](const QUrl&) {}, QUrl()}};
+    test::FakeClipboardMonitor clipboard;
+    ShareNotchModel model{{settings, snapshots, clock, scheduler, clipboard, &music, [](const QUrl&) {}, QUrl()}};
     int closes = 0;
     ShareNotchView view{model, &music, [this] { ++closes; }};
 };

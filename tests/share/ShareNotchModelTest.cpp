@@ -230,15 +230,20 @@ struct SettleFixture {
     std::optional<std::optional<QImage>> result;
     double finishedAt = -1;
     std::function<QImage(int)> picture;
+    // Something on the drawing is loading until this time.
+    double loadingUntil = 0;
+    std::vector<bool> leftOut;
     ShareSnapshotSettle settle{scheduler,
-                               [this] {
+                               [this](bool leaveOutLoading) {
                                    drawnAt.push_back(clock.uptime());
+                                   leftOut.push_back(leaveOutLoading);
                                    return picture(static_cast<int>(drawnAt.size()));
                                },
                                [this](std::optional<QImage> image) {
                                    result = std::move(image);
                                    finishedAt = clock.uptime();
-                               }};
+                               },
+                               [this] { return clock.uptime() < loadingUntil; }};
 };
 
 QImage filled(int shade)
@@ -284,6 +289,39 @@ TEST(ShareSnapshotSettle, SettlesWhenTheMotionEnds)
     f.scheduler.advance(10);
     EXPECT_EQ(f.drawnAt.size(), 5u);
     EXPECT_NEAR(f.finishedAt, 0.98, 1e-9);
+}
+
+TEST(ShareSnapshotSettle, ALoadingDrawingIsNeverTakenAndIsLeftOutAtSixSeconds)
+{
+    // A spinner that turns (every drawing differs) until the chart comes at 3 s; then the chart is still.
+    SettleFixture waits;
+    waits.loadingUntil = 3;
+    waits.picture = [&waits](int n) { return filled(waits.clock.uptime() < 3 ? n : 200); };
+    waits.settle.start();
+    waits.scheduler.advance(20);
+    ASSERT_TRUE(waits.result && *waits.result);
+    EXPECT_EQ(**waits.result, filled(200)) << "not a frame of the spinner at 2.54 s";
+    EXPECT_NEAR(waits.finishedAt, 3.14, 1e-9) << "the first two still drawings after it went";
+
+    // Still moving once the spinner went: the 2.5 s count from its last drawing, at 2.9 s.
+    SettleFixture moving;
+    moving.loadingUntil = 3;
+    moving.picture = [](int n) { return filled(n); };
+    moving.settle.start();
+    moving.scheduler.advance(20);
+    EXPECT_NEAR(moving.finishedAt, 5.42, 1e-9);
+
+    // Loading for good: the picture leaves it out at 6 s.
+    SettleFixture stuck;
+    stuck.loadingUntil = 1000;
+    stuck.picture = [](int n) { return filled(n); };
+    stuck.settle.start();
+    stuck.scheduler.advance(20);
+    ASSERT_TRUE(stuck.result && *stuck.result);
+    EXPECT_NEAR(stuck.finishedAt, 6.02, 1e-9);
+    ASSERT_FALSE(stuck.leftOut.empty());
+    EXPECT_TRUE(stuck.leftOut.back());
+    EXPECT_EQ(std::count(stuck.leftOut.begin(), stuck.leftOut.end(), true), 1);
 }
 
 TEST(ShareSnapshotSettle, CancelOrAFailedDrawingEndsWithoutAPicture)

@@ -137,9 +137,14 @@ void ShareNotchModel::copyImage(std::function<void(bool copied)> done)
     });
 }
 
+ShareNotchModel::Status ShareNotchModel::copyFailure() const
+{
+    return m_image.peek().isNull() ? Status::Failed : Status::NotCopied;
+}
+
 void ShareNotchModel::copy()
 {
-    copyImage([this](bool copied) { showStatus(copied ? Status::Copied : Status::Failed); });
+    copyImage([this](bool copied) { showStatus(copied ? Status::Copied : copyFailure()); });
 }
 
 QString ShareNotchModel::postText()
@@ -152,7 +157,7 @@ void ShareNotchModel::postOnX()
 {
     copyImage([this](bool copied) {
         if (!copied) {
-            showStatus(Status::Failed);
+            showStatus(copyFailure());
             return;
         }
         const QUrl url = postIntentURL(postText(), m_services.site);

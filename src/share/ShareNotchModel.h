@@ -28,7 +28,8 @@ class SettingsManager;
 // only: the tour's made-up day and song, unless the user lets the song playing now show. GUI thread only.
 class ShareNotchModel {
 public:
-    enum class Status { CopiedForPost, Copied, Saved, Failed };
+    // NotCopied: there was a card, but the desktop did not let the program take the clipboard.
+    enum class Status { CopiedForPost, Copied, Saved, Failed, NotCopied };
 
     struct Services {
         SettingsManager& settings;
@@ -76,7 +77,8 @@ public:
     // Puts the card on the clipboard as image/png; done learns (now or later, never after the model has
     // gone) whether the clipboard holds it: false when there is nothing to copy or the desktop refused it.
     void copyImage(std::function<void(bool copied)> done);
-    // The Copy Image button: copyImage, then the copied status once the desktop took it, else failed.
+    // The Copy Image button: copyImage, then the copied status once the desktop took it, else failed
+    // (no card) or not copied.
     void copy();
     // Copies the card, then, once the clipboard holds it, opens X's post page with a suggested text and
     // the site.
@@ -98,6 +100,8 @@ public:
 
 private:
     void finishRender(ShareCardPage page, std::optional<ShareNotchImage> notch);
+    // The status of a copy that did not reach the clipboard.
+    Status copyFailure() const;
 
     Services m_services;
     ObservationRegistrar m_registrar;

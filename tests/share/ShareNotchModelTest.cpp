@@ -156,10 +156,12 @@ TEST(ShareNotchModel, ACopyTheDesktopRefusesIsNeverReportedAsCopied)
     f.clipboard.writesSucceed = false;
     model.copy();
     EXPECT_EQ(f.clipboard.writes, 1);
-    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::NotCopied);
+    f.scheduler.advance(4.1);
+    EXPECT_EQ(model.status(), std::nullopt);
     model.postOnX();
     EXPECT_TRUE(f.opened.empty()) << "the post page waits for a picture to paste";
-    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::NotCopied);
 
     // An answer that comes after the window closed touches nothing.
     struct LateClipboard final : ClipboardMonitor {

@@ -6354,6 +6354,10 @@ dann erscheint es hier.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Vorschau der Karte: die Notch auf ihrer Seite „%1“, mit %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ Nicht kopiert. Kopiere noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

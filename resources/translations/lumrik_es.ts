@@ -6354,6 +6354,10 @@ y aparecerá aquí.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Vista previa de la tarjeta: el notch en su página %1, con %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ No copiado. Vuelve a copiar.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

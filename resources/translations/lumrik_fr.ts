@@ -6354,6 +6354,10 @@ et cela apparaîtra ici.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Aperçu de la carte : l’encoche sur sa page %1, avec %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ Non copié. Copiez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

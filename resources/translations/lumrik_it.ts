@@ -6354,6 +6354,10 @@ e apparirà qui.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Anteprima della scheda: il notch sulla pagina %1, con %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ Non copiato. Copia di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

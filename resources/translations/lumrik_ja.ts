@@ -6316,6 +6316,10 @@ and it shows up here.</source>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>カードのプレビュー：%1 ページのノッチ、%2 付き</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ コピーされませんでした。もう一度コピーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

@@ -6316,6 +6316,10 @@ and it shows up here.</source>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>카드 미리 보기: %1 페이지의 노치, %2 포함</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ 복사되지 않음. 다시 복사해 보세요.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

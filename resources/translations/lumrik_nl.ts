@@ -6354,6 +6354,10 @@ en het verschijnt hier.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Voorbeeld van de kaart: de notch op de pagina %1, met %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ Niet gekopieerd. Kopieer opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

@@ -6354,6 +6354,10 @@ e aparecerá aqui.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Prévia do cartão: o notch na página %1, com %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ Não copiado. Copie de novo.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

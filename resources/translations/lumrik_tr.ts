@@ -6316,6 +6316,10 @@ burada görünecek.</translation>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>Kartın önizlemesi: %1 sayfasındaki çentik, %2 ile</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ Kopyalanmadı. Yeniden kopyalayın.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

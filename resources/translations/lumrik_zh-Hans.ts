@@ -6316,6 +6316,10 @@ and it shows up here.</source>
         <source>Preview of the card: the notch on its %1 page, with %2</source>
         <translation>卡片预览：刘海的%1页面，附 %2</translation>
     </message>
+    <message>
+        <source>⚠ Not copied. Try the copy again.</source>
+        <translation>⚠ 未复制。请再复制一次。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ShareNotchWindow</name>

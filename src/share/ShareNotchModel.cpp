@@ -5,6 +5,7 @@
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchModules.h"
 #include "onboarding/GuidedTourSamples.h"
+#include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
@@ -12,10 +13,8 @@
 #include "share/ShareCard.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QUrlQuery>
 
@@ -56,7 +55,10 @@ ShareNotchModel::ShareNotchModel(Services services) : m_services(std::move(servi
     render();
 }
 
-ShareNotchModel::~ShareNotchModel() = default;
+ShareNotchModel::~ShareNotchModel()
+{
+    *m_alive = false;
+}
 
 void ShareNotchModel::setPage(ShareCardPage page)
 {
@@ -120,20 +122,29 @@ QByteArray ShareNotchModel::pngData() const
     return bytes;
 }
 
-bool ShareNotchModel::copyImage()
+void ShareNotchModel::copyImage(std::function<void(bool copied)> done)
 {
     const QByteArray png = pngData();
-    if (png.isEmpty())
-        return false;
+    if (png.isEmpty()) {
+        done(false);
+        return;
+    }
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("image/png"), png);
-    QGuiApplication::clipboard()->setMimeData(mime);
-    return true;
+    m_services.clipboard.write(mime, [alive = m_alive, done = std::move(done)](bool written) {
+        if (*alive)
+            done(written);
+    });
+}
+
+ShareNotchModel::Status ShareNotchModel::copyFailure() const
+{
+    return m_image.peek().isNull() ? Status::Failed : Status::NotCopied;
 }
 
 void ShareNotchModel::copy()
 {
-    showStatus(copyImage() ? Status::Copied : Status::Failed);
+    copyImage([this](bool copied) { showStatus(copied ? Status::Copied : copyFailure()); });
 }
 
 QString ShareNotchModel::postText()
@@ -144,16 +155,18 @@ QString ShareNotchModel::postText()
 
 void ShareNotchModel::postOnX()
 {
-    if (!copyImage()) {
-        showStatus(Status::Failed);
-        return;
-    }
-    const QUrl url = postIntentURL(postText(), m_services.site);
-    if (m_services.openURL)
-        m_services.openURL(url);
-    else
-        QDesktopServices::openUrl(url);
-    showStatus(Status::CopiedForPost);
+    copyImage([this](bool copied) {
+        if (!copied) {
+            showStatus(copyFailure());
+            return;
+        }
+        const QUrl url = postIntentURL(postText(), m_services.site);
+        if (m_services.openURL)
+            m_services.openURL(url);
+        else
+            QDesktopServices::openUrl(url);
+        showStatus(Status::CopiedForPost);
+    });
 }
 
 QUrl ShareNotchModel::postIntentURL(const QString& text, const QUrl& link)

@@ -17,6 +17,7 @@
 
 namespace lumrik {
 
+class ClipboardMonitor;
 class Clock;
 class MusicPlayerManager;
 class SettingsManager;
@@ -27,13 +28,16 @@ class SettingsManager;
 // only: the tour's made-up day and song, unless the user lets the song playing now show. GUI thread only.
 class ShareNotchModel {
 public:
-    enum class Status { CopiedForPost, Copied, Saved, Failed };
+    // NotCopied: there was a card, but the desktop did not let the program take the clipboard.
+    enum class Status { CopiedForPost, Copied, Saved, Failed, NotCopied };
 
     struct Services {
         SettingsManager& settings;
         ShareNotchSnapshots& snapshots;
         Clock& clock;
         Scheduler& scheduler;
+        // The program's clipboard writer, which says whether the desktop took the copy.
+        ClipboardMonitor& clipboard;
         // The player whose track may show (none: never).
         MusicPlayerManager* music = nullptr;
         // Opens a web address in the browser (unset: the desktop's default browser).
@@ -70,11 +74,14 @@ public:
 
     // A new render of the card for the current page; supersedes one in flight.
     void render();
-    // Puts the card on the clipboard as image/png; false when there is nothing to copy.
-    bool copyImage();
-    // The Copy Image button: copyImage, then the copied or failed status.
+    // Puts the card on the clipboard as image/png; done learns (now or later, never after the model has
+    // gone) whether the clipboard holds it: false when there is nothing to copy or the desktop refused it.
+    void copyImage(std::function<void(bool copied)> done);
+    // The Copy Image button: copyImage, then the copied status once the desktop took it, else failed
+    // (no card) or not copied.
     void copy();
-    // Copies the card, then opens X's post page with a suggested text and the site.
+    // Copies the card, then, once the clipboard holds it, opens X's post page with a suggested text and
+    // the site.
     void postOnX();
     // The card as PNG bytes (empty without a card).
     QByteArray pngData() const;
@@ -93,6 +100,8 @@ public:
 
 private:
     void finishRender(ShareCardPage page, std::optional<ShareNotchImage> notch);
+    // The status of a copy that did not reach the clipboard.
+    Status copyFailure() const;
 
     Services m_services;
     ObservationRegistrar m_registrar;
@@ -105,6 +114,8 @@ private:
     Observed<std::optional<Status>> m_status{m_registrar};
     std::unique_ptr<ShareNotchSnapshots::Job> m_renderJob;
     ScheduledTask m_statusTask;
+    // Cleared when the model goes: a clipboard answer that comes later is dropped.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace lumrik

@@ -193,6 +193,20 @@ shot share_window
 click_control copy
 clip_offers_png() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
 wait_for clip_offers_png || fail "the clipboard offers no image/png: $(xclip -o -selection clipboard -t TARGETS 2>&1)"
+# The status under the buttons says so (in green) once the desktop took the copy.
+read -r _ cy < <(share_place copy)
+eval "$(xdotool getwindowgeometry --shell "$share")"
+copied_status_shown()
+{
+    local green
+    shot now
+    green=$("$magick" "$out/now.png" -crop "${WIDTH}x30+${X}+$((cy + 14))" +repage -fuzz 12% -fill black \
+        +opaque '#30d158' -fill white -opaque '#30d158' -format '%[fx:int(mean*w*h)]' info:)
+    [ "$green" -gt 20 ]
+}
+wait_for copied_status_shown || fail_with_shot "no copied status under the buttons"
+wait_settled "$X" "$Y" "$WIDTH" "$HEIGHT" || fail_with_shot "the share window kept moving"
+shot share_copied
 xclip -o -selection clipboard -t image/png >"$work/copied.png"
 [ "$(head -c 8 "$work/copied.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the copy is no PNG"
 

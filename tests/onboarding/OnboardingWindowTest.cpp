@@ -23,11 +23,13 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,64 @@ TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
     EXPECT_FALSE(f.settings.shareUsageCounts.get());
     f.settings.shareUsageCounts.set(true); // the settings window, meanwhile
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(page->sharingSwitch())->isChecked());
+}
+
+TEST(OnboardingWindowTest, PrivacyStatusIconsSitBesideTheirLabelsInEveryLanguage)
+{
+    const QStringList languages = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("lumrik_*.qm")});
+    ASSERT_TRUE(languages.contains(QStringLiteral("lumrik_de.qm")));
+    for (const QString& file : languages) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/") + file));
+        QCoreApplication::installTranslator(&translator);
+        {
+            // "Not allowed" and "Allowed", each an icon and a label.
+            WindowFixture f;
+            f.states = {{P::bluetooth, State::denied}, {P::downloads, State::granted}};
+            f.controller->show();
+            f.controller->model()->setIndex(2);
+            f.settle();
+            auto* page = qobject_cast<PrivacyPage*>(f.view()->page());
+            ASSERT_NE(page, nullptr);
+            const QImage shown = f.window()->grab().toImage();
+            for (P permission : {P::bluetooth, P::downloads}) {
+                PermissionRow* row = page->row(permission);
+                ASSERT_NE(row, nullptr);
+                int states = 0;
+                for (auto* disc : row->findChildren<SymbolDisc*>()) {
+                    if (disc->parentWidget() == row)
+                        continue; // the row's own symbol
+                    auto* label = disc->parentWidget()->findChild<QLabel*>();
+                    ASSERT_NE(label, nullptr);
+                    ++states;
+                    const QRect icon(disc->mapTo(row, QPoint()), disc->size());
+                    const QRect text(label->mapTo(row, QPoint()), label->size());
+                    EXPECT_LE(icon.right(), text.left()) << label->text().toStdString() << ": icon beside it";
+                    // What is drawn of each (the symbol's lines, the letters) shares one middle.
+                    const auto inkMiddle = [&](QWidget* widget) {
+                        const QRect area(widget->mapTo(f.window(), QPoint()), widget->size());
+                        int top = -1, bottom = -1;
+                        for (int y = area.top(); y <= area.bottom(); ++y)
+                            for (int x = area.left(); x <= area.right(); ++x)
+                                if (qMax(qMax(qRed(shown.pixel(x, y)), qGreen(shown.pixel(x, y))),
+                                         qBlue(shown.pixel(x, y))) > 100) {
+                                    top = top < 0 ? y : top;
+                                    bottom = y;
+                                }
+                        return (top + bottom) / 2.0;
+                    };
+                    EXPECT_LE(std::abs(inkMiddle(disc) - inkMiddle(label)), 2.5)
+                        << label->text().toStdString() << ": on one line";
+                    EXPECT_GE(label->width(), label->sizeHint().width())
+                        << label->text().toStdString() << ": the whole label shows";
+                    EXPECT_TRUE(row->rect().contains(icon.united(text)));
+                }
+                EXPECT_EQ(states, 1);
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)

@@ -3,15 +3,14 @@
 #include "share/ShareSnapshotSettle.h"
 
 #include "calendar/CalendarSampleSlot.h"
+#include "clipboard/FakeClipboardMonitor.h"
 #include "markets/MarketsTestSupport.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchTestSupport.h"
 #include "onboarding/GuidedTourSamples.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -23,14 +22,16 @@ namespace {
 
 struct ModelFixture : test::NotchModelsHarness {
     test::FakeShareSnapshots snapshots;
+    test::FakeClipboardMonitor clipboard;
     std::vector<QUrl> opened;
     std::unique_ptr<ShareNotchModel> model;
 
     ShareNotchModel& make()
     {
-        model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{
-            settings, snapshots, clock, scheduler, &music, [this](const QUrl& url) { opened.push_back(url); },
-            QUrl(QStringLiteral("https://lumrik.example"))});
+        model = std::make_unique<ShareNotchModel>(
+            ShareNotchModel::Services{settings, snapshots, clock, scheduler, clipboard, &music,
+                                      [this](const QUrl& url) { opened.push_back(url); },
+                                      QUrl(QStringLiteral("https://lumrik.example"))});
         return *model;
     }
 };
@@ -120,19 +121,19 @@ TEST(ShareNotchModel, CopyPutsAPngOnTheClipboardAndStatusesReplaceEachOther)
 {
     ModelFixture f;
     ShareNotchModel& model = f.make();
-    EXPECT_FALSE(model.copyImage()) << "nothing to copy while rendering";
+    model.copy();
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed) << "nothing to copy while rendering";
     model.postOnX();
     EXPECT_TRUE(f.opened.empty()) << "no page opens without a card";
-    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    EXPECT_EQ(f.clipboard.writes, 0);
 
     f.snapshots.answer();
     model.copy();
     EXPECT_EQ(model.status(), ShareNotchModel::Status::Copied);
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    ASSERT_TRUE(mime);
-    ASSERT_TRUE(mime->hasFormat(QStringLiteral("image/png")));
+    ASSERT_EQ(f.clipboard.writes, 1) << "the copy goes through the program's clipboard writer";
+    ASSERT_TRUE(f.clipboard.written && f.clipboard.written->hasFormat(QStringLiteral("image/png")));
     QImage copied;
-    ASSERT_TRUE(copied.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
+    ASSERT_TRUE(copied.loadFromData(f.clipboard.written->data(QStringLiteral("image/png")), "PNG"));
     EXPECT_EQ(copied.size(), QSize(1600, 900));
 
     f.scheduler.advance(3);
@@ -145,6 +146,43 @@ TEST(ShareNotchModel, CopyPutsAPngOnTheClipboardAndStatusesReplaceEachOther)
         << "a new status runs its own full time";
     f.scheduler.advance(0.2);
     EXPECT_EQ(model.status(), std::nullopt);
+}
+
+TEST(ShareNotchModel, ACopyTheDesktopRefusesIsNeverReportedAsCopied)
+{
+    ModelFixture f;
+    ShareNotchModel& model = f.make();
+    f.snapshots.answer();
+    f.clipboard.writesSucceed = false;
+    model.copy();
+    EXPECT_EQ(f.clipboard.writes, 1);
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::NotCopied);
+    f.scheduler.advance(4.1);
+    EXPECT_EQ(model.status(), std::nullopt);
+    model.postOnX();
+    EXPECT_TRUE(f.opened.empty()) << "the post page waits for a picture to paste";
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::NotCopied);
+
+    // An answer that comes after the window closed touches nothing.
+    struct LateClipboard final : ClipboardMonitor {
+        quint64 changeCount() const override { return 0; }
+        bool latestChangeIsOwn() const override { return false; }
+        void read(quint64, ClipboardReadRules) override {}
+        void write(QMimeData* data, std::function<void(bool)> done) override
+        {
+            delete data;
+            answer = std::move(done);
+        }
+        std::function<void(bool)> answer;
+    } late;
+    auto closing = std::make_unique<ShareNotchModel>(
+        ShareNotchModel::Services{f.settings, f.snapshots, f.clock, f.scheduler, late, &f.music, {}, {}});
+    f.snapshots.answer();
+    closing->copy();
+    ASSERT_TRUE(late.answer);
+    EXPECT_EQ(closing->status(), std::nullopt) << "no status before the desktop answers";
+    closing.reset();
+    late.answer(true);
 }
 
 TEST(ShareNotchModel, SavesThePngAtomicallyAndReportsAFolderThatCannotBeWritten)
@@ -194,15 +232,20 @@ struct SettleFixture {
     std::optional<std::optional<QImage>> result;
     double finishedAt = -1;
     std::function<QImage(int)> picture;
+    // Something on the drawing is loading until this time.
+    double loadingUntil = 0;
+    std::vector<bool> leftOut;
     ShareSnapshotSettle settle{scheduler,
-                               [this] {
+                               [this](bool leaveOutLoading) {
                                    drawnAt.push_back(clock.uptime());
+                                   leftOut.push_back(leaveOutLoading);
                                    return picture(static_cast<int>(drawnAt.size()));
                                },
                                [this](std::optional<QImage> image) {
                                    result = std::move(image);
                                    finishedAt = clock.uptime();
-                               }};
+                               },
+                               [this] { return clock.uptime() < loadingUntil; }};
 };
 
 QImage filled(int shade)
@@ -248,6 +291,39 @@ TEST(ShareSnapshotSettle, SettlesWhenTheMotionEnds)
     f.scheduler.advance(10);
     EXPECT_EQ(f.drawnAt.size(), 5u);
     EXPECT_NEAR(f.finishedAt, 0.98, 1e-9);
+}
+
+TEST(ShareSnapshotSettle, ALoadingDrawingIsNeverTakenAndIsLeftOutAtSixSeconds)
+{
+    // A spinner that turns (every drawing differs) until the chart comes at 3 s; then the chart is still.
+    SettleFixture waits;
+    waits.loadingUntil = 3;
+    waits.picture = [&waits](int n) { return filled(waits.clock.uptime() < 3 ? n : 200); };
+    waits.settle.start();
+    waits.scheduler.advance(20);
+    ASSERT_TRUE(waits.result && *waits.result);
+    EXPECT_EQ(**waits.result, filled(200)) << "not a frame of the spinner at 2.54 s";
+    EXPECT_NEAR(waits.finishedAt, 3.14, 1e-9) << "the first two still drawings after it went";
+
+    // Still moving once the spinner went: the 2.5 s count from its last drawing, at 2.9 s.
+    SettleFixture moving;
+    moving.loadingUntil = 3;
+    moving.picture = [](int n) { return filled(n); };
+    moving.settle.start();
+    moving.scheduler.advance(20);
+    EXPECT_NEAR(moving.finishedAt, 5.42, 1e-9);
+
+    // Loading for good: the picture leaves it out at 6 s.
+    SettleFixture stuck;
+    stuck.loadingUntil = 1000;
+    stuck.picture = [](int n) { return filled(n); };
+    stuck.settle.start();
+    stuck.scheduler.advance(20);
+    ASSERT_TRUE(stuck.result && *stuck.result);
+    EXPECT_NEAR(stuck.finishedAt, 6.02, 1e-9);
+    ASSERT_FALSE(stuck.leftOut.empty());
+    EXPECT_TRUE(stuck.leftOut.back());
+    EXPECT_EQ(std::count(stuck.leftOut.begin(), stuck.leftOut.end(), true), 1);
 }
 
 TEST(ShareSnapshotSettle, CancelOrAFailedDrawingEndsWithoutAPicture)

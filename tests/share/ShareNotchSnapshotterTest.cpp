@@ -1,6 +1,7 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
 #include "calendar/CalendarSampleSlot.h"
+#include "common/ui/LoadingIndicators.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
@@ -11,6 +12,8 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "support/TestSupport.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,36 @@ struct SnapshotFixture : test::NotchViewModels {
         return result ? *result : std::nullopt;
     }
 };
+
+// Where a loading spinner shown in the picture's notch view sits in that view, if one shows.
+std::optional<QPoint> shownSpinner()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (LoadingIndicators::isMarked(*widget) && widget->isVisible())
+            return widget->mapTo(widget->window(), widget->rect().center());
+    }
+    return std::nullopt;
+}
+
+// Whether the spinner's white ticks show around a point of the notch view in its picture.
+bool showsSpinnerAt(const ShareNotchImage& notch, QPoint inView)
+{
+    const QImage& picture = notch.image;
+    const double left =
+        ShareNotchSnapshotter::pictureRect(ShareNotchSnapshotter::viewWidth, notch.size.width(), 1).x();
+    const QPoint at(qRound((inView.x() - left) * 2), inView.y() * 2);
+    EXPECT_TRUE(picture.rect().contains(at));
+    for (int y = at.y() - 18; y <= at.y() + 18; ++y) {
+        for (int x = at.x() - 18; x <= at.x() + 18; ++x) {
+            if (!picture.rect().contains(x, y))
+                continue;
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() > 150 && std::min({pixel.red(), pixel.green(), pixel.blue()}) > 170)
+                return true;
+        }
+    }
+    return false;
+}
 
 NotchSamples samples()
 {
@@ -116,4 +149,50 @@ TEST(ShareNotchSnapshotter, TheCryptoPageWaitsForItsFirstCoinsChartAndShowsItDra
     ASSERT_TRUE(f.viewModel->playedChartKey());
     EXPECT_TRUE(f.viewModel->playedChartKey()->startsWith(QStringLiteral("BTC-1D-")));
     EXPECT_TRUE(f.viewModel->playedChartKey()->endsWith(QStringLiteral("-true")));
+}
+
+TEST(ShareNotchSnapshotter, TheChartsLoadingSpinnerNeverReachesThePicture)
+{
+    // The notch shows the second coin: its page loads that coin's chart once open, with the spinner
+    // meanwhile.
+    const auto fivePoints = [](const ManualClock& clock) {
+        std::vector<ChartDataPoint> points;
+        for (int i = 0; i < 5; ++i)
+            points.emplace_back(clock.now().addSecs(-3600 * (5 - i)), 100.0 + i);
+        return points;
+    };
+    struct Case {
+        const char* name;
+        bool chartComes;
+    };
+    for (const Case& c : {Case{"the chart comes at 3 s", true}, Case{"the chart never comes", false}}) {
+        SCOPED_TRACE(c.name);
+        SnapshotFixture f;
+        f.showPrices({"BTC", "ETH"});
+        f.viewModel->showCoin(f.viewModel->store().cryptos().at(1));
+        std::optional<std::optional<ShareNotchImage>> result;
+        auto job =
+            f.snapshotter.render(ShareCardPage::Crypto, samples(),
+                                 [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
+        ASSERT_EQ(f.service.pendingCharts.size(), 1u);
+        f.service.answerChart(fivePoints(f.clock));
+        std::optional<QPoint> spinner;
+        for (int i = 0; i < 40 && !spinner && !result; ++i) {
+            f.scheduler.advance(0.06);
+            spinner = shownSpinner();
+        }
+        ASSERT_TRUE(spinner) << "the chart's spinner shows while it loads";
+        f.scheduler.advance(3 - f.clock.uptime());
+        EXPECT_FALSE(result) << "no picture while the chart is loading";
+        if (c.chartComes) {
+            ASSERT_FALSE(f.service.pendingCharts.empty());
+            EXPECT_EQ(f.service.pendingCharts.back().coinId, QStringLiteral("ETH"));
+            f.service.answerChart(fivePoints(f.clock));
+        }
+        for (int i = 0; i < 200 && !result; ++i)
+            f.scheduler.advance(0.12);
+        ASSERT_TRUE(result && *result);
+        EXPECT_LE(f.clock.uptime(), 12) << "a chart that never comes does not hold the picture for long";
+        EXPECT_FALSE(showsSpinnerAt(**result, *spinner));
+    }
 }

@@ -1,5 +1,6 @@
 #include "share/ui/ShareNotchView.h"
 
+#include "clipboard/FakeClipboardMonitor.h"
 #include "notch/NotchTestSupport.h"
 #include "settings/ui/SettingsSegmentedPicker.h"
 #include "share/FakeShareSnapshots.h"
@@ -15,7 +16,9 @@ namespace {
 
 struct ViewFixture : test::NotchModelsHarness {
     test::FakeShareSnapshots snapshots;
-    ShareNotchModel model{{settings, snapshots, clock, scheduler, &music, [](const QUrl&) {}, QUrl()}};
+    test::FakeClipboardMonitor clipboard;
+    ShareNotchModel model{
+        {settings, snapshots, clock, scheduler, clipboard, &music, [](const QUrl&) {}, QUrl()}};
     int closes = 0;
     ShareNotchView view{model, &music, [this] { ++closes; }};
 };
@@ -37,6 +40,10 @@ TEST(ShareNotchView, ButtonsWaitForTheCardAndTheStatusLineKeepsItsPlace)
     EXPECT_EQ(f.view.statusText(), ShareNotchView::statusText(ShareNotchModel::Status::Copied));
     f.scheduler.advance(4.1);
     EXPECT_EQ(f.view.statusText(), QStringLiteral(" "));
+    f.clipboard.writesSucceed = false;
+    f.view.copyButton()->click();
+    EXPECT_EQ(f.view.statusText(), ShareNotchView::statusText(ShareNotchModel::Status::NotCopied))
+        << "a copy the desktop refused is not reported as copied";
     EXPECT_EQ(f.view.pagePicker()->segmentTexts(),
               (QStringList{QStringLiteral("Crypto"), QStringLiteral("Music")}));
 }

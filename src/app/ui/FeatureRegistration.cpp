@@ -65,6 +65,7 @@
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
 #include "platform/AccessibilityAnnouncer.h"
+#include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSettingsMonitor.h"
@@ -157,7 +158,7 @@ void registerFeatures()
         ShareNotchWindow::present(
             {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
              &MusicPlayerManager::shared(), NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
-             GuidedTourAnchors::shared(), programNotchFeatures(),
+             GuidedTourAnchors::shared(), ClipboardMonitor::shared(), programNotchFeatures(),
              [] { return CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard()); }});
     });
 

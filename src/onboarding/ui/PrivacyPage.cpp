@@ -50,8 +50,11 @@ QWidget* stateLabel(const QString& symbol, const QString& text, const QColor& co
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
-    layout->addWidget(new SymbolDisc(symbol, color, 15, 13, 0, box));
-    layout->addWidget(OnboardingStyle::label(text, 13, QFont::DemiBold, color, box, Qt::AlignLeft, false));
+    layout->addWidget(new SymbolDisc(symbol, color, 15, 13, 0, box), 0, Qt::AlignVCenter);
+    layout->addWidget(OnboardingStyle::label(text, 13, QFont::DemiBold, color, box,
+                                             Qt::AlignLeft | Qt::AlignVCenter, false));
+    // One line as high as its text, centred in the row beside the text column.
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     box->setAccessibleName(text);
     return box;
 }
@@ -316,7 +319,8 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
     case Control::allow: {
         if (saidNotNow) {
             layout->addWidget(OnboardingStyle::label(tr("Off for now"), 12, QFont::Medium,
-                                                     onboardingWhite(0.5), control, Qt::AlignRight, false));
+                                                     onboardingWhite(0.5), control,
+                                                     Qt::AlignRight | Qt::AlignVCenter, false));
         } else {
             layout->addWidget(new OnboardingButton(
                 OnboardingButton::Kind::secondary, tr("Not now"),

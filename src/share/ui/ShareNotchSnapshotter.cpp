@@ -1,5 +1,6 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
+#include "common/ui/LoadingIndicators.h"
 #include "markets/crypto/ChartTask.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -26,8 +27,9 @@ public:
         : m_viewModel(viewModel), m_done(std::move(done)),
           m_geometry(std::make_unique<NotchGeometryModel>(kScreenID, ShareNotchSnapshotter::metrics())),
           m_settle(
-              services.scheduler, [this] { return drawNow(); },
-              [this](std::optional<QImage> image) { finish(std::move(image)); }),
+              services.scheduler, [this](bool leaveOutLoading) { return drawNow(leaveOutLoading); },
+              [this](std::optional<QImage> image) { finish(std::move(image)); },
+              [this] { return m_view && !LoadingIndicators::shownIn(*m_view).isEmpty(); }),
           m_samples(samples), m_page(page), m_services(services)
     {
         if (m_page == ShareCardPage::Crypto)
@@ -88,14 +90,22 @@ public:
     }
 
 private:
-    QImage drawNow()
+    QImage drawNow(bool leaveOutLoading)
     {
         const double width =
             m_geometry->footprint().openNotchWidth.value_or(ShareNotchSnapshotter::fallbackWidth);
         const double height = m_viewModel.currentFootprint().height() + ShareNotchSnapshotter::extraHeight;
         m_size = QSizeF(width, height);
-        return ShareNotchSnapshotter::draw(
+        // A spinner is never part of the card: left out when the chart it stands for never came.
+        const QList<QWidget*> hidden =
+            leaveOutLoading ? LoadingIndicators::shownIn(*m_view) : QList<QWidget*>();
+        for (QWidget* indicator : hidden)
+            indicator->hide();
+        QImage drawing = ShareNotchSnapshotter::draw(
             *m_view, ShareNotchSnapshotter::pictureRect(m_view->width(), width, height));
+        for (QWidget* indicator : hidden)
+            indicator->show();
+        return drawing;
     }
     void release()
     {

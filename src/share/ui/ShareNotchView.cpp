@@ -183,7 +183,8 @@ void ShareNotchView::follow()
     }
     const auto& status = m_model.status();
     m_status->setText(statusText());
-    const bool failed = status == ShareNotchModel::Status::Failed;
+    const bool failed =
+        status == ShareNotchModel::Status::Failed || status == ShareNotchModel::Status::NotCopied;
     m_status->setStyleSheet(failed ? QStringLiteral("color: #ff9f0a;") : QStringLiteral("color: #30d158;"));
 }
 
@@ -236,6 +237,8 @@ QString ShareNotchView::statusText(ShareNotchModel::Status status)
         return tr("✓ Image saved.");
     case ShareNotchModel::Status::Failed:
         return tr("⚠ The image couldn’t be made. Try again.");
+    case ShareNotchModel::Status::NotCopied:
+        return tr("⚠ Not copied. Try the copy again.");
     }
     return {};
 }

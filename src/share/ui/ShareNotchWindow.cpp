@@ -42,6 +42,7 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
                                                                           *m_snapshotter,
                                                                           services.clock,
                                                                           services.scheduler,
+                                                                          services.clipboard,
                                                                           services.music,
                                                                           {},
                                                                           VendorSite::siteURL()});

@@ -10,6 +10,7 @@
 
 namespace lumrik {
 
+class ClipboardMonitor;
 class Clock;
 class CryptoViewModel;
 class FullScreenMonitor;
@@ -39,6 +40,8 @@ public:
         NotchNotificationCenter& banners;
         FullScreenMonitor& fullScreen;
         GuidedTourAnchors& tourAnchors;
+        // Where Copy Image and Post on X put the card.
+        ClipboardMonitor& clipboard;
         // The feature areas' models the notch's pages read.
         NotchFeatureModels features;
         // Makes the notch view model the pictures are drawn with (one per window).

@@ -107,6 +107,32 @@ TEST_F(HeroChartTest, DrawsInThenPingsOnceAndStopsItsFrames)
     EXPECT_TRUE(QRectF(c.rect()).contains(c.lastPointDot())) << "the last point's dot is cut by the edge";
 }
 
+TEST_F(HeroChartTest, ThePulseRingAtTheLastPointIsDrawnWhole)
+{
+    // The line ends at its middle height, so only the right edge could cut the ring.
+    std::vector<ChartDataPoint> data = test::makePoints(30);
+    data.back().price = (data.front().price + data[15].price) / 2;
+    auto& c = show(data, QStringLiteral("A-1D-fiat-true"));
+    scheduler.advance(0.031 + 0.950);
+    ASSERT_TRUE(c.isPinging());
+    const double lastX = c.lastPointDot().center().x();
+    EXPECT_TRUE(QRectF(c.rect()).contains(c.pingArea())) << "the ring reaches past the chart's edge";
+    // The rightmost pixel of the ring's colour in each frame of the pulse, beyond the dot on the point.
+    int rightmost = -1;
+    while (c.isPinging()) {
+        const QImage frame = c.grab().toImage();
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = qCeil(lastX + 5); x < frame.width(); ++x) {
+                const QColor pixel = frame.pixelColor(x, y);
+                if (pixel.alpha() > 12 && pixel.green() > 120 && pixel.green() - pixel.red() > 40)
+                    rightmost = std::max(rightmost, x);
+            }
+        scheduler.advance(0.05);
+    }
+    EXPECT_GE(rightmost, lastX + 8) << "the ring spreads to the right of the last point";
+    EXPECT_LT(rightmost, c.width() - 1) << "the ring is cut at the chart's right edge";
+}
+
 // The draw-in and the ping repaint only the part of the chart that a frame changes. What those partial
 // repaints leave in the window, over the black of the notch, is what a whole repaint draws: exactly once
 // the line is in and the ping gone; meanwhile off by at most the dot's last fraction of a pixel (steps

@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/CryptoHeroBand.h"
 
+#include "common/ui/LoadingIndicators.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/crypto/CryptoPriceStore.h"
@@ -68,6 +69,7 @@ ChartLoadingIndicator::ChartLoadingIndicator(Scheduler& scheduler, QWidget* pare
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(QCoreApplication::translate("CryptoHeroBand", "Loading chart"));
+    LoadingIndicators::mark(*this);
 }
 
 void ChartLoadingIndicator::turn()

@@ -26,6 +26,9 @@ constexpr double kTipOutline = 1.5;
 constexpr double kPingSize = 8;
 constexpr double kPingScale = 3.4;
 constexpr double kPingOpacity = 0.8;
+// How far the pulse ring reaches from the last point at its widest: its radius and half its pen, plus
+// antialiasing. The line ends this far from the chart's right edge, so the ring is never cut there.
+constexpr double kPingReach = kPingSize / 2 * kPingScale + 1;
 constexpr double kShadowOpacity = 0.18;
 constexpr double kShadowBlur = 5;
 constexpr double kShadowOffset = 2;
@@ -251,8 +254,7 @@ QRectF CryptoHeroChart::pingArea() const
     const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
     if (built.points.size() < 2)
         return {};
-    // The ring at its widest: its radius and half its pen, plus antialiasing.
-    const double r = (kPingSize / 2 - 0.75) * kPingScale + 0.75 * kPingScale + 1;
+    const double r = kPingReach;
     return QRectF(built.points.back() - QPointF(r, r), QSizeF(2 * r, 2 * r));
 }
 
@@ -461,7 +463,7 @@ void CryptoHeroChart::leaveEvent(QEvent* event)
 
 QSizeF CryptoHeroChart::chartSize() const
 {
-    return QSizeF(std::max(0.0, width() - (kTipRadius + kTipOutline / 2)), height());
+    return QSizeF(std::max(0.0, width() - std::max(kTipRadius + kTipOutline / 2, kPingReach)), height());
 }
 
 QRectF CryptoHeroChart::lastPointDot() const

@@ -46,14 +46,15 @@ using Step = OnboardingStep;
 using P = OnboardingPermission;
 using State = PermissionState;
 
-void click(QWidget* widget)
+// A click at a point of the widget (its centre when none is given).
+void click(QWidget* widget, std::optional<QPointF> at = std::nullopt)
 {
     ASSERT_NE(widget, nullptr);
-    const QPoint centre = widget->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+    const QPointF point = at.value_or(QPointF(widget->rect().center()));
+    QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
 }
@@ -725,17 +726,9 @@ TEST(OnboardingWindowTest, PrimaryButtonGlowsBelowItsCapsuleAndEasesItsEnabledSt
     EXPECT_EQ(at(lit, face.center() + QPointF(-30, 8)), QColor(200, 36, 47)); // the red capsule
 
     // The room left for the glow takes no clicks; the capsule does.
-    const auto clickAt = [&](QPointF point) {
-        QMouseEvent press(QEvent::MouseButtonPress, point, button->mapToGlobal(point), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, button->mapToGlobal(point), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &release);
-    };
-    clickAt({x, face.bottom() + 6});
+    click(button, QPointF(x, face.bottom() + 6));
     EXPECT_EQ(clicks, 0);
-    clickAt(face.center());
+    click(button, face.center());
     EXPECT_EQ(clicks, 1);
     scheduler.advance(1);
 

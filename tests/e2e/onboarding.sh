@@ -9,6 +9,7 @@
 #  2. A click gives it the keyboard; Ctrl+W (and the window manager's close) is refused with a beep on the
 #     welcome, personalize and privacy pages.
 #  3. Personalize: a click on the SOL chip stores SOL in the watchlist; the notch's coin strip then lists it.
+#     Tab reaches the first chip, where Space unfollows BTC and follows it again.
 #  4. Face Unlock: "Set Up Face Unlock" asks for the login password with the keyboard in the field (typed
 #     without a click); a wrong one is refused with its message and an empty field, the right one starts
 #     the scan; the ring fills, "Continue" shows "Face Unlock is on": the face is in the keyring
@@ -105,6 +106,16 @@ sol_stored() { [ "$(setting trackedCryptoIds)" = '["BTC","ETH","SOL"]' ]; }
 wait_for sol_stored || fail_with_shot "SOL not stored: $(setting trackedCryptoIds)"
 window_settled
 shot personalize-sol
+# The keyboard reaches the chips too: Tab lands on the first one (BTC, ringed), Space unfollows it and a second
+# Space follows it again, at the end of the watchlist.
+xdotool key --clearmodifiers Tab space
+btc_left() { [ "$(setting trackedCryptoIds)" = '["ETH","SOL"]' ]; }
+wait_for btc_left || fail_with_shot "Space on the first chip did not unfollow BTC: $(setting trackedCryptoIds)"
+window_settled
+shot personalize-keyboard
+xdotool key --clearmodifiers space
+btc_back() { [ "$(setting trackedCryptoIds)" = '["ETH","SOL","BTC"]' ]; }
+wait_for btc_back || fail_with_shot "a second Space did not follow BTC again: $(setting trackedCryptoIds)"
 
 press "button Continue"
 offered() { [ "$(setting shareUsageCountsOffered)" = true ]; }

@@ -1,4 +1,5 @@
 #include "onboarding/ui/GuidedTourOverlay.h"
+#include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
 #include "onboarding/GuidedTourModel.h"
 #include "onboarding/GuidedTourMotion.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace lumrik;
 
@@ -238,6 +240,61 @@ TEST(GuidedTourOverlay, WithoutACompositorOnlyTheOutlinesAndTheCardAreDrawn)
     f.compositor.set(true);
     EXPECT_FALSE(f.overlay->visibleRegion().has_value());
     EXPECT_EQ(f.shape.visibles.last(), std::nullopt);
+}
+
+TEST(GuidedTourOverlay, WithoutACompositorTheOutlineMarksWhatTheCardSpeaksOf)
+{
+    // The pages stop: the navigation bar lit inside the open notch.
+    GuidedTourPlacement pages;
+    pages.notch = QRectF(130, 0, 540, 180);
+    pages.notchShape = GuidedTourSpotlightShape::notch(10, 24);
+    pages.spotlight = QRectF(150, 10, 500, 36);
+    pages.shape = GuidedTourSpotlightShape::roundedRect(12);
+    pages.card = GuidedTourPlacement::cardFrame(QRectF(0, 24, 800, 776), pages.notch, pages.spotlight);
+    // A stop with nothing but the notch lit.
+    GuidedTourPlacement notchOnly = pages;
+    notchOnly.spotlight.reset();
+
+    struct Case {
+        const char* name;
+        GuidedTourPlacement placement;
+        QPoint marked;   // on the outline
+        QPoint unmarked; // on an edge that is not lit by itself
+    };
+    const Case cases[] = {
+        {"the bar inside the open notch", pages, QPoint(400, 10), QPoint(400, 179)},
+        {"the notch alone", notchOnly, QPoint(400, 179), QPoint(400, 10)},
+        {"the row below the notch", rowPlacement(), QPoint(400, 60), QPoint(400, 31)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverlayFixture f;
+        f.compositor.set(false);
+        f.overlay->showOverlay();
+        f.overlay->apply(c.placement, GuidedTourTransition::none());
+        f.settle();
+        ASSERT_TRUE(f.overlay->visibleRegion().has_value());
+        const QRegion visible = *f.overlay->visibleRegion();
+        EXPECT_TRUE(visible.contains(c.marked));
+        EXPECT_FALSE(visible.contains(c.unmarked));
+        const QImage image = f.overlay->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal ratio = image.devicePixelRatio();
+        const auto alphaNear = [&](QPoint point) {
+            int alpha = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                alpha = std::max(
+                    alpha, image.pixelColor((QPointF(point + QPoint(0, dy)) * ratio).toPoint()).alpha());
+            return alpha;
+        };
+        EXPECT_GT(alphaNear(c.marked), 150);
+        EXPECT_EQ(alphaNear(c.unmarked), 0);
+
+        // The card keeps its rounded corners: the window leaves out what lies outside them.
+        const QPoint corner = c.placement.card.topLeft().toPoint();
+        EXPECT_FALSE(visible.contains(corner + QPoint(2, 2)));
+        EXPECT_TRUE(visible.contains(corner + QPoint(24, 1)));
+        EXPECT_TRUE(visible.contains(corner + QPoint(1, 24)));
+    }
 }
 
 TEST(GuidedTourOverlay, KeysAskForTheNextStopTheLastOneOrTheEnd)
@@ -499,4 +556,25 @@ TEST(GuidedTourOverlay, RendersTheDimTheLitHolesAndTheCard)
     EXPECT_EQ(at({400, 80}).alpha(), 0);        // the lit spotlight
     EXPECT_NEAR(at({400, 50}).alpha(), 148, 2); // the dim between notch and spotlight
     EXPECT_EQ(at(placement.card.topLeft() + QPointF(170, 60)).alpha(), 255); // the card is opaque
+    // The current stop's dot is the program's light accent.
+    const QColor dot = at(placement.card.topLeft() + QPointF(18 + 7, 18 + 10));
+    EXPECT_EQ(dot.red(), 255);
+    EXPECT_NEAR(dot.green(), 126, 6);
+    EXPECT_NEAR(dot.blue(), 121, 6);
+}
+
+TEST(GuidedTourCard, EachStepShowsItsOwnDrawnSymbol)
+{
+    const std::pair<GuidedTourStep, const char*> cases[] = {
+        {GuidedTourStep::OpenNotch, "cursorarrow.rays"},
+        {GuidedTourStep::Pages, "square.grid.2x2"},
+        {GuidedTourStep::WindowSwitcher, "macwindow.on.rectangle"},
+        {GuidedTourStep::FaceUnlock, "faceid"},
+        {GuidedTourStep::Finish, "gearshape"},
+    };
+    for (const auto& [step, name] : cases) {
+        EXPECT_EQ(GuidedTourCard::symbolName(step), QLatin1String(name));
+        // The program's own drawing, never the theme's stand-in or the dot.
+        EXPECT_TRUE(NotchSymbol::isDrawn(GuidedTourCard::symbolName(step))) << name;
+    }
 }

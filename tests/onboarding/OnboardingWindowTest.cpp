@@ -1,5 +1,6 @@
 #include "onboarding/ui/OnboardingWindow.h"
 #include "common/LaunchAtLogin.h"
+#include "common/Spring.h"
 #include "lockscreen/ui/FaceUnlockAllowStep.h"
 #include "onboarding/FakeOnboardingFaceSetup.h"
 #include "onboarding/TovelMotions.h"
@@ -10,6 +11,7 @@
 #include "onboarding/ui/OnboardingFooter.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingView.h"
+#include "onboarding/ui/PersonalizeChoice.h"
 #include "onboarding/ui/PersonalizePage.h"
 #include "onboarding/ui/PrivacyPage.h"
 #include "onboarding/ui/TovelHero.h"
@@ -21,6 +23,7 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,12 +31,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace lumrik {
 namespace {
@@ -42,14 +48,15 @@ using Step = OnboardingStep;
 using P = OnboardingPermission;
 using State = PermissionState;
 
-void click(QWidget* widget)
+// A click at a point of the widget (its centre when none is given).
+void click(QWidget* widget, std::optional<QPointF> at = std::nullopt)
 {
     ASSERT_NE(widget, nullptr);
-    const QPoint centre = widget->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+    const QPointF point = at.value_or(QPointF(widget->rect().center()));
+    QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
 }
@@ -71,6 +78,7 @@ struct WindowFixture {
     std::unique_ptr<OnboardingController> controller;
 
     test::FakeOnboardingFaceSetup* face = nullptr;
+    bool reduceMotion = false; // read as the window opens
 
     explicit WindowFixture(bool offersFace = false)
     {
@@ -100,7 +108,7 @@ struct WindowFixture {
         };
         services.recordStep = [this](Step step) { steps << OnboardingSteps::counterName(step); };
         services.startTour = [this] { ++tourStarts; };
-        services.reduceMotion = [] { return false; };
+        services.reduceMotion = [this] { return reduceMotion; };
         services.beep = [this] { ++beeps; };
         if (offersFace) {
             services.faceOffer = [] { return OnboardingModel::FaceOffer{true, true, false, false}; };
@@ -266,6 +274,163 @@ TEST(OnboardingWindowTest, PersonalizeChipsFollowTheStoredWatchlist)
     const bool music = f.settings.musicEnabled.get();
     click(page->moduleToggles().at(0));
     EXPECT_EQ(f.settings.musicEnabled.get(), !music);
+}
+
+// Opens the window on the Personalize page.
+PersonalizePage* openPersonalize(WindowFixture& f)
+{
+    f.controller->show();
+    f.controller->model()->setIndex(1);
+    f.settle();
+    return qobject_cast<PersonalizePage*>(f.view()->page());
+}
+
+// Where the check mark of a chip is drawn (its light red pixels), and how opaque it is at most.
+struct CheckMark {
+    QRect bounds;
+    int alpha = 0;
+};
+// What a widget draws itself (with its children), on a transparent image zoom times as large.
+QImage drawnImage(QWidget* widget, int zoom = 1)
+{
+    QImage image(widget->size() * zoom, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.scale(zoom, zoom);
+        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+CheckMark checkMark(PersonalizeChoice* chip)
+{
+    // Four times as large, so that a change of scale shows in whole pixels.
+    constexpr int zoom = 4;
+    const QImage image = drawnImage(chip, zoom);
+    // The chip's fill beside the mark.
+    const int fill = image.pixelColor((chip->width() - 16) * zoom, 9 * zoom).alpha();
+    CheckMark mark;
+    // The mark's 10-unit column at the trailing end, 11 in from the edge, clear of the rim.
+    for (int y = 8 * zoom; y < (chip->height() - 8) * zoom; ++y) {
+        for (int x = (chip->width() - 24) * zoom; x < (chip->width() - 8) * zoom; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            // Light red over the fill.
+            if (c.alpha() > fill + 15 && c.red() > 150 && c.red() - c.green() > 50 && c.green() > 60) {
+                mark.bounds |= QRect(x, y, 1, 1);
+                mark.alpha = std::max(mark.alpha, c.alpha());
+            }
+        }
+    }
+    return mark;
+}
+
+TEST(OnboardingWindowTest, PersonalizeChoicesSpringOnTheirOwnClickAndJumpOtherwise)
+{
+    WindowFixture f;
+    f.settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    PersonalizePage* page = openPersonalize(f);
+    ASSERT_NE(page, nullptr);
+    PersonalizeChoice* bitcoin = page->coinChips().at(0);
+    PersonalizeChoice* solana = page->coinChips().at(2);
+    EXPECT_DOUBLE_EQ(bitcoin->onAmount(), 1);
+    EXPECT_DOUBLE_EQ(solana->onAmount(), 0);
+    const CheckMark full = checkMark(bitcoin);
+    ASSERT_FALSE(full.bounds.isEmpty());
+    EXPECT_TRUE(checkMark(solana).bounds.isEmpty()); // no mark while off
+
+    // A click: the look springs from off to on (0.25 s, 0.85), the check mark fading in as it grows
+    // from half its size about its centre.
+    click(solana);
+    EXPECT_TRUE(solana->isMoving());
+    f.scheduler.advance(0.05);
+    EXPECT_NEAR(solana->onAmount(), (Spring{0.25, 0.85}.progress(0.05)), 0.12);
+    ASSERT_GT(solana->onAmount(), 0.2);
+    ASSERT_LT(solana->onAmount(), 0.8);
+    const CheckMark growing = checkMark(solana);
+    ASSERT_FALSE(growing.bounds.isEmpty());
+    const double scale = 0.5 + 0.5 * solana->onAmount();
+    EXPECT_NEAR(growing.bounds.width(), full.bounds.width() * scale, 4);
+    EXPECT_NEAR(growing.bounds.center().x(), full.bounds.center().x(), 3);
+    EXPECT_NEAR(growing.bounds.center().y(), full.bounds.center().y(), 3);
+    EXPECT_LT(growing.alpha, full.alpha);
+    f.scheduler.advance(1);
+    EXPECT_FALSE(solana->isMoving());
+    EXPECT_DOUBLE_EQ(solana->onAmount(), 1);
+    EXPECT_EQ(checkMark(solana).bounds, full.bounds);
+
+    // A module switch springs the same way; a currency segment, part of a picker, does not.
+    click(page->moduleToggles().at(1));
+    EXPECT_TRUE(page->moduleToggles().at(1)->isMoving());
+    click(page->currencySegments().at(2));
+    EXPECT_FALSE(page->currencySegments().at(2)->isMoving());
+    EXPECT_DOUBLE_EQ(page->currencySegments().at(2)->onAmount(), 1);
+    f.scheduler.advance(1);
+
+    // Changed elsewhere (the settings window): the chips follow at once.
+    f.settings.trackedCryptoIds.set({QStringLiteral("SOL")});
+    EXPECT_FALSE(bitcoin->isMoving());
+    EXPECT_DOUBLE_EQ(bitcoin->onAmount(), 0);
+    EXPECT_DOUBLE_EQ(solana->onAmount(), 1);
+    EXPECT_EQ(f.scheduler.pendingCount(), 0); // nothing ticks at rest
+
+    // Under reduced motion a click jumps.
+    WindowFixture reduced;
+    reduced.reduceMotion = true;
+    PersonalizePage* still = openPersonalize(reduced);
+    ASSERT_NE(still, nullptr);
+    PersonalizeChoice* ripple = still->coinChips().at(3);
+    const bool was = ripple->isOn();
+    click(ripple);
+    EXPECT_NE(ripple->isOn(), was);
+    EXPECT_FALSE(ripple->isMoving());
+    EXPECT_DOUBLE_EQ(ripple->onAmount(), was ? 0 : 1);
+}
+
+TEST(OnboardingWindowTest, PersonalizeChoicesAreSelectableButtonsTheKeyboardReaches)
+{
+    WindowFixture f;
+    f.settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    f.settings.musicEnabled.set(true);
+    PersonalizePage* page = openPersonalize(f);
+    ASSERT_NE(page, nullptr);
+    const auto read = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+    QAccessibleInterface* bitcoin = read(page->coinChips().at(0));
+    ASSERT_NE(bitcoin, nullptr);
+    EXPECT_EQ(bitcoin->role(), QAccessible::Button);
+    EXPECT_EQ(bitcoin->text(QAccessible::Name), QStringLiteral("Bitcoin, followed"));
+    EXPECT_TRUE(bitcoin->state().selected);
+    EXPECT_TRUE(bitcoin->state().focusable);
+    QAccessibleInterface* ether = read(page->coinChips().at(1));
+    EXPECT_FALSE(ether->state().selected);
+    EXPECT_EQ(ether->text(QAccessible::Name), QStringLiteral("Ethereum, not followed"));
+    QAccessibleInterface* music = read(page->moduleToggles().at(0));
+    EXPECT_EQ(music->role(), QAccessible::Button);
+    EXPECT_EQ(music->text(QAccessible::Name), QStringLiteral("Music"));
+    EXPECT_EQ(music->text(QAccessible::Value), QStringLiteral("On"));
+    EXPECT_TRUE(music->state().selected);
+    // Pressed by an assistive technology, it turns off and says so.
+    ASSERT_NE(music->actionInterface(), nullptr);
+    music->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(f.settings.musicEnabled.get());
+    EXPECT_EQ(music->text(QAccessible::Value), QStringLiteral("Off"));
+    EXPECT_FALSE(music->state().selected);
+
+    // A click leaves the keyboard where it was; once Tab has reached a chip, Space toggles it and Return
+    // still reaches the footer.
+    PersonalizeChoice* ether2 = page->coinChips().at(1);
+    click(ether2);
+    EXPECT_FALSE(ether2->hasFocus());
+    EXPECT_EQ(f.settings.trackedCryptoIds.get(), (QStringList{QStringLiteral("BTC"), QStringLiteral("ETH")}));
+    f.window()->activateWindow();
+    ether2->setFocus(Qt::TabFocusReason);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(ether2, &space);
+    EXPECT_EQ(f.settings.trackedCryptoIds.get(), QStringList{QStringLiteral("BTC")});
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(ether2, &enter);
+    f.settle();
+    EXPECT_EQ(f.controller->model()->index(), 2);
 }
 
 TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
@@ -534,6 +699,119 @@ TEST(OnboardingWindowTest, FinishTipsFollowTheSettings)
     EXPECT_EQ(leftOff.tipTexts().constLast(),
               QStringLiteral("Left off: Headphones & Bluetooth, Download banners. Turn them on any time in "
                              "Settings \u203a Privacy."));
+}
+
+// The rows of a widget's image that hold drawn pixels (the first and last), or none.
+std::optional<std::pair<int, int>> drawnRows(const QImage& image)
+{
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 60) {
+                rows = rows ? std::pair{rows->first, y} : std::pair{y, y};
+                break;
+            }
+    return rows;
+}
+
+TEST(OnboardingWindowTest, FinishTipsCentreTheirTextBesideTheBadge)
+{
+    WindowFixture f;
+    // A tip of one line, and one that wraps (what was left off).
+    FinishPage page(f.settings, f.launchAtLogin, [] {
+        return QStringList{PrivacyPage::rowTitle(OnboardingPermission::bluetooth),
+                           PrivacyPage::rowTitle(OnboardingPermission::downloads)};
+    });
+    page.resize(672, 460);
+    page.show();
+    QCoreApplication::processEvents();
+    const auto cards = page.findChildren<OnboardingCard*>();
+    ASSERT_GE(cards.size(), 3);
+    int wrapped = 0;
+    for (OnboardingCard* card : cards) {
+        SCOPED_TRACE(card->accessibleName().toStdString());
+        auto* badge = card->findChild<SymbolDisc*>();
+        auto* label = card->findChild<QLabel*>();
+        ASSERT_NE(badge, nullptr);
+        ASSERT_NE(label, nullptr);
+        const QImage text = drawnImage(label);
+        const auto rows = drawnRows(text);
+        ASSERT_TRUE(rows.has_value());
+        const double ratio = 1;
+        const double textCentre = label->y() + (rows->first + rows->second + 1) / 2.0 / ratio;
+        const double badgeCentre = badge->geometry().center().y() + 0.5;
+        EXPECT_NEAR(textCentre, badgeCentre, 2.5);
+        // The badge keeps its size and sits at the leading edge.
+        EXPECT_EQ(badge->size(), QSize(30, 30));
+        EXPECT_EQ(badge->x(), 14);
+        if ((rows->second - rows->first) / ratio > 24)
+            ++wrapped;
+    }
+    EXPECT_EQ(wrapped, 1);
+}
+
+TEST(OnboardingWindowTest, PrimaryButtonGlowsBelowItsCapsuleAndEasesItsEnabledState)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    int clicks = 0;
+    QWidget host;
+    host.resize(400, 200);
+    auto* button = new OnboardingButton(
+        OnboardingButton::Kind::primary, QStringLiteral("Continue"), [&] { ++clicks; }, clock, scheduler,
+        &host);
+    button->move(100, 60);
+    button->resize(button->sizeHint());
+    host.show();
+    QCoreApplication::processEvents();
+    const QRectF face = button->faceRect();
+    EXPECT_EQ(face.height(), 38);
+    EXPECT_EQ(button->height(), 38 + 2 * OnboardingButton::kGlowMargin);
+
+    const auto render = [&] { return drawnImage(button); };
+    const auto at = [](const QImage& image, QPointF point) { return image.pixelColor(point.toPoint()); };
+    const QImage lit = render();
+    const double x = face.center().x();
+    // The glow is the accent, 4 down and blurred by 12: stronger below the capsule than above it, still
+    // there 10 below, gone at the widget's edge.
+    const QColor below = at(lit, {x, face.bottom() + 3});
+    const QColor above = at(lit, {x, face.top() - 3});
+    EXPECT_GT(below.alpha(), above.alpha() + 15);
+    EXPECT_NEAR(below.alphaF(), 0.45 * 0.75, 0.15);
+    EXPECT_GT(at(lit, {x, face.bottom() + 10}).alpha(), 8);
+    EXPECT_LT(at(lit, {x, button->height() - 1.0}).alpha(), 12);
+    EXPECT_NEAR(below.red(), 200, 12);
+    EXPECT_NEAR(below.green(), 36, 12);
+    EXPECT_NEAR(below.blue(), 47, 12);
+    EXPECT_EQ(at(lit, face.center() + QPointF(-30, 8)), QColor(200, 36, 47)); // the red capsule
+
+    // The room left for the glow takes no clicks; the capsule does.
+    click(button, QPointF(x, face.bottom() + 6));
+    EXPECT_EQ(clicks, 0);
+    click(button, face.center());
+    EXPECT_EQ(clicks, 1);
+    scheduler.advance(1);
+
+    // Disabled, it eases out over 0.2 s to a grey capsule without glow, its text at 0.45.
+    button->setEnabled(false);
+    EXPECT_DOUBLE_EQ(button->enabledAmount(), 1);
+    scheduler.advance(0.1);
+    EXPECT_GT(button->enabledAmount(), 0.05);
+    EXPECT_LT(button->enabledAmount(), 0.45); // ease-out: more than half the way at half the time
+    scheduler.advance(0.15);
+    EXPECT_DOUBLE_EQ(button->enabledAmount(), 0);
+    const QImage grey = render();
+    EXPECT_EQ(at(grey, {x, face.bottom() + 3}).alpha(), 0);
+    EXPECT_EQ(at(grey, {x, face.top() - 3}).alpha(), 0);
+    const QColor capsule = at(grey, face.center() + QPointF(-30, 8));
+    EXPECT_NEAR(capsule.alphaF(), 0.14, 0.02);
+    EXPECT_EQ(capsule.red(), 255);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // Under reduced motion the enabled state changes at once.
+    button->setReduceMotion(true);
+    button->setEnabled(true);
+    EXPECT_DOUBLE_EQ(button->enabledAmount(), 1);
 }
 
 TEST(OnboardingWindowTest, BirdArrivesHopsAndRestsWithoutATimer)

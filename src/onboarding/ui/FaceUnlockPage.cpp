@@ -37,8 +37,10 @@ FaceUnlockPage::FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& en
 OnboardingButton* FaceUnlockPage::makeButton(int kind, const QString& text, std::function<void()> action,
                                              QWidget* parent)
 {
-    return new OnboardingButton(static_cast<OnboardingButton::Kind>(kind), text, std::move(action),
-                                m_environment.clock, m_environment.scheduler, parent);
+    auto* button = new OnboardingButton(static_cast<OnboardingButton::Kind>(kind), text, std::move(action),
+                                        m_environment.clock, m_environment.scheduler, parent);
+    button->setReduceMotion(m_environment.reduceMotion);
+    return button;
 }
 
 OnboardingButton* FaceUnlockPage::button(const QString& text) const
@@ -129,7 +131,8 @@ QWidget* FaceUnlockPage::makePassword()
     row->setFixedHeight(54);
     row->setMaximumWidth(520);
     auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(18, 0, 8, 0);
+    // The button's capsule sits 8 in from the row's end, its glow rounded off within the row.
+    rowLayout->setContentsMargins(18, 0, 0, 0);
     rowLayout->setSpacing(10);
     rowLayout->addWidget(new SymbolDisc(QStringLiteral("key.fill"), onboardingWhite(0.5), 20, 14, 0, row));
     auto* field = new QLineEdit(row);
@@ -153,6 +156,7 @@ QWidget* FaceUnlockPage::makePassword()
         m_model.checkFaceUnlockPassword(typed);
     };
     auto* save = makeButton(static_cast<int>(OnboardingButton::Kind::primary), tr("Save"), submit, row);
+    save->setGlowMargin(8);
     rowLayout->addWidget(save);
     layout->addWidget(row, 0, Qt::AlignHCenter);
     auto* error = OnboardingStyle::label(QString(), 13, QFont::Normal, QColor(255, 69, 58), content);

@@ -51,9 +51,15 @@ void FinishPage::rebuildTips()
         auto* row = new QHBoxLayout(card);
         row->setContentsMargins(14, 10, 14, 10);
         row->setSpacing(14);
-        row->addWidget(new SymbolDisc(symbol, onboardingAccentLight(), 30, 14, 0.18, card));
-        row->addWidget(
-            OnboardingStyle::label(text, 13, QFont::Normal, onboardingWhite(0.75), card, Qt::AlignLeft), 1);
+        // The badge and the text share one centre line, however many lines the text wraps onto.
+        auto* badge = new SymbolDisc(symbol, onboardingAccentLight(), 30, 14, 0.18, card);
+        QColor disc = onboardingAccent();
+        disc.setAlphaF(0.18f);
+        badge->setDiscColor(disc);
+        row->addWidget(badge, 0, Qt::AlignVCenter);
+        row->addWidget(OnboardingStyle::label(text, 13, QFont::Normal, onboardingWhite(0.75), card,
+                                              Qt::AlignLeft | Qt::AlignVCenter),
+                       1);
         card->setAccessibleName(text);
         m_tips->addWidget(card);
     };

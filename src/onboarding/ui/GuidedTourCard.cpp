@@ -152,17 +152,17 @@ QString GuidedTourCard::symbolName(GuidedTourStep step)
 {
     switch (step) {
     case GuidedTourStep::OpenNotch:
-        return QStringLiteral("cursorarrow.motionlines");
+        return QStringLiteral("cursorarrow.rays");
     case GuidedTourStep::Pages:
-        return QStringLiteral("square.split.2x1");
+        return QStringLiteral("square.grid.2x2");
     case GuidedTourStep::WindowSwitcher:
-        return QStringLiteral("rectangle.topthird.inset.filled");
+        return QStringLiteral("macwindow.on.rectangle");
     case GuidedTourStep::FaceUnlock:
         return QStringLiteral("faceid");
     case GuidedTourStep::Finish:
-        return QStringLiteral("gearshape.fill");
+        return QStringLiteral("gearshape");
     }
-    return QStringLiteral("gearshape.fill");
+    return QStringLiteral("gearshape");
 }
 
 QString GuidedTourCard::progressText() const
@@ -236,6 +236,20 @@ void GuidedTourCard::relayout()
     }
 }
 
+QRegion GuidedTourCard::cardRegion() const
+{
+    const QSizeF key(m_height, m_scale);
+    if (key != m_regionKey || m_region.isEmpty()) {
+        const QRectF card = cardRect();
+        // Grown from the top edge's middle, as painted.
+        const QRectF shown(card.center().x() - card.width() * m_scale / 2, card.top(), card.width() * m_scale,
+                           card.height() * m_scale);
+        m_region = QRegion(GlassStyle::cardShape(shown, kCornerRadius * m_scale).toFillPolygon().toPolygon());
+        m_regionKey = key;
+    }
+    return m_region;
+}
+
 void GuidedTourCard::moveCard(const QPointF& topLeft, const GuidedTourTransition& transition)
 {
     m_target = topLeft;
@@ -280,8 +294,12 @@ void GuidedTourCard::enter()
 {
     const auto frame = [this](double fraction) {
         m_opacity = std::clamp(fraction, 0.0, 1.0);
-        m_scale = m_reduceMotion ? 1 : kEntranceScale + (1 - kEntranceScale) * fraction;
+        const double scale = m_reduceMotion ? 1 : kEntranceScale + (1 - kEntranceScale) * fraction;
+        const bool resized = scale != m_scale;
+        m_scale = scale;
         update();
+        if (resized && onMoved)
+            onMoved();
         for (PaintedButton* button : {m_skip, m_back, m_settings, m_next})
             button->update();
     };
@@ -308,8 +326,11 @@ void GuidedTourCard::settle()
     m_move.finish();
     m_opacity = 1;
     m_moveOpacity = 1;
+    const bool resized = m_scale != 1;
     m_scale = 1;
     update();
+    if (resized && onMoved)
+        onMoved();
 }
 
 void GuidedTourCard::mousePressEvent(QMouseEvent* event)
@@ -348,19 +369,19 @@ void GuidedTourCard::paintEvent(QPaintEvent*)
     painter.fillPath(GlassStyle::cardShape(card, kCornerRadius), Palette::glassBase);
     GlassStyle::paintGlassCard(painter, card, kCornerRadius, std::nullopt, DesktopAccessibility::current());
 
-    // Progress: one dot per stop, the current one a wide accent capsule.
+    // Progress: one dot per stop, the current one a wide capsule in the accent.
     double x = card.left() + kPadding;
     const double dotY = card.top() + kPadding + (kHeaderHeight - 6) / 2;
     for (int i = 0; i < m_count; ++i) {
         const double width = i == m_index ? 14 : 6;
-        painter.setBrush(i == m_index ? Palette::brandCrimson : greyColor(1, i < m_index ? 0.45 : 0.22));
+        painter.setBrush(i == m_index ? Palette::brandCoral : greyColor(1, i < m_index ? 0.45 : 0.22));
         painter.drawRoundedRect(QRectF(x, dotY, width, 6), 3, 3);
         x += width + 5;
     }
 
     const QRectF title = titleRect();
     NotchSymbol::paint(painter, QRectF(card.left() + kPadding, title.top(), kIconSize + 2, title.height()),
-                       symbolName(m_stop.step), Palette::brandCrimson, kIconSize);
+                       symbolName(m_stop.step), Palette::brandCoral, kIconSize);
     painter.setPen(Qt::white);
     painter.setFont(titleFont());
     painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,

@@ -5,6 +5,7 @@
 #include "onboarding/GuidedTourStop.h"
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
 
     // The card's frame in the box.
     QRectF cardRect() const { return {kMargin, kMargin, kWidth, m_height}; }
+    // The card's rounded outline as drawn now (its entrance scale included), as a region in the box: what
+    // the window shows of the card where nothing is see-through.
+    QRegion cardRegion() const;
     // Moves the box so that the card's top-left corner lands on topLeft (parent coordinates).
     void moveCard(const QPointF& topLeft, const GuidedTourTransition& transition);
     // The card's top-left corner on screen now (mid-move too) and where it is heading.
@@ -64,7 +68,8 @@ public:
     PaintedButton* settingsButton() const { return m_settings; }
     PaintedButton* nextButton() const { return m_next; }
 
-    // Told whenever the box has moved (each frame of a move included).
+    // Told whenever the box has moved or the card's drawn outline changed (each frame of a move or of the
+    // entrance included).
     std::function<void()> onMoved;
 
 Q_SIGNALS:
@@ -101,6 +106,9 @@ private:
     PaintedButton* m_back = nullptr;
     PaintedButton* m_settings = nullptr;
     PaintedButton* m_next = nullptr;
+    // cardRegion for the height and scale it was made for.
+    mutable QRegion m_region;
+    mutable QSizeF m_regionKey;
 };
 
 } // namespace lumrik

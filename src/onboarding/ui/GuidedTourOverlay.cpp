@@ -158,10 +158,10 @@ void GuidedTourOverlay::setShowsTransparency(bool shows)
 
 void GuidedTourOverlay::updateRegions()
 {
-    // The card takes clicks wherever it is, even over a hole.
-    const QRegion card = m_card && !m_card->isHidden()
-                             ? QRegion(m_card->cardRect().translated(m_card->pos()).toAlignedRect())
-                             : QRegion();
+    // The card takes clicks wherever it is, even over a hole; where nothing is see-through its rounded
+    // outline is what the window shows of it.
+    const QRegion card =
+        m_card && !m_card->isHidden() ? m_card->cardRegion().translated(m_card->pos()) : QRegion();
     const QRegion input = m_ignoresClicks ? QRegion() : (QRegion(rect()) - m_spotlight->holes()) | card;
     const std::optional<QRegion> visible =
         m_showsTransparency ? std::nullopt : std::optional<QRegion>(m_spotlight->outlineRegion() | card);

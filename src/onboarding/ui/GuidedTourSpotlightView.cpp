@@ -4,6 +4,9 @@
 #include <QPainterPathStroker>
 #include <QPolygon>
 
+#include <cmath>
+#include <utility>
+
 namespace lumrik {
 
 namespace {
@@ -47,6 +50,28 @@ QRectF holesBounds(const Paths& paths)
         }
     }
     return bounds;
+}
+
+// An outline shrunk to (almost) a point: a hole that is not needed.
+bool isPoint(const Corners& corners)
+{
+    const QRectF bounds = outlinePath(corners).boundingRect();
+    return bounds.width() < 1 && bounds.height() < 1;
+}
+
+// Two outlines within half a point of each other, corner by corner.
+bool isClose(const Corners& a, const Corners& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        for (const auto& [p, q] : {std::pair{a[i].start, b[i].start}, std::pair{a[i].control1, b[i].control1},
+                                   std::pair{a[i].control2, b[i].control2}, std::pair{a[i].end, b[i].end}}) {
+            if (std::abs(p.x() - q.x()) > 0.5 || std::abs(p.y() - q.y()) > 0.5)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The dim's opacity through a fade: 1, down to 0.4 at its middle, back to 1.
@@ -160,17 +185,30 @@ QRegion GuidedTourSpotlightView::holes() const
     return region;
 }
 
+std::vector<Corners> GuidedTourSpotlightView::litOutlines() const
+{
+    const Paths shown = shownPaths();
+    std::vector<Corners> outlines;
+    // The spotlight's own hole, once it is more than a point.
+    if (!isPoint(shown.dim[1]))
+        outlines.push_back(shown.dim[1]);
+    // The part of the spotlight inside the notch (the notch-dim's second outline, where it is not the
+    // notch itself).
+    if (!isPoint(shown.notchDim[1]) && !isClose(shown.notchDim[1], shown.notchDim[0]))
+        outlines.push_back(shown.notchDim[1]);
+    // Nothing but the notch is lit.
+    if (outlines.empty() && !isPoint(shown.dim[0]))
+        outlines.push_back(shown.dim[0]);
+    return outlines;
+}
+
 QRegion GuidedTourSpotlightView::outlineRegion() const
 {
     QPainterPathStroker stroker;
     stroker.setWidth(kOutlineBand);
     QRegion region;
-    for (const Corners& hole : shownPaths().dim) {
-        const QPainterPath outline = outlinePath(hole);
-        if (outline.boundingRect().width() < 1 && outline.boundingRect().height() < 1)
-            continue;
-        region |= enclosed(stroker.createStroke(outline).simplified());
-    }
+    for (const Corners& outline : litOutlines())
+        region |= enclosed(stroker.createStroke(outlinePath(outline)).simplified());
     return region;
 }
 
@@ -188,8 +226,8 @@ void GuidedTourSpotlightView::paintEvent(QPaintEvent*)
     // No see-through pixels: the outlines of the holes alone, light on whatever lies beneath.
     painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.9), kOutlineWidth));
     painter.setBrush(Qt::NoBrush);
-    for (const Corners& hole : shown.dim)
-        painter.drawPath(outlinePath(hole));
+    for (const Corners& outline : litOutlines())
+        painter.drawPath(outlinePath(outline));
 }
 
 } // namespace lumrik

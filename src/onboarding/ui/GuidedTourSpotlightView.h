@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
@@ -20,7 +21,8 @@ class Scheduler;
 // notch and one around the element the current stop explains (the spotlight), and black at 0.5 over the
 // inside of the notch but for the part of the spotlight inside it. A new overlay dims the whole display;
 // a placement cuts the holes, springing or fading from what is on screen to its new place. It never takes
-// a click. Where the desktop cannot show transparent pixels it draws only the holes' outlines. GUI thread.
+// a click. Where the desktop cannot show transparent pixels it draws only an outline around what is lit.
+// GUI thread.
 class GuidedTourSpotlightView : public QWidget {
     Q_OBJECT
 public:
@@ -51,8 +53,11 @@ public:
 
     // The lit holes of the target paths (the notch and the spotlight), in view coordinates.
     QRegion holes() const;
-    // What is drawn when the dim is not: a band along the outline of each hole shown now.
+    // What is drawn when the dim is not: a band along each outline of litOutlines().
     QRegion outlineRegion() const;
+    // Where no dim can be drawn, the outlines that mark what is lit now: the spotlight, also where it lies
+    // inside the notch (then only its part there), and the notch alone only when there is no spotlight.
+    std::vector<GuidedTourSpotlightGeometry::Corners> litOutlines() const;
 
     // Told after every change of what is shown (each frame of a move included).
     std::function<void()> onShownChange;

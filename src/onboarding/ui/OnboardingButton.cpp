@@ -1,5 +1,7 @@
 #include "onboarding/ui/OnboardingButton.h"
 
+#include "common/ImageBlur.h"
+#include "common/ui/DetailMotion.h"
 #include "common/ui/PressableStyle.h"
 #include "onboarding/ui/OnboardingStyle.h"
 #include "platform/Log.h"
@@ -11,11 +13,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
 
-constexpr int kShadow = 5;
+constexpr double kCapsuleHeight = 38;
+constexpr double kEnabledFade = 0.2;
+// How far the blurred glow reaches past the capsule before it has faded out.
+constexpr double kGlowReach = 2 * OnboardingButton::kGlowRadius;
 
 QFont fontFor(OnboardingButton::Kind kind)
 {
@@ -35,7 +42,8 @@ QFont fontFor(OnboardingButton::Kind kind)
 
 OnboardingButton::OnboardingButton(Kind kind, const QString& text, std::function<void()> action, Clock& clock,
                                    Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_text(text), m_action(std::move(action))
+    : QWidget(parent), m_kind(kind), m_text(text), m_action(std::move(action)),
+      m_enabledFade(clock, scheduler)
 {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(text);
@@ -44,6 +52,7 @@ OnboardingButton::OnboardingButton(Kind kind, const QString& text, std::function
     if (kind == Kind::allow || kind == Kind::openSettings)
         m_press->setSpring(0.15, 0.85);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_enabledAmount = isEnabled() ? 1 : 0;
 }
 
 OnboardingButton::~OnboardingButton() = default;
@@ -69,13 +78,39 @@ void OnboardingButton::setBusy(bool busy)
     update();
 }
 
+void OnboardingButton::setGlowMargin(int margin)
+{
+    if (margin == m_glowMargin)
+        return;
+    m_glowMargin = std::max(margin, 0);
+    updateGeometry();
+    adjustSize();
+    update();
+}
+
+void OnboardingButton::setReduceMotion(bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    m_press->setReduceMotion(reduceMotion);
+}
+
+QRectF OnboardingButton::faceRect() const
+{
+    if (m_kind != Kind::primary)
+        return QRectF(rect());
+    // The capsule keeps its height in the middle of whatever height the layout gave.
+    const double margin = glowMargin();
+    const QRectF inner = QRectF(rect()).adjusted(margin, 0, -margin, 0);
+    return {inner.left(), (height() - kCapsuleHeight) / 2, std::max(inner.width(), 0.0), kCapsuleHeight};
+}
+
 QSize OnboardingButton::sizeHint() const
 {
     const QFontMetricsF metrics(fontFor(m_kind));
     double width = metrics.horizontalAdvance(m_text) + (m_busy ? 20 : 0);
     switch (m_kind) {
-    case Kind::primary: // room for the shadow around the 38-unit capsule
-        return QSize(qCeil(width + 44) + 2 * kShadow, 38 + 2 * kShadow);
+    case Kind::primary: // room for the glow around the 38-unit capsule
+        return QSize(qCeil(width + 44) + 2 * glowMargin(), qCeil(kCapsuleHeight) + 2 * glowMargin());
     case Kind::secondary:
         return QSize(qCeil(width + 20), 30);
     case Kind::allow:
@@ -100,7 +135,8 @@ void OnboardingButton::setPressed(bool pressed)
 
 void OnboardingButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    // The room left for the glow is not part of the button.
+    if (event->button() != Qt::LeftButton || !faceRect().contains(event->position())) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -116,7 +152,7 @@ void OnboardingButton::mouseReleaseEvent(QMouseEvent* event)
     }
     setPressed(false);
     event->accept();
-    if (rect().contains(event->position().toPoint()) && m_action) {
+    if (faceRect().contains(event->position()) && m_action) {
         m_action();
     }
 }
@@ -127,6 +163,19 @@ void OnboardingButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange) {
         if (!isEnabled() && m_pressed)
             setPressed(false);
+        // The new state eases out from the look shown now; unseen or under reduced motion it is there at
+        // once.
+        const double to = isEnabled() ? 1 : 0;
+        if (m_reduceMotion || !isVisible()) {
+            m_enabledFade.stop();
+            m_enabledAmount = to;
+        } else if (to != m_enabledAmount) {
+            const double from = m_enabledAmount;
+            m_enabledFade.start(kEnabledFade, easeOutTiming(kEnabledFade), [this, from, to](double value) {
+                m_enabledAmount = from + (to - from) * value;
+                update();
+            });
+        }
         update();
     }
 }
@@ -134,6 +183,7 @@ void OnboardingButton::changeEvent(QEvent* event)
 void OnboardingButton::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_enabledFade.finish();
     m_loggedPlace.clear(); // shown again, it tells its place again
 }
 
@@ -152,37 +202,36 @@ void OnboardingButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool enabled = isEnabled();
-    const QRectF bounds = m_kind == Kind::primary
-                              ? QRectF(rect()).adjusted(kShadow, kShadow, -kShadow, -kShadow)
-                              : QRectF(rect());
+    const double lit = std::clamp(m_enabledAmount, 0.0, 1.0);
+    const QRectF bounds = faceRect();
+    if (m_kind == Kind::primary && lit > 0) {
+        // The glow stays inside the widget, rounded off like the capsule it surrounds.
+        QPainterPath room;
+        room.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        painter.setClipPath(room);
+        painter.save();
+        m_press->apply(painter, bounds);
+        paintGlow(painter, bounds, kGlowOpacity * lit);
+        painter.restore();
+        painter.setClipping(false);
+    }
     m_press->apply(painter, bounds);
     QPainterPath capsule;
     capsule.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), bounds.height() / 2, bounds.height() / 2);
     QColor text = onboardingWhite(enabled ? 1.0 : 0.45);
     switch (m_kind) {
-    case Kind::primary:
-        if (enabled) {
-            // The red shadow under the capsule, a little lower.
-            for (int i = 1; i <= 3; ++i) {
-                QColor shadow = onboardingAccent();
-                shadow.setAlphaF(0.15f);
-                const double grow = kShadow * i / 3.0;
-                QPainterPath glow;
-                glow.addRoundedRect(bounds.adjusted(-grow, -grow + 2, grow, grow), bounds.height() / 2 + grow,
-                                    bounds.height() / 2 + grow);
-                painter.fillPath(glow, shadow);
-            }
-        }
-        painter.fillPath(capsule, enabled ? onboardingAccent() : onboardingWhite(0.14));
-        if (enabled) {
-            QLinearGradient highlight(bounds.topLeft(), QPointF(bounds.left(), bounds.center().y()));
-            highlight.setColorAt(0, onboardingWhite(0.28));
-            highlight.setColorAt(1, onboardingWhite(0));
-            painter.setPen(QPen(QBrush(highlight), 1));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(capsule);
-        }
+    case Kind::primary: {
+        text = onboardingWhite(0.45 + 0.55 * lit);
+        painter.fillPath(capsule, onboardingMix(onboardingWhite(0.14), onboardingAccent(), lit));
+        // The highlight along the top half of the rim.
+        QLinearGradient highlight(bounds.topLeft(), QPointF(bounds.left(), bounds.center().y()));
+        highlight.setColorAt(0, onboardingWhite(0.28 * lit));
+        highlight.setColorAt(1, onboardingWhite(0));
+        painter.setPen(QPen(QBrush(highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(capsule);
         break;
+    }
     case Kind::secondary:
         text = onboardingWhite(m_pressed ? 0.9 : 0.6);
         break;
@@ -208,6 +257,39 @@ void OnboardingButton::paintEvent(QPaintEvent*)
         return;
     }
     painter.drawText(textRect, Qt::AlignCenter, m_text);
+}
+
+} // namespace lumrik
+
+namespace lumrik {
+
+void OnboardingButton::paintGlow(QPainter& painter, const QRectF& face, double opacity)
+{
+    // The capsule filled in the accent and blurred, made once per size and pixel ratio.
+    const double ratio = devicePixelRatioF();
+    const QSizeF key(face.width() * ratio, face.height() * ratio);
+    if (key != m_glowKey || m_glow.isNull()) {
+        const QSizeF area = face.size() + QSizeF(2 * kGlowReach, 2 * kGlowReach);
+        QImage glow((area * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        glow.fill(Qt::transparent);
+        {
+            QPainter shape(&glow);
+            shape.setRenderHint(QPainter::Antialiasing);
+            shape.scale(ratio, ratio);
+            QPainterPath capsule;
+            capsule.addRoundedRect(QRectF(QPointF(kGlowReach, kGlowReach), face.size()), face.height() / 2,
+                                   face.height() / 2);
+            shape.fillPath(capsule, onboardingAccent());
+        }
+        blurImage(glow, kGlowRadius * ratio);
+        glow.setDevicePixelRatio(ratio);
+        m_glow = glow;
+        m_glowKey = key;
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(face.topLeft() + QPointF(-kGlowReach, -kGlowReach + kGlowOffset), m_glow);
+    painter.restore();
 }
 
 } // namespace lumrik

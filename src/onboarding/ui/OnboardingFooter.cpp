@@ -19,8 +19,10 @@ OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment
       m_indicatorFrom(model.index()), m_indicatorTo(model.index())
 {
     const auto make = [&](OnboardingButton::Kind kind, const QString& text, std::function<void()> action) {
-        return new OnboardingButton(kind, text, std::move(action), environment.clock, environment.scheduler,
-                                    this);
+        auto* button = new OnboardingButton(kind, text, std::move(action), environment.clock,
+                                            environment.scheduler, this);
+        button->setReduceMotion(environment.reduceMotion);
+        return button;
     };
     // Every action runs on the next turn of the event loop: it may replace the page under the click.
     const auto later = [this](void (OnboardingModel::*step)()) {
@@ -34,14 +36,14 @@ OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment
     m_notNow = make(OnboardingButton::Kind::secondary, tr("Not Now"), later(&OnboardingModel::advance));
     m_skip = make(OnboardingButton::Kind::secondary, tr("Skip Face Unlock"),
                   later(&OnboardingModel::skipFaceUnlock));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_back);
-    layout->addStretch(1);
-    layout->addWidget(m_notNow);
-    layout->addWidget(m_skip);
-    layout->addWidget(m_page);
-    setFixedHeight(48);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(room(), 0, room(), 0);
+    m_layout->addWidget(m_back);
+    m_layout->addStretch(1);
+    m_layout->addWidget(m_notNow);
+    m_layout->addWidget(m_skip);
+    m_layout->addWidget(m_page);
+    setFixedHeight(kBarHeight + 2 * room());
 
     m_observer.follow([this] {
         const int index = m_model.index();
@@ -53,6 +55,8 @@ OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment
         m_skip->setVisible(onFace && phase == Phase::allow);
         m_notNow->setVisible(onFace && phase != Phase::allow && phase != Phase::done);
         m_page->setVisible(!onFace || phase == Phase::done);
+        // A quiet trailing button ends where the bar does; the page button's glow takes the room beyond.
+        m_layout->setContentsMargins(room(), 0, m_page->isHidden() ? room() : 0, 0);
         if (index + 1 == steps.size())
             m_page->setText(tr("Start Using Lumrik"));
         else if (step == OnboardingStep::welcome)
@@ -74,6 +78,12 @@ OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment
         }
         update();
     });
+}
+
+int OnboardingFooter::room()
+{
+    // The bar was laid out with 5 units around the page button's capsule.
+    return OnboardingButton::kGlowMargin - 5;
 }
 
 OnboardingButton* OnboardingFooter::trailingButton() const

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace lumrik {
 
 class OnboardingButton;
@@ -17,7 +19,13 @@ struct OnboardingEnvironment;
 class OnboardingFooter : public QWidget {
     Q_OBJECT
 public:
+    // The bar's own height; the widget reaches room() further on every side, where the trailing button's
+    // glow is drawn (barFrame: the bar in its parent).
+    static constexpr int kBarHeight = 48;
+    static int room();
     OnboardingFooter(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent = nullptr);
+    QRect barFrame() const { return geometry().adjusted(room(), room(), -room(), -room()); }
+    void setBarFrame(const QRect& bar) { setGeometry(bar.adjusted(-room(), -room(), room(), room())); }
 
     OnboardingButton* backButton() const { return m_back; }
     OnboardingButton* pageButton() const { return m_page; }
@@ -36,6 +44,7 @@ protected:
 
 private:
     OnboardingModel& m_model;
+    QHBoxLayout* m_layout;
     OnboardingButton* m_back;
     OnboardingButton* m_page;
     OnboardingButton* m_notNow;

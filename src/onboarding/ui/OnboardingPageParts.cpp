@@ -49,9 +49,23 @@ void SymbolDisc::setSymbol(const QString& symbol, const QColor& color)
     update();
 }
 
+void SymbolDisc::setDiscColor(const QColor& fill)
+{
+    m_discColor = fill;
+    update();
+}
+
 void SymbolDisc::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_discColor.isValid()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_discColor);
+        painter.drawEllipse(QRectF(rect()));
+        OnboardingStyle::paintSymbolDisc(painter, QRectF(rect()), m_symbol, m_color, m_symbolSize, 0);
+        return;
+    }
     OnboardingStyle::paintSymbolDisc(painter, QRectF(rect()), m_symbol, m_color, m_symbolSize, m_discOpacity);
 }
 

@@ -39,6 +39,8 @@ public:
     SymbolDisc(const QString& symbol, const QColor& color, double diameter, double symbolSize,
                double discOpacity = 0.16, QWidget* parent = nullptr);
     void setSymbol(const QString& symbol, const QColor& color);
+    // Fills the disc with fill (its own opacity) rather than with the symbol's colour.
+    void setDiscColor(const QColor& fill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,7 @@ protected:
 private:
     QString m_symbol;
     QColor m_color;
+    QColor m_discColor;
     double m_symbolSize;
     double m_discOpacity;
 };

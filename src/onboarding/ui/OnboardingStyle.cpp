@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace lumrik {
 
 QColor onboardingAccent()
@@ -28,6 +30,22 @@ QColor onboardingWhite(double opacity)
     QColor white(Qt::white);
     white.setAlphaF(static_cast<float>(opacity));
     return white;
+}
+
+QColor onboardingMix(const QColor& from, const QColor& to, double amount)
+{
+    // Through premultiplied components, so that a faint colour turning into a strong one passes through
+    // neither's tint at the other's opacity.
+    const float t = static_cast<float>(std::clamp(amount, 0.0, 1.0));
+    const auto lerp = [t](float a, float b) { return a + (b - a) * t; };
+    const float alpha = lerp(from.alphaF(), to.alphaF());
+    if (alpha <= 0)
+        return QColor::fromRgbF(0, 0, 0, 0);
+    const auto channel = [&](float a, float b) {
+        return std::clamp(lerp(a * from.alphaF(), b * to.alphaF()) / alpha, 0.0f, 1.0f);
+    };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), alpha);
 }
 
 namespace OnboardingStyle {

@@ -28,6 +28,8 @@ QColor onboardingAccent();      // the deep red: primary buttons, the current st
 QColor onboardingAccentLight(); // the light red: symbols and highlights
 QColor onboardingCream();       // the lit wire, the glint and the notes
 QColor onboardingWhite(double opacity);
+// From one colour to another (amount 0 to 1, clamped), as one drawn over the other would fade.
+QColor onboardingMix(const QColor& from, const QColor& to, double amount);
 
 namespace OnboardingStyle {
 

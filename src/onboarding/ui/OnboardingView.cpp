@@ -129,6 +129,9 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The view holds the keyboard itself (its window focuses it), so that the window taking the keyboard
+    // leaves the choices alone; Tab moves on from here.
+    setFocusPolicy(Qt::ClickFocus);
     m_drag = new WindowDragArea(this);
     m_drag->setGeometry(rect());
     m_drag->setAttribute(Qt::WA_TransparentForMouseEvents); // presses reach it through the view
@@ -136,9 +139,9 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     m_hero->setReduceMotion(environment.reduceMotion);
     m_hero->setGeometry(0, 0, kWidth, kHeroHeight);
     m_footer = new OnboardingFooter(model, m_environment, this);
-    m_footer->setGeometry(kFooterSide, kHeight - kFooterBottom - m_footer->height(), kWidth - 2 * kFooterSide,
-                          m_footer->height());
-    const int pageBottom = m_footer->y() - kFooterTop;
+    m_footer->setBarFrame(QRect(kFooterSide, kHeight - kFooterBottom - OnboardingFooter::kBarHeight,
+                                kWidth - 2 * kFooterSide, OnboardingFooter::kBarHeight));
+    const int pageBottom = m_footer->barFrame().top() - kFooterTop;
     m_pageArea = new QWidget(this);
     m_pageArea->setGeometry(0, kHeroHeight, kWidth, pageBottom - kHeroHeight);
     m_close = new CloseButton(
@@ -184,7 +187,7 @@ QWidget* OnboardingView::makePage(OnboardingStep step)
         page = new WelcomePage(m_pageArea);
         break;
     case OnboardingStep::personalize:
-        page = new PersonalizePage(m_model.settings(), m_environment.coinLogos, m_pageArea);
+        page = new PersonalizePage(m_model.settings(), m_environment, m_pageArea);
         break;
     case OnboardingStep::privacy:
         page = new PrivacyPage(m_model.permissions(), m_model.settings(), m_environment, m_pageArea);

@@ -39,6 +39,8 @@ void OnboardingWindow::setView(OnboardingView* view)
 {
     m_view = view;
     layout()->addWidget(view);
+    // Before the window first takes the keyboard: it would hand it to the first choice a Tab reaches.
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void OnboardingWindow::closeEvent(QCloseEvent* event)

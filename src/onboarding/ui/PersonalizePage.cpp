@@ -5,84 +5,38 @@
 #include "onboarding/PersonalizeChoices.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingStyle.h"
-#include "platform/Log.h"
+#include "onboarding/ui/PersonalizeChoice.h"
 #include "settings/SettingsManager.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumrik {
 
 namespace {
 
-// The on/off look shared by the chips, the segments and the module switches.
-void paintChoiceBackground(QPainter& painter, const QRectF& rect, bool isOn)
+double clamped(double amount)
 {
-    QPainterPath shape;
-    shape.addRoundedRect(rect.adjusted(0.75, 0.75, -0.75, -0.75), 17, 17);
-    QColor fill = isOn ? onboardingAccent() : onboardingWhite(0.07);
-    if (isOn)
-        fill.setAlphaF(0.32f);
-    painter.fillPath(shape, fill);
-    painter.setPen(isOn ? QPen(onboardingAccent(), 1.5) : QPen(onboardingWhite(0.08), 1));
-    painter.drawPath(shape);
+    return std::clamp(amount, 0.0, 1.0);
 }
 
-// A clickable choice drawn by a function of whether it is on; it reads "on" afresh at every paint.
-class Choice : public QWidget {
-public:
-    using Painter = std::function<void(QPainter&, const QRectF&, bool)>;
-    Choice(std::function<bool()> isOn, std::function<void()> action, Painter painter, const QString& name,
-           QWidget* parent)
-        : QWidget(parent), m_isOn(std::move(isOn)), m_action(std::move(action)), m_painter(std::move(painter))
-    {
-        setFixedHeight(34);
-        setMinimumWidth(10);
-        setCursor(Qt::PointingHandCursor);
-        setObjectName(name);
-        setAccessibleName(name);
-    }
-    bool isOn() const { return m_isOn(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const bool on = m_isOn();
-        paintChoiceBackground(painter, QRectF(rect()), on);
-        m_painter(painter, QRectF(rect()), on);
-        if (log::app().isDebugEnabled()) {
-            const QPoint centre = mapToGlobal(rect().center());
-            const QString place = QStringLiteral("Onboarding choice %1 at %2 %3")
-                                      .arg(objectName())
-                                      .arg(centre.x())
-                                      .arg(centre.y());
-            if (place != m_loggedPlace) {
-                m_loggedPlace = place;
-                qCDebug(log::app).noquote() << place;
-            }
-        }
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        event->accept();
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_action();
-    }
-
-private:
-    std::function<bool()> m_isOn;
-    std::function<void()> m_action;
-    Painter m_painter;
-    QString m_loggedPlace;
-};
+// The coin's symbol on one line: shrunk down to 80 % of its size before it is cut.
+void drawSymbolText(QPainter& painter, const QRectF& rect, const QString& text)
+{
+    QFont font = OnboardingStyle::font(12, QFont::DemiBold);
+    const double full = QFontMetricsF(font).horizontalAdvance(text);
+    if (full > rect.width() && full > 0)
+        font.setPixelSize(std::max(qRound(12 * 0.8), qFloor(12 * rect.width() / full)));
+    painter.setFont(font);
+    painter.drawText(rect, Qt::AlignVCenter | Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, qRound(rect.width())));
+}
 
 QWidget* card(const QString& caption, QLayout* content, QWidget* parent)
 {
@@ -103,7 +57,8 @@ QWidget* card(const QString& caption, QLayout* content, QWidget* parent)
 
 } // namespace
 
-PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& logos, QWidget* parent)
+PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvironment& environment,
+                                 QWidget* parent)
     : QWidget(parent), m_settings(settings)
 {
     auto* layout = new QVBoxLayout(this);
@@ -113,36 +68,51 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& l
         tr("Make it yours"),
         tr("Pick what lives in your notch. You can change all of this later in Settings."), this));
 
+    const auto choice = [&environment, this](std::function<bool()> isOn, std::function<void()> action,
+                                             PersonalizeChoice::Painter painter, const QString& name) {
+        auto* made = new PersonalizeChoice(std::move(isOn), std::move(action), std::move(painter), name,
+                                           environment.clock, environment.scheduler, this);
+        made->setReduceMotion(environment.reduceMotion);
+        return made;
+    };
+
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     const auto coins = PersonalizeChoices::offeredCoins();
+    const MarketLogos& logos = environment.coinLogos;
     for (int i = 0; i < coins.size(); ++i) {
         const CoinInfo coin = coins.at(i);
-        auto* chip = new Choice(
-            [&settings, id = coin.id] { return settings.trackedCryptoIds.get().contains(id); },
-            [&settings, id = coin.id] {
-                settings.trackedCryptoIds.set(
-                    PersonalizeChoices::toggledCoin(settings.trackedCryptoIds.get(), id));
-            },
-            [coin, &logos](QPainter& painter, const QRectF& rect, bool on) {
-                const QRectF logo(rect.left() + 7, rect.center().y() - 10, 20, 20);
-                painter.save();
-                painter.setOpacity(on ? 1 : 0.75);
-                CoinAvatar::paint(painter, logo, coin.id, coin.symbol, std::nullopt, false, logos);
-                painter.restore();
-                painter.setFont(OnboardingStyle::font(12, QFont::DemiBold));
-                painter.setPen(onboardingWhite(on ? 1 : 0.7));
-                const QRectF text(logo.right() + 7, rect.top(), rect.right() - 11 - 10 - logo.right() - 7,
-                                  rect.height());
-                painter.drawText(
-                    text, Qt::AlignVCenter | Qt::AlignLeft,
-                    painter.fontMetrics().elidedText(coin.symbol, Qt::ElideRight, qRound(text.width())));
-                if (on)
-                    NotchSymbol::paint(painter, QRectF(rect.right() - 21, rect.center().y() - 5, 10, 10),
-                                       QStringLiteral("checkmark"), onboardingAccentLight(), 9);
-            },
-            coin.symbol, this);
+        auto* chip =
+            choice([&settings, id = coin.id] { return settings.trackedCryptoIds.get().contains(id); },
+                   [&settings, id = coin.id] {
+                       settings.trackedCryptoIds.set(
+                           PersonalizeChoices::toggledCoin(settings.trackedCryptoIds.get(), id));
+                   },
+                   [coin, &logos](QPainter& painter, const QRectF& rect, double amount) {
+                       const double on = clamped(amount);
+                       const QRectF logo(rect.left() + 7, rect.center().y() - 10, 20, 20);
+                       painter.save();
+                       painter.setOpacity(0.75 + 0.25 * on);
+                       CoinAvatar::paint(painter, logo, coin.id, coin.symbol, std::nullopt, false, logos);
+                       painter.restore();
+                       painter.setPen(onboardingWhite(0.7 + 0.3 * on));
+                       const QRectF text(logo.right() + 7, rect.top(),
+                                         rect.right() - 11 - 10 - logo.right() - 7, rect.height());
+                       drawSymbolText(painter, text, coin.symbol);
+                       // The check mark fades in as it grows from half its size about its centre.
+                       if (on > 0) {
+                           const QPointF centre(rect.right() - 11 - 5, rect.center().y());
+                           painter.save();
+                           painter.setOpacity(on);
+                           painter.translate(centre);
+                           painter.scale(0.5 + 0.5 * amount, 0.5 + 0.5 * amount);
+                           NotchSymbol::paint(painter, QRectF(-5, -5, 10, 10), QStringLiteral("checkmark"),
+                                              onboardingAccentLight(), 9);
+                           painter.restore();
+                       }
+                   },
+                   coin.symbol);
         m_chips.push_back(chip);
         grid->addWidget(chip, i / 6, i % 6);
     }
@@ -151,14 +121,15 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& l
     auto* segments = new QHBoxLayout;
     segments->setSpacing(4);
     for (const QString& code : PersonalizeChoices::currencies()) {
-        auto* segment = new Choice([&settings, code] { return settings.cryptoCurrency.get() == code; },
-                                   [&settings, code] { settings.cryptoCurrency.set(code); },
-                                   [code](QPainter& painter, const QRectF& rect, bool on) {
-                                       painter.setFont(OnboardingStyle::font(12, QFont::DemiBold));
-                                       painter.setPen(onboardingWhite(on ? 1 : 0.7));
-                                       painter.drawText(rect, Qt::AlignCenter, code);
-                                   },
-                                   code, this);
+        auto* segment = choice([&settings, code] { return settings.cryptoCurrency.get() == code; },
+                               [&settings, code] { settings.cryptoCurrency.set(code); },
+                               [code](QPainter& painter, const QRectF& rect, double amount) {
+                                   painter.setFont(OnboardingStyle::font(12, QFont::DemiBold));
+                                   painter.setPen(onboardingWhite(0.7 + 0.3 * clamped(amount)));
+                                   painter.drawText(rect, Qt::AlignCenter, code);
+                               },
+                               code);
+        segment->setSprings(false);
         m_segments.push_back(segment);
         segments->addWidget(segment);
     }
@@ -175,21 +146,23 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& l
                    {tr("Tray icon"), QStringLiteral("menubar.rectangle"), &settings.menuBarIconEnabled}};
     for (const auto& toggle : toggles) {
         Setting<bool>* setting = toggle.setting;
-        auto* module = new Choice(
-            [setting] { return setting->get(); }, [setting] { setting->set(!setting->get()); },
-            [toggle](QPainter& painter, const QRectF& rect, bool on) {
-                const QFont font = OnboardingStyle::font(11, QFont::DemiBold);
-                const double textWidth = QFontMetricsF(font).horizontalAdvance(toggle.title);
-                const double total = 12 + 4 + textWidth;
-                const double left = rect.center().x() - total / 2;
-                NotchSymbol::paint(painter, QRectF(left, rect.center().y() - 6, 12, 12), toggle.symbol,
-                                   on ? onboardingAccentLight() : onboardingWhite(0.55), 10);
-                painter.setFont(font);
-                painter.setPen(onboardingWhite(on ? 1 : 0.6));
-                painter.drawText(QRectF(left + 16, rect.top(), textWidth + 2, rect.height()),
-                                 Qt::AlignVCenter | Qt::AlignLeft, toggle.title);
-            },
-            toggle.title, this);
+        auto* module =
+            choice([setting] { return setting->get(); }, [setting] { setting->set(!setting->get()); },
+                   [toggle](QPainter& painter, const QRectF& rect, double amount) {
+                       const double on = clamped(amount);
+                       const QFont font = OnboardingStyle::font(11, QFont::DemiBold);
+                       const double textWidth = QFontMetricsF(font).horizontalAdvance(toggle.title);
+                       const double total = 12 + 4 + textWidth;
+                       const double left = rect.center().x() - total / 2;
+                       const QColor icon = onboardingMix(onboardingWhite(0.55), onboardingAccentLight(), on);
+                       NotchSymbol::paint(painter, QRectF(left, rect.center().y() - 6, 12, 12), toggle.symbol,
+                                          icon, 10);
+                       painter.setFont(font);
+                       painter.setPen(onboardingWhite(0.6 + 0.4 * on));
+                       painter.drawText(QRectF(left + 16, rect.top(), textWidth + 2, rect.height()),
+                                        Qt::AlignVCenter | Qt::AlignLeft, toggle.title);
+                   },
+                   toggle.title);
         module->setMinimumWidth(
             QFontMetrics(OnboardingStyle::font(11, QFont::DemiBold)).horizontalAdvance(toggle.title) + 16 +
             12);
@@ -209,25 +182,24 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& l
     layout->addLayout(cards);
     layout->addStretch(1);
 
-    // Repaint whenever a setting the page shows changes.
+    // Follow every setting the page shows: the choices' looks, and what a screen reader says of them.
     m_observer.follow([this] {
         (void)m_settings.trackedCryptoIds.get();
         (void)m_settings.cryptoCurrency.get();
         (void)m_settings.musicEnabled.get();
         (void)m_settings.converterEnabled.get();
         (void)m_settings.menuBarIconEnabled.get();
-        // What a screen reader says: the coin's name and whether it is followed, a module's state.
         const auto offered = PersonalizeChoices::offeredCoins();
         for (int i = 0; i < m_chips.size() && i < offered.size(); ++i) {
-            const bool on = static_cast<Choice*>(m_chips.at(i))->isOn();
-            m_chips.at(i)->setAccessibleName(on ? tr("%1, followed").arg(offered.at(i).name)
-                                                : tr("%1, not followed").arg(offered.at(i).name));
+            PersonalizeChoice* chip = m_chips.at(i);
+            chip->setAccessibleName(chip->isOn() ? tr("%1, followed").arg(offered.at(i).name)
+                                                 : tr("%1, not followed").arg(offered.at(i).name));
         }
-        for (QWidget* module : m_modules)
-            module->setAccessibleDescription(static_cast<Choice*>(module)->isOn() ? tr("On") : tr("Off"));
-        update();
-        for (QWidget* w : findChildren<QWidget*>())
-            w->update();
+        for (PersonalizeChoice* module : m_modules)
+            module->setAccessibleValue(module->isOn() ? tr("On") : tr("Off"));
+        for (const QList<PersonalizeChoice*>* list : {&m_chips, &m_segments, &m_modules})
+            for (PersonalizeChoice* each : *list)
+                each->follow();
     });
 }
 

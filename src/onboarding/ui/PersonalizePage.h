@@ -7,8 +7,9 @@
 
 namespace lumrik {
 
-struct MarketLogos;
+class PersonalizeChoice;
 class SettingsManager;
+struct OnboardingEnvironment;
 
 // The second page: the coins the notch follows, the display currency and the optional modules. Every
 // control writes the setting at once; the page keeps no copy and follows the settings, so changes made in
@@ -16,19 +17,21 @@ class SettingsManager;
 class PersonalizePage : public QWidget {
     Q_OBJECT
 public:
-    // logos: the pictures of the coin chips.
-    PersonalizePage(SettingsManager& settings, const MarketLogos& logos, QWidget* parent = nullptr);
+    // The environment gives the chips' pictures, the clock and scheduler their springs run on, and whether
+    // motion is reduced.
+    PersonalizePage(SettingsManager& settings, const OnboardingEnvironment& environment,
+                    QWidget* parent = nullptr);
 
     // The chips in grid order, the currency segments and the module switches (tests click them).
-    QList<QWidget*> coinChips() const { return m_chips; }
-    QList<QWidget*> currencySegments() const { return m_segments; }
-    QList<QWidget*> moduleToggles() const { return m_modules; }
+    QList<PersonalizeChoice*> coinChips() const { return m_chips; }
+    QList<PersonalizeChoice*> currencySegments() const { return m_segments; }
+    QList<PersonalizeChoice*> moduleToggles() const { return m_modules; }
 
 private:
     SettingsManager& m_settings;
-    QList<QWidget*> m_chips;
-    QList<QWidget*> m_segments;
-    QList<QWidget*> m_modules;
+    QList<PersonalizeChoice*> m_chips;
+    QList<PersonalizeChoice*> m_segments;
+    QList<PersonalizeChoice*> m_modules;
     Observer m_observer;
 };
 

@@ -1642,18 +1642,6 @@
         <translation>Nur Gehäuse</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Alles in der geschlossenen Notch in voller Breite, schmaler nur, wo sie ein Symbol der oberen Leiste verdecken würde</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Wird schmaler, wo Symbole der oberen Leiste neben der Notch sitzen, damit sie sie nie verdeckt</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Nur Symbole in der geschlossenen Notch, noch schmaler, wenn Symbole der oberen Leiste Platz brauchen</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Nichts in der geschlossenen Notch, bis etwas passiert, etwa Laden, Kopfhörer, ein Timer oder die Lautstärke. Fahre über die Notch oder klicke sie an, um sie zu öffnen</translation>
     </message>
@@ -1785,6 +1773,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass braucht einen Compositor (etwa picom oder den deines Desktops): ohne ihn bleibt die offene Notch schwarz</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Alles in der geschlossenen Notch in voller Breite, oder so viel, wie in die Breite unten passt</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Wie Voll: die obere Leiste wird nicht vermessen, nur die Breite unten macht die geschlossene Notch schmaler</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Nur Symbole in der geschlossenen Notch, so schmal wie möglich</translation>
     </message>
 </context>
 <context>

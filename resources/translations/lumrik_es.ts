@@ -1642,18 +1642,6 @@
         <translation>Solo carcasa</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Todo en el notch cerrado a su ancho completo, estrechándose solo donde taparía un icono del panel superior</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Se estrecha donde hay iconos del panel superior junto al notch, para no taparlos nunca</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Solo iconos en el notch cerrado, aún más estrecho si los iconos del panel superior necesitan espacio</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Nada en el notch cerrado hasta que pase algo, como la carga, unos auriculares, un temporizador o el volumen. Pasa el puntero sobre el notch o haz clic para abrirlo</translation>
     </message>
@@ -1785,6 +1773,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass necesita un compositor (como picom o el de tu escritorio): sin él, el notch abierto se queda negro</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Todo en el notch cerrado a su ancho completo, o lo que quepa en el Ancho de abajo</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Como Completo: el panel superior no se mide, así que solo el Ancho de abajo estrecha el notch cerrado</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Solo iconos en el notch cerrado, lo más estrecho posible</translation>
     </message>
 </context>
 <context>

@@ -1642,18 +1642,6 @@
         <translation>Boîtier seulement</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Tout dans l’encoche fermée sur toute sa largeur, plus étroite seulement là où elle masquerait une icône du panneau supérieur</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Se rétrécit là où des icônes du panneau supérieur sont à côté de l’encoche, pour ne jamais les masquer</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Seulement des icônes dans l’encoche fermée, encore plus étroite si les icônes du panneau supérieur ont besoin de place</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Rien dans l’encoche fermée jusqu’à ce qu’il se passe quelque chose : charge, écouteurs, minuteur ou volume. Survolez l’encoche ou cliquez dessus pour l’ouvrir</translation>
     </message>
@@ -1785,6 +1773,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass a besoin d’un compositeur (comme picom ou celui de votre bureau) : sans lui, l’encoche ouverte reste noire</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Tout dans l’encoche fermée à sa pleine largeur, ou ce qui tient dans la Largeur ci-dessous</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Comme Complet : le panneau supérieur n’est pas mesuré, seule la Largeur ci-dessous rétrécit l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Seulement des icônes dans l’encoche fermée, au plus étroit</translation>
     </message>
 </context>
 <context>

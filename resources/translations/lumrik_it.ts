@@ -1642,18 +1642,6 @@
         <translation>Solo scocca</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Tutto nel notch chiuso a larghezza piena, più stretto solo dove coprirebbe un’icona del pannello superiore</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Si restringe dove le icone del pannello superiore stanno accanto al notch, così non le copre mai</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Solo icone nel notch chiuso, ancora più stretto se le icone del pannello superiore hanno bisogno di spazio</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Niente nel notch chiuso finché non succede qualcosa, come la ricarica, le cuffie, un timer o il volume. Passa sopra il notch o fai clic per aprirlo</translation>
     </message>
@@ -1785,6 +1773,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass richiede un compositor (come picom o quello del tuo desktop): senza, il notch aperto resta nero</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Tutto nel notch chiuso alla larghezza piena, o quanto entra nella Larghezza qui sotto</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Come Completo: il pannello superiore non viene misurato, quindi solo la Larghezza qui sotto restringe il notch chiuso</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Solo icone nel notch chiuso, il più stretto possibile</translation>
     </message>
 </context>
 <context>

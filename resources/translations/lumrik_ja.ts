@@ -1631,18 +1631,6 @@
         <translation>ハウジングのみ</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>閉じたノッチにすべてを全幅で表示し、トップパネルのアイコンを隠す場所だけ狭くします</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>ノッチの横にトップパネルのアイコンがある場所で狭くなり、隠すことはありません</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>閉じたノッチにはアイコンのみ。トップパネルのアイコンに場所が必要ならさらに狭くします</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>充電、ヘッドフォン、タイマー、音量など何かが起こるまで閉じたノッチには何も表示しません。ノッチにポインタを重ねるかクリックすると開きます</translation>
     </message>
@@ -1774,6 +1762,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass にはコンポジタ（picom やデスクトップ付属のものなど）が必要です。ない場合、開いたノッチは黒のままです</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>閉じたノッチにすべてを全幅で、または下の「幅」に収まるだけ表示します</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>フルと同じ:トップパネルは測定されないため、閉じたノッチを狭めるのは下の「幅」だけです</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>閉じたノッチにはアイコンのみ。最も狭い幅で表示します</translation>
     </message>
 </context>
 <context>

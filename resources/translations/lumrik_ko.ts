@@ -1631,18 +1631,6 @@
         <translation>하우징만</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>닫힌 노치에 모든 것을 전체 너비로 표시하고, 상단 패널 아이콘을 가릴 곳에서만 좁아집니다</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>노치 옆에 상단 패널 아이콘이 있는 곳에서 좁아져 가리지 않습니다</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>닫힌 노치에는 아이콘만, 상단 패널 아이콘에 공간이 필요하면 더 좁게</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>충전, 헤드폰, 타이머, 음량 등 무언가 일어나기 전까지 닫힌 노치에 아무것도 표시하지 않습니다. 노치 위로 포인터를 올리거나 클릭하면 열립니다</translation>
     </message>
@@ -1774,6 +1762,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass에는 컴포지터(picom 또는 데스크톱 자체 컴포지터 등)가 필요합니다. 없으면 열린 노치는 검은색으로 남습니다</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>닫힌 노치에 모든 것을 전체 너비로, 또는 아래 너비에 맞는 만큼 표시</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>전체와 같음: 상단 패널은 측정하지 않으므로 아래 너비만 닫힌 노치를 좁힙니다</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>닫힌 노치에는 아이콘만, 가장 좁게</translation>
     </message>
 </context>
 <context>

@@ -1642,18 +1642,6 @@
         <translation>Alleen behuizing</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Alles in de gesloten notch op volle breedte, alleen smaller waar hij een pictogram van het bovenpaneel zou bedekken</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Wordt smaller waar pictogrammen van het bovenpaneel naast de notch staan, zodat hij ze nooit bedekt</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Alleen pictogrammen in de gesloten notch, nog smaller als pictogrammen van het bovenpaneel ruimte nodig hebben</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Niets in de gesloten notch tot er iets gebeurt, zoals opladen, een koptelefoon, een timer of het volume. Beweeg over de notch of klik erop om hem te openen</translation>
     </message>
@@ -1785,6 +1773,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass heeft een compositor nodig (zoals picom of die van je bureaublad): zonder blijft de open notch zwart</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Alles in de gesloten notch op volle breedte, of zoveel als in de Breedte hieronder past</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Zoals Volledig: het bovenpaneel wordt niet gemeten, dus alleen de Breedte hieronder maakt de gesloten notch smaller</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Alleen pictogrammen in de gesloten notch, zo smal mogelijk</translation>
     </message>
 </context>
 <context>

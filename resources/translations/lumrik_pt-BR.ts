@@ -1642,18 +1642,6 @@
         <translation>Só a moldura</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Tudo no notch fechado na largura total, estreitando só onde cobriria um ícone do painel superior</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Estreita onde ícones do painel superior ficam ao lado do notch, para nunca cobri-los</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Só ícones no notch fechado, ainda mais estreito se os ícones do painel superior precisarem de espaço</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Nada no notch fechado até algo acontecer, como carregamento, fones, um timer ou o volume. Passe o ponteiro sobre o notch ou clique nele para abrir</translation>
     </message>
@@ -1785,6 +1773,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>O Liquid Glass precisa de um compositor (como o picom ou o da sua área de trabalho): sem ele, o notch aberto fica preto</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Tudo no notch fechado na largura total, ou o que couber na Largura abaixo</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Como Completo: o painel superior não é medido, então só a Largura abaixo estreita o notch fechado</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Só ícones no notch fechado, o mais estreito possível</translation>
     </message>
 </context>
 <context>

@@ -1631,18 +1631,6 @@
         <translation>Yalnızca gövde</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>Kapalı çentikte her şey tam genişlikte; yalnızca üst panel simgesini örteceği yerde daralır</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>Üst panel simgeleri çentiğin yanında durduğunda daralır, böylece onları asla örtmez</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>Kapalı çentikte yalnızca simgeler; üst panel simgelerinin yere ihtiyacı varsa daha da dar</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>Şarj, kulaklık, zamanlayıcı veya ses gibi bir şey olana kadar kapalı çentikte hiçbir şey yok. Açmak için çentiğin üzerine gelin veya tıklayın</translation>
     </message>
@@ -1774,6 +1762,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass bir birleştirici gerektirir (picom ya da masaüstünüzünki gibi): o olmadan açık çentik siyah kalır</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>Kapalı çentikte her şey tam genişlikte ya da aşağıdaki Genişliğe sığdığı kadar</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>Tam gibi: üst panel ölçülmez, bu yüzden kapalı çentiği yalnızca aşağıdaki Genişlik daraltır</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>Kapalı çentikte yalnızca simgeler, en dar hâliyle</translation>
     </message>
 </context>
 <context>

@@ -1631,18 +1631,6 @@
         <translation>仅外壳</translation>
     </message>
     <message>
-        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
-        <translation>关闭的刘海以全宽显示所有内容,仅在会遮住顶部面板图标处变窄</translation>
-    </message>
-    <message>
-        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
-        <translation>在顶部面板图标位于刘海旁时变窄,绝不遮住它们</translation>
-    </message>
-    <message>
-        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
-        <translation>关闭的刘海中仅显示图标,顶部面板图标需要空间时更窄</translation>
-    </message>
-    <message>
         <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
         <translation>在发生充电、耳机、计时器或音量等事件之前,关闭的刘海中不显示任何内容。将指针悬停在刘海上或点按以打开</translation>
     </message>
@@ -1774,6 +1762,18 @@
     <message>
         <source>Liquid Glass needs a compositor (such as picom or your desktop&apos;s own): without one the open notch stays black</source>
         <translation>Liquid Glass 需要合成器（例如 picom 或桌面自带的合成器）：没有合成器时，展开的刘海保持黑色</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, or as much as fits the Width below</source>
+        <translation>关闭的刘海以完整宽度显示全部内容,或按下方“宽度”能容纳的显示</translation>
+    </message>
+    <message>
+        <source>Like Full: the top panel is not measured, so only the Width below narrows the closed notch</source>
+        <translation>与“完整”相同:不测量顶部面板,因此只有下方的“宽度”会使关闭的刘海变窄</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, at its narrowest</source>
+        <translation>关闭的刘海中仅显示图标,宽度最窄</translation>
     </message>
 </context>
 <context>

@@ -83,19 +83,20 @@ QString widthText(ClosedNotchWidthPreference preference)
 
 QString widthSubtitle(ClosedNotchWidthPreference preference)
 {
+    // No top panel is measured beside the notch (a Linux desktop has no global menu bar to read), so
+    // Full and Automatic fit alike: only the size's Width narrows the wings, never below the icons.
     switch (preference) {
     case ClosedNotchWidthPreference::Full:
         return QCoreApplication::translate(
             "GeneralSettings",
-            "Everything in the closed notch at its full width, narrowing only where it would cover "
-            "a top panel icon");
+            "Everything in the closed notch at its full width, or as much as fits the Width below");
     case ClosedNotchWidthPreference::Automatic:
         return QCoreApplication::translate(
-            "GeneralSettings", "Narrows where top panel icons sit beside the notch, so it never covers them");
-    case ClosedNotchWidthPreference::Compact:
-        return QCoreApplication::translate(
             "GeneralSettings",
-            "Icons only in the closed notch, narrower still if top panel icons need the room");
+            "Like Full: the top panel is not measured, so only the Width below narrows the closed notch");
+    case ClosedNotchWidthPreference::Compact:
+        return QCoreApplication::translate("GeneralSettings",
+                                           "Icons only in the closed notch, at its narrowest");
     case ClosedNotchWidthPreference::ActivitiesOnly:
         return QCoreApplication::translate(
             "GeneralSettings",

@@ -115,14 +115,22 @@ TEST(CompactAccessoryView, EntranceSpinnerAndLateLevel)
     view.resize(300, 32);
     view.show();
     EXPECT_TRUE(view.isSpinning());
-    scheduler.advance(0.5);
-    EXPECT_DOUBLE_EQ(view.shown(), 1);
+    scheduler.advance(0.1);
+    EXPECT_GT(view.shown(), 0.3);
+    EXPECT_LT(view.shown(), 1);
+    // The entrance spring (response 0.45 s, damping 0.7) carries the art a little past full size near
+    // 0.32 s before it settles.
+    scheduler.advance(0.22);
+    EXPECT_GT(view.shown(), 1.03);
+    EXPECT_LT(view.shown(), 1.06);
+    scheduler.advance(0.18);
     EXPECT_NEAR(view.spinAngle(), 0.5 / 1.2 * 360 - 90, 1);
     auto update = first;
     update.battery.single = 80;
     view.setActivity(update);
     EXPECT_FALSE(view.isSpinning());
     scheduler.advance(0.3);
+    EXPECT_DOUBLE_EQ(view.shown(), 1);
     EXPECT_GT(view.fill(), 0);
     EXPECT_LT(view.fill(), 0.8);
     scheduler.advance(0.4);

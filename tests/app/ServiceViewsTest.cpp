@@ -9,6 +9,8 @@
 #include "settings/ui/LanguageSettingsGroup.h"
 #include "settings/ui/LaunchAtLoginViews.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsSwitch.h"
 
 #include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"

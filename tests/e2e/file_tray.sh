@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The file tray page in the real program, under openbox with a tray host: five files dragged from a file
-# manager onto the closed notch show as tiles; a click and Shift+Right select two (hovering alone never
+# manager onto the closed notch show as tiles; a click (the tile held down dims and shrinks) and Shift+Right select two (hovering alone never
 # takes the keyboard from the terminal); Space previews, Right browses, Escape closes the preview; the
 # menu's Convert to › PNG writes beside the source; a tile dragged out lands in another program's window
 # (tests/e2e/drop_target.cpp); when the notch closes the keyboard is back with the terminal. Screenshots
@@ -104,8 +104,19 @@ xdotool mousemove --sync "$x0" "$y0"
 wait_settled 460 0 1000 260
 terminal_active || fail_with_shot "hovering took the keyboard (active $(active))"
 
-# A click selects the first file; Shift+Right adds the second.
-xdotool click 1
+# A click selects the first file; Shift+Right adds the second. Held down, the tile shrinks and dims on the
+# press spring: the mean light of the tile's box, held and let go (selected both times), once the picture
+# stands still.
+tile_light() { brightness 86 106 $((x0 - 43)) $((y0 - 53)); }
+xdotool mousedown 1
+wait_settled 460 0 1000 260
+shot tile-held
+held=$(tile_light)
+xdotool mouseup 1
+wait_settled 460 0 1000 260
+released=$(tile_light)
+awk -v h="$held" -v r="$released" 'BEGIN { exit !(h < r * 0.92) }' ||
+    fail_with_shot "the held tile did not dim and shrink (light $held held, $released let go)"
 wait_for grep -q "Tray selection: Beach.jpg$" "$log" || fail_with_shot "the press did not select the first tile"
 wait_for grep -q "Tray tile clicked" "$log" || fail_with_shot "the press and release made no click"
 wait_for sh -c '[ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n "s/.*# \(0x[0-9a-f]*\).*/\1/p")" != "'"$terminal"'" ]' ||

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The open notch's music page with a media player on the session bus, driven by clicks as a person would:
 # play/pause, next, shuffle and repeat reach the player (it records every call), a click on the progress
-# bar seeks it, the next button nudges the whole notch (its shape stretches for a moment, read from Xvfb's
+# bar seeks it (hovering it first thickens its track), the next button nudges the whole notch (its shape stretches for a moment, read from Xvfb's
 # screen file), a round button lights up only while the pointer is over its circle, repeat's symbol takes the
 # cover's tint once it is on, the lyrics toggle trades the title for the lyrics strip, and none of it takes
 # the keyboard from the terminal being typed into.
@@ -105,6 +105,25 @@ click 745 $band
 rest
 lyrics_off() { shot lyrics_off && [ "$(grey_at lyrics_off 755 169)" -lt 20 ]; }
 wait_for lyrics_off || fail_with_shot "the lyrics toggle did not turn off"
+# Hovering the bar thickens its track from 4 to 7 px and brightens it on its short spring: the lit rows of
+# one column of the strip, right of the pointer and left of the remaining time, at rest and hovered, each
+# read once that column stands still.
+track_rows() { # shot
+    local rows=0 y
+    for y in $(seq 99 115); do
+        if [ "$(grey_at "$1" 1150 "$y")" -ge 25 ]; then rows=$((rows + 1)); fi
+    done
+    echo "$rows"
+}
+wait_settled 1150 99 1 17 || fail_with_shot "the progress bar kept moving"
+shot bar_rest
+thin=$(track_rows bar_rest)
+xdotool mousemove --sync 900 107
+wait_settled 1150 99 1 17 || fail_with_shot "the hovered progress bar kept moving"
+shot bar_hover
+thick=$(track_rows bar_hover)
+[ "$thin" -ge 3 ] && [ "$thick" -ge $((thin + 2)) ] ||
+    fail_with_shot "hovering the bar did not thicken it ($thin rows at rest, $thick hovered)"
 # A click at the bar's middle seeks half-way into the 180 s track, once.
 click 1003 107
 wait_for grep -q '^SetPosition ' "$calls" || fail_with_shot "the bar did not seek"

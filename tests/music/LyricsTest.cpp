@@ -547,6 +547,73 @@ TEST(ProgressBar, ClockTextAndOneDebouncedSeek)
     EXPECT_EQ(seeks.size(), 1u) << "nothing to seek without a duration";
 }
 
+// Becoming active (a press, then the drag) thickens and brightens the bar on its 0.2 s critically damped
+// spring; following the drag does not animate; the release springs it back. Reduced motion jumps.
+TEST(ProgressBar, BecomingActiveSpringsAndReducedMotionJumps)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "motion");
+        ManualClock clock;
+        ManualScheduler scheduler(clock);
+        ProgressBarView bar(scheduler, [](double) {});
+        bar.setClock(clock);
+        bar.setReduceMotion(reduce);
+        bar.resize(200, 28);
+        bar.setTimes(100, 200);
+        bar.show();
+        const auto mouse = [&](double x, QEvent::Type type) {
+            QMouseEvent event(type, QPointF(x, 7), QPointF(x, 7), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&bar, &event);
+        };
+        // How many pixels high the filled track is drawn, as rendered (its edges antialiased).
+        const auto renderedHeight = [&] {
+            const QImage image = bar.grab().toImage();
+            double ink = 0;
+            for (int y = 0; y < static_cast<int>(ProgressBarView::kStripHeight); ++y)
+                ink += qAlpha(image.pixel(20, y)) / 255.0;
+            return ink / bar.fillOpacity();
+        };
+        EXPECT_EQ(bar.trackHeight(), 4);
+        EXPECT_NEAR(renderedHeight(), 4, 0.5);
+
+        mouse(50, QEvent::MouseButtonPress);
+        if (reduce) {
+            EXPECT_FALSE(bar.isMoving());
+        } else {
+            EXPECT_EQ(bar.trackHeight(), 4) << "the first frame starts where the bar was";
+            scheduler.advance(0.05);
+            EXPECT_GT(bar.trackHeight(), 4.5);
+            EXPECT_LT(bar.trackHeight(), 6.8);
+            EXPECT_GT(bar.labelOpacity(), 0.42);
+            EXPECT_LT(bar.labelOpacity(), 0.72);
+            scheduler.advance(1);
+        }
+        EXPECT_FALSE(bar.isMoving());
+        EXPECT_DOUBLE_EQ(bar.trackHeight(), 7);
+        EXPECT_DOUBLE_EQ(bar.grooveOpacity(), 0.24);
+        EXPECT_DOUBLE_EQ(bar.fillOpacity(), 1.0);
+        EXPECT_DOUBLE_EQ(bar.labelOpacity(), 0.72);
+        EXPECT_NEAR(renderedHeight(), 7, 0.5);
+
+        mouse(120, QEvent::MouseMove);
+        EXPECT_EQ(bar.shownPosition(), 120);
+        EXPECT_FALSE(bar.isMoving()) << "following the drag is not animated";
+
+        mouse(120, QEvent::MouseButtonRelease);
+        EXPECT_EQ(bar.isMoving(), !reduce);
+        scheduler.advance(0.05);
+        if (!reduce)
+            EXPECT_GT(bar.trackHeight(), 4.2);
+        scheduler.advance(1);
+        EXPECT_FALSE(bar.isMoving());
+        EXPECT_DOUBLE_EQ(bar.trackHeight(), 4);
+        EXPECT_DOUBLE_EQ(bar.labelOpacity(), 0.42);
+        EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing runs at rest";
+    }
+}
+
 // The bar's spoken value spells its times out in the locale's words, and its adjust actions step ten
 // seconds inside the track through the same debounced seek as a release.
 TEST(ProgressBar, SpokenValueAndAdjustActions)

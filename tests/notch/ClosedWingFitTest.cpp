@@ -116,6 +116,30 @@ TEST(ClosedWingFitTest, WidestFitAndMaximumWidth)
               310);
 }
 
+// What the width settings promise on a desktop whose top panel is never measured (no snapshot): Full and
+// Automatic fit alike, and narrowing the notch's Width takes them down to the icons but never below;
+// Compact always shows the icons.
+TEST(ClosedWingFitTest, WithoutATopPanelOnlyTheWidthNarrows)
+{
+    for (double offset = 0; offset >= -400; offset -= 10) {
+        NotchScreenMetrics metrics;
+        metrics.sizePreference.widthOffset = offset;
+        const ClosedNotchWidths widths{520, 420, metrics.compactWidth(), 190};
+        const auto fitFor = [&](ClosedNotchWidthPreference preference) {
+            return MenuBarClearance::fit(
+                       MenuBarClearance::Input::make(metrics, std::nullopt, widths, preference))
+                .fit;
+        };
+        SCOPED_TRACE(offset);
+        const ClosedWingFit full = fitFor(ClosedNotchWidthPreference::Full);
+        EXPECT_EQ(fitFor(ClosedNotchWidthPreference::Automatic), full);
+        EXPECT_GE(full, ClosedWingFit::Compact);
+        if (offset == 0)
+            EXPECT_EQ(full, ClosedWingFit::Full);
+        EXPECT_EQ(fitFor(ClosedNotchWidthPreference::Compact), ClosedWingFit::Compact);
+    }
+}
+
 TEST(ClosedWingFitTest, WidthsGrowWithTheFit)
 {
     const ClosedNotchWidths widths{250, 400, 300, 200};

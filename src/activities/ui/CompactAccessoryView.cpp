@@ -1,6 +1,7 @@
 #include "activities/ui/CompactAccessoryView.h"
 
 #include "activities/ui/AccessoryArt.h"
+#include "common/Spring.h"
 #include "platform/Clock.h"
 
 #include <QPainter>
@@ -23,6 +24,8 @@ double easeOut(double t)
     const double u = 1 - clamp01(t);
     return 1 - u * u * u;
 }
+
+const Spring kEntranceSpring{0.45, 0.7};
 
 QRectF box(const QPointF& centre, double side)
 {
@@ -188,8 +191,10 @@ void CompactAccessoryView::enter()
             });
         return;
     }
+    // The art pops in on a lively spring: it grows a little past full size and settles.
+    const Spring pop = kEntranceSpring;
     m_entrance.start(
-        0.45, [](double t) { return easeOut(t / 0.45); },
+        pop.settleTime(), [pop](double t) { return pop.progress(t); },
         [this](double v) {
             m_shown = v;
             update();
@@ -254,7 +259,9 @@ void CompactAccessoryView::paintEvent(QPaintEvent*)
 
     // Art: grows from 0.8 while it fades in; 40 % when dimmed.
     painter.save();
-    painter.setOpacity(m_shown * (1 - 0.6 * m_dimmed));
+    // The entrance spring passes full size; opacity stops at 1.
+    const double shown = clamp01(m_shown);
+    painter.setOpacity(shown * (1 - 0.6 * m_dimmed));
     const double artScale = m_reduceMotion ? 1 : 0.8 + 0.2 * m_shown;
     const QPointF artCentre = geometry.art.center();
     const QRectF art = box(artCentre, geometry.art.width() * artScale);
@@ -264,7 +271,7 @@ void CompactAccessoryView::paintEvent(QPaintEvent*)
     // Ring: track, spinner while no level, level arc from twelve o'clock clockwise.
     if (geometry.ring.width() <= 0)
         return;
-    painter.setOpacity(m_shown * (1 - 0.65 * m_dimmed));
+    painter.setOpacity(shown * (1 - 0.65 * m_dimmed));
     const double scale = geometry.ring.width() / kRingSize;
     const double line = kRingLine * scale;
     const QRectF circle = geometry.ring.adjusted(1.25 * scale + line / 2, 1.25 * scale + line / 2,

@@ -2,6 +2,7 @@
 
 #include "app/BrowserAutomationAccess.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsButtonStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ AutomationAccessControl::AutomationAccessControl(const QString& grantTitle, bool
       m_grant(new QPushButton(grantTitle, this)),
       m_openSettings(new QPushButton(QCoreApplication::translate("AutomationAccess", "Open Settings"), this))
 {
+    SettingsButtonStyle::apply(m_grant, SettingsButtonStyle::Kind::Secondary);
+    SettingsButtonStyle::apply(m_openSettings, SettingsButtonStyle::Kind::Secondary);
     m_allowed->setFont(allowedFont);
     QPalette green = m_allowed->palette();
     green.setColor(QPalette::WindowText, QColor(52, 199, 89));

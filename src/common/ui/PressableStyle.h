@@ -36,6 +36,12 @@ public:
     double pressedScale() const { return m_pressedScale; }
     // The face's scale now.
     double scale() const { return m_scale; }
+    // How far the face is on its way to pressed: 0 at full size, 1 at pressedScale (a spring may pass
+    // either end a little). A look that follows the press (a dimming) moves with it.
+    double pressedFraction() const
+    {
+        return m_pressedScale == 1 ? (m_pressed ? 1.0 : 0.0) : (1 - m_scale) / (1 - m_pressedScale);
+    }
     bool isMoving() const { return m_tween.isRunning(); }
     // Jumps to where the face is heading.
     void finish() { m_tween.finish(); }

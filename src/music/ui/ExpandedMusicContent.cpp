@@ -258,6 +258,7 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         m_titleTween = std::make_unique<FrameTween>(clock, scheduler);
         m_lyricsTween = std::make_unique<FrameTween>(clock, scheduler);
         m_lyrics->setTiming(clock, scheduler);
+        m_progress->setClock(clock);
         for (auto& caption : m_captions)
             caption->tween = std::make_unique<FrameTween>(clock, scheduler);
         for (MusicTransportButton* button :
@@ -478,6 +479,7 @@ void ExpandedMusicContent::setReduceMotion(bool reduce)
          {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
         button->setReduceMotion(reduce);
     m_lyrics->setReduceMotion(reduce);
+    m_progress->setReduceMotion(reduce);
     if (m_volumeButton) {
         m_volumeButton->setReduceMotion(reduce);
         m_volumeSlider->setReduceMotion(reduce);

@@ -4,6 +4,7 @@
 #include "common/NotchAnimation.h"
 #include "music/SystemVolume.h"
 #include "music/ui/MusicVolumeButton.h"
+#include "music/ui/SliderActiveLook.h"
 #include "music/ui/VolumeScrollCatcher.h"
 
 #include <QMouseEvent>
@@ -16,7 +17,6 @@
 namespace lumrik {
 
 namespace {
-const NotchAnimation kActiveSpring = NotchAnimation::spring(0.2, 1.0);
 const NotchAnimation kWipeSpring = NotchAnimation::spring(0.3, 1.0);
 
 // Moves value to target on tween's spring, repainting widget on every frame.
@@ -35,7 +35,7 @@ void ease(FrameTween& tween, QWidget& widget, double& value, double target, cons
 } // namespace
 
 MusicVolumeSlider::MusicVolumeSlider(SystemVolume& volume, QWidget* parent)
-    : QWidget(parent), m_volume(volume)
+    : QWidget(parent), m_volume(volume), m_look(std::make_unique<SliderActiveLook>(*this))
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
@@ -47,46 +47,34 @@ MusicVolumeSlider::~MusicVolumeSlider() = default;
 
 void MusicVolumeSlider::setTiming(Clock& clock, Scheduler& scheduler)
 {
-    m_activeTween = std::make_unique<FrameTween>(clock, scheduler);
+    m_look->setTiming(clock, scheduler);
     m_wipeTween = std::make_unique<FrameTween>(clock, scheduler);
 }
 
 bool MusicVolumeSlider::isMoving() const
 {
-    return (m_activeTween && m_activeTween->isRunning()) || (m_wipeTween && m_wipeTween->isRunning());
+    return m_look->isMoving() || (m_wipeTween && m_wipeTween->isRunning());
 }
 
 double MusicVolumeSlider::trackHeight() const
 {
-    return 4 + 3 * m_active;
+    return m_look->trackHeight();
 }
 
 double MusicVolumeSlider::grooveOpacity() const
 {
-    return 0.17 + 0.07 * m_active;
+    return m_look->grooveOpacity();
 }
 
 double MusicVolumeSlider::fillOpacity() const
 {
-    return m_volume.isMuted() && !m_dragLevel ? 0.35 : 0.85 + 0.15 * m_active;
+    return m_volume.isMuted() && !m_dragLevel ? 0.35 : m_look->fillOpacity();
 }
 
-void MusicVolumeSlider::followActive()
+void MusicVolumeSlider::setReduceMotion(bool reduce)
 {
-    const double target = m_hovering || m_dragLevel ? 1 : 0;
-    const bool moving = m_activeTween && m_activeTween->isRunning();
-    if (target == m_active && !moving) {
-        update();
-        return;
-    }
-    if (!m_activeTween || m_reduceMotion || !isVisible()) {
-        if (m_activeTween)
-            m_activeTween->stop();
-        m_active = target;
-        update();
-        return;
-    }
-    ease(*m_activeTween, *this, m_active, target, kActiveSpring);
+    m_reduceMotion = reduce;
+    m_look->setReduceMotion(reduce);
 }
 
 void MusicVolumeSlider::setRevealed(bool revealed, bool animated)
@@ -148,7 +136,7 @@ void MusicVolumeSlider::dragTo(double x)
     m_dragLevel = levelAt(x, width());
     m_volume.setLevel(*m_dragLevel, true);
     if (first)
-        followActive();
+        m_look->follow(m_hovering || m_dragLevel);
     update();
 }
 
@@ -170,7 +158,7 @@ void MusicVolumeSlider::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_dragLevel.reset();
     Q_EMIT draggingChanged(false);
-    followActive();
+    m_look->follow(m_hovering || m_dragLevel);
 }
 
 void MusicVolumeSlider::enterEvent(QEnterEvent* event)
@@ -178,7 +166,7 @@ void MusicVolumeSlider::enterEvent(QEnterEvent* event)
     QWidget::enterEvent(event);
     m_hovering = true;
     Q_EMIT pointerOverChanged(true);
-    followActive();
+    m_look->follow(m_hovering || m_dragLevel);
 }
 
 void MusicVolumeSlider::leaveEvent(QEvent* event)
@@ -186,7 +174,7 @@ void MusicVolumeSlider::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     m_hovering = false;
     Q_EMIT pointerOverChanged(false);
-    followActive();
+    m_look->follow(m_hovering || m_dragLevel);
 }
 
 void MusicVolumeSlider::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@ namespace lumrik {
 class Clock;
 class FrameTween;
 class Scheduler;
+class SliderActiveLook;
 class SystemVolume;
 
 // The level slider beside the speaker button: a thin track filled to the output's level that thickens
@@ -32,7 +33,7 @@ public:
     std::optional<double> dragLevel() const { return m_dragLevel; }
 
     void setTiming(Clock& clock, Scheduler& scheduler);
-    void setReduceMotion(bool reduce) { m_reduceMotion = reduce; }
+    void setReduceMotion(bool reduce);
     // Shows the slider by a wipe growing from its right edge, or hides it by the wipe shrinking back
     // (animated false: at once). It is hidden once the wipe has closed.
     void setRevealed(bool revealed, bool animated = true);
@@ -60,7 +61,6 @@ protected:
 
 private:
     void dragTo(double x);
-    void followActive();
 
     SystemVolume& m_volume;
     Observer m_observer;
@@ -68,9 +68,8 @@ private:
     std::optional<double> m_dragLevel;
     bool m_reduceMotion = false;
     bool m_revealed = false;
-    double m_active = 0; // 0 resting, 1 hovered or dragged
-    double m_wipe = 0;   // the visible share, from the right edge
-    std::unique_ptr<FrameTween> m_activeTween;
+    double m_wipe = 0; // the visible share, from the right edge
+    std::unique_ptr<SliderActiveLook> m_look;
     std::unique_ptr<FrameTween> m_wipeTween;
 };
 

@@ -1,6 +1,7 @@
 #include "music/ui/ProgressBarView.h"
 
 #include "music/PlaybackTimeText.h"
+#include "music/ui/SliderActiveLook.h"
 #include "platform/Scheduler.h"
 
 #include <QAccessibleWidget>
@@ -58,7 +59,8 @@ QAccessibleInterface* progressBarAccessible(const QString& className, QObject* o
 } // namespace
 
 ProgressBarView::ProgressBarView(Scheduler& scheduler, std::function<void(double)> onSeek, QWidget* parent)
-    : QWidget(parent), m_scheduler(scheduler), m_onSeek(std::move(onSeek)), m_tasks(std::make_unique<Tasks>())
+    : QWidget(parent), m_scheduler(scheduler), m_onSeek(std::move(onSeek)),
+      m_tasks(std::make_unique<Tasks>()), m_look(std::make_unique<SliderActiveLook>(*this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -89,6 +91,41 @@ void ProgressBarView::adjust(int steps)
 }
 
 ProgressBarView::~ProgressBarView() = default;
+
+void ProgressBarView::setClock(Clock& clock)
+{
+    m_look->setTiming(clock, m_scheduler);
+}
+
+void ProgressBarView::setReduceMotion(bool reduce)
+{
+    m_look->setReduceMotion(reduce);
+}
+
+bool ProgressBarView::isMoving() const
+{
+    return m_look->isMoving();
+}
+
+double ProgressBarView::trackHeight() const
+{
+    return m_look->trackHeight();
+}
+
+double ProgressBarView::grooveOpacity() const
+{
+    return m_look->grooveOpacity();
+}
+
+double ProgressBarView::fillOpacity() const
+{
+    return m_look->fillOpacity();
+}
+
+double ProgressBarView::labelOpacity() const
+{
+    return 0.42 + 0.30 * m_look->amount();
+}
 
 void ProgressBarView::setTimes(double playbackTime, double duration)
 {
@@ -144,16 +181,15 @@ void ProgressBarView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool active = isActive();
-    const double trackHeight = active ? 7 : 4;
-    const QRectF track(0, (kStripHeight - trackHeight) / 2, width(), trackHeight);
+    const double thickness = trackHeight();
+    const QRectF track(0, (kStripHeight - thickness) / 2, width(), thickness);
     QPainterPath capsule;
-    capsule.addRoundedRect(track, trackHeight / 2, trackHeight / 2);
-    painter.fillPath(capsule, QColor(255, 255, 255, active ? 61 : 43));
+    capsule.addRoundedRect(track, thickness / 2, thickness / 2);
+    painter.fillPath(capsule, QColor::fromRgbF(1, 1, 1, static_cast<float>(grooveOpacity())));
     painter.setClipPath(capsule);
     const double fill = fillFraction(shownPosition(), m_duration);
     painter.fillRect(QRectF(track.left(), track.top(), track.width() * fill, track.height()),
-                     QColor(255, 255, 255, active ? 255 : 217));
+                     QColor::fromRgbF(1, 1, 1, static_cast<float>(fillOpacity())));
     painter.setClipping(false);
 
     QFont font = this->font();
@@ -161,7 +197,7 @@ void ProgressBarView::paintEvent(QPaintEvent*)
     font.setWeight(QFont::Medium);
     font.setStyleHint(QFont::SansSerif);
     painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255, active ? 184 : 107));
+    painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(labelOpacity())));
     const QRectF labels(0, kStripHeight + 1, width(), height() - kStripHeight - 1);
     const double position = shownPosition();
     painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, clockText(position));
@@ -173,13 +209,13 @@ void ProgressBarView::paintEvent(QPaintEvent*)
 void ProgressBarView::enterEvent(QEnterEvent*)
 {
     m_hovering = true;
-    update();
+    m_look->follow(isActive());
 }
 
 void ProgressBarView::leaveEvent(QEvent*)
 {
     m_hovering = false;
-    update();
+    m_look->follow(isActive());
 }
 
 void ProgressBarView::mousePressEvent(QMouseEvent* event)
@@ -195,9 +231,13 @@ void ProgressBarView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(m_duration > 0))
         return;
+    const bool started = !m_dragging;
     m_dragging = true;
     m_dragPosition = positionAt(event->position().x(), width(), m_duration);
-    update();
+    if (started)
+        m_look->follow(isActive());
+    else
+        update();
 }
 
 void ProgressBarView::mouseReleaseEvent(QMouseEvent* event)
@@ -205,10 +245,9 @@ void ProgressBarView::mouseReleaseEvent(QMouseEvent* event)
     if (!m_dragging)
         return;
     m_dragging = false;
-    if (!(m_duration > 0)) {
-        update();
+    m_look->follow(isActive());
+    if (!(m_duration > 0))
         return;
-    }
     const double target = m_dragPosition.value_or(positionAt(event->position().x(), width(), m_duration));
     scheduleSeek(target);
     m_tasks->release = ScheduledTask(m_scheduler, m_scheduler.schedule(kHoldAfterRelease, [this] {

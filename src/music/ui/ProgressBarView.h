@@ -3,17 +3,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumrik {
 
+class Clock;
 class Scheduler;
+class SliderActiveLook;
 
 // The music page's scrubbable playback bar: a thin capsule filled as far as the track has played, the
 // elapsed time under its left end and the remaining time under its right. A press or drag anywhere on
 // the 14 px strip picks a position; its release asks for one seek 100 ms later (a later release in that
-// time replaces it), and the chosen position stays shown for 0.5 s. Hovering thickens and brightens it.
-// Never takes the keyboard focus.
+// time replaces it), and the chosen position stays shown for 0.5 s. Becoming active (hovered, pressed or
+// dragged) thickens the track from 4 to 7 px and brightens it and the labels on a short spring (response
+// 0.2 s, critically damped); with reduced motion, or without a clock, the look changes at once. Frames run
+// only while it moves. Never takes the keyboard focus.
 class ProgressBarView : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +33,16 @@ public:
     double shownPosition() const { return m_dragPosition.value_or(m_playbackTime); }
     double duration() const { return m_duration; }
     bool isActive() const { return m_hovering || m_dragging; }
+
+    // The clock the active look springs on (the scheduler is the one given at construction).
+    void setClock(Clock& clock);
+    void setReduceMotion(bool reduce);
+    // The look as drawn now: the track's height, the groove's, the fill's and the labels' opacity.
+    double trackHeight() const;
+    double grooveOpacity() const;
+    double fillOpacity() const;
+    double labelOpacity() const;
+    bool isMoving() const;
 
     // "m:ss" below an hour, "h:mm:ss" from there; negative, infinite and NaN read 0:00, at most 24:00:00.
     static QString clockText(double seconds);
@@ -66,6 +81,7 @@ private:
     quint64 m_seekTask = 0; // Scheduler::TaskId
     struct Tasks;
     std::unique_ptr<Tasks> m_tasks;
+    std::unique_ptr<SliderActiveLook> m_look;
 };
 
 } // namespace lumrik

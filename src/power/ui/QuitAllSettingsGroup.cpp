@@ -13,6 +13,7 @@
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsRebuiltBlock.h"
 #include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/ShortcutKeysRow.h"
 
@@ -116,9 +117,23 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
     add->setObjectName(QStringLiteral("quitAllAddApp"));
     add->setText(tr("Add app"));
     add->setPopupMode(QToolButton::InstantPopup);
+    // The settings' own capsule; its menu opens from it without an arrow drawn over the text.
+    SettingsButtonStyle::apply(add, SettingsButtonStyle::Kind::Secondary);
+    add->setStyleSheet(add->styleSheet() +
+                       QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     add->setEnabled(!addable.isEmpty());
     add->setToolTip(addable.isEmpty() ? tr("No other app is running") : tr("Add a running app"));
     auto* menu = new QMenu(add);
+    connect(menu, &QMenu::aboutToShow, menu, [menu, add] {
+        // A window of its own: it is handed the settings window's menu colours as it opens.
+        const SettingsMenuPicker::MenuColors colors = SettingsMenuPicker::menuColors(add->palette());
+        menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; padding: 4px 0px; }"
+                                           "QMenu::item { color: %3; padding: 5px 18px; }"
+                                           "QMenu::item:selected { background: %4; color: %5; }")
+                                .arg(SettingsStyle::css(colors.background), SettingsStyle::css(colors.border),
+                                     SettingsStyle::css(colors.text), SettingsStyle::css(colors.hover),
+                                     SettingsStyle::css(colors.hoverText)));
+    });
     for (const AppChoice& choice : addable)
         menu->addAction(choice.name, add, [this, id = choice.id] { addToKeepOpen(id); });
     add->setMenu(menu);

@@ -1,49 +1,48 @@
 #include "settings/ui/LanguageSettingsGroup.h"
 
 #include "common/AppLanguage.h"
-#include "common/Palette.h"
-#include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsColors.h"
+#include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsPlaceLog.h"
-#include "settings/ui/WheelNeedsFocus.h"
+#include "settings/ui/SettingsRow.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace lumrik {
 
 LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std::function<void()> relaunch,
                                              QWidget* parent)
-    : QWidget(parent), m_language(language), m_picker(new QComboBox)
+    : SettingsGroup(std::nullopt, std::nullopt, parent), m_language(language)
 {
-    m_picker->setAccessibleName(QCoreApplication::translate("AppLanguage", "Language"));
-    WheelNeedsFocus::install(m_picker);
-    m_picker->addItem(QCoreApplication::translate("AppLanguage", "System Default"), QVariant());
-    m_picker->insertSeparator(1);
+    // The system default is the empty code; so is a stored language this build no longer offers.
+    m_picker = new SettingsMenuPicker(
+        QCoreApplication::translate("AppLanguage", "Language"),
+        [this] {
+            const auto choice = m_language.choice();
+            return QVariant(choice && m_language.languages().contains(*choice) ? *choice : QString());
+        },
+        [this](const QVariant& code) {
+            const QString chosen = code.toString();
+            m_language.setChoice(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
+        });
+    m_picker->addOption(QCoreApplication::translate("AppLanguage", "System Default"), QString());
+    m_picker->addDivider();
     for (const QString& code : m_language.languages())
-        m_picker->addItem(AppLanguageSettings::displayName(code), code);
-    auto* languageRow = new ServiceRow(QStringLiteral("globe"), QColor(10, 132, 255),
-                                       QCoreApplication::translate("AppLanguage", "Language"), m_picker);
+        m_picker->addOption(AppLanguageSettings::displayName(code), code);
+    addRow(new SettingsRow(QStringLiteral("globe"), SettingsColors::blue,
+                           QCoreApplication::translate("AppLanguage", "Language"), std::nullopt, m_picker));
 
-    m_restartButton = new QPushButton(QCoreApplication::translate("AppLanguage", "Restart Now"));
+    m_restartButton = SettingsButtonStyle::make(QCoreApplication::translate("AppLanguage", "Restart Now"),
+                                                SettingsButtonStyle::Kind::Primary);
     logPlaceForJourneys(m_picker, QStringLiteral("language"));
     logPlaceForJourneys(m_restartButton, QStringLiteral("language.restart"));
-    m_restartRow = new ServiceRow(QString(), QColor(), QString(), m_restartButton);
-    QPalette coral = m_restartRow->palette();
-    coral.setColor(QPalette::WindowText, Palette::accentCoral);
-    m_restartRow->setPalette(coral);
+    m_restartDivider = new SettingsDivider(56);
+    addRow(m_restartDivider);
+    m_restartRow = new SettingsRow(QString(), QColor(), QString(), std::nullopt, m_restartButton);
+    addRow(m_restartRow);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(languageRow);
-    layout->addWidget(m_restartRow);
-
-    connect(m_picker, &QComboBox::activated, this, [this](int index) {
-        const QVariant code = m_picker->itemData(index);
-        m_language.setChoice(code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt);
-    });
     connect(m_restartButton, &QPushButton::clicked, this, [this, relaunch = std::move(relaunch)] {
         if (relaunch)
             relaunch();
@@ -51,10 +50,8 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
             m_language.relaunch();
     });
     m_observer.follow([this] {
-        const auto choice = m_language.choice();
-        const int index = choice ? m_picker->findData(*choice) : 0;
-        m_picker->setCurrentIndex(std::max(index, 0));
         const bool restart = m_language.needsRestart();
+        m_restartDivider->setVisible(restart);
         m_restartRow->setVisible(restart);
         if (restart) {
             m_restartRow->setTitle(

@@ -1,37 +1,39 @@
 #pragma once
 
 #include "platform/Observation.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsMenuPicker.h"
 
 #include <QWidget>
 
 #include <functional>
 
-class QComboBox;
 class QPushButton;
 
 namespace lumrik {
 
 class AppLanguageSettings;
-class ServiceRow;
+class SettingsRow;
 
 // The language picker of the general settings, with a restart row while the chosen language is not
 // the running one.
-class LanguageSettingsGroup : public QWidget {
+class LanguageSettingsGroup : public SettingsGroup {
     Q_OBJECT
 public:
     // relaunch: what "Restart Now" does; the program's relaunch when empty.
     explicit LanguageSettingsGroup(AppLanguageSettings& language, std::function<void()> relaunch = {},
                                    QWidget* parent = nullptr);
 
-    QComboBox* picker() const { return m_picker; }
-    ServiceRow* restartRow() const { return m_restartRow; }
+    SettingsMenuPicker* picker() const { return m_picker; }
+    SettingsRow* restartRow() const { return m_restartRow; }
     QPushButton* restartButton() const { return m_restartButton; }
     bool showsRestartRow() const;
 
 private:
     AppLanguageSettings& m_language;
-    QComboBox* m_picker;
-    ServiceRow* m_restartRow;
+    SettingsMenuPicker* m_picker;
+    QWidget* m_restartDivider;
+    SettingsRow* m_restartRow;
     QPushButton* m_restartButton;
     Observer m_observer;
 };

@@ -2,8 +2,12 @@
 
 #include "common/LaunchAtLogin.h"
 #include "common/Palette.h"
-#include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsPlaceLog.h"
+#include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsStyle.h"
+#include "settings/ui/SettingsSwitch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,50 +28,43 @@ const QColor kGreen(52, 199, 89);
 } // namespace
 
 LaunchAtLoginSettingsGroup::LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWidget* parent)
-    : QWidget(parent), m_model(model),
-      m_title(new QLabel(QCoreApplication::translate("LaunchAtLogin", "Startup"), this))
+    : SettingsGroup(QCoreApplication::translate("LaunchAtLogin", "Startup"), std::nullopt, parent),
+      m_model(model)
 {
     QWidget* control = nullptr;
     if (m_model.isAvailable()) {
-        m_toggle = new QCheckBox;
-        connect(m_toggle, &QCheckBox::clicked, this, [this](bool on) { m_model.setEnabled(on); });
+        m_toggle = new SettingsSwitch;
+        m_toggle->setAccessibleName(QCoreApplication::translate("LaunchAtLogin", "Launch at login"));
+        connect(m_toggle, &SettingsSwitch::clicked, this, [this](bool on) { m_model.setEnabled(on); });
         control = m_toggle;
     } else {
         m_unavailable =
             new QLabel(QCoreApplication::translate("LaunchAtLogin", "Available in the installed app"));
-        QFont font = m_unavailable->font();
-        font.setPixelSize(12);
-        m_unavailable->setFont(font);
-        QPalette palette = m_unavailable->palette();
-        palette.setColor(QPalette::WindowText, greyColor(1.0, 0.45));
-        m_unavailable->setPalette(palette);
+        SettingsStyle::styleText(m_unavailable, 12, QFont::Normal, 0.45);
         control = m_unavailable;
     }
-    m_row = new ServiceRow(QStringLiteral("power"), kGreen,
-                           QCoreApplication::translate("LaunchAtLogin", "Launch at login"), control);
+    m_row = new SettingsRow(QStringLiteral("power"), kGreen,
+                            QCoreApplication::translate("LaunchAtLogin", "Launch at login"), std::nullopt,
+                            control);
     logPlaceForJourneys(control, m_toggle ? QStringLiteral("launchAtLogin")
                                           : QStringLiteral("launchAtLogin.unavailable"));
+    addRow(m_row);
 
-    auto* openFolder = new QPushButton(QCoreApplication::translate("LaunchAtLogin", "Open Autostart Folder"));
+    auto* openFolder =
+        SettingsButtonStyle::make(QCoreApplication::translate("LaunchAtLogin", "Open Autostart Folder"),
+                                  SettingsButtonStyle::Kind::Secondary);
     connect(openFolder, &QPushButton::clicked, this, [] {
         const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                    .filePath(QStringLiteral("autostart"));
         QDir().mkpath(folder);
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });
-    auto* approvalRow = new ServiceRow(
-        QString(), QColor(), QCoreApplication::translate("LaunchAtLogin", "Login Items"), openFolder);
-    QPalette coral = approvalRow->palette();
-    coral.setColor(QPalette::WindowText, Palette::accentCoral);
-    approvalRow->setPalette(coral);
-    m_approval = approvalRow;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_title);
-    layout->addWidget(m_row);
-    layout->addWidget(m_approval);
+    m_approvalDivider = new SettingsDivider(56);
+    addRow(m_approvalDivider);
+    m_approval =
+        new SettingsRow(QString(), QColor(), QCoreApplication::translate("LaunchAtLogin", "Login Items"),
+                        std::nullopt, openFolder);
+    addRow(m_approval);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && isVisible())
@@ -77,9 +74,11 @@ LaunchAtLoginSettingsGroup::LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWi
         const bool available = m_model.isAvailable();
         if (m_toggle)
             m_toggle->setChecked(m_model.isOn());
-        m_row->setSubtitle(available ? m_model.subtitle() : QString());
-        m_approval->setVisible(available && (m_model.status() == LaunchAtLogin::Status::requiresApproval ||
-                                             m_model.errorMessage().has_value()));
+        m_row->setSubtitle(available ? std::optional(m_model.subtitle()) : std::nullopt);
+        const bool approval = available && (m_model.status() == LaunchAtLogin::Status::requiresApproval ||
+                                            m_model.errorMessage().has_value());
+        m_approvalDivider->setVisible(approval);
+        m_approval->setVisible(approval);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Observation.h"
+#include "settings/ui/SettingsGroup.h"
 
 #include <QWidget>
 
@@ -11,17 +12,18 @@ class QPushButton;
 namespace lumrik {
 
 class LaunchAtLogin;
-class ServiceRow;
+class SettingsRow;
+class SettingsSwitch;
 
 // The "Startup" group of the general settings: the launch-at-login switch, the guidance after a
 // refused request, or the note that only the installed program offers it.
-class LaunchAtLoginSettingsGroup : public QWidget {
+class LaunchAtLoginSettingsGroup : public SettingsGroup {
     Q_OBJECT
 public:
     explicit LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWidget* parent = nullptr);
 
-    ServiceRow* row() const { return m_row; }
-    QCheckBox* toggle() const { return m_toggle; }
+    SettingsRow* row() const { return m_row; }
+    SettingsSwitch* toggle() const { return m_toggle; }
     // The "Login Items" row with the button that opens the autostart folder.
     bool showsApprovalRow() const;
     bool showsUnavailableNote() const;
@@ -31,10 +33,10 @@ protected:
 
 private:
     LaunchAtLogin& m_model;
-    QLabel* m_title;
-    ServiceRow* m_row;
-    QCheckBox* m_toggle = nullptr;
+    SettingsRow* m_row;
+    SettingsSwitch* m_toggle = nullptr;
     QLabel* m_unavailable = nullptr;
+    QWidget* m_approvalDivider;
     QWidget* m_approval;
     Observer m_observer;
 };

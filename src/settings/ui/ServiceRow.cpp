@@ -9,7 +9,7 @@
 namespace lumrik {
 
 namespace {
-constexpr int kBadgeSize = 28;
+constexpr int kBadgeSize = 30;
 constexpr int kLeading = 14;
 } // namespace
 
@@ -18,12 +18,11 @@ ServiceRow::ServiceRow(const QString& symbolName, const QColor& color, const QSt
     : QWidget(parent), m_symbolName(symbolName), m_color(color), m_title(new QLabel(title, this)),
       m_subtitle(new QLabel(this))
 {
+    // The texts and the tile of every settings row.
     m_title->setTextFormat(Qt::PlainText);
     m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setWordWrap(true);
-    QPalette subtitlePalette = m_subtitle->palette();
-    subtitlePalette.setColor(QPalette::WindowText, QColor(255, 255, 255, 140));
-    m_subtitle->setPalette(subtitlePalette);
+    SettingsStyle::styleText(m_title, 13.5, QFont::Medium, 1.0, true);
+    SettingsStyle::styleText(m_subtitle, 12, QFont::Normal, 0.6, true);
     m_subtitle->hide();
 
     auto* texts = new QVBoxLayout;
@@ -75,10 +74,7 @@ void ServiceRow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF badge(kLeading, (height() - kBadgeSize) / 2.0, kBadgeSize, kBadgeSize);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
-    painter.drawRoundedRect(badge, 7, 7);
-    SettingsStyle::paintSymbol(painter, badge, m_symbolName, Qt::white, kBadgeSize * 0.55);
+    SettingsStyle::paintSymbolTile(painter, badge, 9, m_symbolName, m_color, 14, 0.18);
 }
 
 } // namespace lumrik

@@ -35,13 +35,10 @@ Colours coloursFor(SettingsButtonStyle::Kind kind)
     return {SettingsStyle::white(0.10), SettingsStyle::white(0.85)};
 }
 
-QString rgba(const QColor& colour, double opacity)
+QString rgba(QColor colour, double opacity)
 {
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(colour.red())
-        .arg(colour.green())
-        .arg(colour.blue())
-        .arg(QString::number(colour.alphaF() * opacity, 'f', 3));
+    colour.setAlphaF(static_cast<float>(colour.alphaF() * opacity));
+    return SettingsStyle::css(colour);
 }
 
 } // namespace

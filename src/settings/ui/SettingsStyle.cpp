@@ -20,6 +20,15 @@ QColor white(double opacity)
     return colour;
 }
 
+QString css(const QColor& colour)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(QString::number(colour.alphaF(), 'f', 3));
+}
+
 void paintSymbol(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size)
 {
     NotchSymbol::paint(painter, rect, name, color, size);

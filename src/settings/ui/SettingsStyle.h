@@ -17,6 +17,8 @@ namespace SettingsStyle {
 // The desktop's font at size points (1/96 inch at the logical DPI) and weight.
 QFont font(qreal size, QFont::Weight weight = QFont::Normal);
 QColor white(double opacity);
+// A colour as a style sheet writes it: rgba() with the alpha as a fraction.
+QString css(const QColor& colour);
 // Opacity of a disabled control.
 constexpr double kDisabledOpacity = 0.45;
 

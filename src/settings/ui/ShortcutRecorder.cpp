@@ -1,8 +1,10 @@
 #include "settings/ui/ShortcutRecorder.h"
 
+#include "common/Palette.h"
+#include "settings/ui/SettingsStyle.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 
 namespace lumrik {
@@ -41,6 +43,8 @@ ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
       m_requiredModifiers(requiredModifiers & ShortcutSpec::kModifierMask), m_prompt(std::move(prompt))
 {
     setMinimumWidth(118);
+    setFont(SettingsStyle::font(13, QFont::Medium));
+    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { m_isRecording ? stop() : start(); });
     m_observer.follow([this] { refresh(); });
@@ -158,20 +162,26 @@ QString ShortcutRecorder::refusalHint(quint32 required)
 void ShortcutRecorder::refresh()
 {
     const ShortcutSpec current = m_spec ? m_spec() : ShortcutSpec{};
-    QFont font = QApplication::font(this);
-    QPalette palette = QApplication::palette(this);
+    // A field of the settings' own look: keys in white on a faint well, the prompt dimmed and the refusal
+    // in orange while it records, inside an accent border.
+    QColor text = SettingsStyle::white(0.9);
     if (!m_isRecording) {
         setText(current.displayString());
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     } else if (!m_rejectedNoModifier) {
         setText(m_prompt);
-        palette.setColor(QPalette::ButtonText, palette.color(QPalette::PlaceholderText));
+        text = SettingsStyle::white(0.45);
     } else {
         setText(refusalHint(m_requiredModifiers));
-        palette.setColor(QPalette::ButtonText, QColor(0xff, 0x9f, 0x0a));
+        text = QColor(0xff, 0x9f, 0x0a);
     }
-    setFont(font);
-    setPalette(palette);
+    const QColor border = m_isRecording ? Palette::accentCrimson : SettingsStyle::white(0.10);
+    setStyleSheet(QStringLiteral("QPushButton { color: %1; background: rgba(255,255,255,0.08);"
+                                 " border: 1px solid %2; border-radius: 8px; padding: 0px 12px;"
+                                 " min-height: 30px; max-height: 30px; }"
+                                 "QPushButton:focus { border: 1px solid %3; }"
+                                 "QPushButton:disabled { color: rgba(255,255,255,0.4); }")
+                      .arg(SettingsStyle::css(text), SettingsStyle::css(border),
+                           SettingsStyle::css(m_isRecording ? border : SettingsStyle::white(0.35))));
     setAccessibleName(
         QCoreApplication::translate("ShortcutRecorder", "Shortcut: %1").arg(current.displayString()));
     setAccessibleDescription(

@@ -36,7 +36,7 @@ SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackCo
 {
     const bool hasSite = crashes.hasSite();
     m_feedbackRow = new SettingsNavigationRow(
-        QStringLiteral("quote.bubble.fill"), kBlue,
+        QStringLiteral("bubble.left.and.bubble.right.fill"), kBlue,
         QCoreApplication::translate("SupportSettingsGroup", "Send Feedback"),
         unconfigured(QCoreApplication::translate("SupportSettingsGroup", "Report a bug or suggest an idea"),
                      hasSite),
@@ -46,7 +46,7 @@ SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackCo
     addRow(m_feedbackRow);
     addRow(new SettingsDivider(56));
     m_crashRow = new SettingsToggleRow(
-        QStringLiteral("exclamationmark.bubble.fill"), kOrange,
+        QStringLiteral("ladybug.fill"), kOrange,
         QCoreApplication::translate("SupportSettingsGroup", "Share crash reports"),
         unconfigured(QCoreApplication::translate(
                          "SupportSettingsGroup",
@@ -57,7 +57,7 @@ SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackCo
     addRow(m_crashRow);
     addRow(new SettingsDivider(56));
     m_usageRow = new SettingsToggleRow(
-        QStringLiteral("chart.xyaxis.line"), kGreen,
+        QStringLiteral("chart.bar.fill"), kGreen,
         QCoreApplication::translate("SupportSettingsGroup", "Share anonymous usage counts"),
         unconfigured(QCoreApplication::translate(
                          "SupportSettingsGroup",

@@ -31,11 +31,8 @@
 namespace lumrik {
 
 namespace {
-constexpr double kPressedScale = 0.95;
 // The colour of an entry that cannot be undone.
 const QColor kDestructive(0xff, 0x45, 0x3a);
-constexpr double kPressResponse = 0.18;
-constexpr double kPressDamping = 0.85;
 constexpr double kDragThreshold = 3;
 // A tile comes and goes from this fraction of its size.
 constexpr double kTransitionScale = 0.6;
@@ -140,8 +137,7 @@ TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hook
     : QWidget(parent), m_url(url), m_actions(actions), m_hooks(std::move(hooks)),
       m_thumbnails(services.thumbnails), m_dragOut(services.dragOut),
       m_conversionClock(services.conversionClock),
-      m_press(std::make_unique<PressableStyle>(kPressedScale, services.clock, services.scheduler,
-                                               [this] { update(); })),
+      m_press(TrayMotion::press(services.clock, services.scheduler, [this] { update(); })),
       m_presenceTween(services.clock, services.scheduler),
       m_selectionTween(services.clock, services.scheduler), m_hoverTween(services.clock, services.scheduler),
       m_spinnerTween(services.clock, services.scheduler), m_spinTween(services.clock, services.scheduler),
@@ -153,7 +149,6 @@ TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hook
         return true;
     }();
     Q_UNUSED(installed);
-    m_press->setSpring(kPressResponse, kPressDamping);
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
@@ -340,7 +335,7 @@ void TrayFileTile::paintEvent(QPaintEvent*)
     // Under reduced motion a press only dims the tile.
     if (!m_reduceMotion)
         m_press->apply(painter, bounds);
-    double opacity = (m_pressed ? 0.8 : 1.0) * std::clamp(m_presence, 0.0, 1.0);
+    double opacity = TrayMotion::pressedOpacity(*m_press) * std::clamp(m_presence, 0.0, 1.0);
     if (m_details && !m_details->exists)
         opacity *= 0.45;
     painter.setOpacity(opacity);

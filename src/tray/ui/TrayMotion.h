@@ -1,6 +1,11 @@
 #pragma once
 
+#include "common/ui/PressableStyle.h"
 #include "notch/NotchPageMotion.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace lumrik::TrayMotion {
 
@@ -24,6 +29,21 @@ inline PageMotionCurve header()
 inline PageMotionCurve quick()
 {
     return PageMotionCurve::easeOut(0.14);
+}
+
+// The press look of the tray's buttons and tiles: the face shrinks to 0.95 on a short spring (response
+// 0.18 s, damping 0.85) and dims to 0.8 with it. Under reduced motion it does not shrink (the caller leaves
+// the scale out) and dims at once.
+inline std::unique_ptr<PressableStyle> press(Clock& clock, Scheduler& scheduler,
+                                             std::function<void()> changed)
+{
+    auto style = std::make_unique<PressableStyle>(0.95, clock, scheduler, std::move(changed));
+    style->setSpring(0.18, 0.85);
+    return style;
+}
+inline double pressedOpacity(const PressableStyle& press)
+{
+    return std::clamp(1 - 0.2 * press.pressedFraction(), 0.0, 1.0);
 }
 
 } // namespace lumrik::TrayMotion

@@ -21,10 +21,8 @@ QFont buttonFont()
 TrayTextButton::TrayTextButton(const QString& title, const QString& help, std::function<void()> action,
                                Clock& clock, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_title(title), m_action(std::move(action)),
-      m_press(std::make_unique<PressableStyle>(0.95, clock, scheduler, [this] { update(); })),
-      m_hoverTween(clock, scheduler)
+      m_press(TrayMotion::press(clock, scheduler, [this] { update(); })), m_hoverTween(clock, scheduler)
 {
-    m_press->setSpring(0.18, 0.85);
     setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(help);
     setAccessibleName(title);
@@ -43,15 +41,30 @@ QSize TrayTextButton::sizeHint() const
 
 void TrayTextButton::setReduceMotion(bool reduce)
 {
+    m_reduceMotion = reduce;
     m_press->setReduceMotion(reduce);
+    if (reduce)
+        m_press->finish();
+}
+
+double TrayTextButton::pressScale() const
+{
+    return m_reduceMotion ? 1.0 : m_press->scale();
+}
+
+double TrayTextButton::pressOpacity() const
+{
+    return TrayMotion::pressedOpacity(*m_press);
 }
 
 void TrayTextButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_press->apply(painter, rect());
-    painter.setOpacity(m_pressed ? 0.8 : 1.0);
+    // Under reduced motion a press only dims the button.
+    if (!m_reduceMotion)
+        m_press->apply(painter, rect());
+    painter.setOpacity(pressOpacity());
     QPainterPath capsule;
     capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     painter.fillPath(capsule, QColor::fromRgbF(1, 1, 1, 0.08 + 0.06 * m_hoverAmount));

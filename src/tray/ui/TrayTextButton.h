@@ -31,6 +31,9 @@ public:
     // How far the hovered look is shown, 0 … 1.
     double hoverAmount() const { return m_hoverAmount; }
     bool isPressed() const { return m_pressed; }
+    // The press look as drawn now: the scale about the centre and the opacity.
+    double pressScale() const;
+    double pressOpacity() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,6 +52,7 @@ private:
     double m_hoverAmount = 0;
     bool m_hovered = false;
     bool m_pressed = false;
+    bool m_reduceMotion = false;
 };
 
 } // namespace lumrik

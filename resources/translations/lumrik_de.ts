@@ -5230,6 +5230,14 @@ dann erscheint es hier.</translation>
         <source>Keep Awake is off</source>
         <translation>Wachhalten ist aus</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Hier läuft weder logind noch eine Sitzungsverwaltung, die den Ruhezustand aufhalten kann. Melde dich in einer vollständigen Desktop-Sitzung an</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Das System hat deinem Konto verweigert, den Ruhezustand aufzuhalten. Frage deine Administration</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

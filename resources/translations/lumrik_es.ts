@@ -5230,6 +5230,14 @@ y aparecerá aquí.</translation>
         <source>Keep Awake is off</source>
         <translation>Mantener activo está desactivado</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Aquí no funciona logind ni un gestor de sesión que impida la suspensión. Inicia una sesión de escritorio completa</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>El sistema no permitió a tu cuenta impedir la suspensión. Pregunta a tu administrador</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

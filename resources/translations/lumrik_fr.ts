@@ -5230,6 +5230,14 @@ et cela apparaîtra ici.</translation>
         <source>Keep Awake is off</source>
         <translation>Maintien en éveil désactivé</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Ni logind ni gestionnaire de session ne tourne ici pour empêcher la veille. Ouvrez une session de bureau complète</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Le système a refusé à votre compte d’empêcher la veille. Demandez à votre administrateur</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

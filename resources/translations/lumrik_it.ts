@@ -5230,6 +5230,14 @@ e apparirà qui.</translation>
         <source>Keep Awake is off</source>
         <translation>Mantieni attivo è spento</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Qui non è in funzione né logind né un gestore di sessione che impedisca la sospensione. Accedi a una sessione desktop completa</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Il sistema non ha permesso al tuo account di impedire la sospensione. Chiedi all’amministratore</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

@@ -5198,6 +5198,14 @@ and it shows up here.</source>
         <source>Keep Awake is off</source>
         <translation>スリープ防止はオフです</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>スリープを止められる logind もセッションマネージャーもここでは動いていません。完全なデスクトップセッションにログインしてください</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>システムがこのアカウントにスリープの抑止を許可しませんでした。管理者に問い合わせてください</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

@@ -5198,6 +5198,14 @@ and it shows up here.</source>
         <source>Keep Awake is off</source>
         <translation>절전 방지 꺼짐</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>여기에는 절전을 막을 logind나 세션 관리자가 실행되고 있지 않습니다. 완전한 데스크톱 세션으로 로그인하세요</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>시스템이 이 계정의 절전 방지를 거부했습니다. 관리자에게 문의하세요</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

@@ -5230,6 +5230,14 @@ en het verschijnt hier.</translation>
         <source>Keep Awake is off</source>
         <translation>Wakker houden staat uit</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Hier draait geen logind of sessiebeheer om de slaapstand tegen te houden. Meld je aan in een volledige bureaubladsessie</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Het systeem weigerde je account de slaapstand tegen te houden. Vraag het je beheerder</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

@@ -5230,6 +5230,14 @@ e aparecerá aqui.</translation>
         <source>Keep Awake is off</source>
         <translation>O Manter ativo está desligado</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Não há logind nem gerenciador de sessão em execução aqui para impedir a suspensão. Entre em uma sessão completa da área de trabalho</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>O sistema não permitiu que sua conta impedisse a suspensão. Fale com o administrador</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

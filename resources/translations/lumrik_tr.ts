@@ -5198,6 +5198,14 @@ burada görünecek.</translation>
         <source>Keep Awake is off</source>
         <translation>Uyanık Tut kapalı</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Burada uykuyu engelleyecek logind ya da oturum yöneticisi çalışmıyor. Tam bir masaüstü oturumuna giriş yapın</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Sistem, hesabınızın uykuyu engellemesine izin vermedi. Yöneticinize danışın</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

@@ -5198,6 +5198,14 @@ and it shows up here.</source>
         <source>Keep Awake is off</source>
         <translation>保持唤醒已关闭</translation>
     </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>这里没有运行 logind 或会话管理器来阻止睡眠。请登录完整的桌面会话</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>系统拒绝让你的帐户阻止睡眠。请咨询管理员</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeSettingsGroup</name>

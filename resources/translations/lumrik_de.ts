@@ -1265,6 +1265,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Mit einer älteren Version der Gesichtsentsperrung eingerichtet: bitte erneut einrichten</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Dein Gesicht ist eingerichtet, aber dein Schlüsselbund ist gesperrt, daher kann die Gesichtsentsperrung es nicht lesen. Entsperre den Schlüsselbund oder melde dich ab und wieder an</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Die Gesichtsentsperrung kann dein Gesicht nicht lesen: Kein Schlüsselbund antwortet. Melde dich ab und wieder an oder prüfe, ob der Schlüsselbund deines Desktops läuft</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Eingerichtet, in deinem gesperrten Schlüsselbund</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

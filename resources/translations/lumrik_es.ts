@@ -1265,6 +1265,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Creada con una versión anterior del desbloqueo facial: vuelve a configurarla</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Tu cara está configurada, pero tu depósito de claves está bloqueado y el desbloqueo facial no puede leerla. Desbloquea el depósito de claves o cierra la sesión y vuelve a entrar</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>El desbloqueo facial no puede leer tu cara: ningún depósito de claves responde. Cierra la sesión y vuelve a entrar, o comprueba que el depósito de claves de tu escritorio funciona</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configurada, en tu depósito de claves, que está bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

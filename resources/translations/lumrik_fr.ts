@@ -1265,6 +1265,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Créé par une version antérieure du déverrouillage par le visage : configurez-le à nouveau</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Votre visage est configuré, mais votre trousseau de clés est verrouillé : le déverrouillage par le visage ne peut pas le lire. Déverrouillez le trousseau, ou déconnectez-vous puis reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Le déverrouillage par le visage ne peut pas lire votre visage : aucun trousseau de clés ne répond. Déconnectez-vous puis reconnectez-vous, ou vérifiez que le trousseau de votre bureau fonctionne</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configuré, dans votre trousseau de clés, qui est verrouillé</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

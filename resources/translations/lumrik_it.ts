@@ -1265,6 +1265,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Creato con una versione precedente dello sblocco con il viso: configuralo di nuovo</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Il tuo volto è configurato, ma il portachiavi è bloccato e lo sblocco con il viso non può leggerlo. Sblocca il portachiavi, oppure esci e accedi di nuovo</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Lo sblocco con il viso non può leggere il tuo volto: nessun portachiavi risponde. Esci e accedi di nuovo, oppure controlla che il portachiavi del desktop sia in funzione</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configurato, nel portachiavi, che è bloccato</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1257,6 +1257,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>古いバージョンの顔認証ロック解除で作成されました：もう一度設定してください</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>顔は登録済みですが、キーリングがロックされているため顔認証ロック解除が読み取れません。キーリングのロックを解除するか、ログアウトしてからもう一度ログインしてください</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>顔認証ロック解除が顔を読み取れません：応答するキーリングがありません。ログアウトしてからもう一度ログインするか、デスクトップのキーリングが動いているか確認してください</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>登録済み（ロックされたキーリング内）</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

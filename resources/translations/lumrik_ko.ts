@@ -1257,6 +1257,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>이전 버전의 얼굴 잠금 해제로 만들어졌습니다: 다시 설정하세요</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>얼굴은 등록되어 있지만 키링이 잠겨 있어 얼굴 잠금 해제가 읽을 수 없습니다. 키링의 잠금을 풀거나 로그아웃한 뒤 다시 로그인하세요</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>얼굴 잠금 해제가 얼굴을 읽을 수 없습니다: 응답하는 키링이 없습니다. 로그아웃한 뒤 다시 로그인하거나 데스크톱의 키링이 실행 중인지 확인하세요</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>등록됨, 잠긴 키링 안에 있음</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

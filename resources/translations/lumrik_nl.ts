@@ -1265,6 +1265,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Gemaakt met een oudere versie van ontgrendelen met gezicht: stel het opnieuw in</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Je gezicht is ingesteld, maar je sleutelbos is vergrendeld, dus Ontgrendelen met gezicht kan het niet lezen. Ontgrendel de sleutelbos, of meld je af en weer aan</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Ontgrendelen met gezicht kan je gezicht niet lezen: geen sleutelbos antwoordt. Meld je af en weer aan, of controleer of de sleutelbos van je bureaublad draait</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Ingesteld, in je sleutelbos, die vergrendeld is</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -1265,6 +1265,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Feito por uma versão anterior do desbloqueio facial: configure de novo</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Seu rosto está configurado, mas seu chaveiro está bloqueado e o desbloqueio facial não consegue lê-lo. Desbloqueie o chaveiro ou saia da sessão e entre de novo</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>O desbloqueio facial não consegue ler seu rosto: nenhum chaveiro responde. Saia da sessão e entre de novo, ou verifique se o chaveiro da sua área de trabalho está em execução</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configurado, no seu chaveiro, que está bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

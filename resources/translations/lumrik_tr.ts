@@ -1257,6 +1257,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Yüzle kilit açmanın eski bir sürümüyle yapıldı: yeniden ayarlayın</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Yüzünüz kayıtlı, ancak anahtarlığınız kilitli olduğundan Yüzle kilit açma onu okuyamıyor. Anahtarlığın kilidini açın ya da oturumu kapatıp yeniden açın</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Yüzle kilit açma yüzünüzü okuyamıyor: yanıt veren bir anahtarlık yok. Oturumu kapatıp yeniden açın ya da masaüstünüzün anahtarlığının çalıştığını denetleyin</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Kayıtlı, kilitli anahtarlığınızda</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

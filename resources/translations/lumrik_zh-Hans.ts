@@ -1257,6 +1257,18 @@
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>由旧版面容解锁创建：请重新设置</translation>
     </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>你的面部已录入，但密钥环已锁定，面容解锁无法读取。请解锁密钥环，或注销后重新登录</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>面容解锁无法读取你的面部：没有密钥环响应。请注销后重新登录，或检查桌面的密钥环是否在运行</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>已录入，保存在已锁定的密钥环中</translation>
+    </message>
 </context>
 <context>
     <name>FaceUnlockTexts</name>

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Nicht geöffnet: xdg-open fehlt. Installiere xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Nicht geöffnet: Wähle in den Einstellungen deines Desktops einen Standard-Webbrowser</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>Das Meeting wurde nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -4020,6 +4035,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Zum Beitreten xdg-utils installieren</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Zum Beitreten Standardbrowser festlegen</translation>
     </message>
 </context>
 <context>

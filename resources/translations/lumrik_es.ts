@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>No se abrió: falta xdg-open. Instala xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>No se abrió: elige un navegador web predeterminado en la configuración de tu escritorio</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>La reunión no se abrió</translation>
     </message>
 </context>
 <context>
@@ -4020,6 +4035,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Abrir Calendario</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Instala xdg-utils para unirte</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Elige un navegador predeterminado para unirte</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Non ouvert : xdg-open est absent. Installez xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Non ouvert : choisissez un navigateur web par défaut dans les réglages de votre bureau</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>La réunion ne s’est pas ouverte</translation>
     </message>
 </context>
 <context>
@@ -4020,6 +4035,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Ouvrir le calendrier</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Installez xdg-utils pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Choisissez un navigateur par défaut</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Non aperto: manca xdg-open. Installa xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Non aperto: scegli un browser web predefinito nelle impostazioni del desktop</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>La riunione non si è aperta</translation>
     </message>
 </context>
 <context>
@@ -4020,6 +4035,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Apri Calendario</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Installa xdg-utils per partecipare</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Scegli un browser predefinito</translation>
     </message>
 </context>
 <context>

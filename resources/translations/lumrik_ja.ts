@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>開けませんでした：xdg-open がありません。xdg-utils をインストールしてください</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>開けませんでした：デスクトップの設定で既定のウェブブラウザを選んでください</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>参加</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>ミーティングを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4009,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>カレンダーを開く</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>参加するには xdg-utils をインストール</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>参加するには既定のブラウザを設定</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>열지 못함: xdg-open이 없습니다. xdg-utils를 설치하세요</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>열지 못함: 데스크톱 설정에서 기본 웹 브라우저를 선택하세요</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>참가</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>회의를 열지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4009,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>캘린더 열기</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>참가하려면 xdg-utils를 설치하세요</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>참가하려면 기본 브라우저를 설정하세요</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Niet geopend: xdg-open ontbreekt. Installeer xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Niet geopend: kies een standaardwebbrowser in de instellingen van je bureaublad</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>De vergadering is niet geopend</translation>
     </message>
 </context>
 <context>
@@ -4020,6 +4035,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Agenda openen</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Installeer xdg-utils om deel te nemen</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Kies een standaardbrowser</translation>
     </message>
 </context>
 <context>

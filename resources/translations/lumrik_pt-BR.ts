@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Não abriu: falta o xdg-open. Instale o xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Não abriu: escolha um navegador padrão nas configurações da sua área de trabalho</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>A reunião não abriu</translation>
     </message>
 </context>
 <context>
@@ -4020,6 +4035,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Abrir Calendário</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Instale o xdg-utils para entrar</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Defina um navegador padrão</translation>
     </message>
 </context>
 <context>

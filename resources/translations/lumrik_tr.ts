@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Açılmadı: xdg-open eksik. xdg-utils paketini kurun</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Açılmadı: masaüstü ayarlarınızdan varsayılan bir web tarayıcısı seçin</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>Katıl</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>Toplantı açılmadı</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4009,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>Takvimi Aç</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Katılmak için xdg-utils kurun</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Varsayılan bir tarayıcı seçin</translation>
     </message>
 </context>
 <context>

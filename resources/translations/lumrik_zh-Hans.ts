@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>未能打开：缺少 xdg-open。请安装 xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>未能打开：请在桌面设置中选择默认网页浏览器</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>加入</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>会议未能打开</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4009,14 @@
     <message>
         <source>Open Calendar</source>
         <translation>打开日历</translation>
+    </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>安装 xdg-utils 后即可加入</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>设置默认浏览器后即可加入</translation>
     </message>
 </context>
 <context>

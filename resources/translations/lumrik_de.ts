@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Nicht geöffnet: xdg-open fehlt. Installiere xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Nicht geöffnet: Wähle in den Einstellungen deines Desktops einen Standard-Webbrowser</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>Das Meeting wurde nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1279,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Mit einer älteren Version der Gesichtsentsperrung eingerichtet: bitte erneut einrichten</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Dein Gesicht ist eingerichtet, aber dein Schlüsselbund ist gesperrt, daher kann die Gesichtsentsperrung es nicht lesen. Entsperre den Schlüsselbund oder melde dich ab und wieder an</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Die Gesichtsentsperrung kann dein Gesicht nicht lesen: Kein Schlüsselbund antwortet. Melde dich ab und wieder an oder prüfe, ob der Schlüsselbund deines Desktops läuft</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Eingerichtet, in deinem gesperrten Schlüsselbund</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4036,14 @@
         <source>Open Calendar</source>
         <translation>Kalender öffnen</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Zum Beitreten xdg-utils installieren</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Zum Beitreten Standardbrowser festlegen</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5229,6 +5264,14 @@ dann erscheint es hier.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>Wachhalten ist aus</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Hier läuft weder logind noch eine Sitzungsverwaltung, die den Ruhezustand aufhalten kann. Melde dich in einer vollständigen Desktop-Sitzung an</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Das System hat deinem Konto verweigert, den Ruhezustand aufzuhalten. Frage deine Administration</translation>
     </message>
 </context>
 <context>

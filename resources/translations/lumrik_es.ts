@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>No se abrió: falta xdg-open. Instala xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>No se abrió: elige un navegador web predeterminado en la configuración de tu escritorio</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>La reunión no se abrió</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1279,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Creada con una versión anterior del desbloqueo facial: vuelve a configurarla</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Tu cara está configurada, pero tu depósito de claves está bloqueado y el desbloqueo facial no puede leerla. Desbloquea el depósito de claves o cierra la sesión y vuelve a entrar</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>El desbloqueo facial no puede leer tu cara: ningún depósito de claves responde. Cierra la sesión y vuelve a entrar, o comprueba que el depósito de claves de tu escritorio funciona</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configurada, en tu depósito de claves, que está bloqueado</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4036,14 @@
         <source>Open Calendar</source>
         <translation>Abrir Calendario</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Instala xdg-utils para unirte</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Elige un navegador predeterminado para unirte</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5229,6 +5264,14 @@ y aparecerá aquí.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>Mantener activo está desactivado</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Aquí no funciona logind ni un gestor de sesión que impida la suspensión. Inicia una sesión de escritorio completa</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>El sistema no permitió a tu cuenta impedir la suspensión. Pregunta a tu administrador</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Non ouvert : xdg-open est absent. Installez xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Non ouvert : choisissez un navigateur web par défaut dans les réglages de votre bureau</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>La réunion ne s’est pas ouverte</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1279,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Créé par une version antérieure du déverrouillage par le visage : configurez-le à nouveau</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Votre visage est configuré, mais votre trousseau de clés est verrouillé : le déverrouillage par le visage ne peut pas le lire. Déverrouillez le trousseau, ou déconnectez-vous puis reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Le déverrouillage par le visage ne peut pas lire votre visage : aucun trousseau de clés ne répond. Déconnectez-vous puis reconnectez-vous, ou vérifiez que le trousseau de votre bureau fonctionne</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configuré, dans votre trousseau de clés, qui est verrouillé</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4036,14 @@
         <source>Open Calendar</source>
         <translation>Ouvrir le calendrier</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Installez xdg-utils pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Choisissez un navigateur par défaut</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5229,6 +5264,14 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>Maintien en éveil désactivé</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Ni logind ni gestionnaire de session ne tourne ici pour empêcher la veille. Ouvrez une session de bureau complète</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Le système a refusé à votre compte d’empêcher la veille. Demandez à votre administrateur</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Non aperto: manca xdg-open. Installa xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Non aperto: scegli un browser web predefinito nelle impostazioni del desktop</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>La riunione non si è aperta</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1279,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Creato con una versione precedente dello sblocco con il viso: configuralo di nuovo</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Il tuo volto è configurato, ma il portachiavi è bloccato e lo sblocco con il viso non può leggerlo. Sblocca il portachiavi, oppure esci e accedi di nuovo</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Lo sblocco con il viso non può leggere il tuo volto: nessun portachiavi risponde. Esci e accedi di nuovo, oppure controlla che il portachiavi del desktop sia in funzione</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configurato, nel portachiavi, che è bloccato</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4036,14 @@
         <source>Open Calendar</source>
         <translation>Apri Calendario</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Installa xdg-utils per partecipare</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Scegli un browser predefinito</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5229,6 +5264,14 @@ e apparirà qui.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>Mantieni attivo è spento</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Qui non è in funzione né logind né un gestore di sessione che impedisca la sospensione. Accedi a una sessione desktop completa</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Il sistema non ha permesso al tuo account di impedire la sospensione. Chiedi all’amministratore</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>開けませんでした：xdg-open がありません。xdg-utils をインストールしてください</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>開けませんでした：デスクトップの設定で既定のウェブブラウザを選んでください</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>参加</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>ミーティングを開けませんでした</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1271,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>古いバージョンの顔認証ロック解除で作成されました：もう一度設定してください</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>顔は登録済みですが、キーリングがロックされているため顔認証ロック解除が読み取れません。キーリングのロックを解除するか、ログアウトしてからもう一度ログインしてください</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>顔認証ロック解除が顔を読み取れません：応答するキーリングがありません。ログアウトしてからもう一度ログインするか、デスクトップのキーリングが動いているか確認してください</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>登録済み（ロックされたキーリング内）</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4010,14 @@
         <source>Open Calendar</source>
         <translation>カレンダーを開く</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>参加するには xdg-utils をインストール</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>参加するには既定のブラウザを設定</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5197,6 +5232,14 @@ and it shows up here.</source>
     <message>
         <source>Keep Awake is off</source>
         <translation>スリープ防止はオフです</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>スリープを止められる logind もセッションマネージャーもここでは動いていません。完全なデスクトップセッションにログインしてください</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>システムがこのアカウントにスリープの抑止を許可しませんでした。管理者に問い合わせてください</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>열지 못함: xdg-open이 없습니다. xdg-utils를 설치하세요</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>열지 못함: 데스크톱 설정에서 기본 웹 브라우저를 선택하세요</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>참가</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>회의를 열지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1271,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>이전 버전의 얼굴 잠금 해제로 만들어졌습니다: 다시 설정하세요</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>얼굴은 등록되어 있지만 키링이 잠겨 있어 얼굴 잠금 해제가 읽을 수 없습니다. 키링의 잠금을 풀거나 로그아웃한 뒤 다시 로그인하세요</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>얼굴 잠금 해제가 얼굴을 읽을 수 없습니다: 응답하는 키링이 없습니다. 로그아웃한 뒤 다시 로그인하거나 데스크톱의 키링이 실행 중인지 확인하세요</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>등록됨, 잠긴 키링 안에 있음</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4010,14 @@
         <source>Open Calendar</source>
         <translation>캘린더 열기</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>참가하려면 xdg-utils를 설치하세요</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>참가하려면 기본 브라우저를 설정하세요</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5197,6 +5232,14 @@ and it shows up here.</source>
     <message>
         <source>Keep Awake is off</source>
         <translation>절전 방지 꺼짐</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>여기에는 절전을 막을 logind나 세션 관리자가 실행되고 있지 않습니다. 완전한 데스크톱 세션으로 로그인하세요</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>시스템이 이 계정의 절전 방지를 거부했습니다. 관리자에게 문의하세요</translation>
     </message>
 </context>
 <context>

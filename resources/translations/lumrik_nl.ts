@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Niet geopend: xdg-open ontbreekt. Installeer xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Niet geopend: kies een standaardwebbrowser in de instellingen van je bureaublad</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>De vergadering is niet geopend</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1279,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Gemaakt met een oudere versie van ontgrendelen met gezicht: stel het opnieuw in</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Je gezicht is ingesteld, maar je sleutelbos is vergrendeld, dus Ontgrendelen met gezicht kan het niet lezen. Ontgrendel de sleutelbos, of meld je af en weer aan</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Ontgrendelen met gezicht kan je gezicht niet lezen: geen sleutelbos antwoordt. Meld je af en weer aan, of controleer of de sleutelbos van je bureaublad draait</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Ingesteld, in je sleutelbos, die vergrendeld is</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4036,14 @@
         <source>Open Calendar</source>
         <translation>Agenda openen</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Installeer xdg-utils om deel te nemen</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Kies een standaardbrowser</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5229,6 +5264,14 @@ en het verschijnt hier.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>Wakker houden staat uit</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Hier draait geen logind of sessiebeheer om de slaapstand tegen te houden. Meld je aan in een volledige bureaubladsessie</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Het systeem weigerde je account de slaapstand tegen te houden. Vraag het je beheerder</translation>
     </message>
 </context>
 <context>

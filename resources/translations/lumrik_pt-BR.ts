@@ -394,6 +394,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Não abriu: falta o xdg-open. Instale o xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Não abriu: escolha um navegador padrão nas configurações da sua área de trabalho</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -402,6 +413,10 @@
     <message>
         <source>Join</source>
         <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>A reunião não abriu</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1279,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Feito por uma versão anterior do desbloqueio facial: configure de novo</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Seu rosto está configurado, mas seu chaveiro está bloqueado e o desbloqueio facial não consegue lê-lo. Desbloqueie o chaveiro ou saia da sessão e entre de novo</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>O desbloqueio facial não consegue ler seu rosto: nenhum chaveiro responde. Saia da sessão e entre de novo, ou verifique se o chaveiro da sua área de trabalho está em execução</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Configurado, no seu chaveiro, que está bloqueado</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4036,14 @@
         <source>Open Calendar</source>
         <translation>Abrir Calendário</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Instale o xdg-utils para entrar</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Defina um navegador padrão</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5229,6 +5264,14 @@ e aparecerá aqui.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>O Manter ativo está desligado</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Não há logind nem gerenciador de sessão em execução aqui para impedir a suspensão. Entre em uma sessão completa da área de trabalho</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>O sistema não permitiu que sua conta impedisse a suspensão. Fale com o administrador</translation>
     </message>
 </context>
 <context>

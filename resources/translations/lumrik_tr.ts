@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>Açılmadı: xdg-open eksik. xdg-utils paketini kurun</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>Açılmadı: masaüstü ayarlarınızdan varsayılan bir web tarayıcısı seçin</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>Katıl</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>Toplantı açılmadı</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1271,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>Yüzle kilit açmanın eski bir sürümüyle yapıldı: yeniden ayarlayın</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>Yüzünüz kayıtlı, ancak anahtarlığınız kilitli olduğundan Yüzle kilit açma onu okuyamıyor. Anahtarlığın kilidini açın ya da oturumu kapatıp yeniden açın</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>Yüzle kilit açma yüzünüzü okuyamıyor: yanıt veren bir anahtarlık yok. Oturumu kapatıp yeniden açın ya da masaüstünüzün anahtarlığının çalıştığını denetleyin</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>Kayıtlı, kilitli anahtarlığınızda</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4010,14 @@
         <source>Open Calendar</source>
         <translation>Takvimi Aç</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>Katılmak için xdg-utils kurun</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>Varsayılan bir tarayıcı seçin</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5197,6 +5232,14 @@ burada görünecek.</translation>
     <message>
         <source>Keep Awake is off</source>
         <translation>Uyanık Tut kapalı</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>Burada uykuyu engelleyecek logind ya da oturum yöneticisi çalışmıyor. Tam bir masaüstü oturumuna giriş yapın</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>Sistem, hesabınızın uykuyu engellemesine izin vermedi. Yöneticinize danışın</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,17 @@
     </message>
 </context>
 <context>
+    <name>CalendarMeetingLink</name>
+    <message>
+        <source>Didn’t open: xdg-open is missing. Install xdg-utils</source>
+        <translation>未能打开：缺少 xdg-open。请安装 xdg-utils</translation>
+    </message>
+    <message>
+        <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
+        <translation>未能打开：请在桌面设置中选择默认网页浏览器</translation>
+    </message>
+</context>
+<context>
     <name>CalendarMeetingReminder</name>
     <message>
         <source>Starting now</source>
@@ -401,6 +412,10 @@
     <message>
         <source>Join</source>
         <translation>加入</translation>
+    </message>
+    <message>
+        <source>The meeting didn’t open</source>
+        <translation>会议未能打开</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1271,18 @@
     <message>
         <source>Made by an older version of Face Unlock: set it up again</source>
         <translation>由旧版面容解锁创建：请重新设置</translation>
+    </message>
+    <message>
+        <source>Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the keyring, or log out and in again</source>
+        <translation>你的面部已录入，但密钥环已锁定，面容解锁无法读取。请解锁密钥环，或注销后重新登录</translation>
+    </message>
+    <message>
+        <source>Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your desktop’s keyring runs</source>
+        <translation>面容解锁无法读取你的面部：没有密钥环响应。请注销后重新登录，或检查桌面的密钥环是否在运行</translation>
+    </message>
+    <message>
+        <source>Set up, in your keyring, which is locked</source>
+        <translation>已录入，保存在已锁定的密钥环中</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4010,14 @@
         <source>Open Calendar</source>
         <translation>打开日历</translation>
     </message>
+    <message>
+        <source>Install xdg-utils to join</source>
+        <translation>安装 xdg-utils 后即可加入</translation>
+    </message>
+    <message>
+        <source>Set a default browser to join</source>
+        <translation>设置默认浏览器后即可加入</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CalendarModuleSettingsContent</name>
@@ -5197,6 +5232,14 @@ and it shows up here.</source>
     <message>
         <source>Keep Awake is off</source>
         <translation>保持唤醒已关闭</translation>
+    </message>
+    <message>
+        <source>No logind or session manager runs here to hold off sleep. Log in to a full desktop session</source>
+        <translation>这里没有运行 logind 或会话管理器来阻止睡眠。请登录完整的桌面会话</translation>
+    </message>
+    <message>
+        <source>The system refused to hold off sleep for your account. Ask your administrator</source>
+        <translation>系统拒绝让你的帐户阻止睡眠。请咨询管理员</translation>
     </message>
 </context>
 <context>

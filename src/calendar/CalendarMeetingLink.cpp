@@ -3,6 +3,7 @@
 #include "common/LinkScanner.h"
 #include "platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -200,6 +201,15 @@ std::optional<QUrl> CalendarMeetingLink::appURL() const
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+QString CalendarMeetingLink::openFailureText(AddressOpener::Outcome outcome)
+{
+    if (outcome == AddressOpener::Outcome::didNotStart)
+        return QCoreApplication::translate("CalendarMeetingLink",
+                                           "Didn’t open: xdg-open is missing. Install xdg-utils");
+    return QCoreApplication::translate(
+        "CalendarMeetingLink", "Didn’t open: choose a default web browser in your desktop’s settings");
 }
 
 bool CalendarMeetingLink::opensInApps(const UserDefaults& defaults)

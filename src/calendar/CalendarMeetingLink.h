@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AddressOpener.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -35,6 +37,8 @@ struct CalendarMeetingLink {
 
     // "calendar.openMeetingsInApps": missing or not a Boolean counts as true.
     static bool opensInApps(const UserDefaults& defaults);
+    // What failed when a meeting did not open, and what to do: where the user pressed Join.
+    static QString openFailureText(AddressOpener::Outcome outcome);
 };
 
 } // namespace lumrik

@@ -80,6 +80,23 @@ std::optional<NotchNotification> notification(const CalendarEventItem& event, St
     return notice;
 }
 
+NotchNotification openFailedNotice(const QString& eventID, AddressOpener::Outcome outcome)
+{
+    NotchNotification notice(QStringLiteral("meeting-failed:") + eventID);
+    notice.icon =
+        NotchNotification::SymbolIcon{QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 184, 77)};
+    notice.title = QCoreApplication::translate("CalendarMeetingReminder", "The meeting didn’t open");
+    notice.subtitle = CalendarMeetingLink::openFailureText(outcome);
+    notice.subtitleLineLimit = 2;
+    notice.showsCloseButton = true;
+    notice.onTap = NotchNotification::OpenPage{NotchMode::Calendar};
+    notice.duration = std::chrono::seconds(8);
+    notice.pausesOnHover = true;
+    notice.priority = NotchNotification::Priority::High;
+    notice.sound = NotchNotification::Sound::Default;
+    return notice;
+}
+
 bool isEnabled(const UserDefaults& defaults)
 {
     return defaults.boolValue(QStringLiteral("calendar.meetingReminders")).value_or(true);

@@ -32,6 +32,8 @@ std::optional<QDateTime> nextReminderTime(const std::vector<CalendarEventItem>& 
 std::optional<NotchNotification> notification(const CalendarEventItem& event, Stage stage,
                                               const QDateTime& now,
                                               std::function<void(const CalendarMeetingLink&)> join);
+// The banner that follows a reminder's Join when the meeting did not open: what failed and what to do.
+NotchNotification openFailedNotice(const QString& eventID, AddressOpener::Outcome outcome);
 // "calendar.meetingReminders": missing or not a Boolean counts as true.
 bool isEnabled(const UserDefaults& defaults);
 

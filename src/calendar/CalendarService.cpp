@@ -13,9 +13,9 @@
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QProcess>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -72,21 +72,38 @@ CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefault
 {
     // Quitting never waits for a read: the thread pool it runs on is waited for at exit.
     if (QCoreApplication* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { stopReads(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            stopReads();
+            m_quitting->store(true);
+        });
     m_referenceDate.set(m_clock.now());
     m_access.set(CalendarStore::isAvailable() ? CalendarAccess::NotDetermined : CalendarAccess::Unavailable);
-    m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    m_openUrl = [this](const QUrl& url, std::function<void(AddressOpener::Outcome)> done) {
+        AddressOpener::open(url, this, m_quitting, std::move(done));
+    };
     m_findCalendarApp = [] { return DesktopEntries::defaultFor(QStringLiteral("text/calendar")); };
     m_launchApp = &DesktopEntries::launch;
     m_hasSchemeHandler = [this](const QString& scheme, std::function<void(bool)> answer) {
+        // Answered once: by the query's end, or as "no handler" when it cannot start (the link is opened
+        // on the web then) or has not ended within two seconds.
+        auto once = std::make_shared<std::function<void(bool)>>(std::move(answer));
         auto* process = new QProcess(this);
-        connect(process, &QProcess::finished, this, [process, answer = std::move(answer)](int code) {
-            answer(code == 0 && !process->readAllStandardOutput().trimmed().isEmpty());
+        connect(process, &QProcess::finished, this, [process, once](int code, QProcess::ExitStatus status) {
+            if (*once)
+                std::exchange(*once, nullptr)(status == QProcess::NormalExit && code == 0 &&
+                                              !process->readAllStandardOutput().trimmed().isEmpty());
             process->deleteLater();
         });
-        connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                process->deleteLater();
+        connect(process, &QProcess::errorOccurred, this, [process, once](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            if (*once)
+                std::exchange(*once, nullptr)(false);
+            process->deleteLater();
+        });
+        m_scheduler.schedule(2, [process = QPointer<QProcess>(process)] {
+            if (process)
+                process->kill();
         });
         process->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                                     QStringLiteral("x-scheme-handler/") + scheme});
@@ -450,7 +467,13 @@ void CalendarService::checkMeetingReminders(const QDateTime& now)
             continue;
         m_remindedKeys.insert(key);
         auto notice = CalendarMeetingReminder::notification(
-            event, stage, now, [this](const CalendarMeetingLink& link) { openMeeting(link); });
+            event, stage, now, [this, id = event.id](const CalendarMeetingLink& link) {
+                openMeeting(link, [this, guard = QPointer<CalendarService>(this),
+                                   id](AddressOpener::Outcome outcome) {
+                    if (guard && outcome != AddressOpener::Outcome::opened)
+                        m_notifications.post(CalendarMeetingReminder::openFailedNotice(id, outcome));
+                });
+            });
         if (!notice || m_notifications.dismissedKeys().contains(notice->key()))
             continue;
         qCDebug(log::calendar) << "meeting reminder" << CalendarMeetingReminder::stageRawValue(stage);
@@ -499,7 +522,8 @@ void CalendarService::requestAccess()
         Q_EMIT accessRequested();
 }
 
-void CalendarService::openMeeting(const CalendarMeetingLink& link)
+void CalendarService::openMeeting(const CalendarMeetingLink& link,
+                                  std::function<void(AddressOpener::Outcome)> done)
 {
     const QString scheme = link.url.scheme().toLower();
     if (!link.url.isValid() || link.url.host().isEmpty() ||
@@ -510,12 +534,15 @@ void CalendarService::openMeeting(const CalendarMeetingLink& link)
     }
     const auto app = CalendarMeetingLink::opensInApps(m_defaults) ? link.appURL() : std::nullopt;
     if (!app || !m_hasSchemeHandler) {
-        m_openUrl(link.url);
+        m_openUrl(link.url, std::move(done));
         return;
     }
-    m_hasSchemeHandler(app->scheme(), [this, appUrl = *app, url = link.url](bool handled) {
-        m_openUrl(handled ? appUrl : url);
-    });
+    QPointer<CalendarService> guard(this);
+    m_hasSchemeHandler(app->scheme(),
+                       [guard, appUrl = *app, url = link.url, done = std::move(done)](bool handled) mutable {
+                           if (guard)
+                               guard->m_openUrl(handled ? appUrl : url, std::move(done));
+                       });
 }
 
 const std::optional<QString>& CalendarService::calendarApp()

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarDays.h"
 #include "calendar/CalendarEventItem.h"
+#include "platform/AddressOpener.h"
 #include "platform/CalendarEventFile.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -106,8 +107,9 @@ public:
     void checkMeetingReminders(const QDateTime& now);
     // Opens a meeting in its application when one handles its app address and the setting allows, else in
     // the default handler of its link. Only web links (http, https) are opened: a link of another scheme,
-    // which a calendar file may hold, is never handed to the desktop.
-    void openMeeting(const CalendarMeetingLink& link);
+    // which a calendar file may hold, is never handed to the desktop. done hears whether the desktop's
+    // opener took it (within a few seconds).
+    void openMeeting(const CalendarMeetingLink& link, std::function<void(AddressOpener::Outcome)> done = {});
     // The user's calendar program: the desktop entry that opens calendar files (text/calendar), when one is
     // installed. Looked up again by refreshCalendarApp (the page does when it shows).
     const std::optional<QString>& calendarApp();
@@ -123,7 +125,18 @@ public:
     // Hooks for tests: the user's calendar, how links are opened, and whether an application handles a
     // URL scheme (answering through the callback).
     void setCalendarSystem(std::function<CalendarSystem()> calendar) { m_calendar = std::move(calendar); }
-    void setUrlOpener(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
+    using UrlOpener = std::function<void(const QUrl&, std::function<void(AddressOpener::Outcome)>)>;
+    void setUrlOpener(UrlOpener open) { m_openUrl = std::move(open); }
+    // An opener that always succeeds.
+    void setUrlOpener(std::function<void(const QUrl&)> open)
+    {
+        m_openUrl = [open = std::move(open)](const QUrl& url,
+                                             std::function<void(AddressOpener::Outcome)> done) {
+            open(url);
+            if (done)
+                done(AddressOpener::Outcome::opened);
+        };
+    }
     void setCalendarAppHooks(std::function<std::optional<QString>()> find,
                              std::function<bool(const QString&)> launch)
     {
@@ -175,7 +188,9 @@ private:
     UserDefaults& m_defaults;
     NotchNotificationCenter& m_notifications;
     std::function<CalendarSystem()> m_calendar = &CalendarSystem::current;
-    std::function<void(const QUrl&)> m_openUrl;
+    UrlOpener m_openUrl;
+    // Raised when the program quits: no opener is waited for then.
+    std::shared_ptr<std::atomic<bool>> m_quitting = std::make_shared<std::atomic<bool>>(false);
     std::function<std::optional<QString>()> m_findCalendarApp;
     std::function<bool(const QString&)> m_launchApp;
     std::optional<std::optional<QString>> m_calendarApp;

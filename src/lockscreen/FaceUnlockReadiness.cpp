@@ -21,8 +21,19 @@ QStringList FaceUnlockReadiness::notReadyReasons() const
     }
     if (!modelProblem.isEmpty())
         reasons << QStringLiteral("face print unavailable: %1").arg(modelProblem);
-    if (!hasFace)
-        reasons << QStringLiteral("no face enrolled");
+    if (!hasFace) {
+        switch (keyringProblem) {
+        case FaceUnlockSetup::KeyringProblem::none:
+            reasons << QStringLiteral("no face enrolled");
+            break;
+        case FaceUnlockSetup::KeyringProblem::locked:
+            reasons << QStringLiteral("a face is enrolled, but the keyring is locked and it cannot be read");
+            break;
+        case FaceUnlockSetup::KeyringProblem::unreadable:
+            reasons << QStringLiteral("the enrolled face cannot be read: no keyring answers");
+            break;
+        }
+    }
     if (!session.isUsable())
         reasons << (session.detail.isEmpty() ? QStringLiteral("no logind session") : session.detail);
     return reasons;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lockscreen/FaceUnlockSetup.h"
 #include "platform/CameraProbe.h"
 #include "platform/SessionUnlock.h"
 
@@ -16,6 +17,8 @@ struct FaceUnlockReadiness {
     bool hasFace = false; // a face the running analyser can match
     SessionUnlock::State session;
     QString modelProblem = {}; // why the face print cannot run; empty when it can
+    // Why the keyring could not be asked for the face (then hasFace is false).
+    FaceUnlockSetup::KeyringProblem keyringProblem = FaceUnlockSetup::KeyringProblem::none;
 
     // The reasons that keep face unlock from arming, in a fixed order; empty when it may arm. They go to
     // the diagnostic log only ("Lock: Face Unlock not armed (…)").

@@ -22,6 +22,20 @@ QString statusLine(const FaceUnlockSetup& setup, const Settings& settings)
     if (!setup.modelProblem.isEmpty())
         return QCoreApplication::translate("FaceUnlockSettingsTexts", "Unavailable: %1")
             .arg(setup.modelProblem);
+    if (!setup.hasFace) {
+        switch (setup.keyringProblem) {
+        case FaceUnlockSetup::KeyringProblem::none:
+            break;
+        case FaceUnlockSetup::KeyringProblem::locked:
+            return QCoreApplication::translate(
+                "FaceUnlockSettingsTexts", "Your face is set up, but your keyring is locked, so Face Unlock "
+                                           "can’t read it. Unlock the keyring, or log out and in again");
+        case FaceUnlockSetup::KeyringProblem::unreadable:
+            return QCoreApplication::translate(
+                "FaceUnlockSettingsTexts", "Face Unlock can’t read your face: no keyring answers. Log out "
+                                           "and in again, or check that your desktop’s keyring runs");
+        }
+    }
     if (!setup.hasFace && setup.faceOutdated)
         return QCoreApplication::translate(
             "FaceUnlockSettingsTexts",
@@ -76,6 +90,9 @@ QString faceSubtitle(const FaceUnlockSetup& setup, const QStringList& enrolledCa
             .arg(QLocale().createSeparatedList(enrolledCameras));
     if (setup.hasFace)
         return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up");
+    if (setup.keyringProblem == FaceUnlockSetup::KeyringProblem::locked)
+        return QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                           "Set up, in your keyring, which is locked");
     if (setup.faceOutdated)
         return QCoreApplication::translate("FaceUnlockSettingsTexts",
                                            "Made by an older version of Face Unlock: set it up again");

@@ -46,6 +46,9 @@ void FaceUnlockSetup::readFaceNow(FaceUnlockVault& vault)
     const FaceUnlockVault::SavedFace saved = vault.savedFaceNow();
     hasFace = saved == FaceUnlockVault::SavedFace::usable;
     faceOutdated = saved == FaceUnlockVault::SavedFace::outdated;
+    keyringProblem = saved == FaceUnlockVault::SavedFace::locked       ? KeyringProblem::locked
+                     : saved == FaceUnlockVault::SavedFace::unreadable ? KeyringProblem::unreadable
+                                                                       : KeyringProblem::none;
 #if LUMRIK_HAVE_FACE_UNLOCK
     modelProblem = FaceDescriptorNetwork::check(FaceDescriptorNetwork::defaultFolder());
 #endif

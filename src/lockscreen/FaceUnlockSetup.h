@@ -41,6 +41,10 @@ struct FaceUnlockSetup {
     bool faceOutdated = false;
     // Why faces cannot be told apart here (the face print's model missing or damaged); empty when they can.
     QString modelProblem;
+    // The keyring could not be asked for the face: it is locked (a face is saved in it), or it is missing
+    // or failed (whether a face is saved is not known). hasFace is false then: there is nothing to match.
+    enum class KeyringProblem { none, locked, unreadable };
+    KeyringProblem keyringProblem = KeyringProblem::none;
     std::optional<FaceUnlockCameraStatus> cameraStatus;
     bool operator==(const FaceUnlockSetup&) const = default;
 

@@ -53,9 +53,15 @@ bool FaceUnlockVault::hasFaceNow()
 
 FaceUnlockVault::SavedFace FaceUnlockVault::savedFaceNow()
 {
-    if (!hasFaceNow())
+    // One read tells a missing face from one the keyring keeps to itself (locked, or no keyring at all).
+    const auto read = m_keychain.migrate(faceItem());
+    if (read.status == SecretStatus::itemNotFound)
         return SavedFace::none;
-    const auto face = readFaceNow();
+    if (read.status == SecretStatus::interactionNotAllowed)
+        return SavedFace::locked;
+    if (read.status != SecretStatus::success)
+        return SavedFace::unreadable;
+    const auto face = read.data ? StoredFaceTemplate::decode(*read.data) : std::nullopt;
     return !face || face->face.isUsable(FaceAnalyzer::printRevision) ? SavedFace::usable
                                                                      : SavedFace::outdated;
 }

@@ -47,8 +47,9 @@ public:
     // Blocking.
     bool hasFaceNow();
     // Whether a face is saved and the running analyser can match it (a face of an older face print has to
-    // be set up again). Reads the face item.
-    enum class SavedFace { none, usable, outdated };
+    // be set up again). Reads the face item. A face saved in a locked keyring is there but cannot be read
+    // (locked); without a keyring to ask, or one that fails, nobody knows (unreadable).
+    enum class SavedFace { none, usable, outdated, locked, unreadable };
     SavedFace savedFaceNow();
     // The saved face; nothing without one or when the item does not read as one.
     std::optional<StoredFaceTemplate> readFaceNow();

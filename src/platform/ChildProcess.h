@@ -22,13 +22,20 @@ struct ChildProcess {
     const std::atomic<bool>* cancel = nullptr;
     // Asked about ten times a second while the helper runs (on the calling thread); false ends it.
     std::function<bool()> withinBudget = {};
+    // For an opener (xdg-open and the like), which may run as long as what it opened: it is started in a
+    // session of its own with its input, output and errors on /dev/null and without the parent-death
+    // signal, and one still running at its time limit (or when the cancel flag is raised) is let go, never
+    // killed: run() returns then with letGo. Output and the budget check do not apply.
+    bool letGoAtTimeLimit = false;
 
     struct Result {
-        bool ran = false; // started and ended by itself (not killed)
+        bool started = false; // the program was found and began to run
+        bool ran = false;     // started and ended by itself (not killed)
         int exitCode = -1;
         bool timedOut = false;   // killed at its time limit
         bool overBudget = false; // killed because withinBudget said no
         QByteArray output;       // standard output, at most maxOutputBytes
+        bool letGo = false;      // still running when run() returned, and left to run (letGoAtTimeLimit)
         bool succeeded() const { return ran && exitCode == 0; }
     };
     Result run() const;

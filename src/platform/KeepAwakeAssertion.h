@@ -21,6 +21,11 @@ public:
     virtual void release() = 0;
     virtual bool holdsSystemLock() const = 0;
     virtual bool holdsDisplayLock() const = 0;
+
+    // Why the last ask for the system lock was refused: no answer in time (a later ask may get one), no
+    // service to ask (nothing changes by asking again), or a service that said no.
+    enum class Refusal { unanswered, noService, denied };
+    virtual Refusal lastRefusal() const { return Refusal::unanswered; }
 };
 
 } // namespace lumrik

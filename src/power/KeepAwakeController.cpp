@@ -343,10 +343,24 @@ void KeepAwakeController::postRefusedLowBattery(int thresholdPercent)
 
 void KeepAwakeController::postRefusedByTheSystem()
 {
-    if (m_environment.post)
-        m_environment.post(
-            keepAwakeBanner(tr("Keep Awake did not start"),
-                            tr("Your computer did not allow it right now. Try again in a moment"), 5));
+    if (!m_environment.post)
+        return;
+    QString subtitle;
+    switch (m_environment.assertion ? m_environment.assertion->lastRefusal()
+                                    : KeepAwakeAssertion::Refusal::unanswered) {
+    case KeepAwakeAssertion::Refusal::noService:
+        // Asking again changes nothing: the session has nothing that holds off sleep.
+        subtitle = tr("No logind or session manager runs here to hold off sleep. Log in to a full desktop "
+                      "session");
+        break;
+    case KeepAwakeAssertion::Refusal::denied:
+        subtitle = tr("The system refused to hold off sleep for your account. Ask your administrator");
+        break;
+    case KeepAwakeAssertion::Refusal::unanswered:
+        subtitle = tr("Your computer did not allow it right now. Try again in a moment");
+        break;
+    }
+    m_environment.post(keepAwakeBanner(tr("Keep Awake did not start"), subtitle, 5));
 }
 
 void KeepAwakeController::postTurnedOn(KeepAwakeDuration duration)

@@ -292,6 +292,74 @@ TEST_F(CalendarAgendaPageTest, ARowsJoinButtonOpensItsMeeting)
     EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Review"));
 }
 
+// A Join whose meeting did not open says so on the card, once: what failed and what to do, in place of the
+// meeting line, and to assistive technologies. A row's event comes up in the card to say it; the next Join
+// and hiding the page take the line away.
+TEST_F(CalendarAgendaPageTest, AJoinThatDidNotOpenSaysSoOnTheCard)
+{
+    std::vector<std::function<void(AddressOpener::Outcome)>> pending;
+    service.setUrlOpener(
+        CalendarService::UrlOpener([&pending](const QUrl&, std::function<void(AddressOpener::Outcome)> done) {
+            pending.push_back(done);
+        }));
+    defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), zoom);
+    showPage();
+    const auto standup = [&] { return agenda().day().agenda.upcomingToday.front(); };
+    ASSERT_EQ(standup().title, QStringLiteral("Standup"));
+    const QRectF card = agenda().cardRect(agenda().day());
+    const auto amber = [&] {
+        const QImage picture = agenda().grab().toImage();
+        int count = 0;
+        for (int y = qRound(card.top()); y < qRound(card.bottom()); ++y)
+            for (int x = qRound(card.left()); x < qRound(card.right()); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                count += c.red() > 180 && c.green() > 120 && c.green() < 210 && c.blue() < 110;
+            }
+        return count;
+    };
+    EXPECT_EQ(amber(), 0);
+
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().joinRect(agenda().day()).center().toPoint());
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_FALSE(agenda().joinFailure(standup())) << "nothing is said before the opener has answered";
+    pending.back()(AddressOpener::Outcome::failed);
+    EXPECT_EQ(agenda().joinFailure(standup()), QStringLiteral("Set a default browser to join"));
+    const QString sentence =
+        QStringLiteral("Didn’t open: choose a default web browser in your desktop’s settings");
+    EXPECT_EQ(announcer.said.back(), sentence);
+    EXPECT_GT(amber(), 20) << "the line shows on the card";
+    const QPoint onCard(qRound(card.left()) + 20, qRound(card.center().y()));
+    QHelpEvent help(QEvent::ToolTip, onCard, agenda().mapToGlobal(onCard));
+    QCoreApplication::sendEvent(&agenda(), &help);
+    EXPECT_EQ(QToolTip::text(), sentence) << "the whole sentence under the pointer";
+
+    // A row's Join that did not start an opener: its event comes up in the card with the line.
+    const QRectF review = agenda().rowJoinRect(agenda().day(), 0);
+    ASSERT_FALSE(review.isNull());
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, review.center().toPoint());
+    EXPECT_FALSE(agenda().joinFailure(standup())) << "a new Join clears the old line";
+    pending.back()(AddressOpener::Outcome::didNotStart);
+    ASSERT_TRUE(agenda().day().focused);
+    EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Review"));
+    EXPECT_EQ(agenda().joinFailure(*agenda().day().focused), QStringLiteral("Install xdg-utils to join"));
+    EXPECT_EQ(announcer.said.back(), QStringLiteral("Didn’t open: xdg-open is missing. Install xdg-utils"));
+    const qsizetype said = announcer.said.size();
+
+    // One that opened says nothing; a hidden page keeps nothing.
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().joinRect(agenda().day()).center().toPoint());
+    pending.back()(AddressOpener::Outcome::opened);
+    EXPECT_FALSE(agenda().joinFailure(*agenda().day().focused));
+    EXPECT_EQ(announcer.said.size(), said);
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().joinRect(agenda().day()).center().toPoint());
+    pending.back()(AddressOpener::Outcome::failed);
+    ASSERT_TRUE(agenda().joinFailure(*agenda().day().focused));
+    const CalendarEventItem focused = *agenda().day().focused;
+    agenda().hide();
+    EXPECT_FALSE(agenda().joinFailure(focused));
+}
+
 // Every button of the page answers a press where it is drawn; the list rows and the card face are no
 // buttons.
 TEST_F(CalendarAgendaPageTest, ButtonsAreFoundWhereTheyAreDrawn)

@@ -121,6 +121,20 @@ TEST_F(CalendarServiceTest, RemindsSoonThenStartingOnceEach)
     defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
     service.openMeeting(*service.events().front().meetingLink);
     EXPECT_EQ(opened.back(), QUrl(QStringLiteral("https://acme.zoom.us/j/42")));
+
+    // A Join whose opener fails is followed by a banner that says so and what to do.
+    service.setUrlOpener(
+        CalendarService::UrlOpener([](const QUrl&, std::function<void(AddressOpener::Outcome)> done) {
+            done(AddressOpener::Outcome::failed);
+        }));
+    const auto join = center.queue().current->action->perform;
+    center.dismiss(); // as the banner's button does before it acts
+    join();
+    ASSERT_TRUE(center.queue().current);
+    EXPECT_EQ(currentKey(), QStringLiteral("meeting-failed:") + service.events().front().id);
+    EXPECT_EQ(center.queue().current->title, QStringLiteral("The meeting didn’t open"));
+    EXPECT_EQ(currentSubtitle(),
+              QStringLiteral("Didn’t open: choose a default web browser in your desktop’s settings"));
 }
 
 // Links come from calendar files: only web addresses reach the desktop's opener.

@@ -4,7 +4,8 @@
 # without taking the keyboard from the terminal; keys only reach the page after a click into it: Down walks
 # the focus, Shift+Down passes on, keypad Down counts, Escape clears. The Join pill held down dims and
 # shrinks, and springs back when let go beside it. Sideways wheel clicks (buttons 6 and 7) step one day at
-# most per quarter second. A click on an empty day opens the composer; the typed event lands as an .ics file
+# most per quarter second. A Join whose opener fails says so on the card. A click on an empty day opens
+# the composer; the typed event lands as an .ics file
 # in the collection (and khal lists it when installed). Screenshots in calendar_page/ beside where ctest runs
 # it.
 set -euo pipefail
@@ -40,12 +41,18 @@ event retro 'Retro' "$(at 170)" "$(at 200)"
 printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
     "$calendars" >"$defaults"
 
+# The desktop's opener fails here as one without a browser does (exit 4), and says what it was asked.
+mkdir -p "$work/bin"
+opened=$work/opened.txt
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\necho "xdg-open: no method available" >&2\nexit 4\n' "$opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
 start_openbox
 xsetroot -solid '#808080'
 typed=$work/typed.txt
 start_terminal calendar-terminal "cat > '$typed'"
 
-"$binary" >"$log" 2>&1 &
+PATH="$work/bin:$PATH" "$binary" >"$log" 2>&1 &
 pid=$!
 trap 'end_journey "$pid"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
@@ -107,6 +114,24 @@ notch_settled
 shot pressed
 xdotool mousemove "$((px + 40))" "$((py + 30))" mouseup 1
 wait_for pill_white || fail_with_shot "the Join pill did not spring back"
+
+# Clicked, the Join pill hands the meeting to the opener, which fails: the card says so in amber (what
+# failed and what to do) in place of its meeting line, and the opener's words stay out of the terminal.
+amber_pixels() {
+    import -window root -crop "$((px + pw - 16 - day_x))x80+$day_x+$day_y" png:- |
+        convert png:- -fuzz 12% -fill black +opaque '#ffb84d' -fill white -opaque '#ffb84d' \
+            -format '%[fx:round(mean*w*h)]' info:
+}
+[ "$(amber_pixels)" -lt 10 ] || fail_with_shot "the card shows amber before any Join"
+xdotool mousemove "$pill_x" "$pill_y" click 1
+wait_for grep -q 'https://acme.zoom.us/j/123456789' "$opened" || fail_with_shot "the Join pill did not hand the meeting to the opener"
+wait_for grep -q 'xdg-open could not open an address (exit 4)' "$log" || fail_with_shot "the opener's failure was not heard"
+amber_shows() { [ "$(amber_pixels)" -ge 30 ]; }
+wait_for amber_shows || fail_with_shot "the card did not say that the meeting did not open"
+notch_settled
+shot join_failed
+! grep -q 'no method available' "$log" || fail "the opener's words reached the terminal"
+[ "$(log_count 'could not open an address')" -eq 1 ] || fail "the failure was logged $(log_count 'could not open an address') times"
 
 # Sideways wheel: a burst of button 7 steps one day; after a pause button 6 steps back.
 mid_x=$((day_x + 80))

@@ -89,6 +89,9 @@ wait_for counted saver_calls 1 UnInhibit || fail_with_shot "the screensaver cook
 wait_for xdotool search --onlyvisible --class xlogo || fail "the xlogos went early"
 xdotool key ctrl+alt+super+q
 wait_for grep -q "Banner button Cancel at" "$log" || fail_with_shot "no countdown banner"
+# The banner grows out of the notch as it fades in; the picture is taken once it stands in its place.
+cancel_at() { grep "Banner button Cancel at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+read -r _ _ < <(wait_stable cancel_at) || fail_with_shot "the countdown banner kept moving"
 shot quit_all_banner
 logos_gone() { ! xdotool search --onlyvisible --class xlogo >/dev/null; }
 wait_for logos_gone || fail_with_shot "the xlogos were not closed"

@@ -223,6 +223,14 @@ TEST(FaceUnlockCoordinatorTest, NotReadyLogsTheLinuxReasonsAndRunsNothing)
     rig.readiness.camera = CameraProbe::Result::Refused;
     EXPECT_TRUE(rig.readiness.notReadyReasons().contains(
         QStringLiteral("camera refused (this user is not in the video group)")));
+    // A face the keyring keeps to itself is not said to be missing.
+    rig.readiness.keyringProblem = FaceUnlockSetup::KeyringProblem::locked;
+    EXPECT_TRUE(rig.readiness.notReadyReasons().contains(
+        QStringLiteral("a face is enrolled, but the keyring is locked and it cannot be read")));
+    rig.readiness.keyringProblem = FaceUnlockSetup::KeyringProblem::unreadable;
+    EXPECT_TRUE(rig.readiness.notReadyReasons().contains(
+        QStringLiteral("the enrolled face cannot be read: no keyring answers")));
+    EXPECT_FALSE(rig.readiness.notReadyReasons().contains(QStringLiteral("no face enrolled")));
 }
 
 TEST(FaceUnlockCoordinatorTest, AReturnScansAndAMatchUnlocksOurSession)

@@ -1,6 +1,7 @@
 #include "lockscreen/FaceUnlockVault.h"
 #include "PamTestService.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "lockscreen/FaceUnlockSetup.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDirIterator>
 #include <QSemaphore>
 #include <QTest>
@@ -112,6 +116,54 @@ TEST_F(FaceUnlockVaultTest, AMissingKeyringChangesNothing)
     EXPECT_EQ(saved.error(), FaceUnlockVault::SaveError::keyringFailed);
     EXPECT_EQ(FaceUnlockVault::saveErrorMessage(saved.error()), u"Could not save to the keyring."_s);
     EXPECT_EQ(vault.readFaceNow()->face, faceFor(u"A"_s));
+}
+
+// A keyring of its own that is locked after the face was saved, as one is at a lock: the face is there but
+// cannot be read, which is not the same as no face. Without a keyring nobody knows.
+class LockedFaceKeyring : public FaceUnlockVaultTest {};
+
+TEST_F(LockedFaceKeyring, TheSavedFaceIsLockedAwayNotMissing)
+{
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));
+    FaceUnlockSetup open;
+    open.readFaceNow(vault);
+    EXPECT_TRUE(open.hasFace || open.faceOutdated);
+    EXPECT_EQ(open.keyringProblem, FaceUnlockSetup::KeyringProblem::none);
+
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")), u"lumrik-face-lock"_s);
+    QDBusMessage lock =
+        QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s, u"/org/freedesktop/secrets"_s,
+                                       u"org.freedesktop.Secret.Service"_s, u"Lock"_s);
+    lock << QVariant::fromValue(
+        QList<QDBusObjectPath>{QDBusObjectPath(u"/org/freedesktop/secrets/collection/login"_s)});
+    const QDBusMessage reply = bus.call(lock, QDBus::Block, 5000);
+    QDBusConnection::disconnectFromBus(u"lumrik-face-lock"_s);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+
+    EXPECT_EQ(vault.savedFaceNow(), FaceUnlockVault::SavedFace::locked);
+    FaceUnlockSetup locked;
+    locked.readFaceNow(vault);
+    EXPECT_FALSE(locked.hasFace);
+    EXPECT_EQ(locked.keyringProblem, FaceUnlockSetup::KeyringProblem::locked);
+
+    // A store that cannot be asked at all (no Secret Service, or one that fails).
+    struct Failing final : SecretStore {
+        int status = SecretStatus::notAvailable;
+        int find(const QString&, const QString&, QByteArray*, bool) override { return status; }
+        int store(const QString&, const QString&, const QString&, const QByteArray&, bool) override
+        {
+            return status;
+        }
+        int remove(const QString&, const QString&, bool) override { return status; }
+    };
+    for (const int status : {SecretStatus::notAvailable, SecretStatus::failed}) {
+        Failing failing;
+        failing.status = status;
+        LumrikKeychain missing(failing);
+        FaceUnlockVault nowhere(missing, clock);
+        EXPECT_EQ(nowhere.savedFaceNow(), FaceUnlockVault::SavedFace::unreadable) << status;
+    }
 }
 
 TEST_F(FaceUnlockVaultTest, LearningWritesOnlyOverTheFaceItRead)

@@ -59,6 +59,10 @@ TEST(FaceUnlockSettingsTexts, StatusLineByState)
     otherCamera.cameraStatus->kind = FaceUnlockCameraStatus::Kind::needsEnrollment;
     FaceUnlockSetup notBuilt;
     notBuilt.isAvailableInThisBuild = false;
+    FaceUnlockSetup keyringLocked;
+    keyringLocked.keyringProblem = FaceUnlockSetup::KeyringProblem::locked;
+    FaceUnlockSetup noKeyring;
+    noKeyring.keyringProblem = FaceUnlockSetup::KeyringProblem::unreadable;
     struct Case {
         FaceUnlockSetup setup;
         Texts settings;
@@ -67,6 +71,15 @@ TEST(FaceUnlockSettingsTexts, StatusLineByState)
     const Case cases[] = {
         {notBuilt, {}, u"Not available in this version of Lumrik"_s},
         {noFace, {true, true, true}, u"Set up your face below"_s},
+        {keyringLocked,
+         {true, true, true},
+         u"Your face is set up, but your keyring is locked, so Face Unlock can’t read it. Unlock the "
+         u"keyring, "
+         u"or log out and in again"_s},
+        {noKeyring,
+         {false, true, true},
+         u"Face Unlock can’t read your face: no keyring answers. Log out and in again, or check that your "
+         u"desktop’s keyring runs"_s},
         {refused, {}, u"Your account can’t open the camera (it usually needs the video group)"_s},
         {missing, {}, u"“Old Cam” isn’t connected"_s},
         {otherCamera, {}, u"Set up your face for “Desk Camera”"_s},
@@ -85,6 +98,9 @@ TEST(FaceUnlockSettingsTexts, StatusLineByState)
               u"Look at the camera to unlock"_s);
     EXPECT_EQ(FaceUnlockSettingsTexts::faceSubtitle(readySetup(), {u"A"_s, u"B"_s}),
               u"Set up for "_s + QLocale().createSeparatedList({u"A"_s, u"B"_s}));
+    EXPECT_EQ(FaceUnlockSettingsTexts::faceSubtitle(keyringLocked, {}),
+              u"Set up, in your keyring, which is locked"_s);
+    EXPECT_EQ(keyringLocked.needsPermission(), std::nullopt) << "not offered to turn on";
     // The requirements the switch and the allow step go by.
     EXPECT_EQ(noFace.needsPermission(), std::nullopt);
     EXPECT_EQ(readySetup().needsPermission(), false);

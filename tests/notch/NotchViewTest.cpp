@@ -495,6 +495,53 @@ TEST(NotchView, ABannerHangsBehindTheClosedNotchAndLeavesAfterItsDuration)
     EXPECT_TRUE(f.geometry.bannerFrames().isEmpty());
 }
 
+// A banner wider than the closed notch (Quit All's countdown) grows out of the notch while it fades in: its
+// first frame shows nothing beside the notch (it is not slid whole under it, its middle hidden and its
+// ends showing), every frame keeps it within the tuck of its place, and at rest it is drawn as it is.
+TEST(NotchView, ABannerGrowsOutOfTheNotchInsteadOfSlidingFromUnderIt)
+{
+    using namespace std::chrono_literals;
+    ViewFixture f;
+    f.view.resize(680, 340);
+    f.view.show(); // its resize lands now, not at the first picture (which would finish every motion)
+    f.view.animator().finish();
+    NotchNotification notice(QStringLiteral("quit-all:test"));
+    notice.title = QStringLiteral("Quitting 2 apps and sleeping…");
+    notice.subtitle = QStringLiteral("In 3 s. Press Ctrl+Alt+Super+Q to go now");
+    notice.action =
+        NotchNotification::Action{QStringLiteral("Cancel"), QStringLiteral("xmark"), false, [] {}};
+    notice.showsCloseButton = true;
+    notice.duration = 10s;
+    f.banners.post(notice);
+    NotchNotificationBannerView* banner = f.view.banner();
+    ASSERT_NE(banner, nullptr);
+    const QRectF notch = f.view.closedNotchRect();
+    const double top = f.view.bannerTopInset();
+    ASSERT_GT(banner->width(), notch.width() + 60) << "the banner reaches out beside the notch";
+    // What shows beside the closed notch, over the banner's rows.
+    const auto besideTheNotch = [&] {
+        const QImage picture = f.view.grab().toImage();
+        int shown = 0;
+        for (int y = 0; y < qRound(top) + banner->height(); ++y)
+            for (int x = banner->x(); x < banner->x() + banner->width(); ++x)
+                if ((x < notch.left() - 12 || x > notch.right() + 12) &&
+                    picture.pixelColor(x, y).alpha() > 40)
+                    ++shown;
+        return shown;
+    };
+    EXPECT_EQ(besideTheNotch(), 0) << "the first frame draws no banner beside the notch";
+    EXPECT_DOUBLE_EQ(banner->emergence().opacity, 0);
+    for (int frame = 0; frame < 90; ++frame) {
+        f.scheduler.advance(1.0 / 60);
+        EXPECT_GE(banner->y(), qFloor(top - NotchView::kBannerTuck)) << "frame " << frame;
+        EXPECT_LE(banner->y(), qCeil(top)) << "frame " << frame;
+    }
+    EXPECT_EQ(banner->y(), qRound(top));
+    EXPECT_EQ(banner->emergence(), NotchNotificationBannerView::EmergeFromNotch{}.effect(true));
+    EXPECT_EQ(banner->graphicsEffect(), nullptr) << "a banner at rest is drawn directly";
+    EXPECT_GT(besideTheNotch(), 1000) << "at rest the banner shows";
+}
+
 TEST(NotchView, RendersABlackNotchOnAClearPanel)
 {
     ViewFixture f;

@@ -170,11 +170,30 @@ TEST(DBusKeepAwakeAssertion, LogindAloneIsEnoughAndNothingIsRefused)
     ASSERT_TRUE(empty.isReady());
     DBusKeepAwakeAssertion alone(empty.connection(), empty.connection());
     EXPECT_EQ(acquire(alone, true), false) << "no service: refused";
+    EXPECT_EQ(alone.lastRefusal(), KeepAwakeAssertion::Refusal::noService);
 
     // A session without a system bus (no logind): refused as well, never left waiting.
     DBusKeepAwakeAssertion noSystemBus(QDBusConnection(QStringLiteral("lumrik-test-no-bus")),
                                        empty.connection());
     EXPECT_EQ(acquire(noSystemBus, false), false);
+    EXPECT_EQ(noSystemBus.lastRefusal(), KeepAwakeAssertion::Refusal::noService)
+        << "nothing there to ask again";
+}
+
+// A service that answers no is told from one that is not there: asking again would not help either way,
+// but the user is told a different thing to do.
+TEST(DBusKeepAwakeAssertion, ARefusingServiceIsADenialNotAMissingService)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    ASSERT_TRUE(bus.startMock({kSessionManager, kSessionManagerPath, kSessionManager}, kSessionManager));
+    call(bus, kSessionManager, kSessionManagerPath, kMock, QStringLiteral("AddMethod"),
+         {kSessionManager, QStringLiteral("Inhibit"), QStringLiteral("susu"), QStringLiteral("u"),
+          QStringLiteral("raise dbus.exceptions.DBusException('not you', "
+                         "name='org.freedesktop.DBus.Error.AccessDenied')")});
+    DBusKeepAwakeAssertion assertion(bus.connection(), bus.connection());
+    EXPECT_EQ(acquire(assertion, false), false);
+    EXPECT_EQ(assertion.lastRefusal(), KeepAwakeAssertion::Refusal::denied);
 }
 
 TEST(DBusKeepAwakeAssertion, AReleaseBeforeTheAnswerGivesTheLateLocksBack)

@@ -43,8 +43,10 @@ public:
     }
     bool holdsSystemLock() const override { return system; }
     bool holdsDisplayLock() const override { return display; }
+    Refusal lastRefusal() const override { return refusal; }
 
     bool grants = true;
+    Refusal refusal = Refusal::unanswered;
     bool system = false;
     bool display = false;
     int acquires = 0;
@@ -270,13 +272,28 @@ TEST(KeepAwakeController, RefusalsLeaveItIdle)
     EXPECT_TRUE(f.begin()) << "without the rule any level starts";
     f.controller->stop(KeepAwakeStopReason::TurnedOff);
 
-    f.banners.clear();
+    // A refusal says why: only one that may pass asks to try again.
     f.assertion.grants = false;
-    EXPECT_FALSE(f.begin());
-    EXPECT_FALSE(f.controller->isActive());
-    EXPECT_FALSE(f.assertion.system);
-    EXPECT_EQ(f.lastSubtitle(),
-              QStringLiteral("Your computer did not allow it right now. Try again in a moment"));
+    const struct {
+        KeepAwakeAssertion::Refusal refusal;
+        QString subtitle;
+    } refusals[] = {
+        {KeepAwakeAssertion::Refusal::unanswered,
+         QStringLiteral("Your computer did not allow it right now. Try again in a moment")},
+        {KeepAwakeAssertion::Refusal::noService,
+         QStringLiteral("No logind or session manager runs here to hold off sleep. Log in to a full desktop "
+                        "session")},
+        {KeepAwakeAssertion::Refusal::denied,
+         QStringLiteral("The system refused to hold off sleep for your account. Ask your administrator")},
+    };
+    for (const auto& c : refusals) {
+        f.banners.clear();
+        f.assertion.refusal = c.refusal;
+        EXPECT_FALSE(f.begin());
+        EXPECT_FALSE(f.controller->isActive());
+        EXPECT_FALSE(f.assertion.system);
+        EXPECT_EQ(f.lastSubtitle(), c.subtitle);
+    }
 }
 
 TEST(KeepAwakeController, PowerRulesEndTheSession)

@@ -423,6 +423,7 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         FaceUnlockSetup face;
         face.readFaceNow(FaceUnlockVault::shared());
         readiness.hasFace = face.hasFace;
+        readiness.keyringProblem = face.keyringProblem;
         readiness.modelProblem = face.modelProblem;
         return readiness;
     }));

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -54,6 +55,9 @@ QStringList idsOf(const std::vector<CalendarEventItem>& events)
         ids.append(event.id);
     return ids;
 }
+
+// A Join that did not open the meeting says so in amber.
+const QColor kJoinFailureColor(255, 184, 77);
 
 // A row's join button: 20 by 22 points, 5 points from the trailing edge.
 QRectF joinButtonIn(const QRectF& row)
@@ -256,6 +260,42 @@ void CalendarAgendaPage::openCalendar()
     m_services.calendar.openCalendarApp();
 }
 
+void CalendarAgendaPage::join(const CalendarEventItem& event)
+{
+    if (!event.meetingLink)
+        return;
+    if (m_joinFailure) {
+        m_joinFailure.reset();
+        update();
+    }
+    m_services.calendar.openMeeting(*event.meetingLink, [page = QPointer<CalendarAgendaPage>(this),
+                                                         id = event.id](AddressOpener::Outcome outcome) {
+        if (!page || outcome == AddressOpener::Outcome::opened || !page->isVisible())
+            return;
+        page->m_joinFailure = JoinFailure{id, outcome};
+        // Said on the card: a row's event comes up in it.
+        const Day current = page->day();
+        const bool inCard = page->content(current) == Content::Card &&
+                            (current.focused ? current.focused->id == id
+                                             : !current.agenda.upcomingToday.empty() &&
+                                                   current.agenda.upcomingToday.front().id == id);
+        if (!inCard && page->m_focus.selectedID != id)
+            page->toggleFocus(id);
+        page->m_services.announcer.announce(CalendarMeetingLink::openFailureText(outcome));
+        page->update();
+    });
+}
+
+std::optional<QString> CalendarAgendaPage::joinFailure(const CalendarEventItem& event) const
+{
+    if (!m_joinFailure || m_joinFailure->eventID != event.id)
+        return std::nullopt;
+    // Short enough for the card's line; the whole sentence is its tooltip and is spoken.
+    return m_joinFailure->outcome == AddressOpener::Outcome::didNotStart
+               ? tr("Install xdg-utils to join")
+               : tr("Set a default browser to join");
+}
+
 bool CalendarAgendaPage::cardOpensCalendar() const
 {
     const Day current = day();
@@ -268,8 +308,16 @@ bool CalendarAgendaPage::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const Day current = day();
-        if (cardOpensCalendar() && cardRect(current).contains(help->pos()) &&
-            !joinRect(current).contains(help->pos()))
+        const bool onCard = content(current) == Content::Card && cardRect(current).contains(help->pos()) &&
+                            !joinRect(current).contains(help->pos());
+        const CalendarEventItem* shown = current.focused ? &*current.focused
+                                         : !current.agenda.upcomingToday.empty()
+                                             ? &current.agenda.upcomingToday.front()
+                                             : nullptr;
+        if (onCard && shown && m_joinFailure && joinFailure(*shown))
+            QToolTip::showText(help->globalPos(),
+                               CalendarMeetingLink::openFailureText(m_joinFailure->outcome), this);
+        else if (onCard && cardOpensCalendar())
             QToolTip::showText(help->globalPos(), tr("Open Calendar"), this);
         else
             QToolTip::hideText();
@@ -581,6 +629,7 @@ void CalendarAgendaPage::select(const QDateTime& target)
     m_focus = {};
     m_composing.reset();
     m_composeMessage.reset();
+    m_joinFailure.reset();
     m_offset->jumpTo(0);
     qCDebug(log::calendar) << "Calendar page shows"
                            << wanted.toTimeZone(calendar.zone).date().toString(Qt::ISODate);
@@ -790,6 +839,7 @@ void CalendarAgendaPage::hideEvent(QHideEvent* event)
     m_focus = {};
     m_composing.reset();
     m_composeMessage.reset();
+    m_joinFailure.reset();
     m_offset->jumpTo(0);
     syncComposer();
     if (!m_services.samples) {
@@ -878,9 +928,7 @@ void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
     if (m_composing)
         return;
     if (joinRect(current).contains(point)) {
-        const CalendarEventItem& shown =
-            current.focused ? *current.focused : current.agenda.upcomingToday.front();
-        m_services.calendar.openMeeting(*shown.meetingLink);
+        join(current.focused ? *current.focused : current.agenda.upcomingToday.front());
         return;
     }
     if (cardCloseRect(current).contains(point)) {
@@ -906,7 +954,7 @@ void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
         if (clicked.meetingLink &&
             joinButtonIn(QRectF(0, 0, list.width(), CalendarListLayout::kRowHeight))
                 .contains(point.x() - list.left(), CalendarListLayout::kRowHeight / 2)) {
-            m_services.calendar.openMeeting(*clicked.meetingLink);
+            join(clicked);
             return;
         }
         toggleFocus(clicked.id);
@@ -1128,7 +1176,11 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
     const bool showsCountdown =
         day.isToday && CalendarDays::startOfDay(event.start, m_services.calendarSystem()) == day.today;
     const QString countdown = event.startsInText(day.now);
-    const auto detail = CalendarListLayout::detailLine(event);
+    auto detail = CalendarListLayout::detailLine(event);
+    const std::optional<QString> failure = joinFailure(event);
+    if (failure)
+        detail = CalendarListLayout::DetailLine{*failure, QStringLiteral("exclamationmark.bubble.fill")};
+    const QColor detailColor = failure ? kJoinFailureColor : white(0.45);
     const QFont small = typeface(11, QFont::Medium);
     const QRectF join = joinRect(day);
     if (!focused) {
@@ -1147,9 +1199,9 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
                  white(0.6));
         y += 16;
         if (detail) {
-            NotchSymbol::paint(painter, QRectF(left + 14, y, 10, 14), detail->symbol, white(0.45), 9.5);
+            NotchSymbol::paint(painter, QRectF(left + 14, y, 10, 14), detail->symbol, detailColor, 9.5);
             drawText(painter, QRectF(left + 28, y, textRight - left - 28, 14), detail->text, small,
-                     white(0.45));
+                     detailColor);
         }
         if (showsCountdown) {
             const bool live = event.start <= day.now && day.now < event.end;
@@ -1188,9 +1240,10 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
         drawText(painter, QRectF(left + 14, y, textRight - left - 14, 13), timeLine, small, white(0.6));
         y += 15;
         if (detail) {
-            NotchSymbol::paint(painter, QRectF(left + 14, y, 10, 13), detail->symbol, white(0.5), 9);
+            NotchSymbol::paint(painter, QRectF(left + 14, y, 10, 13), detail->symbol,
+                               failure ? kJoinFailureColor : white(0.5), 9);
             drawText(painter, QRectF(left + 28, y, textRight - left - 28, 13), detail->text, small,
-                     Qt::white);
+                     failure ? kJoinFailureColor : QColor(Qt::white));
             y += 15;
         }
         if (event.notes)

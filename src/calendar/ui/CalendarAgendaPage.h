@@ -4,6 +4,7 @@
 #include "calendar/CalendarListLayout.h"
 #include "calendar/CalendarNewEvent.h"
 #include "calendar/CalendarPageInput.h"
+#include "platform/AddressOpener.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -122,6 +123,11 @@ public:
     // The event card as assistive technologies read it: its title, time, location, the countdown when it
     // shows one and "has video call" for a meeting, as one label; none while no card shows.
     std::optional<QString> cardAccessibleName() const;
+    // The line a card shows in place of its place or meeting line after its Join did not open the
+    // meeting: what to do, in short (the whole sentence is spoken and is the card's tooltip). None while
+    // nothing failed for that event.
+    std::optional<QString> joinFailure(const CalendarEventItem& event) const;
+
     // Whether a click on the card opens the user's calendar program (the next-up face, a program installed).
     bool cardOpensCalendar() const;
     void openCalendar();
@@ -160,6 +166,8 @@ protected:
 
 private:
     std::optional<std::vector<CalendarEventItem>> sampleEvents(const QDateTime& now) const;
+    // Opens the event's meeting; one that does not open is said on its card (which shows it).
+    void join(const CalendarEventItem& event);
     QDateTime currentDayStart() const;
     void modelChanged();
     void loadWeekOf(const QDateTime& weekStart);
@@ -189,6 +197,11 @@ private:
     CalendarEventFocus m_focus;
     std::optional<CalendarNewEvent> m_composing;
     std::optional<QString> m_composeMessage;
+    struct JoinFailure {
+        QString eventID;
+        AddressOpener::Outcome outcome;
+    };
+    std::optional<JoinFailure> m_joinFailure;
     bool m_isBackward = false;
     QStringList m_listIDs;
     std::optional<QDateTime> m_loadedWeek;

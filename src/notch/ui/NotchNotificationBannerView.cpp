@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -195,6 +197,54 @@ QAccessibleInterface* bannerAccessibleFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+// The banner as an entrance or exit draws it: its picture (children included) blurred, scaled about its
+// top centre and faded.
+class EmergenceEffect final : public QGraphicsEffect {
+public:
+    using Effect = NotchNotificationBannerView::EmergeFromNotch::Effect;
+    explicit EmergenceEffect(QObject* parent) : QGraphicsEffect(parent) {}
+    const Effect& effect() const { return m_effect; }
+    void setEffect(const Effect& effect)
+    {
+        if (effect == m_effect)
+            return;
+        m_effect = effect;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (m_effect.opacity <= 0.001)
+            return;
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (source.isNull())
+            return;
+        const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setOpacity(painter->opacity() * m_effect.opacity);
+        painter->translate(bounds.center().x(), bounds.top());
+        painter->scale(m_effect.scaleX, m_effect.scaleY);
+        painter->translate(-bounds.center().x(), -bounds.top());
+        const QRectF target(QPointF(offset), QSizeF(source.size()) / source.devicePixelRatio());
+        if (m_effect.blur > 0.5) {
+            // A cheap blur for a moving picture: drawn from a smaller copy of itself.
+            const qreal shrink = 1 + m_effect.blur / 2;
+            const QPixmap small = source.scaled((QSizeF(source.size()) / shrink).toSize().expandedTo({1, 1}),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            painter->drawPixmap(target, small, QRectF(QPointF(), QSizeF(small.size())));
+        } else {
+            painter->drawPixmap(target, source, QRectF(QPointF(), QSizeF(source.size())));
+        }
+        painter->restore();
+    }
+
+private:
+    Effect m_effect{0, 1, 1, 0, 1};
+};
+
 void call(const std::function<void()>& handler)
 {
     if (handler)
@@ -345,6 +395,41 @@ NotchNotificationBannerView::EmergeFromNotch::effect(bool identity) const
     if (identity)
         return {0, 1, 1, 0, 1};
     return {8, 0.6, 0.4, -tuck, 0};
+}
+
+NotchNotificationBannerView::EmergeFromNotch::Effect
+NotchNotificationBannerView::EmergeFromNotch::effect(double reveal, bool reduceMotion) const
+{
+    const double t = std::clamp(reveal, 0.0, 1.0);
+    const Effect from = effect(false);
+    const Effect to = effect(true);
+    const auto mix = [t](qreal a, qreal b) { return a + (b - a) * t; };
+    if (reduceMotion)
+        return {to.blur, to.scaleX, to.scaleY, to.offsetY, mix(from.opacity, to.opacity)};
+    return {mix(from.blur, to.blur), mix(from.scaleX, to.scaleX), mix(from.scaleY, to.scaleY),
+            mix(from.offsetY, to.offsetY), mix(from.opacity, to.opacity)};
+}
+
+void NotchNotificationBannerView::setEmergence(const EmergeFromNotch::Effect& effect)
+{
+    auto* drawn = dynamic_cast<EmergenceEffect*>(graphicsEffect());
+    if (effect == EmergeFromNotch{}.effect(true)) {
+        if (drawn)
+            setGraphicsEffect(nullptr); // deletes it: a banner at rest is drawn directly
+        return;
+    }
+    if (!drawn) {
+        drawn = new EmergenceEffect(this);
+        setGraphicsEffect(drawn);
+    }
+    drawn->setEffect(effect);
+}
+
+NotchNotificationBannerView::EmergeFromNotch::Effect NotchNotificationBannerView::emergence() const
+{
+    if (const auto* drawn = dynamic_cast<const EmergenceEffect*>(graphicsEffect()))
+        return drawn->effect();
+    return EmergeFromNotch{}.effect(true);
 }
 
 void NotchNotificationBannerView::rebuild()

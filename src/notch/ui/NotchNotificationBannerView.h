@@ -98,7 +98,15 @@ public:
         };
         // In the identity phase the content is untouched; outside it (inserting or removing) it is tucked.
         Effect effect(bool identity) const;
+        // On the way between the two: reveal 0 is tucked, 1 untouched (a spring's overshoot holds at 1).
+        // With reduced motion only the opacity changes (a plain fade).
+        Effect effect(double reveal, bool reduceMotion) const;
     };
+    // Draws the banner with an entrance or exit effect's blur, scale (about its top centre) and opacity;
+    // the offset is the host's to apply to its place. The untouched effect draws it as it is, at no cost.
+    void setEmergence(const EmergeFromNotch::Effect& effect);
+    // The effect the banner is drawn with now.
+    EmergeFromNotch::Effect emergence() const;
     // A banner arriving or being replaced.
     static constexpr Spring swapAnimation{0.5, 0.8, 0};
     // The banner going away, and dismissals from its own controls.

@@ -544,9 +544,12 @@ void NotchView::placeBanner()
     const double maxHeight = std::min<double>(height(), kMaxRootHeight);
     const double top = bannerTopInset();
     const double h = std::min<double>(hint.height(), std::max(maxHeight - top, 0.0));
-    // The banner emerges from behind the notch.
-    const double y = top - (1 - reveal) * (h + 8);
-    const QRectF frame((width() - hint.width()) / 2.0, y, hint.width(), h);
+    // The banner grows out of the notch while it fades in: tucked up by a little, never slid whole
+    // under the notch (its middle, the title, would be covered while its ends showed beside it).
+    const auto emergence = NotchNotificationBannerView::EmergeFromNotch{kBannerTuck}.effect(
+        reveal, m_frame && m_frame->reduceMotion);
+    m_banner->setEmergence(emergence);
+    const QRectF frame((width() - hint.width()) / 2.0, top + emergence.offsetY, hint.width(), h);
     m_banner->setGeometry(frame.toRect());
     m_bannerReporter.report(QRectF(m_banner->geometry()));
 }

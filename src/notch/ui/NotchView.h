@@ -161,6 +161,8 @@ public:
     double bannerTopInset() const;
 
     static constexpr double kMaxRootHeight = 320;
+    // How far an arriving or leaving banner is pulled up towards the notch.
+    static constexpr double kBannerTuck = 18;
 
     static constexpr double kSettleDelay = 0.95;
     static constexpr double kDropCooldown = 1.2;

@@ -89,6 +89,7 @@ void DBusKeepAwakeAssertion::acquire(bool displayOn, std::function<void(bool hel
 void DBusKeepAwakeAssertion::askSystemLocks()
 {
     m_systemAsks = 3;
+    m_sawDenial = m_sawSilence = false;
     ask(Lock::Logind);
     ask(Lock::SessionManager);
     ask(Lock::PowerManagement);
@@ -153,11 +154,22 @@ void DBusKeepAwakeAssertion::answered(Lock lock, quint64 generation, const QDBus
 {
     const bool current = generation == m_generation;
     const bool granted = reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1;
-    if (!granted && reply.type() == QDBusMessage::ErrorMessage &&
-        reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown") &&
-        reply.errorName() != QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"))
+    const QString error = reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QString();
+    // No bus, nobody owns the name or it has no such lock: that service is not there. No answer in time
+    // may pass; an error of its own (access denied, a broken answer) is a refusal.
+    static const QStringList absentErrors{QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+                                          QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                                          QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+                                          QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+                                          QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                          QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")};
+    const bool absent = absentErrors.contains(error);
+    const bool silent = error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                        error == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+    if (!granted && !absent)
         qCDebug(log::app).noquote() << QStringLiteral("Keep Awake: %1 refused the lock (%2)")
-                                           .arg(service(lock).name, reply.errorName());
+                                           .arg(service(lock).name,
+                                                error.isEmpty() ? QStringLiteral("no cookie") : error);
     if (lock == Lock::ScreenSaver) {
         if (current)
             m_displayAsk = false;
@@ -193,9 +205,21 @@ void DBusKeepAwakeAssertion::answered(Lock lock, quint64 generation, const QDBus
     }
     if (!current)
         return;
+    if (!granted) {
+        m_sawSilence = m_sawSilence || silent;
+        m_sawDenial = m_sawDenial || (!absent && !silent);
+    }
     if (--m_systemAsks == 0) {
-        if (!holdsSystemLock())
-            qCWarning(log::app) << "Keep Awake: no service granted a sleep lock";
+        if (!holdsSystemLock()) {
+            m_refusal = m_sawDenial    ? Refusal::denied
+                        : m_sawSilence ? Refusal::unanswered
+                                       : Refusal::noService;
+            qCWarning(log::app).noquote()
+                << (m_refusal == Refusal::noService
+                        ? QStringLiteral("Keep Awake: no sleep service to ask (no logind, session manager or "
+                                         "power manager on the buses)")
+                        : QStringLiteral("Keep Awake: no service granted a sleep lock"));
+        }
         answerWaiters(holdsSystemLock());
     }
 }

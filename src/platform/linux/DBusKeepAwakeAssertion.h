@@ -39,6 +39,7 @@ public:
     {
         return m_screenSaverCookie.has_value() || m_screenSaver->isSuspended();
     }
+    Refusal lastRefusal() const override { return m_refusal; }
 
     // The logind lock's descriptor (-1 when not held); for tests.
     int logindDescriptor() const { return m_logindFd; }
@@ -77,6 +78,10 @@ private:
     bool m_wantsDisplay = false;
     quint64 m_generation = 0;
     std::vector<std::function<void(bool)>> m_waiters;
+    // How the system locks of the current ask were refused so far: absent services count for nothing.
+    bool m_sawDenial = false;
+    bool m_sawSilence = false;
+    Refusal m_refusal = Refusal::unanswered;
 };
 
 } // namespace lumrik

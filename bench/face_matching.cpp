@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace lumrik;
@@ -179,21 +181,34 @@ int main(int argc, char** argv)
         std::printf("the 640 × 480 frame gave no print\n");
         return 1;
     }
+    // Wall time and the thread's own processor time: on a busy machine the first also counts the time other
+    // programs had the core.
+    const auto threadMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
     const auto time = [&](bool identity) {
-        std::vector<double> times;
+        std::vector<double> times, processor;
         for (int run = 0; run < 30; ++run) {
             QElapsedTimer timer;
             timer.start();
+            const double start = threadMilliseconds();
             benchmark::DoNotOptimize(analyzer.analyze(luma, identity));
+            processor.push_back(threadMilliseconds() - start);
             times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());
-        return std::pair(times[times.size() / 2], times.front());
+        std::sort(processor.begin(), processor.end());
+        return std::tuple(times[times.size() / 2], times.front(), processor[processor.size() / 2]);
     };
-    const auto [median, fastest] = time(true);
-    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms\n", median, fastest);
-    const auto [withoutMedian, withoutFastest] = time(false);
-    std::printf("of which without the print (detect, landmarks, pose): median %.1f ms, fastest %.1f ms\n",
-                withoutMedian, withoutFastest);
+    const auto [median, fastest, processor] = time(true);
+    std::printf("one analysis of a 640 × 480 frame: median %.1f ms, fastest %.1f ms (processor time: median "
+                "%.1f ms)\n",
+                median, fastest, processor);
+    const auto [withoutMedian, withoutFastest, withoutProcessor] = time(false);
+    std::printf("of which without the print (detect, landmarks, pose): median %.1f ms, fastest %.1f ms "
+                "(processor time: median %.1f ms)\n",
+                withoutMedian, withoutFastest, withoutProcessor);
     return 0;
 }

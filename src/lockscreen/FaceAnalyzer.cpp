@@ -247,6 +247,37 @@ std::vector<unsigned char> chipOf(const dlib::array2d<unsigned char>& pixels,
     return std::vector<unsigned char>(chip.begin(), chip.end());
 }
 
+// The detector looks for faces of 80 pixels and more, and its time grows with the frame's area. A frame wider
+// than this is searched on a copy scaled down to it: its smallest face found is then 80 / 512 = 0.156 of the
+// frame's width, still under the 0.16 a face needs to be matched, at two thirds of the time for 640 pixels.
+// The boxes come back in the frame's pixels; landmarks and everything after them read the full frame. When
+// the copy shows no face the full frame is searched too, so that no face the full frame shows is lost.
+constexpr long kDetectionWidth = 512;
+
+std::vector<dlib::rect_detection> detectFaces(dlib::frontal_face_detector& detector,
+                                              const dlib::array2d<unsigned char>& pixels)
+{
+    std::vector<dlib::rect_detection> detections;
+    const auto atFullSize = [&] {
+        detector(pixels, detections, FaceAnalyzer::kDetectionThreshold);
+        return detections;
+    };
+    if (pixels.nc() <= kDetectionWidth)
+        return atFullSize();
+    const double scale = static_cast<double>(kDetectionWidth) / static_cast<double>(pixels.nc());
+    dlib::array2d<unsigned char> smaller(std::max(1L, std::lround(static_cast<double>(pixels.nr()) * scale)),
+                                         kDetectionWidth);
+    dlib::resize_image(pixels, smaller);
+    detector(smaller, detections, FaceAnalyzer::kDetectionThreshold);
+    const auto back = [&](long coordinate) { return std::lround(static_cast<double>(coordinate) / scale); };
+    for (dlib::rect_detection& detection : detections) {
+        const dlib::rectangle& box = detection.rect;
+        detection.rect = dlib::rectangle(back(box.left()), back(box.top()), back(box.right() + 1) - 1,
+                                         back(box.bottom() + 1) - 1);
+    }
+    return detections.empty() ? atFullSize() : detections;
+}
+
 } // namespace
 
 std::vector<unsigned char> alignedFaceChip(const LumaImage& image,
@@ -270,8 +301,7 @@ FaceFrame FaceAnalyzer::analyze(const LumaImage& image, bool includeIdentity)
         return {};
     dlib::array2d<unsigned char> pixels(image.height, image.width);
     std::copy(image.pixels.begin(), image.pixels.end(), pixels.begin());
-    std::vector<dlib::rect_detection> detections;
-    held->detector(pixels, detections, kDetectionThreshold);
+    const std::vector<dlib::rect_detection> detections = detectFaces(held->detector, pixels);
 
     const float width = static_cast<float>(image.width);
     const float height = static_cast<float>(image.height);

@@ -111,6 +111,33 @@ TEST_F(FaceAnalyzerTest, TwoFacesAndTinyFaces)
     EXPECT_TRUE(without.loadProblem().contains(QStringLiteral("/nonexistent")));
 }
 
+// A 640-pixel frame is searched for faces on a smaller copy: its faces sit where the same frame at 480 pixels
+// (searched at its own size) has them, one just wide enough to be matched gets a print, and one only the full
+// frame shows is still counted.
+TEST_F(FaceAnalyzerTest, SmallerSearchFindsTheSameFacesInPlace)
+{
+    for (int height : {440, 300}) {
+        const QImage frame = placed(grace, {.height = height, .dx = 60, .dy = -30});
+        const FaceFrame searchedSmaller = analyse(frame);
+        const FaceFrame searchedWhole =
+            analyse(frame.scaled(480, 360, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        ASSERT_EQ(searchedSmaller.faceCount, 1) << height;
+        ASSERT_EQ(searchedWhole.faceCount, 1) << height;
+        EXPECT_NEAR(searchedSmaller.faceWidth, searchedWhole.faceWidth, 0.12f * searchedWhole.faceWidth)
+            << height;
+        EXPECT_NEAR(searchedSmaller.faceCenter->first, searchedWhole.faceCenter->first, 0.03f) << height;
+        EXPECT_NEAR(searchedSmaller.faceCenter->second, searchedWhole.faceCenter->second, 0.03f) << height;
+    }
+    const FaceFrame justWideEnough = analyse(placed(grace, {.height = 300}));
+    EXPECT_GE(justWideEnough.faceWidth, 0.16f);
+    EXPECT_LT(justWideEnough.faceWidth, 0.19f);
+    EXPECT_TRUE(justWideEnough.print);
+    const FaceFrame small = analyse(placed(grace, {.height = 190}));
+    EXPECT_EQ(small.faceCount, 1);
+    EXPECT_LT(small.faceWidth, 0.15f);
+    EXPECT_FALSE(small.print);
+}
+
 TEST_F(FaceAnalyzerTest, JitteredCopiesMatchTheirOwnTemplateOnly)
 {
     const std::vector<Placement> looks{{435, 3, 3, 1, 1}, {400, 30, -30, 0, 0.7}, {455, -25, 20, -1, 1.15}};

@@ -3,11 +3,13 @@
 #include "common/NotchAnimation.h"
 #include "common/ui/GlassStyle.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/FinishPage.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingFooter.h"
+#include "onboarding/ui/OnboardingKeyboard.h"
 #include "onboarding/ui/PersonalizePage.h"
 #include "onboarding/ui/PrivacyPage.h"
 #include "onboarding/ui/TovelHero.h"
@@ -43,6 +45,14 @@ public:
         setToolTip(OnboardingView::tr("Skip the tour"));
         setAccessibleName(OnboardingView::tr("Close the tour"));
         setCursor(Qt::PointingHandCursor);
+        OnboardingKeyboard::makeReachable(
+            this, [this] { trigger(); }, true);
+    }
+    // What a click on the disc does, while the button shows.
+    void trigger()
+    {
+        if (m_shown)
+            m_action();
     }
     void setShown(bool shown, bool animated)
     {
@@ -82,6 +92,7 @@ protected:
         painter.setBrush(onboardingWhite(0.12));
         painter.drawEllipse(disc());
         NotchSymbol::paint(painter, disc(), QStringLiteral("xmark"), onboardingWhite(0.75), 11);
+        OnboardingKeyboard::paintFocusRing(painter, *this, disc().adjusted(-2, -2, 2, 2), 16);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -103,6 +114,14 @@ private:
 };
 
 namespace {
+
+QAccessibleInterface* closeButtonAccessible(const QString&, QObject* object)
+{
+    auto* button = dynamic_cast<CloseButton*>(object);
+    if (!button)
+        return nullptr;
+    return new SelfDrawnButtonAccessible(button, [button] { button->trigger(); });
+}
 
 void setOpacity(QWidget* widget, double opacity)
 {
@@ -127,6 +146,11 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     : QWidget(parent), m_model(model), m_environment(environment), m_launchAtLogin(launchAtLogin),
       m_pageStep(model.currentStep()), m_slide(environment.clock, environment.scheduler)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&closeButtonAccessible);
+        return true;
+    }();
+    (void)accessible;
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
     m_drag = new WindowDragArea(this);

@@ -1,8 +1,10 @@
 #include "onboarding/ui/PersonalizePage.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "onboarding/PersonalizeChoices.h"
+#include "onboarding/ui/OnboardingKeyboard.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingStyle.h"
 #include "platform/Log.h"
@@ -44,10 +46,17 @@ public:
         setFixedHeight(34);
         setMinimumWidth(10);
         setCursor(Qt::PointingHandCursor);
+        OnboardingKeyboard::makeReachable(
+            this, [this] { trigger(); }, false);
         setObjectName(name);
         setAccessibleName(name);
     }
     bool isOn() const { return m_isOn(); }
+    void trigger()
+    {
+        m_action();
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -57,6 +66,7 @@ protected:
         const bool on = m_isOn();
         paintChoiceBackground(painter, QRectF(rect()), on);
         m_painter(painter, QRectF(rect()), on);
+        OnboardingKeyboard::paintFocusRing(painter, *this, QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 9);
         if (log::app().isDebugEnabled()) {
             const QPoint centre = mapToGlobal(rect().center());
             const QString place = QStringLiteral("Onboarding choice %1 at %2 %3")
@@ -84,6 +94,16 @@ private:
     QString m_loggedPlace;
 };
 
+// A choice to assistive technologies: a check box that is checked while the choice is on.
+QAccessibleInterface* choiceAccessible(const QString&, QObject* object)
+{
+    auto* choice = dynamic_cast<Choice*>(object);
+    if (!choice)
+        return nullptr;
+    return new SelfDrawnButtonAccessible(
+        choice, [choice] { choice->trigger(); }, [choice] { return choice->isOn(); });
+}
+
 QWidget* card(const QString& caption, QLayout* content, QWidget* parent)
 {
     auto* card = new OnboardingCard(22, parent);
@@ -106,6 +126,11 @@ QWidget* card(const QString& caption, QLayout* content, QWidget* parent)
 PersonalizePage::PersonalizePage(SettingsManager& settings, const MarketLogos& logos, QWidget* parent)
     : QWidget(parent), m_settings(settings)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&choiceAccessible);
+        return true;
+    }();
+    (void)accessible;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
     layout->setSpacing(22);

@@ -2,9 +2,11 @@
 """Reads the accessibility tree of a running program over AT-SPI, as a screen reader would.
 
   accessibility_tree.py registered PID          exit 0 once the program of that process is on the bus
-  accessibility_tree.py check PID LABEL DUMP    walk its shown windows; write the tree to DUMP, print every
-                                                clickable element without a name or with no proper role,
-                                                exit 1 when there is one
+  accessibility_tree.py check PID LABEL DUMP [WINDOW]
+                                                walk its visible windows; write the tree to DUMP, print every
+                                                clickable element without a name or with no proper role (and,
+                                                inside the window titled WINDOW, one Tab cannot reach), exit 1
+                                                when there is one
   accessibility_tree.py has PID NAME            exit 0 when a shown element of the program has that name
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
@@ -37,6 +39,7 @@ CLICKED_ROLES = {
     pyatspi.ROLE_PASSWORD_TEXT,
 }
 NAMELESS_ROLES = {pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_FILLER, pyatspi.ROLE_INVALID}
+KEYED_ROLES = {pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU}
 # Only taking the keyboard is not a click.
 FOCUS_ACTIONS = {"SetFocus", "setfocus"}
 # A runaway tree (a cycle of parents) ends the walk rather than the journey's time.
@@ -76,6 +79,24 @@ def labelled(element):
     except Exception:
         pass
     return False
+
+
+def parent_focusable(element):
+    try:
+        parent = element.parent
+        return parent is not None and parent.getState().contains(pyatspi.STATE_FOCUSABLE)
+    except Exception:
+        return False
+
+
+def top_window(element):
+    """The name of the window an element is in (the child of the application above it)."""
+    try:
+        while element.parent is not None and element.parent.getRole() != pyatspi.ROLE_APPLICATION:
+            element = element.parent
+        return element.name
+    except Exception:
+        return None
 
 
 def walk(app):
@@ -123,7 +144,7 @@ def path_of(element):
     return " < ".join(names)
 
 
-def check(pid, label, dump_path):
+def check(pid, label, dump_path, keyboard_window=None):
     app = application(pid)
     if app is None:
         print(f"{label}: the program (process {pid}) is not on the accessibility bus")
@@ -152,6 +173,12 @@ def check(pid, label, dump_path):
             faults.append(f"role {role_name}")
         if not name.strip() and not labelled(element):
             faults.append("no name")
+        # A scroll bar follows the wheel and the keys of what it scrolls, a menu bar's entries Alt and F10,
+        # and the items of a list (or any part drawn inside a control) the keys of the control that has them.
+        if (keyboard_window and role not in KEYED_ROLES and not states.contains(pyatspi.STATE_FOCUSABLE) and
+                states.contains(pyatspi.STATE_ENABLED) and not parent_focusable(element) and
+                top_window(element) == keyboard_window):
+            faults.append("not reached with Tab")
         if faults:
             offenders.append(f"  [{role_name}] {name!r} ({', '.join(faults)}) actions={acts} in {path_of(element)}")
     with open(dump_path, "w", encoding="utf-8") as dump:
@@ -180,8 +207,8 @@ def has(pid, wanted):
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
-    if len(argv) == 5 and argv[1] == "check":
-        return check(int(argv[2]), argv[3], argv[4])
+    if len(argv) in (5, 6) and argv[1] == "check":
+        return check(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
     if len(argv) == 4 and argv[1] == "has":
         return has(int(argv[2]), argv[3])
     print(__doc__, file=sys.stderr)

@@ -3,9 +3,9 @@
 # launcher and registry on the journey's session bus), the program's tree is read over AT-SPI
 # (accessibility_tree.py) on every step of the first-run window, every page of the open notch, every page
 # of the settings window and the open window switcher. Each clickable element (one with an action, or a
-# button, switch, check box, entry, list item ... by its role) must have a name and a proper role, and one
-# that can be checked a checked state; the journey fails with a list of those that do not. The interface
-# speaks the language given (default English): accessibility_tree.sh BINARY [LANGUAGE CODE].
+# button, switch, check box, entry, list item ... by its role) must have a name and a proper role, and in
+# the first-run and settings windows Tab must reach it; the journey fails with a list of those that do not.
+# The interface speaks the language given (default English): accessibility_tree.sh BINARY [LANGUAGE CODE].
 # The trees read are kept as text, with screenshots, in accessibility_tree/ (accessibility_tree-de/ ...) beside
 # where ctest runs it.
 set -euo pipefail
@@ -32,11 +32,12 @@ else:
 walker() { /usr/bin/python3 "$here/accessibility_tree.py" "$@"; }
 offences=0
 # Reads the tree as it is now and keeps it as NAME.txt (with a screenshot NAME.png); counts a step whose
-# tree has an offender. read_tree NAME
+# tree has an offender. Inside the window titled WINDOW (one that takes the keyboard) each clickable element
+# must be reached with Tab too. read_tree NAME [WINDOW]
 read_tree()
 {
     shot "$1"
-    walker check "$pid" "$1" "$out/$1.txt" || offences=$((offences + 1))
+    walker check "$pid" "$1" "$out/$1.txt" "${@:2}" || offences=$((offences + 1))
 }
 
 # The accessibility bus: the launcher answers org.a11y.Bus on the session bus, the registry lists the
@@ -93,21 +94,21 @@ continue_button=$(translated "Continue")
 finish_button=$(translated "Start Using Lumrik")
 wait_for onboarding_shows "button $start_button" || fail_with_shot "no $start_button"
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
-read_tree first-run-1
+read_tree first-run-1 "$welcome"
 mark_log
 first_run_press "button $start_button"
 step=2
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 while ! onboarding_shows "button $finish_button"; do
     [ "$step" -le 8 ] || fail_with_shot "no finish page after $step steps"
-    read_tree "first-run-$step"
+    read_tree "first-run-$step" "$welcome"
     before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
     first_run_press "button $continue_button"
     wait_redrawn "$before" "$wx" "$wy" "$ww" "$wh" || fail_with_shot "$continue_button showed nothing new"
     step=$((step + 1))
 done
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
-read_tree "first-run-$step"
+read_tree "first-run-$step" "$welcome"
 first_run_press "button $finish_button"
 wait_for grep -q "Guided tour started with" "$log" || fail_with_shot "the guided tour did not start"
 wait_for grep -q "Tour spotlight at" "$log" || fail_with_shot "the tour placed nothing"
@@ -161,7 +162,7 @@ wait_settled "$sx" "$sy" "$sw" "$sh" || true
 for section in $(grep -o 'Settings control sidebar\.[A-Za-z]* at' "$log" | awk '{print $3}' | sed 's/sidebar\.//' | sort -u); do
     click_sidebar "$section" || fail_with_shot "no sidebar entry $section"
     wait_settled "$sx" "$sy" "$sw" "$sh" || true
-    read_tree "settings-$section"
+    read_tree "settings-$section" "$settings_title"
 done
 xdotool key --window "$settings" ctrl+w 2>/dev/null || true
 wmctrl -i -c "$(printf '0x%x' "$settings")" || true

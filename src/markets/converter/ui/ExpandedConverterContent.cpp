@@ -152,7 +152,8 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
         return true;
     }();
     (void)accessible;
-    for (Side side : {Side::From, Side::To}) {
+    // Each lowered beneath the others, the "from" side last: it comes first, as it reads.
+    for (Side side : {Side::To, Side::From}) {
         QWidget*& name = m_sideNames[side == Side::From ? 0 : 1];
         name = new SideName([this, side] { return m_model.activeSide() == side; },
                             [this, side] { m_model.setActiveSide(side); }, this);

@@ -7,7 +7,7 @@
                                                 clickable element without a name or with no proper role (and,
                                                 inside the window titled WINDOW, one Tab cannot reach), exit 1
                                                 when there is one
-  accessibility_tree.py has PID NAME            exit 0 when a shown element of the program has that name
+  accessibility_tree.py focused PID             print the name of the element that has the keyboard
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
@@ -191,13 +191,14 @@ def check(pid, label, dump_path, keyboard_window=None):
     return 0
 
 
-def has(pid, wanted):
+def focused(pid):
     app = application(pid)
     if app is None:
         return 1
-    for _, element, _, _ in walk(app):
+    for _, element, states, _ in walk(app):
         try:
-            if element.name == wanted:
+            if states.contains(pyatspi.STATE_FOCUSED) and element.getRole() != pyatspi.ROLE_FRAME:
+                print(element.name)
                 return 0
         except Exception:
             continue
@@ -209,8 +210,8 @@ def main(argv):
         return 0 if application(int(argv[2])) is not None else 1
     if len(argv) in (5, 6) and argv[1] == "check":
         return check(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
-    if len(argv) == 4 and argv[1] == "has":
-        return has(int(argv[2]), argv[3])
+    if len(argv) == 3 and argv[1] == "focused":
+        return focused(int(argv[2]))
     print(__doc__, file=sys.stderr)
     return 2
 

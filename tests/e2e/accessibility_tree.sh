@@ -4,7 +4,8 @@
 # (accessibility_tree.py) on every step of the first-run window, every page of the open notch, every page
 # of the settings window and the open window switcher. Each clickable element (one with an action, or a
 # button, switch, check box, entry, list item ... by its role) must have a name and a proper role, and in
-# the first-run and settings windows Tab must reach it; the journey fails with a list of those that do not.
+# the first-run and settings windows Tab must reach it (on the first step it does, and Space presses what it
+# reached); the journey fails with a list of those that do not.
 # The interface speaks the language given (default English): accessibility_tree.sh BINARY [LANGUAGE CODE].
 # The trees read are kept as text, with screenshots, in accessibility_tree/ (accessibility_tree-de/ ...) beside
 # where ctest runs it.
@@ -95,8 +96,19 @@ finish_button=$(translated "Start Using Lumrik")
 wait_for onboarding_shows "button $start_button" || fail_with_shot "no $start_button"
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 read_tree first-run-1 "$welcome"
+# With the keyboard (a click on the greeting gives the window it), Tab reaches the button, which draws its
+# ring and is announced as focused, and Space presses it.
+xdotool mousemove --sync $((wx + 380)) $((wy + 300)) click 1
+own_window() { [ "$(active)" = "$(printf '0x%x' "$window")" ]; }
+wait_for own_window || fail_with_shot "the first-run window did not take the keyboard when clicked"
+focused_is() { [ "$(walker focused "$pid")" = "$1" ]; }
+xdotool key Tab
+wait_for focused_is "$start_button" || fail_with_shot "Tab did not reach $start_button: $(walker focused "$pid")"
+wait_settled "$wx" "$wy" "$ww" "$wh" || true
+shot first-run-tab
 mark_log
-first_run_press "button $start_button"
+xdotool key space
+wait_for onboarding_shows "choice SOL" || fail_with_shot "Space on $start_button did not go on"
 step=2
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 while ! onboarding_shows "button $finish_button"; do

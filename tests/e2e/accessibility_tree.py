@@ -8,6 +8,7 @@
                                                 inside the window titled WINDOW, one Tab cannot reach), exit 1
                                                 when there is one
   accessibility_tree.py focused PID             print the name of the element that has the keyboard
+  accessibility_tree.py selected PID NAME       exit 0 when the page tab of that name is selected
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
@@ -205,11 +206,26 @@ def focused(pid):
     return 1
 
 
+def selected(pid, wanted):
+    app = application(pid)
+    if app is None:
+        return 1
+    for _, element, states, _ in walk(app):
+        try:
+            if element.getRole() == pyatspi.ROLE_PAGE_TAB and element.name == wanted:
+                return 0 if states.contains(pyatspi.STATE_SELECTED) else 1
+        except Exception:
+            continue
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
     if len(argv) in (5, 6) and argv[1] == "check":
         return check(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
+    if len(argv) == 4 and argv[1] == "selected":
+        return selected(int(argv[2]), argv[3])
     if len(argv) == 3 and argv[1] == "focused":
         return focused(int(argv[2]))
     print(__doc__, file=sys.stderr)

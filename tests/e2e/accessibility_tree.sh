@@ -55,7 +55,8 @@ pid=
 a11y_launcher=
 a11y_registry=
 windows=()
-trap 'end_journey "${pid:-}" "${windows[@]}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+player=
+trap 'end_journey "${pid:-}" ${player:+"$player"} "${windows[@]}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
 "$launcher" --launch-immediately >"$work/at-spi-bus.log" 2>&1 &
 a11y_launcher=$!
 a11y_address() {
@@ -128,12 +129,18 @@ click_tour_card
 xdotool key Escape
 wait_for grep -q "Guided tour ended" "$log" || fail_with_shot "Escape did not end the guided tour"
 
-# 2. The open notch, each page its navigation bar offers.
+# 2. The open notch, each page its navigation bar offers: the clipboard with a copy in its list, the music
+# page with a player playing.
+echo "Accessible text" | xclip -i -selection clipboard
+start_music_player "$work/player-calls" "Clair de Lune" "Claude Debussy"
 xdotool mousemove 960 700
-wait_for closed_notch_shown || fail_with_shot "the closed notch did not settle"
+# The closed notch shows the playing track (its bars move): it is there once dark.
+wait_for is_dark 960 2 || fail_with_shot "no closed notch"
 hover_notch
 wait_for grep -q "Navigation icon .* at" "$log" || fail_with_shot "hovering did not open the notch"
-notch_settled
+# The navigation row stands still while a page below it may move (the track's progress).
+row=(560 0 800 40)
+wait_settled "${row[@]}" || fail_with_shot "the navigation row kept moving"
 read_tree notch
 # The eyedropper (which starts picking a colour) and the settings button (the window, read below) open no page.
 pages=$(grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" "$log" | sed 's/^Navigation icon \(.*\) at [0-9-]* [0-9-]*$/\1/' |
@@ -141,10 +148,11 @@ pages=$(grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" "$log" | sed 's/^Naviga
 page=0
 while IFS= read -r name; do
     [ -n "$name" ] || continue
-    notch_open || { hover_notch && wait_for notch_open && notch_settled; }
-    read -r x y < <(settled_read "${notch_area[@]}" nav_icon_at "$name") || fail_with_shot "no icon $name"
+    notch_open || { hover_notch && wait_for notch_open; }
+    read -r x y < <(settled_read "${row[@]}" nav_icon_at "$name") || fail_with_shot "no icon $name"
     xdotool mousemove --sync "$x" "$y" click 1
-    notch_settled
+    wait_for walker selected "$pid" "$name" || fail_with_shot "a click on $name did not show its page"
+    wait_settled -t 5 "${notch_area[@]}" || true # a playing track keeps moving
     page=$((page + 1))
     read_tree "notch-page-$page"
     echo "notch page $page: $name"

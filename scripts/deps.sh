@@ -30,7 +30,7 @@ test_packages=(
     xfce4-panel xfconf pcmanfm
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
-    iproute2
+    iproute2 at-spi2-core python3-pyatspi
 )
 
 case "$set_name" in

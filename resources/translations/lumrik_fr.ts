@@ -4131,6 +4131,14 @@ Les mots de passe ne sont jamais conservés.</translation>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6582,6 +6590,13 @@ et cela apparaîtra ici.</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>Période du graphique</translation>
     </message>
 </context>
 <context>

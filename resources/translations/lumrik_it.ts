@@ -4131,6 +4131,14 @@ Le password non vengono mai conservate.</translation>
         <source>Copied</source>
         <translation>Copiato</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fissa</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6582,6 +6590,13 @@ e apparirà qui.</translation>
             <numerusform>%n secondo</numerusform>
             <numerusform>%n secondi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>Intervallo del grafico</translation>
     </message>
 </context>
 <context>

@@ -4105,6 +4105,14 @@ Passwords are never kept.</source>
         <source>Copied</source>
         <translation>コピーしました</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン留め</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6543,6 +6551,13 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n秒</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>チャートの期間</translation>
     </message>
 </context>
 <context>

@@ -4105,6 +4105,14 @@ Passwords are never kept.</source>
         <source>Copied</source>
         <translation>복사됨</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>클립보드</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>고정</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6543,6 +6551,13 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n초</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>차트 기간</translation>
     </message>
 </context>
 <context>

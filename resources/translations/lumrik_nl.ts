@@ -4131,6 +4131,14 @@ Wachtwoorden worden nooit bewaard.</translation>
         <source>Copied</source>
         <translation>Gekopieerd</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Vastzetten</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6582,6 +6590,13 @@ en het verschijnt hier.</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n seconden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>Grafiekperiode</translation>
     </message>
 </context>
 <context>

@@ -4105,6 +4105,14 @@ Parolalar asla tutulmaz.</translation>
         <source>Copied</source>
         <translation>Kopyalandı</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Sabitle</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6543,6 +6551,13 @@ burada görünecek.</translation>
         <translation>
             <numerusform>%n saniye</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>Grafik aralığı</translation>
     </message>
 </context>
 <context>

@@ -4105,6 +4105,14 @@ Passwords are never kept.</source>
         <source>Copied</source>
         <translation>已复制</translation>
     </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -6543,6 +6551,13 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n 秒</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TimeRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>图表时间范围</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "platform/Scheduler.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QMimeData>
@@ -826,4 +827,85 @@ TEST_F(PageFixture, TheColourCardsConfirmationComesAndGoesOnASpring)
     scheduler.advance(1);
     EXPECT_EQ(page->colorConfirmation(), 0);
     EXPECT_FALSE(page->isMoving());
+}
+
+// What a screen reader finds on the page: every painted control, each with a role and a name, and pressing
+// one does what a click on it does (rows copy, a pin is a check box that pins, "Clear" clears, a result's
+// buttons act).
+TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
+{
+    ClipboardSuggestions::BannerServices services;
+    services.isEnabled = [] { return false; };
+    suggestions.setBannerServices(services);
+    suggestions.attach(history);
+    copy(QStringLiteral("alpha"));
+    copy(QStringLiteral("beta"));
+    page->show();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    const auto children = [list] {
+        QList<QAccessibleInterface*> found;
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* child = list->child(i); child && !child->object())
+                found.append(child);
+        return found;
+    };
+    const auto named = [&](const QString& name, QAccessible::Role role) -> QAccessibleInterface* {
+        for (QAccessibleInterface* child : children())
+            if (child->text(QAccessible::Name) == name && child->role() == role)
+                return child;
+        return nullptr;
+    };
+    const auto press = [](QAccessibleInterface* child) {
+        ASSERT_TRUE(child && child->actionInterface());
+        child->actionInterface()->doAction(child->actionInterface()->actionNames().first());
+    };
+    // Clear, the card, its chips, two rows and their pins.
+    ASSERT_GE(children().size(), 6);
+    for (QAccessibleInterface* child : children()) {
+        SCOPED_TRACE(child->text(QAccessible::Name).toStdString());
+        EXPECT_FALSE(child->text(QAccessible::Name).isEmpty());
+        EXPECT_NE(child->role(), QAccessible::NoRole);
+        EXPECT_NE(child->role(), QAccessible::Client);
+        EXPECT_TRUE(child->actionInterface());
+        EXPECT_TRUE(page->rect().intersects(child->rect().translated(-page->mapToGlobal(QPoint()))))
+            << "on the page";
+    }
+
+    press(named(QStringLiteral("alpha"), QAccessible::ListItem));
+    ASSERT_TRUE(monitor.written);
+    EXPECT_EQ(monitor.written->text(), QStringLiteral("alpha"));
+    EXPECT_EQ(history.items()[0].text, QStringLiteral("alpha"));
+
+    // The first row's pin (rows list newest first, each followed by its pin).
+    QAccessibleInterface* pin = nullptr;
+    for (QAccessibleInterface* child : children())
+        if (child->role() == QAccessible::CheckBox) {
+            pin = child;
+            break;
+        }
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(pin->state().checkable);
+    EXPECT_FALSE(pin->state().checked);
+    press(pin);
+    EXPECT_TRUE(history.items()[0].isPinned);
+    EXPECT_TRUE(pin->state().checked);
+
+    press(named(QStringLiteral("Clear"), QAccessible::Button));
+    ASSERT_EQ(history.items().size(), 1);
+    EXPECT_EQ(history.items()[0].text, QStringLiteral("alpha"));
+    EXPECT_FALSE(named(QStringLiteral("Clear"), QAccessible::Button)) << "gone with the unpinned items";
+
+    // A result's buttons in place of the card.
+    ClipboardSuggestion suggestion;
+    suggestion.result = ClipboardActionResult{ClipboardActionResult::Translation{
+        QStringLiteral("Hallo"), QStringLiteral("es"), QStringLiteral("de")}};
+    suggestions.setSuggestion(history.items()[0].fingerprint, suggestion);
+    ASSERT_TRUE(page->resultPanel());
+    press(named(ClipboardResultPanel::buttonTitle(ClipboardResultPanel::Button::Copy), QAccessible::Button));
+    EXPECT_EQ(monitor.written->text(), QStringLiteral("Hallo"));
+    press(named(ClipboardResultPanel::buttonTitle(ClipboardResultPanel::Button::Close), QAccessible::Button));
+    EXPECT_FALSE(page->resultPanel());
+    EXPECT_FALSE(page->hasFocus());
 }

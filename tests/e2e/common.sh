@@ -503,6 +503,16 @@ click_tour_card()
 log_from=1
 mark_log() { log_from=$(($(wc -l <"$log") + 1)); }
 onboarding_shows() { tail -n "+$log_from" "$log" | grep -q "Onboarding $1 at"; }
+# Clicks a button or choice of the first-run window where it logged its place ("button TEXT", "choice NAME"),
+# once that and the window (its corner and size in $wx $wy $ww $wh) stand still: first_run_press WHAT
+first_run_place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+first_run_press()
+{
+    local at
+    at=$(settled_read "$wx" "$wy" "$ww" "$wh" first_run_place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
+    # shellcheck disable=SC2086 # two numbers
+    xdotool mousemove --sync $at click 1
+}
 
 # Where the program logged the centre of a banner's button, of a navigation icon of the open notch, of a tile
 # of the file tray (x y), and whether a banner has the button: banner_button_at TEXT, banner_has_button TEXT,

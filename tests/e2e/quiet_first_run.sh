@@ -27,30 +27,23 @@ trap 'end_journey "$pid"' EXIT
 wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail_with_shot "no first-run window"
 window=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
 read -r wx wy ww wh < <(window_geometry "$window")
-first_run_place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-press() {
-    local at
-    at=$(settled_read "$wx" "$wy" "$ww" "$wh" first_run_place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
-    # shellcheck disable=SC2086 # two numbers
-    xdotool mousemove --sync $at click 1
-}
 wait_for onboarding_shows "button Get Started" || fail_with_shot "no Get Started"
 shot welcome
 mark_log
-press "button Get Started"
+first_run_press "button Get Started"
 # Continue until the finish page (a button logs its place when it shows somewhere new: Continue keeps the
 # last place it logged while it stays where it was).
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 for _ in 1 2 3 4 5 6; do
     onboarding_shows "button Start Using Lumrik" && break
     before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
-    press "button Continue"
+    first_run_press "button Continue"
     wait_redrawn "$before" "$wx" "$wy" "$ww" "$wh" || fail_with_shot "Continue showed nothing new"
     wait_settled "$wx" "$wy" "$ww" "$wh" || true
 done
 wait_for onboarding_shows "button Start Using Lumrik" || fail_with_shot "no finish page"
 shot finish
-press "button Start Using Lumrik"
+first_run_press "button Start Using Lumrik"
 
 # The guided tour, to its end.
 wait_for grep -q "Guided tour started with" "$log" || fail_with_shot "the guided tour did not start"

@@ -23,6 +23,7 @@
 #include "platform/AccessibilityAnnouncer.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QTest>
 
@@ -175,6 +176,37 @@ protected:
 };
 
 } // namespace
+
+// Each round button of the page is announced as a push button with its name, and pressing it from a screen
+// reader does what a click does.
+TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButton)
+{
+    FakeMprisPlayer& player = startPlaying();
+    auto page = makePage();
+    player.set(QStringLiteral("Shuffle"), false);
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    int buttons = 0;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page.get()) ||
+            !widget->findChild<MusicButtonFace*>(QString(), Qt::FindDirectChildrenOnly))
+            continue;
+        ++buttons;
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(widget->metaObject()->className());
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_FALSE(button->text(QAccessible::Name).isEmpty());
+        ASSERT_TRUE(button->actionInterface());
+        EXPECT_TRUE(
+            button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_GE(buttons, 6) << "previous, play, next, lyrics, shuffle, repeat";
+    QAccessibleInterface* shuffle = QAccessible::queryAccessibleInterface(page->shuffleButton());
+    shuffle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
+    EXPECT_TRUE(page->shuffleButton()->isOn());
+}
 
 TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
 {

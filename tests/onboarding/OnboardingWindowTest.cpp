@@ -433,6 +433,65 @@ TEST(OnboardingWindowTest, PersonalizeChoicesAreSelectableButtonsTheKeyboardReac
     EXPECT_EQ(f.controller->model()->index(), 2);
 }
 
+// On every step, whatever a person clicks is reached with Tab and announced with a role and a name: the
+// window's own buttons and its choices are push buttons, the choices selected while they are on.
+TEST(OnboardingWindowTest, EveryStepsControlsAreReachedWithTabAndAnnounced)
+{
+    WindowFixture f(true);
+    f.controller->show();
+    f.settle();
+    const int steps = static_cast<int>(f.controller->model()->steps().size());
+    ASSERT_GE(steps, 4);
+    for (int step = 0; step < steps; ++step) {
+        f.controller->model()->setIndex(step);
+        f.settle();
+        int buttons = 0;
+        for (QWidget* widget : f.window()->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(f.window()))
+                continue;
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_TRUE(element);
+            const bool clicked =
+                qobject_cast<OnboardingButton*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                (element->actionInterface() && (element->actionInterface()->actionNames().contains(
+                                                    QAccessibleActionInterface::pressAction()) ||
+                                                element->actionInterface()->actionNames().contains(
+                                                    QAccessibleActionInterface::toggleAction())));
+            if (!clicked)
+                continue;
+            SCOPED_TRACE("step " + std::to_string(step) + ": " + widget->metaObject()->className() + " " +
+                         element->text(QAccessible::Name).toStdString());
+            ++buttons;
+            EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
+            EXPECT_TRUE(element->role() == QAccessible::Button || element->role() == QAccessible::CheckBox)
+                << element->role();
+            EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus) << "Tab passes it by";
+        }
+        EXPECT_GT(buttons, 0) << "step " << step;
+    }
+
+    // A choice of the personalize page, with the keyboard: Space turns it on and off, and it says so.
+    f.controller->model()->setIndex(1);
+    f.settle();
+    auto* page = qobject_cast<PersonalizePage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    QWidget* solana = page->coinChips().at(2);
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(solana);
+    EXPECT_EQ(chip->role(), QAccessible::Button);
+    const auto followed = [&f] { return f.settings.trackedCryptoIds.get().contains(QStringLiteral("SOL")); };
+    const bool before = followed();
+    EXPECT_EQ(chip->state().selected, before);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(solana, &space);
+    EXPECT_EQ(followed(), !before);
+    EXPECT_EQ(chip->state().selected, !before);
+    chip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(followed(), before);
+    // A click leaves the keyboard where it was.
+    click(solana);
+    EXPECT_FALSE(solana->hasFocus());
+}
+
 TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
 {
     const struct {

@@ -6,11 +6,13 @@
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "notch/NotchTourSamples.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace lumrik {
 
@@ -19,6 +21,25 @@ namespace {
 constexpr double kBadge = 52, kPromptSpacing = 16, kPromptTextWidth = 320;
 // The prompt's one button, as the press feedback names it.
 constexpr int kPromptButton = 0;
+
+// The page to assistive technologies: the agenda while it shows, else the prompt's button.
+QAccessibleInterface* viewAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::CalendarNotchView") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<CalendarNotchView> view(static_cast<CalendarNotchView*>(object));
+    PaintedElementAccessible::Description button;
+    button.exists = [view] { return view && !view->promptButtonRect().isEmpty(); };
+    button.name = [view] {
+        return view ? CalendarNotchView::buttonTitle(view->access()).value_or(QString()) : QString();
+    };
+    button.rect = [view] { return view ? view->promptButtonRect().toAlignedRect() : QRect(); };
+    button.press = [view] {
+        if (view && !view->promptButtonRect().isEmpty())
+            view->pressPromptButton();
+    };
+    return new SinglePaintedElementOwner(view, QAccessible::Pane, std::move(button));
+}
 
 } // namespace
 
@@ -30,6 +51,11 @@ CalendarNotchView::CalendarNotchView(double width, double height, Services servi
                                       this)),
       m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&viewAccessible);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(QStringLiteral("CalendarNotchView"));
     setFocusPolicy(Qt::NoFocus);
     resize(static_cast<int>(width), static_cast<int>(height));
@@ -182,7 +208,17 @@ void CalendarNotchView::mouseReleaseEvent(QMouseEvent* event)
         return;
     // The button acts on a release over it after a press on it.
     if (m_press->release() && promptButtonRect().contains(event->position()))
-        m_services.calendar.requestAccess();
+        pressPromptButton();
+}
+
+CalendarAccess CalendarNotchView::access() const
+{
+    return m_services.calendar.access();
+}
+
+void CalendarNotchView::pressPromptButton()
+{
+    m_services.calendar.requestAccess();
 }
 
 } // namespace lumrik

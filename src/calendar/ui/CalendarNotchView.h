@@ -44,6 +44,9 @@ public:
     static QString headline(CalendarAccess access);
     static QString detail(CalendarAccess access);
     static std::optional<QString> buttonTitle(CalendarAccess access);
+    CalendarAccess access() const;
+    // What a click on the prompt's button does: asks for the calendar folders.
+    void pressPromptButton();
     QRectF promptButtonRect() const;
     // Whether the prompt's button is held down, and its opacity now.
     bool isPromptButtonPressed() const;

@@ -10,6 +10,7 @@
 #include "common/NotchAnimation.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "notch/NotchPageMotion.h"
 #include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
@@ -18,6 +19,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 
 #include <QFontMetricsF>
@@ -37,12 +39,70 @@ constexpr double kClearSeconds = 0.15;
 
 } // namespace
 
+namespace {
+
+// The page to assistive technologies: a list of its painted controls, each read afresh by its place in
+// the list at every question.
+QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::ClipboardNotchView") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<ClipboardNotchView> page(static_cast<ClipboardNotchView*>(object));
+    const auto control = [page](int index) -> std::optional<ClipboardNotchView::Control> {
+        if (!page)
+            return std::nullopt;
+        const QList<ClipboardNotchView::Control> controls = page->controls();
+        return index < controls.size() ? std::optional(controls.at(index)) : std::nullopt;
+    };
+    const auto element = [page, control](int index) {
+        using Kind = ClipboardNotchView::Control::Kind;
+        PaintedElementAccessible::Description description;
+        description.role = QAccessible::Button;
+        description.exists = [control, index] { return control(index).has_value(); };
+        description.name = [page, control, index] {
+            const auto shown = control(index);
+            return shown ? page->controlName(*shown) : QString();
+        };
+        description.rect = [page, control, index] {
+            const auto shown = control(index);
+            return shown ? page->controlRect(*shown).toAlignedRect() : QRect();
+        };
+        description.press = [page, control, index] {
+            if (const auto shown = control(index))
+                page->pressControl(*shown);
+        };
+        // Rows are the list's items; a pin is a switch.
+        if (const auto first = control(index); first && first->kind == Kind::Row) {
+            description.role = QAccessible::ListItem;
+        } else if (first && first->kind == Kind::Pin) {
+            description.role = QAccessible::CheckBox;
+            description.checked = [page, control, index] {
+                const auto shown = control(index);
+                const QList<ClipboardItem> items = page ? page->visibleItems() : QList<ClipboardItem>{};
+                return shown && shown->index < items.size() && items.at(shown->index).isPinned;
+            };
+        }
+        return description;
+    };
+    return new PaintedElementsOwner(
+        page, QAccessible::List, [page] { return page ? static_cast<int>(page->controls().size()) : 0; },
+        element);
+}
+
+} // namespace
+
 ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
                                        ClipboardSuggestions& suggestions, NotchTourSamples& tourSamples,
                                        Clock& clock, QWidget* parent)
     : QWidget(parent), m_history(history), m_screenShare(screenShare), m_suggestions(suggestions),
       m_tourSamples(tourSamples), m_clock(clock)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&pageAccessible);
+        return true;
+    }();
+    (void)accessible;
+    setAccessibleName(tr("Clipboard"));
     setObjectName(QStringLiteral("ClipboardNotchView"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -715,6 +775,130 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
     followClearButton();
     update();
     QWidget::leaveEvent(event);
+}
+
+QList<ClipboardNotchView::Control> ClipboardNotchView::controls() const
+{
+    QList<Control> controls;
+    if (state() == State::Colors) {
+        if (selectedColor())
+            controls.append({Control::Kind::Card, 0});
+        return controls;
+    }
+    if (state() != State::Items)
+        return controls;
+    if (showsClearButton())
+        controls.append({Control::Kind::Clear, 0});
+    const std::optional<ClipboardItem> item = selectedItem();
+    const bool acts = item && !isSample(item->id);
+    if (const auto panel = resultPanel()) {
+        for (int i = 0; i <= panel->buttons.size(); ++i)
+            controls.append({Control::Kind::PanelButton, i});
+    } else if (acts) {
+        controls.append({Control::Kind::Card, 0});
+    }
+    if (acts)
+        for (int i = 0; i < chipRects().size(); ++i)
+            controls.append({Control::Kind::Chip, i});
+    const QList<ClipboardItem> items = visibleItems();
+    for (int i = 0; i < items.size(); ++i) {
+        controls.append({Control::Kind::Row, i});
+        if (!isSample(items.at(i).id))
+            controls.append({Control::Kind::Pin, i});
+    }
+    return controls;
+}
+
+QString ClipboardNotchView::controlName(const Control& control) const
+{
+    const QList<ClipboardItem> items = visibleItems();
+    switch (control.kind) {
+    case Control::Kind::Clear:
+        return tr("Clear");
+    case Control::Kind::Card:
+        if (state() == State::Colors)
+            return m_colors.text && selectedColor() ? m_colors.text(selectedColor()->color) : QString();
+        return selectedItem() ? selectedItem()->title() : QString();
+    case Control::Kind::PanelButton: {
+        const auto panel = resultPanel();
+        if (!panel)
+            return {};
+        return ClipboardResultPanel::buttonTitle(control.index == 0
+                                                     ? ClipboardResultPanel::Button::Close
+                                                     : panel->buttons.value(control.index - 1));
+    }
+    case Control::Kind::Chip:
+        return control.index < chipActions().size() ? ClipboardActions::title(chipActions().at(control.index))
+                                                    : QString();
+    case Control::Kind::Row:
+        return control.index < items.size() ? items.at(control.index).title() : QString();
+    case Control::Kind::Pin:
+        return tr("Pin");
+    }
+    return {};
+}
+
+QRectF ClipboardNotchView::controlRect(const Control& control) const
+{
+    switch (control.kind) {
+    case Control::Kind::Clear:
+        return clearButtonRect();
+    case Control::Kind::Card:
+        return cardRect();
+    case Control::Kind::PanelButton: {
+        const auto panel = resultPanel();
+        if (!panel)
+            return {};
+        if (control.index == 0)
+            return ClipboardResultPanel::closeRect(resultPanelRect());
+        return ClipboardResultPanel::buttonRects(resultPanelRect(), *panel).value(control.index - 1);
+    }
+    case Control::Kind::Chip:
+        return chipRects().value(control.index);
+    case Control::Kind::Row:
+        return rowRect(control.index);
+    case Control::Kind::Pin:
+        return pinRect(control.index);
+    }
+    return {};
+}
+
+void ClipboardNotchView::pressControl(const Control& control)
+{
+    // Only what the page lists now: a press from a list read before a change does nothing.
+    if (!controls().contains(control))
+        return;
+    const QList<ClipboardItem> items = visibleItems();
+    const std::optional<ClipboardItem> item = selectedItem();
+    switch (control.kind) {
+    case Control::Kind::Clear:
+        m_history.clearUnpinned();
+        break;
+    case Control::Kind::Card:
+        if (state() == State::Colors) {
+            if (const auto color = selectedColor())
+                copyColor(color->color);
+        } else if (item) {
+            m_history.copy(*item);
+        }
+        break;
+    case Control::Kind::PanelButton:
+        if (const auto panel = resultPanel())
+            pressPanelButton(control.index == 0 ? ClipboardResultPanel::Button::Close
+                                                : panel->buttons.at(control.index - 1));
+        break;
+    case Control::Kind::Chip:
+        if (item)
+            m_suggestions.perform(*item, chipActions().at(control.index));
+        break;
+    case Control::Kind::Row:
+        if (!isSample(items.at(control.index).id))
+            m_history.copy(items.at(control.index));
+        break;
+    case Control::Kind::Pin:
+        m_history.togglePin(items.at(control.index).id);
+        break;
+    }
 }
 
 void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)

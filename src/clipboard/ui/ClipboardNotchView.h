@@ -148,6 +148,19 @@ public:
     void copyColor(const PickedColor& color);
     std::optional<int> rowAt(const QPointF& point) const;
 
+    // The page's painted controls, as assistive technologies list them now: "Clear", the card, the result
+    // panel's buttons, the suggestion chips, then each row and its pin. Pressing one does what a click on it
+    // does.
+    struct Control {
+        enum class Kind { Clear, Card, PanelButton, Chip, Row, Pin } kind = Kind::Card;
+        int index = 0; // the row, chip or panel button (0 the panel's close button)
+        bool operator==(const Control&) const = default;
+    };
+    QList<Control> controls() const;
+    QString controlName(const Control& control) const;
+    QRectF controlRect(const Control& control) const;
+    void pressControl(const Control& control);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "common/ui/PaintedButton.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "common/ui/PressableStyle.h"
 
 #include <QMouseEvent>
@@ -9,10 +10,28 @@
 
 namespace lumrik {
 
+namespace {
+
+QAccessibleInterface* buttonAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::PaintedButton") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* button = static_cast<PaintedButton*>(object);
+    return new SelfDrawnButtonAccessible(button, [button] { button->click(); });
+}
+
+} // namespace
+
 PaintedButton::PaintedButton(QSize size, const QString& name, Painter painter, std::function<void()> action,
                              QWidget* parent)
     : QWidget(parent), m_painter(std::move(painter)), m_action(std::move(action))
 {
+    // Before anything asks for the button's accessible interface (setting its name may, and it is kept).
+    static const bool installed = [] {
+        QAccessible::installFactory(&buttonAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFixedSize(size);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -97,6 +116,12 @@ void PaintedButton::mouseReleaseEvent(QMouseEvent* event)
     const bool pressed = m_pressed || (!m_press && !m_round);
     setPressed(false);
     if (pressed && event->button() == Qt::LeftButton && hits(event->position()) && m_action)
+        m_action();
+}
+
+void PaintedButton::click()
+{
+    if (isEnabled() && m_action)
         m_action();
 }
 

@@ -35,6 +35,8 @@ public:
     // Whether a point (button coordinates) lies on the part that takes presses.
     bool hits(const QPointF& point) const;
     bool isPressed() const { return m_pressed; }
+    // Runs the action as a click does, while enabled (assistive technologies press it this way).
+    void click();
     // The press look, when pressable.
     const PressableStyle* pressStyle() const { return m_press.get(); }
 

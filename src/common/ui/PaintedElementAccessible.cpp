@@ -55,6 +55,10 @@ QAccessible::State PaintedElementAccessible::state() const
         state.selectable = true;
         state.selected = m_description.selected();
     }
+    if (m_description.checked) {
+        state.checkable = true;
+        state.checked = m_description.checked();
+    }
     if (m_description.rect && !m_description.rect().intersects(m_owner->rect()))
         state.offscreen = true;
     return state;
@@ -78,52 +82,127 @@ void PaintedElementAccessible::doAction(const QString& name)
         m_description.press();
 }
 
-SinglePaintedElementOwner::SinglePaintedElementOwner(QWidget* owner, QAccessible::Role role,
-                                                     PaintedElementAccessible::Description element)
-    : QAccessibleWidget(owner, role), m_element(std::move(element))
+SelfDrawnButtonAccessible::SelfDrawnButtonAccessible(QWidget* button, std::function<void()> press,
+                                                     std::function<bool()> checked,
+                                                     QAccessible::Role checkedRole)
+    : QAccessibleWidget(button, checked ? checkedRole : QAccessible::Button), m_press(std::move(press)),
+      m_checked(std::move(checked))
 {}
 
-SinglePaintedElementOwner::~SinglePaintedElementOwner()
+QAccessible::State SelfDrawnButtonAccessible::state() const
 {
-    if (m_child)
-        QAccessible::deleteAccessibleInterface(*m_child);
+    QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = !widget()->isEnabled();
+    if (m_checked) {
+        state.checkable = true;
+        state.checked = m_checked();
+    }
+    return state;
 }
 
-bool SinglePaintedElementOwner::shown() const
+QStringList SelfDrawnButtonAccessible::actionNames() const
 {
-    return !m_element.exists || m_element.exists();
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled())
+        names.prepend(m_checked ? toggleAction() : pressAction());
+    return names;
 }
 
-int SinglePaintedElementOwner::childCount() const
+void SelfDrawnButtonAccessible::doAction(const QString& name)
 {
-    return QAccessibleWidget::childCount() + (shown() ? 1 : 0);
+    if (name == pressAction() || name == toggleAction()) {
+        if (widget()->isEnabled() && m_press)
+            m_press();
+        return;
+    }
+    QAccessibleWidget::doAction(name);
 }
 
-QAccessibleInterface* SinglePaintedElementOwner::child(int index) const
+PaintedElementsOwner::PaintedElementsOwner(QWidget* owner, QAccessible::Role role, std::function<int()> count,
+                                           std::function<Element(int)> element)
+    : QAccessibleWidget(owner, role), m_count(std::move(count)), m_make(std::move(element))
+{}
+
+PaintedElementsOwner::PaintedElementsOwner(QWidget* owner, QAccessible::Role role,
+                                           std::vector<Element> elements)
+    : QAccessibleWidget(owner, role), m_elements(std::move(elements))
+{
+    const int count = static_cast<int>(m_elements.size());
+    m_count = [count] { return count; };
+}
+
+PaintedElementsOwner::~PaintedElementsOwner()
+{
+    for (const auto& id : m_children)
+        if (id)
+            QAccessible::deleteAccessibleInterface(*id);
+}
+
+const PaintedElementsOwner::Element& PaintedElementsOwner::description(int index) const
+{
+    // Descriptions of a list are made once per index: each reads its element at that index afresh.
+    while (static_cast<int>(m_elements.size()) <= index)
+        m_elements.push_back(m_make(static_cast<int>(m_elements.size())));
+    return m_elements[static_cast<size_t>(index)];
+}
+
+std::vector<int> PaintedElementsOwner::shown() const
+{
+    std::vector<int> indices;
+    const int count = widget() ? m_count() : 0;
+    for (int i = 0; i < count; ++i)
+        if (const Element& element = description(i); !element.exists || element.exists())
+            indices.push_back(i);
+    return indices;
+}
+
+QAccessibleInterface* PaintedElementsOwner::element(int index) const
+{
+    if (static_cast<int>(m_children.size()) <= index)
+        m_children.resize(static_cast<size_t>(index) + 1);
+    auto& id = m_children[static_cast<size_t>(index)];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new PaintedElementAccessible(widget(), description(index)));
+    return QAccessible::accessibleInterface(*id);
+}
+
+int PaintedElementsOwner::childCount() const
+{
+    return QAccessibleWidget::childCount() + static_cast<int>(shown().size());
+}
+
+QAccessibleInterface* PaintedElementsOwner::child(int index) const
 {
     const int widgets = QAccessibleWidget::childCount();
     if (index < widgets)
         return QAccessibleWidget::child(index);
-    if (index != widgets || !shown())
-        return nullptr;
-    if (!m_child)
-        m_child = QAccessible::registerAccessibleInterface(new PaintedElementAccessible(widget(), m_element));
-    return QAccessible::accessibleInterface(*m_child);
+    const std::vector<int> elements = shown();
+    const auto at = static_cast<size_t>(index - widgets);
+    return at < elements.size() ? element(elements[at]) : nullptr;
 }
 
-int SinglePaintedElementOwner::indexOfChild(const QAccessibleInterface* child) const
+int PaintedElementsOwner::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (m_child && child == QAccessible::accessibleInterface(*m_child))
-        return shown() ? QAccessibleWidget::childCount() : -1;
+    const std::vector<int> elements = shown();
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const size_t index = static_cast<size_t>(elements[i]);
+        if (index < m_children.size() && m_children[index] &&
+            child == QAccessible::accessibleInterface(*m_children[index]))
+            return QAccessibleWidget::childCount() + static_cast<int>(i);
+    }
     return QAccessibleWidget::indexOfChild(child);
 }
 
-QAccessibleInterface* SinglePaintedElementOwner::childAt(int x, int y) const
+QAccessibleInterface* PaintedElementsOwner::childAt(int x, int y) const
 {
-    if (shown() && m_element.rect) {
-        const QRect local = m_element.rect();
+    for (const int index : shown()) {
+        const auto& rect = description(index).rect;
+        if (!rect)
+            continue;
+        const QRect local = rect();
         if (QRect(widget()->mapToGlobal(local.topLeft()), local.size()).contains(x, y))
-            return child(QAccessibleWidget::childCount());
+            return element(index);
     }
     return QAccessibleWidget::childAt(x, y);
 }

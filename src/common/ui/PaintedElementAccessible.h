@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
@@ -23,6 +24,7 @@ public:
         std::function<QString()> help;  // the hint: what pressing it does
         std::function<QRect()> rect;    // in the owner's coordinates
         std::function<bool()> selected; // selectable only when set
+        std::function<bool()> checked;  // checkable (a switch, one of a row of choices) only when set
         std::function<void()> press;    // the default action, when set
     };
 
@@ -53,13 +55,17 @@ private:
     Description m_description;
 };
 
-// The interface of a widget whose one painted element stands for it to assistive technologies (a card over a
-// page): the widget's own interface with that element as its only child while the element is drawn.
-class SinglePaintedElementOwner : public QAccessibleWidget {
+// The interface of a widget whose painted elements stand for what it shows to assistive technologies (the
+// buttons of a row it draws, the rows of a list): the widget's own interface with its child widgets and then
+// those elements that are drawn now as its children. A list whose length changes gives the count and the
+// element at an index (read afresh at every question); a fixed set gives its elements.
+class PaintedElementsOwner : public QAccessibleWidget {
 public:
-    SinglePaintedElementOwner(QWidget* owner, QAccessible::Role role,
-                              PaintedElementAccessible::Description element);
-    ~SinglePaintedElementOwner() override;
+    using Element = PaintedElementAccessible::Description;
+    PaintedElementsOwner(QWidget* owner, QAccessible::Role role, std::function<int()> count,
+                         std::function<Element(int)> element);
+    PaintedElementsOwner(QWidget* owner, QAccessible::Role role, std::vector<Element> elements);
+    ~PaintedElementsOwner() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -67,9 +73,43 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
 private:
-    bool shown() const;
-    PaintedElementAccessible::Description m_element;
-    mutable std::optional<QAccessible::Id> m_child;
+    // The indices of the elements drawn now.
+    std::vector<int> shown() const;
+    const Element& description(int index) const;
+    QAccessibleInterface* element(int index) const;
+
+    std::function<int()> m_count;
+    std::function<Element(int)> m_make;
+    mutable std::vector<Element> m_elements;
+    mutable std::vector<std::optional<QAccessible::Id>> m_children;
+};
+
+// The interface of a widget that draws itself as a button (a capsule, a plus): a push button under its
+// accessible name whose press runs what a click runs, while the widget is enabled. Given whether it is on, it
+// is a check box (a choice that a click turns on or off), or the checkable role given (a radio button: one of
+// a few), whose toggle runs the click.
+class SelfDrawnButtonAccessible final : public QAccessibleWidget {
+public:
+    SelfDrawnButtonAccessible(QWidget* button, std::function<void()> press,
+                              std::function<bool()> checked = {},
+                              QAccessible::Role checkedRole = QAccessible::CheckBox);
+
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+private:
+    std::function<void()> m_press;
+    std::function<bool()> m_checked;
+};
+
+// A widget whose one painted element stands for it (a card over a page).
+class SinglePaintedElementOwner final : public PaintedElementsOwner {
+public:
+    SinglePaintedElementOwner(QWidget* owner, QAccessible::Role role,
+                              PaintedElementAccessible::Description element)
+        : PaintedElementsOwner(owner, role, {std::move(element)})
+    {}
 };
 
 } // namespace lumrik

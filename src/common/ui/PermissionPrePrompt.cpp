@@ -60,7 +60,8 @@ PermissionPrePrompt::PermissionPrePrompt(Content content, QWidget* parent)
     for (QWidget* control : {m_content.continueControl, m_content.notNowControl}) {
         if (control) {
             control->setParent(this);
-            control->setFocusPolicy(Qt::NoFocus);
+            // Tab reaches it; a click leaves the keyboard where it was (the notch never takes it unasked).
+            control->setFocusPolicy(Qt::TabFocus);
             control->show();
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/Observation.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessibleWidget>
 #include <QDynamicPropertyChangeEvent>
 #include <QEnterEvent>
 #include <QLinearGradient>
@@ -31,6 +32,12 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         if (m_tap)
             setCursor(Qt::PointingHandCursor);
+    }
+    bool taps() const { return static_cast<bool>(m_tap); }
+    void tap()
+    {
+        if (m_tap)
+            m_tap();
     }
 
 protected:
@@ -54,6 +61,37 @@ private:
     std::function<void(bool)> m_hover;
     std::function<void()> m_tap;
 };
+
+// A wing to assistive technologies: one that takes clicks is a push button, another that has a name the
+// picture it shows.
+class WingAccessible final : public QAccessibleWidget {
+public:
+    explicit WingAccessible(Wing* wing) : QAccessibleWidget(wing) {}
+    QAccessible::Role role() const override
+    {
+        if (wing()->taps())
+            return QAccessible::Button;
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override
+    {
+        return wing()->taps() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            wing()->tap();
+    }
+
+private:
+    Wing* wing() const { return static_cast<Wing*>(widget()); }
+};
+
+QAccessibleInterface* wingAccessible(const QString&, QObject* object)
+{
+    auto* wing = dynamic_cast<Wing*>(object);
+    return wing ? new WingAccessible(wing) : nullptr;
+}
 
 void drawSymbol(QPainter& painter, const QString& name, double size, const QColor& color, QPointF centre)
 {
@@ -172,6 +210,11 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
       m_onArtworkHover(std::move(onArtworkHoverChanged)),
       m_onControlHover(std::move(onPlaybackControlHoverChanged)), m_parts(std::make_unique<Parts>())
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&wingAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Now Playing"));
     m_parts->cover = new Wing(

@@ -2,10 +2,12 @@
 
 #include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
+#include "common/ui/PaintedElementAccessible.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,9 +59,33 @@ void animate(FrameTween* tween, QWidget& button, double& value, double target, c
 }
 } // namespace
 
+namespace {
+
+// A button of the music page (a widget of the program's own with a face) as a push button.
+QAccessibleInterface* faceButtonAccessible(const QString& className, QObject* object)
+{
+    if (!className.startsWith(QLatin1String("lumrik::")) || !object || !object->isWidgetType())
+        return nullptr;
+    auto* face = object->findChild<MusicButtonFace*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!face)
+        return nullptr;
+    QPointer<MusicButtonFace> pressed(face);
+    return new SelfDrawnButtonAccessible(static_cast<QWidget*>(object), [pressed] {
+        if (pressed)
+            pressed->click();
+    });
+}
+
+} // namespace
+
 MusicButtonFace::MusicButtonFace(QWidget& button, std::function<void()> clicked)
     : QObject(&button), m_button(button), m_clicked(std::move(clicked))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&faceButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     // The highlight follows the pointer inside the square, on and off the circle.
     m_button.setMouseTracking(true);
     m_button.installEventFilter(this);
@@ -79,6 +105,12 @@ void MusicButtonFace::setReduceMotion(bool reduce)
 {
     m_reduceMotion = reduce;
     m_button.update();
+}
+
+void MusicButtonFace::click()
+{
+    if (m_interactive && m_button.isEnabled() && m_clicked)
+        m_clicked();
 }
 
 void MusicButtonFace::setInteractive(bool interactive)

@@ -25,7 +25,7 @@ class Scheduler;
 // tint then fills the circle at 0.18 and colours the symbol at 0.95, fading in and out with a short
 // spring. A new symbol replaces the old one: the old shrinks and fades away as the new one grows in
 // (a plain cross-fade with reduce motion on). Without timing every change shows at once; frames run only
-// while something moves.
+// while something moves. To assistive technologies its button is a push button under the button's name.
 class MusicButtonFace : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,8 @@ public:
     void setReduceMotion(bool reduce);
     // A button that takes no pointer (an output whose volume is fixed) shows no highlight and never clicks.
     void setInteractive(bool interactive);
+    // Clicks as a release inside the circle does (assistive technologies press the button this way).
+    void click();
 
     // Whether a point (button coordinates) lies on the round face.
     bool hits(const QPointF& point) const;

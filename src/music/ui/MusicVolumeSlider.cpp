@@ -7,6 +7,7 @@
 #include "music/ui/SliderActiveLook.h"
 #include "music/ui/VolumeScrollCatcher.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,11 +33,57 @@ void ease(FrameTween& tween, QWidget& widget, double& value, double target, cons
         },
         std::move(finished));
 }
+// The slider to assistive technologies: the output's level as its spoken value, with the increase and
+// decrease actions a scroll step takes.
+class VolumeSliderAccessible final : public QAccessibleWidget {
+public:
+    explicit VolumeSliderAccessible(MusicVolumeSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return MusicVolumeButton::accessibilityValue(slider()->volume().level(),
+                                                         slider()->volume().isMuted());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == QAccessibleActionInterface::increaseAction())
+            MusicVolumeButton::stepVolume(slider()->volume(), kStep);
+        else if (name == QAccessibleActionInterface::decreaseAction())
+            MusicVolumeButton::stepVolume(slider()->volume(), -kStep);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    static constexpr double kStep = 0.05;
+    MusicVolumeSlider* slider() const { return static_cast<MusicVolumeSlider*>(widget()); }
+};
+
+QAccessibleInterface* volumeSliderAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::MusicVolumeSlider") && object && object->isWidgetType())
+        return new VolumeSliderAccessible(static_cast<MusicVolumeSlider*>(object));
+    return nullptr;
+}
 } // namespace
 
 MusicVolumeSlider::MusicVolumeSlider(SystemVolume& volume, QWidget* parent)
     : QWidget(parent), m_volume(volume), m_look(std::make_unique<SliderActiveLook>(*this))
 {
+    // Before anything asks for the slider's accessible interface (setting its name may, and it is kept).
+    static const bool installed = [] {
+        QAccessible::installFactory(&volumeSliderAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setAccessibleName(MusicVolumeButton::tr("Volume"));
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(24);

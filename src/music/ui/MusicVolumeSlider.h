@@ -31,6 +31,7 @@ public:
     // The part of rect a trailing wipe at fraction (0…1) leaves visible: flush with the right edge.
     static QRectF trailingWipe(const QRectF& rect, double fraction);
     std::optional<double> dragLevel() const { return m_dragLevel; }
+    SystemVolume& volume() const { return m_volume; }
 
     void setTiming(Clock& clock, Scheduler& scheduler);
     void setReduceMotion(bool reduce);

@@ -2,6 +2,7 @@
 
 #include "common/ui/NavigationSymbol.h"
 
+#include <QAccessibleWidget>
 #include <QDateTime>
 #include <QEnterEvent>
 #include <QPainter>
@@ -41,10 +42,54 @@ NavigationIcon::Look NavigationIcon::look(const QString& icon, bool isSelected, 
     return result;
 }
 
+namespace {
+
+class IconAccessible final : public QAccessibleWidget {
+public:
+    explicit IconAccessible(NavigationIcon* icon) : QAccessibleWidget(icon, QAccessible::PageTab) {}
+    QAccessible::Role role() const override
+    {
+        return icon()->opensPage() ? QAccessible::PageTab : QAccessible::Button;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (icon()->opensPage()) {
+            state.selectable = true;
+            state.selected = icon()->isSelected();
+        }
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            icon()->press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    NavigationIcon* icon() const { return static_cast<NavigationIcon*>(widget()); }
+};
+
+QAccessibleInterface* iconAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::NavigationIcon") && object && object->isWidgetType())
+        return new IconAccessible(static_cast<NavigationIcon*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 NavigationIcon::NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, QWidget* parent)
     : QWidget(parent), m_icon(icon), m_selected(isSelected), m_accessory(isAccessory),
       m_hoverAnimation(new QVariantAnimation(this)), m_frameTimer(new QTimer(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&iconAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -13,7 +14,8 @@ namespace lumrik {
 
 // One icon of the open notch's navigation bar: a symbol in a 26-point circle that brightens when
 // selected, shows a faint disc and grows to 108 % under the pointer, and, in rearrange mode, wobbles
-// (JiggleMotion) or shows an outline ring.
+// (JiggleMotion) or shows an outline ring. To assistive technologies a page's icon is a page tab, selected
+// while its page shows, and one that acts (settings, the eyedropper) a button.
 class NavigationIcon : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,19 @@ public:
     bool isHovered() const { return m_hovered; }
     void setHovered(bool hovered);
     double hoverScale() const { return m_hoverScale; }
+    // What choosing the icon does (the bar takes its clicks; assistive technologies press the icon itself).
+    // opensPage false: an accessory that acts (picking a colour) rather than showing a page.
+    void setPress(std::function<void()> press, bool opensPage)
+    {
+        m_press = std::move(press);
+        m_opensPage = opensPage;
+    }
+    bool opensPage() const { return m_opensPage; }
+    void press() const
+    {
+        if (m_press)
+            m_press();
+    }
 
     // Rearrange mode: the wobble (nothing: standing still; the frame timer runs only with a motion) and
     // the outline ring with its 92 % scale.
@@ -57,6 +72,8 @@ protected:
 
 private:
     QString m_icon;
+    std::function<void()> m_press;
+    bool m_opensPage = false;
     bool m_selected = false;
     bool m_accessory = false;
     bool m_hovered = false;

@@ -194,6 +194,7 @@ void TopNavigationBar::refresh()
         icon->setIcon(symbol(item));
         icon->setSelected(item.isSection() && m_currentMode == item.page);
         icon->setAccessibleName(accessibilityTitle(item));
+        icon->setPress([this, item] { activate(item); }, item.isSection());
         kept[key] = icon;
     }
     for (auto& [key, icon] : m_icons)

@@ -2,7 +2,9 @@
 
 #include "common/ImageBlur.h"
 #include "common/ui/DetailMotion.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "common/ui/PressableStyle.h"
+#include "onboarding/ui/OnboardingKeyboard.h"
 #include "onboarding/ui/OnboardingStyle.h"
 #include "platform/Log.h"
 
@@ -38,6 +40,14 @@ QFont fontFor(OnboardingButton::Kind kind)
     return {};
 }
 
+QAccessibleInterface* buttonAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::OnboardingButton") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* button = static_cast<OnboardingButton*>(object);
+    return new SelfDrawnButtonAccessible(button, [button] { button->trigger(); });
+}
+
 } // namespace
 
 OnboardingButton::OnboardingButton(Kind kind, const QString& text, std::function<void()> action, Clock& clock,
@@ -45,7 +55,14 @@ OnboardingButton::OnboardingButton(Kind kind, const QString& text, std::function
     : QWidget(parent), m_kind(kind), m_text(text), m_action(std::move(action)),
       m_enabledFade(clock, scheduler)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Before anything asks for the button's accessible interface (setting its name may, and it is kept).
+    static const bool installed = [] {
+        QAccessible::installFactory(&buttonAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    OnboardingKeyboard::makeReachable(
+        this, [this] { trigger(); }, true);
     setAccessibleName(text);
     setCursor(Qt::PointingHandCursor);
     m_press = std::make_unique<PressableStyle>(0.96, clock, scheduler, [this] { update(); });
@@ -242,6 +259,8 @@ void OnboardingButton::paintEvent(QPaintEvent*)
         painter.fillPath(capsule, onboardingWhite(0.12));
         break;
     }
+    OnboardingKeyboard::paintFocusRing(painter, *this, bounds.adjusted(1, 1, -1, -1),
+                                       bounds.height() / 2 - 1);
     painter.setFont(fontFor(m_kind));
     painter.setPen(text);
     QRectF textRect = bounds;

@@ -20,8 +20,9 @@ class Scheduler;
 //    38-high capsule for the glow (glowMargin); only the capsule takes presses;
 //  - secondary: quiet text that brightens while pressed, its whole rectangle taking clicks;
 //  - allow / openSettings: the rows' small capsule, red or grey.
-// A release inside it runs the action. Presses shrink the face to 96 % on a spring (PressableStyle). It never
-// takes the keyboard: the window's Return and arrow keys reach the footer's buttons.
+// A release inside it runs the action. Presses shrink the face to 96 % on a spring (PressableStyle). A click
+// never takes the keyboard (the window's Return and arrow keys reach the footer's buttons); Tab reaches it,
+// and with the keyboard it draws a focus ring and Space or Return runs the action.
 class OnboardingButton : public QWidget {
     Q_OBJECT
 public:

@@ -3,11 +3,13 @@
 #include "common/NotchAnimation.h"
 #include "common/ui/GlassStyle.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/FinishPage.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingFooter.h"
+#include "onboarding/ui/OnboardingKeyboard.h"
 #include "onboarding/ui/PersonalizePage.h"
 #include "onboarding/ui/PrivacyPage.h"
 #include "onboarding/ui/TovelHero.h"
@@ -19,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <vector>
 
 namespace lumrik {
 
@@ -43,6 +47,14 @@ public:
         setToolTip(OnboardingView::tr("Skip the tour"));
         setAccessibleName(OnboardingView::tr("Close the tour"));
         setCursor(Qt::PointingHandCursor);
+        OnboardingKeyboard::makeReachable(
+            this, [this] { trigger(); }, true);
+    }
+    // What a click on the disc does, while the button shows.
+    void trigger()
+    {
+        if (m_shown)
+            m_action();
     }
     void setShown(bool shown, bool animated)
     {
@@ -82,6 +94,7 @@ protected:
         painter.setBrush(onboardingWhite(0.12));
         painter.drawEllipse(disc());
         NotchSymbol::paint(painter, disc(), QStringLiteral("xmark"), onboardingWhite(0.75), 11);
+        OnboardingKeyboard::paintFocusRing(painter, *this, disc().adjusted(-2, -2, 2, 2), 16);
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -103,6 +116,14 @@ private:
 };
 
 namespace {
+
+QAccessibleInterface* closeButtonAccessible(const QString&, QObject* object)
+{
+    auto* button = dynamic_cast<CloseButton*>(object);
+    if (!button)
+        return nullptr;
+    return new SelfDrawnButtonAccessible(button, [button] { button->trigger(); });
+}
 
 void setOpacity(QWidget* widget, double opacity)
 {
@@ -127,6 +148,11 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     : QWidget(parent), m_model(model), m_environment(environment), m_launchAtLogin(launchAtLogin),
       m_pageStep(model.currentStep()), m_slide(environment.clock, environment.scheduler)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&closeButtonAccessible);
+        return true;
+    }();
+    (void)accessible;
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
     // The view holds the keyboard itself (its window focuses it), so that the window taking the keyboard
@@ -160,6 +186,7 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     m_page = makePage(m_pageStep);
     layoutPages(1);
     m_page->show();
+    readPageBeforeFooter();
 
     m_observer.follow([this] {
         const int index = m_model.index();
@@ -226,6 +253,29 @@ void OnboardingView::layoutPages(double progress)
     }
 }
 
+// Tab reads a new page's controls first, then the footer's buttons: a page made after the footer would
+// otherwise come behind it in the window's focus chain.
+void OnboardingView::readPageBeforeFooter()
+{
+    const auto reachable = [](QWidget* widget, QWidget* within) {
+        return within->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* previous = nullptr;
+    std::vector<QWidget*> footer;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (reachable(widget, m_page))
+            previous = widget;
+        else if (reachable(widget, m_footer))
+            footer.push_back(widget);
+    }
+    if (!previous)
+        return;
+    for (QWidget* widget : footer) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void OnboardingView::showStep()
 {
     if (m_leaving)
@@ -236,6 +286,7 @@ void OnboardingView::showStep()
     m_page = makePage(m_pageStep);
     layoutPages(0);
     m_page->show();
+    readPageBeforeFooter();
     const NotchAnimation curve =
         m_environment.reduceMotion ? NotchAnimation::easeInOut(0.15) : NotchAnimation::spring(0.55, 0.82);
     const double duration = m_environment.reduceMotion ? 0.15 : curve.settleTime();

@@ -54,6 +54,7 @@ protected:
 private:
     QWidget* makePage(OnboardingStep step);
     void showStep();
+    void readPageBeforeFooter();
     void layoutPages(double progress);
 
     OnboardingModel& m_model;

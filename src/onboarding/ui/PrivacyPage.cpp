@@ -251,7 +251,7 @@ void PrivacyPage::build()
         true, m_content);
     auto* toggle = new SettingsSwitch(sharing);
     toggle->setCheckable(true);
-    toggle->setFocusPolicy(Qt::NoFocus);
+    toggle->setFocusPolicy(Qt::TabFocus);
     toggle->setAccessibleName(tr("Share anonymous usage counts"));
     connect(toggle, &QAbstractButton::toggled, this,
             [this](bool on) { m_settings.shareUsageCounts.set(on); });

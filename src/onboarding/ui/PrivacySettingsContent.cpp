@@ -187,7 +187,7 @@ PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidge
                 SettingsButtonStyle::Kind::Secondary);
             entry.button->setToolTip(QCoreApplication::translate(
                 "PrivacySettingsContent", "Opens the desktop's settings for this permission"));
-            entry.button->setFocusPolicy(Qt::NoFocus);
+            entry.button->setFocusPolicy(Qt::TabFocus);
             connect(entry.button, &QPushButton::clicked, this,
                     [permission] { PrivacyPermissions::openSettings(permission); });
             trailingLayout->addWidget(entry.button, 0, Qt::AlignVCenter);

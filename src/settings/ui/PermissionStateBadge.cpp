@@ -4,6 +4,7 @@
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsStyle.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -25,8 +26,25 @@ QFont badgeFont()
 
 } // namespace
 
+namespace {
+
+// The badge is read as the text it shows.
+QAccessibleInterface* badgeAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::PermissionStateBadge") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+} // namespace
+
 PermissionStateBadge::PermissionStateBadge(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&badgeAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setState(PermissionState::unknown, true);

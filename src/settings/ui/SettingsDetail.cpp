@@ -77,6 +77,8 @@ void SettingsDetail::showSection(SettingsSection section, bool animated)
                        " border-radius: 3px; min-height: 30px; }"
                        "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
     m_scroll->viewport()->setAutoFillBackground(false);
+    // A screen reader names the bar after the page it scrolls.
+    m_scroll->verticalScrollBar()->setAccessibleName(SettingsSections::title(section));
 
     auto* canvas = new QWidget;
     canvas->setAutoFillBackground(false);

@@ -12,11 +12,14 @@ AlertRepeatMenu::AlertRepeatMenu(std::function<RepeatChoice()> selection,
     setObjectName(QStringLiteral("alertRepeatMenu"));
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, ringed while it has the keyboard (Space opens the menu); a click leaves the keyboard
+    // where it was.
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(tr("How often this alert can notify you"));
     setStyleSheet(
         QStringLiteral("QToolButton { color: white; background: rgba(255,255,255,26); border: none; "
                        "border-radius: 6px; padding: 3px 8px; }"
+                       "QToolButton:focus { border: 1px solid rgba(255,255,255,128); }"
                        "QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(this);
     auto* group = new QActionGroup(menu);

@@ -40,7 +40,8 @@ constexpr double kQuickFade = 0.18;
 const QString kSegmentStyle = QStringLiteral(
     "QPushButton { color: rgba(255,255,255,150); background: transparent; border: none; border-radius: %1px; "
     "padding: 0 %2px; min-height: %3px; max-height: %3px; }"
-    "QPushButton:checked { color: white; }");
+    "QPushButton:checked { color: white; }"
+    "QPushButton:focus { border: 1px solid rgba(255,255,255,200); }");
 
 void fillCapsule(QPainter& painter, const QRectF& bounds, const QColor& color)
 {
@@ -139,7 +140,8 @@ QPushButton* segment(const QString& text, int height, int padding, qreal points,
 {
     auto* button = new QPushButton(text, parent);
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, ringed while it has the keyboard; a click leaves the keyboard where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(notchBannerFont(points, QFont::DemiBold));
     button->setStyleSheet(kSegmentStyle.arg(height / 2).arg(padding).arg(height));

@@ -1,6 +1,7 @@
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/CurrencyIconView.h"
@@ -13,6 +14,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -29,6 +31,35 @@ QColor white(double opacity)
 
 constexpr double kIconSize = 26;
 
+// The strip to assistive technologies: one radio button per currency, checked while it is the active side's;
+// pressing one chooses it as a click does.
+QAccessibleInterface* carouselAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::ConverterCurrencyCarousel") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<ConverterCurrencyCarousel> carousel(static_cast<ConverterCurrencyCarousel*>(object));
+    const auto idAt = [carousel](int index) {
+        return carousel && index < carousel->ids().size() ? carousel->ids().at(index) : QString();
+    };
+    return new PaintedElementsOwner(
+        carousel, QAccessible::Grouping, [carousel] { return carousel ? int(carousel->ids().size()) : 0; },
+        [carousel, idAt](int index) {
+            PaintedElementAccessible::Description item;
+            item.role = QAccessible::RadioButton;
+            item.exists = [idAt, index] { return !idAt(index).isEmpty(); };
+            item.name = [idAt, index] { return idAt(index); };
+            item.rect = [carousel, idAt, index] {
+                return carousel ? carousel->itemRect(idAt(index)).toAlignedRect() : QRect();
+            };
+            item.checked = [carousel, idAt, index] { return carousel && carousel->isActive(idAt(index)); };
+            item.press = [carousel, idAt, index] {
+                if (carousel && !idAt(index).isEmpty())
+                    carousel->choose(idAt(index));
+            };
+            return item;
+        });
+}
+
 } // namespace
 
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
@@ -37,6 +68,11 @@ ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, 
     : QWidget(parent), m_model(model), m_logos(logos), m_tween(clock, scheduler),
       m_lookTween(clock, scheduler), m_press(kPressedScale, clock, scheduler, [this] { update(); })
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&carouselAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);

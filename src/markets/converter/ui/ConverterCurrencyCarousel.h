@@ -69,6 +69,8 @@ public:
     void scrollToActive(bool animated);
     // A click on the item: what the carousel does with it (nothing for the active currency).
     void choose(const QString& id);
+    // Whether the item is the active side's currency.
+    bool isActive(const QString& id) const { return !id.isEmpty() && id == m_activeId; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

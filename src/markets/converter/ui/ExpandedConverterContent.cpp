@@ -2,6 +2,7 @@
 
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
@@ -29,6 +30,24 @@ namespace lumrik {
 namespace {
 
 using Side = ConverterViewModel::Side;
+
+// The stand-in of one painted side (see the constructor).
+class SideName final : public QWidget {
+public:
+    SideName(std::function<bool()> isActive, std::function<void()> activate, QWidget* parent)
+        : QWidget(parent), isActive(std::move(isActive)), activate(std::move(activate))
+    {}
+    const std::function<bool()> isActive;
+    const std::function<void()> activate;
+};
+
+QAccessibleInterface* sideNameAccessible(const QString&, QObject* object)
+{
+    auto* side = dynamic_cast<SideName*>(object);
+    if (!side)
+        return nullptr;
+    return new SelfDrawnButtonAccessible(side, side->activate, side->isActive, QAccessible::RadioButton);
+}
 
 QColor white(double opacity)
 {
@@ -126,9 +145,18 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
                 m_swap->update();
             });
     });
-    // The painted sides are named for accessibility by children that neither draw nor take the pointer.
-    for (QWidget*& name : m_sideNames) {
-        name = new QWidget(this);
+    // The painted sides are named for accessibility by children that neither draw nor take the pointer:
+    // radio buttons, checked while their side is the active one, that make their side active when pressed.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&sideNameAccessible);
+        return true;
+    }();
+    (void)accessible;
+    // Each lowered beneath the others, the "from" side last: it comes first, as it reads.
+    for (Side side : {Side::To, Side::From}) {
+        QWidget*& name = m_sideNames[side == Side::From ? 0 : 1];
+        name = new SideName([this, side] { return m_model.activeSide() == side; },
+                            [this, side] { m_model.setActiveSide(side); }, this);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         name->setFocusPolicy(Qt::NoFocus);
         name->lower();

@@ -1,10 +1,12 @@
 #include "markets/crypto/ui/TimeRangeSelector.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -12,12 +14,44 @@ namespace lumrik {
 
 namespace {
 constexpr double kHoverSeconds = 0.15;
+
+// The row to assistive technologies: one radio button per range, named by its label, checked while it is the
+// selected range; pressing one selects it as a click does.
+QAccessibleInterface* selectorAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::TimeRangeSelector") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* selector = static_cast<TimeRangeSelector*>(object);
+    QPointer<TimeRangeSelector> owner(selector);
+    std::vector<PaintedElementAccessible::Description> buttons;
+    for (int i = 0; i < static_cast<int>(selector->ranges().size()); ++i) {
+        const TimeRange range = selector->ranges()[static_cast<size_t>(i)];
+        PaintedElementAccessible::Description button;
+        button.role = QAccessible::RadioButton;
+        button.name = [range] { return TimeRanges::shortLabel(range); };
+        button.rect = [owner, i] { return owner ? owner->buttonRect(i).toAlignedRect() : QRect(); };
+        button.checked = [owner, range] { return owner && owner->selectedRange() == range; };
+        button.press = [owner, range] {
+            if (owner)
+                owner->select(range);
+        };
+        buttons.push_back(std::move(button));
+    }
+    return new PaintedElementsOwner(selector, QAccessible::Grouping, std::move(buttons));
 }
+
+} // namespace
 
 TimeRangeSelector::TimeRangeSelector(std::vector<TimeRange> ranges, Clock& clock, Scheduler& scheduler,
                                      QWidget* parent)
     : QWidget(parent), m_ranges(std::move(ranges))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&selectorAccessible);
+        return true;
+    }();
+    (void)accessible;
+    setAccessibleName(tr("Chart range"));
     setMouseTracking(true);
     setFixedHeight(kHeight);
     for (size_t i = 0; i < m_ranges.size(); ++i)
@@ -84,8 +118,13 @@ void TimeRangeSelector::mouseReleaseEvent(QMouseEvent* event)
     const auto index = indexAt(event->position());
     if (event->button() != Qt::LeftButton || !index)
         return;
+    select(m_ranges[static_cast<size_t>(*index)]);
+}
+
+void TimeRangeSelector::select(TimeRange range)
+{
     if (m_onSelect)
-        m_onSelect(m_ranges[static_cast<size_t>(*index)]);
+        m_onSelect(range);
 }
 
 void TimeRangeSelector::leaveEvent(QEvent* event)

@@ -30,6 +30,9 @@ public:
     void setSelectedRange(TimeRange range);
     void setOnSelect(std::function<void(TimeRange)> onSelect) { m_onSelect = std::move(onSelect); }
     TimeRange selectedRange() const { return m_selected; }
+    const std::vector<TimeRange>& ranges() const { return m_ranges; }
+    // What a click on the range's button does: the caller hears it.
+    void select(TimeRange range);
     // The button's share of the row.
     QRectF buttonRect(int index) const;
     std::optional<int> hoveredIndex() const { return m_hovered; }

@@ -34,7 +34,8 @@ WatchlistSearchRow::WatchlistSearchRow(Hit hit, bool isWatched, bool isHighlight
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, ringed while it has the keyboard; a click leaves the keyboard in the search field.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setToolTip(m_watched ? tr("Already in your watchlist") : tr("Add to watchlist"));
     setAccessibleName(accessibleLabel(m_hit, m_watched));
@@ -100,6 +101,11 @@ void WatchlistSearchRow::paintEvent(QPaintEvent*)
         QPainterPath background;
         background.addRoundedRect(row.adjusted(6, 0, -6, 0), 10, 10);
         painter.fillPath(background, SettingsStyle::white(fill));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(SettingsStyle::white(0.5), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(row.adjusted(6.5, 0.5, -6.5, -0.5), 10, 10);
     }
     const QRectF logo(kInset, row.center().y() - kLogoSize / 2, kLogoSize, kLogoSize);
     WatchlistCoinLogo{m_hit.id, m_hit.logo, m_hit.symbol, kLogoSize}.paint(

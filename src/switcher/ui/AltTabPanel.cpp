@@ -236,8 +236,11 @@ AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
 }
 
 AltTabPanel::AltTabPanel(Desktop desktop, bool translucent)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    // Placed by the panel itself, not the window manager: a managed window sits in a frame of the window
+    // manager's, and compositors that draw client shadows (xcompmgr -c) shadow that frame's whole rectangle,
+    // margins and all; unframed, the panel keeps the soft shadow of its own rounded shapes.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint),
       m_desktop(desktop)
 {
     installAccessibility();

@@ -20,11 +20,14 @@ pid=
 compositor=
 windows=()
 trap 'end_journey "$pid" ${compositor:+"$compositor"} "${windows[@]}" "$wm"' EXIT
+xlogos() { [ "$(xdotool search --onlyvisible --class xlogo 2>/dev/null | wc -l)" -ge "$1" ]; }
+count=0
 for at in 100 450 800; do
     xlogo -geometry 200x200+$at+750 &
     windows+=($!)
+    count=$((count + 1))
+    wait_for xlogos "$count" || fail_with_shot "xlogo $count did not show: $(xdotool search --class xlogo 2>&1)"
 done
-wait_for sh -c '[ "$(xdotool search --onlyvisible --class xlogo | wc -l)" -ge 3 ]' || fail "no xlogos"
 xdotool mousemove --sync 1800 1000
 
 start_lumrik()

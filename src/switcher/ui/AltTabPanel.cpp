@@ -544,9 +544,8 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     }
     const QPixmap& frame = m_session ? m_content : m_lastFrame;
     const double scale = kHiddenScale + (1 - kHiddenScale) * m_shown;
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(rect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The window's store is cleared before each paint (its background is transparent): the picture is
+    // laid straight down.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(m_shown);
     p.translate(QRectF(rect()).center());

@@ -18,7 +18,7 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           the unreachable price servers have backed off
   cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES]
                                           openbox and WINDOWS (20) xlogo windows: the window switcher opened
-                                          with Super+Tab held and let go (switching) OPENS (30) times, the
+                                          with Super+Tab, held 0.3 s and let go (switching) OPENS (30) times, the
                                           program's CPU time per opening, less what it spends idle over as
                                           long; prices off unless PRICES is 1 (the defaults: coins on the
                                           closed notch); without prices, then the same for alttab (when
@@ -255,6 +255,7 @@ def switcher_cycles(pid, modifier, shown, gone, opens):
     def cycle():
         subprocess.run(["xdotool", "keydown", modifier, "key", "Tab"], check=True)
         ok = wait_until(shown, limit=5, pace=0.005)
+        time.sleep(0.3)  # held while the person looks: the entrance plays out
         subprocess.run(["xdotool", "keyup", modifier], check=True)
         return ok and wait_until(gone, limit=5, pace=0.005)
 

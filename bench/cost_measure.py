@@ -16,8 +16,9 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           of all threads over SECONDS (300), after SETTLE s (40) of settling;
                                           a long SETTLE measures the steady state, once the retries towards
                                           the unreachable price servers have backed off
-  cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES]
-                                          openbox and WINDOWS (20) xlogo windows: the window switcher opened
+  cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES] [COMPOSITED]
+                                          openbox, xcompmgr (unless COMPOSITED is 0) and WINDOWS (20) xlogo
+                                          windows: the window switcher opened
                                           with Super+Tab, held 0.3 s and let go (switching) OPENS (30) times, the
                                           program's CPU time per opening, less what it spends idle over as
                                           long; prices off unless PRICES is 1 (the defaults: coins on the
@@ -274,8 +275,11 @@ def switcher_cycles(pid, modifier, shown, gone, opens):
     return (spent - idle) / opens
 
 
-def measure_switcher(binary, opens=30, count=20, prices=0):
+def measure_switcher(binary, opens=30, count=20, prices=0, composited=1):
     openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A compositor, as on most desktops: the switcher's panel fades in over the desktop.
+    compositor = subprocess.Popen(["xcompmgr"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
+        if composited and shutil.which("xcompmgr") else None
     windows = []
     program = None
     try:
@@ -329,6 +333,9 @@ def measure_switcher(binary, opens=30, count=20, prices=0):
             program.stop()
         for window in windows:
             window.terminate()
+        if compositor:
+            compositor.terminate()
+            compositor.wait()
         openbox.terminate()
         openbox.wait()
 

@@ -20,7 +20,14 @@ pid=
 compositor=
 windows=()
 trap 'end_journey "$pid" ${compositor:+"$compositor"} "${windows[@]}" "$wm"' EXIT
-xlogos() { [ "$(xdotool search --onlyvisible --class xlogo 2>/dev/null | wc -l)" -ge "$1" ]; }
+# Whether n xlogos show; the map request is sent again while waiting, as openbox still starting may drop one.
+xlogos()
+{
+    [ "$(xdotool search --onlyvisible --class xlogo 2>/dev/null | wc -l)" -ge "$1" ] && return 0
+    local w
+    for w in $(xdotool search --class xlogo 2>/dev/null); do xdotool windowmap "$w" 2>/dev/null || true; done
+    return 1
+}
 count=0
 for at in 100 450 800; do
     xlogo -geometry 200x200+$at+750 &

@@ -16,6 +16,14 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           of all threads over SECONDS (300), after SETTLE s (40) of settling;
                                           a long SETTLE measures the steady state, once the retries towards
                                           the unreachable price servers have backed off
+  cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES] [COMPOSITED]
+                                          openbox, xcompmgr (unless COMPOSITED is 0) and WINDOWS (20) xlogo
+                                          windows: the window switcher opened
+                                          with Super+Tab, held 0.3 s and let go (switching) OPENS (30) times, the
+                                          program's CPU time per opening, less what it spends idle over as
+                                          long; prices off unless PRICES is 1 (the defaults: coins on the
+                                          closed notch); without prices, then the same for alttab (when
+                                          installed) on the same keys and windows
 Nothing reaches the internet: the market providers point at a closed local port.
 """
 import os
@@ -231,6 +239,107 @@ def measure_idle(binary, seconds=300, settle=40):
         program.stop()
 
 
+def process_cpu_ms(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
+def visible(name):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+def switcher_cycles(pid, modifier, shown, gone, opens):
+    """CPU milliseconds of pid per opening of a switcher (modifier+Tab held, then let go), less its idle CPU
+    over as long; None when an opening never showed."""
+    def cycle():
+        subprocess.run(["xdotool", "keydown", modifier, "key", "Tab"], check=True)
+        ok = wait_until(shown, limit=5, pace=0.005)
+        time.sleep(0.3)  # held while the person looks: the entrance plays out
+        subprocess.run(["xdotool", "keyup", modifier], check=True)
+        return ok and wait_until(gone, limit=5, pace=0.005)
+
+    if not cycle():  # the first opening pays for what is made once
+        return None
+    time.sleep(1)
+    started, before = time.monotonic(), process_cpu_ms(pid)
+    for _ in range(opens):
+        if not cycle():
+            return None
+        time.sleep(0.2)  # the closing motion over: openings never overlap
+    seconds, spent = time.monotonic() - started, process_cpu_ms(pid) - before
+    before = process_cpu_ms(pid)
+    time.sleep(seconds)
+    idle = process_cpu_ms(pid) - before
+    return (spent - idle) / opens
+
+
+def measure_switcher(binary, opens=30, count=20, prices=0, composited=1):
+    openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A compositor, as on most desktops: the switcher's panel fades in over the desktop.
+    compositor = subprocess.Popen(["xcompmgr"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
+        if composited and shutil.which("xcompmgr") else None
+    windows = []
+    program = None
+    try:
+        wait_until(lambda: b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                          capture_output=True).stdout)
+        for i in range(count):
+            windows.append(subprocess.Popen(["xlogo", "-geometry", f"160x120+{40 + (i % 10) * 180}+{100 + (i // 10) * 600}"]))
+        wait_until(lambda: len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xlogo"],
+                                              capture_output=True).stdout.split()) >= count)
+        settings = {"altTabEnabled": "true", "altTabTrigger": '"command"'}
+        if not prices:
+            settings.update(cryptoEnabled="false", stocksEnabled="false")
+        program = Program(binary, settings)
+        program.start()
+        if not wait_until(lambda: b"through a key grab" in program.log_bytes()):
+            sys.exit("the switcher never listened")
+        time.sleep(3)  # the start-up's own work done; a quiet start for the figures
+        shown = lambda: program.log_bytes().count(b"Window switcher: panel shown")
+        closed = lambda: program.log_bytes().count(b"Window switcher: closed")
+        marks = {}
+
+        def opened():
+            return shown() > marks["shown"]
+
+        def gone():
+            return closed() > marks["closed"] and not visible("^Window Switcher$")
+
+        def mark():
+            marks.update(shown=shown(), closed=closed())
+            return True
+
+        lumrik = switcher_cycles(program.process.pid, "super", lambda: opened(),
+                                 lambda: gone() and mark(), opens) if mark() else None
+        program.stop()
+        program = None
+        figures = f"switcher_open_cpu_ms={lumrik:.2f}" if lumrik is not None else "switcher_failed=1"
+        if shutil.which("alttab") and not prices:
+            # Super+Tab as the program's (openbox keeps Alt+Tab for itself).
+            peer = subprocess.Popen(["alttab", "-mk", "Super_L", "-mm", "64"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                time.sleep(1)  # its grab taken
+                cost = switcher_cycles(peer.pid, "super", lambda: visible("^alttab$"),
+                                       lambda: not visible("^alttab$"), opens)
+                figures += f" alttab_open_cpu_ms={cost:.2f}" if cost is not None else " alttab_failed=1"
+            finally:
+                peer.terminate()
+                peer.wait()
+        print(f"{figures} opens={opens} windows={count}")
+    finally:
+        if program:
+            program.stop()
+        for window in windows:
+            window.terminate()
+        if compositor:
+            compositor.terminate()
+            compositor.wait()
+        openbox.terminate()
+        openbox.wait()
+
+
 def measure_start(binary):
     program = Program(binary, {}, logging=None)
     try:
@@ -243,7 +352,7 @@ def main():
     what, binary, *rest = sys.argv[1:]
     numbers = [int(value) for value in rest]
     {"start": measure_start, "copy": measure_copy, "stood": measure_stood, "fast": measure_fast,
-     "music": measure_music, "idle": measure_idle}[what](binary, *numbers)
+     "music": measure_music, "idle": measure_idle, "switcher": measure_switcher}[what](binary, *numbers)
 
 
 if __name__ == "__main__":

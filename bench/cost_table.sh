@@ -5,16 +5,18 @@
 # own; the idle row's runs go side by side (they are idle) while the other rows run one after another.
 # The benches' rows run the benchmark programs of each build tree (built with -DLUMRIK_BUILD_BENCH=ON).
 #   bench/cost_table.sh BEFORE/src/lumrik AFTER/src/lumrik
-# LUMRIK_BENCH_FAST_COPIES (10000), LUMRIK_BENCH_HISTORY_COPIES (10000), LUMRIK_BENCH_LONG_IDLE (300 s) and
-# LUMRIK_BENCH_MUSIC_SECONDS (30) size the runs; LUMRIK_BENCH_ROWS picks rows (default all of them:
-# start copy stood fast music idle analysis history calendar).
+# LUMRIK_BENCH_FAST_COPIES (10000), LUMRIK_BENCH_HISTORY_COPIES (10000), LUMRIK_BENCH_LONG_IDLE (300 s),
+# LUMRIK_BENCH_MUSIC_SECONDS (30) and LUMRIK_BENCH_SWITCHER_OPENS (30) size the runs; LUMRIK_BENCH_ROWS picks
+# rows (default all of them: start copy stood fast music idle analysis history calendar switcher
+# switcher_prices). The switcher row (prices off) measures alttab beside the program, on the same windows
+# and keys, when it is installed; switcher_prices is the same with the defaults' prices on screen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || { echo "usage: $0 BEFORE/src/lumrik AFTER/src/lumrik"; exit 2; }
 builds=("$(realpath "$1")" "$(realpath "$2")")
 names=(before after)
 runs=${LUMRIK_BENCH_RUNS:-3}
-rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar}
+rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar switcher switcher_prices}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -67,6 +69,9 @@ for ((run = 0; run < runs; run++)); do
         ! has_row analysis || record analysis "$name" analysis "$build"
         ! has_row history || record history "$name" history "$build"
         ! has_row calendar || record calendar "$name" calendar "$build"
+        ! has_row switcher || record switcher "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}"
+        ! has_row switcher_prices ||
+            record switcher_prices "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 1
     done
 done
 for process in ${idle[@]+"${idle[@]}"}; do wait "$process"; done
@@ -83,7 +88,7 @@ for line in open(sys.argv[1]):
 print("| row | figure | before | after | load (1 min) |")
 print("|---|---|---|---|---|")
 for row, builds in rows.items():
-    keys = [key for key in next(iter(builds.values()))[0] if key not in ("load", "copies", "seconds", "stand_ms")]
+    keys = [key for key in next(iter(builds.values()))[0] if key not in ("load", "copies", "seconds", "stand_ms", "opens", "windows")]
     for key in keys:
         cells = []
         for build in ("before", "after"):

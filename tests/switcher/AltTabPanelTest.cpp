@@ -120,6 +120,37 @@ TEST(AltTabPanel, FadesInAndOutOnGlassAndTheFrameTimerStops)
     EXPECT_EQ(panel.fade()->state(), QAbstractAnimation::Stopped);
 }
 
+// The entrance draws the panel once and lays that picture down frame after frame; at rest the kept picture
+// shows exactly what drawing the panel anew shows, and whatever changes (a preview arriving, during the fade
+// or after it) is drawn at once.
+TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
+{
+    auto session = makeSession();
+    AltTabPanel panel(testDesktop(), true);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    (void)render(panel); // a frame of the fade: the picture is kept
+    const quint64 first = session->selection().visible[0].id;
+    QImage red(160, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    session->setPreview(first, red);
+    waitForTheFade(panel);
+    const QPoint preview = panel.tileGeometry(0).topLeft() + QPoint(8 + 80, 8 + 50);
+    const QImage kept = render(panel);
+    EXPECT_EQ(QColor(kept.pixel(preview)), QColor(Qt::red)) << "a preview that arrived during the fade";
+
+    // Anew: the choice moves away and back, and the panel is drawn again once its light has settled.
+    const quint64 chosen = *session->selection().selectedID;
+    session->changeSelection([&](AltTabSelection& s) { s.selectedID = first == chosen ? 2 : first; });
+    session->changeSelection([&](AltTabSelection& s) { s.selectedID = chosen; });
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); }));
+    EXPECT_EQ(render(panel), kept);
+
+    QImage blue = red;
+    blue.fill(Qt::blue);
+    session->setPreview(first, blue);
+    EXPECT_EQ(QColor(render(panel).pixel(preview)), QColor(Qt::blue)) << "a preview that arrived at rest";
+}
+
 TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
 {
     auto session = makeSession();

@@ -19,6 +19,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lumrik {
@@ -109,6 +110,28 @@ void paintHiddenBadge(QPainter& p, const QRectF& box)
     p.setPen(white(0.92));
     p.drawText(badge, Qt::AlignCenter, text);
     p.restore();
+}
+
+// The shadows of the card and the capsule of the last opening: the next opening nearly always has the same
+// shapes in a window of the same size, and blurring them again costs more than the rest of its first frame.
+QImage keptShadow(const QPainterPath& shape, QSize size, double ratio, const AltTabGlassSurface::Look& look)
+{
+    struct Kept {
+        QPainterPath shape;
+        QSize size;
+        double ratio = 0;
+        AltTabGlassSurface::Look look;
+        QImage shadow;
+    };
+    static std::array<Kept, 2> kept;
+    static size_t next = 0;
+    for (const Kept& entry : kept)
+        if (entry.size == size && entry.ratio == ratio && entry.look == look && entry.shape == shape)
+            return entry.shadow;
+    Kept& entry = kept[next];
+    next = (next + 1) % kept.size();
+    entry = Kept{shape, size, ratio, look, AltTabGlassSurface::shadow(shape, size, ratio, look)};
+    return entry.shadow;
 }
 
 } // namespace
@@ -213,7 +236,7 @@ double AltTabPanel::capsuleShown() const
 // One frame of the springs: redraw, and stop the timer once everything has come to rest.
 void AltTabPanel::tick()
 {
-    update();
+    contentChanged();
     const double t = now();
     bool moving = !m_capsule.settledAt(t) || !m_scroll.settledAt(t);
     for (auto it = m_lit.begin(); it != m_lit.end();) {
@@ -236,8 +259,11 @@ AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
 }
 
 AltTabPanel::AltTabPanel(Desktop desktop, bool translucent)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    // Placed by the panel itself, not the window manager: a managed window sits in a frame of the window
+    // manager's, and compositors that draw client shadows (xcompmgr -c) shadow that frame's whole rectangle,
+    // margins and all; unframed, the panel keeps the soft shadow of its own rounded shapes.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint),
       m_desktop(desktop)
 {
     installAccessibility();
@@ -274,6 +300,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     create();
     m_desktop.windows.keepOffTaskbars(windowHandle());
     m_lastFrame = QPixmap();
+    m_content = QPixmap();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_shadow = QImage();
     m_reduceMotion = m_desktop.settings.accessibility().reduceMotion;
@@ -307,7 +334,7 @@ void AltTabPanel::close(bool animated)
     const bool fades = animated && isVisible() && testAttribute(Qt::WA_TranslucentBackground);
     if (fades) {
         m_shown = 1;
-        m_lastFrame = grab();
+        m_lastFrame = m_content.isNull() ? grab() : m_content;
     }
     m_session = nullptr;
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -327,9 +354,9 @@ void AltTabPanel::refreshLook()
     if (look == m_look && !m_shadow.isNull())
         return;
     m_look = look;
-    m_shadow = AltTabGlassSurface::shadow(cardShape(), size(), devicePixelRatioF(), m_look);
-    m_capsuleShadow = AltTabGlassSurface::shadow(capsuleShape(), size(), devicePixelRatioF(), m_look);
-    update();
+    m_shadow = keptShadow(cardShape(), size(), devicePixelRatioF(), m_look);
+    m_capsuleShadow = keptShadow(capsuleShape(), size(), devicePixelRatioF(), m_look);
+    contentChanged();
 }
 
 // The frame timer runs only while the panel moves: the animation stops itself at its end.
@@ -391,7 +418,7 @@ void AltTabPanel::followSession()
             m_searching = searching;
             moveTo(m_capsule, searching ? 1 : 0, kCapsuleSpring);
         }
-        update();
+        contentChanged();
         if (QAccessible::isActive()) {
             QAccessibleEvent changed(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
@@ -471,28 +498,54 @@ std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
     return std::nullopt;
 }
 
+void AltTabPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        m_content = QPixmap();
+    QWidget::changeEvent(event);
+}
+
+void AltTabPanel::resizeEvent(QResizeEvent* event)
+{
+    m_content = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void AltTabPanel::contentChanged()
+{
+    m_content = QPixmap();
+    update();
+}
+
 void AltTabPanel::paintEvent(QPaintEvent*)
 {
     if (!m_session && m_lastFrame.isNull())
         return;
     QPainter p(this);
     if (m_shown >= 1 && m_session) {
-        paintContent(p);
+        if (m_content.isNull()) {
+            paintContent(p);
+        } else {
+            // The picture the entrance ended on is what the panel shows at rest.
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(0, 0, m_content);
+        }
         return;
     }
-    // Coming or going: the whole panel at once, faded and scaled about its centre.
-    QPixmap frame = m_lastFrame;
-    if (m_session) {
-        frame = QPixmap(size() * devicePixelRatioF());
-        frame.setDevicePixelRatio(devicePixelRatioF());
-        frame.fill(Qt::transparent);
-        QPainter content(&frame);
+    // Coming or going: the whole panel at once, faded and scaled about its centre. The picture of the
+    // panel is drawn once and kept while nothing in it changes: each frame of the fade only lays it down.
+    if (m_session && m_content.isNull()) {
+        m_content = QPixmap(size() * devicePixelRatioF());
+        m_content.setDevicePixelRatio(devicePixelRatioF());
+        m_content.fill(Qt::transparent);
+        QPainter content(&m_content);
         paintContent(content);
     }
+    const QPixmap& frame = m_session ? m_content : m_lastFrame;
     const double scale = kHiddenScale + (1 - kHiddenScale) * m_shown;
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(rect(), Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The window's store is cleared before each paint (its background is transparent): the picture is
+    // laid straight down.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(m_shown);
     p.translate(QRectF(rect()).center());

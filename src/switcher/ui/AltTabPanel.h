@@ -92,6 +92,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -100,6 +102,8 @@ private:
     // Reads the desktop's look again (colour scheme, contrast) and redraws the shadows for it.
     void refreshLook();
     void paintContent(QPainter& p);
+    // What the panel shows has changed: its kept picture goes, and it is drawn again.
+    void contentChanged();
     static void installAccessibility();
     void paintTiles(QPainter& p);
     void paintCapsule(QPainter& p);
@@ -128,6 +132,8 @@ private:
     QVariantAnimation* m_fade = nullptr;
     // What the panel showed when it closed: it fades out without reading the session again.
     QPixmap m_lastFrame;
+    // The whole panel as drawn since it last changed (the fade lays it down frame after frame).
+    QPixmap m_content;
     AltTabGlassSurface::Look m_look;
     QImage m_shadow;
     QImage m_capsuleShadow;

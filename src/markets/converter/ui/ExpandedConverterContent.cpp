@@ -34,8 +34,8 @@ using Side = ConverterViewModel::Side;
 // The stand-in of one painted side (see the constructor).
 class SideName final : public QWidget {
 public:
-    SideName(std::function<bool()> isActive, std::function<void()> activate, QWidget* parent)
-        : QWidget(parent), isActive(std::move(isActive)), activate(std::move(activate))
+    SideName(std::function<bool()> active, std::function<void()> choose, QWidget* parent)
+        : QWidget(parent), isActive(std::move(active)), activate(std::move(choose))
     {}
     const std::function<bool()> isActive;
     const std::function<void()> activate;

@@ -3,6 +3,7 @@
 // the 1600 × 900 card around it, pinned to one core (goal: at most 150 ms together). Counters: the peak
 // memory the first card added (goal: at most 40 MB) and the memory still held after everything made for it
 // was freed (goal: none of it).
+#include "app/NotchFeatureLinksMaker.h"
 #include "calendar/CalendarSampleSlot.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -58,9 +59,9 @@ struct ShareCardRun {
                                                  .selection = MarketsSelection::shared()};
         CryptoViewModel viewModel(std::nullopt, CryptoPriceStore::shared(), WatchlistFocusRequest::shared(),
                                   std::nullopt, environment);
-        ShareNotchSnapshotter snapshotter(viewModel,
-                                          {settings, clock, scheduler, NotchNotificationCenter::shared(),
-                                           FullScreenMonitor::shared(), GuidedTourAnchors::shared()});
+        ShareNotchSnapshotter snapshotter(
+            viewModel, {settings, clock, scheduler, NotchNotificationCenter::shared(),
+                        FullScreenMonitor::shared(), GuidedTourAnchors::shared(), programNotchFeatures()});
         NotchSamples samples;
         samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(clock.now()));
         samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());

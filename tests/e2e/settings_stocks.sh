@@ -74,7 +74,10 @@ add_place() { add_line | awk '{print $(NF-1), $NF}'; }
 # The hits open below the field, maybe past the window's bottom: the wheel brings the hit into view, one
 # click at a time, as a person scrolls until they see it.
 add_shown() { [ "$(add_line | awk '{print $NF}')" -lt $((wy + wh - 24)) ]; }
+# The page moves the hits once more while the list is laid out: a place is read once it has come to rest.
+add_at_rest() { wait_stable add_place >/dev/null && window_settled; }
 for _ in $(seq 1 30); do
+    add_at_rest || fail_with_shot "the hit's Add button kept moving ($(add_line))"
     add_shown && break
     xdotool mousemove $((wx + 500)) $((wy + 400)) click 5
     window_settled

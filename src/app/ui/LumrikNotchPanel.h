@@ -161,6 +161,8 @@ private:
     std::optional<QRegion> m_drawnRegion;
     std::optional<QRegion> m_visibleRegion;
     QPointer<QWindow> m_filteredWindow;
+    // The window the top panels follow: where the window manager stacks it decides where it hangs.
+    quint64 m_hungWindow = 0;
     bool m_holdsKeyboard = false;
     std::optional<quint64> m_previousActiveWindow;
     ScheduledTask m_pressRelease;

@@ -70,6 +70,12 @@ public:
     // Marks window as skipping task bars and pagers. Before the window is shown the hint is written on
     // the window; while it is shown the window manager is asked to add it.
     virtual void keepOffTaskbars(QWindow* window) = 0;
+    // Asks compositors to draw no shadow of their own around window, which draws its own soft shadow
+    // inside its transparent margins: picom reads _COMPTON_SHADOW = 0 from the window. Called again once
+    // the window is shown, it writes the window's opacity afresh: a compositor that shadowed the window
+    // manager's new frame before it knew the frame is translucent (xcompmgr -c) looks again and leaves
+    // the shadow out.
+    virtual void keepCompositorShadowOff(QWindow* window) { Q_UNUSED(window) }
 
     // The window manager's client list: normal top-level windows in its order, at most
     // kMaxClientWindows; properties of the wrong type or size are left unread. Empty without a window

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QRectF>
+#include <QSet>
 
 #include <optional>
 
@@ -20,7 +21,17 @@ public:
         int height = 0;
         int startX = 0;
         int endX = 0;
+        // The window manager keeps the panel below every window this program hangs at the top: they hang
+        // over it, from the display's top edge.
+        bool keptBelow = false;
         bool operator==(const Strut&) const = default;
+    };
+
+    // A window as the window manager stacks it: its place among the desktop's top-level windows, bottom
+    // first; negative while it has none (not yet mapped, or gone).
+    struct Stacked {
+        quint64 window = 0;
+        int rank = -1;
     };
 
     using QObject::QObject;
@@ -29,11 +40,24 @@ public:
     // The work area the window manager reports (the desktop without its panels), when it reports one.
     virtual std::optional<QRectF> workArea() const { return std::nullopt; }
 
+    // Windows of this program hung at the top of a display (the notch panels): whether the window manager
+    // stacks them above the panels decides where they hang. A window is followed until it is forgotten.
+    virtual void followWindow(quint64 window) { Q_UNUSED(window) }
+    virtual void forgetWindow(quint64 window) { Q_UNUSED(window) }
+
+    // The docks the window manager keeps below every one of `windows` (all shown and stacked). A dock
+    // once stacked above one of them joins `raised` and stays below them while it lives: a window
+    // manager that stacks docks and kept-above windows in one layer raises a panel that is clicked, and
+    // the program's windows then keep below it for good rather than move at each click. Docks no longer
+    // listed leave `raised`. Answers nothing while a window has no place (the answer before stands).
+    static std::optional<QSet<quint64>> docksKeptBelow(const QList<Stacked>& docks,
+                                                       const QList<Stacked>& windows, QSet<quint64>& raised);
+
     // How far below a display's top edge its top panels reach over the middle of the display, the band
     // of centreWidth columns around its centre (the whole display when it is narrower): the lowest strut
     // over any column of the band; without struts the work area's top, when the work area spans the
-    // display's whole width. Never more than half the display's height (a panel that claims more is
-    // taken as none).
+    // display's whole width. Panels kept below the program's windows do not count. Never more than half the
+    // display's height (a panel that claims more is taken as none).
     static double heightOver(const QRectF& display, double centreWidth, const QList<Strut>& struts,
                              const std::optional<QRectF>& workArea);
     double heightOver(const QRectF& display, double centreWidth) const

@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # The notch beside xfce4-panel under openbox: with the panel across the top (its default layout, 26 pixels
-# and a border: tests/fixtures/xfce4-panel/) the closed notch hangs from the panel's lower edge, shows there
-# and opens on hover; moved to the bottom edge the notch goes back to the very top; quit and started again
-# while the program runs, the notch follows it down. Screenshots in top_panel/.
+# and a border: tests/fixtures/xfce4-panel/) and started first, openbox stacks the notch above it (docks
+# and kept-above windows share a layer) and the notch hangs from the very top over it; a click on the
+# panel raises it over the notch, which then hangs from the panel's lower edge, shows there, opens on
+# hover and stays there when raised again; moved to the bottom edge the notch goes back to the very top;
+# quit and started again while the program runs (the new panel stacked above), the notch follows it down.
+# Screenshots in top_panel/.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
+source "$here/top_panel_common.sh"
 start_screenshots
 
 pid=
 panel_pid=
 trap 'end_journey "${pid:-}" "${panel_pid:-}" "${wm:-}"' EXIT
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
-channels=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
-mkdir -p "$channels"
-cp "$here/../fixtures/xfce4-panel/top.xml" "$channels/xfce4-panel.xml"
 start_openbox
 xsetroot -solid '#808080'
 
@@ -24,35 +25,29 @@ work_top() { xprop -root _NET_WORKAREA | sed -n 's/^[^=]*= [0-9]*, \([0-9]*\),.*
 work_top_is() { [ "$(work_top)" = "$1" ]; }
 # The panel keeps its space at the bottom: the work area ends above the display's bottom edge.
 work_ends_above_bottom() { xprop -root _NET_WORKAREA | grep -Eq '= 0, 0, 1920, 10[0-6][0-9],'; }
-start_panel() {
-    xfce4-panel >>"$work/panel.log" 2>&1 &
-    panel_pid=$!
-}
-# The notch window's top edge on the screen.
-notch_top() {
-    xdotool getwindowgeometry --shell "$(xdotool search --name 'Lumrik Notch' | head -1)" | sed -n 's/^Y=//p'
-}
-notch_top_is() { [ "$(notch_top)" = "$1" ]; }
-# The closed notch shows just below y and stands still there.
-closed_notch_below() { is_dark 960 $(($1 + 2)) && wait_settled 560 "$1" 800 40; }
-# Hovering the closed notch at y opens it: the open notch reaches far down; leaving closes it again.
-opens_on_hover() { # y name
-    xdotool mousemove --sync 960 600
-    xdotool mousemove --sync 1010 $(($1 + 10))
-    wait_for is_dark 960 $(($1 + 120)) || fail_with_shot "$2: hovering the closed notch did not open it"
-    wait_settled 460 "$1" 1000 200 || fail_with_shot "$2: the open notch did not come to rest"
-    shot "$2-open"
-    xdotool mousemove --sync 960 900
-    wait_for is_grey 960 $(($1 + 120)) || fail_with_shot "$2: leaving did not close the notch"
-}
+# The notch's window, and whether the window manager stacks it above every other.
+notch_window() { printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)"; }
+notch_stacked_top() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[#,] //')" = "$(notch_window)" ]; }
 
-# 1. The panel across the top, started before the program.
+# 1. The panel across the top, started before the program: the notch, stacked above it, hangs over it.
 start_panel
 wait_for work_top_is 27 || fail_with_shot "xfce4-panel kept no space at the top: $(xprop -root _NET_WORKAREA); $(cat "$work/panel.log")"
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
-wait_for notch_top_is 27 || fail_with_shot "the notch does not hang from the top panel: its top is at $(notch_top)"
+wait_for notch_top_is 0 || fail_with_shot "the notch stacked above the panel does not hang over it: its top is at $(notch_top)"
+wait_for closed_notch_below 0 || fail_with_shot "the closed notch does not show over the top panel"
+shot over-closed
+opens_on_hover 0 over
+# A click on the panel beside the notch: openbox raises the panel over it, and the notch goes below.
+xdotool mousemove --sync 600 12 click 1
+wait_for notch_top_is 27 || fail_with_shot "the notch stays under the raised panel: its top is at $(notch_top)"
+# Raised again, the notch stays below the panel rather than move at each click.
+xdotool windowraise "$(notch_window)"
+wait_for notch_stacked_top ||
+    fail_with_shot "the notch was not raised: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+wait_settled 560 0 800 60 || fail_with_shot "the notch kept moving after it was raised"
+notch_top_is 27 || fail_with_shot "raised again, the notch went back over the panel: its top is at $(notch_top)"
 wait_for closed_notch_below 27 || fail_with_shot "the closed notch does not show below the top panel"
 shot top-closed
 opens_on_hover 27 top

@@ -42,6 +42,12 @@ TEST(TopPanels, HeightOverADisplay)
          {{20, 2000, 2500}},
          QRectF(0, 24, 3200, 1056),
          0},
+        {"a panel kept below the notch: it hangs over it",
+         left,
+         {{26, 0, 1919, true}},
+         QRectF(0, 26, 1920, 1054),
+         0},
+        {"over one panel, below another", left, {{26, 0, 1919, true}, {30, 700, 1200}}, std::nullopt, 30},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TopPanels::heightOver(c.display, 720, c.struts, c.workArea), c.expected) << c.name;
@@ -61,4 +67,29 @@ TEST(TopPanels, TopStrutOfTheWindowProperties)
     const std::array<uint32_t, 4> whole{0, 0, 24, 0};
     EXPECT_EQ(X11TopPanels::topStrut(whole.data(), 4, 3200), (Strut{24, 0, 3199})) << "the older form";
     EXPECT_EQ(X11TopPanels::topStrut(whole.data(), 3, 3200), std::nullopt) << "too short";
+}
+
+TEST(TopPanels, DocksKeptBelowTheNotchAsTheWindowManagerStacksThem)
+{
+    using Kept = std::optional<QSet<quint64>>;
+    constexpr quint64 panel = 0x40, tray = 0x41, notch = 0x90, second = 0x91;
+    QSet<quint64> raised;
+    // The notch above the panel: it hangs over it.
+    EXPECT_EQ(TopPanels::docksKeptBelow({{panel, 3}}, {{notch, 5}}, raised), Kept({panel}));
+    // Not yet shown: the answer before stands (nothing answered), nothing is learnt.
+    EXPECT_EQ(TopPanels::docksKeptBelow({{panel, 3}}, {{notch, -1}}, raised), std::nullopt);
+    EXPECT_TRUE(raised.isEmpty());
+    // A click raises the panel over the notch: it goes below, and stays below when raised again.
+    EXPECT_EQ(TopPanels::docksKeptBelow({{panel, 6}, {tray, 2}}, {{notch, 5}}, raised), Kept({tray}));
+    EXPECT_EQ(raised, QSet<quint64>{panel});
+    EXPECT_EQ(TopPanels::docksKeptBelow({{panel, 3}, {tray, 2}}, {{notch, 5}}, raised), Kept({tray}));
+    // With a second notch, a dock above either one is above the notches.
+    EXPECT_EQ(TopPanels::docksKeptBelow({{tray, 4}}, {{notch, 5}, {second, 3}}, raised),
+              Kept(QSet<quint64>{}));
+    EXPECT_EQ(raised, (QSet<quint64>{tray})) << "the panel that went is forgotten";
+    // A panel started anew (a new window) is judged afresh; one with no place is not kept below.
+    EXPECT_EQ(TopPanels::docksKeptBelow({{panel + 8, 1}, {panel + 9, -1}}, {{notch, 5}}, raised),
+              Kept({panel + 8}));
+    // No notch followed: every panel keeps its space.
+    EXPECT_EQ(TopPanels::docksKeptBelow({{panel, 1}}, {}, raised), Kept(QSet<quint64>{}));
 }

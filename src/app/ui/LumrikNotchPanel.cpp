@@ -16,6 +16,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "platform/ScreenParameterWatcher.h"
+#include "platform/TopPanels.h"
 #include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
@@ -105,6 +106,8 @@ LumrikNotchPanel::~LumrikNotchPanel()
     m_lockScreenPlacement.stop();
     if (m_geometry)
         m_geometry->onFootprintChange = nullptr;
+    if (m_hungWindow)
+        TopPanels::shared().forgetWindow(m_hungWindow);
 }
 
 void LumrikNotchPanel::setGeometryModel(NotchGeometryModel* model)
@@ -476,6 +479,8 @@ void LumrikNotchPanel::closeForGood()
 {
     m_isClosedForGood = true;
     stopPointerTracking();
+    if (m_hungWindow)
+        TopPanels::shared().forgetWindow(std::exchange(m_hungWindow, 0));
     if (m_isAboveLockScreen) {
         m_isAboveLockScreen = false;
         if (LockScreenSpace* space = LockScreenSpace::shared())
@@ -492,7 +497,13 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
     // Every press and release in the panel passes here before it reaches the widget under the pointer
     // (which may take it): the press state and the keyboard follow them all.
     if (watched == m_filteredWindow) {
-        if (event->type() == QEvent::MouseMove) {
+        if (event->type() == QEvent::Expose) {
+            // Shown anew, in a new frame of the window manager's: compositors look at that frame again.
+            const bool exposed = m_filteredWindow->isExposed();
+            if (exposed && !m_isExposed)
+                desktop().keepCompositorShadowOff(m_filteredWindow);
+            m_isExposed = exposed;
+        } else if (event->type() == QEvent::MouseMove) {
             scheduleReevaluation();
         } else if (event->type() == QEvent::MouseButtonPress) {
             auto* press = static_cast<QMouseEvent*>(event);
@@ -554,6 +565,15 @@ bool LumrikNotchPanel::event(QEvent* event)
         // Sent before the window is mapped: the window manager reads the hints as it maps it.
         if (QWindow* window = windowHandle()) {
             desktop().keepOffTaskbars(window);
+            // The notch draws its own shadow; a compositor's would darken the whole window's rectangle.
+            desktop().keepCompositorShadowOff(window);
+            // Over the top panels or below them, as the window manager stacks this window and them.
+            if (!m_isClosedForGood && m_hungWindow != window->winId()) {
+                if (m_hungWindow)
+                    TopPanels::shared().forgetWindow(m_hungWindow);
+                m_hungWindow = window->winId();
+                TopPanels::shared().followWindow(m_hungWindow);
+            }
             if (m_filteredWindow != window) {
                 if (m_filteredWindow)
                     m_filteredWindow->removeEventFilter(this);

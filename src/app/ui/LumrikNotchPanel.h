@@ -161,6 +161,9 @@ private:
     std::optional<QRegion> m_drawnRegion;
     std::optional<QRegion> m_visibleRegion;
     QPointer<QWindow> m_filteredWindow;
+    // The window the top panels follow: where the window manager stacks it decides where it hangs.
+    quint64 m_hungWindow = 0;
+    bool m_isExposed = false; // the window is mapped and shown, as the window system last told
     bool m_holdsKeyboard = false;
     std::optional<quint64> m_previousActiveWindow;
     ScheduledTask m_pressRelease;

@@ -166,6 +166,37 @@ void X11DesktopWindows::keepOffTaskbars(QWindow* window)
     xcb_flush(ewmh.connection);
 }
 
+void X11DesktopWindows::keepCompositorShadowOff(QWindow* window)
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection || !window)
+        return;
+    xcb_connection_t* c = ewmh.connection;
+    static const xcb_atom_t shadowAtom = xcb::atom(c, "_COMPTON_SHADOW");
+    static const xcb_atom_t opacityAtom = xcb::atom(c, "_NET_WM_WINDOW_OPACITY");
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const uint32_t noShadow = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, shadowAtom, XCB_ATOM_CARDINAL, 32, 1, &noShadow);
+    if (isMapped(c, id)) {
+        // picom reads the hint from the top-level window: the window manager's frame around this one.
+        xcb_window_t frame = id;
+        for (int depth = 0; depth < 8; ++depth) {
+            auto tree = xcb::owned(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr));
+            if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+                break;
+            frame = tree->parent;
+        }
+        if (frame != id)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, frame, shadowAtom, XCB_ATOM_CARDINAL, 32, 1,
+                                &noShadow);
+        // The value Qt writes for the window's opacity; unchanged, it only makes compositors look again.
+        const auto opacity =
+            static_cast<uint32_t>(qRound64(std::clamp(window->opacity(), 0.0, 1.0) * 0xffffffff));
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, opacityAtom, XCB_ATOM_CARDINAL, 32, 1, &opacity);
+    }
+    xcb_flush(c);
+}
+
 namespace {
 
 // The windows of one of the window manager's lists, in its order, at most kMaxClientWindows.

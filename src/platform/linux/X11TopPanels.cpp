@@ -74,6 +74,7 @@ X11TopPanels::X11TopPanels(QObject* parent) : TopPanels(parent)
     m_strut = xcb::atom(c, "_NET_WM_STRUT");
     m_windowType = xcb::atom(c, "_NET_WM_WINDOW_TYPE");
     m_dockType = xcb::atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    m_stackingAtom = xcb::atom(c, "_NET_CLIENT_LIST_STACKING");
     QCoreApplication::instance()->installNativeEventFilter(this);
     // Told first, read second: a change between the two is not missed.
     xcb::addEventMask(c, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);
@@ -101,6 +102,8 @@ bool X11TopPanels::nativeEventFilter(const QByteArray& eventType, void* message,
         (notify->atom == m_strutPartial || notify->atom == m_strut || notify->atom == m_windowType);
     if (fromRoot || fromDock)
         readSoon();
+    else if (notify->window == m_root && notify->atom == m_stackingAtom && !m_followed.isEmpty())
+        restackSoon();
     return false; // Qt and the other watches read the same events
 }
 
@@ -114,6 +117,101 @@ void X11TopPanels::readSoon()
         m_readPending = false;
         read();
     });
+}
+
+void X11TopPanels::followWindow(quint64 window)
+{
+    if (!m_connection || m_followed.contains(window))
+        return;
+    m_followed.push_back(window);
+    restackSoon();
+}
+
+void X11TopPanels::forgetWindow(quint64 window)
+{
+    if (m_followed.removeAll(window) > 0)
+        restackSoon();
+}
+
+void X11TopPanels::restackSoon()
+{
+    // Every raise on the desktop restacks: one reading after a burst of them.
+    if (m_restackPending || !m_connection)
+        return;
+    m_restackPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_restackPending = false;
+        restack();
+        publish(m_workArea);
+    });
+}
+
+int X11TopPanels::stackingRank(uint32_t window, const QList<uint32_t>& order)
+{
+    xcb_connection_t* c = m_connection;
+    // The window manager's frame around the window: its ancestor among the root's children.
+    uint32_t topLevel = window;
+    for (int depth = 0; depth < 8; ++depth) {
+        auto tree = xcb::owned(xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
+        if (!tree)
+            return -1;
+        if (tree->parent == m_root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        topLevel = tree->parent;
+    }
+    auto attributes =
+        xcb::owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, topLevel), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return -1;
+    return int(order.indexOf(topLevel));
+}
+
+void X11TopPanels::restack()
+{
+    xcb_connection_t* c = m_connection;
+    if (m_followed.isEmpty()) {
+        m_keptBelow.clear();
+        m_raised.clear();
+        return;
+    }
+    QList<uint32_t> order;
+    if (auto tree = xcb::owned(xcb_query_tree_reply(c, xcb_query_tree(c, m_root), nullptr))) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        order = QList<uint32_t>(children, children + std::max(xcb_query_tree_children_length(tree.get()), 0));
+    }
+    QList<Stacked> docks;
+    for (const auto& [dock, strut] : m_dockStruts)
+        docks.push_back({dock, stackingRank(dock, order)});
+    QList<Stacked> windows;
+    for (const quint64 window : m_followed)
+        windows.push_back({window, stackingRank(uint32_t(window), order)});
+    if (auto kept = docksKeptBelow(docks, windows, m_raised)) {
+        m_keptBelow = *kept;
+        return;
+    }
+    // A window being shown or hidden: what was decided stands, for the docks still there.
+    QSet<quint64> listed;
+    for (const Stacked& dock : docks)
+        listed.insert(dock.window);
+    m_keptBelow.intersect(listed);
+}
+
+void X11TopPanels::publish(const std::optional<QRectF>& workArea)
+{
+    QList<Strut> struts;
+    for (auto [dock, strut] : m_dockStruts) {
+        strut.keptBelow = m_keptBelow.contains(dock);
+        struts.push_back(strut);
+    }
+    std::sort(struts.begin(), struts.end(), [](const Strut& a, const Strut& b) {
+        return std::tie(a.height, a.startX, a.endX, a.keptBelow) <
+               std::tie(b.height, b.startX, b.endX, b.keptBelow);
+    });
+    if (struts == m_struts && workArea == m_workArea)
+        return;
+    m_struts = struts;
+    m_workArea = workArea;
+    Q_EMIT changed();
 }
 
 void X11TopPanels::read()
@@ -135,7 +233,7 @@ void X11TopPanels::read()
         asked.push_back({window, xcb_get_property(c, 0, window, m_windowType, XCB_ATOM_ATOM, 0, 8),
                          xcb_get_property(c, 0, window, m_strutPartial, XCB_ATOM_CARDINAL, 0, 12),
                          xcb_get_property(c, 0, window, m_strut, XCB_ATOM_CARDINAL, 0, 4)});
-    QList<Strut> struts;
+    QList<std::pair<uint32_t, Strut>> struts;
     QSet<uint32_t> docks;
     for (const Asked& window : asked) {
         const std::vector<uint32_t> types = takeReply(c, window.type, XCB_ATOM_ATOM).values;
@@ -150,7 +248,7 @@ void X11TopPanels::read()
         if (isDock || top)
             docks.insert(window.window);
         if (top)
-            struts.push_back(*top);
+            struts.push_back({window.window, *top});
     }
     // A dock that sets its strut after it is mapped tells it on its own window. A change it made between
     // the reading above and the watch starting sends no event: a dock newly watched is read once more.
@@ -168,14 +266,9 @@ void X11TopPanels::read()
     std::optional<QRectF> workArea;
     if (area.size() == 4 && area[2] > 0 && area[3] > 0)
         workArea = QRectF(area[0], area[1], area[2], area[3]);
-    std::sort(struts.begin(), struts.end(), [](const Strut& a, const Strut& b) {
-        return std::tie(a.height, a.startX, a.endX) < std::tie(b.height, b.startX, b.endX);
-    });
-    if (struts == m_struts && workArea == m_workArea)
-        return;
-    m_struts = struts;
-    m_workArea = workArea;
-    Q_EMIT changed();
+    m_dockStruts = struts;
+    restack();
+    publish(workArea);
 }
 
 } // namespace lumrik

@@ -11,6 +11,8 @@ namespace lumrik {
 
 std::unique_ptr<FramePresenter> makeFramePresenter(QWindow* window)
 {
+    if (!window)
+        return nullptr;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // The window id is the server's, so a connection of the presenter's own reaches it too.
         const auto id = static_cast<xcb_window_t>(window->winId());

@@ -30,7 +30,9 @@ public:
 // A presenter for this QWindow: X11 shared memory when the server has it, else a QBackingStore-based one.
 // The window is created here if it has no native window yet. On X11 its pixels go to the window as they
 // are: a window with an alpha channel in its format (QSurfaceFormat::setAlphaBufferSize(8), for a
-// compositing desktop) shows the alpha, one without shows the premultiplied colour over black.
+// compositing desktop) shows the alpha, one without shows the premultiplied colour over black. A presenter
+// serves the native window it was made for: after QWindow::destroy() and create() (another visual when a
+// compositor starts or ends) a new one is made. Null for a null window.
 std::unique_ptr<FramePresenter> makeFramePresenter(QWindow* window);
 
 } // namespace lumrik

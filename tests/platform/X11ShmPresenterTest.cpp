@@ -15,10 +15,13 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include <csignal>
+#include <signal.h>
 #include <unistd.h>
 
 namespace lumrik {
@@ -58,6 +61,8 @@ public:
         }
     }
     QByteArray display() const { return display_; }
+    // Stops the server (it reads no request) or lets it go on.
+    void pause(bool paused) { ::kill(static_cast<pid_t>(process_.processId()), paused ? SIGSTOP : SIGCONT); }
 
 private:
     QProcess process_;
@@ -89,6 +94,8 @@ struct Client {
 
     Client(const QByteArray& display, std::uint8_t depth, QSize size)
     {
+        if (display.isEmpty())
+            return;
         c = xcb_connect(display.constData(), nullptr);
         if (xcb_connection_has_error(c))
             return;
@@ -144,6 +151,25 @@ struct Client {
     }
 };
 
+// A server of the test's own with a mapped window of depth and size, and a presenter for the window.
+struct Stage {
+    XServer server;
+    Client client;
+    std::unique_ptr<X11ShmPresenter> presenter;
+    QString whyNot;
+
+    Stage(std::uint8_t depth, QSize size) : client(server.display(), depth, size)
+    {
+        if (client.window)
+            presenter = X11ShmPresenter::create(server.display(), client.window, &whyNot);
+    }
+};
+
+#define LUMRIK_SET_STAGE(stage)                                                                              \
+    if ((stage).server.display().isEmpty())                                                                  \
+        GTEST_SKIP() << "no Xvfb";                                                                           \
+    ASSERT_TRUE((stage).presenter) << (stage).whyNot.toStdString()
+
 // What a server shows of a premultiplied frame: the colour over black on a window without alpha.
 QImage asShown(const QImage& frame, std::uint8_t depth)
 {
@@ -183,15 +209,11 @@ class X11ShmPresenterTest : public ::testing::TestWithParam<int> {};
 TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
 {
     const auto depth = static_cast<std::uint8_t>(GetParam());
-    XServer server;
-    if (server.display().isEmpty())
-        GTEST_SKIP() << "no Xvfb";
     QSize size(200, 120);
-    Client client(server.display(), depth, size);
-    ASSERT_NE(client.window, 0u) << "no window of depth " << int(depth);
-    QString whyNot;
-    auto presenter = X11ShmPresenter::create(server.display(), client.window, &whyNot);
-    ASSERT_TRUE(presenter) << whyNot.toStdString();
+    Stage stage(depth, size);
+    LUMRIK_SET_STAGE(stage);
+    Client& client = stage.client;
+    auto& presenter = stage.presenter;
     EXPECT_EQ(presenter->depth(), depth);
 
     QImage model(size, QImage::Format_ARGB32_Premultiplied);
@@ -222,6 +244,7 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
         presenter->endFrame();
         EXPECT_TRUE(shows(model)) << "frame damaging " << step.damage.x() << "," << step.damage.y();
     }
+    EXPECT_EQ(presenter->counts().waits, 0) << "a buffer the server had read was waited for";
     EXPECT_EQ(presenter->counts().frames, 4);
     EXPECT_EQ(presenter->counts().sharedPuts, 2);
     EXPECT_EQ(presenter->counts().plainPuts, 2);
@@ -261,13 +284,10 @@ INSTANTIATE_TEST_SUITE_P(Depths, X11ShmPresenterTest, ::testing::Values(24, 32),
 TEST(X11ShmPresenter, LeavesNoSegmentBehindWhenTheServerEnds)
 {
     const std::size_t before = ownSegmentsMarkedForRemoval().size();
-    XServer server;
-    if (server.display().isEmpty())
-        GTEST_SKIP() << "no Xvfb";
     const QSize size(640, 260);
-    Client client(server.display(), 24, size);
-    auto presenter = X11ShmPresenter::create(server.display(), client.window);
-    ASSERT_TRUE(presenter);
+    Stage stage(24, size);
+    LUMRIK_SET_STAGE(stage);
+    auto& presenter = stage.presenter;
     const std::vector<bool> marked = ownSegmentsMarkedForRemoval();
     ASSERT_EQ(marked.size(), before + X11ShmPresenter::kBuffers);
     for (std::size_t i = before; i < marked.size(); ++i)
@@ -275,7 +295,7 @@ TEST(X11ShmPresenter, LeavesNoSegmentBehindWhenTheServerEnds)
 
     presenter->beginFrame(QRect(QPoint(0, 0), size))->fill(Qt::red);
     presenter->endFrame();
-    server.stop();
+    stage.server.stop();
     for (int i = 0; i < 4; ++i) {
         QImage* image = presenter->beginFrame(QRect(0, 0, 300, 200));
         ASSERT_TRUE(image);
@@ -285,6 +305,29 @@ TEST(X11ShmPresenter, LeavesNoSegmentBehindWhenTheServerEnds)
     presenter->resize(QSize(320, 100));
     presenter.reset();
     EXPECT_EQ(ownSegmentsMarkedForRemoval().size(), before);
+}
+
+// A server that has not read the buffer wanted is waited for, at most as long as the limit, and counted;
+// once it reads again the frames show whole.
+TEST(X11ShmPresenter, WaitsForAStalledServerOnlyUpToItsLimit)
+{
+    const QSize size(300, 200);
+    Stage stage(24, size);
+    LUMRIK_SET_STAGE(stage);
+    auto& presenter = stage.presenter;
+    presenter->setReadWaitLimit(std::chrono::milliseconds(0));
+    QImage model(size, QImage::Format_ARGB32_Premultiplied);
+    model.fill(Qt::transparent);
+
+    stage.server.pause(true);
+    const std::vector<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+    for (const QColor& colour : colours) {
+        paint(presenter->beginFrame(QRect(QPoint(0, 0), size)), &model, QRect(QPoint(0, 0), size), colour);
+        presenter->endFrame();
+    }
+    EXPECT_EQ(presenter->counts().waits, 1) << "only the third frame wants a buffer the server has not read";
+    stage.server.pause(false);
+    EXPECT_TRUE(test::waitUntil([&] { return stage.client.read(size, 24) == opaque(model); }));
 }
 
 // Where shared memory cannot serve, there is no presenter and a reason: a server without MIT-SHM, a display

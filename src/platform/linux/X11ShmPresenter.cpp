@@ -7,6 +7,7 @@
 
 #include <xcb/shm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +24,8 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 // Larger windows are not drawn through shared memory (a segment each of this many bytes at most).
 constexpr std::int64_t kMaxSegmentBytes = 256 * 1024 * 1024;
-// The longest beginFrame() waits for the server to read a buffer before drawing into it anyway.
-constexpr int kReadWaitMs = 1000;
+// Plain puts are split into requests of at most this many bytes.
+constexpr std::uint32_t kMaxPlainRequestBytes = 4 * 1024 * 1024;
 
 template <class T> std::unique_ptr<T, decltype(&std::free)> owned(T* reply)
 {
@@ -130,7 +131,8 @@ X11ShmPresenter::X11ShmPresenter(xcb_connection_t* connection, xcb_window_t wind
     gc_ = xcb_generate_id(connection_);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    maxRequestBytes_ = xcb_get_maximum_request_length(connection_) * 4;
+    const std::uint64_t units = xcb_get_maximum_request_length(connection_);
+    maxRequestBytes_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(units * 4, kMaxPlainRequestBytes));
 }
 
 X11ShmPresenter::~X11ShmPresenter()
@@ -258,13 +260,15 @@ void X11ShmPresenter::readEvents()
     }
 }
 
+void X11ShmPresenter::setReadWaitLimit(std::chrono::milliseconds limit)
+{
+    readWaitLimit_ = limit;
+}
+
 void X11ShmPresenter::waitUntilRead(Buffer& buffer)
 {
-    readEvents();
-    if (!buffer.pending)
-        return;
     ++counts_.waits;
-    const QDeadlineTimer deadline(kReadWaitMs);
+    const QDeadlineTimer deadline(readWaitLimit_);
     while (buffer.pending && alive() && !deadline.hasExpired()) {
         pollfd socket{xcb_get_file_descriptor(connection_), POLLIN, 0};
         const int ready = ::poll(&socket, 1, static_cast<int>(deadline.remainingTime()));
@@ -274,7 +278,7 @@ void X11ShmPresenter::waitUntilRead(Buffer& buffer)
     }
     if (buffer.pending && alive() && !warned_) {
         warned_ = true;
-        qCWarning(log::app) << "The X server did not read a frame within" << kReadWaitMs << "ms";
+        qCWarning(log::app) << "The X server did not read a frame within" << readWaitLimit_.count() << "ms";
     }
     // A server that is gone or stuck reads nothing more: drawing into the buffer can no longer tear.
     buffer.pending = false;
@@ -289,6 +293,9 @@ QImage* X11ShmPresenter::beginFrame(const QRegion& damage)
     }
     const int next = (front_ + 1) % kBuffers;
     Buffer& buffer = buffers_[next];
+    // What the server sent meanwhile (completions, errors) is read now, without waiting, so nothing piles up.
+    if (alive())
+        readEvents();
     if (buffer.pending)
         waitUntilRead(buffer);
     // Bring the buffer up to the last frame shown: copy what changed since it was shown itself.

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -52,6 +53,10 @@ public:
     void endFrame() override;
     void resize(const QSize& devicePixels) override;
 
+    // The longest beginFrame() waits for the server to read the buffer wanted before drawing into it anyway
+    // (a server that reads nothing for that long is stuck or gone).
+    void setReadWaitLimit(std::chrono::milliseconds limit);
+
     const Counts& counts() const { return counts_; }
     int depth() const { return depth_; }
     // Whether frames still go through shared memory (after a failed resize they go over the socket).
@@ -84,6 +89,7 @@ private:
     std::uint32_t maxRequestBytes_ = 0;
     bool shared_ = true;
     bool warned_ = false;
+    std::chrono::milliseconds readWaitLimit_{1000};
     QSize size_;
     std::array<Buffer, kBuffers> buffers_;
     int front_ = 0;

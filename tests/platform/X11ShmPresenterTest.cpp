@@ -326,8 +326,27 @@ TEST(X11ShmPresenter, WaitsForAStalledServerOnlyUpToItsLimit)
         presenter->endFrame();
     }
     EXPECT_EQ(presenter->counts().waits, 1) << "only the third frame wants a buffer the server has not read";
+    EXPECT_EQ(presenter->counts().timeouts, 1);
     stage.server.pause(false);
     EXPECT_TRUE(test::waitUntil([&] { return stage.client.read(size, 24) == opaque(model); }));
+}
+
+// A window destroyed under the presenter: the server refuses the puts and sends no completion, and no
+// frame waits for one.
+TEST(X11ShmPresenter, ARefusedPutIsNotWaitedFor)
+{
+    const QSize size(300, 200);
+    Stage stage(24, size);
+    LUMRIK_SET_STAGE(stage);
+    stage.presenter->setReadWaitLimit(std::chrono::seconds(10));
+    xcb_destroy_window(stage.client.c, stage.client.window);
+    owned(xcb_get_input_focus_reply(stage.client.c, xcb_get_input_focus(stage.client.c), nullptr));
+    for (int i = 0; i < 4; ++i) {
+        stage.presenter->beginFrame(QRect(QPoint(0, 0), size))->fill(Qt::red);
+        stage.presenter->endFrame();
+    }
+    stage.presenter->beginFrame(QRect(QPoint(0, 0), size));
+    EXPECT_EQ(stage.presenter->counts().timeouts, 0);
 }
 
 // Where shared memory cannot serve, there is no presenter and a reason: a server without MIT-SHM, a display

@@ -251,11 +251,19 @@ void X11ShmPresenter::readEvents()
                 if (buffer.segment && buffer.segment == completion->shmseg)
                     buffer.pending = false;
             }
-        } else if (type == 0 && !warned_) {
-            warned_ = true;
+        } else if (type == 0) {
             const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event.get());
-            qCWarning(log::app) << "The X server refused a frame: error" << error->error_code << "of request"
-                                << error->major_code << error->minor_code;
+            // A put the server refused (the window gone, say) sends no completion: the server is done
+            // with that buffer all the same.
+            for (Buffer& buffer : buffers_) {
+                if (buffer.pending && static_cast<std::uint16_t>(buffer.putSequence) == error->sequence)
+                    buffer.pending = false;
+            }
+            if (!warned_) {
+                warned_ = true;
+                qCWarning(log::app) << "The X server refused a frame: error" << error->error_code
+                                    << "of request" << error->major_code << error->minor_code;
+            }
         }
     }
 }
@@ -276,6 +284,8 @@ void X11ShmPresenter::waitUntilRead(Buffer& buffer)
             break;
         readEvents();
     }
+    if (buffer.pending && alive())
+        ++counts_.timeouts;
     if (buffer.pending && alive() && !warned_) {
         warned_ = true;
         qCWarning(log::app) << "The X server did not read a frame within" << readWaitLimit_.count() << "ms";
@@ -353,7 +363,7 @@ void X11ShmPresenter::endFrame()
             const int count = damage_.rectCount();
             int index = 0;
             for (const QRect& rect : damage_) {
-                xcb_shm_put_image(
+                const xcb_void_cookie_t put = xcb_shm_put_image(
                     connection_, window_, gc_, static_cast<std::uint16_t>(size_.width()),
                     static_cast<std::uint16_t>(size_.height()), static_cast<std::uint16_t>(rect.x()),
                     static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
@@ -361,6 +371,7 @@ void X11ShmPresenter::endFrame()
                     static_cast<std::int16_t>(rect.y()), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP,
                     ++index == count ? 1 : 0, buffer.segment, 0);
                 ++counts_.sharedPuts;
+                buffer.putSequence = put.sequence;
             }
             buffer.pending = true;
         }

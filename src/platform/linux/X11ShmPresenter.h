@@ -34,6 +34,7 @@ public:
         int sharedPuts = 0; // shared-memory puts sent
         int plainPuts = 0;  // plain puts sent
         int waits = 0;      // times beginFrame() waited for the server to read a buffer
+        int timeouts = 0;   // waits that ran out before the server had read it
     };
 
     // A presenter for window on the display named display (empty: $DISPLAY), sized as the window is now.
@@ -68,8 +69,9 @@ private:
         std::uint32_t segment = 0;
         uchar* memory = nullptr;
         QImage image;
-        bool pending = false; // put and not yet read by the server
-        QRegion stale;        // changed by frames shown since this buffer was shown last
+        bool pending = false;         // put and not yet read by the server
+        unsigned int putSequence = 0; // the request that put it last
+        QRegion stale;                // changed by frames shown since this buffer was shown last
     };
 
     X11ShmPresenter(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth,

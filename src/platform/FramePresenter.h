@@ -14,7 +14,9 @@ namespace lumrik {
 //
 // A caller draws a frame between beginFrame() and endFrame(), touching only the damaged part; the presenter
 // keeps the rest of the image as the last frame left it. After resize() the image is transparent and the
-// next frame repaints all of it.
+// next frame repaints all of it. The image stays the presenter's and may share its pixels with the display
+// server: a picture of a frame kept for later is taken with QImage::copy() (a plain copy would share
+// pixels the presenter overwrites).
 class FramePresenter {
 public:
     virtual ~FramePresenter() = default;

@@ -240,8 +240,12 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
         ASSERT_TRUE(image);
         ASSERT_EQ(image->size(), size);
         EXPECT_EQ(*image, model) << "the back buffer does not hold the last frame before " << step.damage.x();
+        // A caller that keeps a copy of the frame (a cached picture) makes the painting detach the image
+        // from the shared memory: what it paints is shown all the same.
+        const QImage kept = *image;
         paint(image, &model, step.damage, step.colour);
         presenter->endFrame();
+        EXPECT_EQ(kept.size(), size);
         EXPECT_TRUE(shows(model)) << "frame damaging " << step.damage.x() << "," << step.damage.y();
     }
     EXPECT_EQ(presenter->counts().waits, 0) << "a buffer the server had read was waited for";

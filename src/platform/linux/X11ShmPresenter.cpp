@@ -69,6 +69,18 @@ bool pixelsAre32Bits(const xcb_setup_t* setup, std::uint8_t depth)
     return false;
 }
 
+// Copies the rectangles of region between two images of the same size and stride.
+void copyRegion(uchar* to, const uchar* from, qsizetype stride, const QRegion& region)
+{
+    for (const QRect& rect : region) {
+        const auto rowBytes = static_cast<size_t>(rect.width()) * kBytesPerPixel;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const qsizetype offset = y * stride + qsizetype(rect.x()) * kBytesPerPixel;
+            std::memcpy(to + offset, from + offset, rowBytes);
+        }
+    }
+}
+
 } // namespace
 
 bool X11ShmPresenter::isLocalDisplay(const QByteArray& display)
@@ -204,12 +216,20 @@ bool X11ShmPresenter::allocate(const QSize& size)
         release();
         return false;
     }
-    for (Buffer& buffer : buffers_) {
-        // Fresh segments are zeroed: transparent.
-        buffer.image = QImage(buffer.memory, size_.width(), size_.height(), size_.width() * kBytesPerPixel,
-                              QImage::Format_ARGB32_Premultiplied);
-    }
+    for (Buffer& buffer : buffers_)
+        wrapMemory(buffer); // fresh segments are zeroed: transparent
     return true;
+}
+
+void X11ShmPresenter::wrapMemory(Buffer& buffer) const
+{
+    buffer.image = QImage(buffer.memory, size_.width(), size_.height(), size_.width() * kBytesPerPixel,
+                          QImage::Format_ARGB32_Premultiplied);
+}
+
+uchar* X11ShmPresenter::pixels(Buffer& buffer)
+{
+    return shared_ ? buffer.memory : buffer.image.bits();
 }
 
 void X11ShmPresenter::release()
@@ -309,13 +329,10 @@ QImage* X11ShmPresenter::beginFrame(const QRegion& damage)
     if (buffer.pending)
         waitUntilRead(buffer);
     // Bring the buffer up to the last frame shown: copy what changed since it was shown itself.
-    const QImage& last = buffers_[front_].image;
-    for (const QRect& rect : buffer.stale& whole) {
-        const auto rowBytes = static_cast<size_t>(rect.width()) * kBytesPerPixel;
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memcpy(buffer.image.scanLine(y) + rect.x() * kBytesPerPixel,
-                        last.constScanLine(y) + rect.x() * kBytesPerPixel, rowBytes);
-    }
+    if (shared_ && buffer.image.constBits() != buffer.memory)
+        wrapMemory(buffer);
+    copyRegion(pixels(buffer), pixels(buffers_[front_]), qsizetype(size_.width()) * kBytesPerPixel,
+               buffer.stale & whole);
     buffer.stale = QRegion();
     drawing_ = next;
     damage_ = damage & whole;
@@ -351,6 +368,13 @@ void X11ShmPresenter::endFrame()
     if (drawing_ < 0)
         return;
     Buffer& buffer = buffers_[drawing_];
+    // Painting detaches the image from the shared memory when the caller holds a copy of it: what was
+    // painted is taken back.
+    if (shared_ && buffer.image.constBits() != buffer.memory && buffer.image.size() == size_) {
+        copyRegion(buffer.memory, buffer.image.constBits(), qsizetype(size_.width()) * kBytesPerPixel,
+                   damage_);
+        wrapMemory(buffer);
+    }
     if (alive() && !damage_.isEmpty()) {
         std::int64_t bytes = 0;
         for (const QRect& rect : damage_)

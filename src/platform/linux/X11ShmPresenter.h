@@ -81,6 +81,8 @@ private:
     void readEvents();
     void waitUntilRead(Buffer& buffer);
     void sendPlain(const Buffer& buffer, const QRect& rect);
+    void wrapMemory(Buffer& buffer) const;
+    uchar* pixels(Buffer& buffer);
     bool alive() const;
 
     xcb_connection_t* connection_ = nullptr;

@@ -278,6 +278,17 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
     presenter->endFrame();
     EXPECT_TRUE(shows(model));
     EXPECT_TRUE(presenter->usesSharedMemory());
+
+    // An image of another size put in the presenter's place is not shown, and the next frame begins with
+    // the last frame's pixels; one of another format is shown converted.
+    *presenter->beginFrame(QRect(0, 0, 50, 50)) = QImage(10, 10, QImage::Format_ARGB32_Premultiplied);
+    presenter->endFrame();
+    image = presenter->beginFrame(QRect(0, 0, 50, 50));
+    ASSERT_EQ(*image, model);
+    *image = image->convertToFormat(QImage::Format_RGB32);
+    paint(image, &model, QRect(0, 0, 50, 50), Qt::cyan);
+    presenter->endFrame();
+    EXPECT_TRUE(shows(model));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, X11ShmPresenterTest, ::testing::Values(24, 32),

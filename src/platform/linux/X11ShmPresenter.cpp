@@ -368,11 +368,25 @@ void X11ShmPresenter::endFrame()
     if (drawing_ < 0)
         return;
     Buffer& buffer = buffers_[drawing_];
+    const qsizetype stride = qsizetype(size_.width()) * kBytesPerPixel;
+    if (buffer.image.size() == size_ && buffer.image.format() != QImage::Format_ARGB32_Premultiplied)
+        buffer.image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (buffer.image.size() != size_) {
+        // The caller put another image in its place: that frame is not shown, and the buffer goes back
+        // to the last frame's pixels.
+        qCWarning(log::app) << "A frame of" << buffer.image.size() << "was not shown in a window of" << size_;
+        if (shared_) {
+            wrapMemory(buffer);
+        } else {
+            buffer.image = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+            copyRegion(buffer.image.bits(), pixels(buffers_[front_]), stride, QRect(QPoint(0, 0), size_));
+        }
+        damage_ = QRegion();
+    }
     // Painting detaches the image from the shared memory when the caller holds a copy of it: what was
     // painted is taken back.
-    if (shared_ && buffer.image.constBits() != buffer.memory && buffer.image.size() == size_) {
-        copyRegion(buffer.memory, buffer.image.constBits(), qsizetype(size_.width()) * kBytesPerPixel,
-                   damage_);
+    if (shared_ && buffer.image.constBits() != buffer.memory) {
+        copyRegion(buffer.memory, buffer.image.constBits(), stride, damage_);
         wrapMemory(buffer);
     }
     if (alive() && !damage_.isEmpty()) {

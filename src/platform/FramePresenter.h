@@ -24,7 +24,8 @@ public:
     // are those of the last presented frame (the presenter brings the back buffer up to date), so a caller
     // repaints only what it damages.
     virtual QImage* beginFrame(const QRegion& damage) = 0;
-    // Shows the frame begun last; only `damage` changed. Never blocks on the server.
+    // Shows the frame begun last; only `damage` changed. Never blocks on the server. (An expose is
+    // answered with beginFrame(exposed) and endFrame() alone: the image holds the frame already.)
     virtual void endFrame() = 0;
     virtual void resize(const QSize& devicePixels) = 0;
 };

@@ -34,23 +34,15 @@ public:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
-        process_.setProgram(QStringLiteral("Xvfb"));
-        process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                          QStringLiteral("-noreset"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("640x480x24")} +
-                              extra);
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start();
-        QByteArray number;
-        test::waitUntil(
-            [&] {
-                number += process_.readAllStandardOutput();
-                return number.contains('\n') || process_.state() == QProcess::NotRunning;
-            },
-            30000);
-        if (number.contains('\n'))
-            display_ = ':' + number.trimmed();
+        // A server whose number was taken over by another starting at the same moment turns clients away:
+        // another one is started.
+        for (int attempt = 0; attempt < 3 && display_.isEmpty(); ++attempt) {
+            start(extra);
+            if (!display_.isEmpty() && !answers()) {
+                stop();
+                display_.clear();
+            }
+        }
     }
     ~XServer() { stop(); }
     void stop()
@@ -62,9 +54,41 @@ public:
     }
     QByteArray display() const { return display_; }
     // Stops the server (it reads no request) or lets it go on.
-    void pause(bool paused) { ::kill(static_cast<pid_t>(process_.processId()), paused ? SIGSTOP : SIGCONT); }
+    void pause(bool paused)
+    {
+        if (process_.processId() > 0)
+            ::kill(static_cast<pid_t>(process_.processId()), paused ? SIGSTOP : SIGCONT);
+    }
 
 private:
+    void start(const QStringList& extra)
+    {
+        process_.setProgram(QStringLiteral("Xvfb"));
+        process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                          QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("640x480x24")} +
+                              extra);
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start();
+        QByteArray number;
+        test::waitUntil(
+            [&] {
+                number += process_.readAllStandardOutput();
+                return number.contains('\n') || process_.state() == QProcess::NotRunning;
+            },
+            30000);
+        if (number.contains('\n'))
+            display_ = ':' + number.trimmed();
+    }
+    bool answers() const
+    {
+        xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
+        const bool ok = !xcb_connection_has_error(c);
+        xcb_disconnect(c);
+        return ok;
+    }
+
     QProcess process_;
     QByteArray display_;
 };

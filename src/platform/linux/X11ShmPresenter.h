@@ -17,9 +17,9 @@ namespace lumrik {
 // Frames of one X11 window through shared memory, on an xcb connection of its own. Two shared-memory
 // images are drawn in turn: while the server reads the one put last, the caller draws into the other,
 // which first takes over what changed in the last frame. A put asks the server for a completion event;
-// those are read (without waiting) only when a buffer is about to be drawn again, and only if the server
-// has not read that buffer yet does beginFrame() wait for it (counted in waits). Small damage goes over
-// the socket instead (no completion needed).
+// nothing watches the connection (no wake-up of its own): what the server sent is read, without waiting,
+// as each frame begins, and only if the server has not read the buffer wanted yet does beginFrame() wait
+// for it (counted in waits). Small damage goes over the socket instead (no completion needed).
 //
 // The segments are marked for removal as soon as the server has attached them, so nothing is left behind
 // when the program or the server ends.

@@ -316,7 +316,9 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, X11ShmPresenterTest, ::testing::Values(24, 32),
-                         [](const auto& info) { return "depth" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& depth) {
+                             return "depth" + std::to_string(depth.param);
+                         });
 
 // The segments are marked for removal while in use and gone with the presenter, also when the server
 // ended first; frames after the server's end neither block nor crash.

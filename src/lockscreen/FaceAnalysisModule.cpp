@@ -51,9 +51,16 @@ QString pathLocked(const State& s)
 {
     if (!s.pathForTesting.isEmpty())
         return s.pathForTesting;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                           QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR) + QLatin1Char('/') +
-                           QLatin1String(FaceAnalysisModule::kFileName));
+    // The running program's own folder (never the working directory: a relative path would load whatever
+    // lies there).
+    const QString folder =
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+    if (!QDir::isAbsolutePath(folder))
+        return {};
+    return QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR) +
+                           QLatin1Char('/') + QLatin1String(FaceAnalysisModule::kFileName));
 }
 
 // Whether the file is whole: an ELF object of this word size whose segments and section table all lie within
@@ -111,7 +118,7 @@ const FaceAnalysisModuleEntry* openLocked(const QString& path, FaceAnalysisProbl
         return nullptr;
     }
     const QFileInfo file(path);
-    if (!file.isFile())
+    if (!QDir::isAbsolutePath(path) || !file.isFile())
         return refuse(QStringLiteral("no such file"));
     if (QString why; !isWhole(path, &why))
         return refuse(why);
@@ -182,7 +189,9 @@ QString FaceAnalysisModule::check()
     if (s.problem)
         return s.problem->shown;
     const QString file = pathLocked(s);
-    return !LUMRIK_HAVE_FACE_UNLOCK || QFileInfo(file).isFile() ? QString() : unusable(file);
+    return !LUMRIK_HAVE_FACE_UNLOCK || (QDir::isAbsolutePath(file) && QFileInfo(file).isFile())
+               ? QString()
+               : unusable(file);
 }
 
 } // namespace lumrik

@@ -4,6 +4,9 @@
 // pictures and all 390 pictures of the other 39 people. Prints the false accepts (goal: none of 15,600) and
 // false refusals (goal: at most 5 % of 280) at the template's own thresholds, and the time of one analysis
 // (detect, align, describe) of a 640 × 480 frame (goal: at most 60 ms on one core; run under taskset -c 0).
+// Then the defence against a photo held at an angle: three of each person's own pictures that were not
+// enrolled, printed flat and held tilted by 20° and 35° up, down, left and right (960 photos), matched
+// against the person's template; prints how many are accepted.
 //   lumrik_bench_face_matching [ORL folder, default /work/shared/data/faces-orl]
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceMatcher.h"
@@ -13,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +63,25 @@ QImage framed(const QImage& picture, int width, int height)
     return frame;
 }
 
+// The picture as a flat photo held in front of the camera and tilted by the angle (degrees) about its
+// horizontal (pitch) or vertical (yaw) axis, seen in perspective, on the same kind of frame as framed().
+QImage tilted(const QImage& picture, int width, int height, double degrees, Qt::Axis axis)
+{
+    QImage frame(width, height, QImage::Format_Grayscale8);
+    frame.fill(picture.pixelColor(0, 0));
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize size = picture.size() * 3;
+    QTransform transform;
+    transform.translate(width / 2.0, height / 2.0);
+    transform.rotate(degrees, axis); // seen from 1024 pixels away
+    transform.translate(-size.width() / 2.0, -size.height() / 2.0);
+    painter.setTransform(transform);
+    painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    painter.end();
+    return frame;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,8 +122,9 @@ int main(int argc, char** argv)
     int refusedWithoutPrint = 0, refusedByPrint = 0, refusedByGeometry = 0;
     std::vector<float> ownDistances, otherDistances;
     float printThresholdMin = 1e9f, printThresholdMax = 0;
+    std::vector<FaceTemplate> templates(kPeople);
     for (int person = 0; person < kPeople; ++person) {
-        FaceTemplate face;
+        FaceTemplate& face = templates[static_cast<size_t>(person)];
         for (int picture = 0; picture < kEnrolled; ++picture) {
             if (const auto& sample = samples[static_cast<size_t>(person)][static_cast<size_t>(picture)])
                 face.samples.push_back(*sample);
@@ -166,6 +190,39 @@ int main(int argc, char** argv)
     std::printf("other distance: min %.3f, 1st %.3f, median %.3f\n",
                 static_cast<double>(at(otherDistances, 0)), static_cast<double>(at(otherDistances, 0.01)),
                 static_cast<double>(at(otherDistances, 0.5)));
+
+    int photos = 0, photosAccepted = 0, photosWithPrint = 0;
+    for (int person = 0; person < kPeople; ++person) {
+        const FaceTemplate& face = templates[static_cast<size_t>(person)];
+        for (int picture = kEnrolled; picture < kEnrolled + 3; ++picture) {
+            const QImage image =
+                QImage(QStringLiteral("%1/s%2/%3.pgm").arg(folder).arg(person + 1).arg(picture + 1))
+                    .convertToFormat(QImage::Format_Grayscale8);
+            for (const Qt::Axis axis : {Qt::XAxis, Qt::YAxis}) {
+                for (const double degrees : {-35.0, -20.0, 20.0, 35.0}) {
+                    ++photos;
+                    const FaceFrame frame =
+                        analyzer.analyze(lumaOf(tilted(image, 640, 480, degrees, axis)), true);
+                    if (!frame.print || !frame.geometry)
+                        continue;
+                    ++photosWithPrint;
+                    if (face.samples.empty())
+                        continue;
+                    const FaceMatcher::Score score =
+                        FaceMatcher::score(&*frame.print, *frame.geometry, face.samples, false);
+                    if (score.print <= face.printThreshold && score.geometry <= face.geometryThreshold) {
+                        ++photosAccepted;
+                        std::printf(
+                            "photo accepted: s%d/%d tilted %+.0f° about %s (read yaw %.0f°, pitch %.0f°)\n",
+                            person + 1, picture + 1, degrees, axis == Qt::XAxis ? "x" : "y",
+                            static_cast<double>(frame.yaw), static_cast<double>(frame.pitch));
+                    }
+                }
+            }
+        }
+    }
+    std::printf("photos held at an angle: %d of %d accepted by their owner (%d of them gave a print)\n",
+                photosAccepted, photos, photosWithPrint);
 
     // One analysis of a 640 × 480 camera frame with the face at a usual distance.
     const QImage portrait(QStringLiteral("%1/s1/1.pgm").arg(folder));

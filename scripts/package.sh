@@ -40,6 +40,13 @@ if grep -q "$PWD/" "$root/usr/bin/lumrik"; then
     echo "the packaged program names the checkout it was built from ($PWD)" >&2
     exit 1
 fi
+# Face reading is a module of its own, opened with the first look: the program names none of its libraries,
+# and the package ships the module in the program's library folder.
+if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(dlib|opencv|blas|lapack|tbb|gfortran)'; then
+    echo "the packaged program links the face libraries itself" >&2
+    exit 1
+fi
+compgen -G "$root/usr/lib/*/lumrik/liblumrik-face.so" >/dev/null || { echo "no face analysis module" >&2; exit 1; }
 # The release flags: stack protector, fortified calls, full RELRO with immediate binding, PIE.
 dynamic=$(readelf -d "$root/usr/bin/lumrik")
 segments=$(readelf -lh "$root/usr/bin/lumrik")

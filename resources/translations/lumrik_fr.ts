@@ -1151,6 +1151,13 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalysisModule</name>
+    <message>
+        <source>The face analysis module is missing or damaged (%1)</source>
+        <translation>Le module d’analyse du visage est absent ou endommagé (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAnalyzer</name>
     <message>
         <source>The face landmark model is missing or damaged (%1)</source>

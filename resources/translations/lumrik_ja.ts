@@ -1143,6 +1143,13 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalysisModule</name>
+    <message>
+        <source>The face analysis module is missing or damaged (%1)</source>
+        <translation>顔分析モジュールがないか、壊れています（%1）</translation>
+    </message>
+</context>
+<context>
     <name>FaceAnalyzer</name>
     <message>
         <source>The face landmark model is missing or damaged (%1)</source>

@@ -1143,6 +1143,13 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalysisModule</name>
+    <message>
+        <source>The face analysis module is missing or damaged (%1)</source>
+        <translation>얼굴 분석 모듈이 없거나 손상되었습니다 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAnalyzer</name>
     <message>
         <source>The face landmark model is missing or damaged (%1)</source>

@@ -1143,6 +1143,13 @@
     </message>
 </context>
 <context>
+    <name>FaceAnalysisModule</name>
+    <message>
+        <source>The face analysis module is missing or damaged (%1)</source>
+        <translation>Yüz analizi modülü eksik veya bozuk (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FaceAnalyzer</name>
     <message>
         <source>The face landmark model is missing or damaged (%1)</source>

@@ -12,13 +12,14 @@
 
 namespace lumrik {
 
-struct FaceModels;
+class FaceAnalysisEngine;
 
 // Turns one camera image into a FaceFrame: faces by dlib's detector, 68 landmarks by its shape predictor,
 // yaw and pitch by OpenCV's solvePnP, and the identity `print` by the face print network
-// (FaceDescriptorNetwork) over the face aligned on its landmarks. The landmark model (libdlib-data, about
-// 70 MB) and the network (about 25 MB in memory) are loaded off the GUI thread by prepare() when a look
-// starts and dropped by release() when it ends.
+// (FaceDescriptorNetwork) over the face aligned on its landmarks. All of that runs in the face analysis
+// module (FaceAnalysisModule), opened with the first look. The landmark model (libdlib-data, about 70 MB)
+// and the network (about 25 MB in memory) are loaded off the GUI thread by prepare() when a look starts and
+// dropped by release() when it ends.
 class FaceAnalyzer {
 public:
     // modelFolder holds shape_predictor_68_face_landmarks.dat, networkFolder the face print network.
@@ -35,7 +36,8 @@ public:
     // Any thread, one frame at a time per analyser. Waits for a load in progress, loads when none was
     // started; without models (a missing, unreadable or damaged file) every frame is empty.
     virtual FaceFrame analyze(const LumaImage& image, bool includeIdentity);
-    // Why the last load gave no models, in the user's words; empty when they loaded or none was tried.
+    // Why the last load gave no models (the module or a model missing or damaged), in the user's words; empty
+    // when they loaded or none was tried.
     QString loadProblem() const;
 
     // The version of `print`: templates made with another cannot be matched. 1 was a hand-made texture
@@ -50,22 +52,16 @@ public:
     static constexpr const char* kLandmarkModelFile = "shape_predictor_68_face_landmarks.dat";
 
 private:
-    std::shared_ptr<const FaceModels> models();
+    std::shared_ptr<FaceAnalysisEngine> models();
 
     QString m_modelFolder;
     QString m_networkFolder;
     mutable std::mutex m_mutex;
     struct Loaded {
-        std::shared_ptr<const FaceModels> models;
+        std::shared_ptr<FaceAnalysisEngine> models;
         QString problem; // why there are none
     };
     std::shared_future<Loaded> m_loading;
 };
-
-// The face chip the network describes: the face turned upright and scaled on its 68 landmarks (at 150 × 150
-// with a quarter of padding, the alignment the network was trained on), grey, row by row; empty when the
-// landmarks are not 68. Apart for tests and benchmarks.
-std::vector<unsigned char> alignedFaceChip(const LumaImage& image,
-                                           const std::vector<std::pair<float, float>>& landmarks);
 
 } // namespace lumrik

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace lumrik {
@@ -12,7 +11,9 @@ namespace lumrik {
 // whose Euclidean distance tells people apart (about 0.6 and more between different people). The weights
 // are the tfjs port of that network shipped in face-api's "face_recognition_model.bin" with its manifest
 // (MIT); scripts/deps.sh installs them into the model folder. Both files are checked against the size and
-// SHA-256 below before anything of them is used.
+// SHA-256 below before anything of them is used. The network itself runs in the face analysis module.
+class FacePrintEngine;
+
 class FaceDescriptorNetwork {
 public:
     static constexpr const char* kWeightsFile = "face_recognition_model.bin";
@@ -28,8 +29,9 @@ public:
 
     ~FaceDescriptorNetwork();
 
-    // Reads, checks and sets up the network from folder. Without it, or with a file of another size or
-    // content, nothing is returned and problem (when given) tells why in the user's words.
+    // Opens the face analysis module, reads, checks and sets up the network from folder. Without the module
+    // or the files, or with a file of another size or content, nothing is returned and problem (when given)
+    // tells why in the user's words.
     static std::unique_ptr<FaceDescriptorNetwork> load(const QString& folder, QString* problem = nullptr);
     // The same checks without building the network (a few milliseconds): empty when the files are intact.
     static QString check(const QString& folder);
@@ -41,11 +43,9 @@ public:
     std::vector<float> describe(const std::vector<unsigned char>& chip) const;
 
 private:
-    struct Net;
-    explicit FaceDescriptorNetwork(std::unique_ptr<Net> net);
+    explicit FaceDescriptorNetwork(std::unique_ptr<FacePrintEngine> engine);
 
-    mutable std::mutex m_mutex;
-    std::unique_ptr<Net> m_net;
+    std::unique_ptr<FacePrintEngine> m_engine;
 };
 
 } // namespace lumrik

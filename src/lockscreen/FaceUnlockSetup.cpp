@@ -1,5 +1,6 @@
 #include "lockscreen/FaceUnlockSetup.h"
 
+#include "lockscreen/FaceAnalysisModule.h"
 #include "lockscreen/FaceDescriptorNetwork.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "platform/OffGuiThread.h"
@@ -51,6 +52,8 @@ void FaceUnlockSetup::readFaceNow(FaceUnlockVault& vault)
                                                                        : KeyringProblem::none;
 #if LUMRIK_HAVE_FACE_UNLOCK
     modelProblem = FaceDescriptorNetwork::check(FaceDescriptorNetwork::defaultFolder());
+    if (modelProblem.isEmpty())
+        modelProblem = FaceAnalysisModule::check();
 #endif
 }
 

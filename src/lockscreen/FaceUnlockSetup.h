@@ -39,7 +39,8 @@ struct FaceUnlockSetup {
     bool hasFace = false;
     // A face is saved but made with an older face print: hasFace is false, it has to be set up again.
     bool faceOutdated = false;
-    // Why faces cannot be told apart here (the face print's model missing or damaged); empty when they can.
+    // Why faces cannot be told apart here (the face print's model or the face analysis module missing or
+    // damaged); empty when they can.
     QString modelProblem;
     // The keyring could not be asked for the face: it is locked (a face is saved in it), or it is missing
     // or failed (whether a face is saved is not known). hasFace is false then: there is nothing to match.
@@ -48,7 +49,9 @@ struct FaceUnlockSetup {
     std::optional<FaceUnlockCameraStatus> cameraStatus;
     bool operator==(const FaceUnlockSetup&) const = default;
 
-    // Fills hasFace, faceOutdated and modelProblem from the vault's keyring and the model files. Blocking.
+    // Fills hasFace, faceOutdated and modelProblem from the vault's keyring, the model files and the module
+    // (FaceAnalysisModule::check: opened only by a look or by a readiness read with face unlock on).
+    // Blocking.
     void readFaceNow(FaceUnlockVault& vault);
 
     bool cameraAllowed() const { return camera != CameraProbe::Result::Refused; }

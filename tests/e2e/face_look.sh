@@ -3,7 +3,9 @@
 # LUMRIK_TEST_FACE_LOOK starts a face scan against a template no face matches, and LUMRIK_TEST_FRAMES makes
 # the program's camera play the portraits. The log must show the look open the frame source, load the
 # landmark model, analyse frames with a face, end the scan once as not recognised after its 15 rejected
-# frames, stop the camera and release the model; no picture or descriptor reaches the log.
+# frames, stop the camera and release the model; no picture or descriptor reaches the log. Until the look the
+# program has none of the face libraries loaded (dlib, OpenCV, BLAS: the face analysis module); the look
+# opens the module.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -21,15 +23,25 @@ printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 
 start_openbox
 start_trayer
-LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FACE_LOOK=1 "$binary" >"$log" 2>&1 &
+LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FACE_LOOK=6 "$binary" >"$log" 2>&1 &
 pid=$!
 trap 'end_journey "$pid" "$wm" "$tray_pid"' EXIT
+
+face_libraries='liblumrik-face\.so|libdlib|libopencv|libopenblas|liblapack|libtbb'
+wait_for -t 60 closed_notch_shown || fail_with_shot "the closed notch did not show"
+maps=$(cat "/proc/$pid/maps")
+# A machine too slow to show the notch within the look's six seconds gives nothing to compare.
+if ! grep -q "Face analysis module opened" "$log"; then
+    ! grep -qE "$face_libraries" <<<"$maps" ||
+        fail "face libraries loaded before any look: $(grep -oE "[^/]*($face_libraries)[^ ]*" <<<"$maps" | sort -u | tr '\n' ' ')"
+fi
 
 ended() { grep -q "Test look ended" "$log" || ! kill -0 "$pid" 2>/dev/null; }
 wait_for -t 90 ended || fail "the look never ended"
 kill -0 "$pid" 2>/dev/null || fail "the program ended during the look"
 # The model is released once the camera has stopped.
 wait_for grep -q "Face models released" "$log" || fail "the landmark model was not released"
+grep -q "liblumrik-face\.so" "/proc/$pid/maps" || fail "the look did not open the face analysis module"
 
 line() { grep -n "$1" "$log" | head -1 | cut -d: -f1; }
 for text in "Frame source opened" "Face models loaded in" "Frame analysed: 1 faces" \

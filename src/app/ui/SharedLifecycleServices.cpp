@@ -23,6 +23,7 @@
 #include "common/DockPresence.h"
 #include "common/SystemActivity.h"
 #include "common/TestHooks.h"
+#include "lockscreen/FaceAnalysisModule.h"
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceAuthenticationScan.h"
 #include "lockscreen/FaceCamera.h"
@@ -420,6 +421,10 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         // The journeys' camera plays a folder of pictures.
         if (!TestHooks::value(TestHook::frames).isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
+        // Switched on, face unlock is about to look: its analysis module is opened now, so that one that is
+        // damaged or of another build keeps it from arming with the reason.
+        if (enabled)
+            FaceAnalysisModule::open(nullptr);
         FaceUnlockSetup face;
         face.readFaceNow(FaceUnlockVault::shared());
         readiness.hasFace = face.hasFace;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "lockscreen/FaceAnalysisEngine.h"
+
+#include <QString>
+
+namespace lumrik {
+
+// The face analysis module (liblumrik-face.so), opened on first need and kept for the rest of the run: the
+// C++ runtime marks dlib's and OpenCV's libraries as never unloaded once they are in, so closing the module
+// would give back next to nothing; what a look costs in memory (the models) is dropped by
+// FaceAnalyzer::release. The module lies in the program's private library folder, found from the folder of
+// the running program by the same relative path in the build tree and the installed package.
+class FaceAnalysisModule {
+public:
+    // The module's entry: opened, checked to be of this interface version and this build. Nothing when it is
+    // missing, cannot be loaded or belongs to another build; problem then tells why. Blocking (the loader
+    // maps a dozen libraries: tens of milliseconds), any thread.
+    static const FaceAnalysisModuleEntry* open(FaceAnalysisProblem* problem);
+    // Why the module cannot be used, without opening it: the outcome of the last open, or, when it was not
+    // opened yet, whether its file is there. Empty when it opened or looks usable.
+    static QString check();
+    // Where the module is looked for.
+    static QString path();
+    // A module file of one's own (tests); an empty path goes back to path().
+    static void setPathForTesting(const QString& file);
+
+    static constexpr const char* kFileName = "liblumrik-face.so";
+};
+
+} // namespace lumrik

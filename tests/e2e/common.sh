@@ -18,6 +18,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
+# Desktop settings stay with the journey: the session bus's settings service (dconf) would write them into
+# the home folder it was started with, the user's own. A journey that changes a desktop setting the program
+# follows (with gsettings) sets GSETTINGS_BACKEND=keyfile, which keeps them under its own $XDG_CONFIG_HOME.
+export GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
 # Python helpers leave no byte code in the source tree.
 export PYTHONDONTWRITEBYTECODE=1

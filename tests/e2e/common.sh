@@ -72,6 +72,34 @@ defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # X Y W H a rectangle of it. fail_with_shot fails with a screenshot of the screen as it was.
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/$(basename "$0" .sh)
 start_screenshots() { rm -rf "$out" && mkdir -p "$out"; }
+
+# A calendar collection of the journey's own (vdir layout): calendar_folder [COLOUR] makes
+# $calendars/work, named Work; calendar_event UID TITLE START END [EXTRA] writes one event into it, EXTRA
+# being further property lines (each ending in \r\n).
+calendar_folder()
+{
+    calendars=$XDG_DATA_HOME/calendars
+    mkdir -p "$calendars/work"
+    printf 'Work\n' >"$calendars/work/displayname"
+    [ -z "${1:-}" ] || printf '%s\n' "$1" >"$calendars/work/color"
+}
+calendar_event()
+{
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+        "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
+}
+# The journey's clock in a fixed-offset zone where it is now the nine o'clock hour (exported as TZ), so
+# that events laid from the start of that hour lie ahead today whatever the time of day: $base is that
+# start, $base_epoch its seconds, and at MINUTES prints the UTC time that many minutes after it.
+nine_oclock_zone()
+{
+    local east=$(((9 - 10#$(date -u +%H) + 24) % 24))
+    [ "$east" -gt 12 ] && east=$((east - 24))
+    if [ "$east" -gt 0 ]; then export TZ=Etc/GMT-$east; elif [ "$east" -lt 0 ]; then export TZ=Etc/GMT+$((-east)); else export TZ=Etc/GMT; fi
+    base=$(date +%Y-%m-%dT%H:00:00)
+    base_epoch=$(date -d "$base" +%s)
+}
+at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
 shot() { import -window root "$out/$1.png"; }
 shot_area() { import -window root -crop "${4}x${5}+${2}+${3}" "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }

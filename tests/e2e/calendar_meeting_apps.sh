@@ -39,12 +39,7 @@ trap 'end_journey "$pid"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
-hover_notch
-wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
-page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
-read -r px py pw ph < <(settled_read "${notch_area[@]}" page_place) || fail_with_shot "the calendar page kept moving"
-notch_settled
-echo "page at $px,$py ${pw}x$ph"
+open_calendar_page
 area_level() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
 day_x=$((px + 16 + 112 + 18))
 day_y=$((py + 6 + 35 + 6))

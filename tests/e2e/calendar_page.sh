@@ -47,13 +47,7 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
-hover_notch
-wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
-# The page grows with the notch: its place is the last one logged once the notch stands still.
-page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
-read -r px py pw ph < <(settled_read "${notch_area[@]}" page_place) || fail_with_shot "the calendar page kept moving"
-notch_settled
-echo "page at $px,$py ${pw}x$ph"
+open_calendar_page
 shot today
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
 # The card (a lighter panel) and the Join pill (white) stand right of the date column.

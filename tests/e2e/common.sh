@@ -100,6 +100,18 @@ nine_oclock_zone()
     base_epoch=$(date -d "$base" +%s)
 }
 at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
+# Hovers the closed notch open on the calendar page and reads where the page stands once the notch is at
+# rest (the page grows with the notch: its place is the last one logged): px py pw ph.
+calendar_page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
+open_calendar_page()
+{
+    hover_notch
+    wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
+    read -r px py pw ph < <(settled_read "${notch_area[@]}" calendar_page_place) ||
+        fail_with_shot "the calendar page kept moving"
+    notch_settled
+    echo "page at $px,$py ${pw}x$ph"
+}
 shot() { import -window root "$out/$1.png"; }
 shot_area() { import -window root -crop "${4}x${5}+${2}+${3}" "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }

@@ -21,7 +21,7 @@ protected:
         s_bus = new test::PrivateBus;
         s_ready =
             s_bus->startMock({QStringLiteral("-t"),
-                              QStringLiteral(LUMRIK_TEST_SOURCE_DIR "/platform/locked_secret_service.py")},
+                              QStringLiteral(LUMRIK_TEST_SOURCE_DIR "/support/locked_secret_service.py")},
                              QStringLiteral("org.freedesktop.secrets"));
         s_address = new test::ScopedEnvironment("DBUS_SESSION_BUS_ADDRESS", s_bus->address().toUtf8());
     }

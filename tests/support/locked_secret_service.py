@@ -1,8 +1,10 @@
 '''A Secret Service whose only keyring is locked and shows nothing of its items, as KeePassXC's does
 while its database is locked: a search lists no item at all, except for the account "listed-locked",
-whose item it shows among the locked results only. Unlocking needs a prompt this service never shows, so nothing unlocks.
+whose item it shows among the locked results only. Unlocking needs a prompt this service never shows,
+so nothing unlocks.
 
-Written for the keyring tests; loaded by python-dbusmock (python3 -m dbusmock --session -t <this file>).
+Written for the keyring tests and journeys; loaded by python-dbusmock (python3 -m dbusmock --session -t
+<this file>).
 '''
 
 import dbus

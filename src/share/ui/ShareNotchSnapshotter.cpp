@@ -5,11 +5,8 @@
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/HeroBandRules.h"
-#include "markets/crypto/MarketShelf.h"
-#include "markets/stocks/StockQuoteStore.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/ui/NotchPageStack.h"
-#include "settings/SettingsManager.h"
 #include "share/ShareSnapshotSettle.h"
 
 #include <QPainter>
@@ -44,7 +41,7 @@ public:
     // the page will show is loaded first (when prices are known) and marked as played; then the notch opens.
     void prepareChart()
     {
-        const std::optional<CryptoPrice> shown = shownCoin();
+        const std::optional<CryptoPrice> shown = m_viewModel.chartedCoin();
         if (!shown)
             return open();
         const CryptoPrice coin = *shown;
@@ -61,26 +58,6 @@ public:
             if (!m_chartTask->isCancelled())
                 open();
         });
-    }
-    // The coin the crypto page shows: the view model's shown coin on a page of coins alone; on the markets
-    // page the item chosen there, when it is on the shelf (a stock loads a chart of its own: nothing then).
-    std::optional<CryptoPrice> shownCoin() const
-    {
-        const std::vector<CryptoPrice>& coins = m_viewModel.store().cryptos();
-        if (coins.empty())
-            return std::nullopt;
-        const CryptoPrice current = coins[static_cast<size_t>(m_viewModel.clampedShownIndex())];
-        const MarketsSelection* selection = m_services.features.find<MarketsSelection>();
-        if (m_services.settings.separateCryptoAndStocks() || !selection)
-            return current;
-        const StockQuoteStore* stocks = m_services.features.find<StockQuoteStore>();
-        const std::vector<CryptoPrice> shelf =
-            MarketShelf::orderedPrices(coins, stocks ? stocks->alertPrices() : std::vector<CryptoPrice>{},
-                                       m_services.settings.marketItemOrder.get());
-        const std::optional<CryptoPrice> chosen = selection->selectedPrice(shelf, current);
-        if (!chosen || MarketShelf::stockSymbol(chosen->coinId))
-            return std::nullopt;
-        return chosen;
     }
     void open()
     {

@@ -17,6 +17,8 @@ jobs=${LUMRIK_JOBS:-$(nproc)}
 # Tests see no desktop of the caller: no display, no session bus, their own folders.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=offscreen
+# Nor the user's desktop settings: GSettings keeps what a test writes in memory, never in ~/.config/dconf.
+export GSETTINGS_BACKEND=memory
 source scripts/sanitizer_env.sh
 status=0
 # Stress mode: LUMRIK_STRESS=N runs the journeys N times over (stopping at the first failure) while

@@ -403,6 +403,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>Nicht geöffnet: Wähle in den Einstellungen deines Desktops einen Standard-Webbrowser</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>Nicht geöffnet: Die Meeting-App ist nicht gestartet. Prüfe, ob sie installiert ist</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4050,6 +4054,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Zum Beitreten Standardbrowser festlegen</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>Die Meeting-App hat sich nicht geöffnet</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>No se abrió: elige un navegador web predeterminado en la configuración de tu escritorio</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>No se abrió: la app de reuniones no se inició. Comprueba que esté instalada</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4050,6 +4054,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Elige un navegador predeterminado para unirte</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>La app de reuniones no se abrió</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>Non ouvert : choisissez un navigateur web par défaut dans les réglages de votre bureau</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>Non ouvert : l’app de réunion n’a pas démarré. Vérifiez qu’elle est installée</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4050,6 +4054,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Choisissez un navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>L’app de réunion ne s’est pas ouverte</translation>
     </message>
 </context>
 <context>

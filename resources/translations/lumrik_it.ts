@@ -403,6 +403,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>Non aperto: scegli un browser web predefinito nelle impostazioni del desktop</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>Non aperto: l’app per le riunioni non si è avviata. Controlla che sia installata</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4050,6 +4054,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Scegli un browser predefinito</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>L’app per le riunioni non si è aperta</translation>
     </message>
 </context>
 <context>

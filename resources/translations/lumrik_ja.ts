@@ -402,6 +402,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>開けませんでした：デスクトップの設定で既定のウェブブラウザを選んでください</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>開けませんでした：会議アプリが起動しませんでした。インストールされているか確認してください</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4024,6 +4028,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>参加するには既定のブラウザを設定</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>会議アプリが開きませんでした</translation>
     </message>
 </context>
 <context>

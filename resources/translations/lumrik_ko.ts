@@ -402,6 +402,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>열지 못함: 데스크톱 설정에서 기본 웹 브라우저를 선택하세요</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>열지 못함: 회의 앱이 시작되지 않았습니다. 설치되어 있는지 확인하세요</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4024,6 +4028,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>참가하려면 기본 브라우저를 설정하세요</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>회의 앱이 열리지 않았습니다</translation>
     </message>
 </context>
 <context>

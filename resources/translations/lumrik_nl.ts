@@ -403,6 +403,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>Niet geopend: kies een standaardwebbrowser in de instellingen van je bureaublad</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>Niet geopend: de vergaderapp is niet gestart. Controleer of hij geïnstalleerd is</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4050,6 +4054,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Kies een standaardbrowser</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>De vergaderapp is niet geopend</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>Não abriu: escolha um navegador padrão nas configurações da sua área de trabalho</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>Não abriu: o app de reuniões não iniciou. Verifique se ele está instalado</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4050,6 +4054,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Defina um navegador padrão</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>O app de reuniões não abriu</translation>
     </message>
 </context>
 <context>

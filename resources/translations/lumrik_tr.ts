@@ -402,6 +402,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>Açılmadı: masaüstü ayarlarınızdan varsayılan bir web tarayıcısı seçin</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>Açılmadı: toplantı uygulaması başlamadı. Yüklü olup olmadığını denetleyin</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4024,6 +4028,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>Varsayılan bir tarayıcı seçin</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>Toplantı uygulaması açılmadı</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,10 @@
         <source>Didn’t open: choose a default web browser in your desktop’s settings</source>
         <translation>未能打开：请在桌面设置中选择默认网页浏览器</translation>
     </message>
+    <message>
+        <source>Didn’t open: the meeting app didn’t start. Check that it is installed</source>
+        <translation>未能打开：会议应用没有启动。请检查它是否已安装</translation>
+    </message>
 </context>
 <context>
     <name>CalendarMeetingReminder</name>
@@ -4024,6 +4028,10 @@
     <message>
         <source>Set a default browser to join</source>
         <translation>设置默认浏览器后即可加入</translation>
+    </message>
+    <message>
+        <source>The meeting app didn’t open</source>
+        <translation>会议应用没有打开</translation>
     </message>
 </context>
 <context>

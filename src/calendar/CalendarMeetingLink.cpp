@@ -203,11 +203,33 @@ std::optional<QUrl> CalendarMeetingLink::appURL() const
     return std::nullopt;
 }
 
-QString CalendarMeetingLink::openFailureText(AddressOpener::Outcome outcome)
+bool CalendarMeetingLink::isWebAddress() const
 {
-    if (outcome == AddressOpener::Outcome::didNotStart)
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+std::optional<QString> CalendarMeetingLink::appScheme() const
+{
+    if (!url.isValid())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    // The meeting apps' schemes that detect() takes for links; no other scheme is handed to a handler.
+    for (const char* app : {"zoommtg", "zoomus", "msteams"})
+        if (scheme == QLatin1String(app))
+            return scheme;
+    return std::nullopt;
+}
+
+QString CalendarMeetingLink::openFailureText(OpenResult result)
+{
+    if (result.outcome == AddressOpener::Outcome::didNotStart)
         return QCoreApplication::translate("CalendarMeetingLink",
                                            "Didn’t open: xdg-open is missing. Install xdg-utils");
+    if (result.inApp)
+        return QCoreApplication::translate(
+            "CalendarMeetingLink", "Didn’t open: the meeting app didn’t start. Check that it is installed");
     return QCoreApplication::translate(
         "CalendarMeetingLink", "Didn’t open: choose a default web browser in your desktop’s settings");
 }

@@ -31,14 +31,26 @@ struct CalendarMeetingLink {
                                                    const std::optional<QString>& location,
                                                    const std::optional<QString>& notes);
     static QUrl secureURL(const QUrl& url);
+    // An https (or http) address with a host: the desktop's browser opens it.
+    bool isWebAddress() const;
+    // The scheme of a link that is a meeting app's own address (zoommtg:, zoomus:, msteams:), lower case;
+    // only the desktop's handler of that scheme opens it. Nothing for a web address or any other link.
+    std::optional<QString> appScheme() const;
     // The address that opens the meeting in the provider's desktop application (zoommtg:, msteams:,
     // webex:), or nothing.
     std::optional<QUrl> appURL() const;
 
     // "calendar.openMeetingsInApps": missing or not a Boolean counts as true.
     static bool opensInApps(const UserDefaults& defaults);
+    // How opening a meeting ended: the opener's outcome, and whether the address was the meeting app's
+    // own (its scheme's handler took it) rather than a web address for the browser.
+    struct OpenResult {
+        AddressOpener::Outcome outcome = AddressOpener::Outcome::opened;
+        bool inApp = false;
+        bool operator==(const OpenResult&) const = default;
+    };
     // What failed when a meeting did not open, and what to do: where the user pressed Join.
-    static QString openFailureText(AddressOpener::Outcome outcome);
+    static QString openFailureText(OpenResult result);
 };
 
 } // namespace lumrik

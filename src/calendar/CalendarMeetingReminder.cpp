@@ -80,13 +80,13 @@ std::optional<NotchNotification> notification(const CalendarEventItem& event, St
     return notice;
 }
 
-NotchNotification openFailedNotice(const QString& eventID, AddressOpener::Outcome outcome)
+NotchNotification openFailedNotice(const QString& eventID, CalendarMeetingLink::OpenResult result)
 {
     NotchNotification notice(QStringLiteral("meeting-failed:") + eventID);
     notice.icon =
         NotchNotification::SymbolIcon{QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 184, 77)};
     notice.title = QCoreApplication::translate("CalendarMeetingReminder", "The meeting didn’t open");
-    notice.subtitle = CalendarMeetingLink::openFailureText(outcome);
+    notice.subtitle = CalendarMeetingLink::openFailureText(result);
     notice.subtitleLineLimit = 2;
     notice.showsCloseButton = true;
     notice.onTap = NotchNotification::OpenPage{NotchMode::Calendar};

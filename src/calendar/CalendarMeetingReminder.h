@@ -33,7 +33,7 @@ std::optional<NotchNotification> notification(const CalendarEventItem& event, St
                                               const QDateTime& now,
                                               std::function<void(const CalendarMeetingLink&)> join);
 // The banner that follows a reminder's Join when the meeting did not open: what failed and what to do.
-NotchNotification openFailedNotice(const QString& eventID, AddressOpener::Outcome outcome);
+NotchNotification openFailedNotice(const QString& eventID, CalendarMeetingLink::OpenResult result);
 // "calendar.meetingReminders": missing or not a Boolean counts as true.
 bool isEnabled(const UserDefaults& defaults);
 

@@ -317,6 +317,7 @@ void CalendarService::apply(const CalendarStoreRead& read, std::vector<CalendarE
     if (!m_running.peek() || generation != m_generation)
         return;
     watch(read.folders, read.files);
+    keepJoinableLinks(items);
     m_events.set(std::move(items));
     m_referenceDate.set(now);
     m_hasLoaded.set(true);
@@ -326,6 +327,38 @@ void CalendarService::apply(const CalendarStoreRead& read, std::vector<CalendarE
     if (m_visibleWeek)
         loadWeeks(*m_visibleWeek, true);
     Q_EMIT readApplied();
+}
+
+void CalendarService::keepJoinableLinks(std::vector<CalendarEventItem>& items)
+{
+    // Asked again at every read: a meeting app installed or removed since shows at the next one.
+    m_applying = true;
+    for (const CalendarEventItem& item : items) {
+        const auto scheme = item.meetingLink ? item.meetingLink->appScheme() : std::nullopt;
+        if (!scheme || m_askingSchemes.contains(*scheme) || !m_hasSchemeHandler)
+            continue;
+        m_askingSchemes.insert(*scheme);
+        m_hasSchemeHandler(*scheme,
+                           [guard = QPointer<CalendarService>(this), scheme = *scheme](bool handled) {
+                               if (!guard)
+                                   return;
+                               guard->m_askingSchemes.remove(scheme);
+                               const auto known = guard->m_schemeHandled.constFind(scheme);
+                               if (known != guard->m_schemeHandled.constEnd() && *known == handled)
+                                   return;
+                               guard->m_schemeHandled.insert(scheme, handled);
+                               // An answer during the read's own filtering counts at once; a later one reads
+                               // the events again.
+                               if (!guard->m_applying)
+                                   guard->refresh();
+                           });
+    }
+    m_applying = false;
+    for (CalendarEventItem& item : items) {
+        const auto scheme = item.meetingLink ? item.meetingLink->appScheme() : std::nullopt;
+        if (scheme && !m_schemeHandled.value(*scheme, false))
+            item.meetingLink.reset();
+    }
 }
 
 void CalendarService::loadWeeks(const QDateTime& anchor, bool force)
@@ -363,6 +396,8 @@ void CalendarService::loadWeeks(const QDateTime& anchor, bool force)
                                  if (CalendarDays::fallsOn(item, {week, weekEnd}))
                                      entry.push_back(item);
                          }
+                         for (const QDateTime& week : candidates)
+                             keepJoinableLinks(weeks[week]);
                          if (m_visibleWeek)
                              std::erase_if(weeks, [this](const auto& entry) {
                                  return std::abs(entry.first.secsTo(*m_visibleWeek)) >= 2116800;
@@ -469,9 +504,9 @@ void CalendarService::checkMeetingReminders(const QDateTime& now)
         auto notice = CalendarMeetingReminder::notification(
             event, stage, now, [this, id = event.id](const CalendarMeetingLink& link) {
                 openMeeting(link, [this, guard = QPointer<CalendarService>(this),
-                                   id](AddressOpener::Outcome outcome) {
-                    if (guard && outcome != AddressOpener::Outcome::opened)
-                        m_notifications.post(CalendarMeetingReminder::openFailedNotice(id, outcome));
+                                   id](CalendarMeetingLink::OpenResult result) {
+                    if (guard && result.outcome != AddressOpener::Outcome::opened)
+                        m_notifications.post(CalendarMeetingReminder::openFailedNotice(id, result));
                 });
             });
         if (!notice || m_notifications.dismissedKeys().contains(notice->key()))
@@ -523,25 +558,47 @@ void CalendarService::requestAccess()
 }
 
 void CalendarService::openMeeting(const CalendarMeetingLink& link,
-                                  std::function<void(AddressOpener::Outcome)> done)
+                                  std::function<void(CalendarMeetingLink::OpenResult)> done)
 {
-    const QString scheme = link.url.scheme().toLower();
-    if (!link.url.isValid() || link.url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    // The opener's answer, said with where the address went.
+    const auto opening = [](std::function<void(CalendarMeetingLink::OpenResult)> done, bool inApp) {
+        return [done = std::move(done), inApp](AddressOpener::Outcome outcome) {
+            if (done)
+                done({outcome, inApp});
+        };
+    };
+    QPointer<CalendarService> guard(this);
+    if (const auto scheme = link.appScheme()) {
+        // The meeting app's own link: only its handler can open it (a browser cannot).
+        if (!m_hasSchemeHandler) {
+            if (done)
+                done({AddressOpener::Outcome::failed, true});
+            return;
+        }
+        m_hasSchemeHandler(*scheme, [guard, opening, url = link.url, done = std::move(done)](bool handled) {
+            if (!guard)
+                return;
+            if (handled)
+                guard->m_openUrl(url, opening(done, true));
+            else if (done)
+                done({AddressOpener::Outcome::failed, true});
+        });
+        return;
+    }
+    if (!link.isWebAddress()) {
         qCWarning(log::calendar) << "Not opening a meeting link that is not a web address:"
-                                 << log::escaped(scheme);
+                                 << log::escaped(link.url.scheme().toLower());
         return;
     }
     const auto app = CalendarMeetingLink::opensInApps(m_defaults) ? link.appURL() : std::nullopt;
     if (!app || !m_hasSchemeHandler) {
-        m_openUrl(link.url, std::move(done));
+        m_openUrl(link.url, opening(std::move(done), false));
         return;
     }
-    QPointer<CalendarService> guard(this);
     m_hasSchemeHandler(app->scheme(),
-                       [guard, appUrl = *app, url = link.url, done = std::move(done)](bool handled) mutable {
+                       [guard, opening, appUrl = *app, url = link.url, done = std::move(done)](bool handled) {
                            if (guard)
-                               guard->m_openUrl(handled ? appUrl : url, std::move(done));
+                               guard->m_openUrl(handled ? appUrl : url, opening(done, handled));
                        });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -106,10 +107,12 @@ public:
     // Posts the meeting reminders due at now, each stage of each occurrence once.
     void checkMeetingReminders(const QDateTime& now);
     // Opens a meeting in its application when one handles its app address and the setting allows, else in
-    // the default handler of its link. Only web links (http, https) are opened: a link of another scheme,
+    // the default handler of its link. Only web links (http, https) and the meeting apps' own links
+    // (zoommtg:, msteams:, when the desktop has a handler for them) are opened: a link of another scheme,
     // which a calendar file may hold, is never handed to the desktop. done hears whether the desktop's
-    // opener took it (within a few seconds).
-    void openMeeting(const CalendarMeetingLink& link, std::function<void(AddressOpener::Outcome)> done = {});
+    // opener took it (within a few seconds) and whether it went to the meeting app.
+    void openMeeting(const CalendarMeetingLink& link,
+                     std::function<void(CalendarMeetingLink::OpenResult)> done = {});
     // The user's calendar program: the desktop entry that opens calendar files (text/calendar), when one is
     // installed. Looked up again by refreshCalendarApp (the page does when it shows).
     const std::optional<QString>& calendarApp();
@@ -178,6 +181,9 @@ private:
     void tearDown();
     void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, const QDateTime& now,
                quint64 generation);
+    // Asks the desktop about a handler for the app schemes of the items' links, and leaves the links of
+    // schemes without one out of the items.
+    void keepJoinableLinks(std::vector<CalendarEventItem>& items);
     void scheduleBoundaryTimer(const QDateTime& now);
     void boundaryTimerFired();
     void scheduleDayChange(const QDateTime& now);
@@ -196,6 +202,11 @@ private:
     std::optional<std::optional<QString>> m_calendarApp;
     std::function<bool(const QString&)> m_folderReadable;
     std::function<void(const QString&, std::function<void(bool)>)> m_hasSchemeHandler;
+    // What the desktop last answered about a handler for each meeting app scheme, and the schemes asked
+    // about now. A link of a scheme without a known handler is no meeting link of its event (no Join).
+    QHash<QString, bool> m_schemeHandled;
+    QSet<QString> m_askingSchemes;
+    bool m_applying = false;
 
     ObservationRegistrar m_registrar;
     Observed<CalendarAccess> m_access{m_registrar, CalendarAccess::NotDetermined};

@@ -100,12 +100,13 @@ ServicePtr connectService(int* status)
     return service;
 }
 
-// Unlocks the given items, or refuses, as the caller allows.
-int unlockIfNeeded(SecretService* service, GList* items, bool mayPrompt)
+// Unlocks the given items (or keyrings), or refuses, as the caller allows.
+template <typename Object>
+int unlockIfNeeded(SecretService* service, GList* objects, bool mayPrompt, gboolean (*isLocked)(Object*))
 {
     GList* locked = nullptr;
-    for (GList* node = items; node; node = node->next) {
-        if (secret_item_get_locked(static_cast<SecretItem*>(node->data)))
+    for (GList* node = objects; node; node = node->next) {
+        if (isLocked(static_cast<Object*>(node->data)))
             locked = g_list_append(locked, node->data);
     }
     if (!locked)
@@ -145,6 +146,45 @@ struct Search {
     ItemListPtr items;
 };
 
+// The keyring the program's items go to: the given D-Bus path, or the user's default keyring. Nothing when
+// there is none (or it cannot be asked).
+CollectionPtr targetCollection(SecretService* service, const QString& path)
+{
+    GError* error = nullptr;
+    if (path.isEmpty()) {
+        CollectionPtr collection(secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
+                                                                  SECRET_COLLECTION_NONE, nullptr, &error));
+        const ErrorPtr failed(error);
+        return collection;
+    }
+    if (!secret_service_load_collections_sync(service, nullptr, &error)) {
+        const ErrorPtr failed(error);
+        return {};
+    }
+    const QByteArray wanted = path.toUtf8();
+    const ItemListPtr collections(secret_service_get_collections(service));
+    for (GList* node = collections.get(); node; node = node->next) {
+        if (wanted == g_dbus_proxy_get_object_path(G_DBUS_PROXY(node->data)))
+            return CollectionPtr(static_cast<SecretCollection*>(g_object_ref(node->data)));
+    }
+    return {};
+}
+
+// What a search that found nothing means. Over an open keyring the item is not there (itemNotFound). A
+// locked keyring need not list its items at all (KeePassXC shows no entry of a locked database, not even
+// among the locked results), so there the item may still exist: the keyring is unlocked when the caller
+// allows a prompt (success: search again), else the answer is interactionNotAllowed.
+int statusOfEmptySearch(SecretService* service, const QString& collectionPath, bool mayPrompt)
+{
+    const CollectionPtr collection = targetCollection(service, collectionPath);
+    if (!collection || !secret_collection_get_locked(collection.get()))
+        return SecretStatus::itemNotFound;
+    GList* keyring = g_list_append(nullptr, collection.get());
+    const int status = unlockIfNeeded(service, keyring, mayPrompt, secret_collection_get_locked);
+    g_list_free(keyring);
+    return status;
+}
+
 } // namespace
 
 LibsecretStore::LibsecretStore(QString collection) : m_collection(std::move(collection))
@@ -159,6 +199,12 @@ LibsecretStore& LibsecretStore::shared()
 int LibsecretStore::find(const QString& service, const QString& account, QByteArray* data, bool mayPrompt)
 {
     Search search(service, account, SECRET_SEARCH_NONE);
+    if (search.status == SecretStatus::itemNotFound) {
+        const int status = statusOfEmptySearch(search.connection.get(), m_collection, mayPrompt);
+        if (status != SecretStatus::success)
+            return status;
+        search = Search(service, account, SECRET_SEARCH_NONE);
+    }
     if (search.status != SecretStatus::success)
         return search.status;
     const ServicePtr& connection = search.connection;
@@ -167,7 +213,7 @@ int LibsecretStore::find(const QString& service, const QString& account, QByteAr
     int status = SecretStatus::success;
     // One item per service and account: the first is the one (stores replace, never duplicate).
     GList* first = g_list_append(nullptr, items->data);
-    status = unlockIfNeeded(connection.get(), first, mayPrompt);
+    status = unlockIfNeeded(connection.get(), first, mayPrompt, secret_item_get_locked);
     g_list_free(first);
     if (status != SecretStatus::success || !data)
         return status;
@@ -221,11 +267,19 @@ int LibsecretStore::store(const QString& service, const QString& account, const 
 int LibsecretStore::remove(const QString& service, const QString& account, bool mayPrompt)
 {
     Search search(service, account, SECRET_SEARCH_ALL);
+    // Nothing to remove only when the keyring shows all it holds.
+    if (search.status == SecretStatus::itemNotFound) {
+        const int status = statusOfEmptySearch(search.connection.get(), m_collection, mayPrompt);
+        if (status != SecretStatus::success)
+            return status;
+        search = Search(service, account, SECRET_SEARCH_ALL);
+    }
     if (search.status != SecretStatus::success)
         return search.status;
     const ItemListPtr& items = search.items;
     GError* error = nullptr;
-    const int status = unlockIfNeeded(search.connection.get(), items.get(), mayPrompt);
+    const int status =
+        unlockIfNeeded(search.connection.get(), items.get(), mayPrompt, secret_item_get_locked);
     if (status != SecretStatus::success)
         return status;
     for (GList* node = items.get(); node; node = node->next) {

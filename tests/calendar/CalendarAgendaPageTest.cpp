@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,10 @@ protected:
     void showPage()
     {
         QSignalSpy applied(&service, &CalendarService::readApplied);
+        // The meeting apps the tests install (none unless a test names them), never the machine's.
+        service.setSchemeHandlerQuery([this](const QString& scheme, std::function<void(bool)> answer) {
+            answer(handledSchemes.contains(scheme));
+        });
         // The calendar program the tests install, never the one of the machine running them.
         service.setCalendarAppHooks([this] { return calendarApp; },
                                     [this](const QString& id) {
@@ -132,6 +137,7 @@ protected:
     const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
     std::optional<QString> calendarApp;
     QStringList launched;
+    QSet<QString> handledSchemes;
     bool reduceMotion = false;
 };
 
@@ -269,15 +275,22 @@ TEST_F(CalendarAgendaPageTest, ARowsJoinButtonOpensItsMeeting)
     defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
     writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
     writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), zoom);
+    // Links that are no web address: offered only to a meeting app the desktop has a handler for.
+    handledSchemes = {QStringLiteral("zoommtg")};
     writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0),
                QStringLiteral("URL:zoommtg://zoom.us/join?confno=7\r\n"));
+    writeEvent(QStringLiteral("Call"), at(2, 13, 30), at(2, 14, 0),
+               QStringLiteral("URL:msteams:/l/meetup-join/19%3ameeting\r\n"));
+    writeEvent(QStringLiteral("Dial"), at(2, 14, 30), at(2, 15, 0), QStringLiteral("URL:tel:+15550100\r\n"));
     showPage();
     const auto day = agenda().day();
-    ASSERT_EQ(day.listEvents.size(), 2u);
+    ASSERT_EQ(day.listEvents.size(), 4u);
     const QRectF review = agenda().rowJoinRect(day, 0);
     const QRectF lunch = agenda().rowJoinRect(day, 1);
     ASSERT_FALSE(review.isNull());
     ASSERT_FALSE(lunch.isNull());
+    EXPECT_TRUE(agenda().rowJoinRect(day, 2).isNull()) << "no handler for msteams: here, no Join";
+    EXPECT_TRUE(agenda().rowJoinRect(day, 3).isNull()) << "a telephone number is no meeting to join";
     EXPECT_EQ(review.size(), QSizeF(20, 22));
     EXPECT_GT(brightness(review.adjusted(4, 5, -4, -5)), 10) << "the video symbol is drawn";
 
@@ -285,7 +298,8 @@ TEST_F(CalendarAgendaPageTest, ARowsJoinButtonOpensItsMeeting)
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://acme.zoom.us/j/42"))});
     EXPECT_FALSE(agenda().day().focused);
     QTest::mouseClick(&agenda(), Qt::LeftButton, {}, lunch.center().toPoint());
-    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 2) << "the Zoom app's own link goes to the Zoom app";
+    EXPECT_EQ(opened.back(), QUrl(QStringLiteral("zoommtg://zoom.us/join?confno=7")));
 
     QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().rowRect(day, 0).center().toPoint());
     ASSERT_TRUE(agenda().day().focused);
@@ -345,6 +359,15 @@ TEST_F(CalendarAgendaPageTest, AJoinThatDidNotOpenSaysSoOnTheCard)
     EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Review"));
     EXPECT_EQ(agenda().joinFailure(*agenda().day().focused), QStringLiteral("Install xdg-utils to join"));
     EXPECT_EQ(announcer.said.back(), QStringLiteral("Didn’t open: xdg-open is missing. Install xdg-utils"));
+
+    // The meeting app that took the link did not start: the words name the app, not the browser.
+    defaults->set(QStringLiteral("calendar.openMeetingsInApps"), true);
+    handledSchemes = {QStringLiteral("zoommtg")};
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().joinRect(agenda().day()).center().toPoint());
+    pending.back()(AddressOpener::Outcome::failed);
+    EXPECT_EQ(agenda().joinFailure(*agenda().day().focused), QStringLiteral("The meeting app didn’t open"));
+    EXPECT_EQ(announcer.said.back(),
+              QStringLiteral("Didn’t open: the meeting app didn’t start. Check that it is installed"));
     const qsizetype said = announcer.said.size();
 
     // One that opened says nothing; a hidden page keeps nothing.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -137,28 +138,87 @@ TEST_F(CalendarServiceTest, RemindsSoonThenStartingOnceEach)
               QStringLiteral("Didn’t open: choose a default web browser in your desktop’s settings"));
 }
 
-// Links come from calendar files: only web addresses reach the desktop's opener.
+// Links come from calendar files: only web addresses and the meeting apps' own links, when the desktop
+// has a handler for them, reach the desktop's opener; a meeting app's link that cannot open says so.
 TEST_F(CalendarServiceTest, OpensOnlyWebMeetingLinks)
 {
     defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
+    service.setSchemeHandlerQuery([](const QString& scheme, std::function<void(bool)> answer) {
+        answer(scheme == QStringLiteral("zoommtg") || scheme == QStringLiteral("file"));
+    });
+    using Result = std::optional<CalendarMeetingLink::OpenResult>;
+    const CalendarMeetingLink::OpenResult opens{AddressOpener::Outcome::opened, false};
+    const CalendarMeetingLink::OpenResult inApp{AddressOpener::Outcome::opened, true};
+    const CalendarMeetingLink::OpenResult noApp{AddressOpener::Outcome::failed, true};
     const struct {
         const char* url;
-        bool opens;
+        Result result;
     } cases[] = {
-        {"https://acme.zoom.us/j/42", true},
-        {"http://meet.google.com/abc-defg-hij", true},
-        {"zoommtg://zoom.us/join?confno=7", false},
-        {"msteams:/l/meetup-join/1", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"https:///j/1", false},
+        {"https://acme.zoom.us/j/42", opens},
+        {"http://meet.google.com/abc-defg-hij", opens},
+        {"zoommtg://zoom.us/join?confno=7", inApp},
+        {"msteams:/l/meetup-join/1", noApp},
+        {"file:///etc/passwd", std::nullopt},
+        {"javascript:alert(1)", std::nullopt},
+        {"tel:+15550100", std::nullopt},
+        {"https:///j/1", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         opened.clear();
-        service.openMeeting({CalendarMeetingLink::Provider::Zoom, QUrl(QString::fromLatin1(c.url))});
-        EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
+        Result result;
+        service.openMeeting({CalendarMeetingLink::Provider::Zoom, QUrl(QString::fromLatin1(c.url))},
+                            [&result](CalendarMeetingLink::OpenResult r) { result = r; });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(opened.size(), c.result && c.result->outcome == AddressOpener::Outcome::opened ? 1 : 0);
     }
+}
+
+// A meeting app's own link in an event is its meeting link only while the desktop has a handler for it:
+// Join is offered for what can be opened, and follows the desktop's answer when it changes.
+TEST_F(CalendarServiceTest, AMeetingAppsLinkIsJoinableOnlyWithItsHandler)
+{
+    std::vector<std::pair<QString, std::function<void(bool)>>> asked;
+    service.setSchemeHandlerQuery([&asked](const QString& scheme, std::function<void(bool)> answer) {
+        asked.emplace_back(scheme, std::move(answer));
+    });
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("web"), start, start.addSecs(1800), zoom);
+    writeEvent(QStringLiteral("app"), start.addSecs(60), start.addSecs(1800),
+               QStringLiteral("URL:zoommtg://zoom.us/join?confno=7\r\n"));
+    writeEvent(QStringLiteral("dial"), start.addSecs(120), start.addSecs(1800),
+               QStringLiteral("URL:tel:+15550100\r\n"));
+    startAndWaitForRead();
+    const auto linkOf = [this](const QString& uid) -> std::optional<CalendarMeetingLink> {
+        for (const CalendarEventItem& event : service.events())
+            if (event.id.contains(QLatin1Char('/') + uid + QLatin1Char('@')))
+                return event.meetingLink;
+        ADD_FAILURE() << "no event " << uid.toStdString();
+        return std::nullopt;
+    };
+    ASSERT_EQ(service.events().size(), 3u);
+    EXPECT_TRUE(linkOf(QStringLiteral("web")));
+    EXPECT_FALSE(linkOf(QStringLiteral("app"))) << "no Join before the desktop has answered";
+    EXPECT_FALSE(linkOf(QStringLiteral("dial")));
+    ASSERT_EQ(asked.size(), 1u) << "one question for the one app scheme";
+    EXPECT_EQ(asked.front().first, QStringLiteral("zoommtg"));
+
+    // The desktop has the Zoom app: the events are read again and the link is joinable.
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    std::exchange(asked, {}).front().second(true);
+    ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
+    EXPECT_EQ(linkOf(QStringLiteral("app")),
+              (CalendarMeetingLink{CalendarMeetingLink::Provider::Zoom,
+                                   QUrl(QStringLiteral("zoommtg://zoom.us/join?confno=7"))}));
+    // Each read asks again; an app removed since takes its Join with it.
+    ASSERT_EQ(asked.size(), 1u);
+    std::exchange(asked, {}).front().second(true);
+    startAndWaitForRead();
+    ASSERT_EQ(asked.size(), 1u);
+    std::exchange(asked, {}).front().second(false);
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_FALSE(linkOf(QStringLiteral("app")));
+    EXPECT_TRUE(linkOf(QStringLiteral("web")));
 }
 
 TEST_F(CalendarServiceTest, ADismissedReminderStopsBothStages)

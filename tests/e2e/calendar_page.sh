@@ -14,30 +14,18 @@ source "$(dirname "$0")/common.sh"
 
 start_screenshots
 
-calendars=$XDG_DATA_HOME/calendars
-mkdir -p "$calendars/work"
-printf 'Work\n' >"$calendars/work/displayname"
-printf '#3478F6\n' >"$calendars/work/color"
-event() { # uid title start end [extra]
-    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
-        "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
-}
+calendar_folder '#3478F6'
 # The journey runs in a fixed-offset zone where it is now the nine o'clock hour, so that today's events lie
 # ahead whatever the time of day: the fixture is laid from the start of that hour, until about 12:20.
-east=$(((9 - 10#$(date -u +%H) + 24) % 24))
-[ "$east" -gt 12 ] && east=$((east - 24))
-if [ "$east" -gt 0 ]; then export TZ=Etc/GMT-$east; elif [ "$east" -lt 0 ]; then export TZ=Etc/GMT+$((-east)); else export TZ=Etc/GMT; fi
-base=$(date +%Y-%m-%dT%H:00:00)
-base_epoch=$(date -d "$base" +%s)
-at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
+nine_oclock_zone
 day_after() { date -d "@$((base_epoch + $1 * 86400))" +%Y-%m-%d; }
 # The meeting comes in a zone its file defines under a name of letters, twelve hours behind UTC (as Outlook
 # and Notes name zones): taken for any other zone, it would lie on another day and the card would be another.
 wall() { date -u -d "@$((base_epoch + $1 * 60 - 43200))" +%Y%m%dT%H%M%S; }
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VTIMEZONE\r\nTZID:Baker\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\nTZOFFSETFROM:-1200\r\nTZOFFSETTO:-1200\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:sync\r\nSUMMARY:Design sync\r\nDTSTART;TZID=Baker:%s\r\nDTEND;TZID=Baker:%s\r\nLOCATION:https://acme.zoom.us/j/123456789\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
     "$(wall 60)" "$(wall 90)" >"$calendars/work/sync.ics"
-event review '<b>Review</b> & plan' "$(at 120)" "$(at 150)"
-event retro 'Retro' "$(at 170)" "$(at 200)"
+calendar_event review '<b>Review</b> & plan' "$(at 120)" "$(at 150)"
+calendar_event retro 'Retro' "$(at 170)" "$(at 200)"
 printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
     "$calendars" >"$defaults"
 
@@ -59,13 +47,7 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
-hover_notch
-wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
-# The page grows with the notch: its place is the last one logged once the notch stands still.
-page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
-read -r px py pw ph < <(settled_read "${notch_area[@]}" page_place) || fail_with_shot "the calendar page kept moving"
-notch_settled
-echo "page at $px,$py ${pw}x$ph"
+open_calendar_page
 shot today
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
 # The card (a lighter panel) and the Join pill (white) stand right of the date column.

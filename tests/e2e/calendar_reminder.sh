@@ -9,10 +9,7 @@ binary=$1
 source "$(dirname "$0")/common.sh"
 
 start_screenshots
-calendars=$XDG_DATA_HOME/calendars
-mkdir -p "$calendars/work"
-printf 'Work\n' >"$calendars/work/displayname"
-printf '#FF0000\n' >"$calendars/work/color"
+calendar_folder '#FF0000'
 start=$(date -u -d '+75 seconds' +%Y%m%dT%H%M%SZ)
 end=$(date -u -d '+30 minutes' +%Y%m%dT%H%M%SZ)
 printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:e2e-sync\r\nSUMMARY:Design sync\r\nDTSTART:%s\r\nDTEND:%s\r\nLOCATION:https://acme.zoom.us/j/123456789\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \

@@ -45,6 +45,15 @@ chart_drawn() { shot now; [ "$(coloured 200 70 860 40)" -gt 400 ]; }
 wait_for -t 40 chart_drawn || fail_with_shot "no chart line in the hero band (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 notch_settled # the draw-in and its ping
 shot band
+# The chart's dashed grid: ten lines from the chart's left edge to its right one, where the pulse ring has
+# its room beyond the line's end; counted along a band of rows under the line (where the fill is faint).
+grid_lines() { # file: the lines' columns
+    "$magick" "$1" -crop 210x6+858+100 +repage -colorspace Gray -scale '210x1!' -depth 8 txt:- |
+        awk -F'[(,):]' '/^[0-9]+,0:/ { lit = $4 > 25; if (lit && !was) printf "%d ", $1 + 858; was = lit } END { print "" }'
+}
+read -ra grid < <(grid_lines "$out/band.png")
+[ "${#grid[@]}" -eq 10 ] || fail "the chart's grid has ${#grid[@]} lines, not 10: ${grid[*]}"
+[ $((grid[9] - grid[8])) -ge 18 ] || fail "the chart's last grid line is not at its right edge: ${grid[*]}"
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard"
 
 # The readout (left column of the band) and the chart column, from the layout of a 540-point page.

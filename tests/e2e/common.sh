@@ -18,6 +18,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
+# Desktop settings stay with the journey: the session bus's settings service (dconf) would write them into
+# the home folder it was started with, the user's own. A journey that changes a desktop setting the program
+# follows (with gsettings) sets GSETTINGS_BACKEND=keyfile, which keeps them under its own $XDG_CONFIG_HOME.
+export GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
 # Python helpers leave no byte code in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
@@ -68,6 +72,46 @@ defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # X Y W H a rectangle of it. fail_with_shot fails with a screenshot of the screen as it was.
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/$(basename "$0" .sh)
 start_screenshots() { rm -rf "$out" && mkdir -p "$out"; }
+
+# A calendar collection of the journey's own (vdir layout): calendar_folder [COLOUR] makes
+# $calendars/work, named Work; calendar_event UID TITLE START END [EXTRA] writes one event into it, EXTRA
+# being further property lines (each ending in \r\n).
+calendar_folder()
+{
+    calendars=$XDG_DATA_HOME/calendars
+    mkdir -p "$calendars/work"
+    printf 'Work\n' >"$calendars/work/displayname"
+    [ -z "${1:-}" ] || printf '%s\n' "$1" >"$calendars/work/color"
+}
+calendar_event()
+{
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+        "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
+}
+# The journey's clock in a fixed-offset zone where it is now the nine o'clock hour (exported as TZ), so
+# that events laid from the start of that hour lie ahead today whatever the time of day: $base is that
+# start, $base_epoch its seconds, and at MINUTES prints the UTC time that many minutes after it.
+nine_oclock_zone()
+{
+    local east=$(((9 - 10#$(date -u +%H) + 24) % 24))
+    [ "$east" -gt 12 ] && east=$((east - 24))
+    if [ "$east" -gt 0 ]; then export TZ=Etc/GMT-$east; elif [ "$east" -lt 0 ]; then export TZ=Etc/GMT+$((-east)); else export TZ=Etc/GMT; fi
+    base=$(date +%Y-%m-%dT%H:00:00)
+    base_epoch=$(date -d "$base" +%s)
+}
+at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
+# Hovers the closed notch open on the calendar page and reads where the page stands once the notch is at
+# rest (the page grows with the notch: its place is the last one logged): px py pw ph.
+calendar_page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
+open_calendar_page()
+{
+    hover_notch
+    wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
+    read -r px py pw ph < <(settled_read "${notch_area[@]}" calendar_page_place) ||
+        fail_with_shot "the calendar page kept moving"
+    notch_settled
+    echo "page at $px,$py ${pw}x$ph"
+}
 shot() { import -window root "$out/$1.png"; }
 shot_area() { import -window root -crop "${4}x${5}+${2}+${3}" "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }

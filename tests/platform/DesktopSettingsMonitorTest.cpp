@@ -29,6 +29,16 @@ void deliver()
     }
 }
 
+// Every test program keeps desktop settings in memory from its start, before any test asks: a write never
+// reaches the session bus's settings service, which would store it in the user's own dconf database.
+TEST(DesktopSettingsMonitor, TestProgramsKeepDesktopSettingsInMemory)
+{
+    EXPECT_EQ(qgetenv("GSETTINGS_BACKEND"), QByteArray("memory"));
+    GSettingsBackend* backend = g_settings_backend_get_default();
+    EXPECT_STREQ(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend");
+    g_object_unref(backend);
+}
+
 TEST(DesktopSettingsMonitor, ReadsOnceThenFollowsTheChangeSignals)
 {
     // The in-memory settings of this process: nothing of the user's is read or written.

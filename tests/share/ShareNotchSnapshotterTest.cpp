@@ -82,6 +82,15 @@ NotchSamples samples()
     return samples;
 }
 
+// A chart of five hourly points up to now.
+std::vector<ChartDataPoint> fivePoints(const ManualClock& clock)
+{
+    std::vector<ChartDataPoint> points;
+    for (int i = 0; i < 5; ++i)
+        points.emplace_back(clock.now().addSecs(-3600 * (5 - i)), 100.0 + i);
+    return points;
+}
+
 } // namespace
 
 TEST(ShareNotchSnapshotter, DrawsTheOpenNotchAtTwoPixelsPerPointWithoutAnnouncingIt)
@@ -139,10 +148,7 @@ TEST(ShareNotchSnapshotter, TheCryptoPageWaitsForItsFirstCoinsChartAndShowsItDra
     EXPECT_EQ(f.service.pendingCharts.front().coinId, QStringLiteral("BTC"));
     f.scheduler.advance(3);
     EXPECT_FALSE(result) << "nothing is drawn before the chart is there";
-    std::vector<ChartDataPoint> points;
-    for (int i = 0; i < 5; ++i)
-        points.emplace_back(f.clock.now().addSecs(-3600 * (5 - i)), 100.0 + i);
-    f.service.answerChart(points);
+    f.service.answerChart(fivePoints(f.clock));
     for (int i = 0; i < 100 && !result; ++i)
         f.scheduler.advance(0.12);
     ASSERT_TRUE(result && *result);
@@ -151,16 +157,38 @@ TEST(ShareNotchSnapshotter, TheCryptoPageWaitsForItsFirstCoinsChartAndShowsItDra
     EXPECT_TRUE(f.viewModel->playedChartKey()->endsWith(QStringLiteral("-true")));
 }
 
+// The chart made ready before the notch opens is the one its crypto page shows, the page of coins alone or
+// the markets page: the shown coin's, not the first coin's.
+TEST(ShareNotchSnapshotter, TheChartMadeReadyIsTheOneThePageShows)
+{
+    for (const bool separatePages : {true, false}) {
+        SCOPED_TRACE(separatePages ? "coins page" : "markets page");
+        SnapshotFixture f;
+        f.settings.separateCryptoAndStocks.set(separatePages);
+        f.showPrices({"BTC", "ETH", "SOL"});
+        f.viewModel->showCoin(f.viewModel->store().cryptos().at(2));
+        std::optional<std::optional<ShareNotchImage>> result;
+        auto job =
+            f.snapshotter.render(ShareCardPage::Crypto, samples(),
+                                 [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
+        ASSERT_EQ(f.service.pendingCharts.size(), 1u);
+        EXPECT_EQ(f.service.pendingCharts.front().coinId, QStringLiteral("SOL"));
+        f.service.answerChart(fivePoints(f.clock));
+        for (int i = 0; i < 100 && !result; ++i)
+            f.scheduler.advance(0.12);
+        ASSERT_TRUE(result && *result);
+        ASSERT_TRUE(f.viewModel->playedChartKey());
+        EXPECT_TRUE(f.viewModel->playedChartKey()->startsWith(QStringLiteral("SOL-1D-")));
+        EXPECT_TRUE(f.viewModel->playedChartKey()->endsWith(QStringLiteral("-true"))) << "drawn whole";
+        for (const auto& call : f.service.pendingCharts)
+            EXPECT_NE(call.coinId, QStringLiteral("SOL")) << "the page found its chart ready";
+    }
+}
+
 TEST(ShareNotchSnapshotter, TheChartsLoadingSpinnerNeverReachesThePicture)
 {
-    // The notch shows the second coin: its page loads that coin's chart once open, with the spinner
-    // meanwhile.
-    const auto fivePoints = [](const ManualClock& clock) {
-        std::vector<ChartDataPoint> points;
-        for (int i = 0; i < 5; ++i)
-            points.emplace_back(clock.now().addSecs(-3600 * (5 - i)), 100.0 + i);
-        return points;
-    };
+    // The chart made ready before the notch opens could not be had (the service asked to wait): the page
+    // loads it once open, with the spinner meanwhile.
     struct Case {
         const char* name;
         bool chartComes;
@@ -175,7 +203,10 @@ TEST(ShareNotchSnapshotter, TheChartsLoadingSpinnerNeverReachesThePicture)
             f.snapshotter.render(ShareCardPage::Crypto, samples(),
                                  [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
         ASSERT_EQ(f.service.pendingCharts.size(), 1u);
-        f.service.answerChart(fivePoints(f.clock));
+        EXPECT_EQ(f.service.pendingCharts.front().coinId, QStringLiteral("ETH"));
+        PricingError wait;
+        wait.kind = PricingError::Kind::RateLimited;
+        f.service.answerChart(unexpected(wait));
         std::optional<QPoint> spinner;
         for (int i = 0; i < 40 && !spinner && !result; ++i) {
             f.scheduler.advance(0.06);
@@ -186,7 +217,7 @@ TEST(ShareNotchSnapshotter, TheChartsLoadingSpinnerNeverReachesThePicture)
         EXPECT_FALSE(result) << "no picture while the chart is loading";
         if (c.chartComes) {
             ASSERT_FALSE(f.service.pendingCharts.empty());
-            EXPECT_EQ(f.service.pendingCharts.back().coinId, QStringLiteral("ETH"));
+            EXPECT_EQ(f.service.pendingCharts.front().coinId, QStringLiteral("ETH"));
             f.service.answerChart(fivePoints(f.clock));
         }
         for (int i = 0; i < 200 && !result; ++i)

@@ -81,6 +81,9 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     const std::string home = makePrivateHome();
+    // Desktop settings a test writes stay in this process: the session bus's settings service (dconf)
+    // would write them into the home folder it was started with, the user's own, whatever HOME says here.
+    ::setenv("GSETTINGS_BACKEND", "memory", 1);
     closeNetworkAddresses();
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);

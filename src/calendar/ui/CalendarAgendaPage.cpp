@@ -268,22 +268,23 @@ void CalendarAgendaPage::join(const CalendarEventItem& event)
         m_joinFailure.reset();
         update();
     }
-    m_services.calendar.openMeeting(*event.meetingLink, [page = QPointer<CalendarAgendaPage>(this),
-                                                         id = event.id](AddressOpener::Outcome outcome) {
-        if (!page || outcome == AddressOpener::Outcome::opened || !page->isVisible())
-            return;
-        page->m_joinFailure = JoinFailure{id, outcome};
-        // Said on the card: a row's event comes up in it.
-        const Day current = page->day();
-        const bool inCard = page->content(current) == Content::Card &&
-                            (current.focused ? current.focused->id == id
-                                             : !current.agenda.upcomingToday.empty() &&
-                                                   current.agenda.upcomingToday.front().id == id);
-        if (!inCard && page->m_focus.selectedID != id)
-            page->toggleFocus(id);
-        page->m_services.announcer.announce(CalendarMeetingLink::openFailureText(outcome));
-        page->update();
-    });
+    m_services.calendar.openMeeting(
+        *event.meetingLink,
+        [page = QPointer<CalendarAgendaPage>(this), id = event.id](CalendarMeetingLink::OpenResult result) {
+            if (!page || result.outcome == AddressOpener::Outcome::opened || !page->isVisible())
+                return;
+            page->m_joinFailure = JoinFailure{id, result};
+            // Said on the card: a row's event comes up in it.
+            const Day current = page->day();
+            const bool inCard = page->content(current) == Content::Card &&
+                                (current.focused ? current.focused->id == id
+                                                 : !current.agenda.upcomingToday.empty() &&
+                                                       current.agenda.upcomingToday.front().id == id);
+            if (!inCard && page->m_focus.selectedID != id)
+                page->toggleFocus(id);
+            page->m_services.announcer.announce(CalendarMeetingLink::openFailureText(result));
+            page->update();
+        });
 }
 
 std::optional<QString> CalendarAgendaPage::joinFailure(const CalendarEventItem& event) const
@@ -291,9 +292,10 @@ std::optional<QString> CalendarAgendaPage::joinFailure(const CalendarEventItem& 
     if (!m_joinFailure || m_joinFailure->eventID != event.id)
         return std::nullopt;
     // Short enough for the card's line; the whole sentence is its tooltip and is spoken.
-    return m_joinFailure->outcome == AddressOpener::Outcome::didNotStart
-               ? tr("Install xdg-utils to join")
-               : tr("Set a default browser to join");
+    if (m_joinFailure->result.outcome == AddressOpener::Outcome::didNotStart)
+        return tr("Install xdg-utils to join");
+    return m_joinFailure->result.inApp ? tr("The meeting app didn’t open")
+                                       : tr("Set a default browser to join");
 }
 
 bool CalendarAgendaPage::cardOpensCalendar() const
@@ -315,8 +317,8 @@ bool CalendarAgendaPage::event(QEvent* event)
                                              ? &current.agenda.upcomingToday.front()
                                              : nullptr;
         if (onCard && shown && m_joinFailure && joinFailure(*shown))
-            QToolTip::showText(help->globalPos(),
-                               CalendarMeetingLink::openFailureText(m_joinFailure->outcome), this);
+            QToolTip::showText(help->globalPos(), CalendarMeetingLink::openFailureText(m_joinFailure->result),
+                               this);
         else if (onCard && cardOpensCalendar())
             QToolTip::showText(help->globalPos(), tr("Open Calendar"), this);
         else

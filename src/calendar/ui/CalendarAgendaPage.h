@@ -199,7 +199,7 @@ private:
     std::optional<QString> m_composeMessage;
     struct JoinFailure {
         QString eventID;
-        AddressOpener::Outcome outcome;
+        CalendarMeetingLink::OpenResult result;
     };
     std::optional<JoinFailure> m_joinFailure;
     bool m_isBackward = false;

@@ -237,6 +237,22 @@ std::optional<CryptoPrice> CryptoViewModel::selectedCrypto() const
     return std::nullopt;
 }
 
+std::optional<CryptoPrice> CryptoViewModel::chartedCoin() const
+{
+    const std::vector<CryptoPrice>& coins = m_store.cryptos();
+    if (coins.empty())
+        return std::nullopt;
+    const CryptoPrice current = coins[static_cast<size_t>(clampedShownIndex())];
+    if (m_env.settings.separateCryptoAndStocks())
+        return current;
+    const std::vector<CryptoPrice> shelf =
+        MarketShelf::orderedPrices(coins, m_env.stocks.alertPrices(), m_env.settings.marketItemOrder.get());
+    const std::optional<CryptoPrice> chosen = m_env.selection.selectedPrice(shelf, current);
+    if (!chosen || MarketShelf::stockSymbol(chosen->coinId))
+        return std::nullopt;
+    return chosen;
+}
+
 void CryptoViewModel::reloadWatchlist(const std::optional<QString>& coinId)
 {
     m_store.rebuildList();

@@ -108,6 +108,10 @@ public:
     bool takeFocusRequest();
     int clampedShownIndex() const;
     std::optional<CryptoPrice> selectedCrypto() const;
+    // The coin whose chart the crypto page shows: the shown coin on a page of coins alone; on the markets
+    // page the item chosen there when it is on the shelf (nothing when that is a stock, whose chart is the
+    // stock store's); nothing without coins.
+    std::optional<CryptoPrice> chartedCoin() const;
     void reloadWatchlist(const std::optional<QString>& coinId);
 
     // Charts.

@@ -27,9 +27,9 @@ std::deque<std::pair<Key, Built>>& entries()
     return cache;
 }
 
-Key keyFor(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size)
+Key keyFor(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size, double endClearance)
 {
-    return {chart, size.width(), size.height(), HeroChartFingerprint(data)};
+    return {chart, size.width(), size.height(), endClearance, HeroChartFingerprint(data)};
 }
 
 const Built* find(const Key& key)
@@ -41,7 +41,7 @@ const Built* find(const Key& key)
     return nullptr;
 }
 
-Built build(const std::vector<ChartDataPoint>& data, QSizeF size)
+Built build(const std::vector<ChartDataPoint>& data, QSizeF size, double endClearance)
 {
     std::vector<ChartDataPoint> finite;
     finite.reserve(data.size());
@@ -57,7 +57,7 @@ Built build(const std::vector<ChartDataPoint>& data, QSizeF size)
         for (const ChartDataPoint& point : result.data)
             prices.push_back(point.price);
     }
-    result.points = layout(prices, size);
+    result.points = layout(prices, size, endClearance);
     result.line = smoothPath(result.points);
     result.area = result.line;
     if (result.points.size() >= 2) {
@@ -70,21 +70,22 @@ Built build(const std::vector<ChartDataPoint>& data, QSizeF size)
 
 } // namespace
 
-const Built& built(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size)
+const Built& built(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size,
+                   double endClearance)
 {
-    Key key = keyFor(data, chart, size);
+    Key key = keyFor(data, chart, size, endClearance);
     if (const Built* hit = find(key))
         return *hit;
     auto& cache = entries();
-    cache.emplace_back(std::move(key), build(data, size));
+    cache.emplace_back(std::move(key), build(data, size, endClearance));
     if (static_cast<int>(cache.size()) > kCapacity)
         cache.pop_front();
     return cache.back().second;
 }
 
-bool contains(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size)
+bool contains(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size, double endClearance)
 {
-    return find(keyFor(data, chart, size)) != nullptr;
+    return find(keyFor(data, chart, size, endClearance)) != nullptr;
 }
 
 int cachedCount()
@@ -139,7 +140,7 @@ std::vector<ChartDataPoint> downsample(const std::vector<ChartDataPoint>& data, 
     return result;
 }
 
-std::vector<QPointF> layout(const std::vector<double>& prices, QSizeF size)
+std::vector<QPointF> layout(const std::vector<double>& prices, QSizeF size, double endClearance)
 {
     const size_t m = prices.size();
     if (m == 0)
@@ -147,13 +148,28 @@ std::vector<QPointF> layout(const std::vector<double>& prices, QSizeF size)
     const auto [lowest, highest] = std::minmax_element(prices.begin(), prices.end());
     const double lo = *lowest;
     const double span = std::max(0.0001, *highest - lo);
-    const double usable = std::max(1.0, size.height() - 6 - 10);
+    constexpr double kTopInset = 6;
+    constexpr double kBottomInset = 10;
+    const double height = size.height();
+    double top = kTopInset;
+    double usable = std::max(1.0, height - kTopInset - kBottomInset);
+    // The last price's place in the range: 1 at the highest, 0 at the lowest.
+    const double end = (prices.back() - lo) / span;
+    const double endY = top + (1 - end) * usable;
+    if (endClearance > 0 && endY < endClearance && end > 0) {
+        // Too near the top: the bottom stays, the top comes down until the end has its room.
+        usable = std::clamp((height - kBottomInset - endClearance) / end, 1.0, usable);
+        top = height - kBottomInset - usable;
+    } else if (endClearance > 0 && endY > height - endClearance && end < 1) {
+        // Too near the bottom: the top stays, the bottom comes up.
+        usable = std::clamp((height - endClearance - kTopInset) / (1 - end), 1.0, usable);
+    }
     std::vector<QPointF> points;
     points.reserve(m);
     for (size_t i = 0; i < m; ++i) {
         const double x =
             m == 1 ? size.width() * 0.5 : static_cast<double>(i) * size.width() / static_cast<double>(m - 1);
-        points.emplace_back(x, (1 - (prices[i] - lo) / span) * usable + 6);
+        points.emplace_back(x, (1 - (prices[i] - lo) / span) * usable + top);
     }
     return points;
 }

@@ -43,6 +43,7 @@ struct Key {
     QString chart;
     double width = 0;
     double height = 0;
+    double endClearance = 0;
     HeroChartFingerprint fingerprint;
     bool operator==(const Key&) const = default;
 };
@@ -56,18 +57,23 @@ struct Built {
     bool hasLine() const { return data.size() >= 2; }
 };
 
-// The cached drawing for the data, the chart's replay key and the size; built on a miss.
-const Built& built(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size);
+// The cached drawing for the data, the chart's replay key, the size and the end clearance (see layout);
+// built on a miss.
+const Built& built(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size,
+                   double endClearance = 0);
 // Whether the drawing is cached (for tests).
-bool contains(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size);
+bool contains(const std::vector<ChartDataPoint>& data, const QString& chart, QSizeF size,
+              double endClearance = 0);
 int cachedCount();
 void clear();
 
 // Largest-triangle-three-buckets thinning to threshold points, the ends kept; shorter input unchanged.
 std::vector<ChartDataPoint> downsample(const std::vector<ChartDataPoint>& data, int threshold);
 // Positions for prices: evenly spaced by index across the width, 6 points of inset above the highest
-// price and 10 below the lowest.
-std::vector<QPointF> layout(const std::vector<double>& prices, QSizeF size);
+// price and 10 below the lowest. With an end clearance the last position keeps at least that much room
+// from the top and the bottom edge (what is drawn around it stays whole): the vertical scale shrinks,
+// towards the far edge, only as far as that takes, and only when the line ends near an edge.
+std::vector<QPointF> layout(const std::vector<double>& prices, QSizeF size, double endClearance = 0);
 // Quadratic curves through the midpoints of successive positions, a straight finish to the last.
 QPainterPath smoothPath(const std::vector<QPointF>& points);
 

@@ -37,14 +37,14 @@ public:
         else
             open();
     }
-    // The crypto page shows its first coin's chart drawn whole, not a frame of its draw-in: the chart is
-    // loaded first (when prices are known) and marked as played; then the notch opens.
+    // The crypto page shows its coin's chart drawn whole, not a frame of its draw-in: the chart of the coin
+    // the page will show is loaded first (when prices are known) and marked as played; then the notch opens.
     void prepareChart()
     {
-        CryptoPriceStore& store = m_viewModel.store();
-        if (store.cryptos().empty())
+        const std::optional<CryptoPrice> shown = m_viewModel.chartedCoin();
+        if (!shown)
             return open();
-        const CryptoPrice coin = store.cryptos().front();
+        const CryptoPrice coin = *shown;
         const TimeRange range = m_viewModel.chosenTimeRange();
         m_chartTask = ChartTask::make();
         auto finished = std::make_shared<bool>(false);

@@ -133,6 +133,77 @@ TEST_F(HeroChartTest, ThePulseRingAtTheLastPointIsDrawnWhole)
     EXPECT_LT(rightmost, c.width() - 1) << "the ring is cut at the chart's right edge";
 }
 
+// Wherever the line ends (at its highest, its lowest or between), the ring around the last point spreads
+// alike upwards, downwards and to the right: no edge of the chart cuts it. The ring is what a frame of the
+// pulse adds to the settled chart.
+TEST_F(HeroChartTest, ThePulseRingIsDrawnWholeWhereverTheLineEnds)
+{
+    const struct {
+        const char* name;
+        double last;
+    } cases[] = {{"highest", 130}, {"lowest", 90}, {"middle", 114}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ChartDataPoint> data = test::makePoints(30);
+        data.back().price = c.last;
+        memory.line.reset(); // a new line of its own, not one that replaces the last case's
+        auto& shown = show(data, QString::fromLatin1(c.name));
+        scheduler.advance(0.031 + 1.1); // the line is in; its ring has just left the last point
+        ASSERT_TRUE(shown.isPinging());
+        ASSERT_EQ(shown.progress(), 1);
+        EXPECT_TRUE(QRectF(shown.rect()).contains(shown.pingArea())) << "the ring reaches past an edge";
+        std::vector<QImage> frames;
+        while (shown.isPinging()) {
+            frames.push_back(shown.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+            scheduler.advance(0.05);
+        }
+        const QImage settled = shown.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QRect ring;
+        for (const QImage& frame : frames)
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QColor a = frame.pixelColor(x, y);
+                    const QColor b = settled.pixelColor(x, y);
+                    if (std::abs(a.alpha() - b.alpha()) + std::abs(a.green() - b.green()) > 24)
+                        ring |= QRect(x, y, 1, 1);
+                }
+        const QPointF centre = shown.lastPointDot().center();
+        ASSERT_FALSE(ring.isEmpty());
+        const double up = centre.y() - ring.top();
+        const double down = ring.bottom() + 1 - centre.y();
+        const double right = ring.right() + 1 - centre.x();
+        EXPECT_GT(up, 10);
+        EXPECT_NEAR(up, down, 2) << "the ring is cut at the top or the bottom";
+        EXPECT_NEAR(right, down, 2) << "the ring is cut at the right";
+        EXPECT_GT(ring.top(), 0);
+        EXPECT_LT(ring.bottom(), shown.height() - 1);
+    }
+}
+
+// The dashed grid: ten lines from the left edge to the right one, both drawn in full.
+TEST_F(HeroChartTest, TheGridShowsTenLinesFromEdgeToEdge)
+{
+    auto& shown = show({}, QStringLiteral("none"), true);
+    scheduler.advance(1);
+    // An empty chart draws the substitute line: the grid is what the top rows hold above it.
+    const QImage image = shown.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        bool lit = false;
+        for (int y = 0; y < 4 && !lit; ++y)
+            lit = qAlpha(image.pixel(x, y)) > 0 || qGray(image.pixel(x, y)) > 0;
+        if (lit)
+            columns.push_back(x);
+    }
+    std::vector<int> lines;
+    for (const int x : columns)
+        if (lines.empty() || x > lines.back() + 1)
+            lines.push_back(x);
+    ASSERT_EQ(lines.size(), 10u) << "columns lit: " << ::testing::PrintToString(columns);
+    EXPECT_EQ(lines.front(), 0);
+    EXPECT_EQ(columns.back(), image.width() - 1) << "the last line is not drawn at the right edge";
+}
+
 // The draw-in and the ping repaint only the part of the chart that a frame changes. What those partial
 // repaints leave in the window, over the black of the notch, is what a whole repaint draws: exactly once
 // the line is in and the ping gone; meanwhile off by at most the dot's last fraction of a pixel (steps

@@ -107,6 +107,28 @@ TEST(HeroChartPathCache, TwoPointsAndFlatPrices)
     EXPECT_TRUE(HeroChartPathCache::smoothPath({{1, 1}}).isEmpty());
 }
 
+// Room around the last position (kChart is 58 high): taken from the edge it ends near, the far edge kept,
+// and only when the line ends nearer an edge than that.
+TEST(HeroChartPathCache, TheLastPositionKeepsItsClearanceFromTopAndBottom)
+{
+    const struct {
+        std::vector<double> prices;
+        double lastY, firstY;
+    } cases[] = {
+        {{1, 2}, 14, 48},    // ends at the highest: the top comes down to 14, the bottom stays at 48
+        {{2, 1}, 44, 6},     // ends at the lowest: the bottom comes up to 58 - 14, the top stays
+        {{1, 3, 2}, 27, 48}, // ends in the middle: nothing moves
+        {{1, 9, 1}, 44, 44}, // ends as low as it began: both come up
+    };
+    for (const auto& c : cases) {
+        const auto points = HeroChartPathCache::layout(c.prices, kChart, 14);
+        EXPECT_DOUBLE_EQ(points.back().y(), c.lastY) << ::testing::PrintToString(c.prices);
+        EXPECT_DOUBLE_EQ(points.front().y(), c.firstY) << ::testing::PrintToString(c.prices);
+    }
+    EXPECT_EQ(HeroChartPathCache::layout({1, 3, 2}, kChart, 14),
+              HeroChartPathCache::layout({1, 3, 2}, kChart));
+}
+
 TEST(HeroChartPathCache, HoldsSixteenEntriesFirstInFirstOut)
 {
     HeroChartPathCache::clear();

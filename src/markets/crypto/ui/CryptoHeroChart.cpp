@@ -238,7 +238,7 @@ QRectF CryptoHeroChart::revealChange(double from, double to) const
     QRectF area(std::min(from, to) * width() - 1, 0, std::abs(to - from) * width() + 2, height());
     if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
         return area;
-    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto& built = builtLine(m_inputs.data, m_inputs.replayKey);
     const double r = kTipRadius + kTipOutline / 2 + 1;
     for (const double progress : {from, to}) {
         if (const auto tip = tipPoint(built.points, progress))
@@ -251,7 +251,7 @@ QRectF CryptoHeroChart::pingArea() const
 {
     if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
         return {};
-    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto& built = builtLine(m_inputs.data, m_inputs.replayKey);
     if (built.points.size() < 2)
         return {};
     const double r = kPingReach;
@@ -268,7 +268,7 @@ bool CryptoHeroChart::showsRevealStep(double from, double to) const
         return true;
     if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
         return false;
-    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto& built = builtLine(m_inputs.data, m_inputs.replayKey);
     const auto a = tipPoint(built.points, from);
     const auto b = tipPoint(built.points, to);
     if (!a || !b)
@@ -443,7 +443,7 @@ void CryptoHeroChart::rebuildTrack()
     m_track = {};
     if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
         return;
-    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto& built = builtLine(m_inputs.data, m_inputs.replayKey);
     if (!built.hasLine())
         return;
     m_track.locations = ChartScrubTrack::smoothedLocations(built.points);
@@ -461,6 +461,12 @@ void CryptoHeroChart::leaveEvent(QEvent* event)
     m_scrub.setPoint(std::nullopt);
 }
 
+const HeroChartPathCache::Built& CryptoHeroChart::builtLine(const std::vector<ChartDataPoint>& data,
+                                                            const QString& key) const
+{
+    return HeroChartPathCache::built(data, key, chartSize(), kPingReach);
+}
+
 QSizeF CryptoHeroChart::chartSize() const
 {
     return QSizeF(std::max(0.0, width() - std::max(kTipRadius + kTipOutline / 2, kPingReach)), height());
@@ -470,7 +476,7 @@ QRectF CryptoHeroChart::lastPointDot() const
 {
     if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
         return {};
-    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto& built = builtLine(m_inputs.data, m_inputs.replayKey);
     if (built.points.size() < 2)
         return {};
     const double r = kTipRadius + kTipOutline / 2;
@@ -499,7 +505,7 @@ std::optional<QPointF> CryptoHeroChart::tipPoint(const std::vector<QPointF>& poi
 const QImage& CryptoHeroChart::gridImage()
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (chartSize() * ratio).toSize();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const LayerKey key{{}, {}, pixels, {}};
     if (m_grid.key == key)
         return m_grid.image;
@@ -511,8 +517,10 @@ const QImage& CryptoHeroChart::gridImage()
     QPen pen(QColor(255, 255, 255, 51), 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setDashPattern({8, 8});
     painter.setPen(pen);
+    // Ten lines from edge to edge, both edges included: each line's middle half a pen inside the chart, so
+    // that the last one is not drawn just past the right edge.
     for (int i = 0; i <= 9; ++i) {
-        const double x = i * width() / 9.0;
+        const double x = 0.5 + i * (width() - 1) / 9.0;
         painter.drawLine(QPointF(x, 0), QPointF(x, height()));
     }
     return m_grid.image;
@@ -578,14 +586,14 @@ void CryptoHeroChart::paintEvent(QPaintEvent*)
     const double base = m_opacity;
 
     if (m_outgoing && m_outgoingOpacity.value() > 0) {
-        const auto& old = HeroChartPathCache::built(m_outgoing->data, m_outgoing->key, chartSize());
+        const auto& old = builtLine(m_outgoing->data, m_outgoing->key);
         const QImage& image =
             layerImage(m_outgoingImage, old, m_outgoing->key, m_outgoing->data, m_outgoing->color);
         painter.setOpacity(base * m_outgoingOpacity.value());
         painter.drawImage(QPointF(0, 0), image);
     }
 
-    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    const auto& built = builtLine(m_inputs.data, m_inputs.replayKey);
     if (built.points.size() < 2)
         return;
     const std::vector<QPointF> points = built.points;

@@ -139,9 +139,13 @@ private:
     bool showsRevealStep(double from, double to) const;
     void updateReveal();
     void updatePing();
-    // The area the line spans: the widget less room on the right for the dot on the last point, which
-    // would otherwise be cut in half by the widget's edge.
+    // The area the line spans: the widget less room on the right for the pulse ring around the last point,
+    // which would otherwise be cut by the widget's edge.
     QSizeF chartSize() const;
+    // The drawing of a line in that area, its last point kept as far from the top and the bottom edge (the
+    // same room, for the same ring).
+    const HeroChartPathCache::Built& builtLine(const std::vector<ChartDataPoint>& data,
+                                               const QString& key) const;
 
     ChartScrubState& m_scrub;
     Clock& m_clock;

@@ -269,6 +269,22 @@ void AppDelegate::colorPickerWillPick()
             entry.view->colorPickerWillPick();
 }
 
+std::vector<QRect> AppDelegate::notchDrawnAreas() const
+{
+    std::vector<QRect> areas;
+    for (const auto& [id, entry] : m_panels) {
+        const LumrikNotchPanel* panel = entry.panel.data();
+        if (!panel || !panel->isVisible() || panel->isStandingAside() || panel->isClosedForGood() ||
+            panel->windowOpacity() <= 0)
+            continue;
+        const QRect drawn = panel->drawnRegion() ? panel->drawnRegion()->boundingRect() : panel->rect();
+        const QRect area = drawn.translated(panel->geometry().topLeft()) & panel->geometry();
+        if (!area.isEmpty())
+            areas.push_back(area);
+    }
+    return areas;
+}
+
 void AppDelegate::colorPickerDidReturn()
 {
     for (auto& [id, entry] : m_panels)

@@ -18,6 +18,7 @@
 #include "clipboard/ClipboardTranslator.h"
 #include "clipboard/LumrikIntelligence.h"
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/NotchDeparture.h"
 #include "colorpicker/PortalColorSampler.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
 #include "common/DockPresence.h"
@@ -271,6 +272,10 @@ void SharedLifecycleServices::startColorPicker()
         });
     } else {
         picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared()));
+        // The sampler's picture of the screen must not show the notch: it shows once the notch has left.
+        picker.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
+            TimerScheduler::shared(), [] { return AppDelegate::shared().notchDrawnAreas(); },
+            &ScreenshotColorSampler::pictureOf}));
     }
     picker.start();
 }

@@ -183,8 +183,10 @@ void ColorPickerController::notchGone(bool confirmed)
     m_step.cancel();
     if (m_phase != Phase::Sampling)
         return;
-    if (!confirmed && m_departure)
-        qCDebug(log::colorPicker) << "The notch's departure was not seen in time: the loupe shows anyway";
+    if (m_departure)
+        qCDebug(log::colorPicker)
+            << (confirmed ? "The notch is off the screen"
+                          : "The notch's departure was not seen in time: the loupe shows anyway");
     presentSamplerWhenQuiet(clock().uptime());
 }
 

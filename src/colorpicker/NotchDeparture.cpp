@@ -1,5 +1,7 @@
 #include "colorpicker/NotchDeparture.h"
 
+#include "platform/Clock.h"
+
 #include <utility>
 
 namespace lumrik {
@@ -25,6 +27,7 @@ void NotchDeparture::watch(std::function<void()> gone)
 {
     m_next.cancel();
     m_gone = std::move(gone);
+    m_steadySince.reset();
     for (Area& area : m_areas)
         area.last = QImage();
     // The first picture on the next turn: the panels' hide has reached the display by then.
@@ -41,19 +44,26 @@ void NotchDeparture::look()
 {
     if (!m_gone)
         return;
-    bool left = true;
+    bool steady = true;
     for (Area& area : m_areas) {
-        QImage now = m_services.grab ? m_services.grab(area.rect) : QImage();
+        QImage picture = m_services.grab ? m_services.grab(area.rect) : QImage();
         // Without a picture before and now nothing can be told: the caller's bound ends the wait.
-        if (area.before.isNull() || now.isNull()) {
-            left = false;
+        if (area.before.isNull() || picture.isNull()) {
+            steady = false;
             continue;
         }
-        const bool settled = now != area.before && now == area.last;
-        area.last = std::move(now);
-        left = left && settled;
+        steady = steady && picture != area.before && picture == area.last;
+        area.last = std::move(picture);
     }
-    if (left) {
+    // The look before this one showed the same: steady since then.
+    const double now = m_services.clock.uptime();
+    if (!steady)
+        m_steadySince.reset();
+    else if (!m_steadySince)
+        m_steadySince = m_lastLook;
+    m_lastLook = now;
+    const bool composited = m_services.composited && m_services.composited();
+    if (m_steadySince && (!composited || now - *m_steadySince >= kSteadyComposited - 1e-9)) {
         std::function<void()> gone = std::exchange(m_gone, nullptr);
         gone();
         return;

@@ -2,6 +2,8 @@
 
 #include "platform/Scheduler.h"
 
+#include <optional>
+
 #include <QImage>
 #include <QRect>
 
@@ -11,18 +13,23 @@
 namespace lumrik {
 
 // Tells when the notch has left the screen after its panels were asked to stand aside, so that a picture
-// of the screen no longer shows it: every area where it drew shows something else than before, and the
-// same in two pictures in a row (whatever lies beneath has painted itself, a compositor included).
-// The pictures are taken on the program's own display connection, after the panels' hide, so the first one
-// already follows the display's handling of it.
+// of the screen no longer shows it: the areas where it drew show something else than before, and go on
+// showing the same for a while (whatever lies beneath has painted itself). A compositor may paint a
+// panel's leaving in more than one step (its contents, then its shadow), so with one the pictures must
+// agree over two display frames; without one, two pictures in a row suffice.
+class Clock;
+
 class NotchDeparture {
 public:
     struct Services {
+        Clock& clock;
         Scheduler& scheduler;
         // Where the notch panels draw now, in screen coordinates; nothing when no panel shows.
         std::function<std::vector<QRect>()> drawnAreas;
         // A picture of one area of the screen; a null image when the desktop gives none.
         std::function<QImage(const QRect&)> grab;
+        // Whether a compositor paints the screen.
+        std::function<bool()> composited;
     };
 
     explicit NotchDeparture(Services services);
@@ -40,6 +47,8 @@ public:
 
     // Between two pictures of the areas.
     static constexpr double kLookInterval = 0.004;
+    // With a compositor, how long the pictures must go on agreeing: two display frames.
+    static constexpr double kSteadyComposited = 0.034;
 
 private:
     struct Area {
@@ -51,6 +60,9 @@ private:
 
     Services m_services;
     std::vector<Area> m_areas;
+    // Since when the pictures agree.
+    std::optional<double> m_steadySince;
+    double m_lastLook = 0;
     std::function<void()> m_gone;
     ScheduledTask m_next;
 };

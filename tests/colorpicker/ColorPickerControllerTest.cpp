@@ -424,11 +424,12 @@ protected:
                          [this] { hiddenAt = clock.uptime(); });
         QObject::connect(&controller, &ColorPickerController::didReturn, [this] { hiddenAt.reset(); });
         controller.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
-            scheduler, [this] { return hiddenAt ? std::vector<QRect>() : areas; },
+            clock, scheduler, [this] { return hiddenAt ? std::vector<QRect>() : areas; },
             [this](const QRect&) {
                 ++grabs;
                 return hiddenAt ? screen(clock.uptime() - *hiddenAt) : filled(Qt::black);
-            }}));
+            },
+            [this] { return composited; }}));
     }
     // Picks and steps the clock by a millisecond until the sampler starts: how long after the pick it did,
     // or a negative number when it did not within a second.
@@ -445,6 +446,7 @@ protected:
     std::vector<QRect> areas;
     ScreenAfterHide screen;
     std::optional<double> hiddenAt;
+    bool composited = false;
     int grabs = 0;
 };
 
@@ -456,33 +458,44 @@ TEST_F(ColorPickerDepartureTest, TheLoupeShowsOnceTheScreenNoLongerShowsTheNotch
     const QImage red = filled(Qt::red);
     struct Case {
         const char* name;
+        bool composited;
         std::vector<QRect> areas;
         ScreenAfterHide screen;
         double from, to; // when the sampler starts, seconds after the pick
     };
+    const double bound = ColorPickerController::kFirstLook;
+    const double steady = NotchDeparture::kSteadyComposited;
     const Case cases[] = {
-        {"no notch on the screen: at once", {}, [&](double) { return red; }, 0, 0},
-        {"the desktop repainted by the hide: two pictures agree", notch, [&](double) { return red; }, 0.003,
-         0.006},
-        {"a compositor repaints 30 ms later", notch,
-         [&](double t) { return t < 0.03 ? filled(Qt::black) : red; }, 0.031, 0.04},
-        {"a compositor fades the notch out over 60 ms", notch,
-         [&](double t) { return t < 0.06 ? filled(QColor::fromRgbF(t / 0.06, 0, 0)) : red; }, 0.061, 0.07},
+        {"no notch on the screen: at once", false, {}, [&](double) { return red; }, 0, 0},
+        {"the desktop repainted by the hide: two pictures agree", false, notch, [&](double) { return red; },
+         0.003, 0.006},
         {"a notch on two displays: the slower one counts",
+         false,
          {notch[0], QRect(2480, 0, 800, 40)},
          [&](double t) { return t < 0.05 ? filled(Qt::black) : red; },
          0.051,
          0.06},
-        {"under the notch as black as the notch: at the bound", notch,
-         [&](double) { return filled(Qt::black); }, ColorPickerController::kFirstLook,
-         ColorPickerController::kFirstLook + 0.001},
-        {"the desktop gives no pictures: at the bound", notch, [&](double) { return QImage(); },
-         ColorPickerController::kFirstLook, ColorPickerController::kFirstLook + 0.001},
+        {"under the notch as black as the notch: at the bound", false, notch,
+         [&](double) { return filled(Qt::black); }, bound, bound + 0.001},
+        {"the desktop gives no pictures: at the bound", false, notch, [&](double) { return QImage(); }, bound,
+         bound + 0.001},
+        // With a compositor the pictures must agree over two frames.
+        {"a compositor repaints 30 ms later", true, notch,
+         [&](double t) { return t < 0.03 ? filled(Qt::black) : red; }, 0.03 + steady, 0.04 + steady},
+        {"a compositor fades the notch out over 40 ms", true, notch,
+         [&](double t) { return t < 0.04 ? filled(QColor::fromRgbF(t / 0.04, 0, 0)) : red; }, 0.04 + steady,
+         0.05 + steady},
+        // Pictures agreeing for a moment are not enough: the window's empty frame stood 15 ms.
+        {"a compositor shows the notch's whole window dark for 15 ms, then the desktop", true, notch,
+         [&](double t) { return t < 0.015 ? filled(Qt::darkGray) : red; }, 0.015 + steady, 0.025 + steady},
+        {"a compositor that never repaints: at the bound", true, notch,
+         [&](double) { return filled(Qt::black); }, bound, bound + 0.001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         areas = c.areas;
         screen = c.screen;
+        composited = c.composited;
         const double at = samplerStartAfterPick();
         EXPECT_GE(at, c.from - 1e-9);
         EXPECT_LE(at, c.to + 1e-9);

@@ -34,6 +34,7 @@
 #include "settings/SettingsRouter.h"
 #include "tray/TrayQuickLook.h"
 
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -277,8 +278,14 @@ std::vector<QRect> AppDelegate::notchDrawnAreas() const
         if (!panel || !panel->isVisible() || panel->isStandingAside() || panel->isClosedForGood() ||
             panel->windowOpacity() <= 0)
             continue;
-        const QRect drawn = panel->drawnRegion() ? panel->drawnRegion()->boundingRect() : panel->rect();
-        const QRect area = drawn.translated(panel->geometry().topLeft()) & panel->geometry();
+        if (panel->drawnRegion() && panel->drawnRegion()->isEmpty())
+            continue;
+        // The whole window and a margin around it: a compositor may draw a shadow there.
+        constexpr int kShadowMargin = 24;
+        const QScreen* screen = panel->screen();
+        const QRect around =
+            panel->geometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
+        const QRect area = screen ? around & screen->geometry() : panel->geometry();
         if (!area.isEmpty())
             areas.push_back(area);
     }

@@ -68,7 +68,8 @@ public:
     // The notch panels stand aside while the colour picker samples the screen, and come back after it.
     void colorPickerWillPick();
     void colorPickerDidReturn();
-    // Where the notch panels that show draw on the screen now (screen coordinates), one area a panel.
+    // Where the notch panels that show something draw on the screen now (screen coordinates), one area a
+    // panel: its window and a margin around it.
     std::vector<QRect> notchDrawnAreas() const;
     // Opens the coin in the notch of screenID, or in every notch when there is none.
     void revealCoin(const std::optional<QString>& screenID, const QString& coinID);

@@ -44,6 +44,7 @@
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/CameraProbe.h"
 #include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopFiles.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileThumbnails.h"
@@ -274,8 +275,9 @@ void SharedLifecycleServices::startColorPicker()
         picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared()));
         // The sampler's picture of the screen must not show the notch: it shows once the notch has left.
         picker.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
-            TimerScheduler::shared(), [] { return AppDelegate::shared().notchDrawnAreas(); },
-            &ScreenshotColorSampler::pictureOf}));
+            SystemClock::shared(), TimerScheduler::shared(),
+            [] { return AppDelegate::shared().notchDrawnAreas(); }, &ScreenshotColorSampler::pictureOf,
+            [] { return CompositorWatch::shared().isComposited(); }}));
     }
     picker.start();
 }

@@ -2,23 +2,22 @@
 
 #include "platform/Scheduler.h"
 
-#include <optional>
-
 #include <QImage>
 #include <QRect>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumrik {
+
+class Clock;
 
 // Tells when the notch has left the screen after its panels were asked to stand aside, so that a picture
 // of the screen no longer shows it: the areas where it drew show something else than before, and go on
 // showing the same for a while (whatever lies beneath has painted itself). A compositor may paint a
 // panel's leaving in more than one step (its contents, then its shadow), so with one the pictures must
 // agree over two display frames; without one, two pictures in a row suffice.
-class Clock;
-
 class NotchDeparture {
 public:
     struct Services {

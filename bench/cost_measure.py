@@ -24,9 +24,15 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           long; prices off unless PRICES is 1 (the defaults: coins on the
                                           closed notch); without prices, then the same for alttab (when
                                           installed) on the same keys and windows
+  cost_measure.py picker LUMRIK [PICKS] [COMPOSITED]
+                                          openbox (and xcompmgr -c when COMPOSITED is 1), a blue desktop, the
+                                          notch closed: the colour picker's shortcut to the loupe's window
+                                          mapped, PICKS (10) times (Esc ends each), the median; then the same
+                                          for gpick -p (when installed): its start to its window mapped
 Nothing reaches the internet: the market providers point at a closed local port.
 """
 import os
+import queue
 import re
 import shutil
 import signal
@@ -34,6 +40,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -340,6 +347,106 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited=1):
         openbox.wait()
 
 
+class MapWatch:
+    """The maps of windows on the root (xev over the root's substructure), each stamped as it arrives."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.maps = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            if line.startswith("MapNotify event"):
+                self.maps.put(time.monotonic())
+
+    def first_map_after(self, started, limit=5):
+        """Seconds from started to the first map after it; None when none came within limit."""
+        end = time.monotonic() + limit
+        while True:
+            try:
+                stamp = self.maps.get(timeout=max(0.0, end - time.monotonic()))
+            except queue.Empty:
+                return None
+            if stamp >= started:
+                return stamp - started
+
+    def drain(self):
+        while not self.maps.empty():
+            self.maps.get_nowait()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def measure_picker(binary, picks=10, composited=0):
+    openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    compositor = subprocess.Popen(["xcompmgr", "-c"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
+        if composited and shutil.which("xcompmgr") else None
+    program = None
+    watch = None
+    try:
+        wait_until(lambda: b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                          capture_output=True).stdout)
+        # A desktop colour of its own, as a wallpaper gives: over Xvfb's black root the black notch and what
+        # lies beneath it could not be told apart, and the picker would wait for its bound.
+        subprocess.run(["xsetroot", "-solid", "#3465A4"], check=True)
+        program = Program(binary, {"colorPickerShortcutEnabled": "true"})
+        program.start()
+        time.sleep(3)  # the start-up's own work done
+        watch = MapWatch()
+        time.sleep(0.5)  # xev listening
+        count = lambda text: program.log_bytes().count(text)
+        lumrik = []
+        for pick in range(1, picks + 1):
+            watch.drain()
+            started = time.monotonic()
+            subprocess.run(["xdotool", "key", "ctrl+alt+super+c"], check=True)
+            mapped = watch.first_map_after(started)
+            if mapped is None or not wait_until(lambda: count(b"Loupe shown") >= pick, limit=5):
+                sys.exit("the shortcut brought up no loupe:\n" + program.log_bytes().decode(errors="replace"))
+            lumrik.append(mapped * 1000)
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            if not wait_until(lambda: count(b"Rest over") >= pick, limit=5):
+                sys.exit("the pick did not end")
+            time.sleep(0.3)  # the notch back and at rest
+        program.stop()
+        program = None
+        figures = f"picker_loupe_ms={statistics.median(lumrik):.1f}"
+        if shutil.which("gpick"):
+            home = tempfile.mkdtemp(prefix="gpick-cost-")
+            peer = []
+            try:
+                for _ in range(picks):
+                    watch.drain()
+                    started = time.monotonic()
+                    process = subprocess.Popen(["gpick", "-p"], env=dict(os.environ, HOME=home),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    mapped = watch.first_map_after(started)
+                    process.terminate()
+                    process.wait()
+                    if mapped is None:
+                        break
+                    peer.append(mapped * 1000)
+                    time.sleep(0.3)
+            finally:
+                shutil.rmtree(home, ignore_errors=True)
+            figures += f" gpick_window_ms={statistics.median(peer):.1f}" if len(peer) == picks else " gpick_failed=1"
+        print(f"{figures} picks={picks} composited={composited}")
+    finally:
+        if watch:
+            watch.stop()
+        if program:
+            program.stop()
+        if compositor:
+            compositor.terminate()
+            compositor.wait()
+        openbox.terminate()
+        openbox.wait()
+
+
 def measure_start(binary):
     program = Program(binary, {}, logging=None)
     try:
@@ -352,7 +459,8 @@ def main():
     what, binary, *rest = sys.argv[1:]
     numbers = [int(value) for value in rest]
     {"start": measure_start, "copy": measure_copy, "stood": measure_stood, "fast": measure_fast,
-     "music": measure_music, "idle": measure_idle, "switcher": measure_switcher}[what](binary, *numbers)
+     "music": measure_music, "idle": measure_idle, "switcher": measure_switcher,
+     "picker": measure_picker}[what](binary, *numbers)
 
 
 if __name__ == "__main__":

@@ -6,17 +6,19 @@
 # The benches' rows run the benchmark programs of each build tree (built with -DLUMRIK_BUILD_BENCH=ON).
 #   bench/cost_table.sh BEFORE/src/lumrik AFTER/src/lumrik
 # LUMRIK_BENCH_FAST_COPIES (10000), LUMRIK_BENCH_HISTORY_COPIES (10000), LUMRIK_BENCH_LONG_IDLE (300 s),
-# LUMRIK_BENCH_MUSIC_SECONDS (30) and LUMRIK_BENCH_SWITCHER_OPENS (30) size the runs; LUMRIK_BENCH_ROWS picks
-# rows (default all of them: start copy stood fast music idle analysis history calendar switcher
-# switcher_prices). The switcher row (prices off) measures alttab beside the program, on the same windows
-# and keys, when it is installed; switcher_prices is the same with the defaults' prices on screen.
+# LUMRIK_BENCH_MUSIC_SECONDS (30), LUMRIK_BENCH_SWITCHER_OPENS (30) and LUMRIK_BENCH_PICKS (10) size the runs;
+# LUMRIK_BENCH_ROWS picks rows (default all of them: start copy stood fast music idle analysis history
+# calendar switcher switcher_prices picker picker_composited). The switcher row (prices off) measures alttab
+# beside the program, on the same windows and keys, when it is installed; switcher_prices is the same with
+# the defaults' prices on screen. The picker rows (the defaults, prices on) measure gpick -p beside the
+# program when it is installed; picker_composited runs xcompmgr -c.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || { echo "usage: $0 BEFORE/src/lumrik AFTER/src/lumrik"; exit 2; }
 builds=("$(realpath "$1")" "$(realpath "$2")")
 names=(before after)
 runs=${LUMRIK_BENCH_RUNS:-3}
-rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar switcher switcher_prices}
+rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar switcher switcher_prices picker picker_composited}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -72,6 +74,9 @@ for ((run = 0; run < runs; run++)); do
         ! has_row switcher || record switcher "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}"
         ! has_row switcher_prices ||
             record switcher_prices "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 1
+        ! has_row picker || record picker "$name" program picker "$build" "${LUMRIK_BENCH_PICKS:-10}"
+        ! has_row picker_composited ||
+            record picker_composited "$name" program picker "$build" "${LUMRIK_BENCH_PICKS:-10}" 1
     done
 done
 for process in ${idle[@]+"${idle[@]}"}; do wait "$process"; done

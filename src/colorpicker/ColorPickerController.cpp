@@ -16,9 +16,6 @@ namespace lumrik {
 
 namespace {
 
-// The first look for a quiet moment, after the panels were asked to stand aside, so that they are off
-// the screen before the sampler takes its picture of it.
-constexpr double kFirstLook = 0.12;
 // Polls for a quiet moment (no button held) and for the release of the click that chose the colour.
 constexpr double kPoll = 0.02;
 constexpr double kQuietGiveUp = 2.0;
@@ -55,6 +52,13 @@ void ColorPickerController::setShortcutHooks(
 void ColorPickerController::setAwayReason(std::function<std::optional<QString>()> awayReason)
 {
     m_services.awayReason = std::move(awayReason);
+}
+
+void ColorPickerController::setDeparture(std::unique_ptr<NotchDeparture> departure)
+{
+    if (m_departure)
+        m_departure->cancel();
+    m_departure = std::move(departure);
 }
 
 void ColorPickerController::start()
@@ -158,9 +162,32 @@ void ColorPickerController::pick()
     m_phase = Phase::Sampling;
     qCDebug(log::colorPicker) << "Pick began";
     m_picking.set(true);
+    // What the notch shows is noted before its panels go, to tell when the screen no longer shows it.
+    const bool notchShown = !m_departure || m_departure->noteShown();
     Q_EMIT willPick();
-    m_step = ScheduledTask(
-        scheduler(), scheduler().schedule(kFirstLook, [this] { presentSamplerWhenQuiet(clock().uptime()); }));
+    if (m_phase != Phase::Sampling)
+        return;
+    if (!notchShown) {
+        notchGone(true);
+        return;
+    }
+    m_step = ScheduledTask(scheduler(), scheduler().schedule(kFirstLook, [this] { notchGone(false); }));
+    if (m_departure)
+        m_departure->watch([this] { notchGone(true); });
+}
+
+void ColorPickerController::notchGone(bool confirmed)
+{
+    if (m_departure)
+        m_departure->cancel();
+    m_step.cancel();
+    if (m_phase != Phase::Sampling)
+        return;
+    if (m_departure)
+        qCDebug(log::colorPicker)
+            << (confirmed ? "The notch is off the screen"
+                          : "The notch's departure was not seen in time: the loupe shows anyway");
+    presentSamplerWhenQuiet(clock().uptime());
 }
 
 std::optional<QString> ColorPickerController::awayReason() const
@@ -179,6 +206,8 @@ void ColorPickerController::endPickWhenAway()
         return;
     qCDebug(log::colorPicker).noquote() << QStringLiteral("Pick ended: %1").arg(*away);
     m_step.cancel();
+    if (m_departure)
+        m_departure->cancel();
     if (m_sampler && m_samplerShown)
         m_sampler->cancel();
     m_samplerShown = false;
@@ -277,6 +306,8 @@ void ColorPickerController::endPickOnQuit()
     if (!m_samplerShown && m_phase != Phase::Sampling && m_phase != Phase::Returning)
         return;
     qCDebug(log::colorPicker) << "Quit during a pick";
+    if (m_departure)
+        m_departure->cancel();
     if (m_sampler && m_samplerShown)
         m_sampler->cancel();
     m_samplerShown = false;

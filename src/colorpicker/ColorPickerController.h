@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colorpicker/NotchDeparture.h"
 #include "colorpicker/PickedColor.h"
 #include "colorpicker/ScreenColorSampler.h"
 #include "common/ShortcutSpec.h"
@@ -60,6 +61,9 @@ public:
     void setShortcutHooks(std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
                           std::function<bool()> isRecordingShortcut);
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
+    // Tells when the notch has left the screen, so that the sampler shows as soon as it has; without it
+    // (or while it cannot tell) the sampler shows kFirstLook after the panels were asked to stand aside.
+    void setDeparture(std::unique_ptr<NotchDeparture> departure);
 
     // Registers the pick hot key and follows its settings (every assignment of them). Follows what
     // awayReason reads too: a pick still sampling when the screen locks or the session goes ends as if
@@ -83,6 +87,8 @@ public:
     // At quit during a pick: logs it and drops the pick.
     void endPickOnQuit();
 
+    // The longest wait for the notch to leave the screen before the sampler takes its picture of it.
+    static constexpr double kFirstLook = 0.12;
     // Seconds after a pick before the next one may start.
     static constexpr double kRest = 0.5;
     // How long the peek shows a colour.
@@ -106,6 +112,8 @@ private:
     std::optional<QString> awayReason() const;
     void registerShortcut();
     void endPickWhenAway();
+    // Once the notch has left the screen (or kFirstLook has passed), the sampler shows at a quiet moment.
+    void notchGone(bool confirmed);
     void presentSamplerWhenQuiet(double since);
     // False when the sampler could not show now; true when it shows or the pick ended.
     bool showSampler();
@@ -115,6 +123,7 @@ private:
 
     Services m_services;
     std::unique_ptr<ScreenColorSampler> m_sampler;
+    std::unique_ptr<NotchDeparture> m_departure;
     bool m_samplerShown = false;
     bool m_toldNoSampler = false;
     Phase m_phase = Phase::Idle;

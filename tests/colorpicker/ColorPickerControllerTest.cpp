@@ -402,3 +402,125 @@ TEST_F(ColorPickerControllerTest, WithoutASamplerEveryPickIsRefusedAndSaidOnce)
     EXPECT_EQ(announced.count(kWill), 0) << "the panels never stood aside";
     EXPECT_EQ(lines, QStringList{QStringLiteral("Pick refused: no screen colour sampler on this desktop")});
 }
+
+namespace {
+
+QImage filled(const QColor& color)
+{
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The screen where the notch draws, as the desktop paints it after the panels' hide: what a picture of it
+// shows that many seconds after the hide (before the hide: the notch's black).
+using ScreenAfterHide = std::function<QImage(double)>;
+
+class ColorPickerDepartureTest : public ColorPickerControllerTest {
+protected:
+    ColorPickerDepartureTest()
+    {
+        QObject::connect(&controller, &ColorPickerController::willPick,
+                         [this] { hiddenAt = clock.uptime(); });
+        QObject::connect(&controller, &ColorPickerController::didReturn, [this] { hiddenAt.reset(); });
+        controller.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
+            clock, scheduler, [this] { return hiddenAt ? std::vector<QRect>() : areas; },
+            [this](const QRect&) {
+                ++grabs;
+                return hiddenAt ? screen(clock.uptime() - *hiddenAt) : filled(Qt::black);
+            },
+            [this] { return composited; }}));
+    }
+    // Picks and steps the clock by a millisecond until the sampler starts: how long after the pick it did,
+    // or a negative number when it did not within a second.
+    double samplerStartAfterPick()
+    {
+        const int starts = sampler->starts;
+        const double start = clock.uptime();
+        controller.pick();
+        for (int step = 0; sampler->starts == starts && step < 1000; ++step)
+            scheduler.advance(0.001);
+        return sampler->starts > starts ? clock.uptime() - start : -1;
+    }
+
+    std::vector<QRect> areas;
+    ScreenAfterHide screen;
+    std::optional<double> hiddenAt;
+    bool composited = false;
+    int grabs = 0;
+};
+
+} // namespace
+
+TEST_F(ColorPickerDepartureTest, TheLoupeShowsOnceTheScreenNoLongerShowsTheNotch)
+{
+    const std::vector<QRect> notch{QRect(560, 0, 800, 40)};
+    const QImage red = filled(Qt::red);
+    struct Case {
+        const char* name;
+        bool composited;
+        std::vector<QRect> areas;
+        ScreenAfterHide screen;
+        double from, to; // when the sampler starts, seconds after the pick
+    };
+    const double bound = ColorPickerController::kFirstLook;
+    const double steady = NotchDeparture::kSteadyComposited;
+    const Case cases[] = {
+        {"no notch on the screen: at once", false, {}, [&](double) { return red; }, 0, 0},
+        {"the desktop repainted by the hide: two pictures agree", false, notch, [&](double) { return red; },
+         0.003, 0.006},
+        {"a notch on two displays: the slower one counts",
+         false,
+         {notch[0], QRect(2480, 0, 800, 40)},
+         [&](double t) { return t < 0.05 ? filled(Qt::black) : red; },
+         0.051,
+         0.06},
+        {"under the notch as black as the notch: at the bound", false, notch,
+         [&](double) { return filled(Qt::black); }, bound, bound + 0.001},
+        {"the desktop gives no pictures: at the bound", false, notch, [&](double) { return QImage(); }, bound,
+         bound + 0.001},
+        // With a compositor the pictures must agree over two frames.
+        {"a compositor repaints 30 ms later", true, notch,
+         [&](double t) { return t < 0.03 ? filled(Qt::black) : red; }, 0.03 + steady, 0.04 + steady},
+        {"a compositor fades the notch out over 40 ms", true, notch,
+         [&](double t) { return t < 0.04 ? filled(QColor::fromRgbF(t / 0.04, 0, 0)) : red; }, 0.04 + steady,
+         0.05 + steady},
+        // Pictures agreeing for a moment are not enough: the window's empty frame stood 15 ms.
+        {"a compositor shows the notch's whole window dark for 15 ms, then the desktop", true, notch,
+         [&](double t) { return t < 0.015 ? filled(Qt::darkGray) : red; }, 0.015 + steady, 0.025 + steady},
+        {"a compositor that never repaints: at the bound", true, notch,
+         [&](double) { return filled(Qt::black); }, bound, bound + 0.001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        areas = c.areas;
+        screen = c.screen;
+        composited = c.composited;
+        const double at = samplerStartAfterPick();
+        EXPECT_GE(at, c.from - 1e-9);
+        EXPECT_LE(at, c.to + 1e-9);
+        // Nothing looks at the screen once the sampler shows.
+        const int grabbed = grabs;
+        scheduler.advance(0.05);
+        EXPECT_EQ(grabs, grabbed);
+        sampler->answer(std::nullopt);
+        scheduler.advance(1);
+        EXPECT_FALSE(controller.isPicking());
+    }
+}
+
+TEST_F(ColorPickerDepartureTest, APickEndedWhileTheNotchLeavesStopsLookingAndShowsNoLoupe)
+{
+    controller.start();
+    areas = {QRect(560, 0, 800, 40)};
+    screen = [](double t) { return t < 0.05 ? filled(Qt::black) : filled(Qt::red); };
+    controller.pick();
+    scheduler.advance(0.02);
+    away.set(QStringLiteral("the screen is locked"));
+    const int grabbed = grabs;
+    scheduler.advance(1);
+    EXPECT_EQ(grabs, grabbed);
+    EXPECT_EQ(sampler->starts, 0);
+    EXPECT_FALSE(controller.isPicking());
+    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
+}

@@ -34,6 +34,7 @@
 #include "settings/SettingsRouter.h"
 #include "tray/TrayQuickLook.h"
 
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -267,6 +268,28 @@ void AppDelegate::colorPickerWillPick()
     for (auto& [id, entry] : m_panels)
         if (entry.view)
             entry.view->colorPickerWillPick();
+}
+
+std::vector<QRect> AppDelegate::notchDrawnAreas() const
+{
+    std::vector<QRect> areas;
+    for (const auto& [id, entry] : m_panels) {
+        const LumrikNotchPanel* panel = entry.panel.data();
+        if (!panel || !panel->isVisible() || panel->isStandingAside() || panel->isClosedForGood() ||
+            panel->windowOpacity() <= 0)
+            continue;
+        if (panel->drawnRegion() && panel->drawnRegion()->isEmpty())
+            continue;
+        // The whole window and a margin around it: a compositor may draw a shadow there.
+        constexpr int kShadowMargin = 24;
+        const QScreen* screen = panel->screen();
+        const QRect around =
+            panel->geometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
+        const QRect area = screen ? around & screen->geometry() : panel->geometry();
+        if (!area.isEmpty())
+            areas.push_back(area);
+    }
+    return areas;
 }
 
 void AppDelegate::colorPickerDidReturn()

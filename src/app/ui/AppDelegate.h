@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
@@ -67,6 +68,9 @@ public:
     // The notch panels stand aside while the colour picker samples the screen, and come back after it.
     void colorPickerWillPick();
     void colorPickerDidReturn();
+    // Where the notch panels that show something draw on the screen now (screen coordinates), one area a
+    // panel: its window and a margin around it.
+    std::vector<QRect> notchDrawnAreas() const;
     // Opens the coin in the notch of screenID, or in every notch when there is none.
     void revealCoin(const std::optional<QString>& screenID, const QString& coinID);
     // Addresses handed to the program are logged by scheme, in one line, and otherwise ignored.

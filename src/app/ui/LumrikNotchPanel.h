@@ -91,6 +91,8 @@ public:
     void setDrawnRegion(const QRegion& region);
     // The drawn shape last applied: nothing for the whole window.
     const std::optional<QRegion>& visibleRegion() const { return m_visibleRegion; }
+    // The notch as last drawn (panel coordinates); nothing before its first frame.
+    const std::optional<QRegion>& drawnRegion() const { return m_drawnRegion; }
     // The panel holds the keyboard (a press inside the open notch asked for it).
     bool holdsKeyboard() const { return m_holdsKeyboard; }
 

@@ -18,6 +18,7 @@
 #include "clipboard/ClipboardTranslator.h"
 #include "clipboard/LumrikIntelligence.h"
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/NotchDeparture.h"
 #include "colorpicker/PortalColorSampler.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
 #include "common/DockPresence.h"
@@ -44,6 +45,7 @@
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/CameraProbe.h"
 #include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopFiles.h"
 #include "platform/DesktopSession.h"
 #include "platform/FileThumbnails.h"
@@ -272,6 +274,11 @@ void SharedLifecycleServices::startColorPicker()
         });
     } else {
         picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared()));
+        // The sampler's picture of the screen must not show the notch: it shows once the notch has left.
+        picker.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
+            SystemClock::shared(), TimerScheduler::shared(),
+            [] { return AppDelegate::shared().notchDrawnAreas(); }, &ScreenshotColorSampler::pictureOf,
+            [] { return CompositorWatch::shared().isComposited(); }}));
     }
     picker.start();
 }

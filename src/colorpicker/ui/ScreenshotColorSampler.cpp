@@ -87,6 +87,15 @@ bool ScreenshotColorSampler::start(Answer answer)
     return true;
 }
 
+QImage ScreenshotColorSampler::pictureOf(const QRect& area)
+{
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        return {};
+    const QRect local = area.translated(-screen->geometry().topLeft());
+    return screen->grabWindow(0, local.x(), local.y(), local.width(), local.height()).toImage();
+}
+
 void ScreenshotColorSampler::cancel()
 {
     closeWindows();

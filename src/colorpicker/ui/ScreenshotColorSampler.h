@@ -32,6 +32,9 @@ public:
 
     bool start(Answer answer) override;
     void cancel() override;
+    // A picture of one area of the desktop (screen coordinates), as the sampler takes its pictures; null
+    // when the desktop refuses it or no screen holds the area.
+    static QImage pictureOf(const QRect& area);
 
 private:
     void finish(std::optional<QColor> color);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMimeData;
 
 namespace lumrik {
@@ -32,8 +33,11 @@ class SettingsManager;
 // workspace, stays off task bars, pagers and window switchers, and lets clicks through everywhere but
 // where the notch is drawn: its input shape is kept equal to the notch's interactive region, and on
 // desktops without a compositor its drawn shape follows the notch as drawn, frame by frame. It never takes
-// the keyboard on its own: only a press inside the open notch on something that needs keys does, and the
-// keyboard goes back to the window that had it when the notch closes.
+// the keyboard on its own: only a press inside the open notch on something that needs keys, or the open-notch
+// shortcut, does, and the keyboard goes back to the window that had it when the notch closes. While it
+// holds the keyboard, Tab goes through the open notch's controls and Escape closes the notch.
+class NotchKeyboardFocus;
+
 class LumrikNotchPanel : public QWidget {
     Q_OBJECT
 public:
@@ -91,8 +95,10 @@ public:
     void setDrawnRegion(const QRegion& region);
     // The drawn shape last applied: nothing for the whole window.
     const std::optional<QRegion>& visibleRegion() const { return m_visibleRegion; }
-    // The panel holds the keyboard (a press inside the open notch asked for it).
+    // The panel holds the keyboard (a press inside the open notch or the shortcut asked for it).
     bool holdsKeyboard() const { return m_holdsKeyboard; }
+    // Tab's way through the open notch's controls (the navigation bar, then the page).
+    NotchKeyboardFocus& keyboardFocus() const { return *m_keyboardFocus; }
 
     // The panel may take the keyboard only while its notch is open (or a drop is handled), no tour runs
     // and it does not stand aside; it does so only for a press on something that needs keys.
@@ -136,6 +142,9 @@ private:
     std::optional<QString> screenID() const;
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
     void dragMoved();
+    // A key while the panel holds the keyboard: Tab's walk, and Escape with no field focused closes the
+    // notch. True when taken.
+    bool handleKey(QKeyEvent& key);
 
     Services m_services;
     Observer m_activity; // the pointer is followed only while somebody looks
@@ -162,6 +171,10 @@ private:
     std::optional<QRegion> m_visibleRegion;
     QPointer<QWindow> m_filteredWindow;
     bool m_holdsKeyboard = false;
+    // A keyboard request that came while the notch was still opening: taken once it is open.
+    bool m_keyboardWantedOnOpen = false;
+    QPointer<NotchView> m_content;
+    NotchKeyboardFocus* m_keyboardFocus = nullptr;
     std::optional<quint64> m_previousActiveWindow;
     ScheduledTask m_pressRelease;
     ScheduledTask m_reevaluation;

@@ -1,7 +1,10 @@
 #include "notch/ui/NotchKeyboardFocus.h"
 
+#include "platform/Log.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QPainter>
 
 #include <algorithm>
@@ -160,6 +163,14 @@ bool NotchKeyboardFocus::step(bool forward)
     next = ((next % size) + size) % size;
     m_index = next;
     focus(stops.at(next));
+    // The role and the place only: a control's name may be what the user copied.
+    if (QAccessibleInterface* control = accessible(stops.at(next)))
+        qCDebug(log::notch).noquote()
+            << QStringLiteral("Keyboard focus on %1 %2 of %3")
+                   .arg(QString::fromLatin1(
+                       QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role())))
+                   .arg(next + 1)
+                   .arg(size);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/DetailPageBlocks.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
@@ -51,6 +52,10 @@ CoinStepButton::CoinStepButton(bool pointsLeft, const QString& label, Clock& clo
     setFixedSize(32, 32);
     setToolTip(label);
     setAccessibleName(label);
+    announceAsButton(this, [this] {
+        if (m_action)
+            m_action();
+    });
 }
 
 void CoinStepButton::paintEvent(QPaintEvent*)

@@ -9,6 +9,7 @@
                                                 when there is one
   accessibility_tree.py focused PID             print the name of the element that has the keyboard
   accessibility_tree.py selected PID NAME       exit 0 when the page tab of that name is selected
+  accessibility_tree.py shows PID NAME          exit 0 when a visible element has that name
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
@@ -259,6 +260,19 @@ def selected(pid, wanted):
     return 1
 
 
+def shows(pid, wanted):
+    app = application(pid)
+    if app is None:
+        return 1
+    for _, element, _, _ in walk(app):
+        try:
+            if element.name == wanted:
+                return 0
+        except Exception:
+            continue
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
@@ -266,6 +280,8 @@ def main(argv):
         return check(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
     if len(argv) == 4 and argv[1] == "selected":
         return selected(int(argv[2]), argv[3])
+    if len(argv) == 4 and argv[1] == "shows":
+        return shows(int(argv[2]), argv[3])
     if len(argv) == 3 and argv[1] == "focused":
         return focused(int(argv[2]))
     print(__doc__, file=sys.stderr)

@@ -165,6 +165,9 @@ while IFS= read -r name; do
     if [ "$name" = "$markets" ]; then
         wait_for -t 30 strip_priced ||
             fail_with_shot "the markets page showed no prices (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+        # The chart's ranges show while the pointer is over the chart (the hero band's middle column).
+        xdotool mousemove --sync 950 115
+        wait_for walker shows "$pid" "$(translated "Chart range")" || fail_with_shot "no chart ranges under the pointer"
         markets_priced=1
     fi
     wait_settled -t 5 "${notch_area[@]}" || true # a playing track keeps moving

@@ -5,6 +5,7 @@
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/AddMarketSheet.h"
 #include "markets/crypto/ui/CoinStripView.h"
+#include "markets/crypto/ui/DetailPageBlocks.h"
 #include "markets/crypto/ui/MarketsPageView.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CoinCatalog.h"
@@ -529,6 +530,22 @@ TEST_F(MarketsPageTest, ThePagesSelfDrawnControlsAreButtonsThatPress)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(page->alertComposer()) << "the bell opens the composer";
+}
+
+// The hero band's lines that only tell (the day's figures, a notice in place of the chart) read as text.
+TEST(DetailPageBlocks, FiguresAndNoticesReadAsText)
+{
+    CryptoDayFigures figures;
+    figures.setItems({{QStringLiteral("Vol"), QStringLiteral("$758.53M")},
+                      {QStringLiteral("High"), QStringLiteral("$2")}});
+    ChartNotice notice(QStringLiteral("wifi.exclamationmark"), QStringLiteral("Chart is offline"));
+    for (QWidget* widget : {static_cast<QWidget*>(&figures), static_cast<QWidget*>(&notice)}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->role(), QAccessible::StaticText) << widget->accessibleName().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&figures)->text(QAccessible::Name),
+              QStringLiteral("Vol $758.53M, High $2"));
 }
 
 // The add sheet and the alert composer come up over the page and leave the same way, on the page spring

@@ -117,6 +117,7 @@ ChartNotice::ChartNotice(QString icon, QString text, QWidget* parent)
     : QWidget(parent), m_icon(std::move(icon)), m_text(std::move(text))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    announceAsText(this);
     setAccessibleName(m_text);
 }
 
@@ -141,6 +142,8 @@ CryptoDayFigures::CryptoDayFigures(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedHeight(14);
+    // Read as the figures it shows ("Volume $758.53M, …").
+    announceAsText(this);
 }
 
 void CryptoDayFigures::setItems(std::vector<DayFigure> items)

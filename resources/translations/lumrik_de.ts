@@ -4151,8 +4151,12 @@ Passwörter werden nie behalten.</translation>
         <translation>Zwischenablage</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Anheften</translation>
+        <source>Unpin “%1”</source>
+        <translation>„%1“ lösen</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>„%1“ anheften</translation>
     </message>
 </context>
 <context>

@@ -4151,8 +4151,12 @@ Las contraseñas nunca se guardan.</translation>
         <translation>Portapapeles</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Fijar</translation>
+        <source>Unpin “%1”</source>
+        <translation>Dejar de fijar «%1»</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>Fijar «%1»</translation>
     </message>
 </context>
 <context>

@@ -4151,8 +4151,12 @@ Les mots de passe ne sont jamais conservés.</translation>
         <translation>Presse-papiers</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Épingler</translation>
+        <source>Unpin “%1”</source>
+        <translation>Désépingler « %1 »</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>Épingler « %1 »</translation>
     </message>
 </context>
 <context>

@@ -4151,8 +4151,12 @@ Le password non vengono mai conservate.</translation>
         <translation>Appunti</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Fissa</translation>
+        <source>Unpin “%1”</source>
+        <translation>Togli «%1» dai fissati</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>Fissa «%1»</translation>
     </message>
 </context>
 <context>

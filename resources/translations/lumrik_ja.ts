@@ -4125,8 +4125,12 @@ Passwords are never kept.</source>
         <translation>クリップボード</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>ピン留め</translation>
+        <source>Unpin “%1”</source>
+        <translation>「%1」のピン留めを外す</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>「%1」をピン留め</translation>
     </message>
 </context>
 <context>

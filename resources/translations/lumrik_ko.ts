@@ -4125,8 +4125,12 @@ Passwords are never kept.</source>
         <translation>클립보드</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>고정</translation>
+        <source>Unpin “%1”</source>
+        <translation>“%1” 고정 해제</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>“%1” 고정</translation>
     </message>
 </context>
 <context>

@@ -4151,8 +4151,12 @@ Wachtwoorden worden nooit bewaard.</translation>
         <translation>Klembord</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Vastzetten</translation>
+        <source>Unpin “%1”</source>
+        <translation>‘%1’ losmaken</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>‘%1’ vastzetten</translation>
     </message>
 </context>
 <context>

@@ -4151,8 +4151,12 @@ Senhas nunca são guardadas.</translation>
         <translation>Área de transferência</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Fixar</translation>
+        <source>Unpin “%1”</source>
+        <translation>Desafixar “%1”</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>Fixar “%1”</translation>
     </message>
 </context>
 <context>

@@ -4125,8 +4125,12 @@ Parolalar asla tutulmaz.</translation>
         <translation>Pano</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>Sabitle</translation>
+        <source>Unpin “%1”</source>
+        <translation>“%1” öğesinin sabitlemesini kaldır</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>“%1” öğesini sabitle</translation>
     </message>
 </context>
 <context>

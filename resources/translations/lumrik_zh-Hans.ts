@@ -4125,8 +4125,12 @@ Passwords are never kept.</source>
         <translation>剪贴板</translation>
     </message>
     <message>
-        <source>Pin</source>
-        <translation>固定</translation>
+        <source>Unpin “%1”</source>
+        <translation>取消固定“%1”</translation>
+    </message>
+    <message>
+        <source>Pin “%1”</source>
+        <translation>固定“%1”</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ void NotchController::open()
     m_host.animate(m_state.openAnimation(), [this] { expandNotch(); });
 }
 
-void NotchController::toggleNotch()
+void NotchController::toggleNotch(bool withKeyboard)
 {
     if (isLockLayerShown() || m_state.interaction().isGuidedTourActive() || m_services.isColorPicking())
         return;
@@ -157,6 +157,8 @@ void NotchController::toggleNotch()
     m_state.hapticTick();
     if (!isLockLayerShown())
         open();
+    if (withKeyboard && m_host.requestKeyboard)
+        m_host.requestKeyboard();
 }
 
 void NotchController::handleClosedTap()
@@ -583,10 +585,10 @@ void NotchController::watch(Read read, Changed changed, bool initial)
     m_watches.push_back(std::move(watch));
 }
 
-void NotchController::toggleRequested(const std::optional<QString>& display)
+void NotchController::toggleRequested(const std::optional<QString>& display, bool withKeyboard)
 {
     if (m_started && addressesScreen(display, m_state.screenID()))
-        toggleNotch();
+        toggleNotch(withKeyboard);
 }
 
 void NotchController::clipboardRevealRequested(const std::optional<QString>& display)

@@ -70,6 +70,8 @@ public:
         std::function<int()> dragFileCount;
         // Adds file URLs to the notch's tray; true when files were taken.
         std::function<bool(const QList<QUrl>&)> addTrayFiles;
+        // Asks the notch's window for the keyboard (the shortcut opened the notch).
+        std::function<void()> requestKeyboard;
         WindowPointer window;
     };
 
@@ -92,7 +94,8 @@ public:
     // Opening and closing.
     void expandNotch();
     void collapseNotch();
-    void toggleNotch();
+    // withKeyboard: opened from the keyboard (the shortcut), the open notch takes the keyboard.
+    void toggleNotch(bool withKeyboard = false);
     // A click on the closed notch: handled one turn of the event loop later.
     void handleClosedTap();
     void closeIfPointerLeft();
@@ -100,7 +103,7 @@ public:
 
     // Requests to the notches of every display, from the start on: a named display must be this notch's own
     // (a notch without a display answers none that name one), none names every notch.
-    void toggleRequested(const std::optional<QString>& display);
+    void toggleRequested(const std::optional<QString>& display, bool withKeyboard = false);
     void clipboardRevealRequested(const std::optional<QString>& display);
     // Adds the request's files to the tray, and shows it when files were taken.
     void trayAddRequested(const TrayAddRequest& request);

@@ -7,6 +7,9 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/TrayAddRequest.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchKeyboardFocus.h"
+#include "notch/ui/NotchPageStack.h"
+#include "notch/ui/NotchView.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -176,7 +180,7 @@ TEST(LumrikNotchPanel, TakesTheKeyboardOnlyForAPressOnWhatNeedsKeysAndGivesItBac
     ASSERT_NE(window, nullptr);
     EXPECT_GE(f.desktop.keptOffTaskbars, 1) << "shown panels stay off task bars and pagers";
 
-    // Opening, by hover or shortcut, leaves the keyboard where it is.
+    // Opening (by hover, a click or the menu) leaves the keyboard where it is.
     f.notchState(true, "A");
     EXPECT_FALSE(f.panel.holdsKeyboard());
     EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
@@ -385,4 +389,43 @@ TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
     f.settings.notchDisplayPreferences.set(hidden);
     f.delegate.reconcileNotchPanels();
     EXPECT_TRUE(f.delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
+}
+
+// The shortcut opens its notch with the keyboard (the menu and hover never take it): Tab then reaches the
+// navigation bar's icons, and Escape closes the notch and hands the keyboard back.
+TEST(NotchPanels, TheShortcutOpensTheNotchWithTheKeyboardAndEscapeClosesIt)
+{
+    TwoDisplays f;
+    f.delegate.reconcileNotchPanels();
+    const auto panels = f.delegate.notchWindows();
+    LumrikNotchPanel* a = panels[QStringLiteral("A")];
+    LumrikNotchPanel* b = panels[QStringLiteral("B")];
+    ASSERT_TRUE(a && b && a->windowHandle());
+
+    f.delegate.toggleNotch(QStringLiteral("A"));
+    EXPECT_TRUE(a->isNotchExpanded());
+    EXPECT_FALSE(a->holdsKeyboard()) << "the menu's toggle leaves the keyboard where it is";
+    f.delegate.toggleNotch(QStringLiteral("A"));
+    EXPECT_FALSE(a->isNotchExpanded());
+
+    f.delegate.toggleNotch(QStringLiteral("A"), true);
+    ASSERT_TRUE(a->isNotchExpanded());
+    EXPECT_TRUE(a->holdsKeyboard());
+    EXPECT_FALSE(b->holdsKeyboard());
+    EXPECT_FALSE(a->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    // The notch as it stands once opened.
+    auto* view = a->findChild<NotchView*>();
+    ASSERT_TRUE(view);
+    view->animator().finish();
+    view->pageStack().finishAnimations();
+    QTest::keyClick(a->windowHandle(), Qt::Key_Tab);
+    const auto focused = a->keyboardFocus().focused();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->widget->metaObject()->className(), QByteArray("lumrik::NavigationIcon"));
+
+    QTest::keyClick(a->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(a->isNotchExpanded());
+    EXPECT_FALSE(a->holdsKeyboard());
+    EXPECT_FALSE(a->keyboardFocus().focused());
 }

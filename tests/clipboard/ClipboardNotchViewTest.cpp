@@ -888,9 +888,13 @@ TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
     ASSERT_TRUE(pin);
     EXPECT_TRUE(pin->state().checkable);
     EXPECT_FALSE(pin->state().checked);
+    // Each pin is named with its row's title, so that the pins of a list read apart.
+    EXPECT_EQ(pin->text(QAccessible::Name), QStringLiteral("Pin “alpha”"));
+    EXPECT_TRUE(named(QStringLiteral("Pin “beta”"), QAccessible::CheckBox));
     press(pin);
     EXPECT_TRUE(history.items()[0].isPinned);
     EXPECT_TRUE(pin->state().checked);
+    EXPECT_EQ(pin->text(QAccessible::Name), QStringLiteral("Unpin “alpha”"));
 
     press(named(QStringLiteral("Clear"), QAccessible::Button));
     ASSERT_EQ(history.items().size(), 1);

@@ -9,15 +9,23 @@
                                                 when there is one
   accessibility_tree.py focused PID             print the name of the element that has the keyboard
   accessibility_tree.py selected PID NAME       exit 0 when the page tab of that name is selected
+  accessibility_tree.py shows PID NAME          exit 0 when a visible element has that name
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
 name (or a label that names it) and a role other than unknown or filler. A named leaf without a role (a
 widget that draws a control and only sets its name) is read as its name alone, with nothing saying what it
-is or that it acts: it counts too. (Qt's bridge exports a check box's checked state but not that it can be
-checked, so an unchecked one cannot be told from one that never checks.)
+is or that it acts: it counts too. Qt's bridge (6.4) exports a check box's checked state but never that a
+control can be checked, not even for a QCheckBox, and a checkable push button stays a push button: only the
+check box and radio button roles tell an unchecked switch from a plain button. So a push button that toggles
+counts too.
+
+With LUMRIK_A11Y_CATALOGUE set to the catalogue of the interface's language (a Qt .ts file), an element whose
+name or description is an English text that the catalogue translates is read untranslated: it counts too.
 """
+import os
 import sys
+import xml.etree.ElementTree as tree
 
 import pyatspi
 
@@ -46,6 +54,29 @@ FOCUS_ACTIONS = {"SetFocus", "setfocus"}
 # A runaway tree (a cycle of parents) ends the walk rather than the journey's time.
 MAX_ELEMENTS = 20000
 MAX_DEPTH = 60
+
+
+def untranslated_texts(path):
+    """The English texts that the catalogue at path translates into something else in every place it has
+    them, and that are no translation of another text: an element named with one of these was left in
+    English."""
+    if not path:
+        return set()
+    translations = {}
+    for message in tree.parse(path).iter("message"):
+        source = message.findtext("source") or ""
+        element = message.find("translation")
+        translation = ""
+        if element is not None:
+            # Plural forms: the first one.
+            forms = element.findall("numerusform")
+            translation = (forms[0].text if forms else element.text) or ""
+        translations.setdefault(source, set()).add(translation.strip())
+    # A translation that happens to spell an English text ("Convert" is "Converter" in Portuguese) is no
+    # English left over.
+    translated = set().union(*translations.values()) if translations else set()
+    return {source for source, found in translations.items()
+            if source.strip() and source not in translated and all(text and text != source for text in found)}
 
 
 def application(pid):
@@ -152,6 +183,7 @@ def check(pid, label, dump_path, keyboard_window=None):
         return 1
     offenders = []
     lines = []
+    english = untranslated_texts(os.environ.get("LUMRIK_A11Y_CATALOGUE"))
     for depth, element, states, children in walk(app):
         try:
             role = element.getRole()
@@ -165,6 +197,13 @@ def check(pid, label, dump_path, keyboard_window=None):
                                  ("selected", states.contains(pyatspi.STATE_SELECTED)),
                                  ("enabled", states.contains(pyatspi.STATE_ENABLED))) if on]
         lines.append("  " * depth + f"[{role_name}] {name!r} actions={acts} {' '.join(flags)}")
+        try:
+            description = element.description or ""
+        except Exception:
+            description = ""
+        left_english = [text for text in (name, description) if text in english]
+        if left_english:
+            offenders.append(f"  [{role_name}] {name!r} (untranslated: {left_english[0]!r}) in {path_of(element)}")
         clicked = any(a not in FOCUS_ACTIONS for a in acts) or role in CLICKED_ROLES
         roleless_control = role in NAMELESS_ROLES and children == 0 and name.strip() and depth > 1
         if not clicked and not roleless_control:
@@ -172,6 +211,8 @@ def check(pid, label, dump_path, keyboard_window=None):
         faults = []
         if role in NAMELESS_ROLES:
             faults.append(f"role {role_name}")
+        if role == pyatspi.ROLE_PUSH_BUTTON and "Toggle" in acts:
+            faults.append("a switch read as a plain button")
         if not name.strip() and not labelled(element):
             faults.append("no name")
         # A scroll bar follows the wheel and the keys of what it scrolls, a menu bar's entries Alt and F10,
@@ -219,6 +260,19 @@ def selected(pid, wanted):
     return 1
 
 
+def shows(pid, wanted):
+    app = application(pid)
+    if app is None:
+        return 1
+    for _, element, _, _ in walk(app):
+        try:
+            if element.name == wanted:
+                return 0
+        except Exception:
+            continue
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
@@ -226,6 +280,8 @@ def main(argv):
         return check(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
     if len(argv) == 4 and argv[1] == "selected":
         return selected(int(argv[2]), argv[3])
+    if len(argv) == 4 and argv[1] == "shows":
+        return shows(int(argv[2]), argv[3])
     if len(argv) == 3 and argv[1] == "focused":
         return focused(int(argv[2]))
     print(__doc__, file=sys.stderr)

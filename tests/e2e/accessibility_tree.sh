@@ -5,7 +5,8 @@
 # of the settings window and the open window switcher. Each clickable element (one with an action, or a
 # button, switch, check box, entry, list item ... by its role) must have a name and a proper role, and in
 # the first-run and settings windows Tab must reach it (on the first step it does, and Space presses what it
-# reached); the journey fails with a list of those that do not.
+# reached); in another language than English no element may be named with an English text its catalogue
+# translates. The journey fails with a list of those that do not.
 # The interface speaks the language given (default English): accessibility_tree.sh BINARY [LANGUAGE CODE].
 # The trees read are kept as text, with screenshots, in accessibility_tree/ (accessibility_tree-de/ ...) beside
 # where ctest runs it.
@@ -31,6 +32,8 @@ else:
     print(sys.argv[2])' "$translations/lumrik_$language.ts" "$1"
 }
 walker() { /usr/bin/python3 "$here/accessibility_tree.py" "$@"; }
+# Names left in English count as faults too (the walker reads the language's catalogue).
+[ "$language" = en ] || export LUMRIK_A11Y_CATALOGUE=$translations/lumrik_$language.ts
 offences=0
 # Reads the tree as it is now and keeps it as NAME.txt (with a screenshot NAME.png); counts a step whose
 # tree has an offender. Inside the window titled WINDOW (one that takes the keyboard) each clickable element
@@ -56,7 +59,11 @@ a11y_launcher=
 a11y_registry=
 windows=()
 player=
-trap 'end_journey "${pid:-}" ${player:+"$player"} "${windows[@]}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+server=
+trap 'end_journey "${pid:-}" ${server:+"$server"} ${player:+"$player"} "${windows[@]}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+# Prices, quotes and charts from the market services' wire samples on 127.0.0.1: the markets page shows its
+# strip, its price and its chart's ranges rather than only "Loading prices…".
+serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 "$launcher" --launch-immediately >"$work/at-spi-bus.log" 2>&1 &
 a11y_launcher=$!
 a11y_address() {
@@ -71,7 +78,7 @@ a11y_registry=$!
 wait_for /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' ||
     fail "the accessibility registry did not answer: $(cat "$work/at-spi-registry.log")"
 
-printf '{\n  "language": "%s",\n  "clipboardEnabled": true,\n  "calendarEnabled": true,\n  "altTabEnabled": true,\n  "altTabTrigger": "command"\n}\n' "$language" >"$defaults"
+printf '{\n  "language": "%s",\n  "clipboardEnabled": true,\n  "calendarEnabled": true,\n  "altTabEnabled": true,\n  "altTabTrigger": "command",\n  "trackedCryptoIds": ["BTC", "ETH"],\n  "trackedStockSymbols": ["AAPL"]\n}\n' "$language" >"$defaults"
 start_openbox
 xsetroot -solid '#808080'
 start_trayer
@@ -146,18 +153,30 @@ read_tree notch
 pages=$(grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" "$log" | sed 's/^Navigation icon \(.*\) at [0-9-]* [0-9-]*$/\1/' |
     grep -v -x -F -e "$(translated "Color Picker")" -e "$(translated "Settings")" | sort -u)
 page=0
+markets=$(translated "Markets")
+markets_priced=
+strip_priced() { grep 'Coin strip:' "$log" | tail -1 | grep 'BTC@' | grep -q 'stock:AAPL@'; }
 while IFS= read -r name; do
     [ -n "$name" ] || continue
     notch_open || { hover_notch && wait_for notch_open; }
     read -r x y < <(settled_read "${row[@]}" nav_icon_at "$name") || fail_with_shot "no icon $name"
     xdotool mousemove --sync "$x" "$y" click 1
     wait_for walker selected "$pid" "$name" || fail_with_shot "a click on $name did not show its page"
+    if [ "$name" = "$markets" ]; then
+        wait_for -t 30 strip_priced ||
+            fail_with_shot "the markets page showed no prices (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+        # The chart's ranges show while the pointer is over the chart (the hero band's middle column).
+        xdotool mousemove --sync 950 115
+        wait_for walker shows "$pid" "$(translated "Chart range")" || fail_with_shot "no chart ranges under the pointer"
+        markets_priced=1
+    fi
     wait_settled -t 5 "${notch_area[@]}" || true # a playing track keeps moving
     page=$((page + 1))
     read_tree "notch-page-$page"
     echo "notch page $page: $name"
 done <<<"$pages"
 [ "$page" -ge 1 ] || fail_with_shot "the notch offered $page pages"
+[ -n "$markets_priced" ] || fail_with_shot "the notch offered no $markets page"
 xdotool mousemove 960 700
 wait_for notch_closed || true
 

@@ -87,16 +87,23 @@ start_click_recorder()
 clicks() { grep -c "ButtonPress" "$work/clicks.txt" || true; }
 # Whether a count has grown past what it was: grown COUNTER BEFORE
 grown() { [ "$($1)" -gt "$2" ]; }
-# Settings › About › Replay tour; the tour runs and has come to rest on its first stop.
+# Settings › About › Replay tour; the tour runs and has come to rest on its first stop. With a name, a
+# screenshot of that name is taken as soon as the tour has placed its first stop, for the eye: the card's
+# entrance (without a compositor the card shows at once, never half faded through black).
 start_tour()
 {
-    local started
+    local started spots
     started=$(tours_started)
+    spots=$(log_count "Tour spotlight at")
     open_settings_section About about.tour || fail "the About page shows no tour row"
     local x y
     read -r x y < <(settled_read 0 0 1920 1080 place about.tour)
     xdotool mousemove --sync "$x" "$y" click 1
     wait_for grown tours_started "$started" || fail_with_shot "Replay tour started no tour"
+    if [ -n "${1:-}" ]; then
+        wait_for sh -c "[ \$(grep -c 'Tour spotlight at' '$log') -gt $spots ]" || fail_with_shot "the tour placed nothing"
+        shot "$1"
+    fi
     wait_for settled_at openNotch || fail_with_shot "the tour did not come to rest on its first stop"
 }
 # Whether the window manager reports the keyboard with window $1 (xdotool's decimal id), or elsewhere.
@@ -107,7 +114,7 @@ run_tour()
 {
     local ended sx sy sw sh cx cy cw ch before keyboard_before
     ended=$(tours_ended)
-    start_tour
+    start_tour "tour-$1-entrance"
     read -r sx sy sw sh cx cy cw ch < <(tour_placement)
     # The first stop: the spotlight on the closed notch at the top centre, the card below it.
     [ "$sy" -le 2 ] && [ $((sx + sw / 2 - 960)) -le 2 ] && [ $((960 - sx - sw / 2)) -le 2 ] ||

@@ -56,6 +56,7 @@ protected:
             change();
         };
         host.dragFileCount = [this] { return dragCount; };
+        host.requestKeyboard = [this] { keyboardRequests.push_back(expanded()); };
         host.addTrayFiles = [this](const QList<QUrl>& urls) {
             return state->tray.addFileURLs(urls, QString());
         };
@@ -108,6 +109,8 @@ protected:
     QTemporaryDir files;
     bool colorPicking = false;
     int dragCount = 0;
+    // Whether the notch was open at each keyboard request.
+    std::vector<bool> keyboardRequests;
     int lockClicks = 0;
     int hapticReads = 0;
     Observer hapticObserver;
@@ -172,6 +175,25 @@ TEST_F(ControllerTest, ToggleRequestFollowsTheDisplayStringRule)
     EXPECT_TRUE(expanded());
     controller->toggleRequested(std::nullopt);
     EXPECT_FALSE(expanded());
+}
+
+// The shortcut's toggle asks the window for the keyboard once the notch is open; closing, or a toggle from
+// the menu, asks nothing, and nor does a toggle the lock screen refuses.
+TEST_F(ControllerTest, TheShortcutsToggleAsksForTheKeyboardOnceOpen)
+{
+    make();
+    controller->toggleRequested(kScreen);
+    controller->toggleRequested(kScreen);
+    EXPECT_TRUE(keyboardRequests.empty()) << "the menu's toggle";
+    controller->toggleRequested(kScreen, true);
+    EXPECT_TRUE(expanded());
+    EXPECT_EQ(keyboardRequests, std::vector<bool>{true});
+    controller->toggleRequested(kScreen, true);
+    EXPECT_FALSE(expanded());
+    EXPECT_EQ(keyboardRequests.size(), 1u) << "closing asks nothing";
+    setLocked(true);
+    controller->toggleRequested(kScreen, true);
+    EXPECT_EQ(keyboardRequests.size(), 1u) << "a refused toggle asks nothing";
 }
 
 TEST_F(ControllerTest, ViewWithoutDisplayIgnoresNamedRequests)

@@ -17,6 +17,7 @@
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchTrayList.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "notch/ui/NotchPlaceholderView.h"
 #include "notch/ui/PageMotionLayer.h"
 #include "notch/ui/TopNavigationBar.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -567,4 +569,74 @@ TEST(PageMotionLayer, ASnapshotDrawnInBandsLooksLikeOneDraw)
         }
         EXPECT_EQ(banded, whole) << "scale " << c.effect.scale << " blur " << c.effect.blur;
     }
+}
+
+// With the keyboard, Tab goes through the open notch's controls: the navigation icons from the left, then
+// the page's controls; round the end and back with Shift+Tab; Space presses the focused one as a click
+// does and the ring shows on it; a text field of the page takes the real focus so that typing reaches it.
+TEST_F(PageStackTest, TabWalksTheNavigationBarThenThePage)
+{
+    test::playTrack(music, QStringLiteral("Song"), 200, QStringLiteral("Artist"));
+    makeStack();
+    model->expand();
+    stack->finishAnimations();
+    NotchKeyboardFocus focus([this] {
+        return QList<QWidget*>{static_cast<QWidget*>(stack->navigationBar()), stack->currentPage()};
+    });
+    const auto names = [&focus] {
+        QStringList names;
+        for (const NotchKeyboardFocus::Stop& stop : focus.chain())
+            names << NotchKeyboardFocus::accessible(stop)->text(QAccessible::Name);
+        return names;
+    };
+    const auto focusedName = [&focus] {
+        const auto stop = focus.focused();
+        return stop ? NotchKeyboardFocus::accessible(*stop)->text(QAccessible::Name) : QString();
+    };
+    const auto key = [&focus](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        return focus.handleKey(event);
+    };
+    const QStringList music = names();
+    ASSERT_GE(music.size(), 6);
+    EXPECT_EQ(music.mid(0, 5),
+              (QStringList{QStringLiteral("Markets"), QStringLiteral("Music"), QStringLiteral("Converter"),
+                           QStringLiteral("Color Picker"), QStringLiteral("Settings")}));
+    EXPECT_TRUE(music.contains(QStringLiteral("Next track")));
+    EXPECT_FALSE(focus.focused());
+    EXPECT_FALSE(key(Qt::Key_Space)) << "nothing focused: the key goes on to the page";
+
+    // Shift+Tab from nothing reaches the last control, Tab from there goes round to the first.
+    EXPECT_TRUE(key(Qt::Key_Backtab));
+    EXPECT_EQ(focusedName(), music.last());
+    EXPECT_TRUE(key(Qt::Key_Tab));
+    EXPECT_EQ(focusedName(), QStringLiteral("Markets"));
+
+    // The ring is drawn over the focused icon, and only while it has the focus.
+    auto* icon = qobject_cast<QWidget*>(focus.focused()->widget);
+    ASSERT_TRUE(icon);
+    const QImage ringed = icon->grab().toImage();
+    focus.clear();
+    EXPECT_NE(icon->grab().toImage(), ringed);
+    EXPECT_FALSE(focus.focused());
+
+    // Space on the converter's icon shows its page, whose amount field takes the keyboard when reached.
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Converter"));
+    EXPECT_TRUE(key(Qt::Key_Space));
+    EXPECT_EQ(model->currentMode(), NotchMode::Converter);
+    stack->finishAnimations();
+    EXPECT_EQ(focusedName(), QStringLiteral("Converter")) << "the icon stays focused";
+    QWidget* field = nullptr;
+    for (int i = 0; i < names().size() && !field; ++i) {
+        key(Qt::Key_Tab);
+        if (focus.focused() && focus.focused()->widget->testAttribute(Qt::WA_InputMethodEnabled))
+            field = focus.focused()->widget;
+    }
+    ASSERT_TRUE(field) << names().join(u',').toStdString();
+    EXPECT_EQ(stack->window()->focusWidget(), field);
+    EXPECT_FALSE(key(Qt::Key_Space)) << "typed into the field";
+    key(Qt::Key_Tab);
+    EXPECT_NE(stack->window()->focusWidget(), field) << "Tab leaves the field";
 }

@@ -539,6 +539,37 @@ TEST(GuidedTourCard, TheEntranceGrowsAndFadesInOnTheSpring)
     EXPECT_DOUBLE_EQ(card.shownOpacity(), 1);
 }
 
+// Where nothing is see-through a half-faded card shows black: it appears at once, full size, and a fading
+// move takes it to its new place without passing through black. The overlay tells it as the compositor comes
+// and goes.
+TEST(GuidedTourCard, WithoutACompositorTheCardAppearsAndMovesWithoutFading)
+{
+    OverlayFixture f;
+    f.compositor.set(false);
+    GuidedTourCard* card = f.overlay->card();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->showsTransparency());
+    f.overlay->showOverlay();
+    EXPECT_DOUBLE_EQ(card->shownOpacity(), 1);
+    EXPECT_DOUBLE_EQ(card->shownScale(), 1);
+    EXPECT_FALSE(card->isMoving());
+    for (const bool reduceMotion : {false, true}) {
+        card->setReduceMotion(reduceMotion);
+        card->enter();
+        EXPECT_DOUBLE_EQ(card->shownOpacity(), 1) << reduceMotion;
+        EXPECT_FALSE(card->isMoving());
+    }
+    card->moveCard(QPointF(300, 200), GuidedTourTransition::fade());
+    EXPECT_DOUBLE_EQ(card->shownOpacity(), 1);
+    EXPECT_EQ(card->shownTopLeft(), QPointF(300, 200));
+    EXPECT_FALSE(card->isMoving());
+
+    f.compositor.set(true);
+    EXPECT_TRUE(card->showsTransparency());
+    card->enter();
+    EXPECT_DOUBLE_EQ(card->shownOpacity(), 0) << "with a compositor the card fades in again";
+}
+
 TEST(GuidedTourOverlay, RendersTheDimTheLitHolesAndTheCard)
 {
     OverlayFixture f;

@@ -326,9 +326,11 @@ void AppDelegate::forEachNotchView(const std::function<void(NotchView&)>& act)
     }
 }
 
-void AppDelegate::toggleNotch(const std::optional<QString>& display)
+void AppDelegate::toggleNotch(const std::optional<QString>& display, bool withKeyboard)
 {
-    forEachNotchView([&display](NotchView& view) { view.controller().toggleRequested(display); });
+    forEachNotchView([&display, withKeyboard](NotchView& view) {
+        view.controller().toggleRequested(display, withKeyboard);
+    });
 }
 
 void AppDelegate::requestOnboarding()

@@ -54,7 +54,8 @@ public:
     void showSettingsWindow();
     // Requests for the notches, handed to each in the order they were made: a named display's notch, or
     // every notch when none is named.
-    void toggleNotch(const std::optional<QString>& display);
+    // withKeyboard: the shortcut asked, and the opened notch takes the keyboard.
+    void toggleNotch(const std::optional<QString>& display, bool withKeyboard = false);
     void revealClipboard();
     // The guided tour's request: every notch applies it (a request for one display leaves the others'
     // tour flag set only).

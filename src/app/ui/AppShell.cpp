@@ -45,7 +45,7 @@ AppShell::AppShell(Services services, QObject* parent)
                                                             GlobalHotkey::kOpenNotch,
                                                             [shell = QPointer<AppShell>(this)] {
                                                                 if (shell)
-                                                                    shell->toggleNotch();
+                                                                    shell->toggleNotch(true);
                                                             },
                                                             m_services.hotKeys)
 {}
@@ -377,18 +377,18 @@ std::optional<QRect> AppShell::statusItemFrame() const
     return frame;
 }
 
-void AppShell::toggleNotch()
+void AppShell::toggleNotch(bool withKeyboard)
 {
     assertMainThread();
     const std::optional<QString> id = pointerScreenID();
     qCDebug(log::app).noquote()
         << QStringLiteral("Toggle the notch of display %1").arg(id.value_or(QStringLiteral("(none)")));
-    Q_EMIT toggleNotchRequested(id);
+    Q_EMIT toggleNotchRequested(id, withKeyboard);
 }
 
 void AppShell::toggleFromMenu()
 {
-    toggleNotch();
+    toggleNotch(false);
 }
 
 void AppShell::openSettings()

@@ -77,8 +77,9 @@ public:
     std::optional<QString> pointerScreenID() const;
 
 Q_SIGNALS:
-    // The notch of the display under the pointer (every notch when none is known) is to open or close.
-    void toggleNotchRequested(const std::optional<QString>& display);
+    // The notch of the display under the pointer (every notch when none is known) is to open or close;
+    // withKeyboard: the shortcut asked, and the opened notch takes the keyboard.
+    void toggleNotchRequested(const std::optional<QString>& display, bool withKeyboard);
     // The menu's Welcome Tour entry: the first-run window is to show again.
     void onboardingRequested();
 
@@ -114,7 +115,7 @@ public:
     void quit();
 
 private:
-    void toggleNotch();
+    void toggleNotch(bool withKeyboard);
     void createStatusItem();
     void removeStatusItem();
     void offerNotifierItem();

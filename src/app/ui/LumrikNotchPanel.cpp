@@ -10,7 +10,10 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ScreenAddress.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchKeyboardFocus.h"
+#include "notch/ui/NotchPageStack.h"
 #include "notch/ui/NotchView.h"
+#include "notch/ui/TopNavigationBar.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
@@ -22,6 +25,7 @@
 
 #include <QDragEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
@@ -64,6 +68,14 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     setAcceptDrops(true);
     setMouseTracking(true);
     resize(size);
+    m_keyboardFocus = new NotchKeyboardFocus(
+        [this]() -> QList<QWidget*> {
+            if (!m_content || !m_content->isExpanded())
+                return {};
+            NotchPageStack& stack = m_content->pageStack();
+            return {static_cast<QWidget*>(stack.navigationBar()), stack.currentPage()};
+        },
+        this);
 
     connect(&m_services.notchStates, &NotchStateChanges::notchStateChanged, this,
             &LumrikNotchPanel::notchStateDidChange);
@@ -332,6 +344,7 @@ bool LumrikNotchPanel::takeKeyboard(QWidget* target)
 {
     if (!m_isNotchExpanded || !canBecomeKeyWindow())
         return false;
+    m_keyboardWantedOnOpen = false;
     if (!m_holdsKeyboard) {
         rememberActiveWindow();
         m_holdsKeyboard = true;
@@ -347,6 +360,8 @@ void LumrikNotchPanel::returnKeyboard()
 {
     const bool held = m_holdsKeyboard || isActiveWindow();
     m_holdsKeyboard = false;
+    m_keyboardWantedOnOpen = false;
+    m_keyboardFocus->clear();
     setAcceptsFocus(false);
     if (!held)
         return;
@@ -363,7 +378,10 @@ void LumrikNotchPanel::notchStateDidChange(const std::optional<QString>& display
     if (open) {
         m_isNotchExpanded = !m_isStandingAside;
         if (!m_isStandingAside) {
-            // Opening never takes the keyboard (who has it is noted when a press takes it).
+            // Opening takes the keyboard only when the shortcut asked for it while the notch opened (who
+            // has it is noted when a press takes it).
+            if (m_keyboardWantedOnOpen)
+                takeKeyboard(this);
             scheduleReevaluation();
             return;
         }
@@ -376,6 +394,7 @@ void LumrikNotchPanel::notchStateDidChange(const std::optional<QString>& display
 
 void LumrikNotchPanel::followContent(NotchView* view)
 {
+    m_content = view;
     followFileDropInteraction([view] { return view->controller().isFileDropInteractionShown(); });
     connect(view, &NotchView::fileDragSuppressionRequested, this, &LumrikNotchPanel::suppressFileDrag);
 }
@@ -510,6 +529,10 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
             if (press->button() == Qt::LeftButton && m_isNotchExpanded)
                 setPressHeld(true);
             takeKeyboardForPress(press->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress && m_holdsKeyboard) {
+            // Before the widget with the focus: Tab walks the notch's controls rather than Qt's chain.
+            if (handleKey(*static_cast<QKeyEvent*>(event)))
+                return true;
         } else if (event->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             // After the release has reached its widget.
@@ -520,14 +543,28 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool LumrikNotchPanel::handleKey(QKeyEvent& key)
+{
+    // A field or the navigation bar's rearrange mode that holds the focus takes its own Escape.
+    QWidget* focused = focusWidget();
+    const bool fieldFocused = focused && focused != this;
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && !fieldFocused) {
+        if (m_content && m_content->isExpanded())
+            m_content->controller().toggleNotch();
+        return true;
+    }
+    return m_keyboardFocus->handleKey(key);
+}
+
 bool LumrikNotchPanel::event(QEvent* event)
 {
     if (event->type() == KeyboardRequestEvent::type()) {
         auto* request = static_cast<KeyboardRequestEvent*>(event);
-        if (request->wanted())
-            takeKeyboard(request->target());
-        else
+        if (!request->wanted())
             returnKeyboard();
+        else if (!takeKeyboard(request->target()) && request->target() == this)
+            // The shortcut opens the notch and asks for the keyboard at once: it is taken once open.
+            m_keyboardWantedOnOpen = !m_isStandingAside && !GuidedTourController::shared().hasModel();
         return true;
     }
     switch (event->type()) {

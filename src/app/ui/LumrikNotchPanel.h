@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMimeData;
 
 namespace lumrik {
@@ -32,8 +33,11 @@ class SettingsManager;
 // workspace, stays off task bars, pagers and window switchers, and lets clicks through everywhere but
 // where the notch is drawn: its input shape is kept equal to the notch's interactive region, and on
 // desktops without a compositor its drawn shape follows the notch as drawn, frame by frame. It never takes
-// the keyboard on its own: only a press inside the open notch on something that needs keys does, and the
-// keyboard goes back to the window that had it when the notch closes.
+// the keyboard on its own: only a press inside the open notch on something that needs keys, or the open-notch
+// shortcut, does, and the keyboard goes back to the window that had it when the notch closes. While it
+// holds the keyboard, Tab goes through the open notch's controls and Escape closes the notch.
+class NotchKeyboardFocus;
+
 class LumrikNotchPanel : public QWidget {
     Q_OBJECT
 public:
@@ -93,8 +97,10 @@ public:
     const std::optional<QRegion>& visibleRegion() const { return m_visibleRegion; }
     // The notch as last drawn (panel coordinates); nothing before its first frame.
     const std::optional<QRegion>& drawnRegion() const { return m_drawnRegion; }
-    // The panel holds the keyboard (a press inside the open notch asked for it).
+    // The panel holds the keyboard (a press inside the open notch or the shortcut asked for it).
     bool holdsKeyboard() const { return m_holdsKeyboard; }
+    // Tab's way through the open notch's controls (the navigation bar, then the page).
+    NotchKeyboardFocus& keyboardFocus() const { return *m_keyboardFocus; }
 
     // The panel may take the keyboard only while its notch is open (or a drop is handled), no tour runs
     // and it does not stand aside; it does so only for a press on something that needs keys.
@@ -138,6 +144,9 @@ private:
     std::optional<QString> screenID() const;
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
     void dragMoved();
+    // A key while the panel holds the keyboard: Tab's walk, and Escape with no field focused closes the
+    // notch. True when taken.
+    bool handleKey(QKeyEvent& key);
 
     Services m_services;
     Observer m_activity; // the pointer is followed only while somebody looks
@@ -167,6 +176,10 @@ private:
     quint64 m_hungWindow = 0;
     bool m_isExposed = false; // the window is mapped and shown, as the window system last told
     bool m_holdsKeyboard = false;
+    // A keyboard request that came while the notch was still opening: taken once it is open.
+    bool m_keyboardWantedOnOpen = false;
+    QPointer<NotchView> m_content;
+    NotchKeyboardFocus* m_keyboardFocus = nullptr;
     std::optional<quint64> m_previousActiveWindow;
     ScheduledTask m_pressRelease;
     ScheduledTask m_reevaluation;

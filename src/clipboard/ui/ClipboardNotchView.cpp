@@ -832,8 +832,13 @@ QString ClipboardNotchView::controlName(const Control& control) const
                                                     : QString();
     case Control::Kind::Row:
         return control.index < items.size() ? items.at(control.index).title() : QString();
-    case Control::Kind::Pin:
-        return tr("Pin");
+    case Control::Kind::Pin: {
+        // Named with its row, so that a list of pins reads apart.
+        if (control.index >= items.size())
+            return {};
+        const ClipboardItem& item = items.at(control.index);
+        return item.isPinned ? tr("Unpin “%1”").arg(item.title()) : tr("Pin “%1”").arg(item.title());
+    }
     }
     return {};
 }

@@ -2,7 +2,64 @@
 
 #include <QWindow>
 
+#include <unordered_map>
+
 namespace lumrik {
+
+namespace {
+
+// The widgets announced without a factory of their class: a button's press, or none for a text.
+struct Announced {
+    std::function<void()> press;
+    bool isText = false;
+};
+
+std::unordered_map<const QObject*, Announced>& announcedWidgets()
+{
+    static std::unordered_map<const QObject*, Announced> widgets;
+    return widgets;
+}
+
+QAccessibleInterface* announcedAccessible(const QString&, QObject* object)
+{
+    const auto found = announcedWidgets().find(object);
+    if (found == announcedWidgets().end() || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (found->second.isText)
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    return new SelfDrawnButtonAccessible(widget, found->second.press);
+}
+
+void announce(QWidget* widget, Announced announced)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&announcedAccessible);
+        return true;
+    }();
+    (void)installed;
+    const bool isText = announced.isText;
+    if (announcedWidgets().insert_or_assign(widget, std::move(announced)).second)
+        QObject::connect(widget, &QObject::destroyed, [widget] { announcedWidgets().erase(widget); });
+    // A name set before may have made the widget's plain interface already: it makes way for this one.
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
+    const bool current = existing && (isText ? existing->role() == QAccessible::StaticText
+                                             : dynamic_cast<SelfDrawnButtonAccessible*>(existing) != nullptr);
+    if (existing && !current)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+} // namespace
+
+void announceAsButton(QWidget* widget, std::function<void()> press)
+{
+    announce(widget, {std::move(press), false});
+}
+
+void announceAsText(QWidget* widget)
+{
+    announce(widget, {{}, true});
+}
 
 PaintedElementAccessible::PaintedElementAccessible(QWidget* owner, Description description)
     : m_owner(owner), m_description(std::move(description))

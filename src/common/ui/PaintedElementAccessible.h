@@ -103,6 +103,13 @@ private:
     std::function<bool()> m_checked;
 };
 
+// For a widget that draws itself and is read by its accessible name, with no factory of its class: call from
+// its constructor, before anything asks for its interface. announceAsButton: a push button whose press runs
+// press while the widget is enabled (SelfDrawnButtonAccessible). announceAsText: a label that reads as the
+// text it shows.
+void announceAsButton(QWidget* widget, std::function<void()> press);
+void announceAsText(QWidget* widget);
+
 // A widget whose one painted element stands for it (a card over a page).
 class SinglePaintedElementOwner final : public PaintedElementsOwner {
 public:

@@ -7,6 +7,7 @@
 #include "notch/TrayAddRequest.h"
 #include "notch/TrayDragOutActivity.h"
 #include "notch/ui/GuidedTourAnchorProbe.h"
+#include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
@@ -134,6 +135,7 @@ NotchController::Host NotchView::controllerHost()
     host.dragFileCount = [this] { return m_dragFileCount(); };
     host.isTrayDragOutActive = [] { return isTrayDragOutActive(); };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
+    host.requestKeyboard = [this] { KeyboardRequestEvent::send(window(), true); };
     host.window = m_services.window;
     return host;
 }

@@ -264,6 +264,14 @@ void GuidedTourCard::moveCard(const QPointF& topLeft, const GuidedTourTransition
         update();
         break;
     case GuidedTourTransition::Kind::Fade:
+        if (!m_showsTransparency) {
+            // A fade would pass through black: the card goes to its new place at once.
+            m_move.stop();
+            m_moveOpacity = 1;
+            place(to);
+            update();
+            break;
+        }
         // Fades out where it is, comes back at its new place.
         m_move.start(
             GuidedTourTransition::kFadeDuration,
@@ -292,6 +300,11 @@ void GuidedTourCard::moveCard(const QPointF& topLeft, const GuidedTourTransition
 
 void GuidedTourCard::enter()
 {
+    if (!m_showsTransparency) {
+        // Half-faded, the card would show black where nothing is see-through.
+        settle();
+        return;
+    }
     const auto frame = [this](double fraction) {
         m_opacity = std::clamp(fraction, 0.0, 1.0);
         const double scale = m_reduceMotion ? 1 : kEntranceScale + (1 - kEntranceScale) * fraction;

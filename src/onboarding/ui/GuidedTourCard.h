@@ -38,6 +38,10 @@ public:
     bool isLast() const { return m_index + 1 >= m_count; }
     void setReduceMotion(bool reduceMotion);
     void setSpring(const Spring& spring) { m_spring = spring; }
+    // Whether the desktop shows see-through pixels (a compositor runs). Without, a half-faded card would
+    // show black, so the card appears at once and a fading move jumps to its new place.
+    void setShowsTransparency(bool shows) { m_showsTransparency = shows; }
+    bool showsTransparency() const { return m_showsTransparency; }
 
     // The card's frame in the box.
     QRectF cardRect() const { return {kMargin, kMargin, kWidth, m_height}; }
@@ -51,7 +55,7 @@ public:
     QPointF targetTopLeft() const { return m_target; }
     bool isMoving() const { return m_move.isRunning() || m_entrance.isRunning(); }
     // The card's entrance: it grows from 94 % to full size from its top edge as it fades in (it only fades
-    // in under reduced motion).
+    // in under reduced motion, and appears at once without see-through pixels).
     void enter();
     double shownOpacity() const { return m_opacity * m_moveOpacity; }
     double shownScale() const { return m_scale; }
@@ -99,6 +103,7 @@ private:
     FrameTween m_entrance;
     Spring m_spring = GuidedTourMotion::kSpring;
     bool m_reduceMotion = false;
+    bool m_showsTransparency = true;
     double m_opacity = 1;
     double m_moveOpacity = 1;
     double m_scale = 1;

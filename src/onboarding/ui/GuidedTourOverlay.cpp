@@ -53,6 +53,8 @@ GuidedTourOverlay::GuidedTourOverlay(QScreen* screen, GuidedTourModel* model, co
         m_showsTransparency = services.shape.showsTransparency();
     }
     m_spotlight->setDrawsDim(m_showsTransparency);
+    if (m_card)
+        m_card->setShowsTransparency(m_showsTransparency);
     updateRegions();
 }
 
@@ -153,6 +155,11 @@ void GuidedTourOverlay::setShowsTransparency(bool shows)
         return;
     m_showsTransparency = shows;
     m_spotlight->setDrawsDim(shows);
+    if (m_card) {
+        m_card->setShowsTransparency(shows);
+        if (!shows)
+            m_card->settle();
+    }
     updateRegions();
 }
 

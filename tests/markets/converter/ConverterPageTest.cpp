@@ -22,6 +22,7 @@
 
 #include "markets/MarketsTestSupport.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -507,6 +508,11 @@ TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
         EXPECT_EQ(wings.trailingText(), c.trailing) << static_cast<int>(c.fit);
     }
     EXPECT_EQ(wings.accessibleName(), QStringLiteral("EUR \u2192 USD"));
+    // Read as the text it shows, not as a nameless filler.
+    QAccessibleInterface* pair = QAccessible::queryAccessibleInterface(&wings);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->role(), QAccessible::StaticText);
+    EXPECT_EQ(pair->text(QAccessible::Name), QStringLiteral("EUR \u2192 USD"));
 
     // Without an amount the right half shows a dimmed dash, never nothing.
     wings.setWingFit(ClosedWingFit::Full);

@@ -5,6 +5,7 @@
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/AddMarketSheet.h"
 #include "markets/crypto/ui/CoinStripView.h"
+#include "markets/crypto/ui/DetailPageBlocks.h"
 #include "markets/crypto/ui/MarketsPageView.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CoinCatalog.h"
@@ -17,12 +18,16 @@
 #include "support/HttpTestSupport.h"
 #include "support/TestMarketLogos.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace lumrik {
 namespace {
@@ -442,6 +447,105 @@ TEST_F(MarketsPageTest, EmptyShelfOpensTheAddSheetAndAClickBesideClosesIt)
     page->setAddPresented(true);
     click(*page, QPointF(2, 2));
     EXPECT_FALSE(page->isAddPresented());
+}
+
+// What the empty page draws is there for a screen reader too: what it waits for as a text, and its "Add",
+// which a press opens the sheet with; both go once the shelf holds something.
+TEST_F(MarketsPageTest, TheEmptyStateIsReadAsATextAndAnAddButton)
+{
+    auto page = makePage();
+    page->show();
+    ASSERT_TRUE(page->shelf().empty());
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(node);
+    const auto painted = [node] {
+        QList<QAccessibleInterface*> found;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i); child && !child->object())
+                found.append(child);
+        return found;
+    };
+    ASSERT_EQ(painted().size(), 2);
+    EXPECT_EQ(painted()[0]->role(), QAccessible::StaticText);
+    EXPECT_EQ(painted()[0]->text(QAccessible::Name), page->emptyStateTitle());
+    EXPECT_FALSE(page->emptyStateTitle().isEmpty());
+    QAccessibleInterface* add = painted()[1];
+    EXPECT_EQ(add->role(), QAccessible::Button);
+    EXPECT_EQ(add->text(QAccessible::Name), QStringLiteral("Add"));
+    EXPECT_TRUE(add->rect().contains(page->mapToGlobal(page->emptyAddButtonRect().center().toPoint())));
+    add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(page->isAddPresented());
+    EXPECT_EQ(painted().size(), 1) << "the sheet covers the Add button";
+    page->setAddPresented(false);
+
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    ASSERT_FALSE(page->shelf().empty());
+    EXPECT_TRUE(painted().isEmpty());
+    EXPECT_TRUE(page->emptyStateTitle().isEmpty());
+}
+
+// With something on the shelf, every control the page draws itself is a button to a screen reader (the coins
+// of the strip, the steps, the bell), none a nameless filler, and pressing one does what a click does.
+TEST_F(MarketsPageTest, ThePagesSelfDrawnControlsAreButtonsThatPress)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    holdStockQuote(*stocks, QStringLiteral("MSFT"), 400);
+    settings.marketItemOrder.set({QStringLiteral("stock:AAPL"), QStringLiteral("stock:MSFT")});
+    auto page = makePage();
+    page->show();
+    ASSERT_EQ(page->selected()->coinId, QStringLiteral("stock:AAPL"));
+    std::map<QString, QAccessibleInterface*> buttons;
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(page.get())};
+    while (!pending.empty()) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            auto* widget = child ? qobject_cast<QWidget*>(child->object()) : nullptr;
+            if (!child || (widget && !widget->isVisible()))
+                continue;
+            pending.push_back(child);
+            const QString name = child->text(QAccessible::Name);
+            if (name.isEmpty() || child->childCount() > 0)
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_NE(child->role(), QAccessible::Client) << "a named control without a role";
+            if (child->role() == QAccessible::Button)
+                buttons[name] = child;
+        }
+    }
+    for (const QString& name :
+         {QStringLiteral("Next"), QStringLiteral("Previous"), QStringLiteral("Set a price alert")})
+        EXPECT_TRUE(buttons.count(name)) << name.toStdString();
+    const auto coin = std::find_if(buttons.begin(), buttons.end(), [](const auto& entry) {
+        return entry.first.startsWith(QStringLiteral("MSFT"));
+    });
+    ASSERT_NE(coin, buttons.end()) << "the strip's coins are buttons";
+
+    buttons.at(QStringLiteral("Next"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selection->itemID(), QStringLiteral("stock:MSFT"));
+    buttons.at(QStringLiteral("Set a price alert"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(page->alertComposer()) << "the bell opens the composer";
+}
+
+// The hero band's lines that only tell (the day's figures, a notice in place of the chart) read as text.
+TEST(DetailPageBlocks, FiguresAndNoticesReadAsText)
+{
+    CryptoDayFigures figures;
+    figures.setItems({{QStringLiteral("Vol"), QStringLiteral("$758.53M")},
+                      {QStringLiteral("High"), QStringLiteral("$2")}});
+    ChartNotice notice(QStringLiteral("wifi.exclamationmark"), QStringLiteral("Chart is offline"));
+    for (QWidget* widget : {static_cast<QWidget*>(&figures), static_cast<QWidget*>(&notice)}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->role(), QAccessible::StaticText) << widget->accessibleName().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&figures)->text(QAccessible::Name),
+              QStringLiteral("Vol $758.53M, High $2"));
 }
 
 // The add sheet and the alert composer come up over the page and leave the same way, on the page spring

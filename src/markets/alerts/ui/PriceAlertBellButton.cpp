@@ -1,5 +1,6 @@
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "platform/Log.h"
 
@@ -18,6 +19,10 @@ PriceAlertBellButton::PriceAlertBellButton(PriceAlertStore& store, QString coinI
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    announceAsButton(this, [this] {
+        if (m_action)
+            m_action();
+    });
     m_observer.follow([this] { refresh(); });
 }
 

@@ -1,6 +1,7 @@
 #include "markets/converter/ui/CompactConverterView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "platform/Log.h"
 
@@ -29,6 +30,8 @@ CompactConverterView::CompactConverterView(ConverterViewModel& model, Clock& clo
                                            QWidget* parent)
     : QWidget(parent), m_model(model), m_pairTween(clock, scheduler), m_amount(clock, scheduler)
 {
+    // The pair is read as the text it shows ("USD → BTC"): it takes no clicks.
+    announceAsText(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,7 @@
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/crypto/WatchlistEditing.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
@@ -592,14 +593,15 @@ void CoinStripView::rebuildCells()
     for (const CryptoPrice& item : m_items) {
         auto* cell = new CoinStripCell(*this, item, m_content);
         const QString id = item.coinId;
-        cell->press = new StripPressOrDrag(
-            cell, *m_driver, 0.9,
-            [this, id] {
-                for (const CryptoPrice& coin : m_items)
-                    if (coin.coinId == id && m_actions.select)
-                        m_actions.select(coin);
-            },
-            m_environment.sink, m_environment.clock, m_environment.scheduler);
+        const auto select = [this, id] {
+            for (const CryptoPrice& coin : m_items)
+                if (coin.coinId == id && m_actions.select)
+                    m_actions.select(coin);
+        };
+        // A screen reader's press chooses the coin as a click does.
+        announceAsButton(cell, select);
+        cell->press = new StripPressOrDrag(cell, *m_driver, 0.9, select, m_environment.sink,
+                                           m_environment.clock, m_environment.scheduler);
         cell->press->onScaleChanged = [cell](double) { cell->update(); };
         cell->installEventFilter(this); // after the press handler, so it sees the events first
         cell->show();

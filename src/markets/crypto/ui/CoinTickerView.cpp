@@ -2,6 +2,7 @@
 
 #include "common/MarketDirection.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/data/CoinCatalog.h"
@@ -90,6 +91,8 @@ CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogo
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Read as the symbol it shows; the closed notch's summary names the rest.
+    announceAsText(this);
 }
 
 void CoinTickerView::setHousingWidth(double width)

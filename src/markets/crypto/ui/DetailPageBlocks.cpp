@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/DetailPageBlocks.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
@@ -51,6 +52,10 @@ CoinStepButton::CoinStepButton(bool pointsLeft, const QString& label, Clock& clo
     setFixedSize(32, 32);
     setToolTip(label);
     setAccessibleName(label);
+    announceAsButton(this, [this] {
+        if (m_action)
+            m_action();
+    });
 }
 
 void CoinStepButton::paintEvent(QPaintEvent*)
@@ -112,6 +117,7 @@ ChartNotice::ChartNotice(QString icon, QString text, QWidget* parent)
     : QWidget(parent), m_icon(std::move(icon)), m_text(std::move(text))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    announceAsText(this);
     setAccessibleName(m_text);
 }
 
@@ -136,6 +142,8 @@ CryptoDayFigures::CryptoDayFigures(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedHeight(14);
+    // Read as the figures it shows ("Volume $758.53M, …").
+    announceAsText(this);
 }
 
 void CryptoDayFigures::setItems(std::vector<DayFigure> items)

@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/MarketsPageView.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/PriceAlertCenter.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -18,6 +19,7 @@
 #include "markets/stocks/ui/StockHeroBand.h"
 #include "settings/SettingsManager.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -25,6 +27,35 @@
 #include <algorithm>
 
 namespace lumrik {
+
+namespace {
+
+// While the shelf is empty the page draws what it waits for and its "Add" button itself: a screen reader
+// finds them as a text and a button under the page.
+QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::MarketsPageView") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<MarketsPageView> page(static_cast<MarketsPageView*>(object));
+    const auto empty = [page] { return page && page->shelf().empty(); };
+    PaintedElementAccessible::Description state;
+    state.role = QAccessible::StaticText;
+    state.exists = empty;
+    state.name = [page] { return page ? page->emptyStateTitle() : QString(); };
+    state.rect = [page] { return page ? page->contentRect().toAlignedRect() : QRect(); };
+    PaintedElementAccessible::Description add;
+    add.exists = [page, empty] { return empty() && !page->isAddPresented(); };
+    add.name = [] { return QCoreApplication::translate("StocksPageView", "Add"); };
+    add.rect = [page] { return page ? page->emptyAddButtonRect().toAlignedRect() : QRect(); };
+    add.press = [page] {
+        if (page && page->shelf().empty())
+            page->setAddPresented(true);
+    };
+    return new PaintedElementsOwner(static_cast<QWidget*>(object), QAccessible::Client,
+                                    std::vector<PaintedElementAccessible::Description>{state, add});
+}
+
+} // namespace
 
 MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     : QWidget(parent), m_env(std::move(environment)), m_link(this, m_env.stocks),
@@ -38,6 +69,11 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
 {
     m_sheetPresentation.setReduceMotion(m_env.band.reduceMotion);
     m_composerPresentation.setReduceMotion(m_env.band.reduceMotion);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&pageAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Markets"));
     m_stockBand->hide();
@@ -457,10 +493,20 @@ void MarketsPageView::paintEvent(QPaintEvent*)
         painter.setOpacity(m_contentLook.opacity);
         painter.setTransform(m_contentLook.transform(QPointF(width() / 2.0, 0)));
     }
-    const StockBand::EmptyState state =
-        StockBand::emptyState(true, !m_env.settings.trackedStockSymbols.get().isEmpty(),
-                              !m_env.settings.trackedCryptoIds().isEmpty(), m_env.stocks.lastRefreshFailed());
+    const StockBand::EmptyState state = emptyState();
     StockGlyphs::paintEmptyState(painter, contentRect(), state.icon, state.title);
+}
+
+StockBand::EmptyState MarketsPageView::emptyState() const
+{
+    return StockBand::emptyState(true, !m_env.settings.trackedStockSymbols.get().isEmpty(),
+                                 !m_env.settings.trackedCryptoIds().isEmpty(),
+                                 m_env.stocks.lastRefreshFailed());
+}
+
+QString MarketsPageView::emptyStateTitle() const
+{
+    return m_shelf.empty() ? emptyState().title : QString();
 }
 
 void MarketsPageView::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/data/CryptoPrice.h"
+#include "markets/stocks/StockBand.h"
 #include "markets/stocks/StockStoreLink.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -96,6 +97,9 @@ public:
     const QString& prefetchKey() const { return m_prefetchKey; }
     QRectF contentRect() const;
     QRectF emptyAddButtonRect() const;
+    // What the page says while its shelf is empty ("Loading prices…", "Follow a coin, stock, ETF or
+    // index" ...); empty once it holds something.
+    QString emptyStateTitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,6 +112,7 @@ protected:
 
 private:
     void refresh();
+    StockBand::EmptyState emptyState() const;
     void layoutChildren();
     void updateTasks();
     void stopTasks();

@@ -85,7 +85,8 @@ private:
     double m_opacity;
 };
 
-// A borderless button that draws one small glyph; disabled it fades and takes no clicks.
+// A borderless button that draws one small glyph; disabled it fades and takes no clicks. Tab reaches it
+// (a click leaves the keyboard where it was) and Space presses it; it draws a ring while it has the keyboard.
 class GlyphButton final : public QAbstractButton {
 public:
     enum class Glyph { Up, Down, Remove, Trash };
@@ -94,7 +95,7 @@ public:
     {
         setFixedSize(22, 22);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setToolTip(help);
         setAccessibleName(name);
     }
@@ -104,6 +105,11 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        if (hasFocus()) {
+            painter.setPen(QPen(SettingsStyle::white(0.5), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
         const double opacity = isEnabled() ? (isDown() ? 0.5 : 1.0) : 0.3;
         painter.setOpacity(opacity);
         const QPointF c = QRectF(rect()).center();

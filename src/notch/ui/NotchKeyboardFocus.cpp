@@ -1,0 +1,289 @@
+#include "notch/ui/NotchKeyboardFocus.h"
+
+#include "platform/Log.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMetaEnum>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace lumrik {
+
+namespace {
+
+bool isShown(const QAccessible::State& state)
+{
+    return !state.invalid && !state.disabled && !state.invisible && !state.offscreen;
+}
+
+QString pressActionOf(QAccessibleInterface* control)
+{
+    QAccessibleActionInterface* actions = control->actionInterface();
+    if (!actions)
+        return {};
+    const QStringList names = actions->actionNames();
+    for (const QString& name :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+        if (names.contains(name))
+            return name;
+    return {};
+}
+
+// A field the user types into: it takes the real keyboard focus rather than a ring.
+bool takesTyping(const QWidget* widget)
+{
+    return widget && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+           widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+// The part of a widget that its ancestors leave on screen, in global coordinates.
+QRect visibleRect(const QWidget* widget)
+{
+    QRect visible(widget->mapToGlobal(QPoint()), widget->size());
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor && !visible.isEmpty();
+         ancestor = ancestor->parentWidget())
+        visible &= QRect(ancestor->mapToGlobal(QPoint()), ancestor->size());
+    return visible;
+}
+
+struct Entry {
+    QRect rect;
+    bool isWidget = false;
+    QList<NotchKeyboardFocus::Stop> stops;
+};
+
+// The controls under one accessible node, widgets in reading order (rows from the top, then from the
+// left) and after them the elements the owner paints, in the order the owner lists them.
+void collect(QAccessibleInterface* node, QWidget* owner, QList<NotchKeyboardFocus::Stop>& out)
+{
+    std::vector<Entry> entries;
+    const QRect ownerVisible = visibleRect(owner);
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child)
+            continue;
+        Entry entry;
+        if (QObject* object = child->object()) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget || !widget->isVisible() || !widget->isEnabled())
+                continue;
+            entry.rect = visibleRect(widget);
+            if (entry.rect.isEmpty())
+                continue;
+            entry.isWidget = true;
+            if (isShown(child->state()) && (!pressActionOf(child).isEmpty() || takesTyping(widget)))
+                entry.stops.append({widget, -1});
+            collect(child, widget, entry.stops);
+        } else {
+            entry.rect = child->rect();
+            if (!isShown(child->state()) || pressActionOf(child).isEmpty() ||
+                !entry.rect.intersects(ownerVisible))
+                continue;
+            entry.stops.append({owner, i});
+        }
+        if (!entry.stops.isEmpty())
+            entries.push_back(std::move(entry));
+    }
+    // Widgets of one row (centres within 12 pixels) read from the left.
+    const auto key = [](const Entry& entry) {
+        return std::make_tuple(!entry.isWidget, entry.isWidget ? entry.rect.center().y() / 12 : 0,
+                               entry.isWidget ? entry.rect.left() : 0);
+    };
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&key](const Entry& a, const Entry& b) { return key(a) < key(b); });
+    for (const Entry& entry : entries)
+        out.append(entry.stops);
+}
+
+} // namespace
+
+NotchKeyboardFocus::NotchKeyboardFocus(std::function<QList<QWidget*>()> roots, QObject* parent)
+    : QObject(parent), m_roots(std::move(roots))
+{}
+
+NotchKeyboardFocus::~NotchKeyboardFocus()
+{
+    if (m_focused && m_focused->widget)
+        m_focused->widget->removeEventFilter(this);
+}
+
+QAccessibleInterface* NotchKeyboardFocus::accessible(const Stop& stop)
+{
+    if (!stop.widget)
+        return nullptr;
+    QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(stop.widget);
+    if (!widget || stop.element < 0)
+        return widget;
+    return stop.element < widget->childCount() ? widget->child(stop.element) : nullptr;
+}
+
+QList<NotchKeyboardFocus::Stop> NotchKeyboardFocus::chain() const
+{
+    QList<Stop> stops;
+    if (!m_roots)
+        return stops;
+    for (QWidget* root : m_roots()) {
+        if (!root || !root->isVisible())
+            continue;
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(root)) {
+            if (isShown(node->state()) && !pressActionOf(node).isEmpty())
+                stops.append({root, -1});
+            collect(node, root, stops);
+        }
+    }
+    return stops;
+}
+
+std::optional<NotchKeyboardFocus::Stop> NotchKeyboardFocus::focused() const
+{
+    if (!m_focused || !m_focused->widget || !chain().contains(*m_focused))
+        return std::nullopt;
+    return m_focused;
+}
+
+bool NotchKeyboardFocus::step(bool forward)
+{
+    const QList<Stop> stops = chain();
+    if (stops.isEmpty()) {
+        focus(std::nullopt);
+        return false;
+    }
+    const int size = static_cast<int>(stops.size());
+    int at = m_focused ? static_cast<int>(stops.indexOf(*m_focused)) : -1;
+    int next = 0;
+    if (at >= 0)
+        next = forward ? at + 1 : at - 1;
+    else if (m_index >= 0)
+        // The focused control went (a row removed, the page changed): go on from where it stood.
+        next = forward ? m_index : m_index - 1;
+    else
+        next = forward ? 0 : size - 1;
+    next = ((next % size) + size) % size;
+    m_index = next;
+    focus(stops.at(next));
+    // The role and the place only: a control's name may be what the user copied.
+    if (QAccessibleInterface* control = accessible(stops.at(next)))
+        qCDebug(log::notch).noquote()
+            << QStringLiteral("Keyboard focus on %1 %2 of %3")
+                   .arg(QString::fromLatin1(
+                       QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role())))
+                   .arg(next + 1)
+                   .arg(size);
+    return true;
+}
+
+bool NotchKeyboardFocus::pressFocused()
+{
+    const std::optional<Stop> stop = focused();
+    if (!stop || (stop->element < 0 && takesTyping(stop->widget)))
+        return false;
+    QAccessibleInterface* control = accessible(*stop);
+    const QString action = control ? pressActionOf(control) : QString();
+    if (action.isEmpty())
+        return false;
+    control->actionInterface()->doAction(action);
+    return true;
+}
+
+void NotchKeyboardFocus::clear()
+{
+    focus(std::nullopt);
+    m_index = -1;
+}
+
+bool NotchKeyboardFocus::handleKey(const QKeyEvent& key)
+{
+    if (key.type() != QEvent::KeyPress)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
+        step(true);
+        return true;
+    }
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier)) {
+        step(false);
+        return true;
+    }
+    const bool presses =
+        key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (presses && modifiers == Qt::NoModifier && !key.isAutoRepeat())
+        return pressFocused();
+    return false;
+}
+
+std::optional<QRect> NotchKeyboardFocus::focusedRect() const
+{
+    // Read at every paint of the focused widget: only the focused control is asked, not the chain.
+    const std::optional<Stop>& stop = m_focused;
+    if (!stop || !stop->widget)
+        return std::nullopt;
+    if (stop->element < 0)
+        return stop->widget->rect();
+    QAccessibleInterface* control = accessible(*stop);
+    if (!control || !isShown(control->state()))
+        return std::nullopt;
+    const QRect global = control->rect();
+    return QRect(stop->widget->mapFromGlobal(global.topLeft()), global.size());
+}
+
+void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
+{
+    if (m_focused == stop)
+        return;
+    if (m_focused && m_focused->widget) {
+        QWidget* previous = m_focused->widget;
+        previous->removeEventFilter(this);
+        if (m_focused->element < 0 && takesTyping(previous) && previous->hasFocus())
+            previous->clearFocus();
+        previous->update();
+    }
+    m_focused = stop;
+    if (!stop || !stop->widget)
+        return;
+    QWidget* widget = stop->widget;
+    if (stop->element < 0 && takesTyping(widget)) {
+        widget->setFocus(Qt::TabFocusReason);
+    } else {
+        if (QWidget* holder = widget->window()->focusWidget(); holder && holder != widget->window())
+            holder->clearFocus();
+        widget->installEventFilter(this);
+        widget->update();
+    }
+    if (QAccessibleInterface* control = accessible(*stop)) {
+        QAccessibleEvent event(control, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool NotchKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && m_focused && watched == m_focused->widget.data()) {
+        // The widget paints itself, then the ring goes over it.
+        watched->event(event);
+        paintRing(*m_focused->widget);
+        return true;
+    }
+    if (event->type() == QEvent::Hide && m_focused && watched == m_focused->widget.data())
+        focus(std::nullopt);
+    return QObject::eventFilter(watched, event);
+}
+
+void NotchKeyboardFocus::paintRing(QWidget& widget)
+{
+    const std::optional<QRect> rect = focusedRect();
+    if (!rect)
+        return;
+    const QRectF ring = QRectF(*rect).intersected(QRectF(widget.rect())).adjusted(1, 1, -1, -1);
+    if (ring.isEmpty())
+        return;
+    const double radius = std::min(ring.height() / 2, 8.0);
+    QPainter painter(&widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 255, 217), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(ring, radius, radius);
+}
+
+} // namespace lumrik

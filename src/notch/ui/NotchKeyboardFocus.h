@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAccessibleInterface;
+class QKeyEvent;
+
+namespace lumrik {
+
+// The open notch with the keyboard: Tab and Shift+Tab go through the controls it shows now, in the order
+// of the roots given (the navigation bar, then the page) and, inside each, in the order assistive
+// technologies read them: child widgets and the elements a widget paints (rows, pins, chart ranges) alike.
+// The focused control gets a ring; Space or Return presses it as a click does. A text field takes the
+// real keyboard focus instead, so that typing reaches it. The chain is read afresh at every step, so a
+// control that appears or goes with the page's state is found or skipped. GUI thread only.
+class NotchKeyboardFocus final : public QObject {
+public:
+    // One control of the chain: a widget, or the element at an index of a widget's accessible children.
+    struct Stop {
+        QPointer<QWidget> widget;
+        int element = -1; // -1: the widget itself
+        bool operator==(const Stop& other) const
+        {
+            return widget == other.widget && element == other.element;
+        }
+    };
+
+    explicit NotchKeyboardFocus(std::function<QList<QWidget*>()> roots, QObject* parent = nullptr);
+    ~NotchKeyboardFocus() override;
+
+    // The controls Tab reaches now, in order.
+    QList<Stop> chain() const;
+    // The focused control (none before the first Tab, or once it is gone).
+    std::optional<Stop> focused() const;
+    // Moves the focus to the next (previous) control, round the end of the chain; false when there is none.
+    bool step(bool forward);
+    // Presses the focused control; false when nothing is focused or it takes typing.
+    bool pressFocused();
+    // Takes the ring away (the notch gives the keyboard back).
+    void clear();
+    // Tab, Shift+Tab, Space and Return while the notch holds the keyboard; true when taken.
+    bool handleKey(const QKeyEvent& key);
+    // Where the ring is drawn: the focused control in its widget's coordinates.
+    std::optional<QRect> focusedRect() const;
+
+    // A control's accessible interface (nothing once it is gone).
+    static QAccessibleInterface* accessible(const Stop& stop);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focus(const std::optional<Stop>& stop);
+    void paintRing(QWidget& widget);
+
+    std::function<QList<QWidget*>()> m_roots;
+    std::optional<Stop> m_focused;
+    // Where the focused control stood in the chain: the next step goes on from there when it has gone.
+    int m_index = -1;
+};
+
+} // namespace lumrik

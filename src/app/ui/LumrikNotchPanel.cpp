@@ -2,6 +2,8 @@
 
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
+#include "common/ui/MotionSurface.h"
+#include "common/ui/WindowStorePresenter.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/DroppedFiles.h"
@@ -63,6 +65,12 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     setAcceptDrops(true);
     setMouseTracking(true);
     resize(size);
+    // What moves on its own in a notch at rest (the playing bars) is shown frame by frame through the
+    // panel's own store, without the widgets' repaint.
+    auto presenter = std::make_unique<WindowStorePresenter>(*this);
+    WindowStorePresenter* store = presenter.get();
+    new MotionSurface(
+        *this, std::move(presenter), [store] { return store->shown(); }, m_services.scheduler);
 
     connect(&m_services.notchStates, &NotchStateChanges::notchStateChanged, this,
             &LumrikNotchPanel::notchStateDidChange);

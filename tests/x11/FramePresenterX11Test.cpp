@@ -1,0 +1,93 @@
+// Frames of a Qt window on a real X server: the window's own pixels, shown through shared memory.
+#include "platform/FramePresenter.h"
+#include "platform/linux/X11ShmPresenter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSurfaceFormat>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+using namespace lumrik;
+
+namespace {
+
+// The image with every pixel's alpha set: the premultiplied colour over black a window of depth 24 shows.
+QImage opaque(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] |= 0xff000000u;
+    }
+    return image;
+}
+
+// The window's pixels as the server holds them (alpha as the window keeps it: none at depth 24).
+QImage serverPixels(QWindow& window, QSize size, bool alpha)
+{
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window.winId()), 0, 0,
+                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), ~0u),
+        nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    if (xcb_get_image_data_length(reply) >= size.width() * size.height() * 4)
+        image = QImage(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_ARGB32_Premultiplied)
+                    .copy();
+    if (!alpha)
+        image = opaque(image);
+    std::free(reply);
+    return image;
+}
+
+} // namespace
+
+// A window with an alpha channel in its format gets a 32-bit visual and shows its alpha; one without shows
+// the premultiplied colour over black. Qt draws nothing of its own over the frames.
+TEST(FramePresenterOnX, ShowsTheWindowsFramesThroughSharedMemory)
+{
+    for (const bool alpha : {false, true}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "without alpha");
+        QWindow window;
+        window.setSurfaceType(QSurface::RasterSurface);
+        if (alpha) {
+            QSurfaceFormat format = window.format();
+            format.setAlphaBufferSize(8);
+            window.setFormat(format);
+        }
+        window.setFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        window.setGeometry(0, 0, 320, 120);
+        window.show();
+        ASSERT_TRUE(test::waitUntil([&] { return window.isExposed(); }));
+        const auto presenter = makeFramePresenter(&window);
+        const auto* shared = dynamic_cast<const X11ShmPresenter*>(presenter.get());
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(shared->depth(), alpha ? 32 : 24);
+
+        const QSize size = window.size() * window.devicePixelRatio();
+        QImage* image = presenter->beginFrame(QRect(QPoint(0, 0), size));
+        ASSERT_EQ(image->size(), size);
+        {
+            QPainter painter(image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(image->rect(), Qt::transparent);
+            painter.fillRect(QRect(40, 0, 240, 100), QColor(20, 200, 90, 160));
+        }
+        const QImage frame = *image;
+        presenter->endFrame();
+        const QImage shown = alpha ? frame : opaque(frame);
+        EXPECT_TRUE(test::waitUntil([&] { return serverPixels(window, size, alpha) == shown; }));
+    }
+}

@@ -40,9 +40,11 @@ public:
 
     QRect surfaceArea() const override { return area; }
     bool showsLastFrame(const QImage&) const override { return showsLast; }
-    void paintSurfaceFrame(QPainter& painter) override
+    bool intoShown = false;
+    void paintSurfaceFrame(QPainter& painter, bool into) override
     {
         ++painted;
+        intoShown = into;
         // Wider than its area: the surface clips it.
         painter.fillRect(area.adjusted(-5, -5, 5, 5), color);
     }

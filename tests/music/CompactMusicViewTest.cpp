@@ -392,6 +392,16 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
 };
 
+// Shows frames in an image of its own, as a presenter to the native window does (the store keeps what
+// the widgets painted).
+class OwnImagePresenter final : public FramePresenter {
+public:
+    QImage image{QSize(80, 40), QImage::Format_ARGB32_Premultiplied};
+    QImage* beginFrame(const QRegion&) override { return &image; }
+    void endFrame() override {}
+    void resize(const QSize&) override {}
+};
+
 // A translucent top-level like the notch's panel: a black body with the bars on it, and the panel's
 // motion surface over its own store.
 struct SurfacedBars {
@@ -401,10 +411,13 @@ struct SurfacedBars {
     QWidget* body = new QWidget(&window);
     PlayingBars* bars = new PlayingBars(clock, scheduler, body);
     WindowStorePresenter* store = nullptr;
+    std::unique_ptr<FramePresenter> storeOwner;
     MotionSurface* surface = nullptr;
     PaintCounter counter;
 
-    SurfacedBars()
+    OwnImagePresenter* own = nullptr;
+
+    explicit SurfacedBars(bool ownImage = false)
     {
         window.setAttribute(Qt::WA_TranslucentBackground);
         window.resize(80, 40);
@@ -417,8 +430,14 @@ struct SurfacedBars {
         bars->installEventFilter(&counter);
         auto presenter = std::make_unique<WindowStorePresenter>(window);
         store = presenter.get();
+        std::unique_ptr<FramePresenter> shows = std::move(presenter);
+        if (ownImage) {
+            storeOwner = std::move(shows);
+            shows = std::make_unique<OwnImagePresenter>();
+            own = static_cast<OwnImagePresenter*>(shows.get());
+        }
         surface = new MotionSurface(
-            window, std::move(presenter), [this] { return store->shown(); }, scheduler);
+            window, std::move(shows), [this] { return store->shown(); }, scheduler);
         clock.setNow(QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, QTimeZone::utc()));
         window.show();
         QCoreApplication::processEvents();
@@ -464,6 +483,22 @@ TEST(PlayingBars, FramesGoStraightToTheWindowAndMatchAWidgetPaint)
     ASSERT_TRUE(f.repaint());
     EXPECT_EQ(f.shown(), surfaced);
     EXPECT_TRUE(f.bars->isOnSurface());
+}
+
+TEST(PlayingBars, FramesShownApartFromTheStoreKeepGoingAndMatchAWidgetPaint)
+{
+    SurfacedBars f(/*ownImage=*/true);
+    ASSERT_TRUE(f.repaint());
+    ASSERT_TRUE(f.bars->isOnSurface());
+    const QRect area(QPoint(27, 13), f.bars->size());
+    const int paints = f.counter.paints;
+    for (int i = 0; i < 5; ++i)
+        f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), 5) << "the store still holds the widgets' paint: no hand-back";
+    EXPECT_EQ(f.counter.paints, paints);
+    ASSERT_TRUE(f.repaint());
+    EXPECT_EQ(f.own->image.copy(area).convertToFormat(QImage::Format_ARGB32),
+              f.shown().copy(area).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(PlayingBars, HandsBackToTheWidgetsWhenSomethingElseDrawsThere)

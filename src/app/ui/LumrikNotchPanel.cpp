@@ -1,9 +1,9 @@
 #include "app/ui/LumrikNotchPanel.h"
 
+#include "app/ui/NotchFramePresenter.h"
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "common/ui/MotionSurface.h"
-#include "common/ui/WindowStorePresenter.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/DroppedFiles.h"
@@ -65,10 +65,10 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     setAcceptDrops(true);
     setMouseTracking(true);
     resize(size);
-    // What moves on its own in a notch at rest (the playing bars) is shown frame by frame through the
-    // panel's own store, without the widgets' repaint.
-    auto presenter = std::make_unique<WindowStorePresenter>(*this);
-    WindowStorePresenter* store = presenter.get();
+    // What moves on its own in a notch at rest (the playing bars) is shown frame by frame, without the
+    // widgets' repaint.
+    auto presenter = std::make_unique<NotchFramePresenter>(*this);
+    NotchFramePresenter* store = presenter.get();
     new MotionSurface(
         *this, std::move(presenter), [store] { return store->shown(); }, m_services.scheduler);
 

@@ -59,12 +59,13 @@ void MotionSurface::present()
             layer->surfaceDeclined();
         return;
     }
+    const bool intoShown = image == shown;
     {
         QPainter painter(image);
         for (Layer* layer : taking) {
             painter.save();
             painter.setClipRect(layer->surfaceArea());
-            layer->paintSurfaceFrame(painter);
+            layer->paintSurfaceFrame(painter, intoShown);
             painter.restore();
         }
     }

@@ -28,11 +28,12 @@ public:
     public:
         // Where the layer draws, in the window's pixels; empty: nowhere now.
         virtual QRect surfaceArea() const = 0;
-        // The window's pixels (shown) still hold, over the area, what the layer drew last.
+        // The window's pixels (shown) still hold, over the area, what the layer left there last.
         virtual bool showsLastFrame(const QImage& shown) const = 0;
         // Paints the layer's next frame over the whole of its area (the painter is the window's, in its
-        // pixels, clipped to the area).
-        virtual void paintSurfaceFrame(QPainter& painter) = 0;
+        // pixels, clipped to the area); intoShown: it draws into the window's pixels themselves, which
+        // then hold the frame (else the presenter shows it and those pixels stay as they were).
+        virtual void paintSurfaceFrame(QPainter& painter, bool intoShown) = 0;
         // The frame cannot be shown here: the layer repaints through its widget.
         virtual void surfaceDeclined() = 0;
 

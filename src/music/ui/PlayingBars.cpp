@@ -217,7 +217,7 @@ bool PlayingBars::showsLastFrame(const QImage& shown) const
     return m_onSurface && shown.format() == m_lastFrame.format() && shown.copy(m_surfaceArea) == m_lastFrame;
 }
 
-void PlayingBars::paintSurfaceFrame(QPainter& painter)
+void PlayingBars::paintSurfaceFrame(QPainter& painter, bool intoShown)
 {
     QImage frame = m_background;
     {
@@ -226,7 +226,8 @@ void PlayingBars::paintSurfaceFrame(QPainter& painter)
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(m_surfaceArea.topLeft(), frame);
-    m_lastFrame = std::move(frame);
+    if (intoShown)
+        m_lastFrame = std::move(frame);
 }
 
 void PlayingBars::surfaceDeclined()

@@ -71,7 +71,7 @@ private:
     void leaveSurface();
     QRect surfaceArea() const override;
     bool showsLastFrame(const QImage& shown) const override;
-    void paintSurfaceFrame(QPainter& painter) override;
+    void paintSurfaceFrame(QPainter& painter, bool intoShown) override;
     void surfaceDeclined() override;
 
     Clock& m_clock;

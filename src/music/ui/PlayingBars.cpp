@@ -2,8 +2,6 @@
 
 #include "platform/Clock.h"
 
-#include <QBackingStore>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,11 +16,6 @@ PlayingBars::PlayingBars(Clock& clock, Scheduler& scheduler, QWidget* parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-PlayingBars::~PlayingBars()
-{
-    leaveSurface();
 }
 
 double PlayingBars::barHeight(double phase)
@@ -125,10 +118,7 @@ void PlayingBars::updateTicking()
 
 void PlayingBars::tick()
 {
-    if (isOnSurface())
-        m_surface->damage(*this);
-    else
-        update();
+    m_frames.moved();
     updateTicking();
 }
 
@@ -141,99 +131,31 @@ void PlayingBars::showEvent(QShowEvent* event)
 void PlayingBars::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    leaveSurface();
+    m_frames.leave();
     updateTicking();
 }
 
 void PlayingBars::paintEvent(QPaintEvent* event)
 {
-    const std::vector<double> bars = currentHeights();
     QPainter painter(this);
-    rememberBackground(painter, event->region(), bars);
-    paintBars(painter, bars, rect());
+    m_frames.paint(painter, event->region());
 }
 
-void PlayingBars::paintBars(QPainter& painter, const std::vector<double>& bars, const QRectF& box) const
+void PlayingBars::paintBars(QPainter& painter) const
 {
+    const std::vector<double> bars = currentHeights();
     if (bars.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const double rowWidth = bars.size() * kBarWidth + (bars.size() - 1) * kSpacing;
-    double x = box.left() + (box.width() - rowWidth) / 2;
-    const double middle = box.top() + box.height() / 2.0;
+    double x = (width() - rowWidth) / 2;
+    const double middle = height() / 2.0;
     for (const double barHeight : bars) {
         QPainterPath bar;
         bar.addRoundedRect(QRectF(x, middle - barHeight / 2, kBarWidth, barHeight), 1, 1);
         painter.fillPath(bar, m_color);
         x += kBarWidth + kSpacing;
     }
-}
-
-void PlayingBars::rememberBackground(QPainter& painter, const QRegion& painted,
-                                     const std::vector<double>& bars)
-{
-    leaveSurface();
-    m_surface = MotionSurface::of(this);
-    if (!m_surface)
-        return;
-    // Only a paint of the whole row straight into the window's own store, one window pixel per pixel and
-    // at full opacity, shows what lies under the bars (parents and siblings below are painted by now).
-    QBackingStore* store = window()->backingStore();
-    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!store || !device || device != store->paintDevice() || device->devType() != QInternal::Image)
-        return;
-    const QImage& image = *static_cast<QImage*>(device);
-    const QPoint origin = mapTo(window(), QPoint());
-    const QRect area(origin, size());
-    if (image.devicePixelRatio() != 1 ||
-        painter.deviceTransform() != QTransform::fromTranslate(origin.x(), origin.y()) ||
-        painter.opacity() != 1 || !painted.contains(rect()) || !image.rect().contains(area) || area.isEmpty())
-        return;
-    m_surfaceArea = area;
-    m_background = image.copy(area);
-    m_lastFrame = m_background;
-    QPainter frame(&m_lastFrame);
-    paintBars(frame, bars, QRectF(QPointF(), QSizeF(size())));
-    m_onSurface = true;
-}
-
-void PlayingBars::leaveSurface()
-{
-    if (m_surface)
-        m_surface->remove(*this);
-    m_onSurface = false;
-    m_background = {};
-    m_lastFrame = {};
-}
-
-QRect PlayingBars::surfaceArea() const
-{
-    // Moved since: the widget's own repaint places it.
-    return isVisible() && QRect(mapTo(window(), QPoint()), size()) == m_surfaceArea ? m_surfaceArea : QRect();
-}
-
-bool PlayingBars::showsLastFrame(const QImage& shown) const
-{
-    return m_onSurface && shown.format() == m_lastFrame.format() && shown.copy(m_surfaceArea) == m_lastFrame;
-}
-
-void PlayingBars::paintSurfaceFrame(QPainter& painter, bool intoShown)
-{
-    QImage frame = m_background;
-    {
-        QPainter bars(&frame);
-        paintBars(bars, currentHeights(), QRectF(QPointF(), QSizeF(m_surfaceArea.size())));
-    }
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(m_surfaceArea.topLeft(), frame);
-    if (intoShown)
-        m_lastFrame = std::move(frame);
-}
-
-void PlayingBars::surfaceDeclined()
-{
-    leaveSurface();
-    update();
 }
 
 } // namespace lumrik

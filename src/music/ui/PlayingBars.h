@@ -1,12 +1,10 @@
 #pragma once
 
-#include "common/ui/MotionSurface.h"
+#include "common/ui/SurfaceFrames.h"
 #include "platform/Scheduler.h"
 
 #include <QColor>
 #include <QDateTime>
-#include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -21,7 +19,7 @@ class Clock;
 // stands still and runs no timer. Pausing and resuming continue at the clock's phase. In a window with a
 // motion surface its frames go straight to the window: what lies under the bars is kept from its last
 // widget paint, and each frame draws the bars over it.
-class PlayingBars : public QWidget, private MotionSurface::Layer {
+class PlayingBars : public QWidget {
     Q_OBJECT
 public:
     static constexpr double kFrameInterval = 1.0 / 24;
@@ -30,7 +28,6 @@ public:
     static constexpr double kBarWidth = 2;
 
     PlayingBars(Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
-    ~PlayingBars() override;
 
     // Height of a bar at a phase (cycles): 4 to 12 points, 8 at phases 0 and 0.5.
     static double barHeight(double phase);
@@ -53,7 +50,7 @@ public:
     // A frame is scheduled (the bars move).
     bool isTicking() const { return m_frame.isPending(); }
     // The next frame goes to the window's motion surface (not through a widget repaint).
-    bool isOnSurface() const { return m_surface && m_onSurface; }
+    bool isOnSurface() const { return m_frames.isOnSurface(); }
     std::vector<double> currentHeights() const;
     QSize sizeHint() const override;
 
@@ -65,14 +62,7 @@ protected:
 private:
     void updateTicking();
     void tick();
-    void paintBars(QPainter& painter, const std::vector<double>& bars, const QRectF& box) const;
-    // Keeps what the window holds under the bars when a widget paint draws them straight into its store.
-    void rememberBackground(QPainter& painter, const QRegion& painted, const std::vector<double>& bars);
-    void leaveSurface();
-    QRect surfaceArea() const override;
-    bool showsLastFrame(const QImage& shown) const override;
-    void paintSurfaceFrame(QPainter& painter, bool intoShown) override;
-    void surfaceDeclined() override;
+    void paintBars(QPainter& painter) const;
 
     Clock& m_clock;
     Scheduler& m_scheduler;
@@ -85,11 +75,7 @@ private:
     bool m_coveredSettled = false;
     ScheduledTask m_frame;
     ScheduledTask m_settle;
-    QPointer<MotionSurface> m_surface;
-    bool m_onSurface = false;
-    QRect m_surfaceArea; // the window's pixels the bars cover, as last painted
-    QImage m_background; // the window's pixels there without the bars
-    QImage m_lastFrame;  // and with the bars last drawn
+    SurfaceFrames m_frames{*this, [this](QPainter& painter) { paintBars(painter); }};
 };
 
 } // namespace lumrik

@@ -20,28 +20,36 @@ void SurfaceFrames::paint(QPainter& painter, const QRegion& painted)
 {
     leave();
     m_surface = MotionSurface::of(&m_widget);
-    if (m_surface) {
-        // Only a paint of the whole widget straight into the window's own store, one window pixel per
-        // pixel and at full opacity, shows what lies under it (parents and widgets below are painted by now).
-        QBackingStore* store = m_widget.window()->backingStore();
-        QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-        const QPoint origin = m_widget.mapTo(m_widget.window(), QPoint());
-        const QRect area(origin, m_widget.size());
-        if (store && device && device == store->paintDevice() && device->devType() == QInternal::Image) {
-            const QImage& image = *static_cast<QImage*>(device);
-            if (image.devicePixelRatio() == 1 &&
-                painter.deviceTransform() == QTransform::fromTranslate(origin.x(), origin.y()) &&
-                painter.opacity() == 1 && painted.contains(m_widget.rect()) && !area.isEmpty() &&
-                image.rect().contains(area)) {
-                m_area = area;
-                m_background = image.copy(area);
-                m_lastFrame = m_background;
-                paintContent(m_lastFrame);
-                m_onSurface = true;
-            }
-        }
-    }
+    const QImage* image = m_surface ? storeImage(painter, painted) : nullptr;
+    if (image)
+        m_background = image->copy(m_area);
     m_content(painter);
+    if (image) {
+        // What the paint left there (the raster painter draws at once), to tell later whether anything
+        // painted over it since.
+        m_lastFrame = image->copy(m_area);
+        m_onSurface = true;
+    }
+}
+
+const QImage* SurfaceFrames::storeImage(const QPainter& painter, const QRegion& painted)
+{
+    // Only a paint of the whole widget straight into the window's own store, one window pixel per pixel
+    // and at full opacity, shows what lies under it (parents and widgets below are painted by now).
+    QBackingStore* store = m_widget.window()->backingStore();
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!store || !device || device != store->paintDevice() || device->devType() != QInternal::Image)
+        return nullptr;
+    const QImage* image = static_cast<const QImage*>(device);
+    const QPoint origin = m_widget.mapTo(m_widget.window(), QPoint());
+    const QRect area(origin, m_widget.size());
+    if (image->devicePixelRatio() != 1 ||
+        painter.deviceTransform() != QTransform::fromTranslate(origin.x(), origin.y()) ||
+        painter.opacity() != 1 || !painted.contains(m_widget.rect()) || area.isEmpty() ||
+        !image->rect().contains(area))
+        return nullptr;
+    m_area = area;
+    return image;
 }
 
 void SurfaceFrames::paintContent(QImage& into) const

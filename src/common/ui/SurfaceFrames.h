@@ -39,6 +39,9 @@ public:
 
 private:
     void paintContent(QImage& into) const;
+    // The window's store when painter paints the whole widget straight into it (the widget's area then
+    // set), else nothing.
+    const QImage* storeImage(const QPainter& painter, const QRegion& painted);
     QRect surfaceArea() const override;
     bool showsLastFrame(const QImage& shown) const override;
     void paintSurfaceFrame(QPainter& painter, bool intoShown) override;

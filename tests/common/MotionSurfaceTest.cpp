@@ -40,11 +40,11 @@ public:
 
     QRect surfaceArea() const override { return area; }
     bool showsLastFrame(const QImage&) const override { return showsLast; }
-    bool intoShown = false;
-    void paintSurfaceFrame(QPainter& painter, bool into) override
+    QImage* shownApart = nullptr;
+    void paintSurfaceFrame(QPainter& painter, QImage* shown) override
     {
         ++painted;
-        intoShown = into;
+        shownApart = shown;
         // Wider than its area: the surface clips it.
         painter.fillRect(area.adjusted(-5, -5, 5, 5), color);
     }
@@ -66,7 +66,7 @@ struct Fixture {
         presenter = owned.get();
         presenter->image.fill(Qt::black);
         surface = new MotionSurface(
-            window, std::move(owned), [this]() -> const QImage* { return knowsShown ? &shown : nullptr; },
+            window, std::move(owned), [this]() -> QImage* { return knowsShown ? &shown : nullptr; },
             scheduler);
     }
 };
@@ -94,6 +94,7 @@ TEST(MotionSurface, MovesOfOneTurnShareOneFrameOfTheirAreasOnly)
     EXPECT_EQ(a.painted, 1);
     EXPECT_EQ(b.painted, 1);
     EXPECT_EQ(f.surface->framesPresented(), 1);
+    EXPECT_EQ(a.shownApart, &f.shown) << "the presenter's pixels are others: the window's are kept too";
     // Each layer painted its area and nothing around it.
     EXPECT_EQ(f.presenter->image.pixelColor(a.area.topLeft()), QColor(Qt::red));
     EXPECT_EQ(f.presenter->image.pixelColor(a.area.bottomRight()), QColor(Qt::red));

@@ -485,7 +485,7 @@ TEST(PlayingBars, FramesGoStraightToTheWindowAndMatchAWidgetPaint)
     EXPECT_TRUE(f.bars->isOnSurface());
 }
 
-TEST(PlayingBars, FramesShownApartFromTheStoreKeepGoingAndMatchAWidgetPaint)
+TEST(PlayingBars, FramesShownApartFromTheStoreKeepItUpToDateAndMatchAWidgetPaint)
 {
     SurfacedBars f(/*ownImage=*/true);
     ASSERT_TRUE(f.repaint());
@@ -494,8 +494,11 @@ TEST(PlayingBars, FramesShownApartFromTheStoreKeepGoingAndMatchAWidgetPaint)
     const int paints = f.counter.paints;
     for (int i = 0; i < 5; ++i)
         f.frame();
-    EXPECT_EQ(f.surface->framesPresented(), 5) << "the store still holds the widgets' paint: no hand-back";
+    EXPECT_EQ(f.surface->framesPresented(), 5) << "no hand-back";
     EXPECT_EQ(f.counter.paints, paints);
+    // The store holds the frame shown too: an exposure of the window shows it again.
+    EXPECT_EQ(f.own->image.copy(area).convertToFormat(QImage::Format_ARGB32),
+              f.shown().copy(area).convertToFormat(QImage::Format_ARGB32));
     ASSERT_TRUE(f.repaint());
     EXPECT_EQ(f.own->image.copy(area).convertToFormat(QImage::Format_ARGB32),
               f.shown().copy(area).convertToFormat(QImage::Format_ARGB32));

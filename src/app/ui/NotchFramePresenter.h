@@ -27,8 +27,8 @@ public:
     void endFrame() override;
     void resize(const QSize&) override {}
 
-    // The pixels the panel's widgets last painted.
-    const QImage* shown() const { return m_store.shown(); }
+    // The pixels of the panel's own store (what its widgets painted, and the frames shown since).
+    QImage* shown() const { return m_store.shown(); }
     // The frames go to the native window now.
     bool isNative() const { return m_native != nullptr; }
 

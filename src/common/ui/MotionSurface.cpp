@@ -8,7 +8,7 @@
 namespace lumrik {
 
 MotionSurface::MotionSurface(QWidget& window, std::unique_ptr<FramePresenter> presenter,
-                             std::function<const QImage*()> shown, Scheduler& scheduler)
+                             std::function<QImage*()> shown, Scheduler& scheduler)
     : QObject(&window), m_presenter(std::move(presenter)), m_shown(std::move(shown)), m_scheduler(scheduler)
 {}
 
@@ -39,7 +39,7 @@ void MotionSurface::remove(Layer& layer)
 void MotionSurface::present()
 {
     const std::vector<Layer*> moved = std::exchange(m_damaged, {});
-    const QImage* shown = m_shown ? m_shown() : nullptr;
+    QImage* shown = m_shown ? m_shown() : nullptr;
     std::vector<Layer*> taking;
     QRegion damage;
     for (Layer* layer : moved) {
@@ -59,13 +59,13 @@ void MotionSurface::present()
             layer->surfaceDeclined();
         return;
     }
-    const bool intoShown = image == shown;
+    QImage* apart = image == shown ? nullptr : shown;
     {
         QPainter painter(image);
         for (Layer* layer : taking) {
             painter.save();
             painter.setClipRect(layer->surfaceArea());
-            layer->paintSurfaceFrame(painter, intoShown);
+            layer->paintSurfaceFrame(painter, apart);
             painter.restore();
         }
     }

@@ -30,10 +30,10 @@ public:
         virtual QRect surfaceArea() const = 0;
         // The window's pixels (shown) still hold, over the area, what the layer left there last.
         virtual bool showsLastFrame(const QImage& shown) const = 0;
-        // Paints the layer's next frame over the whole of its area (the painter is the window's, in its
-        // pixels, clipped to the area); intoShown: it draws into the window's pixels themselves, which
-        // then hold the frame (else the presenter shows it and those pixels stay as they were).
-        virtual void paintSurfaceFrame(QPainter& painter, bool intoShown) = 0;
+        // Paints the layer's next frame over the whole of its area (the painter is the presenter's, in the
+        // window's pixels, clipped to the area). shown: the window's own pixels when the presenter's are
+        // others, which the layer brings up to date too (an exposure shows them again), else nothing.
+        virtual void paintSurfaceFrame(QPainter& painter, QImage* shown) = 0;
         // The frame cannot be shown here: the layer repaints through its widget.
         virtual void surfaceDeclined() = 0;
 
@@ -42,8 +42,8 @@ public:
     };
 
     // shown gives the pixels the window shows now (nothing when unknown: every layer repaints itself).
-    MotionSurface(QWidget& window, std::unique_ptr<FramePresenter> presenter,
-                  std::function<const QImage*()> shown, Scheduler& scheduler);
+    MotionSurface(QWidget& window, std::unique_ptr<FramePresenter> presenter, std::function<QImage*()> shown,
+                  Scheduler& scheduler);
     ~MotionSurface() override;
 
     // The surface of widget's window, if it has one.
@@ -60,7 +60,7 @@ private:
     void present();
 
     std::unique_ptr<FramePresenter> m_presenter;
-    std::function<const QImage*()> m_shown;
+    std::function<QImage*()> m_shown;
     Scheduler& m_scheduler;
     std::vector<Layer*> m_damaged; // in the order they moved, each once
     ScheduledTask m_frame;

@@ -90,14 +90,18 @@ bool SurfaceFrames::showsLastFrame(const QImage& shown) const
     return m_onSurface && shown.format() == m_lastFrame.format() && shown.copy(m_area) == m_lastFrame;
 }
 
-void SurfaceFrames::paintSurfaceFrame(QPainter& painter, bool intoShown)
+void SurfaceFrames::paintSurfaceFrame(QPainter& painter, QImage* shown)
 {
     QImage frame = m_background;
     paintContent(frame);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(m_area.topLeft(), frame);
-    if (intoShown)
-        m_lastFrame = std::move(frame);
+    if (shown) {
+        QPainter window(shown);
+        window.setCompositionMode(QPainter::CompositionMode_Source);
+        window.drawImage(m_area.topLeft(), frame);
+    }
+    m_lastFrame = std::move(frame);
 }
 
 void SurfaceFrames::surfaceDeclined()

@@ -44,7 +44,7 @@ private:
     const QImage* storeImage(const QPainter& painter, const QRegion& painted);
     QRect surfaceArea() const override;
     bool showsLastFrame(const QImage& shown) const override;
-    void paintSurfaceFrame(QPainter& painter, bool intoShown) override;
+    void paintSurfaceFrame(QPainter& painter, QImage* shown) override;
     void surfaceDeclined() override;
 
     QWidget& m_widget;
@@ -53,7 +53,7 @@ private:
     bool m_onSurface = false;
     QRect m_area;        // the window's pixels the widget covers, as last painted
     QImage m_background; // the window's pixels there without the content
-    QImage m_lastFrame;  // what the window's pixels hold there, with the content drawn last into them
+    QImage m_lastFrame;  // what the window's pixels hold there: the content drawn last
 };
 
 } // namespace lumrik

@@ -16,7 +16,7 @@ QImage* storeImage(QBackingStore* store)
 
 } // namespace
 
-const QImage* WindowStorePresenter::shown() const
+QImage* WindowStorePresenter::shown() const
 {
     return m_window ? storeImage(m_window->backingStore()) : nullptr;
 }

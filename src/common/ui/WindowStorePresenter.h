@@ -24,7 +24,7 @@ public:
     void resize(const QSize&) override {}
 
     // The pixels the window's store holds now (what it shows after its last flush), or nothing.
-    const QImage* shown() const;
+    QImage* shown() const;
 
 private:
     QPointer<QWidget> m_window;

@@ -14,7 +14,9 @@ namespace lumrik {
 //
 // A caller draws a frame between beginFrame() and endFrame(), touching only the damaged part; the presenter
 // keeps the rest of the image as the last frame left it. After resize() the image is transparent and the
-// next frame repaints all of it.
+// next frame repaints all of it. The image stays the presenter's and may share its pixels with the display
+// server: a picture of a frame kept for later is taken with QImage::copy() (a plain copy would share
+// pixels the presenter overwrites).
 class FramePresenter {
 public:
     virtual ~FramePresenter() = default;
@@ -22,7 +24,8 @@ public:
     // are those of the last presented frame (the presenter brings the back buffer up to date), so a caller
     // repaints only what it damages.
     virtual QImage* beginFrame(const QRegion& damage) = 0;
-    // Shows the frame begun last; only `damage` changed. Never blocks on the server.
+    // Shows the frame begun last; only `damage` changed. Never blocks on the server. (An expose is
+    // answered with beginFrame(exposed) and endFrame() alone: the image holds the frame already.)
     virtual void endFrame() = 0;
     virtual void resize(const QSize& devicePixels) = 0;
 };

@@ -34,23 +34,15 @@ public:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
-        process_.setProgram(QStringLiteral("Xvfb"));
-        process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                          QStringLiteral("-noreset"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("640x480x24")} +
-                              extra);
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start();
-        QByteArray number;
-        test::waitUntil(
-            [&] {
-                number += process_.readAllStandardOutput();
-                return number.contains('\n') || process_.state() == QProcess::NotRunning;
-            },
-            30000);
-        if (number.contains('\n'))
-            display_ = ':' + number.trimmed();
+        // A server whose number was taken over by another starting at the same moment turns clients away:
+        // another one is started.
+        for (int attempt = 0; attempt < 3 && display_.isEmpty(); ++attempt) {
+            start(extra);
+            if (!display_.isEmpty() && !answers()) {
+                stop();
+                display_.clear();
+            }
+        }
     }
     ~XServer() { stop(); }
     void stop()
@@ -62,9 +54,41 @@ public:
     }
     QByteArray display() const { return display_; }
     // Stops the server (it reads no request) or lets it go on.
-    void pause(bool paused) { ::kill(static_cast<pid_t>(process_.processId()), paused ? SIGSTOP : SIGCONT); }
+    void pause(bool paused)
+    {
+        if (process_.processId() > 0)
+            ::kill(static_cast<pid_t>(process_.processId()), paused ? SIGSTOP : SIGCONT);
+    }
 
 private:
+    void start(const QStringList& extra)
+    {
+        process_.setProgram(QStringLiteral("Xvfb"));
+        process_.setArguments(QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                          QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("640x480x24")} +
+                              extra);
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start();
+        QByteArray number;
+        test::waitUntil(
+            [&] {
+                number += process_.readAllStandardOutput();
+                return number.contains('\n') || process_.state() == QProcess::NotRunning;
+            },
+            30000);
+        if (number.contains('\n'))
+            display_ = ':' + number.trimmed();
+    }
+    bool answers() const
+    {
+        xcb_connection_t* c = xcb_connect(display_.constData(), nullptr);
+        const bool ok = !xcb_connection_has_error(c);
+        xcb_disconnect(c);
+        return ok;
+    }
+
     QProcess process_;
     QByteArray display_;
 };
@@ -240,8 +264,12 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
         ASSERT_TRUE(image);
         ASSERT_EQ(image->size(), size);
         EXPECT_EQ(*image, model) << "the back buffer does not hold the last frame before " << step.damage.x();
+        // A caller that keeps a copy of the frame (a cached picture) makes the painting detach the image
+        // from the shared memory: what it paints is shown all the same.
+        const QImage kept = *image;
         paint(image, &model, step.damage, step.colour);
         presenter->endFrame();
+        EXPECT_EQ(kept.size(), size);
         EXPECT_TRUE(shows(model)) << "frame damaging " << step.damage.x() << "," << step.damage.y();
     }
     EXPECT_EQ(presenter->counts().waits, 0) << "a buffer the server had read was waited for";
@@ -274,10 +302,23 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
     presenter->endFrame();
     EXPECT_TRUE(shows(model));
     EXPECT_TRUE(presenter->usesSharedMemory());
+
+    // An image of another size put in the presenter's place is not shown, and the next frame begins with
+    // the last frame's pixels; one of another format is shown converted.
+    *presenter->beginFrame(QRect(0, 0, 50, 50)) = QImage(10, 10, QImage::Format_ARGB32_Premultiplied);
+    presenter->endFrame();
+    image = presenter->beginFrame(QRect(0, 0, 50, 50));
+    ASSERT_EQ(*image, model);
+    *image = image->convertToFormat(QImage::Format_RGB32);
+    paint(image, &model, QRect(0, 0, 50, 50), Qt::cyan);
+    presenter->endFrame();
+    EXPECT_TRUE(shows(model));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, X11ShmPresenterTest, ::testing::Values(24, 32),
-                         [](const auto& info) { return "depth" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& depth) {
+                             return "depth" + std::to_string(depth.param);
+                         });
 
 // The segments are marked for removal while in use and gone with the presenter, also when the server
 // ended first; frames after the server's end neither block nor crash.
@@ -326,8 +367,27 @@ TEST(X11ShmPresenter, WaitsForAStalledServerOnlyUpToItsLimit)
         presenter->endFrame();
     }
     EXPECT_EQ(presenter->counts().waits, 1) << "only the third frame wants a buffer the server has not read";
+    EXPECT_EQ(presenter->counts().timeouts, 1);
     stage.server.pause(false);
     EXPECT_TRUE(test::waitUntil([&] { return stage.client.read(size, 24) == opaque(model); }));
+}
+
+// A window destroyed under the presenter: the server refuses the puts and sends no completion, and no
+// frame waits for one.
+TEST(X11ShmPresenter, ARefusedPutIsNotWaitedFor)
+{
+    const QSize size(300, 200);
+    Stage stage(24, size);
+    LUMRIK_SET_STAGE(stage);
+    stage.presenter->setReadWaitLimit(std::chrono::seconds(10));
+    xcb_destroy_window(stage.client.c, stage.client.window);
+    owned(xcb_get_input_focus_reply(stage.client.c, xcb_get_input_focus(stage.client.c), nullptr));
+    for (int i = 0; i < 4; ++i) {
+        stage.presenter->beginFrame(QRect(QPoint(0, 0), size))->fill(Qt::red);
+        stage.presenter->endFrame();
+    }
+    stage.presenter->beginFrame(QRect(QPoint(0, 0), size));
+    EXPECT_EQ(stage.presenter->counts().timeouts, 0);
 }
 
 // Where shared memory cannot serve, there is no presenter and a reason: a server without MIT-SHM, a display

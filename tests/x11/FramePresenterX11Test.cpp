@@ -1,5 +1,6 @@
 // Frames of a Qt window on a real X server: the window's own pixels, shown through shared memory.
 #include "platform/FramePresenter.h"
+#include "platform/FramePresenterBackingStore.h"
 #include "platform/linux/X11ShmPresenter.h"
 #include "support/TestSupport.h"
 
@@ -54,10 +55,24 @@ QImage serverPixels(QWindow& window, QSize size, bool alpha)
 
 } // namespace
 
+// Whether the server Qt reached has shared memory.
+bool serverHasSharedMemory()
+{
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto* reply = xcb_query_extension_reply(c, xcb_query_extension(c, 7, "MIT-SHM"), nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
 // A window with an alpha channel in its format gets a 32-bit visual and shows its alpha; one without shows
-// the premultiplied colour over black. Qt draws nothing of its own over the frames.
+// the premultiplied colour over black. Qt draws nothing of its own over the frames. The presenter reaches
+// the display Qt reached, whatever $DISPLAY says now. A server without MIT-SHM (x11.no_shared_memory) gets
+// the backing store's presenter, with the same pixels.
 TEST(FramePresenterOnX, ShowsTheWindowsFramesThroughSharedMemory)
 {
+    const bool sharedMemory = serverHasSharedMemory();
+    const QByteArray display = qgetenv("DISPLAY");
     for (const bool alpha : {false, true}) {
         SCOPED_TRACE(alpha ? "with alpha" : "without alpha");
         QWindow window;
@@ -71,10 +86,16 @@ TEST(FramePresenterOnX, ShowsTheWindowsFramesThroughSharedMemory)
         window.setGeometry(0, 0, 320, 120);
         window.show();
         ASSERT_TRUE(test::waitUntil([&] { return window.isExposed(); }));
+        qputenv("DISPLAY", ":9999");
         const auto presenter = makeFramePresenter(&window);
-        const auto* shared = dynamic_cast<const X11ShmPresenter*>(presenter.get());
-        ASSERT_TRUE(shared);
-        EXPECT_EQ(shared->depth(), alpha ? 32 : 24);
+        qputenv("DISPLAY", display);
+        if (sharedMemory) {
+            const auto* shared = dynamic_cast<const X11ShmPresenter*>(presenter.get());
+            ASSERT_TRUE(shared);
+            EXPECT_EQ(shared->depth(), alpha ? 32 : 24);
+        } else {
+            ASSERT_TRUE(dynamic_cast<const BackingStoreFramePresenter*>(presenter.get()));
+        }
 
         const QSize size = window.size() * window.devicePixelRatio();
         QImage* image = presenter->beginFrame(QRect(QPoint(0, 0), size));

@@ -69,6 +69,18 @@ bool pixelsAre32Bits(const xcb_setup_t* setup, std::uint8_t depth)
     return false;
 }
 
+// Copies the rectangles of region between two images of the same size and stride.
+void copyRegion(uchar* to, const uchar* from, qsizetype stride, const QRegion& region)
+{
+    for (const QRect& rect : region) {
+        const auto rowBytes = static_cast<size_t>(rect.width()) * kBytesPerPixel;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const qsizetype offset = y * stride + qsizetype(rect.x()) * kBytesPerPixel;
+            std::memcpy(to + offset, from + offset, rowBytes);
+        }
+    }
+}
+
 } // namespace
 
 bool X11ShmPresenter::isLocalDisplay(const QByteArray& display)
@@ -204,12 +216,20 @@ bool X11ShmPresenter::allocate(const QSize& size)
         release();
         return false;
     }
-    for (Buffer& buffer : buffers_) {
-        // Fresh segments are zeroed: transparent.
-        buffer.image = QImage(buffer.memory, size_.width(), size_.height(), size_.width() * kBytesPerPixel,
-                              QImage::Format_ARGB32_Premultiplied);
-    }
+    for (Buffer& buffer : buffers_)
+        wrapMemory(buffer); // fresh segments are zeroed: transparent
     return true;
+}
+
+void X11ShmPresenter::wrapMemory(Buffer& buffer) const
+{
+    buffer.image = QImage(buffer.memory, size_.width(), size_.height(), size_.width() * kBytesPerPixel,
+                          QImage::Format_ARGB32_Premultiplied);
+}
+
+uchar* X11ShmPresenter::pixels(Buffer& buffer)
+{
+    return shared_ ? buffer.memory : buffer.image.bits();
 }
 
 void X11ShmPresenter::release()
@@ -251,11 +271,19 @@ void X11ShmPresenter::readEvents()
                 if (buffer.segment && buffer.segment == completion->shmseg)
                     buffer.pending = false;
             }
-        } else if (type == 0 && !warned_) {
-            warned_ = true;
+        } else if (type == 0) {
             const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event.get());
-            qCWarning(log::app) << "The X server refused a frame: error" << error->error_code << "of request"
-                                << error->major_code << error->minor_code;
+            // A put the server refused (the window gone, say) sends no completion: the server is done
+            // with that buffer all the same.
+            for (Buffer& buffer : buffers_) {
+                if (buffer.pending && static_cast<std::uint16_t>(buffer.putSequence) == error->sequence)
+                    buffer.pending = false;
+            }
+            if (!warned_) {
+                warned_ = true;
+                qCWarning(log::app) << "The X server refused a frame: error" << error->error_code
+                                    << "of request" << error->major_code << error->minor_code;
+            }
         }
     }
 }
@@ -276,6 +304,8 @@ void X11ShmPresenter::waitUntilRead(Buffer& buffer)
             break;
         readEvents();
     }
+    if (buffer.pending && alive())
+        ++counts_.timeouts;
     if (buffer.pending && alive() && !warned_) {
         warned_ = true;
         qCWarning(log::app) << "The X server did not read a frame within" << readWaitLimit_.count() << "ms";
@@ -299,13 +329,10 @@ QImage* X11ShmPresenter::beginFrame(const QRegion& damage)
     if (buffer.pending)
         waitUntilRead(buffer);
     // Bring the buffer up to the last frame shown: copy what changed since it was shown itself.
-    const QImage& last = buffers_[front_].image;
-    for (const QRect& rect : buffer.stale& whole) {
-        const auto rowBytes = static_cast<size_t>(rect.width()) * kBytesPerPixel;
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memcpy(buffer.image.scanLine(y) + rect.x() * kBytesPerPixel,
-                        last.constScanLine(y) + rect.x() * kBytesPerPixel, rowBytes);
-    }
+    if (shared_ && buffer.image.constBits() != buffer.memory)
+        wrapMemory(buffer);
+    copyRegion(pixels(buffer), pixels(buffers_[front_]), qsizetype(size_.width()) * kBytesPerPixel,
+               buffer.stale & whole);
     buffer.stale = QRegion();
     drawing_ = next;
     damage_ = damage & whole;
@@ -341,6 +368,27 @@ void X11ShmPresenter::endFrame()
     if (drawing_ < 0)
         return;
     Buffer& buffer = buffers_[drawing_];
+    const qsizetype stride = qsizetype(size_.width()) * kBytesPerPixel;
+    if (buffer.image.size() == size_ && buffer.image.format() != QImage::Format_ARGB32_Premultiplied)
+        buffer.image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (buffer.image.size() != size_) {
+        // The caller put another image in its place: that frame is not shown, and the buffer goes back
+        // to the last frame's pixels.
+        qCWarning(log::app) << "A frame of" << buffer.image.size() << "was not shown in a window of" << size_;
+        if (shared_) {
+            wrapMemory(buffer);
+        } else {
+            buffer.image = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+            copyRegion(buffer.image.bits(), pixels(buffers_[front_]), stride, QRect(QPoint(0, 0), size_));
+        }
+        damage_ = QRegion();
+    }
+    // Painting detaches the image from the shared memory when the caller holds a copy of it: what was
+    // painted is taken back.
+    if (shared_ && buffer.image.constBits() != buffer.memory) {
+        copyRegion(buffer.memory, buffer.image.constBits(), stride, damage_);
+        wrapMemory(buffer);
+    }
     if (alive() && !damage_.isEmpty()) {
         std::int64_t bytes = 0;
         for (const QRect& rect : damage_)
@@ -353,7 +401,7 @@ void X11ShmPresenter::endFrame()
             const int count = damage_.rectCount();
             int index = 0;
             for (const QRect& rect : damage_) {
-                xcb_shm_put_image(
+                const xcb_void_cookie_t put = xcb_shm_put_image(
                     connection_, window_, gc_, static_cast<std::uint16_t>(size_.width()),
                     static_cast<std::uint16_t>(size_.height()), static_cast<std::uint16_t>(rect.x()),
                     static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
@@ -361,6 +409,7 @@ void X11ShmPresenter::endFrame()
                     static_cast<std::int16_t>(rect.y()), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP,
                     ++index == count ? 1 : 0, buffer.segment, 0);
                 ++counts_.sharedPuts;
+                buffer.putSequence = put.sequence;
             }
             buffer.pending = true;
         }

@@ -17,9 +17,9 @@ namespace lumrik {
 // Frames of one X11 window through shared memory, on an xcb connection of its own. Two shared-memory
 // images are drawn in turn: while the server reads the one put last, the caller draws into the other,
 // which first takes over what changed in the last frame. A put asks the server for a completion event;
-// those are read (without waiting) only when a buffer is about to be drawn again, and only if the server
-// has not read that buffer yet does beginFrame() wait for it (counted in waits). Small damage goes over
-// the socket instead (no completion needed).
+// nothing watches the connection (no wake-up of its own): what the server sent is read, without waiting,
+// as each frame begins, and only if the server has not read the buffer wanted yet does beginFrame() wait
+// for it (counted in waits). Small damage goes over the socket instead (no completion needed).
 //
 // The segments are marked for removal as soon as the server has attached them, so nothing is left behind
 // when the program or the server ends.
@@ -34,6 +34,7 @@ public:
         int sharedPuts = 0; // shared-memory puts sent
         int plainPuts = 0;  // plain puts sent
         int waits = 0;      // times beginFrame() waited for the server to read a buffer
+        int timeouts = 0;   // waits that ran out before the server had read it
     };
 
     // A presenter for window on the display named display (empty: $DISPLAY), sized as the window is now.
@@ -68,8 +69,9 @@ private:
         std::uint32_t segment = 0;
         uchar* memory = nullptr;
         QImage image;
-        bool pending = false; // put and not yet read by the server
-        QRegion stale;        // changed by frames shown since this buffer was shown last
+        bool pending = false;         // put and not yet read by the server
+        unsigned int putSequence = 0; // the request that put it last
+        QRegion stale;                // changed by frames shown since this buffer was shown last
     };
 
     X11ShmPresenter(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth,
@@ -79,6 +81,8 @@ private:
     void readEvents();
     void waitUntilRead(Buffer& buffer);
     void sendPlain(const Buffer& buffer, const QRect& rect);
+    void wrapMemory(Buffer& buffer) const;
+    uchar* pixels(Buffer& buffer);
     bool alive() const;
 
     xcb_connection_t* connection_ = nullptr;

@@ -7,10 +7,13 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           the time from starting xclip to the program's "Clipboard kept"
   cost_measure.py stood LUMRIK MS [N]     N copies, each standing MS ms before the next: how many are kept
   cost_measure.py fast LUMRIK [N]         N copies one right after the other: how many are kept
-  cost_measure.py music LUMRIK [SECONDS]  a playing player (tests/e2e/fake_mpris.py, announcing a volume
+  cost_measure.py music LUMRIK [SECONDS] [PAINTS]
+                                          a playing player (tests/e2e/fake_mpris.py, announcing a volume
                                           every 10 s), the notch closed: the GUI thread's voluntary
                                           switches and the widget paints per second, the D-Bus calls the
-                                          program makes to the player and the bus per minute
+                                          program makes to the player and the bus per minute; with PAINTS 0
+                                          (no painting log) the GUI thread's voluntary switches, every
+                                          thread's switches per second and the CPU ms per 30 s instead
   cost_measure.py idle LUMRIK [SECONDS] [SETTLE]
                                           every area on, no PipeWire server: context switches and CPU time
                                           of all threads over SECONDS (300), after SETTLE s (40) of settling;
@@ -182,9 +185,10 @@ def voluntary_switches(pid, tid):
 PAINT = re.compile(rb"qt\.widgets\.painting: Painting and flushing ")
 
 
-def measure_music(binary, seconds=30):
+def measure_music(binary, seconds=30, paints=1):
+    # The painting log costs time of its own: without it (paints 0) the CPU time of every thread is measured.
     program = Program(binary, {"musicEnabled": "true"},
-                      logging="com.quorvanta.app.*.debug=false\nqt.widgets.painting=true")
+                      logging="com.quorvanta.app.*.debug=false\nqt.widgets.painting=true" if paints else None)
     calls = f"{program.work}/calls"
     open(calls, "w").close()
     player_env = dict(program.env, FAKE_MPRIS_ANNOUNCE_SECONDS="10")
@@ -208,16 +212,25 @@ def measure_music(binary, seconds=30):
         time.sleep(1)
         paints_before = len(PAINT.findall(program.log_bytes()))
         switches_before = voluntary_switches(pid, pid)
-        time.sleep(seconds)
+        if paints:
+            time.sleep(seconds)
+        else:
+            out = subprocess.run([f"{HERE}/proc_sampler.py", str(pid), str(seconds)], capture_output=True, text=True,
+                                 check=True).stdout.split()
+            sampled = dict(item.split("=") for item in out if "=" in item)
         switches = voluntary_switches(pid, pid) - switches_before
-        paints = len(PAINT.findall(program.log_bytes())) - paints_before
+        painted = len(PAINT.findall(program.log_bytes())) - paints_before
         monitor.terminate()
         monitor.wait()
         with open(f"{program.work}/monitor", "rb") as f:
             text = f.read()
         player_calls = text.count(b"path=/org/mpris/MediaPlayer2;")
         list_names = text.count(b"member=ListNames")
-        print(f"wakeups_per_s={switches / seconds:.1f} paints_per_s={paints / seconds:.1f} "
+        if not paints:
+            print(f"wakeups_per_s={switches / seconds:.1f} all_switches_per_s={int(sampled['switches']) / seconds:.1f} "
+                  f"cpu_ms={float(sampled['cpu_ms']) * 30 / seconds:.0f}")
+            return
+        print(f"wakeups_per_s={switches / seconds:.1f} paints_per_s={painted / seconds:.1f} "
               f"player_calls_per_min={player_calls * 60 / seconds:.1f} listnames_per_min={list_names * 60 / seconds:.1f}")
     finally:
         if monitor and monitor.poll() is None:

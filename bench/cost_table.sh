@@ -7,18 +7,19 @@
 #   bench/cost_table.sh BEFORE/src/lumrik AFTER/src/lumrik
 # LUMRIK_BENCH_FAST_COPIES (10000), LUMRIK_BENCH_HISTORY_COPIES (10000), LUMRIK_BENCH_LONG_IDLE (300 s),
 # LUMRIK_BENCH_MUSIC_SECONDS (30), LUMRIK_BENCH_SWITCHER_OPENS (30) and LUMRIK_BENCH_PICKS (10) size the runs;
-# LUMRIK_BENCH_ROWS picks rows (default all of them: start copy stood fast music idle analysis history
-# calendar switcher switcher_prices picker picker_composited). The switcher row (prices off) measures alttab
-# beside the program, on the same windows and keys, when it is installed; switcher_prices is the same with
-# the defaults' prices on screen. The picker rows (the defaults, prices on) measure gpick -p beside the
-# program when it is installed; picker_composited runs xcompmgr -c.
+# LUMRIK_BENCH_ROWS picks rows (default all of them: start copy stood fast music music_cpu idle analysis
+# history calendar switcher switcher_prices picker picker_composited; music_cpu is the music row without the
+# painting log, with its CPU time per 30 s). The switcher row (prices off) measures alttab beside the
+# program, on the same windows and keys, when it is installed; switcher_prices is the same with the
+# defaults' prices on screen. The picker rows (the defaults, prices on) measure gpick -p beside the program
+# when it is installed; picker_composited runs xcompmgr -c.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || { echo "usage: $0 BEFORE/src/lumrik AFTER/src/lumrik"; exit 2; }
 builds=("$(realpath "$1")" "$(realpath "$2")")
 names=(before after)
 runs=${LUMRIK_BENCH_RUNS:-3}
-rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music idle analysis history calendar switcher switcher_prices picker picker_composited}
+rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music music_cpu idle analysis history calendar switcher switcher_prices picker picker_composited}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -68,6 +69,7 @@ for ((run = 0; run < runs; run++)); do
         ! has_row stood || record stood "$name" program stood "$build" 50 100
         ! has_row fast || record fast "$name" program fast "$build" "${LUMRIK_BENCH_FAST_COPIES:-10000}"
         ! has_row music || record music "$name" program music "$build" "${LUMRIK_BENCH_MUSIC_SECONDS:-30}"
+        ! has_row music_cpu || record music_cpu "$name" program music "$build" "${LUMRIK_BENCH_MUSIC_SECONDS:-30}" 0
         ! has_row analysis || record analysis "$name" analysis "$build"
         ! has_row history || record history "$name" history "$build"
         ! has_row calendar || record calendar "$name" calendar "$build"

@@ -15,7 +15,8 @@
 # CopyQ's show and hide is not measured here: it is another clipboard program, which this project does not
 # install or run; the goal stays the absolute one (30 ms CPU per cycle).
 # LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
-# banner at rest alone (no arriving or leaving motion).
+# banner at rest alone (no arriving or leaving motion); "roll" the closed notch rolling from coin to coin
+# (LUMRIK_BENCH_ROLLS rolls, default 10), beside the same notch with the rotation off.
 # LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
 # Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]   (programs built with
 # -DLUMRIK_TEST_HOOKS=ON, as build/test's: the banner comes through a test hook)
@@ -48,6 +49,7 @@ origin=http://127.0.0.1:$(cat "$work/port")
 
 program=
 markets=off
+extra_defaults=
 # Starts the program with a fresh home; sets $program and $panel. With markets=on the program has the
 # defaults and its prices come from the wire samples; otherwise the markets are off and unreachable.
 start() { # binary [env assignments...]
@@ -58,7 +60,7 @@ start() { # binary [env assignments...]
     local server=http://127.0.0.1:9
     if [ "$markets" = on ]; then
         server=$origin
-        printf '{\n  "onboardingCompleted": true\n}\n' >"$work/home/config/Lumrik/defaults.conf"
+        printf '{\n  "onboardingCompleted": true%b\n}\n' "$extra_defaults" >"$work/home/config/Lumrik/defaults.conf"
     else
         printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$work/home/config/Lumrik/defaults.conf"
     fi
@@ -68,6 +70,7 @@ start() { # binary [env assignments...]
         LUMRIK_COINBASE_BASE_URL=$server LUMRIK_KRAKEN_BASE_URL=$server \
         LUMRIK_DEXSCREENER_BASE_URL=$server LUMRIK_RELAY_BASE_URL=$server \
         LUMRIK_FRANKFURTER_BASE_URL=$server LUMRIK_CURRENCY_API_URL=$server \
+        LUMRIK_YAHOO_CHART_BASE_URL=$server LUMRIK_YAHOO_SEARCH_BASE_URL=$server \
         "$@" taskset -c "$core" "$binary" >"$work/log" 2>&1 &
     program=$!
     wait_for 20 xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || { echo "no notch panel"; cat "$work/log"; exit 1; }
@@ -139,6 +142,25 @@ measure() { # binary
     exposures=$(grep -c '^qt.widgets.painting: Syncing QRegion' "$work/paint-log" || true)
     echo "hover paints: $(per_cycle "$paints" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
     echo "hover flushes: $(per_cycle "$flushes" "$paint_cycles") backing-store flushes and $(per_cycle "$exposures" "$paint_cycles") exposures the window system asked to redraw per cycle"
+    fi
+
+    # The closed notch rolling between a coin and a stock every 4 s (the defaults, prices on screen, and
+    # Apple followed): every thread's CPU time and switches per roll, less those of the same notch with the
+    # rotation off.
+    if [[ $parts == *" roll "* ]]; then
+    local rolls=${LUMRIK_BENCH_ROLLS:-10} rolling still
+    markets=on
+    local stocks=',\n  "stocksEnabled": true,\n  "trackedStockSymbols": ["AAPL"]'
+    for extra_defaults in "$stocks" "$stocks"',\n  "cryptoAutoCycle": false'; do
+        start "$binary"
+        sleep 8
+        result=$("$here/proc_sampler.py" "$program" "$((rolls * 4))")
+        stop
+        [ "$extra_defaults" = "$stocks" ] && rolling=$result || still=$result
+    done
+    extra_defaults=
+    markets=off
+    echo "closed notch roll (defaults, prices, a stock): $(per_cycle "$(($(field cpu_ms "$rolling") - $(field cpu_ms "$still")))" "$rolls") ms CPU and $(per_cycle "$(($(field switches "$rolling") - $(field switches "$still")))" "$rolls") context switches per roll beyond the still notch ($(field cpu_ms "$rolling") and $(field cpu_ms "$still") ms over $((rolls * 4)) s, one core)"
     fi
 
     # A banner in a closed and in an open notch.

@@ -1,4 +1,6 @@
 #include "music/ui/CompactMusicView.h"
+#include "common/ui/MotionSurface.h"
+#include "common/ui/WindowStorePresenter.h"
 #include "music/CompactMusicGeometry.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
@@ -10,6 +12,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -365,4 +368,180 @@ TEST(MusicPageGlow, EllipseUnderTheArtworkOnlyWithATint)
     glow.render(&image, {}, QRegion(), QWidget::DrawChildren);
     EXPECT_GT(qAlpha(image.pixel(68, 58)), 40);
     EXPECT_EQ(qAlpha(image.pixel(300, 58)), 0) << "outside the ellipse";
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class RedPatch final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+// Shows frames in an image of its own, as a presenter to the native window does (the store keeps what
+// the widgets painted).
+class OwnImagePresenter final : public FramePresenter {
+public:
+    QImage image{QSize(80, 40), QImage::Format_ARGB32_Premultiplied};
+    QImage* beginFrame(const QRegion&) override { return &image; }
+    void endFrame() override {}
+    void resize(const QSize&) override {}
+};
+
+// A translucent top-level like the notch's panel: a black body with the bars on it, and the panel's
+// motion surface over its own store.
+struct SurfacedBars {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    QWidget window;
+    QWidget* body = new QWidget(&window);
+    PlayingBars* bars = new PlayingBars(clock, scheduler, body);
+    WindowStorePresenter* store = nullptr;
+    std::unique_ptr<FramePresenter> storeOwner;
+    MotionSurface* surface = nullptr;
+    PaintCounter counter;
+
+    OwnImagePresenter* own = nullptr;
+
+    explicit SurfacedBars(bool ownImage = false)
+    {
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.resize(80, 40);
+        body->setGeometry(10, 4, 60, 30);
+        body->setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::black);
+        body->setPalette(palette);
+        bars->setGeometry(17, 9, 14, 12);
+        bars->installEventFilter(&counter);
+        auto presenter = std::make_unique<WindowStorePresenter>(window);
+        store = presenter.get();
+        std::unique_ptr<FramePresenter> shows = std::move(presenter);
+        if (ownImage) {
+            storeOwner = std::move(shows);
+            shows = std::make_unique<OwnImagePresenter>();
+            own = static_cast<OwnImagePresenter*>(shows.get());
+        }
+        surface = new MotionSurface(
+            window, std::move(shows), [this] { return store->shown(); }, scheduler);
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, QTimeZone::utc()));
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    // The notch's body painted again through the widgets (the bars with it).
+    bool repaint()
+    {
+        const int before = counter.paints;
+        body->repaint();
+        return counter.paints > before;
+    }
+    QImage shown() const { return store->shown() ? store->shown()->copy() : QImage(); }
+    // One frame of the bars, and whatever it sent the widgets.
+    void frame()
+    {
+        scheduler.advance(PlayingBars::kFrameInterval);
+        scheduler.runDue();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+};
+
+} // namespace
+
+TEST(PlayingBars, FramesGoStraightToTheWindowAndMatchAWidgetPaint)
+{
+    SurfacedBars f;
+    ASSERT_TRUE(f.repaint());
+    ASSERT_TRUE(f.bars->isOnSurface());
+    const QRect area(QPoint(27, 13), f.bars->size());
+    const QImage first = f.shown();
+    const int paints = f.counter.paints;
+
+    for (int i = 0; i < 5; ++i)
+        f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), 5);
+    EXPECT_EQ(f.counter.paints, paints) << "no widget repaint per frame";
+    const QImage surfaced = f.shown();
+    EXPECT_NE(surfaced.copy(area), first.copy(area)) << "the bars moved";
+    EXPECT_EQ(surfaced.pixelColor(area.topLeft() - QPoint(1, 1)), QColor(Qt::black)) << "the body stays";
+    EXPECT_GT(litPixels(surfaced, area), 0);
+
+    // The same moment painted through the widgets gives the same pixels.
+    ASSERT_TRUE(f.repaint());
+    EXPECT_EQ(f.shown(), surfaced);
+    EXPECT_TRUE(f.bars->isOnSurface());
+}
+
+TEST(PlayingBars, FramesShownApartFromTheStoreKeepItUpToDateAndMatchAWidgetPaint)
+{
+    SurfacedBars f(/*ownImage=*/true);
+    ASSERT_TRUE(f.repaint());
+    ASSERT_TRUE(f.bars->isOnSurface());
+    const QRect area(QPoint(27, 13), f.bars->size());
+    const int paints = f.counter.paints;
+    for (int i = 0; i < 5; ++i)
+        f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), 5) << "no hand-back";
+    EXPECT_EQ(f.counter.paints, paints);
+    // The store holds the frame shown too: an exposure of the window shows it again.
+    EXPECT_EQ(f.own->image.copy(area).convertToFormat(QImage::Format_ARGB32),
+              f.shown().copy(area).convertToFormat(QImage::Format_ARGB32));
+    ASSERT_TRUE(f.repaint());
+    EXPECT_EQ(f.own->image.copy(area).convertToFormat(QImage::Format_ARGB32),
+              f.shown().copy(area).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(PlayingBars, HandsBackToTheWidgetsWhenSomethingElseDrawsThere)
+{
+    SurfacedBars f;
+    ASSERT_TRUE(f.repaint());
+    ASSERT_TRUE(f.bars->isOnSurface());
+
+    // A sibling on top of the bars: the surface must not paint over it.
+    auto* cover = new RedPatch(f.body);
+    cover->setGeometry(20, 9, 6, 12);
+    cover->show();
+    ASSERT_TRUE(f.repaint());
+    ASSERT_EQ(f.shown().pixelColor(32, 15), QColor(Qt::red));
+    const int presented = f.surface->framesPresented();
+    for (int i = 0; i < 3; ++i) {
+        f.frame();
+        EXPECT_EQ(f.shown().pixelColor(32, 15), QColor(Qt::red)) << i;
+        ASSERT_TRUE(f.repaint());
+    }
+    EXPECT_EQ(f.surface->framesPresented(), presented);
+
+    // Gone again: the next frame takes the surface.
+    delete cover;
+    ASSERT_TRUE(f.repaint());
+    f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), presented + 1);
+
+    // Moved: the widgets place it, then the surface goes on from there.
+    f.bars->move(30, 9);
+    const int before = f.surface->framesPresented();
+    f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), before);
+    ASSERT_TRUE(f.repaint());
+    f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), before + 1);
+
+    // Frozen: nothing waits, neither a tick nor a frame.
+    f.bars->setTucked(true);
+    f.scheduler.runDue();
+    EXPECT_FALSE(f.surface->isFramePending());
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
 }

@@ -1,7 +1,9 @@
 #include "app/ui/LumrikNotchPanel.h"
 
+#include "app/ui/NotchFramePresenter.h"
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
+#include "common/ui/MotionSurface.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/DroppedFiles.h"
@@ -76,6 +78,12 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
             return {static_cast<QWidget*>(stack.navigationBar()), stack.currentPage()};
         },
         this);
+    // What moves on its own in a notch at rest (the playing bars) is shown frame by frame, without the
+    // widgets' repaint.
+    auto presenter = std::make_unique<NotchFramePresenter>(*this);
+    NotchFramePresenter* store = presenter.get();
+    new MotionSurface(
+        *this, std::move(presenter), [store] { return store->shown(); }, m_services.scheduler);
 
     connect(&m_services.notchStates, &NotchStateChanges::notchStateChanged, this,
             &LumrikNotchPanel::notchStateDidChange);

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -117,7 +118,7 @@ void PlayingBars::updateTicking()
 
 void PlayingBars::tick()
 {
-    update();
+    m_frames.moved();
     updateTicking();
 }
 
@@ -130,15 +131,21 @@ void PlayingBars::showEvent(QShowEvent* event)
 void PlayingBars::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_frames.leave();
     updateTicking();
 }
 
-void PlayingBars::paintEvent(QPaintEvent*)
+void PlayingBars::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    m_frames.paint(painter, event->region());
+}
+
+void PlayingBars::paintBars(QPainter& painter) const
 {
     const std::vector<double> bars = currentHeights();
     if (bars.empty())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double rowWidth = bars.size() * kBarWidth + (bars.size() - 1) * kSpacing;
     double x = (width() - rowWidth) / 2;

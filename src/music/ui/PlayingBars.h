@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/SurfaceFrames.h"
 #include "platform/Scheduler.h"
 
 #include <QColor>
@@ -15,7 +16,9 @@ class Clock;
 // A row of thin bars that rise and fall like a level meter while music plays, driven by the clock (one
 // cycle a second, each bar a little ahead of its left neighbour). It redraws at most 24 times a second,
 // and only while shown and moving: tucked away, with reduced motion, or covered for 0.6 s or more, it
-// stands still and runs no timer. Pausing and resuming continue at the clock's phase.
+// stands still and runs no timer. Pausing and resuming continue at the clock's phase. In a window with a
+// motion surface its frames go straight to the window: what lies under the bars is kept from its last
+// widget paint, and each frame draws the bars over it.
 class PlayingBars : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +49,8 @@ public:
     bool isPaused() const;
     // A frame is scheduled (the bars move).
     bool isTicking() const { return m_frame.isPending(); }
+    // The next frame goes to the window's motion surface (not through a widget repaint).
+    bool isOnSurface() const { return m_frames.isOnSurface(); }
     std::vector<double> currentHeights() const;
     QSize sizeHint() const override;
 
@@ -57,6 +62,7 @@ protected:
 private:
     void updateTicking();
     void tick();
+    void paintBars(QPainter& painter) const;
 
     Clock& m_clock;
     Scheduler& m_scheduler;
@@ -69,6 +75,7 @@ private:
     bool m_coveredSettled = false;
     ScheduledTask m_frame;
     ScheduledTask m_settle;
+    SurfaceFrames m_frames{*this, [this](QPainter& painter) { paintBars(painter); }};
 };
 
 } // namespace lumrik

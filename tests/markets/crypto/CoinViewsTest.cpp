@@ -1,3 +1,5 @@
+#include "common/ui/MotionSurface.h"
+#include "common/ui/WindowStorePresenter.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistEditing.h"
@@ -162,6 +164,66 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
     frames.advance(1);
     EXPECT_FALSE(ticker.shownID());
     EXPECT_TRUE(ticker.back().hidden);
+}
+
+// The roll goes to the window's motion surface frame by frame, each frame the pixels a widget repaint of
+// the same moment gives, and no widget repaint in between.
+TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
+{
+    ManualClock frameClock;
+    ManualScheduler frames{frameClock};
+    QWidget window;
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    window.resize(340, 44);
+    auto* body = new QWidget(&window);
+    body->setGeometry(10, 4, 320, 36);
+    body->setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::black);
+    body->setPalette(palette);
+    auto* ticker = new CoinTickerView(frameClock, frames, logos, body);
+    ticker->setGeometry(10, 2, 300, 32);
+    auto presenter = std::make_unique<WindowStorePresenter>(window);
+    WindowStorePresenter* store = presenter.get();
+    auto* surface = new MotionSurface(
+        window, std::move(presenter), [store] { return store->shown(); }, frames);
+    struct Paints final : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    ticker->installEventFilter(&paints);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto row = [](const char* id) {
+        return CompactCoinRow{
+            test::makePrice(QString::fromLatin1(id), 1), false, false, ClosedWingFit::Full, {}};
+    };
+    ticker->show(row("BTC"), TickerMotion{});
+    body->repaint();
+    ASSERT_TRUE(ticker->isOnSurface());
+    const QRect area(QPoint(20, 6), ticker->size());
+
+    ticker->show(row("ETH"), TickerMotion{});
+    frames.runDue(); // the roll's first frame
+    int shownFrames = 0;
+    while (ticker->isMoving() && shownFrames < 100) {
+        const int before = paints.count;
+        const int presented = surface->framesPresented();
+        frames.advance(FrameTween::kFrameInterval);
+        ASSERT_EQ(paints.count, before) << "frame " << shownFrames;
+        ASSERT_EQ(surface->framesPresented(), presented + 1) << "frame " << shownFrames;
+        const QImage surfaced = store->shown()->copy(area);
+        body->repaint();
+        ASSERT_EQ(store->shown()->copy(area), surfaced) << "frame " << shownFrames;
+        ++shownFrames;
+    }
+    EXPECT_GT(shownFrames, 10);
+    EXPECT_FALSE(surface->isFramePending());
+    EXPECT_EQ(frames.pendingCount(), 0) << "at rest nothing waits";
 }
 
 TEST(CoinStripLayout, EdgeFadeStopsAndCentring)

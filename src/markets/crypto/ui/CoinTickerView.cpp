@@ -10,6 +10,7 @@
 #include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -180,7 +181,7 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
                 out.opacity = outOpacity * (1 - p);
                 out.translation = outLift + (-lift - outLift) * p;
             }
-            update();
+            m_frames.moved();
         },
         [this, token] {
             if (m_generation != token)
@@ -188,13 +189,24 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
             SlotState& out = m_slots[1 - m_front];
             out.hidden = true;
             out.translation = 0;
-            update();
+            m_frames.moved();
         });
 }
 
-void CoinTickerView::paintEvent(QPaintEvent*)
+void CoinTickerView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    m_frames.paint(painter, event->region());
+}
+
+void CoinTickerView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_frames.leave();
+}
+
+void CoinTickerView::paintSlots(QPainter& painter) const
+{
     for (const SlotState& slot : m_slots) {
         if (slot.hidden || !slot.row || slot.opacity <= 0)
             continue;

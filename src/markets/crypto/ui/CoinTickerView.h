@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/ui/SurfaceFrames.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingFit.h"
@@ -51,7 +52,8 @@ struct TickerMotion {
 
 // The rolling label of the closed wings: two slots, the row in front and the one before it, swapped with
 // an opacity and lift transition that ticks on the notch's frame scheduler only while it moves. A
-// transition that interrupts another starts from what is on screen. Never takes the pointer.
+// transition that interrupts another starts from what is on screen; its frames go to the window's motion
+// surface when it has one. Never takes the pointer.
 class CoinTickerView : public QWidget {
     Q_OBJECT
 public:
@@ -75,12 +77,16 @@ public:
     int generation() const { return m_generation; }
     // Jumps to the end of a running transition.
     void finishMotion() { m_tween.finish(); }
+    // The next frame of a transition goes to the window's motion surface.
+    bool isOnSurface() const { return m_frames.isOnSurface(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void roll(bool hasIncoming, bool hasOutgoing, std::optional<TickerMotion> motion);
+    void paintSlots(QPainter& painter) const;
 
     const MarketLogos& m_logos;
     FrameTween m_tween;
@@ -90,6 +96,7 @@ private:
     bool m_hasShown = false;
     int m_generation = 0;
     double m_housingWidth = 0;
+    SurfaceFrames m_frames{*this, [this](QPainter& painter) { paintSlots(painter); }};
 };
 
 } // namespace lumrik

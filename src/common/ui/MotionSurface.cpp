@@ -1,0 +1,76 @@
+#include "common/ui/MotionSurface.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace lumrik {
+
+MotionSurface::MotionSurface(QWidget& window, std::unique_ptr<FramePresenter> presenter,
+                             std::function<QImage*()> shown, Scheduler& scheduler)
+    : QObject(&window), m_presenter(std::move(presenter)), m_shown(std::move(shown)), m_scheduler(scheduler)
+{}
+
+MotionSurface::~MotionSurface() = default;
+
+MotionSurface* MotionSurface::of(const QWidget* widget)
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    return window ? window->findChild<MotionSurface*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void MotionSurface::damage(Layer& layer)
+{
+    if (std::find(m_damaged.begin(), m_damaged.end(), &layer) == m_damaged.end())
+        m_damaged.push_back(&layer);
+    // Whatever else moves in this turn joins the same frame.
+    if (!m_frame.isPending())
+        m_frame = ScheduledTask(m_scheduler, m_scheduler.schedule(0, [this] { present(); }));
+}
+
+void MotionSurface::remove(Layer& layer)
+{
+    std::erase(m_damaged, &layer);
+    if (m_damaged.empty())
+        m_frame.cancel();
+}
+
+void MotionSurface::present()
+{
+    const std::vector<Layer*> moved = std::exchange(m_damaged, {});
+    QImage* shown = m_shown ? m_shown() : nullptr;
+    std::vector<Layer*> taking;
+    QRegion damage;
+    for (Layer* layer : moved) {
+        const QRect area = layer->surfaceArea();
+        if (shown && !area.isEmpty() && shown->rect().contains(area) && layer->showsLastFrame(*shown)) {
+            taking.push_back(layer);
+            damage += area;
+        } else {
+            layer->surfaceDeclined();
+        }
+    }
+    if (taking.empty())
+        return;
+    QImage* image = m_presenter->beginFrame(damage);
+    if (!image) {
+        for (Layer* layer : taking)
+            layer->surfaceDeclined();
+        return;
+    }
+    QImage* apart = image == shown ? nullptr : shown;
+    {
+        QPainter painter(image);
+        for (Layer* layer : taking) {
+            painter.save();
+            painter.setClipRect(layer->surfaceArea());
+            layer->paintSurfaceFrame(painter, apart);
+            painter.restore();
+        }
+    }
+    m_presenter->endFrame();
+    ++m_framesPresented;
+}
+
+} // namespace lumrik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/ui/MotionSurface.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+class QRegion;
+class QWidget;
+
+namespace lumrik {
+
+// Sends the frames of a widget that moves on its own (the playing bars, the closed wings' rolling label)
+// to its window's motion surface instead of repainting it through the widgets. The widget paints its
+// content through paint() in its paint event; while such a paint drew the whole widget straight into the
+// window's store, the surface's frames start from what lay under the widget then and draw the content
+// over it. Anything else that changes those pixels (a widget on top, a move) sends the widget back to
+// its own repaint, which brings them up to date again.
+class SurfaceFrames final : private MotionSurface::Layer {
+public:
+    // content paints the widget's content in its own coordinates, the same for the same state.
+    SurfaceFrames(QWidget& widget, std::function<void(QPainter&)> content);
+    ~SurfaceFrames();
+    SurfaceFrames(const SurfaceFrames&) = delete;
+    SurfaceFrames& operator=(const SurfaceFrames&) = delete;
+
+    // From the widget's paint event: paints the content with painter (the widget's) over painted.
+    void paint(QPainter& painter, const QRegion& painted);
+    // The content moved: shown at the surface's next frame, or repainted through the widget.
+    void moved();
+    // The widget is hidden: nothing waits for a frame.
+    void leave();
+    // The next frame goes to the surface.
+    bool isOnSurface() const { return m_surface && m_onSurface; }
+
+private:
+    void paintContent(QImage& into) const;
+    // The window's store when painter paints the whole widget straight into it (the widget's area then
+    // set), else nothing.
+    const QImage* storeImage(const QPainter& painter, const QRegion& painted);
+    QRect surfaceArea() const override;
+    bool showsLastFrame(const QImage& shown) const override;
+    void paintSurfaceFrame(QPainter& painter, QImage* shown) override;
+    void surfaceDeclined() override;
+
+    QWidget& m_widget;
+    std::function<void(QPainter&)> m_content;
+    QPointer<MotionSurface> m_surface;
+    bool m_onSurface = false;
+    QRect m_area;        // the window's pixels the widget covers, as last painted
+    QImage m_background; // the window's pixels there without the content
+    QImage m_lastFrame;  // what the window's pixels hold there: the content drawn last
+};
+
+} // namespace lumrik

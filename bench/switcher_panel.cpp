@@ -58,7 +58,7 @@ QImage icon(int seed)
 
 // count windows of three applications; every fifth has no preview, every seventh no icon, the fourth one
 // belongs to a hidden application and the sixth has no title.
-std::unique_ptr<AltTabSession> makeSession(int count, bool reverse = false)
+std::unique_ptr<AltTabSession> makeSession(int count, bool reverse = false, int seed = 0)
 {
     QList<AltTabWindow> windows;
     for (int i = 0; i < count; ++i) {
@@ -67,7 +67,8 @@ std::unique_ptr<AltTabSession> makeSession(int count, bool reverse = false)
         w.pid = 1000 + i % 3;
         w.appName = QStringLiteral("Application %1").arg(i % 3);
         w.appID = QStringLiteral("no-such-application-%1").arg(i % 3);
-        w.title = i == 5 ? QString() : QStringLiteral("Document %1 — a long title that is cut in the middle").arg(i);
+        w.title = i == 5 ? QString()
+                         : QStringLiteral("Document %1 — a long title that is cut in the middle").arg(i);
         w.isAppHidden = i == 3;
         windows.push_back(w);
     }
@@ -76,9 +77,9 @@ std::unique_ptr<AltTabSession> makeSession(int count, bool reverse = false)
     for (int i = 0; i < count; ++i) {
         const quint64 id = quint64(0x400000 + i);
         if (i % 5 != 4)
-            session->setPreview(id, picture(i % 2 ? QSize(160, 120) : QSize(133, 100), i));
+            session->setPreview(id, picture(i % 2 ? QSize(160, 120) : QSize(133, 100), i + seed));
         if (i % 7 != 6)
-            session->setIcon(id, icon(i));
+            session->setIcon(id, icon(i + seed));
     }
     return session;
 }
@@ -124,6 +125,18 @@ void saveRenders(const QString& folder)
         session->changeSelection([](AltTabSelection& s) { s.applyQuery(QStringLiteral("nothing at all")); });
         settle(panel);
         save(QStringLiteral("empty"), render(panel));
+        session->changeSelection([](AltTabSelection& s) { s.applyQuery(QString()); });
+        settle(panel);
+        {
+            // A picture arriving for a window of the row that the card's lower edge cuts, drawn in place.
+            session->setPreview(quint64(0x400000 + 18), picture(QSize(160, 100), 96));
+            save(QStringLiteral("rest_in_place"), render(panel));
+            AltTabPanel whole(desktop(), true);
+            whole.show(*session, kArea);
+            settle(whole);
+            save(QStringLiteral("rest_whole"), render(whole));
+            whole.close(false);
+        }
         panel.close(false);
     }
     {
@@ -132,6 +145,16 @@ void saveRenders(const QString& folder)
         panel.show(*session, kArea);
         settle(panel);
         save(QStringLiteral("scrolled"), render(panel));
+        // Drawn again in place: a new picture in the first row shown, and others above it, out of view.
+        session->setPreview(quint64(0x400000 + 24), picture(QSize(120, 160), 99));
+        session->setPreview(quint64(0x400000 + 19), picture(QSize(160, 100), 98));
+        session->setIcon(quint64(0x400000 + 18), icon(97));
+        save(QStringLiteral("scrolled_in_place"), render(panel));
+        AltTabPanel whole(desktop(), true);
+        whole.show(*session, kArea);
+        settle(whole);
+        save(QStringLiteral("scrolled_whole"), render(whole));
+        whole.close(false);
         panel.close(false);
     }
     {
@@ -150,10 +173,11 @@ void firstPicture(benchmark::State& state, bool again)
     auto session = makeSession(20);
     QImage target(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<AltTabPanel> panel = std::make_unique<AltTabPanel>(desktop(), true);
+    int seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!again)
-            session = makeSession(20); // other pictures each time: nothing drawn before is of use
+            session = makeSession(20, false, ++seed); // other pictures each time: nothing drawn is of use
         session->setShown(false);
         state.ResumeTiming();
         panel->show(*session, kArea);

@@ -148,7 +148,14 @@ TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
     QImage blue = red;
     blue.fill(Qt::blue);
     session->setPreview(first, blue);
-    EXPECT_EQ(QColor(render(panel).pixel(preview)), QColor(Qt::blue)) << "a preview that arrived at rest";
+    const QImage inPlace = render(panel);
+    EXPECT_EQ(QColor(inPlace.pixel(preview)), QColor(Qt::blue)) << "a preview that arrived at rest";
+
+    // The tiles drawn again in place make the very picture that a panel drawing everything at once makes.
+    AltTabPanel whole(testDesktop(), true);
+    whole.show(*session, QRect(0, 0, 1280, 800));
+    waitForTheFade(whole);
+    EXPECT_EQ(render(whole), inPlace);
 }
 
 TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)

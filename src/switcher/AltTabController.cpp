@@ -495,7 +495,7 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
 }
 
 // The previews of the last opening show at once; fresh ones are taken, windows whose picture is missing or
-// older than their size or title first.
+// older than their size or title first, the others only when they were drawn in since.
 void AltTabController::startPreviews()
 {
     AltTabThumbnailCache& cache = *m_env.thumbnails;
@@ -511,6 +511,8 @@ void AltTabController::startPreviews()
         return;
     WindowCapture::Request request;
     request.windows = stale + rest;
+    // The previews shown already are taken again only when their windows were drawn in since.
+    request.kept = rest;
     request.maxSize = kPreviewSize;
     request.scale = m_session->scale();
     m_capture->start(request,

@@ -257,9 +257,10 @@ void X11WindowCapture::take(const Job& job)
                              : whole.scaled(item.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (item.depth == 24) {
             // The fourth byte of a 24-bit pixel is padding, not alpha: the picture is opaque.
+            const int width = picture.width();
             for (int y = 0; y < picture.height(); ++y) {
                 auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
-                for (int x = 0; x < picture.width(); ++x)
+                for (int x = 0; x < width; ++x)
                     line[x] |= 0xff000000u;
             }
         }

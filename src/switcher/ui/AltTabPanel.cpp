@@ -640,6 +640,8 @@ void AltTabPanel::paintEvent(QPaintEvent*)
         p.drawPixmap(0, 0, frame);
         return;
     }
+    if (m_shown <= 0)
+        return; // wholly faded: the cleared store is what shows
     // Coming or going: the whole picture at once, faded and scaled about its centre, laid straight down on
     // the window's store (cleared before each paint, its background being transparent). It is laid in bands
     // of fewer rows than the raster engine hands to its thread pool: a frame then costs no wake-ups of other

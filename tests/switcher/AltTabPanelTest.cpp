@@ -170,6 +170,29 @@ TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
     EXPECT_TRUE(panel.isHidden());
 }
 
+// The panel is kept from one opening to the next: a compositing manager that came or went in between makes
+// the next opening translucent or opaque as the display now is, and its picture is drawn for that look.
+TEST(AltTabPanel, AKeptPanelFollowsTheCompositorFromOneOpeningToTheNext)
+{
+    bool composited = true;
+    AltTabPanel::Desktop desktop = testDesktop();
+    desktop.translucent = [&] { return composited; };
+    AltTabPanel panel(desktop, true);
+    for (const bool now : {true, false, true}) {
+        SCOPED_TRACE(testing::Message() << "composited " << now);
+        composited = now;
+        auto session = makeSession();
+        panel.show(*session, QRect(0, 0, 1280, 800));
+        waitForTheFade(panel);
+        EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), now);
+        EXPECT_EQ(panel.look().translucent, now);
+        const QImage shown = render(panel);
+        EXPECT_EQ(qAlpha(shown.pixel(1, 1)), now ? 0 : 255) << "an opaque panel fills its window";
+        panel.close(false);
+        EXPECT_TRUE(panel.isHidden());
+    }
+}
+
 TEST(AltTabGlassSurface, EveryLookByColourSchemeCompositorAndAccessibility)
 {
     QPainterPath card;

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <xcb/xcb.h>
 
 using namespace lumrik;
@@ -18,7 +20,9 @@ namespace {
 // A plain window of one colour, drawn by this test's own connection.
 class PlainWindow {
 public:
-    PlainWindow(xcb_connection_t* c, QRect place, quint32 colour) : m_c(c), m_id(xcb_generate_id(c))
+    // id: the number to make it with (by default a new one).
+    PlainWindow(xcb_connection_t* c, QRect place, quint32 colour, xcb_window_t id = 0)
+        : m_c(c), m_id(id ? id : xcb_generate_id(c))
     {
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const quint32 values[] = {colour, 1}; // background, override-redirect: no window manager here
@@ -100,14 +104,14 @@ TEST(X11WindowCaptureOnX, AKeptPictureIsTakenAgainOnlyOnceItsWindowWasDrawnIn)
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));
     {
-        PlainWindow still(c, QRect(0, 0, 320, 200), 0x00204080);
+        std::optional<PlainWindow> still(std::in_place, c, QRect(0, 0, 320, 200), 0x00204080);
         PlainWindow drawn(c, QRect(400, 0, 320, 200), 0x00208040);
         PlainWindow last(c, QRect(800, 0, 320, 200), 0x00802040); // never kept: taken each time, last
         sync(c);
         QHash<quint64, QImage> taken;
         const auto take = [&](const QList<quint64>& kept) {
             taken.clear();
-            capture.start({{still.id(), drawn.id(), last.id()}, {160, 100}, 1, kept},
+            capture.start({{still->id(), drawn.id(), last.id()}, {160, 100}, 1, kept},
                           [&](quint64 window, const QImage& shot) { taken.insert(window, shot); });
             // Pictures arrive in the order asked: once the last one is in, nothing else of them comes.
             return test::waitUntil([&] { return taken.contains(last.id()); });
@@ -117,15 +121,24 @@ TEST(X11WindowCaptureOnX, AKeptPictureIsTakenAgainOnlyOnceItsWindowWasDrawnIn)
 
         drawn.paint(0x00ff0000);
         sync(c);
-        ASSERT_TRUE(take({still.id(), drawn.id()}));
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
         EXPECT_TRUE(taken.contains(drawn.id())) << "drawn in since: taken again";
-        EXPECT_FALSE(taken.contains(still.id())) << "unchanged and kept: not taken again";
+        EXPECT_FALSE(taken.contains(still->id())) << "unchanged and kept: not taken again";
         EXPECT_EQ(taken.value(drawn.id()).pixel(80, 50), qRgb(0xff, 0, 0));
 
-        ASSERT_TRUE(take({still.id(), drawn.id()}));
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
         EXPECT_EQ(taken.size(), 1) << "both unchanged since";
         ASSERT_TRUE(take({drawn.id()}));
-        EXPECT_TRUE(taken.contains(still.id())) << "a picture the caller no longer has is taken again";
+        EXPECT_TRUE(taken.contains(still->id())) << "a picture the caller no longer has is taken again";
+
+        // A window that goes, and a new one of the same size under the same number: the new one is taken.
+        const xcb_window_t number = xcb_window_t(still->id());
+        still.reset();
+        still.emplace(c, QRect(0, 0, 320, 200), 0x0000ff00, number);
+        sync(c);
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
+        ASSERT_TRUE(taken.contains(still->id())) << "another window under the same number";
+        EXPECT_EQ(taken.value(still->id()).pixel(80, 50), qRgb(0, 0xff, 0));
     }
     xcb_disconnect(c);
 }

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <utility>
 
 namespace lumrik {
 
@@ -182,6 +184,25 @@ void X11WindowCapture::take(const Job& job)
         xcb_get_image_cookie_t cookie;
     };
     std::deque<Pending> queue;
+    // Watched from before its contents are read: drawing from then on is reported.
+    const auto takeAnew = [&](const Pending& item) {
+        Watched& watched = m_watched[item.window];
+        if (m_hasDamage) {
+            if (!watched.damage) {
+                watched.damage = xcb_generate_id(c);
+                watched.madeAt = uint16_t(xcb_damage_create(c, watched.damage, xcb_drawable_t(item.window),
+                                                            XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
+                                              .sequence);
+                watched.isNew = true;
+            }
+            xcb_damage_subtract(c, watched.damage, XCB_NONE, XCB_NONE);
+        }
+        watched.changed = false;
+        watched.pixels = item.pixels;
+        queue.push_back(item);
+    };
+    // Each window in order, with the check of its watch where its kept picture may stay.
+    std::vector<std::pair<Pending, std::optional<xcb_void_cookie_t>>> asked;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         auto geometry = owned(xcb_get_geometry_reply(c, sizes[size_t(i)], nullptr));
         if (!geometry || (geometry->depth != 24 && geometry->depth != 32))
@@ -192,24 +213,26 @@ void X11WindowCapture::take(const Job& job)
         const QSize pixels = picturePixels(QSizeF(size), job.request.maxSize, job.request.scale);
         if (pixels.isEmpty())
             continue;
-        Watched& watched = m_watched[windows[i]];
+        const Pending item{windows[i], pixels, geometry->depth, size, {}};
+        const Watched& watched = m_watched[windows[i]];
         if (m_hasDamage && watched.damage && !watched.changed && watched.pixels == pixels &&
-            kept.contains(windows[i]))
-            continue; // not drawn in since the picture the caller kept
-        if (m_hasDamage) {
-            // Watched from before its contents are read: drawing from now on is reported.
-            if (!watched.damage) {
-                watched.damage = xcb_generate_id(c);
-                watched.madeAt = uint16_t(xcb_damage_create(c, watched.damage, xcb_drawable_t(windows[i]),
-                                                            XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
-                                              .sequence);
-                watched.isNew = true;
-            }
-            xcb_damage_subtract(c, watched.damage, XCB_NONE, XCB_NONE);
+            kept.contains(windows[i])) {
+            // Not drawn in since the picture the caller kept, if its watch still lives: a window that went
+            // took its watch with it, and a new window may have come with the same number.
+            asked.push_back({item, xcb_damage_subtract_checked(c, watched.damage, XCB_NONE, XCB_NONE)});
+            continue;
         }
-        watched.changed = false;
-        watched.pixels = pixels;
-        queue.push_back({windows[i], pixels, geometry->depth, size, {}});
+        asked.push_back({item, std::nullopt});
+    }
+    for (const auto& [item, check] : asked) {
+        if (check) {
+            xcb_generic_error_t* error = xcb_request_check(c, *check);
+            if (!error)
+                continue;
+            std::free(error);
+            m_watched[item.window].damage = 0;
+        }
+        takeAnew(item);
     }
     // A picture that is not delivered is taken next time.
     const auto lose = [this](quint64 window) {

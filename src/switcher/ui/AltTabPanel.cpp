@@ -583,9 +583,9 @@ void AltTabPanel::refreshContent()
 {
     const PictureLook look = pictureLook();
     std::vector<TileLook> tiles = tileLooks(drawnTiles());
-    const bool whole = m_content.isNull() || !m_pictureLook || !(*m_pictureLook == look);
+    const bool wholeLook = m_content.isNull() || !m_pictureLook || !(*m_pictureLook == look);
     std::vector<QRect> dirty;
-    if (!whole) {
+    if (!wholeLook) {
         const auto damage = [&dirty](const std::vector<TileLook>& from, const std::vector<TileLook>& to) {
             for (const TileLook& tile : from) {
                 const auto same = std::find_if(
@@ -600,6 +600,8 @@ void AltTabPanel::refreshContent()
         if (dirty.empty())
             return;
     }
+    // Each tile drawn on its own draws the glass under it again: past half the tiles, all at once is less.
+    const bool whole = wholeLook || 2 * dirty.size() > std::max(tiles.size(), m_tileLooks.size());
     const double ratio = devicePixelRatioF();
     if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio) {
         m_content = QPixmap(look.pixels);
@@ -654,7 +656,7 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(m_shown);
     const QRect drawn = toPanel.mapRect(QRectF(rect())).toAlignedRect() & rect();
-    constexpr int kBand = 64;
+    constexpr int kBand = 95; // the engine shares out a fill of 96 rows or more
     for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
         p.setTransform(QTransform());
         p.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBand, drawn.bottom() + 1 - top)));

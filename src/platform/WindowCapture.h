@@ -20,6 +20,9 @@ public:
         QList<quint64> windows; // in the order they are taken
         QSizeF maxSize;         // the largest picture, in points
         double scale = 1;       // device pixels per point
+        // Windows whose last picture from this capture the caller still has: where the display reports
+        // drawing, such a window is taken again only once it has been drawn in or resized since.
+        QList<quint64> kept;
     };
     using Delivery = std::function<void(quint64 window, const QImage& picture)>;
 

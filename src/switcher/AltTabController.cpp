@@ -48,7 +48,7 @@ AltTabController::~AltTabController()
     // No keyboard grab outlives the switcher.
     m_session.reset();
     m_panel.reset();
-    m_closingPanel.reset();
+    m_sparePanel.reset();
     stopListening();
 }
 
@@ -80,7 +80,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
             qCDebug(log::app) << "Window switcher off";
         m_isActive.set(false);
         closeSwitcher(std::nullopt, false);
-        finishClosing();
+        m_sparePanel.reset(); // no window of the switcher is kept while it is off
         stopListening();
         m_retry.cancel();
         m_recordingFollower.stop();
@@ -95,7 +95,6 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
     const bool changed = shortcut != m_shortcut;
     if (changed) {
         closeSwitcher(std::nullopt, false);
-        finishClosing();
         if (m_tap)
             stopListening();
     }
@@ -260,7 +259,6 @@ void AltTabController::trigger(bool reverse)
 
 void AltTabController::open(bool reverse)
 {
-    finishClosing();
     m_own = m_env.own ? m_env.own() : AltTabWindowSource::Own{};
     const QList<QRect> screens = m_env.screens ? m_env.screens() : QList<QRect>{};
     QList<AltTabWindow> windows = m_source.snapshot(m_own, screens, m_appRecency);
@@ -326,7 +324,11 @@ void AltTabController::open(bool reverse)
         if (!icon.isNull())
             m_session->setIcon(w.id, icon);
     }
-    if (m_env.makePanel)
+    // The panel of the last opening shows this one (it may still be fading out): its window, its store and
+    // its picture are made once.
+    if (m_sparePanel)
+        m_panel = std::move(m_sparePanel);
+    else if (m_env.makePanel)
         m_panel = m_env.makePanel();
     if (m_panel)
         m_panel->show(*m_session, area);
@@ -487,17 +489,13 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
     qCDebug(log::app) << "Window switcher: closed";
     if (!panel)
         return;
-    if (!animated || !m_env.scheduler) {
-        panel->close(false);
-        return;
-    }
-    panel->close(true);
-    m_closingPanel = std::move(panel);
-    m_closing = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(0.15, [this] { finishClosing(); }));
+    // Closed, the panel is unmapped and keeps nothing running; it is kept for the next opening.
+    panel->close(animated && m_env.scheduler);
+    m_sparePanel = std::move(panel);
 }
 
 // The previews of the last opening show at once; fresh ones are taken, windows whose picture is missing or
-// older than their size or title first.
+// older than their size or title first, the others only when they were drawn in since.
 void AltTabController::startPreviews()
 {
     AltTabThumbnailCache& cache = *m_env.thumbnails;
@@ -513,6 +511,8 @@ void AltTabController::startPreviews()
         return;
     WindowCapture::Request request;
     request.windows = stale + rest;
+    // The previews shown already are taken again only when their windows were drawn in since.
+    request.kept = rest;
     request.maxSize = kPreviewSize;
     request.scale = m_session->scale();
     m_capture->start(request,
@@ -531,12 +531,6 @@ void AltTabController::takePreview(quint64 window, const QImage& picture)
             m_session->setPreview(window, picture);
         return;
     }
-}
-
-void AltTabController::finishClosing()
-{
-    m_closing.cancel();
-    m_closingPanel.reset();
 }
 
 void AltTabController::commitSwitch(const AltTabWindow& window)

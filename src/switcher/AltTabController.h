@@ -127,7 +127,6 @@ private:
     void open(bool reverse);
     void commitSwitch(const AltTabWindow& window);
     void scheduleReleaseCheck();
-    void finishClosing();
     void installOpenObservers();
     void startPreviews();
     void takePreview(quint64 window, const QImage& picture);
@@ -146,7 +145,6 @@ private:
     std::optional<double> m_nextRetry = kRetryInterval; // none: the back-off has ended
     bool m_retryIsHint = false;
     ScheduledTask m_releaseCheck;
-    ScheduledTask m_closing;
     // While on: the tap is suspended while a shortcut recorder records.
     Observer m_recordingFollower;
     QList<quint64> m_openTokens;
@@ -161,7 +159,8 @@ private:
     AltTabWindowSource::Own m_own;
     std::unique_ptr<AltTabSession> m_session;
     std::unique_ptr<AltTabPanelHost> m_panel;
-    std::unique_ptr<AltTabPanelHost> m_closingPanel;
+    // The panel of the last opening, closed (unmapped, or still fading out), for the next one.
+    std::unique_ptr<AltTabPanelHost> m_sparePanel;
 };
 
 } // namespace lumrik

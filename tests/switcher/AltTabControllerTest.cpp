@@ -87,7 +87,13 @@ struct FakePanel final : public AltTabPanelHost {
     int* shown;
     int* closedPanels;
     bool* animated;
+    int* alive = nullptr;
     FakePanel(int* s, int* c, bool* a) : shown(s), closedPanels(c), animated(a) {}
+    ~FakePanel() override
+    {
+        if (alive)
+            --*alive;
+    }
     void show(AltTabSession&, const QRect&) override { ++*shown; }
     void close(bool fade) override
     {
@@ -112,7 +118,7 @@ struct Bed {
     FakeSession session;
     ObservationRegistrar registrar;
     Observed<bool> recording{registrar, false}; // a shortcut recorder records
-    int panelsShown = 0, panelsClosed = 0;
+    int panelsShown = 0, panelsClosed = 0, panelsMade = 0, panelsAlive = 0;
     bool closedAnimated = false;
     std::unique_ptr<AltTabController> controller;
 
@@ -149,7 +155,11 @@ struct Bed {
         env.trackRecordingShortcut = [this] { (void)recording.get(); };
         env.isSuspended = [] { return false; };
         env.makePanel = [this] {
-            return std::make_unique<FakePanel>(&panelsShown, &panelsClosed, &closedAnimated);
+            auto made = std::make_unique<FakePanel>(&panelsShown, &panelsClosed, &closedAnimated);
+            made->alive = &panelsAlive;
+            ++panelsMade;
+            ++panelsAlive;
+            return made;
         };
         env.session = [this] { return &session; };
         env.makeCapture = [this] {
@@ -278,6 +288,36 @@ TEST(AltTabController, QuickSwitchAndHeldOpening)
     EXPECT_EQ(bed.panelsClosed, 1);
     bed.scheduler.advance(0.2);
     EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "no release check while closed";
+}
+
+// The panel is made once: closed it is kept for the next opening (the panel itself unmaps and rests), and
+// it goes when the switcher is turned off.
+TEST(AltTabController, OnePanelShowsEveryOpeningUntilTheSwitcherIsOff)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    for (int opening = 1; opening <= 3; ++opening) {
+        bed.tap->handler.open(false);
+        ASSERT_TRUE(bed.controller->isOpen());
+        EXPECT_EQ(bed.panelsShown, opening);
+        if (opening == 2) {
+            bed.controller->closeSwitcher(std::nullopt, false);
+        } else {
+            bed.tap->held = false;
+            bed.tap->handler.modifiersChanged(); // closed with the fade
+            bed.tap->held = true;
+        }
+        EXPECT_EQ(bed.panelsClosed, opening);
+        EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "nothing waits while the switcher is closed";
+    }
+    EXPECT_EQ(bed.panelsMade, 1);
+    EXPECT_EQ(bed.panelsAlive, 1);
+
+    bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    EXPECT_EQ(bed.panelsAlive, 0) << "no window of the switcher is kept while it is off";
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    bed.tap->handler.open(false);
+    EXPECT_EQ(bed.panelsMade, 2);
 }
 
 TEST(AltTabController, KeysOfTheOpenSwitcher)

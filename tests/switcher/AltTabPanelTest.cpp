@@ -148,7 +148,14 @@ TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
     QImage blue = red;
     blue.fill(Qt::blue);
     session->setPreview(first, blue);
-    EXPECT_EQ(QColor(render(panel).pixel(preview)), QColor(Qt::blue)) << "a preview that arrived at rest";
+    const QImage inPlace = render(panel);
+    EXPECT_EQ(QColor(inPlace.pixel(preview)), QColor(Qt::blue)) << "a preview that arrived at rest";
+
+    // The tiles drawn again in place make the very picture that a panel drawing everything at once makes.
+    AltTabPanel whole(testDesktop(), true);
+    whole.show(*session, QRect(0, 0, 1280, 800));
+    waitForTheFade(whole);
+    EXPECT_EQ(render(whole), inPlace);
 }
 
 TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
@@ -161,6 +168,29 @@ TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
     EXPECT_FALSE(panel.look().translucent);
     panel.close(true);
     EXPECT_TRUE(panel.isHidden());
+}
+
+// The panel is kept from one opening to the next: a compositing manager that came or went in between makes
+// the next opening translucent or opaque as the display now is, and its picture is drawn for that look.
+TEST(AltTabPanel, AKeptPanelFollowsTheCompositorFromOneOpeningToTheNext)
+{
+    bool composited = true;
+    AltTabPanel::Desktop desktop = testDesktop();
+    desktop.translucent = [&] { return composited; };
+    AltTabPanel panel(desktop, true);
+    for (const bool now : {true, false, true}) {
+        SCOPED_TRACE(testing::Message() << "composited " << now);
+        composited = now;
+        auto session = makeSession();
+        panel.show(*session, QRect(0, 0, 1280, 800));
+        waitForTheFade(panel);
+        EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), now);
+        EXPECT_EQ(panel.look().translucent, now);
+        const QImage shown = render(panel);
+        EXPECT_EQ(qAlpha(shown.pixel(1, 1)), now ? 0 : 255) << "an opaque panel fills its window";
+        panel.close(false);
+        EXPECT_TRUE(panel.isHidden());
+    }
 }
 
 TEST(AltTabGlassSurface, EveryLookByColourSchemeCompositorAndAccessibility)

@@ -1,5 +1,6 @@
 // Runs on a real X server (Xvfb): window pictures taken through the display, a window hidden behind
-// another read whole while contents are kept, an unmapped window skipped and a cancelled request silent.
+// another read whole while contents are kept, an unmapped window skipped and a cancelled request silent;
+// a picture the caller kept is taken again only once its window was drawn in.
 #include "platform/linux/X11WindowCapture.h"
 
 #include "support/TestSupport.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+
+#include <optional>
 
 #include <xcb/xcb.h>
 
@@ -17,7 +20,9 @@ namespace {
 // A plain window of one colour, drawn by this test's own connection.
 class PlainWindow {
 public:
-    PlainWindow(xcb_connection_t* c, QRect place, quint32 colour) : m_c(c), m_id(xcb_generate_id(c))
+    // id: the number to make it with (by default a new one).
+    PlainWindow(xcb_connection_t* c, QRect place, quint32 colour, xcb_window_t id = 0)
+        : m_c(c), m_id(id ? id : xcb_generate_id(c))
     {
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         const quint32 values[] = {colour, 1}; // background, override-redirect: no window manager here
@@ -29,6 +34,16 @@ public:
     }
     ~PlainWindow() { xcb_destroy_window(m_c, m_id); }
     quint64 id() const { return m_id; }
+    // Draws over the whole window in colour, as its program would.
+    void paint(quint32 colour)
+    {
+        const xcb_gcontext_t gc = xcb_generate_id(m_c);
+        xcb_create_gc(m_c, gc, m_id, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t all{0, 0, 4000, 4000};
+        xcb_poly_fill_rectangle(m_c, m_id, gc, 1, &all);
+        xcb_free_gc(m_c, gc);
+        xcb_flush(m_c);
+    }
 
 private:
     xcb_connection_t* m_c;
@@ -59,7 +74,7 @@ TEST(X11WindowCaptureOnX, TakesWindowsWholeBehindOthersAndStopsWhenCancelled)
         sync(c);
 
         QHash<quint64, QImage> taken;
-        WindowCapture::Request request{{gone.id(), hidden.id(), cover.id()}, {160, 100}, 2};
+        WindowCapture::Request request{{gone.id(), hidden.id(), cover.id()}, {160, 100}, 2, {}};
         capture.start(request, [&](quint64 window, const QImage& shot) { taken.insert(window, shot); });
         ASSERT_TRUE(test::waitUntil([&] { return taken.size() == 2; }));
         EXPECT_FALSE(taken.contains(gone.id())) << "an unmapped window has no picture";
@@ -74,9 +89,56 @@ TEST(X11WindowCaptureOnX, TakesWindowsWholeBehindOthersAndStopsWhenCancelled)
         capture.start(request, [&](quint64 window, const QImage& shot) { taken.insert(window, shot); });
         capture.cancel();
         bool late = false;
-        capture.start({{cover.id()}, {160, 100}, 1}, [&](quint64, const QImage&) { late = true; });
+        capture.start({{cover.id()}, {160, 100}, 1, {}}, [&](quint64, const QImage&) { late = true; });
         ASSERT_TRUE(test::waitUntil([&] { return late; }));
         EXPECT_TRUE(taken.isEmpty());
+    }
+    xcb_disconnect(c);
+}
+
+TEST(X11WindowCaptureOnX, AKeptPictureIsTakenAgainOnlyOnceItsWindowWasDrawnIn)
+{
+    X11WindowCapture capture;
+    ASSERT_TRUE(capture.isConnected());
+    capture.keepContents(true);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    {
+        std::optional<PlainWindow> still(std::in_place, c, QRect(0, 0, 320, 200), 0x00204080);
+        PlainWindow drawn(c, QRect(400, 0, 320, 200), 0x00208040);
+        PlainWindow last(c, QRect(800, 0, 320, 200), 0x00802040); // never kept: taken each time, last
+        sync(c);
+        QHash<quint64, QImage> taken;
+        const auto take = [&](const QList<quint64>& kept) {
+            taken.clear();
+            capture.start({{still->id(), drawn.id(), last.id()}, {160, 100}, 1, kept},
+                          [&](quint64 window, const QImage& shot) { taken.insert(window, shot); });
+            // Pictures arrive in the order asked: once the last one is in, nothing else of them comes.
+            return test::waitUntil([&] { return taken.contains(last.id()); });
+        };
+        ASSERT_TRUE(take({}));
+        EXPECT_EQ(taken.size(), 3) << "nothing kept yet";
+
+        drawn.paint(0x00ff0000);
+        sync(c);
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
+        EXPECT_TRUE(taken.contains(drawn.id())) << "drawn in since: taken again";
+        EXPECT_FALSE(taken.contains(still->id())) << "unchanged and kept: not taken again";
+        EXPECT_EQ(taken.value(drawn.id()).pixel(80, 50), qRgb(0xff, 0, 0));
+
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
+        EXPECT_EQ(taken.size(), 1) << "both unchanged since";
+        ASSERT_TRUE(take({drawn.id()}));
+        EXPECT_TRUE(taken.contains(still->id())) << "a picture the caller no longer has is taken again";
+
+        // A window that goes, and a new one of the same size under the same number: the new one is taken.
+        const xcb_window_t number = xcb_window_t(still->id());
+        still.reset();
+        still.emplace(c, QRect(0, 0, 320, 200), 0x0000ff00, number);
+        sync(c);
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
+        ASSERT_TRUE(taken.contains(still->id())) << "another window under the same number";
+        EXPECT_EQ(taken.value(still->id()).pixel(80, 50), qRgb(0, 0xff, 0));
     }
     xcb_disconnect(c);
 }

@@ -183,7 +183,8 @@ void registerFeatures()
     AltTabController::shared().setViewHooks(
         [] {
             return std::make_unique<AltTabPanel>(
-                AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared()},
+                AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared(),
+                                     [] { return InputShape::shared().showsTransparency(); }},
                 InputShape::shared().showsTransparency());
         },
         &ShortcutRecorder::isAnyRecording, &ShortcutRecorder::trackAnyRecording);

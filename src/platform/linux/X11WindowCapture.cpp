@@ -3,11 +3,16 @@
 #include "platform/linux/XcbConnection.h"
 
 #include <QGuiApplication>
+#include <QSet>
 
 #include <xcb/composite.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <deque>
+#include <optional>
+#include <utility>
 
 namespace lumrik {
 
@@ -47,6 +52,13 @@ X11WindowCapture::X11WindowCapture()
         auto version =
             owned(xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr));
         m_hasComposite = version && (version->major_version > 0 || version->minor_version >= 2);
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (damage && damage->present) {
+        // The version must be asked before the extension is used.
+        auto version = owned(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+        m_hasDamage = version != nullptr;
+        m_damageEvent = damage->first_event;
     }
     m_thread = std::thread([this] { run(); });
 }
@@ -115,11 +127,50 @@ void X11WindowCapture::run()
     }
 }
 
+void X11WindowCapture::readDamage()
+{
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        // Errors of watches on windows that went land here too, and are dropped.
+        if (m_hasDamage && (event->response_type & 0x7f) == m_damageEvent + XCB_DAMAGE_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+            // A new watch reports the window's whole contents at once, at the request that made it: that
+            // is not drawing.
+            if (const auto found = m_watched.find(notify->drawable);
+                found != m_watched.end() &&
+                !(found->second.isNew && notify->sequence == found->second.madeAt))
+                found->second.changed = true;
+        }
+        std::free(event);
+    }
+    for (auto& [window, watched] : m_watched)
+        watched.isNew = false;
+    std::vector<quint64> lost;
+    {
+        std::lock_guard guard(m_lock);
+        lost.swap(m_lost);
+    }
+    for (quint64 window : lost)
+        if (const auto found = m_watched.find(window); found != m_watched.end())
+            found->second.changed = true;
+}
+
 void X11WindowCapture::take(const Job& job)
 {
     xcb_connection_t* c = m_connection;
     const auto current = [&] { return m_generation.load() == job.generation; };
     const QList<quint64> windows = job.request.windows.mid(0, kMaxWindows);
+    const QSet<quint64> kept(job.request.kept.cbegin(), job.request.kept.cend());
+    readDamage();
+    // The watches of windows no longer asked for go (those of windows that went are gone already).
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+        if (windows.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.damage)
+            xcb_damage_destroy(c, it->second.damage);
+        it = m_watched.erase(it);
+    }
 
     // Every window's size first, all asked before the first answer is read.
     std::vector<xcb_get_geometry_cookie_t> sizes;
@@ -133,6 +184,25 @@ void X11WindowCapture::take(const Job& job)
         xcb_get_image_cookie_t cookie;
     };
     std::deque<Pending> queue;
+    // Watched from before its contents are read: drawing from then on is reported.
+    const auto takeAnew = [&](const Pending& item) {
+        Watched& watched = m_watched[item.window];
+        if (m_hasDamage) {
+            if (!watched.damage) {
+                watched.damage = xcb_generate_id(c);
+                watched.madeAt = uint16_t(xcb_damage_create(c, watched.damage, xcb_drawable_t(item.window),
+                                                            XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
+                                              .sequence);
+                watched.isNew = true;
+            }
+            xcb_damage_subtract(c, watched.damage, XCB_NONE, XCB_NONE);
+        }
+        watched.changed = false;
+        watched.pixels = item.pixels;
+        queue.push_back(item);
+    };
+    // Each window in order, with the check of its watch where its kept picture may stay.
+    std::vector<std::pair<Pending, std::optional<xcb_void_cookie_t>>> asked;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         auto geometry = owned(xcb_get_geometry_reply(c, sizes[size_t(i)], nullptr));
         if (!geometry || (geometry->depth != 24 && geometry->depth != 32))
@@ -143,8 +213,32 @@ void X11WindowCapture::take(const Job& job)
         const QSize pixels = picturePixels(QSizeF(size), job.request.maxSize, job.request.scale);
         if (pixels.isEmpty())
             continue;
-        queue.push_back({windows[i], pixels, geometry->depth, size, {}});
+        const Pending item{windows[i], pixels, geometry->depth, size, {}};
+        const Watched& watched = m_watched[windows[i]];
+        if (m_hasDamage && watched.damage && !watched.changed && watched.pixels == pixels &&
+            kept.contains(windows[i])) {
+            // Not drawn in since the picture the caller kept, if its watch still lives: a window that went
+            // took its watch with it, and a new window may have come with the same number.
+            asked.push_back({item, xcb_damage_subtract_checked(c, watched.damage, XCB_NONE, XCB_NONE)});
+            continue;
+        }
+        asked.push_back({item, std::nullopt});
     }
+    for (const auto& [item, check] : asked) {
+        if (check) {
+            xcb_generic_error_t* error = xcb_request_check(c, *check);
+            if (!error)
+                continue;
+            std::free(error);
+            m_watched[item.window].damage = 0;
+        }
+        takeAnew(item);
+    }
+    // A picture that is not delivered is taken next time.
+    const auto lose = [this](quint64 window) {
+        if (const auto found = m_watched.find(window); found != m_watched.end())
+            found->second.changed = true;
+    };
 
     // Then the contents, kInFlight at a time, in order.
     std::deque<Pending> inFlight;
@@ -161,8 +255,12 @@ void X11WindowCapture::take(const Job& job)
     while (!inFlight.empty()) {
         if (!current()) {
             // Cancelled: what was asked is still answered, and dropped unread.
-            for (const Pending& item : inFlight)
+            for (const Pending& item : inFlight) {
                 xcb_discard_reply(c, item.cookie.sequence);
+                lose(item.window);
+            }
+            for (const Pending& item : queue)
+                lose(item.window);
             return;
         }
         const Pending item = inFlight.front();
@@ -170,11 +268,11 @@ void X11WindowCapture::take(const Job& job)
         // Unmapped or gone windows answer with an error: no picture for them.
         auto reply = owned(xcb_get_image_reply(c, item.cookie, nullptr));
         ask();
-        if (!reply)
-            continue;
         const qsizetype stride = qsizetype(item.size.width()) * 4;
-        if (xcb_get_image_data_length(reply.get()) < stride * item.size.height())
-            continue; // not 32 bits a pixel: no picture
+        if (!reply || xcb_get_image_data_length(reply.get()) < stride * item.size.height()) {
+            lose(item.window); // gone, unmapped, or not 32 bits a pixel: no picture
+            continue;
+        }
         const QImage whole(xcb_get_image_data(reply.get()), item.size.width(), item.size.height(), stride,
                            item.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         QImage picture = item.pixels == item.size
@@ -182,17 +280,22 @@ void X11WindowCapture::take(const Job& job)
                              : whole.scaled(item.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (item.depth == 24) {
             // The fourth byte of a 24-bit pixel is padding, not alpha: the picture is opaque.
+            const int width = picture.width();
             for (int y = 0; y < picture.height(); ++y) {
                 auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
-                for (int x = 0; x < picture.width(); ++x)
+                for (int x = 0; x < width; ++x)
                     line[x] |= 0xff000000u;
             }
         }
         QMetaObject::invokeMethod(
             &m_context,
             [this, window = item.window, generation = job.generation, picture = std::move(picture)] {
-                if (m_generation.load() == generation && m_deliver)
+                if (m_generation.load() == generation && m_deliver) {
                     m_deliver(window, picture);
+                    return;
+                }
+                std::lock_guard guard(m_lock);
+                m_lost.push_back(window);
             },
             Qt::QueuedConnection);
     }

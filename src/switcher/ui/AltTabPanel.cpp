@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QThread>
 #include <QTimer>
+#include <QTransform>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -295,12 +296,23 @@ AltTabPanel::~AltTabPanel()
 void AltTabPanel::show(AltTabSession& session, const QRect& area)
 {
     m_session = &session;
+    if (m_desktop.translucent) {
+        // A compositing manager came or went since the last opening: the window is made again for it.
+        if (const bool translucent = m_desktop.translucent();
+            translucent != testAttribute(Qt::WA_TranslucentBackground)) {
+            if (m_fade)
+                m_fade->stop();
+            if (internalWinId())
+                destroy();
+            setAttribute(Qt::WA_TranslucentBackground, translucent);
+            forgetPicture();
+        }
+    }
     m_frame = frameFor(session.layout().size, area);
     setGeometry(m_frame.panel);
     create();
     m_desktop.windows.keepOffTaskbars(windowHandle());
     m_lastFrame = QPixmap();
-    m_content = QPixmap();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_shadow = QImage();
     m_reduceMotion = m_desktop.settings.accessibility().reduceMotion;
@@ -501,60 +513,159 @@ std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
 void AltTabPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::StyleChange)
-        m_content = QPixmap();
+        event->type() == QEvent::StyleChange || event->type() == QEvent::LanguageChange)
+        forgetPicture();
     QWidget::changeEvent(event);
-}
-
-void AltTabPanel::resizeEvent(QResizeEvent* event)
-{
-    m_content = QPixmap();
-    QWidget::resizeEvent(event);
 }
 
 void AltTabPanel::contentChanged()
 {
-    m_content = QPixmap();
     update();
+}
+
+void AltTabPanel::forgetPicture()
+{
+    m_pictureLook.reset();
+    m_tileLooks.clear();
+    update();
+}
+
+std::vector<AltTabPanel::DrawnTile> AltTabPanel::drawnTiles() const
+{
+    std::vector<DrawnTile> tiles;
+    const AltTabSelection& selection = m_session->selection();
+    const int columns = std::max(m_session->layout().columns, 1);
+    const int rows = m_session->layout().visibleRows;
+    const double scrolled = scrolledRows();
+    const int first = int(std::floor(scrolled));
+    for (int i = first * columns; i < std::min(int(selection.visible.size()), (first + rows + 1) * columns);
+         ++i) {
+        const QRect tile = tileRect(m_frame, columns, i, scrolled);
+        if (tile.intersects(m_frame.grid))
+            tiles.push_back({tile, i, litLevel(selection.visible[i].id)});
+    }
+    return tiles;
+}
+
+AltTabPanel::PictureLook AltTabPanel::pictureLook() const
+{
+    const AltTabSelection& selection = m_session->selection();
+    QColor accent = palette().color(QPalette::Highlight);
+    accent.setAlpha(255);
+    return {size() * devicePixelRatioF(),
+            m_frame.grid,
+            m_frame.capsule,
+            m_look,
+            capsuleShown(),
+            scrolledRows(),
+            selection.query,
+            int(selection.visible.size()),
+            accent.rgba()};
+}
+
+std::vector<AltTabPanel::TileLook> AltTabPanel::tileLooks(const std::vector<DrawnTile>& tiles) const
+{
+    std::vector<TileLook> looks;
+    looks.reserve(tiles.size());
+    for (const DrawnTile& tile : tiles) {
+        const AltTabWindow& window = m_session->selection().visible[tile.index];
+        looks.push_back({tile.rect, window.id, window.title.isEmpty() ? window.appName : window.title,
+                         window.appID, window.isAppHidden, tile.lit, m_session->previews().value(window.id),
+                         m_session->icons().value(window.id)});
+    }
+    return looks;
+}
+
+// The picture is drawn whole when anything but its tiles changed; otherwise only the tiles whose pixels
+// changed are drawn again, in place. Each tile's pixels lie within its rectangle, so a tile drawn again over
+// the glass under it comes out exactly as in a picture drawn whole.
+void AltTabPanel::refreshContent()
+{
+    const PictureLook look = pictureLook();
+    std::vector<TileLook> tiles = tileLooks(drawnTiles());
+    const bool wholeLook = m_content.isNull() || !m_pictureLook || !(*m_pictureLook == look);
+    std::vector<QRect> dirty;
+    if (!wholeLook) {
+        const auto damage = [&dirty](const std::vector<TileLook>& from, const std::vector<TileLook>& to) {
+            for (const TileLook& tile : from) {
+                const auto same = std::find_if(
+                    to.cbegin(), to.cend(), [&](const TileLook& other) { return other.rect == tile.rect; });
+                if ((same == to.cend() || !(*same == tile)) &&
+                    std::find(dirty.cbegin(), dirty.cend(), tile.rect) == dirty.cend())
+                    dirty.push_back(tile.rect);
+            }
+        };
+        damage(m_tileLooks, tiles);
+        damage(tiles, m_tileLooks);
+        if (dirty.empty())
+            return;
+    }
+    // Each tile drawn on its own draws the glass under it again: past half the tiles, all at once is less.
+    const bool whole = wholeLook || 2 * dirty.size() > std::max(tiles.size(), m_tileLooks.size());
+    const double ratio = devicePixelRatioF();
+    if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio) {
+        m_content = QPixmap(look.pixels);
+        m_content.setDevicePixelRatio(ratio);
+    }
+    QPainter p(&m_content);
+    const auto paint = [&](const QRect* part) {
+        p.save();
+        if (part)
+            p.setClipRect(*part);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintContent(p, part);
+        p.restore();
+    };
+    if (whole) {
+        paint(nullptr);
+    } else {
+        for (const QRect& part : dirty)
+            paint(&part);
+    }
+    m_pictureLook = look;
+    m_tileLooks = std::move(tiles);
 }
 
 void AltTabPanel::paintEvent(QPaintEvent*)
 {
     if (!m_session && m_lastFrame.isNull())
         return;
+    if (m_session)
+        refreshContent();
     QPainter p(this);
+    const QPixmap& frame = m_session ? m_content : m_lastFrame;
     if (m_shown >= 1 && m_session) {
-        if (m_content.isNull()) {
-            paintContent(p);
-        } else {
-            // The picture the entrance ended on is what the panel shows at rest.
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawPixmap(0, 0, m_content);
-        }
+        // At rest the window shows the kept picture as it is.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(0, 0, frame);
         return;
     }
-    // Coming or going: the whole panel at once, faded and scaled about its centre. The picture of the
-    // panel is drawn once and kept while nothing in it changes: each frame of the fade only lays it down.
-    if (m_session && m_content.isNull()) {
-        m_content = QPixmap(size() * devicePixelRatioF());
-        m_content.setDevicePixelRatio(devicePixelRatioF());
-        m_content.fill(Qt::transparent);
-        QPainter content(&m_content);
-        paintContent(content);
-    }
-    const QPixmap& frame = m_session ? m_content : m_lastFrame;
+    if (m_shown <= 0)
+        return; // wholly faded: the cleared store is what shows
+    // Coming or going: the whole picture at once, faded and scaled about its centre, laid straight down on
+    // the window's store (cleared before each paint, its background being transparent). It is laid in bands
+    // of fewer rows than the raster engine hands to its thread pool: a frame then costs no wake-ups of other
+    // threads, only its own blending.
     const double scale = kHiddenScale + (1 - kHiddenScale) * m_shown;
-    // The window's store is cleared before each paint (its background is transparent): the picture is
-    // laid straight down.
+    QTransform toPanel;
+    toPanel.translate(width() / 2.0, height() / 2.0);
+    toPanel.scale(scale, scale);
+    toPanel.translate(-width() / 2.0, -height() / 2.0);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(m_shown);
-    p.translate(QRectF(rect()).center());
-    p.scale(scale, scale);
-    p.translate(-QRectF(rect()).center());
-    p.drawPixmap(0, 0, frame);
+    const QRect drawn = toPanel.mapRect(QRectF(rect())).toAlignedRect() & rect();
+    constexpr int kBand = 95; // the engine shares out a fill of 96 rows or more
+    for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
+        p.setTransform(QTransform());
+        p.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBand, drawn.bottom() + 1 - top)));
+        p.setTransform(toPanel);
+        p.drawPixmap(0, 0, frame);
+    }
 }
 
-void AltTabPanel::paintContent(QPainter& p)
+void AltTabPanel::paintContent(QPainter& p, const QRect* dirty)
 {
     p.setFont(font());
     p.setRenderHint(QPainter::Antialiasing);
@@ -567,7 +678,7 @@ void AltTabPanel::paintContent(QPainter& p)
         p.drawImage(0, 0, m_shadow);
     const QPainterPath card = cardShape();
     AltTabGlassSurface::paintBody(p, card, m_look);
-    paintTiles(p);
+    paintTiles(p, dirty);
     AltTabGlassSurface::paintEdge(p, card, m_look);
 }
 
@@ -642,27 +753,24 @@ void AltTabPanel::paintEmptyState(QPainter& p)
                Qt::AlignHCenter | Qt::TextWordWrap, text);
 }
 
-void AltTabPanel::paintTiles(QPainter& p)
+void AltTabPanel::paintTiles(QPainter& p, const QRect* dirty)
 {
     const AltTabSelection& selection = m_session->selection();
-    const int columns = std::max(m_session->layout().columns, 1);
-    const int rows = m_session->layout().visibleRows;
     if (selection.visible.isEmpty()) {
         paintEmptyState(p);
         return;
     }
     p.save();
-    // Tiles scrolled partly out of the grid are cut at its edge.
-    p.setClipPath(cardShape(), Qt::IntersectClip);
-    const double scrolled = scrolledRows();
-    const int first = int(std::floor(scrolled));
-    for (int i = first * columns; i < std::min(int(selection.visible.size()), (first + rows + 1) * columns);
-         ++i) {
-        const AltTabWindow& window = selection.visible[i];
-        const QRect tile = tileRect(m_frame, columns, i, scrolled);
-        if (!tile.intersects(m_frame.grid))
+    // Tiles scrolled partly out of the grid are cut at its edge. A tile drawn again on its own is clipped by
+    // the card alone as in a picture drawn whole (its pixels lie within its rectangle): a further clip would
+    // blend the edges of its rounded picture a shade differently.
+    p.setClipPath(cardShape(), dirty ? Qt::ReplaceClip : Qt::IntersectClip);
+    for (const DrawnTile& drawn : drawnTiles()) {
+        const QRect tile = drawn.rect;
+        if (dirty && !dirty->intersects(tile))
             continue;
-        const double lit = litLevel(window.id);
+        const AltTabWindow& window = selection.visible[drawn.index];
+        const double lit = drawn.lit;
         if (lit > 0.001) {
             p.setPen(Qt::NoPen);
             p.setBrush(white(0.16 * lit));

@@ -8,9 +8,14 @@
 #include <QEasingCurve>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QVariantAnimation;
 
@@ -58,6 +63,9 @@ public:
     struct Desktop {
         DesktopSettingsMonitor& settings;
         DesktopWindows& windows;
+        // Whether the display composites windows over the desktop now; asked at each opening, as the panel
+        // is kept from one to the next (unset: it stays as made).
+        std::function<bool()> translucent = {};
     };
     // translucent: whether the display composites the panel over the desktop (it can fade only then).
     AltTabPanel(Desktop desktop, bool translucent);
@@ -93,7 +101,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -101,11 +108,50 @@ private:
     void followSession();
     // Reads the desktop's look again (colour scheme, contrast) and redraws the shadows for it.
     void refreshLook();
-    void paintContent(QPainter& p);
-    // What the panel shows has changed: its kept picture goes, and it is drawn again.
+    // A tile as it is drawn now: where, which window, how lit.
+    struct DrawnTile {
+        QRect rect;
+        int index = 0;
+        double lit = 0;
+    };
+    std::vector<DrawnTile> drawnTiles() const;
+    // Everything a tile's pixels are made of, and everything that the whole picture depends on besides its
+    // tiles: the picture is drawn again where these differ from what it was drawn with.
+    struct TileLook {
+        QRect rect;
+        quint64 window = 0;
+        QString title;
+        QString appID;
+        bool isAppHidden = false;
+        double lit = 0;
+        QImage preview;
+        QImage icon;
+        bool operator==(const TileLook&) const = default;
+    };
+    struct PictureLook {
+        QSize pixels;
+        QRect grid;
+        QRect capsule;
+        AltTabGlassSurface::Look look;
+        double capsuleShown = 0;
+        double scrolled = 0;
+        QString query;
+        int visible = 0;
+        QRgb accent = 0;
+        bool operator==(const PictureLook&) const = default;
+    };
+    PictureLook pictureLook() const;
+    std::vector<TileLook> tileLooks(const std::vector<DrawnTile>& tiles) const;
+    // Brings the kept picture up to date, drawing again only the tiles that changed when nothing else did.
+    void refreshContent();
+    // Draws the panel, or with dirty only the tile there (the painter clipped to it).
+    void paintContent(QPainter& p, const QRect* dirty);
+    // What the panel shows has changed: its kept picture is brought up to date on the next paint.
     void contentChanged();
+    // The kept picture must be drawn whole (its look, fonts or language changed).
+    void forgetPicture();
     static void installAccessibility();
-    void paintTiles(QPainter& p);
+    void paintTiles(QPainter& p, const QRect* dirty);
     void paintCapsule(QPainter& p);
     void paintEmptyState(QPainter& p);
     void runFade(bool opening);
@@ -132,8 +178,11 @@ private:
     QVariantAnimation* m_fade = nullptr;
     // What the panel showed when it closed: it fades out without reading the session again.
     QPixmap m_lastFrame;
-    // The whole panel as drawn since it last changed (the fade lays it down frame after frame).
+    // The whole panel as last drawn, kept from one opening to the next (the fade lays it down frame after
+    // frame; at rest it is what the window shows), and what it was drawn with.
     QPixmap m_content;
+    std::optional<PictureLook> m_pictureLook;
+    std::vector<TileLook> m_tileLooks;
     AltTabGlassSurface::Look m_look;
     QImage m_shadow;
     QImage m_capsuleShadow;

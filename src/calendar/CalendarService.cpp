@@ -561,10 +561,10 @@ void CalendarService::openMeeting(const CalendarMeetingLink& link,
                                   std::function<void(CalendarMeetingLink::OpenResult)> done)
 {
     // The opener's answer, said with where the address went.
-    const auto opening = [](std::function<void(CalendarMeetingLink::OpenResult)> done, bool inApp) {
-        return [done = std::move(done), inApp](AddressOpener::Outcome outcome) {
-            if (done)
-                done({outcome, inApp});
+    const auto opening = [](std::function<void(CalendarMeetingLink::OpenResult)> report, bool inApp) {
+        return [report = std::move(report), inApp](AddressOpener::Outcome outcome) {
+            if (report)
+                report({outcome, inApp});
         };
     };
     QPointer<CalendarService> guard(this);

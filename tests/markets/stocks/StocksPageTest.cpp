@@ -24,6 +24,7 @@
 #include "support/TestMarketLogos.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -364,6 +365,56 @@ TEST_F(StocksPageTest, EmptyStateAndTheSheet)
     EXPECT_FALSE(sheet->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull()) << "the closed sheet goes once its handlers returned";
+}
+
+// What the page draws itself reaches a screen reader: the empty state as a text with its "Add", then, with
+// quotes, the strip's stocks as buttons (the selected one selected) and the "+"; pressing one does what a
+// click does.
+TEST_F(StocksPageTest, ThePagesSelfDrawnPartsAreReadAndPressed)
+{
+    auto page = makePage();
+    page->show();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(node);
+    const auto painted = [node] {
+        QList<QAccessibleInterface*> found;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i); child && !child->object())
+                found.append(child);
+        return found;
+    };
+    ASSERT_EQ(painted().size(), 2);
+    EXPECT_EQ(painted()[0]->role(), QAccessible::StaticText);
+    EXPECT_FALSE(painted()[0]->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(painted()[0]->text(QAccessible::Name), page->emptyStateTitle());
+    EXPECT_EQ(painted()[1]->role(), QAccessible::Button);
+    EXPECT_EQ(painted()[1]->text(QAccessible::Name), QStringLiteral("Add"));
+    painted()[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(page->isAddPresented());
+    EXPECT_EQ(painted().size(), 1) << "the sheet covers the Add button";
+    page->setAddPresented(false);
+
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    holdStockQuote(*stocks, QStringLiteral("MSFT"), 410.5);
+    stocks->setSelectedSymbol(QStringLiteral("AAPL"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->stripSymbols(), QStringList(L({"AAPL", "MSFT"})));
+    QStringList names;
+    QAccessibleInterface* msft = nullptr;
+    for (QAccessibleInterface* element : painted()) {
+        EXPECT_EQ(element->role(), QAccessible::Button);
+        names.append(element->text(QAccessible::Name));
+        EXPECT_TRUE(element->rect().isValid()) << names.last().toStdString();
+        if (names.last() == QStringLiteral("MSFT"))
+            msft = element;
+        if (names.last() == QStringLiteral("AAPL"))
+            EXPECT_TRUE(element->state().selected);
+    }
+    EXPECT_EQ(names, QStringList(L({"Add", "AAPL", "MSFT"})));
+    ASSERT_TRUE(msft);
+    EXPECT_FALSE(msft->state().selected);
+    msft->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(stocks->selectedQuote()->symbol, QStringLiteral("MSFT"));
 }
 
 // The page is sized before it is first shown (as the notch builds it), when the band has not laid out its

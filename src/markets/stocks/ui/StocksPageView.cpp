@@ -1,6 +1,7 @@
 #include "markets/stocks/ui/StocksPageView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/HeroBandRules.h"
@@ -13,6 +14,7 @@
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -31,6 +33,57 @@ QColor white(double opacity)
 {
     return QColor(255, 255, 255, static_cast<int>(opacity * 255));
 }
+
+// The page draws its empty state, its "Add" (or the strip's "+") and the strip's stocks itself: a screen
+// reader finds them as a text and buttons under the page, and pressing one does what a click does.
+QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::StocksPageView") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<StocksPageView> page(static_cast<StocksPageView*>(object));
+    const auto rectOf = [page](const QRectF& rect) { return page ? rect.toAlignedRect() : QRect(); };
+    return new PaintedElementsOwner(
+        static_cast<QWidget*>(object), QAccessible::Client,
+        [page] { return page ? int(page->stripSymbols().size()) + 2 : 0; },
+        [page, rectOf](int index) {
+            PaintedElementAccessible::Description element;
+            if (index == 0) {
+                element.role = QAccessible::StaticText;
+                element.exists = [page] { return page && !page->emptyStateTitle().isEmpty(); };
+                element.name = [page] { return page ? page->emptyStateTitle() : QString(); };
+                element.rect = [page, rectOf] { return page ? rectOf(page->contentRect()) : QRect(); };
+            } else if (index == 1) {
+                element.exists = [page] { return page && !page->isAddPresented(); };
+                element.name = [] { return StocksPageView::tr("Add"); };
+                element.rect = [page, rectOf] { return page ? rectOf(page->addButtonRect()) : QRect(); };
+                element.press = [page] {
+                    if (page)
+                        page->setAddPresented(true);
+                };
+            } else {
+                const int item = index - 2;
+                element.exists = [page, item] {
+                    return page && page->emptyStateTitle().isEmpty() && !page->isAddPresented() &&
+                           item < int(page->stripSymbols().size());
+                };
+                element.name = [page, item] {
+                    const QStringList symbols = page ? page->stripSymbols() : QStringList();
+                    return item < symbols.size() ? symbols.at(item) : QString();
+                };
+                element.rect = [page, item, rectOf] {
+                    const std::vector<QRectF> rects = page ? page->stripRects() : std::vector<QRectF>();
+                    return item < int(rects.size()) ? rectOf(rects[size_t(item)]) : QRect();
+                };
+                element.selected = [page, item] { return page && page->isStripItemSelected(item); };
+                element.press = [page, item] {
+                    if (page)
+                        page->selectStripItem(item);
+                };
+            }
+            return element;
+        });
+}
+
 } // namespace
 
 StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
@@ -43,6 +96,11 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
           alerts, QString(), [this] { openAlertComposer(); }, this)),
       m_clock(services.clock), m_motion(services)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&pageAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Stocks"));
     m_band->hide();
@@ -221,10 +279,45 @@ void StocksPageView::paintEvent(QPaintEvent*)
     }
 }
 
+StockBand::EmptyState StocksPageView::emptyState() const
+{
+    return StockBand::emptyState(false, !m_settings.trackedStockSymbols.get().isEmpty(), false,
+                                 m_store.lastRefreshFailed());
+}
+
+QString StocksPageView::emptyStateTitle() const
+{
+    return m_hasQuote ? QString() : emptyState().title;
+}
+
+QStringList StocksPageView::stripSymbols() const
+{
+    QStringList symbols;
+    if (!m_hasQuote)
+        return symbols;
+    for (const CryptoPrice& item : m_store.alertPrices())
+        symbols.append(item.symbol);
+    return symbols;
+}
+
+bool StocksPageView::isStripItemSelected(int index) const
+{
+    const auto quote = m_store.selectedQuote();
+    const auto items = m_store.alertPrices();
+    return quote && index >= 0 && index < int(items.size()) &&
+           items[size_t(index)].coinId == MarketShelf::stockID(quote->symbol);
+}
+
+void StocksPageView::selectStripItem(int index)
+{
+    const auto items = m_store.alertPrices();
+    if (m_hasQuote && index >= 0 && index < int(items.size()))
+        m_actions.select(items[size_t(index)]);
+}
+
 void StocksPageView::paintEmptyState(QPainter& painter)
 {
-    const StockBand::EmptyState state = StockBand::emptyState(
-        false, !m_settings.trackedStockSymbols.get().isEmpty(), false, m_store.lastRefreshFailed());
+    const StockBand::EmptyState state = emptyState();
     StockGlyphs::paintEmptyState(painter, contentRect(), state.icon, state.title);
 }
 
@@ -271,7 +364,7 @@ void StocksPageView::mousePressEvent(QMouseEvent* event)
     const auto rects = stripRects();
     for (size_t i = 0; i < items.size() && i < rects.size(); ++i) {
         if (rects[i].contains(at)) {
-            m_actions.select(items[i]);
+            selectStripItem(int(i));
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
+#include "markets/stocks/StockBand.h"
 #include "markets/stocks/StockStoreLink.h"
 #include "markets/stocks/ui/AddStockSheet.h"
 #include "platform/Observation.h"
@@ -12,6 +13,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -50,6 +52,12 @@ public:
     void openAlertComposer();
     PriceAlertComposer* alertComposer() const { return m_composer; }
     std::vector<QRectF> stripRects() const;
+    // What the page says while no quote can be shown ("Loading prices…" ...); empty once one shows.
+    QString emptyStateTitle() const;
+    // The followed stocks of the strip (their symbols), in its order, and a click on one of them.
+    QStringList stripSymbols() const;
+    bool isStripItemSelected(int index) const;
+    void selectStripItem(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +68,7 @@ protected:
 
 private:
     void modelChanged();
+    StockBand::EmptyState emptyState() const;
     void paintEmptyState(QPainter& painter);
     void paintStrip(QPainter& painter);
     QRectF stripRect() const;

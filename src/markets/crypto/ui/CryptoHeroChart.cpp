@@ -461,10 +461,10 @@ void CryptoHeroChart::leaveEvent(QEvent* event)
     m_scrub.setPoint(std::nullopt);
 }
 
-const HeroChartPathCache::Built& CryptoHeroChart::builtLine(const std::vector<ChartDataPoint>& data,
+const HeroChartPathCache::Built& CryptoHeroChart::builtLine(const std::vector<ChartDataPoint>& points,
                                                             const QString& key) const
 {
-    return HeroChartPathCache::built(data, key, chartSize(), kPingReach);
+    return HeroChartPathCache::built(points, key, chartSize(), kPingReach);
 }
 
 QSizeF CryptoHeroChart::chartSize() const

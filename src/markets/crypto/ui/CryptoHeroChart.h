@@ -144,7 +144,7 @@ private:
     QSizeF chartSize() const;
     // The drawing of a line in that area, its last point kept as far from the top and the bottom edge (the
     // same room, for the same ring).
-    const HeroChartPathCache::Built& builtLine(const std::vector<ChartDataPoint>& data,
+    const HeroChartPathCache::Built& builtLine(const std::vector<ChartDataPoint>& points,
                                                const QString& key) const;
 
     ChartScrubState& m_scrub;

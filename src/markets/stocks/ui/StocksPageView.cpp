@@ -15,6 +15,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -54,7 +55,7 @@ QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
                 element.rect = [page, rectOf] { return page ? rectOf(page->contentRect()) : QRect(); };
             } else if (index == 1) {
                 element.exists = [page] { return page && !page->isAddPresented(); };
-                element.name = [] { return StocksPageView::tr("Add"); };
+                element.name = [] { return QCoreApplication::translate("StocksPageView", "Add"); };
                 element.rect = [page, rectOf] { return page ? rectOf(page->addButtonRect()) : QRect(); };
                 element.press = [page] {
                     if (page)

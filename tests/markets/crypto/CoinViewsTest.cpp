@@ -226,6 +226,60 @@ TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
     EXPECT_EQ(frames.pendingCount(), 0) << "at rest nothing waits";
 }
 
+// A row that changes while it rolls (its price, the housing between the wings) shows the change at the
+// next frame, as a roll that had the changed row from the start shows it; at rest both are the same too.
+TEST_F(CoinViewsTest, TickerFramesFollowARowThatChangesWhileItRolls)
+{
+    struct Ticker {
+        ManualClock clock;
+        ManualScheduler frames{clock};
+        QWidget body;
+        CoinTickerView* view;
+        explicit Ticker(const MarketLogos& logos) : view(new CoinTickerView(clock, frames, logos, &body))
+        {
+            body.resize(300, 32);
+            body.setAutoFillBackground(true);
+            QPalette palette;
+            palette.setColor(QPalette::Window, Qt::black);
+            body.setPalette(palette);
+            view->setGeometry(body.rect());
+            view->setHousingWidth(120);
+            body.show();
+        }
+    };
+    const auto row = [](const char* id, double price) {
+        return CompactCoinRow{
+            test::makePrice(QString::fromLatin1(id), price), false, false, ClosedWingFit::Full, {}};
+    };
+    const struct {
+        const char* name;
+        double price;   // of the incoming row
+        double housing; // between the wings
+    } cases[] = {{"price", 2345.5, 120}, {"housing", 3100, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticker changed(logos);
+        Ticker straight(logos);
+        straight.view->setHousingWidth(c.housing);
+        for (Ticker* ticker : {&changed, &straight}) {
+            ticker->view->show(row("BTC", 64000), TickerMotion{});
+            ticker->view->show(row("ETH", ticker == &straight ? c.price : 3100), TickerMotion{});
+            ticker->frames.advance(0.1);
+            (void)ticker->body.grab(); // a frame shown before the change
+        }
+        changed.view->show(row("ETH", c.price), TickerMotion{});
+        changed.view->setHousingWidth(c.housing);
+        ASSERT_TRUE(changed.view->isMoving());
+        for (Ticker* ticker : {&changed, &straight})
+            ticker->frames.advance(FrameTween::kFrameInterval);
+        EXPECT_EQ(changed.body.grab().toImage(), straight.body.grab().toImage()) << "while rolling";
+        for (Ticker* ticker : {&changed, &straight})
+            ticker->frames.advance(1);
+        EXPECT_FALSE(changed.view->isMoving());
+        EXPECT_EQ(changed.body.grab().toImage(), straight.body.grab().toImage()) << "at rest";
+    }
+}
+
 TEST(CoinStripLayout, EdgeFadeStopsAndCentring)
 {
     double band = 0;

@@ -6,6 +6,8 @@
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/data/CoinCatalog.h"
+#include "markets/stocks/StockLogoStore.h"
+#include "net/RemoteImageCache.h"
 
 #include <QEasingCurve>
 #include <QFontMetricsF>
@@ -94,6 +96,16 @@ CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogo
     setAttribute(Qt::WA_TranslucentBackground);
     // Read as the symbol it shows; the closed notch's summary names the rest.
     announceAsText(this);
+    // A picture that arrives replaces the monogram the rows were drawn with.
+    connect(&logos.images, &RemoteImageCache::loaded, this, [this] { dropPictures(); });
+    connect(&logos.relay, &StockLogoStore::loaded, this, [this] { dropPictures(); });
+}
+
+void CoinTickerView::dropPictures()
+{
+    for (Picture& picture : m_pictures)
+        picture = {};
+    update();
 }
 
 void CoinTickerView::setHousingWidth(double width)
@@ -181,7 +193,9 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
                 out.opacity = outOpacity * (1 - p);
                 out.translation = outLift + (-lift - outLift) * p;
             }
-            m_frames.moved();
+            // The first frame starts from what is on screen and the incoming row unseen: nothing to show.
+            if (p > 0)
+                m_frames.moved();
         },
         [this, token] {
             if (m_generation != token)
@@ -203,17 +217,42 @@ void CoinTickerView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_frames.leave();
+    for (Picture& picture : m_pictures)
+        picture = {};
+}
+
+const QImage& CoinTickerView::picture(int slot, double pixelRatio) const
+{
+    Picture& picture = m_pictures[slot];
+    const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
+    if (picture.row != m_slots[slot].row || picture.housingWidth != m_housingWidth ||
+        picture.image.size() != pixels || picture.image.devicePixelRatio() != pixelRatio) {
+        picture.row = m_slots[slot].row;
+        picture.housingWidth = m_housingWidth;
+        picture.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.image.setDevicePixelRatio(pixelRatio);
+        picture.image.fill(Qt::transparent);
+        QPainter painter(&picture.image);
+        picture.row->paint(painter, width(), height(), m_housingWidth, m_logos);
+    }
+    return picture.image;
 }
 
 void CoinTickerView::paintSlots(QPainter& painter) const
 {
-    for (const SlotState& slot : m_slots) {
+    for (int index = 0; index < 2; ++index) {
+        const SlotState& slot = m_slots[index];
         if (slot.hidden || !slot.row || slot.opacity <= 0)
             continue;
+        if (slot.opacity >= 1 && slot.translation == 0) {
+            slot.row->paint(painter, width(), height(), m_housingWidth, m_logos);
+            continue;
+        }
+        const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+        const QImage& image = picture(index, ratio);
         painter.save();
         painter.setOpacity(slot.opacity);
-        painter.translate(0, slot.translation);
-        slot.row->paint(painter, width(), height(), m_housingWidth, m_logos);
+        painter.drawImage(QPointF(0, std::round(slot.translation * ratio) / ratio), image);
         painter.restore();
     }
 }

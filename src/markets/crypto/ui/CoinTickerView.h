@@ -6,6 +6,7 @@
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingFit.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -53,7 +54,9 @@ struct TickerMotion {
 // The rolling label of the closed wings: two slots, the row in front and the one before it, swapped with
 // an opacity and lift transition that ticks on the notch's frame scheduler only while it moves. A
 // transition that interrupts another starts from what is on screen; its frames go to the window's motion
-// surface when it has one. Never takes the pointer.
+// surface when it has one. A moving row is drawn once into a picture of its own and each frame only lays
+// that picture at its opacity, a whole device pixel up or down (no text laid out per frame); a row at rest
+// is painted directly. Never takes the pointer.
 class CoinTickerView : public QWidget {
     Q_OBJECT
 public:
@@ -87,6 +90,10 @@ protected:
 private:
     void roll(bool hasIncoming, bool hasOutgoing, std::optional<TickerMotion> motion);
     void paintSlots(QPainter& painter) const;
+    // The slot's row drawn over the whole view at the painter's pixel ratio, made again when any of it
+    // changed.
+    const QImage& picture(int slot, double pixelRatio) const;
+    void dropPictures();
 
     const MarketLogos& m_logos;
     FrameTween m_tween;
@@ -96,6 +103,12 @@ private:
     bool m_hasShown = false;
     int m_generation = 0;
     double m_housingWidth = 0;
+    struct Picture {
+        std::optional<CompactCoinRow> row;
+        double housingWidth = 0;
+        QImage image;
+    };
+    mutable Picture m_pictures[2];
     SurfaceFrames m_frames{*this, [this](QPainter& painter) { paintSlots(painter); }};
 };
 

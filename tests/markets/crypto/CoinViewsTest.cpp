@@ -166,8 +166,8 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
     EXPECT_TRUE(ticker.back().hidden);
 }
 
-// The roll goes to the window's motion surface frame by frame, each frame the pixels a widget repaint of
-// the same moment gives, and no widget repaint in between.
+// The roll goes to the window's motion surface frame by frame from the turn that starts it, each frame
+// the pixels a widget repaint of the same moment gives, and no widget repaint in between.
 TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
 {
     ManualClock frameClock;
@@ -207,8 +207,13 @@ TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
     ASSERT_TRUE(ticker->isOnSurface());
     const QRect area(QPoint(20, 6), ticker->size());
 
+    const QImage atRest = store->shown()->copy(area);
+    const int presentedAtRest = surface->framesPresented();
     ticker->show(row("ETH"), TickerMotion{});
-    frames.runDue(); // the roll's first frame
+    frames.runDue();
+    // The turn that starts the roll shows its first frame, already moving.
+    ASSERT_EQ(surface->framesPresented(), presentedAtRest + 1);
+    EXPECT_NE(store->shown()->copy(area), atRest);
     int shownFrames = 0;
     while (ticker->isMoving() && shownFrames < 100) {
         const int before = paints.count;

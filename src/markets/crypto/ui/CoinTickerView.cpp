@@ -179,9 +179,15 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
     }();
     const double duration = motion->duration;
     const double lift = motion->lift;
+    // Each frame draws the moment it is seen, a frame after it is drawn: so the first frame, drawn in
+    // the turn that starts the roll, already moves (the turn shows a frame of its own and no wake-up
+    // draws nothing), and the roll is at rest a frame before its time.
+    const double lead = std::min(FrameTween::kFrameInterval, duration);
     m_tween.start(
-        duration,
-        [curve, duration](double t) { return curve.valueForProgress(std::clamp(t / duration, 0.0, 1.0)); },
+        duration - lead,
+        [curve, duration, lead](double t) {
+            return curve.valueForProgress(std::clamp((t + lead) / duration, 0.0, 1.0));
+        },
         [this, hasIncoming, hasOutgoing, inOpacity, inLift, outOpacity, outLift, lift](double p) {
             SlotState& in = m_slots[m_front];
             SlotState& out = m_slots[1 - m_front];
@@ -193,9 +199,7 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
                 out.opacity = outOpacity * (1 - p);
                 out.translation = outLift + (-lift - outLift) * p;
             }
-            // The first frame starts from what is on screen and the incoming row unseen: nothing to show.
-            if (p > 0)
-                m_frames.moved();
+            m_frames.moved();
         },
         [this, token] {
             if (m_generation != token)

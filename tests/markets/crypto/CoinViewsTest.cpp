@@ -164,6 +164,11 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
     frames.advance(1);
     EXPECT_FALSE(ticker.shownID());
     EXPECT_TRUE(ticker.back().hidden);
+    // Without a motion (reduced motion) a coin comes up at once, and no frame waits.
+    ticker.show(row("ADA"), std::nullopt);
+    EXPECT_FALSE(ticker.isMoving());
+    EXPECT_EQ(ticker.front().opacity, 1);
+    EXPECT_EQ(frames.pendingCount(), 0);
 }
 
 // The roll goes to the window's motion surface frame by frame from the turn that starts it, each frame

@@ -64,7 +64,7 @@ void BM_AnalyseFrameWithoutAFace(benchmark::State& state)
     LumaImage frame = portraitFrame();
     std::fill(frame.pixels.begin(), frame.pixels.end(), static_cast<unsigned char>(128));
     FaceAnalyzer analyzer;
-    if (!analyzer.isLoaded() && analyzer.analyze(portraitFrame(), false).faceCount != 1) {
+    if (analyzer.analyze(portraitFrame(), false).faceCount != 1) {
         state.SkipWithError("no portrait or no landmark model");
         return;
     }

@@ -106,11 +106,12 @@ std::shared_ptr<FaceAnalyzer> FaceAnalyzer::shared()
         auto& enabled = SettingsManager::shared().faceUnlockEnabled;
         made->keepLoaded(enabled.get());
         // Lives as long as the program.
-        new Observer([&enabled] { (void)enabled(); },
-                     [&enabled, kept = std::weak_ptr(made)] {
-                         if (const auto held = kept.lock())
-                             held->keepLoaded(enabled.get());
-                     });
+        static auto* follower = new Observer([&enabled] { (void)enabled(); },
+                                             [&enabled, kept = std::weak_ptr(made)] {
+                                                 if (const auto held = kept.lock())
+                                                     held->keepLoaded(enabled.get());
+                                             });
+        (void)follower;
         return made;
     }();
     return analyzer;

@@ -87,6 +87,12 @@ void FaceAnalyzer::keepLoaded(bool keep)
         release();
 }
 
+bool FaceAnalyzer::keepsLoaded() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_kept;
+}
+
 QString FaceAnalyzer::loadProblem() const
 {
     std::lock_guard lock(m_mutex);

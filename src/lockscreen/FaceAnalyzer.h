@@ -36,6 +36,7 @@ public:
     // Whether release() leaves loaded models loaded. Turned off, the models go at once (an analysis in flight
     // keeps them until it ends). Any thread.
     void keepLoaded(bool keep);
+    bool keepsLoaded() const;
     bool isLoaded() const;
 
     // The program's analyser, shared by its looks (the lock's, the enrolment's), its models kept loaded while

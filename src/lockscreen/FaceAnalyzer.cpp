@@ -71,8 +71,12 @@ void FaceAnalyzer::release()
         dropped = std::move(m_loading);
         m_loading = {};
     }
-    if (dropped.valid())
-        qCInfo(log::faceUnlock) << "Face models released";
+    if (!dropped.valid())
+        return;
+    qCInfo(log::faceUnlock) << "Face models released";
+    // Freeing the models and handing their pages back takes some 30 ms: not on the caller's (the GUI)
+    // thread. An analysis still running holds them until it ends.
+    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped = {}; });
 }
 
 void FaceAnalyzer::keepLoaded(bool keep)

@@ -50,7 +50,9 @@ QString unusable(const QString& path)
 bool hasAvx2()
 {
 #if defined(__x86_64__) || defined(__i386__)
-    // Also checks that the system saves the vector registers (XGETBV).
+    // Also checks that the system saves the vector registers (XGETBV). The processor is read here, not
+    // only by a constructor that may not have run yet.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else
     return false;

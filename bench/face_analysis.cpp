@@ -1,7 +1,8 @@
 // Face analysis: a 640 × 480 camera frame analysed with identity (detection, 68 landmarks, pose, the
-// face print) should take at most 60 ms (median, one core); scoring a frame against 19 samples at most
-// 20 µs. After a look ends and its model is released, resident memory should be back within 5 MB of its
-// idle level 2 s later (reported as the counter rss_over_idle_mb).
+// face print) should take at most 60 ms (median, one core; run under taskset -c N with
+// OPENBLAS_NUM_THREADS=1), and a frame without a face is timed beside it; scoring a frame against 19 samples
+// at most 20 µs. After a look ends and its model is released, resident memory should be back within 5 MB of
+// its idle level 2 s later (reported as the counter rss_over_idle_mb).
 #include "QtBenchmarkMain.h"
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceMatcher.h"
@@ -52,6 +53,25 @@ void BM_AnalyseFrameWithIdentity(benchmark::State& state)
         benchmark::DoNotOptimize(analyzer.analyze(frame, true));
 }
 BENCHMARK(BM_AnalyseFrameWithIdentity)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A frame with nobody in it (the presence probe while the user is away): searched on the smaller copy and
+// then at the full frame's finest scales.
+void BM_AnalyseFrameWithoutAFace(benchmark::State& state)
+{
+    LumaImage frame = portraitFrame();
+    std::fill(frame.pixels.begin(), frame.pixels.end(), static_cast<unsigned char>(128));
+    FaceAnalyzer analyzer;
+    if (analyzer.analyze(portraitFrame(), false).faceCount != 1) {
+        state.SkipWithError("no portrait or no landmark model");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyzer.analyze(frame, true));
+}
+BENCHMARK(BM_AnalyseFrameWithoutAFace)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -47,6 +47,11 @@ if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(dlib|opencv|blas|lapack
     exit 1
 fi
 compgen -G "$root/usr/lib/*/lumrik/liblumrik-face.so" >/dev/null || { echo "no face analysis module" >&2; exit 1; }
+# On x86-64 also its build for AVX2 processors, which the program prefers where the processor has it.
+if [ "$(uname -m)" = x86_64 ]; then
+    compgen -G "$root/usr/lib/*/lumrik/x86-64-v3/liblumrik-face.so" >/dev/null ||
+        { echo "no face analysis module for AVX2 processors" >&2; exit 1; }
+fi
 # The release flags: stack protector, fortified calls, full RELRO with immediate binding, PIE.
 dynamic=$(readelf -d "$root/usr/bin/lumrik")
 segments=$(readelf -lh "$root/usr/bin/lumrik")

@@ -4,6 +4,7 @@
 #include "BuildConfig.h"
 
 #include "common/SystemActivity.h"
+#include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
@@ -52,6 +53,7 @@ FaceUnlockCoordinator::Services faceUnlockServices()
                                         TimerScheduler::shared(), qApp, std::move(done));
     };
     services.cameraWatch = &FaceCameraWatch::shared();
+    services.analyzer = FaceAnalyzer::shared();
     services.postCameraHint = [](const FaceCameraDevice& camera) {
         FaceUnlockCameraHint::post(
             camera, UserDefaults::standard(),
@@ -95,6 +97,24 @@ FaceUnlockVault& FaceUnlockVault::shared()
 {
     static auto* vault = new FaceUnlockVault(LumrikKeychain::shared(), SystemClock::shared());
     return *vault;
+}
+
+std::shared_ptr<FaceAnalyzer> FaceAnalyzer::shared()
+{
+    static const auto analyzer = [] {
+        auto made = std::make_shared<FaceAnalyzer>();
+        auto& enabled = SettingsManager::shared().faceUnlockEnabled;
+        made->keepLoaded(enabled.get());
+        // Lives as long as the program.
+        static auto* follower = new Observer([&enabled] { (void)enabled(); },
+                                             [&enabled, kept = std::weak_ptr(made)] {
+                                                 if (const auto held = kept.lock())
+                                                     held->keepLoaded(enabled.get());
+                                             });
+        (void)follower;
+        return made;
+    }();
+    return analyzer;
 }
 
 FaceUnlockCoordinator& FaceUnlockCoordinator::shared()

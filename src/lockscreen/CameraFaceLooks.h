@@ -14,8 +14,9 @@ namespace lumrik {
 
 // Face unlock's looks through the camera: the presence probe (two attentive frames are attention) and the
 // face scan against the saved face, which takes over the probe's running camera. At most one look runs;
-// every end releases the camera and with it the analyser's models. Reports go to the coordinator. The saved
-// face is read afresh at each lock; a scan that finds none read (yet) waits for a read, the camera released.
+// every end releases the camera and the analyser's models (which face unlock, on, keeps loaded). Reports go
+// to the coordinator. The saved face is read afresh at each lock; a scan that finds none read (yet) waits for
+// a read, the camera released.
 class CameraFaceLooks final : public FaceUnlockLooks {
 public:
     using Report = std::function<void(const FaceUnlockPolicy::Event&)>;

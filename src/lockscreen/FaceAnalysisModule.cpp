@@ -47,6 +47,18 @@ QString unusable(const QString& path)
         .arg(path);
 }
 
+bool hasAvx2()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // Also checks that the system saves the vector registers (XGETBV). The processor is read here, not
+    // only by a constructor that may not have run yet.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
 QString pathLocked(const State& s)
 {
     if (!s.pathForTesting.isEmpty())
@@ -59,8 +71,16 @@ QString pathLocked(const State& s)
             : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
     if (!QDir::isAbsolutePath(folder))
         return {};
-    return QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR) +
-                           QLatin1Char('/') + QLatin1String(FaceAnalysisModule::kFileName));
+    const QString modules =
+        QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR));
+    // The module built for AVX2 processors when this is one and it was built (x86 only).
+    if (hasAvx2()) {
+        const QString faster =
+            modules + QStringLiteral("/x86-64-v3/") + QLatin1String(FaceAnalysisModule::kFileName);
+        if (QFileInfo(faster).isFile())
+            return faster;
+    }
+    return modules + QLatin1Char('/') + QLatin1String(FaceAnalysisModule::kFileName);
 }
 
 // Whether the file is whole: an ELF object of this word size whose segments and section table all lie within

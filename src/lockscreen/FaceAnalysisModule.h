@@ -8,9 +8,11 @@ namespace lumrik {
 
 // The face analysis module (liblumrik-face.so), opened on first need and kept for the rest of the run: the
 // C++ runtime marks dlib's and OpenCV's libraries as never unloaded once they are in, so closing the module
-// would give back next to nothing; what a look costs in memory (the models) is dropped by
-// FaceAnalyzer::release. The module lies in the program's private library folder, found from the folder of
-// the running program by the same relative path in the build tree and the installed package.
+// would give back next to nothing (about 1.5 MB of private pages and 3 MB of heap stay, against the
+// models' 140 MB, which FaceAnalyzer gives back when face unlock is switched off). The module lies in the
+// program's private library folder, found from the folder of the running program by the same relative path in
+// the build tree and the installed package; a processor with AVX2 gets the module built for it, from the
+// folder's x86-64-v3/, when that is there.
 class FaceAnalysisModule {
 public:
     // The module's entry: opened, checked to be of this interface version and this build. Nothing when it is

@@ -61,11 +61,40 @@ void FaceAnalyzer::release()
     std::shared_future<Loaded> dropped;
     {
         std::lock_guard lock(m_mutex);
+        // Kept models stay, and so does a load still running for them; a load that found no models is
+        // dropped, so that the next look tries again (the model may have been installed since).
+        const bool failed = m_loading.valid() &&
+                            m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+                            !m_loading.get().models;
+        if (m_kept && !failed)
+            return;
         dropped = std::move(m_loading);
         m_loading = {};
     }
-    if (dropped.valid())
-        qCInfo(log::faceUnlock) << "Face models released";
+    if (!dropped.valid())
+        return;
+    qCInfo(log::faceUnlock) << "Face models released";
+    // Freeing the models and handing their pages back takes some 30 ms: not on the caller's (the GUI)
+    // thread. An analysis still running holds them until it ends.
+    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped = {}; });
+}
+
+void FaceAnalyzer::keepLoaded(bool keep)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_kept == keep)
+            return;
+        m_kept = keep;
+    }
+    if (!keep)
+        release();
+}
+
+bool FaceAnalyzer::keepsLoaded() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_kept;
 }
 
 QString FaceAnalyzer::loadProblem() const
@@ -85,6 +114,9 @@ bool FaceAnalyzer::isLoaded() const
 
 FaceFrame FaceAnalyzer::analyze(const LumaImage& image, bool includeIdentity)
 {
+    // The models take one frame at a time; the looks sharing this analyser may overlap by a frame (an
+    // enrolment ending as the screen locks and the lock's probe starts).
+    std::lock_guard analysing(m_analysing);
     const std::shared_ptr<FaceAnalysisEngine> held = models();
     return held ? held->analyze(image, includeIdentity) : FaceFrame{};
 }

@@ -18,7 +18,8 @@ namespace lumrik {
 // pass (the camera settles), thins the rest to its mode's spacing, has each kept frame analysed off the GUI
 // thread (one at a time: a frame that finds the analyser busy is dropped) and hands the FaceFrame, with its
 // time, to the frame handler on the GUI thread. The analyser's models are loaded when a look starts and
-// dropped when it stops. Results that come back after a stop, a new start or a change of mode are dropped.
+// released when it stops (FaceAnalyzer::release: kept while face unlock is on). Results that come back after
+// a stop, a new start or a change of mode are dropped.
 class FaceCamera : public QObject {
     Q_OBJECT
 public:

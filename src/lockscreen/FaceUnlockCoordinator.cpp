@@ -1,6 +1,7 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
 
 #include "lockscreen/CameraFaceLooks.h"
+#include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/FaceUnlockVault.h"
@@ -180,7 +181,10 @@ FaceUnlockCoordinator::FaceUnlockCoordinator(Services services, WithDisplayLooks
             else
                 done(std::nullopt);
         },
-        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
+        [analyzer = m_services.analyzer ? m_services.analyzer
+                                        : std::make_shared<FaceAnalyzer>()](FaceCamera::Mode mode) {
+            return std::make_unique<FaceCamera>(mode, FrameSource::make(), analyzer);
+        },
         [this] { return m_services.cameras(); });
     looks->setReport([this](const Event& event) { handle(event); });
     looks->setTaughtHandler([this](FaceScanResult result, std::optional<FaceUnlockLesson> lesson) {

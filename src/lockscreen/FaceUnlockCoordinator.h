@@ -18,6 +18,8 @@
 
 namespace lumrik {
 
+class FaceAnalyzer;
+
 class UserDefaults;
 
 // What a matched scan could teach the saved face: the lesson, the saved face it was matched against and the
@@ -93,6 +95,8 @@ public:
         // What the camera choice of the display's looks is made from (the cameras, the lid and screens, the
         // Camera setting); read as each look starts.
         std::function<FaceCameraSituation()> cameras;
+        // The analyser the display's looks share (one of their own when absent).
+        std::shared_ptr<FaceAnalyzer> analyzer;
     };
 
     // The program's coordinator: the display's input watch and the camera's looks are its own.

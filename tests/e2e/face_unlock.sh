@@ -196,6 +196,10 @@ wait_for notch_back || fail_with_shot "the notch did not return after the face u
 no_unlock_sessions || fail "all sessions were asked to unlock"
 ! grep -qi "keycode\|keysym" "$log" || fail "a key code reached the log"
 [ "$(log_count "Frame source opened")" = "$(log_count "Face camera stopped after")" ] || fail "a camera was left open"
+# Face Unlock on: the models load with the first look and stay loaded for the looks of both locks.
+[ "$(log_count "Face models loaded in")" = 1 ] ||
+    fail "the face models were loaded $(log_count "Face models loaded in") times for the looks of two locks"
+[ "$(log_count "Face models released")" = 0 ] || fail "the face models were released while Face Unlock is on"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 wait_settled "${band[@]}" || true
 shot after

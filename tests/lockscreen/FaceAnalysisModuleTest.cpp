@@ -35,6 +35,12 @@ TEST(FaceAnalysisModuleTest, TheBuiltModuleOpens)
     if (!LUMRIK_HAVE_FACE_UNLOCK)
         GTEST_SKIP() << "built without face unlock";
     EXPECT_TRUE(QFile::exists(FaceAnalysisModule::path())) << FaceAnalysisModule::path().toStdString();
+#if defined(__x86_64__)
+    // A processor with AVX2 gets the module built for it, built beside the other.
+    if (__builtin_cpu_supports("avx2"))
+        EXPECT_TRUE(FaceAnalysisModule::path().endsWith(QLatin1String("/x86-64-v3/liblumrik-face.so")))
+            << FaceAnalysisModule::path().toStdString();
+#endif
     FaceAnalysisProblem problem;
     const FaceAnalysisModuleEntry* entry = FaceAnalysisModule::open(&problem);
     ASSERT_NE(entry, nullptr) << problem.logged.toStdString();

@@ -111,6 +111,30 @@ TEST_F(FaceAnalyzerTest, TwoFacesAndTinyFaces)
     EXPECT_TRUE(without.loadProblem().contains(QStringLiteral("/nonexistent")));
 }
 
+// Kept loaded (the program's analyser while face unlock is on), the models outlive the looks: a look's end
+// leaves them and the next look starts with them, until keeping is switched off, which drops them at once.
+TEST_F(FaceAnalyzerTest, KeptModelsStayUntilKeepingEnds)
+{
+    FaceAnalyzer kept;
+    kept.keepLoaded(true);
+    EXPECT_EQ(kept.analyze(lumaOfImage(placed(grace, {})), true).faceCount, 1);
+    ASSERT_TRUE(kept.isLoaded());
+    kept.release(); // the look ends
+    EXPECT_TRUE(kept.isLoaded());
+    kept.prepare(); // the next one starts: nothing to load
+    EXPECT_TRUE(kept.isLoaded());
+    EXPECT_TRUE(kept.analyze(lumaOfImage(placed(grace, {})), true).print);
+    kept.keepLoaded(false);
+    EXPECT_FALSE(kept.isLoaded());
+    // A model that could not be read is not kept: the next look tries again.
+    FaceAnalyzer without(QStringLiteral("/nonexistent"));
+    without.keepLoaded(true);
+    EXPECT_EQ(without.analyze(lumaOfImage(placed(grace, {})), true), FaceFrame{});
+    EXPECT_FALSE(without.loadProblem().isEmpty());
+    without.release();
+    EXPECT_TRUE(without.loadProblem().isEmpty());
+}
+
 // A 640-pixel frame is searched for faces on a smaller copy: its faces sit where the same frame at 480 pixels
 // (searched at its own size) has them, one just wide enough to be matched gets a print, and one only the full
 // frame shows is still counted.

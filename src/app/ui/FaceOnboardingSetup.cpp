@@ -1,5 +1,6 @@
 #include "app/ui/FaceOnboardingSetup.h"
 
+#include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceCamera.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
@@ -61,7 +62,7 @@ FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
 
 FaceOnboardingSetup::FaceOnboardingSetup()
 {
-    auto* camera = new FaceCamera(FaceCamera::Mode::match);
+    auto* camera = new FaceCamera(FaceCamera::Mode::match, FrameSource::make(), FaceAnalyzer::shared());
     m_scan = new FaceEnrollmentScan(FaceEnrollmentScan::programServices(*camera), &m_context);
     camera->setParent(m_scan);
 }

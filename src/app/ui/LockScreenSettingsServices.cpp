@@ -1,5 +1,6 @@
 // The lock-screen settings and the face enrolment sheet over the program's shared services.
 
+#include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
@@ -20,7 +21,7 @@ FaceEnrollmentSheet::Services FaceEnrollmentSheet::Services::program()
     Services services;
     services.owner = &FaceUnlockOwnerCheck::shared();
     services.makeScan = [](QObject* parent) {
-        auto* camera = new FaceCamera(FaceCamera::Mode::match);
+        auto* camera = new FaceCamera(FaceCamera::Mode::match, FrameSource::make(), FaceAnalyzer::shared());
         auto* scan = new FaceEnrollmentScan(FaceEnrollmentScan::programServices(*camera), parent);
         camera->setParent(scan);
         return scan;

@@ -393,7 +393,7 @@ void runTestFaceLookIfAsked()
         return;
     QTimer::singleShot(static_cast<int>(*seconds * 1000), qApp, [] {
         // Both live until the program ends.
-        auto* camera = new FaceCamera(FaceCamera::Mode::match);
+        auto* camera = new FaceCamera(FaceCamera::Mode::match, FrameSource::make(), FaceAnalyzer::shared());
         camera->setParent(qApp);
         FaceTemplate nobody;
         nobody.printRevision = FaceAnalyzer::printRevision;

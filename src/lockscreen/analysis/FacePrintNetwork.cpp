@@ -20,11 +20,111 @@ namespace lumrik {
 
 namespace {
 
+// dlib's convolution (con_ with its default padding: half the filter when the stride is 1, none otherwise),
+// computed the same way, column matrix by column matrix through the same matrix product, so that its outputs
+// are the same to the bit; the column matrix is laid out by a tighter loop and kept between calls, where
+// dlib's took a fifth of an analysis and a fresh allocation per layer. Inference only.
+template <long kFilters, long kSide, long kStride> class convolution_ {
+public:
+    static constexpr long kPadding = kStride == 1 ? kSide / 2 : 0;
+
+    template <typename SUBNET> void setup(const SUBNET& sub)
+    {
+        const long inputs = kSide * kSide * sub.get_output().k();
+        m_params.set_size(inputs * kFilters + kFilters);
+        m_params = 0;
+    }
+
+    template <typename SUBNET> void forward(const SUBNET& sub, dlib::resizable_tensor& output)
+    {
+        const dlib::tensor& input = sub.get_output();
+        const long channels = input.k();
+        const long rows = input.nr();
+        const long columns = input.nc();
+        const long outRows = 1 + (rows + 2 * kPadding - kSide) / kStride;
+        const long outColumns = 1 + (columns + 2 * kPadding - kSide) / kStride;
+        const long depth = channels * kSide * kSide;
+        const long area = outRows * outColumns;
+        output.set_size(input.num_samples(), kFilters, outRows, outColumns);
+        m_columns.resize(static_cast<size_t>(area * depth));
+        const float* filters = m_params.host();
+        const float* biases = filters + kFilters * depth;
+        for (long sample = 0; sample < input.num_samples(); ++sample) {
+            const float* picture = input.host() + sample * channels * rows * columns;
+            float* column = m_columns.data();
+            for (long oy = 0; oy < outRows; ++oy) {
+                for (long ox = 0; ox < outColumns; ++ox) {
+                    const long left = ox * kStride - kPadding;
+                    const bool inside = left >= 0 && left + kSide <= columns;
+                    for (long channel = 0; channel < channels; ++channel) {
+                        for (long ky = 0; ky < kSide; ++ky) {
+                            const long y = oy * kStride - kPadding + ky;
+                            if (y < 0 || y >= rows) {
+                                std::fill_n(column, kSide, 0.0f);
+                            } else {
+                                const float* line = picture + (channel * rows + y) * columns;
+                                if (inside) {
+                                    std::copy_n(line + left, kSide, column);
+                                } else {
+                                    for (long kx = 0; kx < kSide; ++kx) {
+                                        const long x = left + kx;
+                                        column[kx] = x >= 0 && x < columns ? line[x] : 0.0f;
+                                    }
+                                }
+                            }
+                            column += kSide;
+                        }
+                    }
+                }
+            }
+            float* out = output.host() + sample * kFilters * area;
+            namespace blas = dlib::blas_bindings;
+            blas::cblas_sgemm(blas::CblasRowMajor, blas::CblasNoTrans, blas::CblasTrans,
+                              static_cast<int>(kFilters), static_cast<int>(area), static_cast<int>(depth),
+                              1.0f, filters, static_cast<int>(depth), m_columns.data(),
+                              static_cast<int>(depth), 0.0f, out, static_cast<int>(area));
+            for (long filter = 0; filter < kFilters; ++filter) {
+                float* plane = out + filter * area;
+                for (long i = 0; i < area; ++i)
+                    plane[i] += biases[filter];
+            }
+        }
+    }
+
+    template <typename SUBNET> void backward(const dlib::tensor&, SUBNET&, dlib::tensor&)
+    {
+        throw std::logic_error("the face print network is not trained here");
+    }
+
+    const dlib::tensor& get_layer_params() const { return m_params; }
+    dlib::tensor& get_layer_params() { return m_params; }
+
+    friend void serialize(const convolution_&, std::ostream&)
+    {
+        throw dlib::serialization_error("the face print network is read from its weights file");
+    }
+    friend void deserialize(convolution_&, std::istream&)
+    {
+        throw dlib::serialization_error("the face print network is read from its weights file");
+    }
+    friend std::ostream& operator<<(std::ostream& out, const convolution_&)
+    {
+        return out << "convolution " << kFilters << " " << kSide << "x" << kSide << " stride " << kStride;
+    }
+    friend void to_xml(const convolution_&, std::ostream& out) { out << "<convolution/>\n"; }
+
+private:
+    dlib::resizable_tensor m_params;
+    std::vector<float> m_columns;
+};
+template <long N, long kSide, long kStride, typename SUBNET>
+using convolution = dlib::add_layer<convolution_<N, kSide, kStride>, SUBNET>;
+
 // The network's layers as it was trained: a 7 × 7 convolution, max pooling, then residual blocks of two
 // 3 × 3 convolutions each (32, 64, 128 and 256 filters; each size opened by a block that halves the picture
 // and average-pools its shortcut), global average pooling and a 128-value linear layer.
 template <int N, template <typename> class BN, int stride, typename SUBNET>
-using block = BN<dlib::con<N, 3, 3, 1, 1, dlib::relu<BN<dlib::con<N, 3, 3, stride, stride, SUBNET>>>>>;
+using block = BN<convolution<N, 3, 1, dlib::relu<BN<convolution<N, 3, stride, SUBNET>>>>>;
 template <template <int, template <typename> class, int, typename> class B, int N,
           template <typename> class BN, typename SUBNET>
 using residual = dlib::add_prev1<B<N, BN, 1, dlib::tag1<SUBNET>>>;
@@ -42,7 +142,7 @@ template <typename SUBNET> using level4 = ares<32, ares<32, ares<32, SUBNET>>>;
 using NetType = dlib::loss_metric<dlib::fc_no_bias<
     128, dlib::avg_pool_everything<level0<level1<level2<level3<level4<dlib::max_pool<
              3, 3, 2, 2,
-             dlib::relu<dlib::affine<dlib::con<32, 7, 7, 2, 2, dlib::input_rgb_image_sized<150>>>>>>>>>>>>>;
+             dlib::relu<dlib::affine<convolution<32, 7, 2, dlib::input_rgb_image_sized<150>>>>>>>>>>>>>;
 
 // The tensors of the weights file by name, as floats (the file keeps most of them as 8-bit steps).
 using Tensors = std::map<QString, std::pair<std::vector<long>, std::vector<float>>>;
@@ -119,8 +219,7 @@ struct Parameters {
     };
     std::vector<Indexed<dlib::tensor>> convolutions, linear;
     std::vector<Indexed<dlib::affine_>> scalings;
-    template <long N, long R, long C, int SY, int SX, int PY, int PX>
-    void operator()(size_t index, dlib::con_<N, R, C, SY, SX, PY, PX>& layer)
+    template <long N, long S, long ST> void operator()(size_t index, convolution_<N, S, ST>& layer)
     {
         convolutions.push_back({index, &layer.get_layer_params()});
     }

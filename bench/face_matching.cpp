@@ -7,6 +7,9 @@
 // Then the defence against a photo held at an angle: three of each person's own pictures that were not
 // enrolled, printed flat and held tilted by 20° and 35° up, down, left and right (960 photos), matched
 // against the person's template; prints how many are accepted.
+// Refusals are broken down by their cause (no face, the yaw or pitch of the usable-frame gate, an empty
+// template, the print or geometry threshold), and the pose the analyser reads is summarised for the
+// portraits (mostly frontal) and for each tilt of the photos.
 //   lumrik_bench_face_matching [ORL folder, default /work/shared/data/faces-orl]
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceMatcher.h"
@@ -21,9 +24,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -34,6 +40,29 @@ namespace {
 constexpr int kPeople = 40;
 constexpr int kPictures = 10;
 constexpr int kEnrolled = 3;
+
+float median(std::vector<float> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+// Why a frame gives no print: the usable-frame gate of the analyser, in its order.
+const char* gateOf(const FaceFrame& frame)
+{
+    if (frame.faceCount != 1)
+        return frame.faceCount == 0 ? "no face" : "several faces";
+    if (frame.faceWidth < 0.16f)
+        return "face too small";
+    if (std::fabs(frame.yaw) > 28)
+        return "yaw over 28°";
+    if (std::fabs(frame.pitch) > 22)
+        return "pitch over 22°";
+    return "no landmarks or print";
+}
 
 LumaImage lumaOf(const QImage& grey)
 {
@@ -92,6 +121,7 @@ int main(int argc, char** argv)
     FaceAnalyzer analyzer;
 
     std::vector<std::vector<std::optional<FaceSample>>> samples(kPeople);
+    std::vector<std::vector<FaceFrame>> frames(kPeople);
     int withoutPrint = 0;
     for (int person = 0; person < kPeople; ++person) {
         for (int picture = 0; picture < kPictures; ++picture) {
@@ -102,6 +132,7 @@ int main(int argc, char** argv)
             }
             const FaceFrame frame = analyzer.analyze(
                 lumaOf(framed(image.convertToFormat(QImage::Format_Grayscale8), 640, 480)), true);
+            frames[static_cast<size_t>(person)].push_back(frame);
             if (frame.print && frame.geometry) {
                 samples[static_cast<size_t>(person)].push_back(
                     FaceSample{*frame.print, *frame.geometry, std::nullopt});
@@ -120,6 +151,7 @@ int main(int argc, char** argv)
                      ? std::fopen(qgetenv("FACE_MATCHING_DUMP").constData(), "w")
                      : nullptr;
     int refusedWithoutPrint = 0, refusedByPrint = 0, refusedByGeometry = 0;
+    std::map<std::string, int> refusedAtGate;
     std::vector<float> ownDistances, otherDistances;
     float printThresholdMin = 1e9f, printThresholdMax = 0;
     std::vector<FaceTemplate> templates(kPeople);
@@ -153,6 +185,10 @@ int main(int argc, char** argv)
                     falseRefusals += !matched;
                     if (!sample) {
                         ++refusedWithoutPrint;
+                        ++refusedAtGate[gateOf(
+                            frames[static_cast<size_t>(person)][static_cast<size_t>(picture)])];
+                    } else if (!matched && face.samples.empty()) {
+                        ++refusedAtGate["no enrolled sample"];
                     } else if (!matched) {
                         const FaceMatcher::Score score =
                             FaceMatcher::score(&sample->print, sample->geometry, face.samples, false);
@@ -184,6 +220,19 @@ int main(int argc, char** argv)
                 100.0 * falseRefusals / std::max(1, ownMatches));
     std::printf("refused: %d without a print, %d over the print threshold, %d over the geometry threshold\n",
                 refusedWithoutPrint, refusedByPrint, refusedByGeometry);
+    for (const auto& [cause, count] : refusedAtGate)
+        std::printf("  refused: %d by %s\n", count, cause.c_str());
+    std::vector<float> portraitYaw, portraitPitch;
+    for (const auto& person : frames) {
+        for (const FaceFrame& frame : person) {
+            if (frame.faceCount == 1) {
+                portraitYaw.push_back(frame.yaw);
+                portraitPitch.push_back(frame.pitch);
+            }
+        }
+    }
+    std::printf("pose read of the portraits: median yaw %.1f°, median pitch %.1f°\n",
+                static_cast<double>(median(portraitYaw)), static_cast<double>(median(portraitPitch)));
     std::printf("own distance: median %.3f, 95th %.3f, max %.3f\n",
                 static_cast<double>(at(ownDistances, 0.5)), static_cast<double>(at(ownDistances, 0.95)),
                 static_cast<double>(at(ownDistances, 1.0)));
@@ -192,6 +241,7 @@ int main(int argc, char** argv)
                 static_cast<double>(at(otherDistances, 0.5)));
 
     int photos = 0, photosAccepted = 0, photosWithPrint = 0;
+    std::map<std::pair<Qt::Axis, double>, std::vector<float>> photoAngles;
     for (int person = 0; person < kPeople; ++person) {
         const FaceTemplate& face = templates[static_cast<size_t>(person)];
         for (int picture = kEnrolled; picture < kEnrolled + 3; ++picture) {
@@ -203,6 +253,8 @@ int main(int argc, char** argv)
                     ++photos;
                     const FaceFrame frame =
                         analyzer.analyze(lumaOf(tilted(image, 640, 480, degrees, axis)), true);
+                    if (frame.faceCount == 1)
+                        photoAngles[{axis, degrees}].push_back(axis == Qt::XAxis ? frame.pitch : frame.yaw);
                     if (!frame.print || !frame.geometry)
                         continue;
                     ++photosWithPrint;
@@ -223,6 +275,10 @@ int main(int argc, char** argv)
     }
     std::printf("photos held at an angle: %d of %d accepted by their owner (%d of them gave a print)\n",
                 photosAccepted, photos, photosWithPrint);
+    for (const auto& [tilt, angles] : photoAngles)
+        std::printf("  tilted %+.0f° about %s: %s read at a median %.1f° (%zu photos)\n", tilt.second,
+                    tilt.first == Qt::XAxis ? "x" : "y", tilt.first == Qt::XAxis ? "pitch" : "yaw",
+                    static_cast<double>(median(angles)), angles.size());
 
     // One analysis of a 640 × 480 camera frame with the face at a usual distance.
     const QImage portrait(QStringLiteral("%1/s1/1.pgm").arg(folder));

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -111,6 +112,27 @@ QImage tilted(const QImage& picture, int width, int height, double degrees, Qt::
     return frame;
 }
 
+// One analysed frame as a line of text, for studying thresholds and pose gates outside the benchmark: kind
+// (portrait or photo), person, picture, tilt axis and angle, face count, yaw, pitch, then the print and the
+// geometry, each as its length followed by its values.
+void dumpFrame(FILE* file, const char* kind, int person, int picture, char axis, double degrees,
+               const FaceFrame& frame)
+{
+    if (!file)
+        return;
+    std::fprintf(file, "%s %d %d %c %.0f %d %.3f %.3f", kind, person, picture, axis, degrees, frame.faceCount,
+                 static_cast<double>(frame.yaw), static_cast<double>(frame.pitch));
+    for (const auto* vector :
+         {frame.print ? &*frame.print : nullptr, frame.geometry ? &*frame.geometry : nullptr}) {
+        std::fprintf(file, " %zu", vector ? vector->size() : size_t{0});
+        if (vector) {
+            for (const float value : *vector)
+                std::fprintf(file, " %.6g", static_cast<double>(value));
+        }
+    }
+    std::fprintf(file, "\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +141,9 @@ int main(int argc, char** argv)
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/work/shared/data/faces-orl");
     FaceAnalyzer analyzer;
+    FILE* frameDump = qEnvironmentVariableIsSet("FACE_MATCHING_FRAMES")
+                          ? std::fopen(qgetenv("FACE_MATCHING_FRAMES").constData(), "w")
+                          : nullptr;
 
     std::vector<std::vector<std::optional<FaceSample>>> samples(kPeople);
     std::vector<std::vector<FaceFrame>> frames(kPeople);
@@ -133,6 +158,7 @@ int main(int argc, char** argv)
             const FaceFrame frame = analyzer.analyze(
                 lumaOf(framed(image.convertToFormat(QImage::Format_Grayscale8), 640, 480)), true);
             frames[static_cast<size_t>(person)].push_back(frame);
+            dumpFrame(frameDump, "portrait", person + 1, picture + 1, '-', 0, frame);
             if (frame.print && frame.geometry) {
                 samples[static_cast<size_t>(person)].push_back(
                     FaceSample{*frame.print, *frame.geometry, std::nullopt});
@@ -241,6 +267,7 @@ int main(int argc, char** argv)
                 static_cast<double>(at(otherDistances, 0.5)));
 
     int photos = 0, photosAccepted = 0, photosWithPrint = 0;
+    std::vector<std::pair<int, FaceSample>> photoSamples; // the owner and the photo's print
     std::map<std::pair<Qt::Axis, double>, std::vector<float>> photoAngles;
     for (int person = 0; person < kPeople; ++person) {
         const FaceTemplate& face = templates[static_cast<size_t>(person)];
@@ -253,11 +280,14 @@ int main(int argc, char** argv)
                     ++photos;
                     const FaceFrame frame =
                         analyzer.analyze(lumaOf(tilted(image, 640, 480, degrees, axis)), true);
+                    dumpFrame(frameDump, "photo", person + 1, picture + 1, axis == Qt::XAxis ? 'x' : 'y',
+                              degrees, frame);
                     if (frame.faceCount == 1)
                         photoAngles[{axis, degrees}].push_back(axis == Qt::XAxis ? frame.pitch : frame.yaw);
                     if (!frame.print || !frame.geometry)
                         continue;
                     ++photosWithPrint;
+                    photoSamples.push_back({person, FaceSample{*frame.print, *frame.geometry, std::nullopt}});
                     if (face.samples.empty())
                         continue;
                     const FaceMatcher::Score score =
@@ -279,6 +309,97 @@ int main(int argc, char** argv)
         std::printf("  tilted %+.0f° about %s: %s read at a median %.1f° (%zu photos)\n", tilt.second,
                     tilt.first == Qt::XAxis ? "x" : "y", tilt.first == Qt::XAxis ? "pitch" : "yaw",
                     static_cast<double>(median(angles)), angles.size());
+
+    // The same matches under other threshold bands: false accepts, refusals (those without a print stay as
+    // they are), how near the nearest different person comes to the template's print threshold, and the
+    // photos accepted.
+    const FaceMatcher::ThresholdBand today;
+    const auto band = [&](float printFloor, float printCap, float geometryFloor) {
+        FaceMatcher::ThresholdBand other = today;
+        other.printFloor = printFloor;
+        other.printCap = printCap;
+        other.geometryFloor = geometryFloor;
+        return other;
+    };
+    std::printf("threshold bands (print floor … cap, geometry floor; factors %.1f and %.1f):\n",
+                static_cast<double>(today.printFactor), static_cast<double>(today.geometryFactor));
+    for (const FaceMatcher::ThresholdBand& candidate :
+         {today, band(0.40f, 0.45f, 0.12f), band(0.43f, 0.45f, 0.12f), band(0.45f, 0.45f, 0.12f),
+          band(0.40f, 0.46f, 0.10f)}) {
+        int accepted = 0, refused = refusedWithoutPrint, nearby = 0, photoAccepts = 0;
+        float margin = std::numeric_limits<float>::infinity();
+        const auto matches = [&](const FaceSample& sample, const std::vector<FaceSample>& enrolled,
+                                 std::pair<float, float> limits, bool impostor) {
+            const FaceMatcher::Score score =
+                FaceMatcher::score(&sample.print, sample.geometry, enrolled, false);
+            if (impostor) {
+                margin = std::min(margin, score.print - limits.first);
+                nearby += score.print - limits.first < 0.05f;
+            }
+            return score.print <= limits.first && score.geometry <= limits.second;
+        };
+        for (int person = 0; person < kPeople; ++person) {
+            const std::vector<FaceSample>& enrolled = templates[static_cast<size_t>(person)].samples;
+            const auto limits = FaceMatcher::thresholds(enrolled, candidate);
+            for (int other = 0; other < kPeople; ++other) {
+                for (int picture = other == person ? kEnrolled : 0; picture < kPictures; ++picture) {
+                    const auto& sample = samples[static_cast<size_t>(other)][static_cast<size_t>(picture)];
+                    if (!sample)
+                        continue;
+                    const bool matched =
+                        !enrolled.empty() && matches(*sample, enrolled, limits, other != person);
+                    accepted += other != person && matched;
+                    refused += other == person && !matched;
+                }
+            }
+            for (const auto& [owner, photo] : photoSamples)
+                photoAccepts +=
+                    owner == person && !enrolled.empty() && matches(photo, enrolled, limits, false);
+        }
+        std::printf("  %.2f … %.2f, %.2f: %d false accepts, %d refusals, nearest different person %+.3f from "
+                    "the threshold (%d within 0.05), %d photos accepted\n",
+                    static_cast<double>(candidate.printFloor), static_cast<double>(candidate.printCap),
+                    static_cast<double>(candidate.geometryFloor), accepted, refused,
+                    static_cast<double>(margin), nearby, photoAccepts);
+    }
+
+    // Whether a template's own spread foretells how far its owner's other pictures lie: the 0.8 quantile of
+    // the enrolled prints' nearest distances (the band's input) against the farthest own picture's distance.
+    FaceMatcher::ThresholdBand raw;
+    raw.printFloor = 0;
+    raw.printCap = std::numeric_limits<float>::infinity();
+    raw.printFactor = 1;
+    std::vector<std::pair<double, double>> spreads;
+    for (int person = 0; person < kPeople; ++person) {
+        const std::vector<FaceSample>& enrolled = templates[static_cast<size_t>(person)].samples;
+        if (enrolled.size() < 2)
+            continue;
+        float farthest = -1;
+        for (int picture = kEnrolled; picture < kPictures; ++picture) {
+            if (const auto& sample = samples[static_cast<size_t>(person)][static_cast<size_t>(picture)])
+                farthest = std::max(
+                    farthest, FaceMatcher::score(&sample->print, sample->geometry, enrolled, false).print);
+        }
+        if (farthest >= 0)
+            spreads.emplace_back(FaceMatcher::thresholds(enrolled, raw).first, farthest);
+    }
+    double meanX = 0, meanY = 0, xy = 0, xx = 0, yy = 0;
+    for (const auto& [x, y] : spreads) {
+        meanX += x / static_cast<double>(spreads.size());
+        meanY += y / static_cast<double>(spreads.size());
+    }
+    for (const auto& [x, y] : spreads) {
+        xy += (x - meanX) * (y - meanY);
+        xx += (x - meanX) * (x - meanX);
+        yy += (y - meanY) * (y - meanY);
+    }
+    std::printf("enrolled spread against the farthest own picture: correlation %.2f over %zu templates\n",
+                xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0.0, spreads.size());
+
+    if (frameDump)
+        std::fclose(frameDump);
+    if (dump)
+        std::fclose(dump);
 
     // One analysis of a 640 × 480 camera frame with the face at a usual distance.
     const QImage portrait(QStringLiteral("%1/s1/1.pgm").arg(folder));

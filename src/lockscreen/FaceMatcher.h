@@ -28,9 +28,6 @@ float geometryDistance(std::span<const float> a, std::span<const float> b);
 Score score(const std::vector<float>* identity, std::span<const float> geometry,
             std::span<const FaceSample> samples, bool useFaceprint);
 
-// (print threshold, geometry threshold) from how near each enrolled sample lies to the others.
-std::pair<float, float> thresholds(std::span<const FaceSample> samples);
-
 // The value at round(q·(n−1)) of the finite values, sorted; 0 when there is none.
 float quantile(std::vector<float> values, float q);
 
@@ -45,6 +42,21 @@ inline constexpr float kPrintThresholdFloor = 0.40f;
 inline constexpr float kPrintThresholdCap = 0.45f;
 inline constexpr float kGeometryThresholdFloor = 0.10f;
 inline constexpr float kGeometryThresholdCap = 0.28f;
+
+// How a template's thresholds follow from its samples: factor × the 0.8 quantile of the nearest distances,
+// kept between floor and cap, for the print and for the geometry.
+struct ThresholdBand {
+    float printFloor = kPrintThresholdFloor;
+    float printCap = kPrintThresholdCap;
+    float printFactor = 1.3f;
+    float geometryFloor = kGeometryThresholdFloor;
+    float geometryCap = kGeometryThresholdCap;
+    float geometryFactor = 2.8f;
+};
+
+// (print threshold, geometry threshold) from how near each enrolled sample lies to the others; fewer than 2
+// samples give the floors.
+std::pair<float, float> thresholds(std::span<const FaceSample> samples, const ThresholdBand& band = {});
 
 } // namespace FaceMatcher
 

@@ -267,7 +267,7 @@ int main(int argc, char** argv)
                 static_cast<double>(at(otherDistances, 0.5)));
 
     int photos = 0, photosAccepted = 0, photosWithPrint = 0;
-    std::vector<std::pair<int, FaceSample>> photoSamples; // the owner and the photo's print
+    std::vector<std::pair<int, FaceFrame>> photoFrames; // the owner and the photo's analysis
     std::map<std::pair<Qt::Axis, double>, std::vector<float>> photoAngles;
     for (int person = 0; person < kPeople; ++person) {
         const FaceTemplate& face = templates[static_cast<size_t>(person)];
@@ -280,6 +280,7 @@ int main(int argc, char** argv)
                     ++photos;
                     const FaceFrame frame =
                         analyzer.analyze(lumaOf(tilted(image, 640, 480, degrees, axis)), true);
+                    photoFrames.emplace_back(person, frame);
                     dumpFrame(frameDump, "photo", person + 1, picture + 1, axis == Qt::XAxis ? 'x' : 'y',
                               degrees, frame);
                     if (frame.faceCount == 1)
@@ -287,7 +288,6 @@ int main(int argc, char** argv)
                     if (!frame.print || !frame.geometry)
                         continue;
                     ++photosWithPrint;
-                    photoSamples.push_back({person, FaceSample{*frame.print, *frame.geometry, std::nullopt}});
                     if (face.samples.empty())
                         continue;
                     const FaceMatcher::Score score =
@@ -310,9 +310,17 @@ int main(int argc, char** argv)
                     tilt.first == Qt::XAxis ? "x" : "y", tilt.first == Qt::XAxis ? "pitch" : "yaw",
                     static_cast<double>(median(angles)), angles.size());
 
-    // The same matches under other threshold bands: false accepts, refusals (those without a print stay as
-    // they are), how near the nearest different person comes to the template's print threshold, and the
-    // photos accepted.
+    // The same matches under other threshold bands and pose gates. The gate is the usable-frame rule (one
+    // face, wide enough, |yaw| ≤ 28°, |pitch| ≤ 22°) either about straight ahead or about the pitch the
+    // person was enrolled at (the mean pitch of the enrolment pictures, kept within ±12° as the enrolment's
+    // neutral direction is), for enrolling and matching alike. A frame the analysis gave no print stays
+    // refused whatever the gate (the analysis describes only faces within the straight-ahead gate). Printed:
+    // false accepts, refusals, how near the nearest different person comes to the template's print threshold
+    // (and how many come within 0.05 of it), photos accepted.
+    const auto usable = [](const FaceFrame& frame, float centrePitch) {
+        return frame.faceCount == 1 && frame.faceWidth >= 0.16f && std::fabs(frame.yaw) <= 28 &&
+               std::fabs(frame.pitch - centrePitch) <= 22 && frame.print && frame.geometry;
+    };
     const FaceMatcher::ThresholdBand today;
     const auto band = [&](float printFloor, float printCap, float geometryFloor) {
         FaceMatcher::ThresholdBand other = today;
@@ -321,46 +329,66 @@ int main(int argc, char** argv)
         other.geometryFloor = geometryFloor;
         return other;
     };
-    std::printf("threshold bands (print floor … cap, geometry floor; factors %.1f and %.1f):\n",
-                static_cast<double>(today.printFactor), static_cast<double>(today.geometryFactor));
-    for (const FaceMatcher::ThresholdBand& candidate :
-         {today, band(0.40f, 0.45f, 0.12f), band(0.43f, 0.45f, 0.12f), band(0.45f, 0.45f, 0.12f),
-          band(0.40f, 0.46f, 0.10f)}) {
-        int accepted = 0, refused = refusedWithoutPrint, nearby = 0, photoAccepts = 0;
-        float margin = std::numeric_limits<float>::infinity();
-        const auto matches = [&](const FaceSample& sample, const std::vector<FaceSample>& enrolled,
-                                 std::pair<float, float> limits, bool impostor) {
-            const FaceMatcher::Score score =
-                FaceMatcher::score(&sample.print, sample.geometry, enrolled, false);
-            if (impostor) {
-                margin = std::min(margin, score.print - limits.first);
-                nearby += score.print - limits.first < 0.05f;
-            }
-            return score.print <= limits.first && score.geometry <= limits.second;
-        };
-        for (int person = 0; person < kPeople; ++person) {
-            const std::vector<FaceSample>& enrolled = templates[static_cast<size_t>(person)].samples;
-            const auto limits = FaceMatcher::thresholds(enrolled, candidate);
-            for (int other = 0; other < kPeople; ++other) {
-                for (int picture = other == person ? kEnrolled : 0; picture < kPictures; ++picture) {
-                    const auto& sample = samples[static_cast<size_t>(other)][static_cast<size_t>(picture)];
-                    if (!sample)
-                        continue;
-                    const bool matched =
-                        !enrolled.empty() && matches(*sample, enrolled, limits, other != person);
-                    accepted += other != person && matched;
-                    refused += other == person && !matched;
+    std::printf(
+        "threshold bands (print floor … cap, geometry floor; factors %.1f and %.1f) and pose gates:\n",
+        static_cast<double>(today.printFactor), static_cast<double>(today.geometryFactor));
+    for (const bool relative : {false, true}) {
+        for (const FaceMatcher::ThresholdBand& candidate :
+             {today, band(0.40f, 0.45f, 0.12f), band(0.43f, 0.45f, 0.12f), band(0.45f, 0.45f, 0.12f),
+              band(0.40f, 0.46f, 0.10f)}) {
+            int accepted = 0, refused = 0, nearby = 0, photoAccepts = 0;
+            float margin = std::numeric_limits<float>::infinity();
+            const auto matches = [&](const FaceFrame& frame, const std::vector<FaceSample>& enrolled,
+                                     std::pair<float, float> limits, bool impostor) {
+                const FaceMatcher::Score score =
+                    FaceMatcher::score(&*frame.print, *frame.geometry, enrolled, false);
+                if (impostor) {
+                    margin = std::min(margin, score.print - limits.first);
+                    nearby += score.print - limits.first < 0.05f;
                 }
+                return score.print <= limits.first && score.geometry <= limits.second;
+            };
+            for (int person = 0; person < kPeople; ++person) {
+                const std::vector<FaceFrame>& own = frames[static_cast<size_t>(person)];
+                float centre = 0;
+                if (relative) {
+                    int seen = 0;
+                    for (int picture = 0; picture < kEnrolled; ++picture) {
+                        if (own[static_cast<size_t>(picture)].faceCount == 1) {
+                            centre += own[static_cast<size_t>(picture)].pitch;
+                            ++seen;
+                        }
+                    }
+                    centre = std::clamp(seen > 0 ? centre / static_cast<float>(seen) : 0.0f, -12.0f, 12.0f);
+                }
+                std::vector<FaceSample> enrolled;
+                for (int picture = 0; picture < kEnrolled; ++picture) {
+                    const FaceFrame& frame = own[static_cast<size_t>(picture)];
+                    if (usable(frame, centre))
+                        enrolled.push_back(FaceSample{*frame.print, *frame.geometry, std::nullopt});
+                }
+                const auto limits = FaceMatcher::thresholds(enrolled, candidate);
+                for (int other = 0; other < kPeople; ++other) {
+                    for (int picture = other == person ? kEnrolled : 0; picture < kPictures; ++picture) {
+                        const FaceFrame& frame =
+                            frames[static_cast<size_t>(other)][static_cast<size_t>(picture)];
+                        const bool matched = !enrolled.empty() && usable(frame, centre) &&
+                                             matches(frame, enrolled, limits, other != person);
+                        accepted += other != person && matched;
+                        refused += other == person && !matched;
+                    }
+                }
+                for (const auto& [owner, photo] : photoFrames)
+                    photoAccepts += owner == person && !enrolled.empty() && usable(photo, centre) &&
+                                    matches(photo, enrolled, limits, false);
             }
-            for (const auto& [owner, photo] : photoSamples)
-                photoAccepts +=
-                    owner == person && !enrolled.empty() && matches(photo, enrolled, limits, false);
+            std::printf(
+                "  %.2f … %.2f, %.2f, pitch about %s: %d false accepts, %d refusals, nearest different "
+                "person %+.3f from the threshold (%d within 0.05), %d photos accepted\n",
+                static_cast<double>(candidate.printFloor), static_cast<double>(candidate.printCap),
+                static_cast<double>(candidate.geometryFloor), relative ? "the enrolled pitch" : "0°",
+                accepted, refused, static_cast<double>(margin), nearby, photoAccepts);
         }
-        std::printf("  %.2f … %.2f, %.2f: %d false accepts, %d refusals, nearest different person %+.3f from "
-                    "the threshold (%d within 0.05), %d photos accepted\n",
-                    static_cast<double>(candidate.printFloor), static_cast<double>(candidate.printCap),
-                    static_cast<double>(candidate.geometryFloor), accepted, refused,
-                    static_cast<double>(margin), nearby, photoAccepts);
     }
 
     // Whether a template's own spread foretells how far its owner's other pictures lie: the 0.8 quantile of

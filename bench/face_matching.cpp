@@ -9,7 +9,9 @@
 // against the person's template; prints how many are accepted.
 // Refusals are broken down by their cause (no face, the yaw or pitch of the usable-frame gate, an empty
 // template, the print or geometry threshold), and the pose the analyser reads is summarised for the
-// portraits (mostly frontal) and for each tilt of the photos.
+// portraits (mostly frontal) and for each tilt of the photos. Then everything is matched again under other
+// threshold bands and with the pose gate also about the pitch each person was enrolled at.
+// FACE_MATCHING_FRAMES names a file to write every analysed frame to, FACE_MATCHING_DUMP one for every score.
 //   lumrik_bench_face_matching [ORL folder, default /work/shared/data/faces-orl]
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceMatcher.h"
@@ -310,16 +312,16 @@ int main(int argc, char** argv)
                     tilt.first == Qt::XAxis ? "x" : "y", tilt.first == Qt::XAxis ? "pitch" : "yaw",
                     static_cast<double>(median(angles)), angles.size());
 
-    // The same matches under other threshold bands and pose gates. The gate is the usable-frame rule (one
-    // face, wide enough, |yaw| ≤ 28°, |pitch| ≤ 22°) either about straight ahead or about the pitch the
-    // person was enrolled at (the mean pitch of the enrolment pictures, kept within ±12° as the enrolment's
-    // neutral direction is), for enrolling and matching alike. A frame the analysis gave no print stays
-    // refused whatever the gate (the analysis describes only faces within the straight-ahead gate). Printed:
-    // false accepts, refusals, how near the nearest different person comes to the template's print threshold
-    // (and how many come within 0.05 of it), photos accepted.
-    const auto usable = [](const FaceFrame& frame, float centrePitch) {
-        return frame.faceCount == 1 && frame.faceWidth >= 0.16f && std::fabs(frame.yaw) <= 28 &&
-               std::fabs(frame.pitch - centrePitch) <= 22 && frame.print && frame.geometry;
+    // The same matches under other threshold bands and pose gates: the usable-frame rule (one face, wide
+    // enough, yaw and pitch within the gate) about straight ahead only, or also about the pitch the person
+    // was enrolled at (the mean pitch of the enrolment pictures, as the enrolment's neutral direction is),
+    // for enrolling and matching alike. A frame the analysis gave no print stays refused whatever the gate.
+    // Printed: false accepts, refusals, how near the nearest different person comes to the template's print
+    // threshold (and how many come within 0.05 of it), photos accepted.
+    const auto usable = [](const FaceFrame& frame, std::optional<float> enrolledPitch) {
+        return frame.faceCount == 1 && frame.faceWidth >= 0.16f &&
+               FaceMatcher::withinPoseGate(frame.yaw, frame.pitch, enrolledPitch) && frame.print &&
+               frame.geometry;
     };
     const FaceMatcher::ThresholdBand today;
     const auto band = [&](float printFloor, float printCap, float geometryFloor) {
@@ -350,16 +352,18 @@ int main(int argc, char** argv)
             };
             for (int person = 0; person < kPeople; ++person) {
                 const std::vector<FaceFrame>& own = frames[static_cast<size_t>(person)];
-                float centre = 0;
+                std::optional<float> centre;
                 if (relative) {
+                    float sum = 0;
                     int seen = 0;
                     for (int picture = 0; picture < kEnrolled; ++picture) {
                         if (own[static_cast<size_t>(picture)].faceCount == 1) {
-                            centre += own[static_cast<size_t>(picture)].pitch;
+                            sum += own[static_cast<size_t>(picture)].pitch;
                             ++seen;
                         }
                     }
-                    centre = std::clamp(seen > 0 ? centre / static_cast<float>(seen) : 0.0f, -12.0f, 12.0f);
+                    if (seen > 0)
+                        centre = sum / static_cast<float>(seen);
                 }
                 std::vector<FaceSample> enrolled;
                 for (int picture = 0; picture < kEnrolled; ++picture) {
@@ -386,8 +390,9 @@ int main(int argc, char** argv)
                 "  %.2f … %.2f, %.2f, pitch about %s: %d false accepts, %d refusals, nearest different "
                 "person %+.3f from the threshold (%d within 0.05), %d photos accepted\n",
                 static_cast<double>(candidate.printFloor), static_cast<double>(candidate.printCap),
-                static_cast<double>(candidate.geometryFloor), relative ? "the enrolled pitch" : "0°",
-                accepted, refused, static_cast<double>(margin), nearby, photoAccepts);
+                static_cast<double>(candidate.geometryFloor),
+                relative ? "straight ahead and the enrolled pitch" : "straight ahead", accepted, refused,
+                static_cast<double>(margin), nearby, photoAccepts);
         }
     }
 

@@ -88,6 +88,18 @@ std::pair<float, float> thresholds(std::span<const FaceSample> samples, const Th
             std::min(band.geometryCap, std::max(band.geometryFloor, band.geometryFactor * qg))};
 }
 
+bool withinPoseGate(float yaw, float pitch, std::optional<float> enrolledPitch)
+{
+    if (!(std::fabs(yaw) <= kMaxYaw))
+        return false;
+    if (std::fabs(pitch) <= kMaxPitch)
+        return true;
+    if (!enrolledPitch || !std::isfinite(*enrolledPitch))
+        return false;
+    const float centre = std::clamp(*enrolledPitch, -kMaxEnrolledPitch, kMaxEnrolledPitch);
+    return std::fabs(pitch - centre) <= kMaxPitch;
+}
+
 float quantile(std::vector<float> values, float q)
 {
     std::erase_if(values, [](float v) { return !std::isfinite(v); });

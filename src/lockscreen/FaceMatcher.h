@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -32,6 +33,15 @@ Score score(const std::vector<float>* identity, std::span<const float> geometry,
 float quantile(std::vector<float> values, float q);
 
 inline constexpr float kFaceprintLimit = 0.45f;
+
+// Whether the head is turned little enough for its prints to be compared: yaw within 28° and pitch within
+// 22° of straight ahead, or within 22° of the pitch the owner held as straight ahead at enrolment (kept to
+// ±12°, as the enrolment keeps it). A face the pose reading sees tilted even when it looks straight at the
+// camera thus still enrols and matches, and nothing straight ahead is ever refused for it.
+inline constexpr float kMaxYaw = 28;
+inline constexpr float kMaxPitch = 22;
+inline constexpr float kMaxEnrolledPitch = 12;
+bool withinPoseGate(float yaw, float pitch, std::optional<float> enrolledPitch);
 
 // The band a template's thresholds are kept in: 1.3 × the 0.8 quantile of the enrolled prints' nearest
 // distances, and 2.8 × that of their geometry. Set for the face print network, whose distances run about

@@ -233,6 +233,15 @@ TEST(FaceTemplateTest, StoredFormRoundTripsByteExact)
         R"("version":1})", R"("version":1,"enrolledPose":{"pitch":-28,"yaw":2}})"));
     ASSERT_TRUE(later);
     EXPECT_EQ(*later, *plain);
+    // The enrolled pitch is kept and read back; a template without it reads as before.
+    FaceTemplate pitched = *plain;
+    pitched.enrolledPitch = -11.5f;
+    const QByteArray withPitch = pitched.toJson();
+    EXPECT_TRUE(withPitch.contains(R"("enrolledPitch":-11.5,)")) << withPitch.toStdString();
+    const auto readPitched = FaceTemplate::fromJson(withPitch);
+    ASSERT_TRUE(readPitched);
+    EXPECT_EQ(*readPitched, pitched);
+    EXPECT_FALSE(FaceTemplate::fromJson(QByteArray(withPitch).replace("-11.5", R"("-11.5")")));
 }
 
 TEST(FaceTemplateTest, HostileDocumentsAreUnreadable)

@@ -37,8 +37,9 @@ FaceScanStep FaceAuthenticationProgress::observe(const FaceFrame& frame)
     const double t = frame.time ? *frame.time : static_cast<double>(frameCount) / 15.0;
     ++frameCount;
 
-    const bool usable = frame.faceCount == 1 && frame.faceWidth >= 0.16f && std::fabs(frame.yaw) <= 28 &&
-                        std::fabs(frame.pitch) <= 22 && frame.geometry;
+    const bool usable = frame.faceCount == 1 && frame.faceWidth >= 0.16f &&
+                        FaceMatcher::withinPoseGate(frame.yaw, frame.pitch, faceTemplate.enrolledPitch) &&
+                        frame.geometry;
     if (!usable) {
         blink.anchor.reset();
         blink.closedAt.reset();

@@ -84,11 +84,17 @@ void FaceEnrollmentProgress::observe(const FaceFrame& frame)
     }
 }
 
+std::optional<float> FaceEnrollmentProgress::enrolledPitch() const
+{
+    // The head direction's y is the negated pitch.
+    return neutral ? std::optional(-neutral->second) : std::nullopt;
+}
+
 void FaceEnrollmentProgress::collectSample(const FaceFrame& frame, float radius, float angle)
 {
-    if (frame.faceCount != 1 || frame.faceWidth < 0.16f || std::fabs(frame.yaw) > 28 ||
-        std::fabs(frame.pitch) > 22 || !frame.geometry || !frame.print ||
-        (frame.eyeOpenness && *frame.eyeOpenness < 0.14f))
+    if (frame.faceCount != 1 || frame.faceWidth < 0.16f ||
+        !FaceMatcher::withinPoseGate(frame.yaw, frame.pitch, enrolledPitch()) || !frame.geometry ||
+        !frame.print || (frame.eyeOpenness && *frame.eyeOpenness < 0.14f))
         return;
     FaceSample sample{*frame.print, *frame.geometry, frame.faceprint};
     if (radius < 10) {
@@ -149,6 +155,7 @@ std::optional<FaceTemplate> FaceEnrollmentProgress::makeTemplate(int printRevisi
     if (withFaceprint >= 4)
         face.faceprintRevision = faceprintRevision;
     face.createdAt = createdAt;
+    face.enrolledPitch = enrolledPitch();
     return face;
 }
 

@@ -27,6 +27,8 @@ struct FaceEnrollmentProgress {
     void observe(const FaceFrame& frame);
     bool ringIsFull() const;
     bool isComplete() const;
+    // The pitch of the neutral direction, once it is known: the pitch the owner holds as straight ahead.
+    std::optional<float> enrolledPitch() const;
     // Nothing until complete; the caller sets the template's camera.
     std::optional<FaceTemplate> makeTemplate(int printRevision, std::optional<int> faceprintRevision,
                                              const QDateTime& createdAt) const;

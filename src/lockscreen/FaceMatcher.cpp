@@ -64,10 +64,10 @@ Score score(const std::vector<float>* identity, std::span<const float> geometry,
     return best;
 }
 
-std::pair<float, float> thresholds(std::span<const FaceSample> samples)
+std::pair<float, float> thresholds(std::span<const FaceSample> samples, const ThresholdBand& band)
 {
     if (samples.size() < 2)
-        return {kPrintThresholdFloor, kGeometryThresholdFloor};
+        return {band.printFloor, band.geometryFloor};
     std::vector<float> printMinima;
     std::vector<float> geometryMinima;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -84,8 +84,20 @@ std::pair<float, float> thresholds(std::span<const FaceSample> samples)
     }
     const float qp = quantile(std::move(printMinima), 0.8f);
     const float qg = quantile(std::move(geometryMinima), 0.8f);
-    return {std::min(kPrintThresholdCap, std::max(kPrintThresholdFloor, 1.3f * qp)),
-            std::min(kGeometryThresholdCap, std::max(kGeometryThresholdFloor, 2.8f * qg))};
+    return {std::min(band.printCap, std::max(band.printFloor, band.printFactor * qp)),
+            std::min(band.geometryCap, std::max(band.geometryFloor, band.geometryFactor * qg))};
+}
+
+bool withinPoseGate(float yaw, float pitch, std::optional<float> enrolledPitch)
+{
+    if (!(std::fabs(yaw) <= kMaxYaw))
+        return false;
+    if (std::fabs(pitch) <= kMaxPitch)
+        return true;
+    if (!enrolledPitch || !std::isfinite(*enrolledPitch))
+        return false;
+    const float centre = std::clamp(*enrolledPitch, -kMaxEnrolledPitch, kMaxEnrolledPitch);
+    return std::fabs(pitch - centre) <= kMaxPitch;
 }
 
 float quantile(std::vector<float> values, float q)

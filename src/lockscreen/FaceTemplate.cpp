@@ -86,6 +86,8 @@ QJsonObject templateObject(const FaceTemplate& face)
                                   {QStringLiteral("name"), face.camera->name},
                                   {QStringLiteral("kind"), faceCameraKindText(face.camera->kind)}});
     }
+    if (face.enrolledPitch)
+        object.insert(QStringLiteral("enrolledPitch"), shortestDouble(*face.enrolledPitch));
     if (face.otherCameras) {
         QJsonArray others;
         for (const FaceTemplate& other : *face.otherCameras)
@@ -235,6 +237,9 @@ FaceTemplate readTemplate(const QJsonValue& value, bool withOthers)
         enrolled.kind = *kind;
         face.camera = enrolled;
     }
+    const QJsonValue enrolledPitch = object.value(QStringLiteral("enrolledPitch"));
+    if (!enrolledPitch.isUndefined() && !enrolledPitch.isNull())
+        face.enrolledPitch = readFloat(enrolledPitch, QStringLiteral("enrolledPitch"));
     const QJsonValue others = object.value(QStringLiteral("otherCameras"));
     if (!others.isUndefined() && !others.isNull()) {
         // The templates of other cameras carry no others of their own.

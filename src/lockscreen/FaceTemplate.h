@@ -57,6 +57,9 @@ struct FaceTemplate {
     std::optional<std::vector<FaceSample>> learned;        // newest last, at most 6
     std::optional<EnrolledCamera> camera;                  // absent in legacy templates
     std::optional<std::vector<FaceTemplate>> otherCameras; // at most 3, each without others
+    // The pitch (degrees) the owner held as straight ahead while enrolling; absent in templates made before
+    // it was kept, which match about straight ahead only.
+    std::optional<float> enrolledPitch;
     bool operator==(const FaceTemplate&) const = default;
 
     static constexpr int kCurrentVersion = 1;

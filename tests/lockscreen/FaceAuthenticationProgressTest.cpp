@@ -195,3 +195,33 @@ TEST(FaceAttentionProbeTest, TwoAttentiveFrames)
     EXPECT_FALSE(probe.observe(two));
     EXPECT_FALSE(probe.observe(frame(0)));
 }
+
+TEST(FaceAuthenticationProgressTest, PoseGateFollowsTheEnrolledPitch)
+{
+    // A face whose pose reading points down even when it looks straight ahead: enrolled at a pitch of −12°
+    // (the most the enrolment keeps), its frames count within 22° of that as well as of straight ahead.
+    struct Case {
+        std::optional<float> enrolledPitch;
+        float yaw;
+        float pitch;
+        bool usable;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, -22, true}, {std::nullopt, 0, -23, false}, // a template without the enrolled pitch
+        {std::nullopt, 0, 22, true},  {-12.0f, 0, -34, true},        {-12.0f, 0, -35, false},
+        {-12.0f, 0, 22, true},                                 // straight ahead is never refused for it
+        {-12.0f, 0, 23, false},       {-30.0f, 0, -35, false}, // a stored pitch past ±12° is kept to it
+        {-12.0f, 29, -30, false},     {-12.0f, 28, -30, true},       {std::nanf(""), 0, -23, false},
+    };
+    for (const Case& c : cases) {
+        FaceTemplate face = owner();
+        face.enrolledPitch = c.enrolledPitch;
+        FaceAuthenticationProgress progress(face, std::nullopt, 0);
+        FaceFrame f = frame(0);
+        f.yaw = c.yaw;
+        f.pitch = c.pitch;
+        progress.observe(f);
+        EXPECT_EQ(progress.matches == 1, c.usable)
+            << c.enrolledPitch.value_or(0) << " " << c.yaw << " " << c.pitch;
+    }
+}

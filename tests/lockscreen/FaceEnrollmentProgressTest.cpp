@@ -158,6 +158,7 @@ TEST(FaceEnrollmentProgressTest, FullCircleMakesATemplate)
     EXPECT_EQ(made->samples.size(), progress.centerSamples.size() + 8);
     EXPECT_FALSE(made->faceprintRevision); // no face prints
     EXPECT_EQ(made->printRevision, 1);
+    EXPECT_EQ(made->enrolledPitch, 0.0f); // calibrated straight ahead
     // Sector samples follow in sector order.
     EXPECT_EQ(made->samples.back().print, progress.sectorSamples.at(7).print);
     // Complete: further frames change nothing.
@@ -165,4 +166,28 @@ TEST(FaceEnrollmentProgressTest, FullCircleMakesATemplate)
     progress.observe(faces(0));
     EXPECT_EQ(progress.hint, Hint::done);
     EXPECT_EQ(progress.tickFill, fills);
+}
+
+TEST(FaceEnrollmentProgressTest, AFaceReadTiltedEnrolsAboutItsOwnPitch)
+{
+    // The pose reading gives −28° of pitch for a face that looks straight ahead: until the neutral direction
+    // is known (the 6th frame), frames count about straight ahead only; from then on (kept to 12°, a pitch of
+    // −12°) within 22° of its pitch as well.
+    struct Case {
+        float y; // −pitch of a frame after calibration
+        bool collected;
+    };
+    const Case cases[] = {{28, true}, {34, true}, {35, false}, {-22, true}, {-23, false}};
+    for (const Case& c : cases) {
+        FaceEnrollmentProgress progress;
+        for (int i = 0; i < 5; ++i)
+            progress.observe(looking(0, 28));
+        EXPECT_TRUE(progress.centerSamples.empty());
+        progress.observe(looking(0, 28));
+        ASSERT_EQ(progress.enrolledPitch(), -12.0f);
+        EXPECT_EQ(progress.centerSamples.size(), 1u);
+        progress.smoothed = std::pair{0.0f, c.y};
+        progress.observe(looking(0, c.y));
+        EXPECT_EQ(progress.sectorSamples.size(), c.collected ? 1u : 0u) << c.y;
+    }
 }

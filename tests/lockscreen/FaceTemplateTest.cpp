@@ -106,6 +106,17 @@ TEST(FaceMatcherTest, ThresholdsStayInTheirBands)
     EXPECT_NEAR(geometry, 2.8f * (0.05f / 1.025f), 1e-4);
     const auto capped = FaceMatcher::thresholds(std::vector<FaceSample>{sample({0}, {1}), sample({2}, {3})});
     EXPECT_EQ(capped, std::pair(FaceMatcher::kPrintThresholdCap, FaceMatcher::kGeometryThresholdCap));
+    // Another band: its own floors, factors and caps.
+    const FaceMatcher::ThresholdBand band{.printFloor = 0.1f,
+                                          .printCap = 0.6f,
+                                          .printFactor = 1.5f,
+                                          .geometryFloor = 0.01f,
+                                          .geometryCap = 0.03f,
+                                          .geometryFactor = 1};
+    EXPECT_EQ(FaceMatcher::thresholds(std::vector<FaceSample>{sample({0})}, band), std::pair(0.1f, 0.01f));
+    const auto [bandPrint, bandGeometry] = FaceMatcher::thresholds(spread, band);
+    EXPECT_NEAR(bandPrint, 1.5f * 0.33f, 1e-4);
+    EXPECT_EQ(bandGeometry, 0.03f);
 }
 
 TEST(FaceTemplateTest, TemplateForCamera)
@@ -217,6 +228,20 @@ TEST(FaceTemplateTest, StoredFormRoundTripsByteExact)
     EXPECT_FALSE(plain->faceprintRevision || plain->learned || plain->camera || plain->otherCameras);
     EXPECT_EQ(plain->toJson(), minimal);
     EXPECT_FALSE(FaceTemplate::fromJson(QByteArray(minimal).replace(R"("createdAt":0,)", "")));
+    // A key this build does not know, as a later build may add, is passed over.
+    const auto later = FaceTemplate::fromJson(QByteArray(minimal).replace(
+        R"("version":1})", R"("version":1,"enrolledPose":{"pitch":-28,"yaw":2}})"));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(*later, *plain);
+    // The enrolled pitch is kept and read back; a template without it reads as before.
+    FaceTemplate pitched = *plain;
+    pitched.enrolledPitch = -11.5f;
+    const QByteArray withPitch = pitched.toJson();
+    EXPECT_TRUE(withPitch.contains(R"("enrolledPitch":-11.5,)")) << withPitch.toStdString();
+    const auto readPitched = FaceTemplate::fromJson(withPitch);
+    ASSERT_TRUE(readPitched);
+    EXPECT_EQ(*readPitched, pitched);
+    EXPECT_FALSE(FaceTemplate::fromJson(QByteArray(withPitch).replace("-11.5", R"("-11.5")")));
 }
 
 TEST(FaceTemplateTest, HostileDocumentsAreUnreadable)

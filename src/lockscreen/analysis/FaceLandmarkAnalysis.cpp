@@ -1,6 +1,7 @@
 #include "lockscreen/analysis/FaceLandmarkAnalysis.h"
 
 #include "lockscreen/FaceAnalyzer.h"
+#include "lockscreen/FaceMatcher.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -283,8 +284,11 @@ FaceFrame FaceLandmarkAnalysis::analyze(const LumaImage& image, bool includeIden
     frame.eyeOpenness = (eyeRatio(regions.leftEye, theta) + eyeRatio(regions.rightEye, theta)) / 2;
     frame.geometry = geometryOf(regions);
 
-    if (includeIdentity && frame.faceCount == 1 && frame.faceWidth >= 0.16f && std::fabs(frame.yaw) <= 28 &&
-        std::fabs(frame.pitch) <= 22 && frame.geometry) {
+    // A face is described as far as any owner's pose gate can take it: an owner whose face reads tilted
+    // when looking straight ahead is matched about that enrolled pitch.
+    if (includeIdentity && frame.faceCount == 1 && frame.faceWidth >= 0.16f &&
+        std::fabs(frame.yaw) <= FaceMatcher::kMaxYaw &&
+        std::fabs(frame.pitch) <= FaceMatcher::kMaxPitch + FaceMatcher::kMaxEnrolledPitch && frame.geometry) {
         std::vector<float> print = m_network->describe(chipOf(pixels, shape));
         if (!print.empty())
             frame.print = std::move(print);

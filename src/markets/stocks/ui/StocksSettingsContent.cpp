@@ -247,12 +247,21 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
 
     // Your stocks: the followed list, the search field and what the search found.
     m_stocksGroup = new SettingsGroup(tr("Your stocks"), std::nullopt, this);
+    // One row of the group: as hits or rows come it grows at once, before the group around it has, so
+    // that the list above the field is never squeezed into the old height for a frame (the field would
+    // jump up and back).
+    auto* stocks = new QWidget;
+    auto* stocksLayout = new QVBoxLayout(stocks);
+    stocksLayout->setContentsMargins(0, 0, 0, 0);
+    stocksLayout->setSpacing(0);
+    stocksLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    m_stocksGroup->addRow(stocks);
     m_list = new QWidget;
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
-    m_stocksGroup->addRow(m_list);
-    m_stocksGroup->addRow(new SettingsDivider(0));
+    stocksLayout->addWidget(m_list);
+    stocksLayout->addWidget(new SettingsDivider(0));
     auto* fieldBox = new QWidget;
     auto* fieldLayout = new QVBoxLayout(fieldBox);
     fieldLayout->setContentsMargins(16, 10, 16, 10);
@@ -273,12 +282,12 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
         }
     });
     fieldLayout->addWidget(m_field);
-    m_stocksGroup->addRow(fieldBox);
+    stocksLayout->addWidget(fieldBox);
     m_results = new QWidget;
     m_resultsLayout = new QVBoxLayout(m_results);
     m_resultsLayout->setContentsMargins(0, 0, 0, 0);
     m_resultsLayout->setSpacing(0);
-    m_stocksGroup->addRow(m_results);
+    stocksLayout->addWidget(m_results);
 
     // Stocks in the closed notch, only while stocks are a module of their own.
     m_closedGroup = new SettingsGroup(tr("Stocks in the closed notch"),

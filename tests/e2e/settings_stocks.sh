@@ -79,7 +79,7 @@ add_shown() { [ "$(add_line | awk '{print $NF}')" -lt $((wy + wh - 24)) ]; }
 add_at_rest() { wait_stable add_place >/dev/null && window_settled; }
 add_at_rest || fail_with_shot "the hit's Add button kept moving ($(add_line))"
 # While the hits opened below it, the field was drawn where it stood, never a frame away from it.
-moved=$(tail -n +"$((typed_at + 1))" "$log" | grep 'Stocks pane search field at' | awk -v y="$fy" '$NF != y' | head -3)
+moved=$(tail -n +"$((typed_at + 1))" "$log" | awk -v y="$fy" '/Stocks pane search field at/ && $NF != y' | head -3)
 [ -z "$moved" ] || fail_with_shot "the search field moved as the hits opened (from $fy: $(echo $moved))"
 for _ in $(seq 1 30); do
     add_at_rest || fail_with_shot "the hit's Add button kept moving ($(add_line))"

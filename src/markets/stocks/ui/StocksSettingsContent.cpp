@@ -24,6 +24,7 @@
 #include "settings/ui/SettingsToggleRow.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -188,6 +190,24 @@ QLabel* text(const QString& value, qreal size, QFont::Weight weight, double opac
     SettingsStyle::styleText(label, size, weight, opacity);
     label->setText(value);
     return label;
+}
+
+// Rows made or removed in a shown pane: every widget up to the scrolled page is laid out again before the
+// next paint. Each lays itself out in its old size first and asks its parent to grow only then, a turn
+// later; painted in between, the page would show what lies above the rows squeezed (the search field
+// jumps up and back).
+void settleLayouts(const QWidget& pane)
+{
+    if (pane.isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A row added to a shown list shows at once, in the same layout pass as the list around it (left to the
+// layout, it would show a turn later).
+void addShown(QVBoxLayout* layout, QWidget* row)
+{
+    layout->addWidget(row);
+    row->show();
 }
 
 void clear(QVBoxLayout* layout)
@@ -445,6 +465,7 @@ void StocksSettingsContent::deleteAlert(const PriceAlert& alert)
 
 void StocksSettingsContent::refreshStocks()
 {
+    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
     const QStringList symbols = m_services.settings.trackedStockSymbols();
     m_services.store.quotes(); // prices follow the quotes
     clear(m_listLayout);
@@ -452,16 +473,15 @@ void StocksSettingsContent::refreshStocks()
     m_emptyList.clear();
     if (symbols.isEmpty()) {
         m_emptyList = tr("No stocks yet");
-        m_listLayout->addWidget(new SettingsRow(QStringLiteral("chart.line.uptrend.xyaxis"), kGrey,
-                                                m_emptyList, tr("Search below to add one."), nullptr,
-                                                m_list));
+        addShown(m_listLayout, new SettingsRow(QStringLiteral("chart.line.uptrend.xyaxis"), kGrey,
+                                               m_emptyList, tr("Search below to add one."), nullptr, m_list));
         return;
     }
     // Every stored symbol shows, also past the 30 an add allows.
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         if (i > 0)
-            m_listLayout->addWidget(new SettingsDivider(kDividerInset, m_list));
-        m_listLayout->addWidget(stockRow(symbols.at(i), i, symbols.size()));
+            addShown(m_listLayout, new SettingsDivider(kDividerInset, m_list));
+        addShown(m_listLayout, stockRow(symbols.at(i), i, symbols.size()));
     }
 }
 
@@ -501,6 +521,7 @@ QWidget* StocksSettingsContent::stockRow(const QString& symbol, qsizetype index,
 
 void StocksSettingsContent::refreshResults()
 {
+    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
     const QStringList followed = m_services.settings.trackedStockSymbols();
     clear(m_resultsLayout);
     m_resultTexts.clear();
@@ -511,7 +532,7 @@ void StocksSettingsContent::refreshResults()
         return;
     const auto message = [this](const QString& icon, const QString& title,
                                 const std::optional<QString>& sub) {
-        m_resultsLayout->addWidget(new SettingsRow(icon, kGrey, title, sub, nullptr, m_results));
+        addShown(m_resultsLayout, new SettingsRow(icon, kGrey, title, sub, nullptr, m_results));
         m_resultTexts.append(title);
     };
     // A full list offers no hits at all, so nothing can be added past 30.
@@ -522,8 +543,8 @@ void StocksSettingsContent::refreshResults()
     const auto& hits = m_search->results();
     if (!hits.empty()) {
         for (const StockSearchResult& hit : hits) {
-            m_resultsLayout->addWidget(new SettingsDivider(kDividerInset, m_results));
-            m_resultsLayout->addWidget(resultRow(hit, followed.contains(hit.info.symbol)));
+            addShown(m_resultsLayout, new SettingsDivider(kDividerInset, m_results));
+            addShown(m_resultsLayout, resultRow(hit, followed.contains(hit.info.symbol)));
         }
         return;
     }
@@ -572,21 +593,22 @@ QWidget* StocksSettingsContent::resultRow(const StockSearchResult& hit, bool fol
 
 void StocksSettingsContent::refreshAlerts()
 {
+    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
     const std::vector<PriceAlert>& alerts = m_services.alerts.alerts();
     clear(m_alertsLayout);
     m_alertRows.clear();
     m_emptyAlerts.clear();
     if (alerts.empty()) {
         m_emptyAlerts = tr("No stock alerts");
-        m_alertsLayout->addWidget(new SettingsRow(QStringLiteral("bell"), kYellow, m_emptyAlerts,
-                                                  tr("Get told when a stock crosses a price"), nullptr,
-                                                  m_alerts));
+        addShown(m_alertsLayout,
+                 new SettingsRow(QStringLiteral("bell"), kYellow, m_emptyAlerts,
+                                 tr("Get told when a stock crosses a price"), nullptr, m_alerts));
         return;
     }
     for (size_t i = 0; i < alerts.size(); ++i) {
         if (i > 0)
-            m_alertsLayout->addWidget(new SettingsDivider(kDividerInset, m_alerts));
-        m_alertsLayout->addWidget(alertRow(alerts[i]));
+            addShown(m_alertsLayout, new SettingsDivider(kDividerInset, m_alerts));
+        addShown(m_alertsLayout, alertRow(alerts[i]));
     }
 }
 

@@ -138,19 +138,36 @@ TEST(LumrikNotchPanel, FollowsTheDropInteractionAndSuppressesDragsAfterADrop)
     EXPECT_FALSE(f.panel.isFileDragging());
 }
 
+// Standing aside the notch takes no clicks and shows nothing: under a compositor it turns transparent and
+// stays mapped (hidden, it would come back in a new frame of the window manager's, which xcompmgr -c
+// shadows whole); without one, where transparency shows nothing, it is hidden, and so it is once the
+// compositor ends while it stands aside.
 TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
 {
+    for (const bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "composited" : "not composited");
+        PanelFixture f;
+        f.shape.transparency = composited;
+        const WId window = f.panel.winId();
+        f.panel.standAside();
+        f.notchState(true, "A");
+        EXPECT_FALSE(f.panel.isNotchExpanded());
+        EXPECT_TRUE(f.panel.ignoresMouseEvents());
+        EXPECT_EQ(f.panel.isVisible(), composited);
+        EXPECT_EQ(f.panel.windowOpacity(), 0);
+        f.panel.rejoin();
+        f.scheduler.runDue();
+        EXPECT_TRUE(f.panel.isVisible());
+        EXPECT_EQ(f.panel.winId(), window);
+        EXPECT_FALSE(f.panel.ignoresMouseEvents());
+        f.panel.rejoin(); // not standing aside: nothing
+    }
     PanelFixture f;
     f.panel.standAside();
-    f.notchState(true, "A");
-    EXPECT_FALSE(f.panel.isNotchExpanded());
-    EXPECT_TRUE(f.panel.ignoresMouseEvents());
-    EXPECT_FALSE(f.panel.isVisible());
-    f.panel.rejoin();
-    f.scheduler.runDue();
-    EXPECT_TRUE(f.panel.isVisible());
-    EXPECT_FALSE(f.panel.ignoresMouseEvents());
-    f.panel.rejoin(); // not standing aside: nothing
+    ASSERT_TRUE(f.panel.isVisible());
+    f.shape.transparency = false;
+    f.compositor.set(false);
+    EXPECT_FALSE(f.panel.isVisible()) << "transparent shows nothing without a compositor";
 }
 
 TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)

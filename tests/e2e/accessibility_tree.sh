@@ -149,6 +149,10 @@ wait_for grep -q "Navigation icon .* at" "$log" || fail_with_shot "hovering did 
 row=(560 0 800 40)
 wait_settled "${row[@]}" || fail_with_shot "the navigation row kept moving"
 read_tree notch
+# A screen reader meets the navigation bar first, as it stands above the page: the first element of the
+# open notch that acts is one of its page tabs.
+nav_first() { grep -m1 "actions=\['" "$out/$1.txt" | grep -q '^ *\[page tab\]'; }
+nav_first notch || fail_with_shot "the open notch lists its page before the navigation bar: $(grep -m1 "actions=\['" "$out/notch.txt")"
 # The eyedropper (which starts picking a colour) and the settings button (the window, read below) open no page.
 pages=$(grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" "$log" | sed 's/^Navigation icon \(.*\) at [0-9-]* [0-9-]*$/\1/' |
     grep -v -x -F -e "$(translated "Color Picker")" -e "$(translated "Settings")" | sort -u)
@@ -173,6 +177,7 @@ while IFS= read -r name; do
     wait_settled -t 5 "${notch_area[@]}" || true # a playing track keeps moving
     page=$((page + 1))
     read_tree "notch-page-$page"
+    nav_first "notch-page-$page" || fail_with_shot "the $name page is listed before the navigation bar"
     echo "notch page $page: $name"
 done <<<"$pages"
 [ "$page" -ge 1 ] || fail_with_shot "the notch offered $page pages"

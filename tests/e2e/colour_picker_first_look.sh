@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The colour picker's first look at the screen: over a red desktop, the picture under the loupe never shows
-# the notch's black, closed, open or left through the eyedropper's menu, without a compositor and with
-# xcompmgr -c (whose repaints come after the notch's hide, its window's frame first): no dark pixel around
-# the notch, and a click where the notch was picks the desktop's colour. After each pick the notch comes back. Screenshots in
+# the notch, closed, open or left through the eyedropper's menu, without a compositor and with xcompmgr -c
+# (which shadows whole the windows it takes for solid): around the notch it is as bright as the desktop
+# elsewhere (no black, no window's shadow), and a click where the notch was picks the desktop's colour.
+# After each pick the notch comes back, without a shadow of its whole window. Screenshots in
 # colour_picker_first_look/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -43,15 +44,19 @@ pick_and_look() {
     picks=$((picks + 1))
     wait_for logged "$picks" "Loupe shown" || fail_with_shot "$1: the shortcut did not bring up the loupe"
     wait_for sampler_shows || fail_with_shot "$1: no sampler window"
-    # The loupe away from the top band: there the picture shows no dark pixel of the notch (the brightest
-    # channel of every pixel above a quarter; the compositor's shadow around the notch's window is lighter).
+    # The loupe away from the top band: there the picture shows the desktop's own brightness around the
+    # notch (the brightest channel of every pixel, against the desktop's far from the notch), neither the
+    # notch's black nor a compositor's shadow of one of the program's windows.
     xdotool mousemove --sync 400 700
     wait_settled 0 0 1920 1080 || true
     shot "$1"
-    local darkest
+    local darkest level
     darkest=$("$magick" "$out/$1.png" -crop 880x420+520+0 +repage -separate -evaluate-sequence max \
         -format '%[fx:int(255*minima)]' info:)
-    [ "$darkest" -ge 64 ] || fail "$1: the picture under the loupe shows the notch's black (down to $darkest; see $out/$1.png)"
+    level=$("$magick" "$out/$1.png" -crop 1x1+100+900 +repage -separate -evaluate-sequence max \
+        -format '%[fx:int(255*maxima)]' info:)
+    [ "$darkest" -ge $((level - 8)) ] ||
+        fail "$1: the picture under the loupe is darker around the notch than the desktop (down to $darkest of $level; see $out/$1.png)"
     xdotool mousemove --sync "$2" "$3"
     wait_settled 0 0 1920 1080 || true
     xdotool click 1
@@ -61,6 +66,15 @@ pick_and_look() {
     wait_for logged "$picks" "Rest over" || fail "$1: the rest after the pick did not end"
     xdotool mousemove --sync 400 700
     wait_for closed_notch_shown || fail_with_shot "$1: the notch did not come back"
+    wait_for beside_window_is_desktop ||
+        fail_with_shot "$1: the notch came back with a shadow of its whole window (beside it $(screen_level 1306 170) $(screen_level 960 346), the desktop $(screen_level 100 900))"
+}
+# Just beside the notch's window (680 × 340 at the top centre), right of it and below it, the desktop shows
+# its own brightness: no compositor's shadow of the window's whole rectangle.
+beside_window_is_desktop() {
+    local level
+    level=$(screen_level 100 900)
+    [ "$(screen_level 1306 170)" -ge $((level - 8)) ] && [ "$(screen_level 960 346)" -ge $((level - 8)) ]
 }
 # open_and_look NAME: the same from the open notch (the pointer opens it; the shortcut while it is open),
 # picking in the middle of the open notch.

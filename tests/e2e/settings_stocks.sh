@@ -67,6 +67,7 @@ window_settled() {
 }
 add_line() { grep 'Stocks pane add AAPU at' "$log" | tail -1; }
 has_add() { [ -n "$(add_line)" ]; }
+typed_at=$(grep -c . "$log")
 wait_for has_add ||
     fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
@@ -76,6 +77,10 @@ add_place() { add_line | awk '{print $(NF-1), $NF}'; }
 add_shown() { [ "$(add_line | awk '{print $NF}')" -lt $((wy + wh - 24)) ]; }
 # The page moves the hits once more while the list is laid out: a place is read once it has come to rest.
 add_at_rest() { wait_stable add_place >/dev/null && window_settled; }
+add_at_rest || fail_with_shot "the hit's Add button kept moving ($(add_line))"
+# While the hits opened below it, the field was drawn where it stood, never a frame away from it.
+moved=$(tail -n +"$((typed_at + 1))" "$log" | awk -v y="$fy" '/Stocks pane search field at/ && $NF != y' | head -3)
+[ -z "$moved" ] || fail_with_shot "the search field moved as the hits opened (from $fy: $(echo $moved))"
 for _ in $(seq 1 30); do
     add_at_rest || fail_with_shot "the hit's Add button kept moving ($(add_line))"
     add_shown && break

@@ -640,3 +640,34 @@ TEST_F(PageStackTest, TabWalksTheNavigationBarThenThePage)
     key(Qt::Key_Tab);
     EXPECT_NE(stack->window()->focusWidget(), field) << "Tab leaves the field";
 }
+
+// A screen reader meets the open notch as it stands on screen: the navigation bar, then the page below
+// it, also after the page changed (the new page is made after the bar, which is drawn over it).
+TEST_F(PageStackTest, AssistiveTechnologiesReadTheNavigationBarBeforeThePage)
+{
+    test::playTrack(music, QStringLiteral("Song"), 200, QStringLiteral("Artist"));
+    makeStack();
+    model->expand();
+    stack->finishAnimations();
+    for (const NotchMode mode : {NotchMode::Music, NotchMode::Converter}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        model->setCurrentMode(mode);
+        stack->finishAnimations();
+        QAccessibleInterface* open = QAccessible::queryAccessibleInterface(stack->openContainer());
+        ASSERT_TRUE(open);
+        int bar = -1;
+        int page = -1;
+        for (int i = 0; i < open->childCount(); ++i) {
+            QAccessibleInterface* child = open->child(i);
+            ASSERT_TRUE(child);
+            EXPECT_EQ(open->indexOfChild(child), i);
+            EXPECT_EQ(child->parent(), open);
+            if (child->object() == stack->navigationBar())
+                bar = i;
+            if (child->object() == stack->currentPage())
+                page = i;
+        }
+        EXPECT_EQ(bar, 0);
+        EXPECT_GT(page, bar);
+    }
+}

@@ -112,7 +112,12 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     // A compositor that ends leaves transparent pixels black, one that starts shows them: the drawn shape
     // follows at once, not at the notch's next change.
     CompositorWatch& compositor = m_services.compositor ? *m_services.compositor : CompositorWatch::shared();
-    connect(&compositor, &CompositorWatch::compositedChanged, this, [this] { applyVisibleRegion(); });
+    connect(&compositor, &CompositorWatch::compositedChanged, this, [this] {
+        applyVisibleRegion();
+        // Standing aside transparent, the window would show again once nothing composites it.
+        if (m_isStandingAside && !m_isAboveLockScreen && !m_services.shape.showsTransparency())
+            hide();
+    });
 
     // Nothing takes clicks until the first evaluation has said where the notch is.
     m_inputRegion = QRegion();
@@ -477,7 +482,10 @@ void LumrikNotchPanel::standAside()
     applyInputRegion(QRegion());
     returnKeyboard();
     setWindowOpacity(0);
-    if (!m_isAboveLockScreen)
+    // Under a compositor the window only turns transparent and stays mapped: hidden, it would come back in
+    // a new frame of the window manager's, which a compositor that draws client shadows (xcompmgr -c) may
+    // shadow whole, on screen and in the picture a pick takes. Without one, transparency shows nothing.
+    if (!m_isAboveLockScreen && !m_services.shape.showsTransparency())
         hide();
 }
 
@@ -487,9 +495,11 @@ void LumrikNotchPanel::rejoin()
         return;
     m_isStandingAside = false;
     if (!m_isAboveLockScreen) {
-        show();
-        if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
-            overlay->add(windowHandle());
+        if (isHidden()) {
+            show();
+            if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
+                overlay->add(windowHandle());
+        }
         raise();
     }
     auto* fade = new QVariantAnimation(this);

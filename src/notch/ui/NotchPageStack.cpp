@@ -9,8 +9,11 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessibleWidget>
 #include <QGraphicsOpacityEffect>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -31,6 +34,47 @@ PageTransitionLeg labelFade(bool inserting)
     leg.curve = PageMotion::closedModeSpring();
     leg.anchor = PageTransitionLeg::Anchor::Centre;
     return leg;
+}
+
+constexpr auto kOpenContentName = "NotchOpenContent";
+
+// The open notch to assistive technologies: its navigation bar first, then the page below it, as they stand
+// on screen. The bar is raised above the page to be drawn over it, which puts it last among the widgets.
+class OpenContentAccessible final : public QAccessibleWidget {
+public:
+    explicit OpenContentAccessible(QWidget* open) : QAccessibleWidget(open) {}
+
+    int childCount() const override { return static_cast<int>(ordered().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAccessibleInterface*> children = ordered();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(ordered().indexOf(child));
+    }
+
+private:
+    QList<QAccessibleInterface*> ordered() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* child = QAccessibleWidget::child(i))
+                children.append(child);
+        std::stable_partition(children.begin(), children.end(), [](QAccessibleInterface* child) {
+            return qobject_cast<TopNavigationBar*>(child->object()) != nullptr;
+        });
+        return children;
+    }
+};
+
+QAccessibleInterface* openContentAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType() ||
+        object->objectName() != QLatin1String(kOpenContentName))
+        return nullptr;
+    return new OpenContentAccessible(static_cast<QWidget*>(object));
 }
 
 } // namespace
@@ -514,7 +558,13 @@ void NotchPageStack::buildOpen()
 {
     if (m_open)
         return;
+    static const bool accessible = [] {
+        QAccessible::installFactory(&openContentAccessible);
+        return true;
+    }();
+    (void)accessible;
     m_open = new QWidget(this);
+    m_open->setObjectName(QLatin1String(kOpenContentName));
     m_open->setAttribute(Qt::WA_TranslucentBackground);
     m_open->setGeometry(rect());
     rebuildNavigationBar();

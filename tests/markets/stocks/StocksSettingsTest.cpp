@@ -16,10 +16,14 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace lumrik {
 namespace {
@@ -210,6 +214,55 @@ TEST_F(StocksSettingsContentTest, SearchWaitsForThePauseAndAnAddEmptiesTheField)
     type(QStringLiteral("zzz"));
     advance(0.31);
     EXPECT_EQ(page.resultTexts(), QStringList{QStringLiteral("Search isn\u2019t available right now")});
+}
+
+// The search field stays where it is while the list above it is made again (a price arrives) and while the
+// hits open below it, in a page that scrolls as the settings window's do: never a frame with the rows
+// packed as if they were not there, nor one laid out in the pane's old height.
+TEST_F(StocksSettingsContentTest, TheSearchFieldStaysPutAsPricesArriveAndHitsOpen)
+{
+    settings.trackedStockSymbols.set(L({"AAPL", "MSFT"}));
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    scroll.resize(520, 400);
+    pane = std::make_unique<StocksSettingsContent>(
+        StocksSettingsContent::Services{settings, *store, alerts, catalog, scheduler, clock, &source});
+    StocksSettingsContent& page = *pane;
+    scroll.setWidget(pane.get());
+    const auto keep = qScopeGuard([&scroll] { scroll.takeWidget(); }); // the fixture owns the pane
+    scroll.show();
+    advance(0);
+    SettingsTextField* field = page.searchField();
+    QWidget* viewport = scroll.viewport();
+    const int place = field->mapTo(viewport, QPoint()).y();
+    ASSERT_GT(place, 40) << "below the list";
+    // Every place the field is drawn at.
+    struct Watch final : QObject {
+        QWidget* field;
+        QWidget* viewport;
+        QList<int> places;
+        Watch(QWidget* f, QWidget* v) : field(f), viewport(v) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                places.append(field->mapTo(viewport, QPoint()).y());
+            return false;
+        }
+    } watch(field, viewport);
+    field->installEventFilter(&watch);
+
+    addQuote(QStringLiteral("AAPL"), 190.25);
+    advance(0);
+    type(QStringLiteral("AAP"));
+    advance(0.31);
+    ASSERT_EQ(page.resultTexts().size(), 2);
+    advance(0);
+    QStringList seen;
+    for (const int y : watch.places)
+        seen << QString::number(y);
+    EXPECT_TRUE(std::all_of(watch.places.begin(), watch.places.end(), [place](int y) { return y == place; }))
+        << place << ": " << seen.join(u' ').toStdString();
+    EXPECT_EQ(field->mapTo(viewport, QPoint()).y(), place);
 }
 
 TEST_F(StocksSettingsContentTest, AnImportedListPastThirtyIsShownKeptAndRefusesAdds)

@@ -24,6 +24,7 @@
 #include "settings/ui/SettingsToggleRow.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -190,6 +192,24 @@ QLabel* text(const QString& value, qreal size, QFont::Weight weight, double opac
     return label;
 }
 
+// Rows made or removed in a shown pane: every widget up to the scrolled page is laid out again before the
+// next paint. Each lays itself out in its old size first and asks its parent to grow only then, a turn
+// later; painted in between, the page would show what lies above the rows squeezed (the search field
+// jumps up and back).
+void settleLayouts(const QWidget& pane)
+{
+    if (pane.isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A row added to a shown list shows at once, in the same layout pass as the list around it (left to the
+// layout, it would show a turn later).
+void addShown(QVBoxLayout* layout, QWidget* row)
+{
+    layout->addWidget(row);
+    row->show();
+}
+
 void clear(QVBoxLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -247,12 +267,21 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
 
     // Your stocks: the followed list, the search field and what the search found.
     m_stocksGroup = new SettingsGroup(tr("Your stocks"), std::nullopt, this);
+    // One row of the group: as hits or rows come it grows at once, before the group around it has, so
+    // that the list above the field is never squeezed into the old height for a frame (the field would
+    // jump up and back).
+    auto* stocks = new QWidget;
+    auto* stocksLayout = new QVBoxLayout(stocks);
+    stocksLayout->setContentsMargins(0, 0, 0, 0);
+    stocksLayout->setSpacing(0);
+    stocksLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    m_stocksGroup->addRow(stocks);
     m_list = new QWidget;
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
-    m_stocksGroup->addRow(m_list);
-    m_stocksGroup->addRow(new SettingsDivider(0));
+    stocksLayout->addWidget(m_list);
+    stocksLayout->addWidget(new SettingsDivider(0));
     auto* fieldBox = new QWidget;
     auto* fieldLayout = new QVBoxLayout(fieldBox);
     fieldLayout->setContentsMargins(16, 10, 16, 10);
@@ -273,12 +302,12 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
         }
     });
     fieldLayout->addWidget(m_field);
-    m_stocksGroup->addRow(fieldBox);
+    stocksLayout->addWidget(fieldBox);
     m_results = new QWidget;
     m_resultsLayout = new QVBoxLayout(m_results);
     m_resultsLayout->setContentsMargins(0, 0, 0, 0);
     m_resultsLayout->setSpacing(0);
-    m_stocksGroup->addRow(m_results);
+    stocksLayout->addWidget(m_results);
 
     // Stocks in the closed notch, only while stocks are a module of their own.
     m_closedGroup = new SettingsGroup(tr("Stocks in the closed notch"),
@@ -436,6 +465,7 @@ void StocksSettingsContent::deleteAlert(const PriceAlert& alert)
 
 void StocksSettingsContent::refreshStocks()
 {
+    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
     const QStringList symbols = m_services.settings.trackedStockSymbols();
     m_services.store.quotes(); // prices follow the quotes
     clear(m_listLayout);
@@ -443,16 +473,15 @@ void StocksSettingsContent::refreshStocks()
     m_emptyList.clear();
     if (symbols.isEmpty()) {
         m_emptyList = tr("No stocks yet");
-        m_listLayout->addWidget(new SettingsRow(QStringLiteral("chart.line.uptrend.xyaxis"), kGrey,
-                                                m_emptyList, tr("Search below to add one."), nullptr,
-                                                m_list));
+        addShown(m_listLayout, new SettingsRow(QStringLiteral("chart.line.uptrend.xyaxis"), kGrey,
+                                               m_emptyList, tr("Search below to add one."), nullptr, m_list));
         return;
     }
     // Every stored symbol shows, also past the 30 an add allows.
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         if (i > 0)
-            m_listLayout->addWidget(new SettingsDivider(kDividerInset, m_list));
-        m_listLayout->addWidget(stockRow(symbols.at(i), i, symbols.size()));
+            addShown(m_listLayout, new SettingsDivider(kDividerInset, m_list));
+        addShown(m_listLayout, stockRow(symbols.at(i), i, symbols.size()));
     }
 }
 
@@ -492,6 +521,7 @@ QWidget* StocksSettingsContent::stockRow(const QString& symbol, qsizetype index,
 
 void StocksSettingsContent::refreshResults()
 {
+    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
     const QStringList followed = m_services.settings.trackedStockSymbols();
     clear(m_resultsLayout);
     m_resultTexts.clear();
@@ -502,7 +532,7 @@ void StocksSettingsContent::refreshResults()
         return;
     const auto message = [this](const QString& icon, const QString& title,
                                 const std::optional<QString>& sub) {
-        m_resultsLayout->addWidget(new SettingsRow(icon, kGrey, title, sub, nullptr, m_results));
+        addShown(m_resultsLayout, new SettingsRow(icon, kGrey, title, sub, nullptr, m_results));
         m_resultTexts.append(title);
     };
     // A full list offers no hits at all, so nothing can be added past 30.
@@ -513,8 +543,8 @@ void StocksSettingsContent::refreshResults()
     const auto& hits = m_search->results();
     if (!hits.empty()) {
         for (const StockSearchResult& hit : hits) {
-            m_resultsLayout->addWidget(new SettingsDivider(kDividerInset, m_results));
-            m_resultsLayout->addWidget(resultRow(hit, followed.contains(hit.info.symbol)));
+            addShown(m_resultsLayout, new SettingsDivider(kDividerInset, m_results));
+            addShown(m_resultsLayout, resultRow(hit, followed.contains(hit.info.symbol)));
         }
         return;
     }
@@ -563,21 +593,22 @@ QWidget* StocksSettingsContent::resultRow(const StockSearchResult& hit, bool fol
 
 void StocksSettingsContent::refreshAlerts()
 {
+    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
     const std::vector<PriceAlert>& alerts = m_services.alerts.alerts();
     clear(m_alertsLayout);
     m_alertRows.clear();
     m_emptyAlerts.clear();
     if (alerts.empty()) {
         m_emptyAlerts = tr("No stock alerts");
-        m_alertsLayout->addWidget(new SettingsRow(QStringLiteral("bell"), kYellow, m_emptyAlerts,
-                                                  tr("Get told when a stock crosses a price"), nullptr,
-                                                  m_alerts));
+        addShown(m_alertsLayout,
+                 new SettingsRow(QStringLiteral("bell"), kYellow, m_emptyAlerts,
+                                 tr("Get told when a stock crosses a price"), nullptr, m_alerts));
         return;
     }
     for (size_t i = 0; i < alerts.size(); ++i) {
         if (i > 0)
-            m_alertsLayout->addWidget(new SettingsDivider(kDividerInset, m_alerts));
-        m_alertsLayout->addWidget(alertRow(alerts[i]));
+            addShown(m_alertsLayout, new SettingsDivider(kDividerInset, m_alerts));
+        addShown(m_alertsLayout, alertRow(alerts[i]));
     }
 }
 

@@ -1,8 +1,7 @@
 // Face analysis: a 640 × 480 camera frame analysed with identity (detection, 68 landmarks, pose, the
-// face print) should take at most 60 ms (median, one core; run under taskset -c N with
-// OPENBLAS_NUM_THREADS=1), and a frame without a face is timed beside it; scoring a frame against 19 samples
-// at most 20 µs. After a look ends and its model is released, resident memory should be back within 5 MB of
-// its idle level 2 s later (reported as the counter rss_over_idle_mb).
+// face print) should take at most 60 ms (median, one core); scoring a frame against 19 samples at most
+// 20 µs. After a look ends and its model is released, resident memory should be back within 5 MB of its
+// idle level 2 s later (reported as the counter rss_over_idle_mb).
 #include "QtBenchmarkMain.h"
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceMatcher.h"
@@ -58,7 +57,7 @@ BENCHMARK(BM_AnalyseFrameWithIdentity)
     ->ReportAggregatesOnly(true);
 
 // A frame with nobody in it (the presence probe while the user is away): searched on the smaller copy and
-// then at the full frame's finest scales.
+// then on the full frame.
 void BM_AnalyseFrameWithoutAFace(benchmark::State& state)
 {
     LumaImage frame = portraitFrame();

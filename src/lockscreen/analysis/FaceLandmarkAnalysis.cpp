@@ -206,24 +206,19 @@ std::vector<unsigned char> chipOf(const dlib::array2d<unsigned char>& pixels,
 // than this is searched on a copy scaled down to it: its smallest face found is then 80 / 512 = 0.156 of the
 // frame's width, still under the 0.16 a face needs to be matched, at two thirds of the time for 640 pixels.
 // The boxes come back in the frame's pixels; landmarks and everything after them read the full frame. When
-// the copy shows no face the full frame is searched too, so that no face the full frame shows is lost: only
-// at its two finest scales (faces of 80 and 96 pixels, 0.125 to 0.18 of a 640-pixel frame), as every wider
-// face was looked for on the copy already. Those two cost half of a search over all scales, and a frame
-// without a face (the probe while nobody is there) took both searches whole.
+// the copy shows no face the full frame is searched too, so that no face the full frame shows is lost.
 constexpr long kDetectionWidth = 512;
-constexpr unsigned long kNarrowFaceScales = 2;
 
 std::vector<dlib::rect_detection> detectFaces(dlib::frontal_face_detector& detector,
-                                              dlib::frontal_face_detector& narrowFaces,
                                               const dlib::array2d<unsigned char>& pixels)
 {
     std::vector<dlib::rect_detection> detections;
-    const auto atFullSize = [&](dlib::frontal_face_detector& search) {
-        search(pixels, detections, FaceAnalyzer::kDetectionThreshold);
+    const auto atFullSize = [&] {
+        detector(pixels, detections, FaceAnalyzer::kDetectionThreshold);
         return detections;
     };
     if (pixels.nc() <= kDetectionWidth)
-        return atFullSize(detector);
+        return atFullSize();
     const double scale = static_cast<double>(kDetectionWidth) / static_cast<double>(pixels.nc());
     dlib::array2d<unsigned char> smaller(std::max(1L, std::lround(static_cast<double>(pixels.nr()) * scale)),
                                          kDetectionWidth);
@@ -235,7 +230,7 @@ std::vector<dlib::rect_detection> detectFaces(dlib::frontal_face_detector& detec
         detection.rect = dlib::rectangle(back(box.left()), back(box.top()), back(box.right() + 1) - 1,
                                          back(box.bottom() + 1) - 1);
     }
-    return detections.empty() ? atFullSize(narrowFaces) : detections;
+    return detections.empty() ? atFullSize() : detections;
 }
 
 } // namespace
@@ -247,7 +242,7 @@ FaceFrame FaceLandmarkAnalysis::analyze(const LumaImage& image, bool includeIden
         return {};
     dlib::array2d<unsigned char> pixels(image.height, image.width);
     std::copy(image.pixels.begin(), image.pixels.end(), pixels.begin());
-    const std::vector<dlib::rect_detection> detections = detectFaces(m_detector, m_narrowFaces, pixels);
+    const std::vector<dlib::rect_detection> detections = detectFaces(m_detector, pixels);
 
     const float width = static_cast<float>(image.width);
     const float height = static_cast<float>(image.height);
@@ -321,15 +316,7 @@ std::unique_ptr<FaceLandmarkAnalysis> FaceLandmarkAnalysis::load(const QString& 
 }
 
 FaceLandmarkAnalysis::FaceLandmarkAnalysis() : m_detector(dlib::get_frontal_face_detector())
-{
-    dlib::frontal_face_detector::image_scanner_type scanner;
-    scanner.copy_configuration(m_detector.get_scanner());
-    scanner.set_max_pyramid_levels(kNarrowFaceScales);
-    std::vector<dlib::frontal_face_detector::feature_vector_type> weights;
-    for (unsigned long i = 0; i < m_detector.num_detectors(); ++i)
-        weights.push_back(m_detector.get_w(i));
-    m_narrowFaces = dlib::frontal_face_detector(scanner, m_detector.get_overlap_tester(), weights);
-}
+{}
 
 FaceLandmarkAnalysis::~FaceLandmarkAnalysis()
 {

@@ -25,8 +25,6 @@ private:
     FaceLandmarkAnalysis();
 
     dlib::frontal_face_detector m_detector;
-    // The same detector over the two finest scales only (faces of 80 to 96 pixels).
-    dlib::frontal_face_detector m_narrowFaces;
     dlib::shape_predictor m_landmarks;
     std::unique_ptr<FacePrintNetwork> m_network;
 };

@@ -20,9 +20,10 @@ line "key=value ...".
                                           subfolder), started twice: the
                                           second start (nothing changed since the first) until the program
                                           is quiet, its CPU ms and peak resident memory, beside a start with
-                                          the calendar off
-  peers.py calendar khal - FOLDER         khal list of the next 14 days on the same folder, run twice: the
-                                          second run (its cache warm), CPU ms and peak resident memory
+                                          the calendar off and the first start
+  peers.py calendar khal - FOLDER         khal list of the next 14 days on the same folders, run twice: the
+                                          second run (its cache warm), CPU ms and peak resident memory; its
+                                          cache kept in LUMRIK_PEER_KHAL_CACHE when set
   peers.py follow playerctl - [SECONDS]   the playing test player (as cost_measure.py's music rows start
                                           it) and `playerctl --follow metadata`: its voluntary switches per
                                           second and CPU ms per 30 s
@@ -41,6 +42,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # nothing left in the source tree
 from cost_measure import KEPT, Program, copy, wait_until  # noqa: E402
 
 TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
@@ -123,15 +125,14 @@ class Desktop:
                          "120", "--height", "28"], lambda: visible("--class", "trayer"), "the tray host")
 
     def _start(self, command, ready, name):
-        end = time.monotonic() + 30
-        process = None
-        while time.monotonic() < end:
-            if process is None or process.poll() is not None:
-                process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(6):
+            process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if wait_until(lambda: ready() or process.poll() is not None, limit=5, pace=0.05) and \
                     process.poll() is None:
                 self.processes.append(process)
                 return
+            process.terminate()  # turned away, or stuck without its window: another try
+            process.wait()
         sys.exit(f"{name} did not start")
 
     def stop(self):
@@ -141,23 +142,38 @@ class Desktop:
 
 
 class LogCount:
-    """Counts a marker in a growing log file, reading only what was added since the last look."""
+    """Counts a marker in a growing log file, reading only what was added since the last look; a log its
+    writer rotated (moved aside, a new one begun) is read to its end, then the new one from its start."""
 
     def __init__(self, path, marker):
         self.path, self.marker = path, marker
-        self.offset, self.count, self.tail = 0, 0, b""
+        self.file, self.count, self.tail = None, 0, b""
 
-    def __call__(self):
-        try:
-            with open(self.path, "rb") as f:
-                f.seek(self.offset)
-                added = f.read()
-        except OSError:
-            return self.count
-        self.offset += len(added)
+    def _read(self):
+        added = self.file.read()
         text = self.tail + added
         self.count += text.count(self.marker)
         self.tail = text[-(len(self.marker) - 1):] if len(self.marker) > 1 else b""
+
+    def __call__(self):
+        if self.file is None:
+            try:
+                self.file = open(self.path, "rb")
+            except OSError:
+                return self.count
+        self._read()
+        try:
+            rotated = os.stat(self.path).st_ino != os.fstat(self.file.fileno()).st_ino
+        except OSError:
+            rotated = False
+        if not rotated and os.fstat(self.file.fileno()).st_size < self.file.tell():
+            self.file.seek(0)  # cut short where it lies
+            self.tail = b""
+        if rotated:
+            self._read()  # what was written before the move
+            self.file.close()
+            self.file, self.tail = None, b""
+            return self()
         return self.count
 
 
@@ -349,7 +365,7 @@ def measure_calendar(who, binary, folder):
     settings = {"calendarEnabled": "true", "calendar.folders": f'["{folder}"]', "cryptoEnabled": "false",
                 "stocksEnabled": "false"}
     # The first start reads every file and keeps what it read; the second finds nothing changed.
-    _, _, first = lumrik_start_cost(binary, settings)
+    cold_cpu, cold_peak, first = lumrik_start_cost(binary, settings)
     first.process.send_signal(signal.SIGTERM)
     first.process.wait(30)
     second = Program(binary, settings, logging=None)
@@ -365,7 +381,8 @@ def measure_calendar(who, binary, folder):
                                                           "stocksEnabled": "false"})
     bare.stop()
     print(f"start_cpu_ms={cpu:.0f} peak_mb={peak / 1024:.0f} calendar_off_cpu_ms={cpu_off:.0f} "
-          f"calendar_off_peak_mb={peak_off / 1024:.0f}")
+          f"calendar_off_peak_mb={peak_off / 1024:.0f} first_start_cpu_ms={cold_cpu:.0f} "
+          f"first_start_peak_mb={cold_peak / 1024:.0f}")
 
 
 def khal_config(work, folders, zone):
@@ -379,7 +396,11 @@ def khal_config(work, folders, zone):
 
 
 def measure_khal(folder):
-    work = tempfile.mkdtemp(prefix="khal-peer-")
+    # Its cache may be kept between runs (LUMRIK_PEER_KHAL_CACHE): its first run over a large folder takes
+    # minutes, and only the next one is measured.
+    kept = os.environ.get("LUMRIK_PEER_KHAL_CACHE")
+    work = kept or tempfile.mkdtemp(prefix="khal-peer-")
+    os.makedirs(work, exist_ok=True)
     try:
         # The folder holds one collection per subfolder, as the program reads it.
         collections = sorted(entry.path for entry in os.scandir(folder) if entry.is_dir())
@@ -399,7 +420,8 @@ def measure_khal(folder):
         lines = len(listed.splitlines())
         print(f"start_cpu_ms={spent:.0f} peak_mb={int(peak) / 1024:.0f} lines={lines}")
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        if not kept:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 def measure_follow(who, binary, seconds=30):

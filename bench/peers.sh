@@ -63,10 +63,14 @@ for ((run = 0; run < runs; run++)); do
     fi
     if has_row calendar && command -v khal >/dev/null; then
         record calendar lumrik peer calendar lumrik "$lumrik" "$calendar"
-        record calendar khal peer calendar khal - "$calendar"
+        LUMRIK_PEER_KHAL_CACHE=$results/khal record calendar khal peer calendar khal - "$calendar"
     fi
 done
 
+if grep -q 'failed=1' "$results/lines"; then
+    echo "Some runs failed; what they said:" >&2
+    grep -v '_XSERV\|fd limit\|^X connection\|Fatal IO' "$results/errors" | tail -20 >&2 || true
+fi
 /usr/bin/python3 - "$results/lines" <<'EOF'
 import statistics
 import sys

@@ -21,16 +21,16 @@ line "key=value ...".
                                           second start (nothing changed since the first) until the program
                                           is quiet, its CPU ms and peak resident memory, beside a start with
                                           the calendar off and the first start
-  peers.py calendar khal - FOLDER         khal list of the next 14 days on the same folders, run twice: the
-                                          second run (its cache warm), CPU ms and peak resident memory; its
-                                          cache kept in LUMRIK_PEER_KHAL_CACHE when set
+  peers.py calendar khal - FOLDER         khal list on the same folders, its cache warm: today and tomorrow
+                                          (what the program reads at its start) and the next 14 days, CPU
+                                          ms and peak resident memory of each; its cache kept in
+                                          LUMRIK_PEER_KHAL_CACHE when set
   peers.py follow playerctl - [SECONDS]   the playing test player (as cost_measure.py's music rows start
                                           it) and `playerctl --follow metadata`: its voluntary switches per
                                           second and CPU ms per 30 s
 Nothing reaches the internet: the program's market providers point at a closed local port.
 """
 import os
-import resource
 import shutil
 import signal
 import statistics
@@ -138,7 +138,11 @@ class Desktop:
     def stop(self):
         for process in reversed(self.processes):
             process.terminate()
-            process.wait()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:  # openbox caught the signal at its start and went on
+                process.kill()
+                process.wait()
 
 
 class LogCount:
@@ -407,18 +411,22 @@ def measure_khal(folder):
         config = khal_config(work, collections, os.environ.get("TZ", "Europe/Berlin"))
         env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=f"{work}/config", XDG_DATA_HOME=f"{work}/data",
                    LC_ALL="C.UTF-8")
-        command = ["khal", "-c", config, "list", "today", "14d"]
-        subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+        listing = ["khal", "-c", config, "list", "today"]
+        subprocess.run(listing + ["14d"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
                        timeout=3600)  # fills its cache
-        before = resource.getrusage(resource.RUSAGE_CHILDREN)
-        listed = subprocess.run(command, env=env, capture_output=True, check=True, timeout=600).stdout
-        after = resource.getrusage(resource.RUSAGE_CHILDREN)
-        spent = (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000
-        # ru_maxrss of the children is the largest of any child so far: the first run's, when it was larger.
-        peak = subprocess.run(["/usr/bin/time", "-f", "%M", *command], env=env, capture_output=True, text=True,
-                              check=True, timeout=600).stderr.strip().splitlines()[-1]
-        lines = len(listed.splitlines())
-        print(f"start_cpu_ms={spent:.0f} peak_mb={int(peak) / 1024:.0f} lines={lines}")
+
+        def run(days):
+            """CPU ms, peak resident MB and lines of one listing of that many days from today."""
+            command = ["/usr/bin/time", "-f", "%U %S %M", *listing, f"{days}d"]
+            done = subprocess.run(command, env=env, capture_output=True, text=True, check=True, timeout=600)
+            user, system, peak = done.stderr.strip().splitlines()[-1].split()
+            return (float(user) + float(system)) * 1000, int(peak) / 1024, len(done.stdout.splitlines())
+
+        # Today and tomorrow, what the program reads at its start; and a fortnight.
+        cpu, peak, lines = run(2)
+        fortnight_cpu, fortnight_peak, fortnight_lines = run(14)
+        print(f"start_cpu_ms={cpu:.0f} peak_mb={peak:.0f} lines={lines} fortnight_cpu_ms={fortnight_cpu:.0f} "
+              f"fortnight_peak_mb={fortnight_peak:.0f} fortnight_lines={fortnight_lines}")
     finally:
         if not kept:
             shutil.rmtree(work, ignore_errors=True)

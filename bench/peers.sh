@@ -84,7 +84,11 @@ print("| row | who | figure | median (runs) | load (1 min) |")
 print("|---|---|---|---|---|")
 for row, people in rows.items():
     for who, runs in people.items():
-        keys = [key for key in runs[0] if key not in ("load", "copies", "cycles", "seconds")]
+        keys = [key for key in dict.fromkeys(key for run in runs for key in run)
+                if key not in ("load", "copies", "cycles", "seconds", "failed")]
+        failed = sum(1 for run in runs if "failed" in run)
+        if failed:
+            print(f"| {row} | {who} | failed runs | {failed} of {len(runs)} | |")
         loads = [float(run["load"]) for run in runs]
         for key in keys:
             try:

@@ -16,6 +16,9 @@ line "key=value ...".
                                           `copyq hide` 1.5 s apart, as bench/hover_cycle.sh paces a hover, N
                                           (20) times: CPU ms per cycle of CopyQ (its server and monitor, not
                                           the client of each command) and of the X server
+  peers.py hover lumrik LUMRIK [N]        the same desktop, the markets off: the pointer into the notch and
+                                          out again, as bench/hover_cycle.sh paces it, N (20) times: CPU ms
+                                          per cycle of the program and of the X server
   peers.py calendar lumrik LUMRIK FOLDER  the program with the calendars of FOLDER (one vdir collection per
                                           subfolder), started twice: the
                                           second start (nothing changed since the first) until the program
@@ -335,6 +338,38 @@ def measure_showhide(who, binary, cycles=20):
         desktop.stop()
 
 
+def measure_hover(who, binary, cycles=20):
+    """The program's share of the show-and-hide comparison with the X server's beside it: the pointer into
+    the notch and out again, paced as bench/hover_cycle.sh paces it, the markets off."""
+    if who != "lumrik":
+        sys.exit("hover measures the program")
+    desktop = Desktop(tray=True)
+    program = None
+    try:
+        subprocess.run(["xdotool", "mousemove", "--sync", "960", "700"], check=True)
+        program = Program(binary, {"cryptoEnabled": "false"}, logging=None)
+        program.start()
+        time.sleep(3)  # the start-up's own work done
+        pid, server = program.process.pid, x_server()
+
+        def cycle():
+            subprocess.run(["xdotool", "mousemove", "1010", "18"], check=True)
+            time.sleep(1.5)
+            subprocess.run(["xdotool", "mousemove", "960", "700"], check=True)
+            time.sleep(1.5)
+
+        before, x_before = tree_cpu_ms(pid), cpu_ms(server, False)
+        for _ in range(cycles):
+            cycle()
+        spent, x_spent = tree_cpu_ms(pid) - before, cpu_ms(server, False) - x_before
+        print(f"hover_off_cpu_ms={spent / cycles:.1f} x_cpu_ms={x_spent / cycles:.1f} "
+              f"with_x_cpu_ms={(spent + x_spent) / cycles:.1f} cycles={cycles}")
+    finally:
+        if program:
+            program.stop()
+        desktop.stop()
+
+
 def quiet_after(pid, limit=120, still=2.0):
     """Waits until pid spent no CPU for `still` seconds; the seconds it took, or None past the limit."""
     started = time.monotonic()
@@ -470,7 +505,7 @@ def measure_follow(who, binary, seconds=30):
 
 def main():
     what, who, binary, *rest = sys.argv[1:]
-    measures = {"copies": measure_copies, "start": measure_start, "showhide": measure_showhide,
+    measures = {"copies": measure_copies, "start": measure_start, "showhide": measure_showhide, "hover": measure_hover,
                 "calendar": measure_calendar, "follow": measure_follow}
     if what == "calendar":
         measure_calendar(who, binary, *rest)

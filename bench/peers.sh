@@ -5,7 +5,7 @@
 #   bench/peers.sh path/to/lumrik [CALENDAR-FOLDER]
 # Rows (LUMRIK_PEER_ROWS, default all): copies (CopyQ; LUMRIK_PEER_COPIES copies, 1000), start (CopyQ's
 # tray icon), showhide (CopyQ's show and hide beside the program's hover open+close of bench/hover_cycle.sh,
-# the defaults with prices), follow (playerctl --follow metadata beside the program's closed notch with a
+# the defaults with prices, and beside the same hover with the X server's CPU, the markets off), follow (playerctl --follow metadata beside the program's closed notch with a
 # track playing, cost_measure.py's music row without the painting log), calendar (khal's next run beside
 # the program's start with nothing changed, on CALENDAR-FOLDER, one collection per subfolder: by default one of 100,000 events made
 # by bench/make_calendar.py, kept in LUMRIK_PEER_CALENDAR or made in a temporary folder).
@@ -55,6 +55,7 @@ for ((run = 0; run < runs; run++)); do
     fi
     if has_row showhide && command -v copyq >/dev/null; then
         record showhide lumrik hover
+        record showhide lumrik_with_x peer hover lumrik "$lumrik"
         record showhide copyq peer showhide copyq -
     fi
     if has_row follow && command -v playerctl >/dev/null; then

@@ -12,8 +12,7 @@
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
 # Several programs (a build before and after a change) are measured one after another in the same run.
-# CopyQ's show and hide is not measured here: it is another clipboard program, which this project does not
-# install or run; the goal stays the absolute one (30 ms CPU per cycle).
+# CopyQ's show and hide, the peer's figure beside this one, is measured by bench/peers.sh (its showhide row).
 # LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
 # banner at rest alone (no arriving or leaving motion); "roll" the closed notch rolling from coin to coin
 # (LUMRIK_BENCH_ROLLS rolls, default 10), beside the same notch with the rotation off.

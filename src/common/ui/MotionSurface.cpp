@@ -60,9 +60,14 @@ void MotionSurface::present()
         return;
     }
     QImage* apart = image == shown ? nullptr : shown;
-    {
+    std::vector<Layer*> painting;
+    for (Layer* layer : taking) {
+        if (!layer->copySurfaceFrame(*image, apart))
+            painting.push_back(layer);
+    }
+    if (!painting.empty()) {
         QPainter painter(image);
-        for (Layer* layer : taking) {
+        for (Layer* layer : painting) {
             painter.save();
             painter.setClipRect(layer->surfaceArea());
             layer->paintSurfaceFrame(painter, apart);

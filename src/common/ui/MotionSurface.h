@@ -34,6 +34,15 @@ public:
         // window's pixels, clipped to the area). shown: the window's own pixels when the presenter's are
         // others, which the layer brings up to date too (an exposure shows them again), else nothing.
         virtual void paintSurfaceFrame(QPainter& painter, QImage* shown) = 0;
+        // Puts the next frame's pixels over the area of image (the presenter's, in the window's pixels)
+        // without a painter, and into shown as paintSurfaceFrame does, when the layer can; false: it is
+        // painted through paintSurfaceFrame instead. A frame whose layers all copy begins no painter.
+        virtual bool copySurfaceFrame(QImage& image, QImage* shown)
+        {
+            (void)image;
+            (void)shown;
+            return false;
+        }
         // The frame cannot be shown here: the layer repaints through its widget.
         virtual void surfaceDeclined() = 0;
 

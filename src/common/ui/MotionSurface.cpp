@@ -20,13 +20,25 @@ MotionSurface* MotionSurface::of(const QWidget* widget)
     return window ? window->findChild<MotionSurface*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void MotionSurface::damage(Layer& layer)
+void MotionSurface::mark(Layer& layer)
 {
     if (std::find(m_damaged.begin(), m_damaged.end(), &layer) == m_damaged.end())
         m_damaged.push_back(&layer);
+}
+
+void MotionSurface::damage(Layer& layer)
+{
+    mark(layer);
     // Whatever else moves in this turn joins the same frame.
     if (!m_frame.isPending())
         m_frame = ScheduledTask(m_scheduler, m_scheduler.schedule(0, [this] { present(); }));
+}
+
+void MotionSurface::damageNow(Layer& layer)
+{
+    mark(layer);
+    m_frame.cancel();
+    present();
 }
 
 void MotionSurface::remove(Layer& layer)

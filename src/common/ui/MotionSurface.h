@@ -60,12 +60,16 @@ public:
 
     // The layer moved: its area is shown again at the next frame (any number of calls, one frame).
     void damage(Layer& layer);
+    // The layer moved and its frame is shown at once, with every layer that waits for the next frame (for a
+    // layer that moves on a timer of its own: the turn's end would only cost a turn of the event loop).
+    void damageNow(Layer& layer);
     // The layer goes away or stops moving for good; a frame waiting for it forgets it.
     void remove(Layer& layer);
     bool isFramePending() const { return m_frame.isPending(); }
     int framesPresented() const { return m_framesPresented; }
 
 private:
+    void mark(Layer& layer);
     void present();
 
     std::unique_ptr<FramePresenter> m_presenter;

@@ -115,6 +115,14 @@ void SurfaceFrames::moved()
         m_widget.update();
 }
 
+void SurfaceFrames::movedNow()
+{
+    if (isOnSurface())
+        m_surface->damageNow(*this);
+    else
+        m_widget.update();
+}
+
 void SurfaceFrames::leave()
 {
     if (m_surface)

@@ -38,6 +38,8 @@ public:
     void paint(QPainter& painter, const QRegion& painted);
     // The content moved: shown at the surface's next frame, or repainted through the widget.
     void moved();
+    // The same, for content that moves on a timer of its own: shown at once.
+    void movedNow();
     // The widget is hidden: nothing waits for a frame.
     void leave();
     // The next frame goes to the surface.

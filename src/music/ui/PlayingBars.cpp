@@ -166,7 +166,7 @@ void PlayingBars::tick()
     takeFrame();
     // A frame already shown (a widget paint took it) is not shown again.
     if (m_drawnFrame != drawn)
-        m_frames.moved();
+        m_frames.movedNow();
     updateTicking();
 }
 

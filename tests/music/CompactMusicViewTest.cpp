@@ -549,6 +549,22 @@ TEST(PlayingBars, EachSecondShowsTheSamePicturesAndAWidgetPaintAgrees)
     ASSERT_TRUE(f.repaint());
     EXPECT_EQ(f.shown(), surfaced);
 
+    // Bars of another colour are not shown from the pictures kept: the widget draws them.
+    f.bars->setColor(Qt::red);
+    const int presented = f.surface->framesPresented();
+    f.scheduler.advance(PlayingBars::kFrameInterval);
+    f.scheduler.runDue();
+    EXPECT_EQ(f.surface->framesPresented(), presented);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QImage red = f.shown();
+    int reds = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            reds += red.pixelColor(x, y).red() > 100 && red.pixelColor(x, y).green() < 40;
+    EXPECT_GT(reds, 0);
+    f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), presented + 1);
+
     // What lies under the bars changes: the pictures kept over the old body are not shown again.
     QPalette grey;
     grey.setColor(QPalette::Window, QColor(60, 60, 60));

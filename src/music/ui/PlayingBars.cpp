@@ -79,7 +79,7 @@ void PlayingBars::setColor(const QColor& color)
     if (m_color == color)
         return;
     m_color = color;
-    update();
+    changed();
 }
 
 void PlayingBars::setCount(int count)
@@ -88,12 +88,19 @@ void PlayingBars::setCount(int count)
         return;
     m_count = std::max(count, 0);
     updateGeometry();
-    update();
+    changed();
 }
 
 void PlayingBars::setStagger(double stagger)
 {
     m_stagger = stagger;
+    changed();
+}
+
+void PlayingBars::changed()
+{
+    // The pictures kept show the bars as they were: the widget's repaint draws them anew.
+    m_frames.leave();
     update();
 }
 

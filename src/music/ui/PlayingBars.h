@@ -69,6 +69,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void changed();
     void updateTicking();
     void tick();
     // Where the bars are drawn next: the frame of now, or nothing with reduced motion (t = 0.3).

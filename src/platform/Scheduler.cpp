@@ -3,7 +3,9 @@
 
 #include "platform/Clock.h"
 
-#include <QTimer>
+#include "platform/Log.h"
+
+#include <QTimerEvent>
 
 #include <cmath>
 #include <limits>
@@ -18,28 +20,38 @@ TimerScheduler& TimerScheduler::shared()
 Scheduler::TaskId TimerScheduler::schedule(double delaySeconds, std::function<void()> task)
 {
     const TaskId id = m_next++;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
     const double ms = std::isfinite(delaySeconds) ? std::max(0.0, delaySeconds * 1000.0) : 0.0;
-    timer->setInterval(static_cast<int>(std::min(ms, static_cast<double>(std::numeric_limits<int>::max()))));
-    connect(timer, &QTimer::timeout, this, [this, id, timer, work = std::move(task)] {
-        m_timers.erase(id);
-        timer->deleteLater();
-        work();
-    });
+    const int timer =
+        startTimer(static_cast<int>(std::min(ms, static_cast<double>(std::numeric_limits<int>::max()))),
+                   Qt::PreciseTimer);
+    if (timer == 0) {
+        qCWarning(log::app) << "A task could not be scheduled: the event loop has no timer left";
+        return id;
+    }
+    m_byTimer.emplace(timer, Task{id, std::move(task)});
     m_timers.emplace(id, timer);
-    timer->start();
     return id;
+}
+
+void TimerScheduler::timerEvent(QTimerEvent* event)
+{
+    const auto it = m_byTimer.find(event->timerId());
+    if (it == m_byTimer.end())
+        return QObject::timerEvent(event);
+    killTimer(it->first);
+    const std::function<void()> work = std::move(it->second.work);
+    m_timers.erase(it->second.id);
+    m_byTimer.erase(it);
+    work();
 }
 
 void TimerScheduler::cancel(TaskId id)
 {
-    auto it = m_timers.find(id);
+    const auto it = m_timers.find(id);
     if (it == m_timers.end())
         return;
-    it->second->deleteLater();
-    it->second->stop();
+    killTimer(it->second);
+    m_byTimer.erase(it->second);
     m_timers.erase(it);
 }
 

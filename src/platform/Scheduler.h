@@ -9,7 +9,6 @@ namespace lumrik {
 
 class ManualClock;
 }
-class QTimer;
 namespace lumrik {
 
 // Runs work after a delay on the GUI thread; injected into every service that times its work.
@@ -24,7 +23,8 @@ public:
     virtual bool isPending(TaskId id) const = 0;
 };
 
-// The real scheduler, over single-shot Qt timers.
+// The real scheduler, over precise timers of the event loop (one per task, on this object: no timer object
+// made and deleted per task).
 class TimerScheduler final : public QObject, public Scheduler {
     Q_OBJECT
 public:
@@ -34,8 +34,16 @@ public:
     void cancel(TaskId id) override;
     bool isPending(TaskId id) const override;
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
-    std::map<TaskId, QTimer*> m_timers;
+    struct Task {
+        TaskId id;
+        std::function<void()> work;
+    };
+    std::map<int, Task> m_byTimer; // by the event loop's timer id
+    std::map<TaskId, int> m_timers;
     TaskId m_next = 1;
 };
 

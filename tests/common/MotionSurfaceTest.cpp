@@ -143,6 +143,21 @@ TEST(MotionSurface, LayersTheWindowNoLongerShowsRepaintThemselves)
     }
 }
 
+TEST(MotionSurface, ALayerShownNowTakesWhatWaitsIntoItsFrame)
+{
+    Fixture f;
+    FakeLayer waiting(QRect(10, 5, 20, 10)), now(QRect(60, 5, 20, 10), Qt::green);
+    f.surface->damage(waiting);
+    f.surface->damageNow(now);
+    ASSERT_EQ(f.presenter->frames.size(), 1u);
+    EXPECT_EQ(f.presenter->frames[0], QRegion(waiting.area) + now.area);
+    EXPECT_EQ(waiting.painted, 1);
+    EXPECT_EQ(now.painted, 1);
+    EXPECT_FALSE(f.surface->isFramePending());
+    f.scheduler.runDue();
+    EXPECT_EQ(f.presenter->frames.size(), 1u) << "no second frame";
+}
+
 TEST(MotionSurface, ALayerRemovedBeforeItsFrameIsForgotten)
 {
     Fixture f;

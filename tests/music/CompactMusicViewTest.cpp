@@ -75,7 +75,8 @@ TEST(PlayingBars, TicksOnlyWhileShownAndMoving)
     EXPECT_FALSE(bars->isTicking()) << "not shown";
     window.show();
     EXPECT_TRUE(bars->isTicking());
-    EXPECT_NEAR(scheduler.nextDelay(), 1.0 / 24, 1e-9);
+    // The next of the second's 24 frames, a little early (timers run whole milliseconds).
+    EXPECT_NEAR(scheduler.nextDelay(), 1.0 / 24 - 0.002, 1e-9);
 
     // Tucked: frozen at once; untucked: moving at once.
     bars->setTucked(true);
@@ -502,6 +503,80 @@ TEST(PlayingBars, FramesShownApartFromTheStoreKeepItUpToDateAndMatchAWidgetPaint
     ASSERT_TRUE(f.repaint());
     EXPECT_EQ(f.own->image.copy(area).convertToFormat(QImage::Format_ARGB32),
               f.shown().copy(area).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(PlayingBars, FramesFallOnTheTwentyFourMomentsOfEachSecond)
+{
+    struct Case {
+        qint64 ms; // of the second
+        qint64 frame;
+        double delay; // until the next frame
+    };
+    const QDateTime second = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, QTimeZone::utc());
+    // A timer that fires a little early or late still draws its own frame and keeps to the grid.
+    for (const Case c : {Case{0, 0, 1.0 / 24 - 0.002}, Case{41, 1, 2.0 / 24 - 0.043},
+                         Case{44, 1, 2.0 / 24 - 0.046}, Case{980, 24, 25.0 / 24 - 0.982}}) {
+        const QDateTime now = second.addMSecs(c.ms);
+        const qint64 frame = PlayingBars::frameAt(now);
+        EXPECT_EQ(frame - PlayingBars::frameAt(second), c.frame) << c.ms;
+        EXPECT_NEAR(PlayingBars::delayAfter(frame, now), c.delay, 1e-9) << c.ms;
+    }
+    // The last frame of a day is followed by the first of the next.
+    const QDateTime late = QDateTime(QDate(2026, 1, 1), QTime(23, 59, 59, 950), QTimeZone::utc());
+    EXPECT_NEAR(PlayingBars::delayAfter(PlayingBars::frameAt(late), late), 0.048, 1e-9);
+    const QDateTime turned = late.addMSecs(60);
+    EXPECT_EQ(PlayingBars::frameAt(turned), 0);
+    EXPECT_NEAR(PlayingBars::delayAfter(PlayingBars::frameAt(late), turned), 0, 1e-9);
+}
+
+TEST(PlayingBars, EachSecondShowsTheSamePicturesAndAWidgetPaintAgrees)
+{
+    SurfacedBars f;
+    ASSERT_TRUE(f.repaint());
+    const QRect area(QPoint(27, 13), f.bars->size());
+    std::vector<QImage> firstSecond;
+    for (int i = 0; i < 24; ++i) {
+        f.frame();
+        firstSecond.push_back(f.shown().copy(area));
+    }
+    for (int i = 0; i < 24; ++i) {
+        f.frame();
+        EXPECT_EQ(f.shown().copy(area), firstSecond[size_t(i)]) << i;
+    }
+    EXPECT_EQ(f.surface->framesPresented(), 48);
+    EXPECT_NE(firstSecond[0], firstSecond[6]) << "the bars moved";
+    const QImage surfaced = f.shown();
+    ASSERT_TRUE(f.repaint());
+    EXPECT_EQ(f.shown(), surfaced);
+
+    // Bars of another colour are not shown from the pictures kept: the widget draws them.
+    f.bars->setColor(Qt::red);
+    const int presented = f.surface->framesPresented();
+    f.scheduler.advance(PlayingBars::kFrameInterval);
+    f.scheduler.runDue();
+    EXPECT_EQ(f.surface->framesPresented(), presented);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QImage red = f.shown();
+    int reds = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            reds += red.pixelColor(x, y).red() > 100 && red.pixelColor(x, y).green() < 40;
+    EXPECT_GT(reds, 0);
+    f.frame();
+    EXPECT_EQ(f.surface->framesPresented(), presented + 1);
+
+    // What lies under the bars changes: the pictures kept over the old body are not shown again.
+    QPalette grey;
+    grey.setColor(QPalette::Window, QColor(60, 60, 60));
+    f.body->setPalette(grey);
+    ASSERT_TRUE(f.repaint());
+    for (int i = 0; i < 24; ++i) {
+        f.frame();
+        ASSERT_EQ(f.shown().pixelColor(area.topLeft()), QColor(60, 60, 60)) << i;
+    }
+    const QImage again = f.shown();
+    ASSERT_TRUE(f.repaint());
+    EXPECT_EQ(f.shown(), again);
 }
 
 TEST(PlayingBars, HandsBackToTheWidgetsWhenSomethingElseDrawsThere)

@@ -72,6 +72,31 @@ TEST(TimerScheduler, RunsAndCancelsOnTheEventLoop)
     EXPECT_EQ(ran, 1);
 }
 
+// A task that cancels another of the same turn and schedules anew (the event loop may hand the freed
+// timer to the new task): the cancelled one never runs, the new one runs once, on a later turn.
+TEST(TimerScheduler, ATaskCancelledByAnotherNeverRunsAndItsSuccessorRunsOnce)
+{
+    TimerScheduler scheduler;
+    QStringList ran;
+    Scheduler::TaskId second = 0;
+    scheduler.schedule(0, [&] {
+        ran << QStringLiteral("first");
+        scheduler.cancel(second);
+        scheduler.schedule(0, [&] { ran << QStringLiteral("third"); });
+    });
+    second = scheduler.schedule(0, [&] { ran << QStringLiteral("second"); });
+    const auto later = scheduler.schedule(0.05, [&] { ran << QStringLiteral("later"); });
+    EXPECT_TRUE(scheduler.isPending(later));
+    QElapsedTimer guard;
+    guard.start();
+    while (ran.size() < 3 && guard.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("third"), QStringLiteral("later")}));
+    EXPECT_FALSE(scheduler.isPending(second));
+    EXPECT_FALSE(scheduler.isPending(later));
+}
+
 TEST(BootTimeScheduler, RunsTasksInTimeOrderAndDisarmsWhenNothingIsPending)
 {
     BootTimeScheduler scheduler;

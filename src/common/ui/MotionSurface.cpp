@@ -20,13 +20,25 @@ MotionSurface* MotionSurface::of(const QWidget* widget)
     return window ? window->findChild<MotionSurface*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void MotionSurface::damage(Layer& layer)
+void MotionSurface::mark(Layer& layer)
 {
     if (std::find(m_damaged.begin(), m_damaged.end(), &layer) == m_damaged.end())
         m_damaged.push_back(&layer);
+}
+
+void MotionSurface::damage(Layer& layer)
+{
+    mark(layer);
     // Whatever else moves in this turn joins the same frame.
     if (!m_frame.isPending())
         m_frame = ScheduledTask(m_scheduler, m_scheduler.schedule(0, [this] { present(); }));
+}
+
+void MotionSurface::damageNow(Layer& layer)
+{
+    mark(layer);
+    m_frame.cancel();
+    present();
 }
 
 void MotionSurface::remove(Layer& layer)
@@ -60,9 +72,14 @@ void MotionSurface::present()
         return;
     }
     QImage* apart = image == shown ? nullptr : shown;
-    {
+    std::vector<Layer*> painting;
+    for (Layer* layer : taking) {
+        if (!layer->copySurfaceFrame(*image, apart))
+            painting.push_back(layer);
+    }
+    if (!painting.empty()) {
         QPainter painter(image);
-        for (Layer* layer : taking) {
+        for (Layer* layer : painting) {
             painter.save();
             painter.setClipRect(layer->surfaceArea());
             layer->paintSurfaceFrame(painter, apart);

@@ -34,6 +34,15 @@ public:
         // window's pixels, clipped to the area). shown: the window's own pixels when the presenter's are
         // others, which the layer brings up to date too (an exposure shows them again), else nothing.
         virtual void paintSurfaceFrame(QPainter& painter, QImage* shown) = 0;
+        // Puts the next frame's pixels over the area of image (the presenter's, in the window's pixels)
+        // without a painter, and into shown as paintSurfaceFrame does, when the layer can; false: it is
+        // painted through paintSurfaceFrame instead. A frame whose layers all copy begins no painter.
+        virtual bool copySurfaceFrame(QImage& image, QImage* shown)
+        {
+            (void)image;
+            (void)shown;
+            return false;
+        }
         // The frame cannot be shown here: the layer repaints through its widget.
         virtual void surfaceDeclined() = 0;
 
@@ -51,12 +60,16 @@ public:
 
     // The layer moved: its area is shown again at the next frame (any number of calls, one frame).
     void damage(Layer& layer);
+    // The layer moved and its frame is shown at once, with every layer that waits for the next frame (for a
+    // layer that moves on a timer of its own: the turn's end would only cost a turn of the event loop).
+    void damageNow(Layer& layer);
     // The layer goes away or stops moving for good; a frame waiting for it forgets it.
     void remove(Layer& layer);
     bool isFramePending() const { return m_frame.isPending(); }
     int framesPresented() const { return m_framesPresented; }
 
 private:
+    void mark(Layer& layer);
     void present();
 
     std::unique_ptr<FramePresenter> m_presenter;

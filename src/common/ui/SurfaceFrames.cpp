@@ -5,7 +5,47 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
+#include <cstring>
+
 namespace lumrik {
+
+namespace {
+
+// The picture's rows laid over image at top left, byte for byte, or compared with those there: images of
+// one format and one pixel per pixel, the picture inside the image.
+bool fitsOver(const QImage& image, const QImage& picture, const QPoint& at)
+{
+    return !picture.isNull() && image.format() == picture.format() && image.depth() % 8 == 0 &&
+           image.devicePixelRatio() == picture.devicePixelRatio() &&
+           image.rect().contains(QRect(at, picture.size()));
+}
+
+qsizetype rowBytes(const QImage& picture)
+{
+    return qsizetype(picture.width()) * (picture.depth() / 8);
+}
+
+void copyOver(QImage& image, const QImage& picture, const QPoint& at)
+{
+    const qsizetype offset = qsizetype(at.x()) * (image.depth() / 8);
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(image.scanLine(at.y() + y) + offset, picture.constScanLine(y), size_t(rowBytes(picture)));
+}
+
+bool sameOver(const QImage& image, const QImage& picture, const QPoint& at)
+{
+    const qsizetype offset = qsizetype(at.x()) * (image.depth() / 8);
+    for (int y = 0; y < picture.height(); ++y) {
+        if (std::memcmp(image.constScanLine(at.y() + y) + offset, picture.constScanLine(y),
+                        size_t(rowBytes(picture))) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 SurfaceFrames::SurfaceFrames(QWidget& widget, std::function<void(QPainter&)> content)
     : m_widget(widget), m_content(std::move(content))
@@ -14,6 +54,12 @@ SurfaceFrames::SurfaceFrames(QWidget& widget, std::function<void(QPainter&)> con
 SurfaceFrames::~SurfaceFrames()
 {
     leave();
+}
+
+void SurfaceFrames::keepFrames(std::function<int()> key, int kept)
+{
+    m_key = std::move(key);
+    m_kept.assign(size_t(std::max(kept, 0)), QImage());
 }
 
 void SurfaceFrames::paint(QPainter& painter, const QRegion& painted)
@@ -69,6 +115,14 @@ void SurfaceFrames::moved()
         m_widget.update();
 }
 
+void SurfaceFrames::movedNow()
+{
+    if (isOnSurface())
+        m_surface->damageNow(*this);
+    else
+        m_widget.update();
+}
+
 void SurfaceFrames::leave()
 {
     if (m_surface)
@@ -76,6 +130,8 @@ void SurfaceFrames::leave()
     m_onSurface = false;
     m_background = {};
     m_lastFrame = {};
+    // Drawn over the background just dropped.
+    std::fill(m_kept.begin(), m_kept.end(), QImage());
 }
 
 QRect SurfaceFrames::surfaceArea() const
@@ -87,21 +143,57 @@ QRect SurfaceFrames::surfaceArea() const
 
 bool SurfaceFrames::showsLastFrame(const QImage& shown) const
 {
-    return m_onSurface && shown.format() == m_lastFrame.format() && shown.copy(m_area) == m_lastFrame;
+    if (!m_onSurface || m_lastFrame.size() != m_area.size())
+        return false;
+    if (fitsOver(shown, m_lastFrame, m_area.topLeft()))
+        return sameOver(shown, m_lastFrame, m_area.topLeft());
+    return shown.format() == m_lastFrame.format() && shown.copy(m_area) == m_lastFrame;
+}
+
+QImage SurfaceFrames::nextFrame()
+{
+    const int key = m_key ? m_key() : -1;
+    const bool keeps = key >= 0 && size_t(key) < m_kept.size();
+    if (keeps && !m_kept[size_t(key)].isNull())
+        return m_kept[size_t(key)];
+    QImage frame = m_background;
+    paintContent(frame);
+    if (keeps)
+        m_kept[size_t(key)] = frame;
+    return frame;
 }
 
 void SurfaceFrames::paintSurfaceFrame(QPainter& painter, QImage* shown)
 {
-    QImage frame = m_background;
-    paintContent(frame);
+    QImage frame = nextFrame();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(m_area.topLeft(), frame);
     if (shown) {
-        QPainter window(shown);
-        window.setCompositionMode(QPainter::CompositionMode_Source);
-        window.drawImage(m_area.topLeft(), frame);
+        if (fitsOver(*shown, frame, m_area.topLeft())) {
+            copyOver(*shown, frame, m_area.topLeft());
+        } else {
+            QPainter window(shown);
+            window.setCompositionMode(QPainter::CompositionMode_Source);
+            window.drawImage(m_area.topLeft(), frame);
+        }
     }
     m_lastFrame = std::move(frame);
+}
+
+bool SurfaceFrames::copySurfaceFrame(QImage& image, QImage* shown)
+{
+    // Frames are drawn over the background, in its format.
+    const QPoint at = m_area.topLeft();
+    if (!fitsOver(image, m_background, at) || (shown && !fitsOver(*shown, m_background, at)))
+        return false;
+    QImage frame = nextFrame();
+    if (frame.format() != m_background.format() || frame.size() != m_background.size())
+        return false;
+    copyOver(image, frame, at);
+    if (shown)
+        copyOver(*shown, frame, at);
+    m_lastFrame = std::move(frame);
+    return true;
 }
 
 void SurfaceFrames::surfaceDeclined()

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QRegion;
@@ -19,7 +20,8 @@ namespace lumrik {
 // content through paint() in its paint event; while such a paint drew the whole widget straight into the
 // window's store, the surface's frames start from what lay under the widget then and draw the content
 // over it. Anything else that changes those pixels (a widget on top, a move) sends the widget back to
-// its own repaint, which brings them up to date again.
+// its own repaint, which brings them up to date again. A widget whose content comes back to the same few
+// pictures (the bars' cycle) names them, and each is drawn once over what lies under it and then copied.
 class SurfaceFrames final : private MotionSurface::Layer {
 public:
     // content paints the widget's content in its own coordinates, the same for the same state.
@@ -28,10 +30,16 @@ public:
     SurfaceFrames(const SurfaceFrames&) = delete;
     SurfaceFrames& operator=(const SurfaceFrames&) = delete;
 
+    // key names the picture the content paints now (the same key, the same picture, until the widget
+    // repaints): from 0 to below kept, or -1 for a picture not kept. Frames of a kept picture are drawn
+    // once over what lies under the widget and copied after that.
+    void keepFrames(std::function<int()> key, int kept);
     // From the widget's paint event: paints the content with painter (the widget's) over painted.
     void paint(QPainter& painter, const QRegion& painted);
     // The content moved: shown at the surface's next frame, or repainted through the widget.
     void moved();
+    // The same, for content that moves on a timer of its own: shown at once.
+    void movedNow();
     // The widget is hidden: nothing waits for a frame.
     void leave();
     // The next frame goes to the surface.
@@ -39,12 +47,15 @@ public:
 
 private:
     void paintContent(QImage& into) const;
+    // The content drawn over what lay under the widget, as a frame to show now.
+    QImage nextFrame();
     // The window's store when painter paints the whole widget straight into it (the widget's area then
     // set), else nothing.
     const QImage* storeImage(const QPainter& painter, const QRegion& painted);
     QRect surfaceArea() const override;
     bool showsLastFrame(const QImage& shown) const override;
     void paintSurfaceFrame(QPainter& painter, QImage* shown) override;
+    bool copySurfaceFrame(QImage& image, QImage* shown) override;
     void surfaceDeclined() override;
 
     QWidget& m_widget;
@@ -54,6 +65,8 @@ private:
     QRect m_area;        // the window's pixels the widget covers, as last painted
     QImage m_background; // the window's pixels there without the content
     QImage m_lastFrame;  // what the window's pixels hold there: the content drawn last
+    std::function<int()> m_key;
+    std::vector<QImage> m_kept; // by key, over m_background
 };
 
 } // namespace lumrik

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,9 @@ PlayingBars::PlayingBars(Clock& clock, Scheduler& scheduler, QWidget* parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A second's cycle is 24 pictures, each drawn once over what lies under the bars.
+    m_frames.keepFrames([this] { return m_drawnFrame < 0 ? -1 : int(m_drawnFrame % kFramesPerSecond); },
+                        kFramesPerSecond);
 }
 
 double PlayingBars::barHeight(double phase)
@@ -31,11 +35,43 @@ std::vector<double> PlayingBars::heights(double t, int count, double stagger)
     return result;
 }
 
+namespace {
+
+constexpr qint64 kDayMs = 86'400'000;
+
+qint64 msOfDay(const QDateTime& now)
+{
+    return ((now.toMSecsSinceEpoch() % kDayMs) + kDayMs) % kDayMs;
+}
+
+} // namespace
+
+qint64 PlayingBars::frameAt(const QDateTime& now)
+{
+    return (msOfDay(now) * kFramesPerSecond + 500) / 1000;
+}
+
+double PlayingBars::delayAfter(qint64 frame, const QDateTime& now)
+{
+    // Timers run whole milliseconds and the clock reads them: a frame begun up to 2 ms early is its own.
+    constexpr double kEarlyMs = 2;
+    double untilMs = double(frame + 1) * 1000 / kFramesPerSecond - double(msOfDay(now));
+    // The day turned between the frame and now (frames count from the day's start).
+    if (untilMs > kDayMs / 2.0)
+        untilMs -= kDayMs;
+    else if (untilMs < -kDayMs / 2.0)
+        untilMs += kDayMs;
+    return std::max(untilMs - kEarlyMs, 0.0) / 1000;
+}
+
+double PlayingBars::frameTime(qint64 frame)
+{
+    return frame < 0 ? 0.3 : double(frame % kFramesPerSecond) / kFramesPerSecond;
+}
+
 double PlayingBars::drawTime(const QDateTime& now, bool reduceMotion)
 {
-    if (reduceMotion)
-        return 0.3;
-    return static_cast<double>(now.toMSecsSinceEpoch() % 86'400'000) / 1000.0;
+    return frameTime(reduceMotion ? -1 : frameAt(now));
 }
 
 void PlayingBars::setColor(const QColor& color)
@@ -43,7 +79,7 @@ void PlayingBars::setColor(const QColor& color)
     if (m_color == color)
         return;
     m_color = color;
-    update();
+    changed();
 }
 
 void PlayingBars::setCount(int count)
@@ -52,12 +88,19 @@ void PlayingBars::setCount(int count)
         return;
     m_count = std::max(count, 0);
     updateGeometry();
-    update();
+    changed();
 }
 
 void PlayingBars::setStagger(double stagger)
 {
     m_stagger = stagger;
+    changed();
+}
+
+void PlayingBars::changed()
+{
+    // The pictures kept show the bars as they were: the widget's repaint draws them anew.
+    m_frames.leave();
     update();
 }
 
@@ -100,6 +143,11 @@ std::vector<double> PlayingBars::currentHeights() const
     return heights(drawTime(m_clock.now(), m_reduceMotion), m_count, m_stagger);
 }
 
+void PlayingBars::takeFrame()
+{
+    m_drawnFrame = m_reduceMotion ? -1 : frameAt(m_clock.now());
+}
+
 QSize PlayingBars::sizeHint() const
 {
     const double width = m_count > 0 ? m_count * kBarWidth + (m_count - 1) * kSpacing : 0;
@@ -109,8 +157,11 @@ QSize PlayingBars::sizeHint() const
 void PlayingBars::updateTicking()
 {
     if (isVisible() && !isPaused()) {
-        if (!m_frame.isPending())
-            m_frame = ScheduledTask(m_scheduler, m_scheduler.schedule(kFrameInterval, [this] { tick(); }));
+        if (!m_frame.isPending()) {
+            const QDateTime now = m_clock.now();
+            m_frame = ScheduledTask(m_scheduler,
+                                    m_scheduler.schedule(delayAfter(frameAt(now), now), [this] { tick(); }));
+        }
     } else {
         m_frame.cancel();
     }
@@ -118,7 +169,11 @@ void PlayingBars::updateTicking()
 
 void PlayingBars::tick()
 {
-    m_frames.moved();
+    const qint64 drawn = m_drawnFrame;
+    takeFrame();
+    // A frame already shown (a widget paint took it) is not shown again.
+    if (m_drawnFrame != drawn)
+        m_frames.movedNow();
     updateTicking();
 }
 
@@ -137,13 +192,14 @@ void PlayingBars::hideEvent(QHideEvent* event)
 
 void PlayingBars::paintEvent(QPaintEvent* event)
 {
+    takeFrame();
     QPainter painter(this);
     m_frames.paint(painter, event->region());
 }
 
 void PlayingBars::paintBars(QPainter& painter) const
 {
-    const std::vector<double> bars = currentHeights();
+    const std::vector<double> bars = heights(frameTime(m_drawnFrame), m_count, m_stagger);
     if (bars.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);

@@ -323,9 +323,14 @@ QImage* X11ShmPresenter::beginFrame(const QRegion& damage)
     }
     const int next = (front_ + 1) % kBuffers;
     Buffer& buffer = buffers_[next];
-    // What the server sent meanwhile (completions, errors) is read now, without waiting, so nothing piles up.
-    if (alive())
+    // What the server sent meanwhile (completions, errors) is read now, without waiting, so nothing piles up;
+    // with no completion awaited only now and then (a read is a system call).
+    const bool awaited =
+        std::any_of(buffers_.begin(), buffers_.end(), [](const Buffer& b) { return b.pending; });
+    if (alive() && (awaited || ++quietFrames_ >= kQuietFrames)) {
+        quietFrames_ = 0;
         readEvents();
+    }
     if (buffer.pending)
         waitUntilRead(buffer);
     // Bring the buffer up to the last frame shown: copy what changed since it was shown itself.
@@ -344,7 +349,7 @@ void X11ShmPresenter::sendPlain(const Buffer& buffer, const QRect& rect)
     const auto rowBytes = static_cast<std::uint32_t>(rect.width()) * kBytesPerPixel;
     const std::uint32_t room = maxRequestBytes_ > 64 ? maxRequestBytes_ - 64 : 0;
     const int rowsEach = std::max(1, static_cast<int>(room / rowBytes));
-    std::vector<uint8_t> rows;
+    std::vector<uint8_t>& rows = rows_;
     for (int top = rect.top(); top <= rect.bottom(); top += rowsEach) {
         const int height = std::min(rowsEach, rect.bottom() + 1 - top);
         const uint8_t* data = buffer.image.constScanLine(top) + rect.x() * kBytesPerPixel;
@@ -361,6 +366,9 @@ void X11ShmPresenter::sendPlain(const Buffer& buffer, const QRect& rect)
                       rowBytes * static_cast<std::uint32_t>(height), data);
         ++counts_.plainPuts;
     }
+    // Kept for the next frame's small put, not a large one's.
+    if (rows.capacity() > std::size_t(kPlainPutBytes))
+        rows = {};
 }
 
 void X11ShmPresenter::endFrame()

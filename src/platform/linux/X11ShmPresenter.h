@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace lumrik {
 
@@ -18,7 +19,8 @@ namespace lumrik {
 // images are drawn in turn: while the server reads the one put last, the caller draws into the other,
 // which first takes over what changed in the last frame. A put asks the server for a completion event;
 // nothing watches the connection (no wake-up of its own): what the server sent is read, without waiting,
-// as each frame begins, and only if the server has not read the buffer wanted yet does beginFrame() wait
+// as a frame begins while a put waits for its completion (else once every kQuietFrames frames, for the
+// errors of plain puts), and only if the server has not read the buffer wanted yet does beginFrame() wait
 // for it (counted in waits). Small damage goes over the socket instead (no completion needed).
 //
 // The segments are marked for removal as soon as the server has attached them, so nothing is left behind
@@ -28,6 +30,8 @@ public:
     static constexpr int kBuffers = 2;
     // Damage of fewer bytes than this is sent with a plain put.
     static constexpr std::int64_t kPlainPutBytes = 64 * 1024;
+    // Frames begun with no completion awaited between two reads of the connection.
+    static constexpr int kQuietFrames = 24;
 
     struct Counts {
         int frames = 0;     // frames shown
@@ -99,6 +103,8 @@ private:
     int front_ = 0;
     int drawing_ = -1;
     QRegion damage_;
+    int quietFrames_ = 0;            // frames begun since the connection was read last
+    std::vector<std::uint8_t> rows_; // a plain put's rows gathered
     Counts counts_;
 };
 

@@ -29,6 +29,7 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           closed notch); without prices, then the same for alttab (when
                                           installed) on the same keys and windows; with LUMRIK_BENCH_PERF
                                           set to a file, perf record -g samples the program's openings there
+                                          (LUMRIK_BENCH_PERF_OPTIONS: other perf record options)
   cost_measure.py picker LUMRIK [PICKS] [COMPOSITED]
                                           openbox (and xcompmgr -c when COMPOSITED is 1), a blue desktop, the
                                           notch closed: the colour picker's shortcut to the loupe's window

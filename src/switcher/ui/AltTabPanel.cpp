@@ -42,6 +42,9 @@ const NotchAnimation kLitSpring = NotchAnimation::spring(0.1, 1.0);
 const NotchAnimation kCapsuleSpring = NotchAnimation::spring(0.18, 1.0);
 const NotchAnimation kScrollSpring = NotchAnimation::spring(0.15, 1.0);
 constexpr double kCapsuleHiddenScale = 0.94;
+// The raster engine shares a fill of 96 rows or more out to its thread pool: large pictures are drawn in
+// bands of fewer rows.
+constexpr int kBandRows = 95;
 
 int roundHalfAway(double value)
 {
@@ -716,9 +719,12 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QPixmap& frame = m_session ? m_content : m_lastFrame;
     if (m_shown >= 1 && m_session) {
-        // At rest the window shows the kept picture as it is.
+        // At rest the window shows the kept picture as it is (in bands, as below).
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawPixmap(0, 0, frame);
+        for (int top = 0; top < height(); top += kBandRows) {
+            p.setClipRect(QRect(0, top, width(), std::min(kBandRows, height() - top)));
+            p.drawPixmap(0, 0, frame);
+        }
         return;
     }
     if (m_shown <= 0)
@@ -735,10 +741,9 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(m_shown);
     const QRect drawn = toPanel.mapRect(QRectF(rect())).toAlignedRect() & rect();
-    constexpr int kBand = 95; // the engine shares out a fill of 96 rows or more
-    for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
+    for (int top = drawn.top(); top <= drawn.bottom(); top += kBandRows) {
         p.setTransform(QTransform());
-        p.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBand, drawn.bottom() + 1 - top)));
+        p.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBandRows, drawn.bottom() + 1 - top)));
         p.setTransform(toPanel);
         p.drawPixmap(0, 0, frame);
     }

@@ -42,9 +42,6 @@ const NotchAnimation kLitSpring = NotchAnimation::spring(0.1, 1.0);
 const NotchAnimation kCapsuleSpring = NotchAnimation::spring(0.18, 1.0);
 const NotchAnimation kScrollSpring = NotchAnimation::spring(0.15, 1.0);
 constexpr double kCapsuleHiddenScale = 0.94;
-// The raster engine shares a fill of 96 rows or more out to its thread pool: large pictures are drawn in
-// bands of fewer rows.
-constexpr int kBandRows = 95;
 
 int roundHalfAway(double value)
 {
@@ -677,11 +674,15 @@ void AltTabPanel::refreshContent()
     // Each tile drawn on its own draws the glass under it again: past half the tiles, all at once is less.
     const bool whole = wholeLook || 2 * dirty.size() > std::max(tiles.size(), m_tileLooks.size());
     const double ratio = devicePixelRatioF();
-    if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio) {
+    const bool translucent = testAttribute(Qt::WA_TranslucentBackground);
+    if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio ||
+        m_content.hasAlphaChannel() != translucent) {
         m_content = QPixmap(look.pixels);
-        // Premultiplied ARGB from the start (a new pixmap takes the screen's opaque format): the picture is
-        // handed to the display server as it is.
-        m_content.fill(Qt::transparent);
+        // A translucent panel's picture is premultiplied ARGB from the start (a new pixmap takes the
+        // screen's opaque format), so that the display server takes it with its alpha; an opaque one keeps
+        // the screen's format, which its store takes as it is.
+        if (translucent)
+            m_content.fill(Qt::transparent);
         m_content.setDevicePixelRatio(ratio);
     }
     QPainter p(&m_content);
@@ -719,12 +720,9 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QPixmap& frame = m_session ? m_content : m_lastFrame;
     if (m_shown >= 1 && m_session) {
-        // At rest the window shows the kept picture as it is (in bands, as below).
+        // At rest the window shows the kept picture as it is.
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int top = 0; top < height(); top += kBandRows) {
-            p.setClipRect(QRect(0, top, width(), std::min(kBandRows, height() - top)));
-            p.drawPixmap(0, 0, frame);
-        }
+        p.drawPixmap(0, 0, frame);
         return;
     }
     if (m_shown <= 0)
@@ -741,9 +739,10 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(m_shown);
     const QRect drawn = toPanel.mapRect(QRectF(rect())).toAlignedRect() & rect();
-    for (int top = drawn.top(); top <= drawn.bottom(); top += kBandRows) {
+    constexpr int kBand = 95; // the engine shares out a fill of 96 rows or more
+    for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {
         p.setTransform(QTransform());
-        p.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBandRows, drawn.bottom() + 1 - top)));
+        p.setClipRect(QRect(drawn.left(), top, drawn.width(), std::min(kBand, drawn.bottom() + 1 - top)));
         p.setTransform(toPanel);
         p.drawPixmap(0, 0, frame);
     }

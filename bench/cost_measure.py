@@ -20,13 +20,16 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           a long SETTLE measures the steady state, once the retries towards
                                           the unreachable price servers have backed off
   cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES] [COMPOSITED]
-                                          openbox, xcompmgr (unless COMPOSITED is 0) and WINDOWS (20) xlogo
+                                          openbox, xcompmgr (none when COMPOSITED is 0, xcompmgr -c with its
+                                          client shadows when it is c) and WINDOWS (20) xlogo
                                           windows: the window switcher opened
                                           with Super+Tab, held 0.3 s and let go (switching) OPENS (30) times, the
                                           program's CPU time per opening, less what it spends idle over as
                                           long; prices off unless PRICES is 1 (the defaults: coins on the
                                           closed notch); without prices, then the same for alttab (when
-                                          installed) on the same keys and windows
+                                          installed) on the same keys and windows; with LUMRIK_BENCH_PERF
+                                          set to a file, perf record -g samples the program's openings there
+                                          (LUMRIK_BENCH_PERF_OPTIONS: other perf record options)
   cost_measure.py picker LUMRIK [PICKS] [COMPOSITED]
                                           openbox (and xcompmgr -c when COMPOSITED is 1), a blue desktop, the
                                           notch closed: the colour picker's shortcut to the loupe's window
@@ -295,11 +298,13 @@ def switcher_cycles(pid, modifier, shown, gone, opens):
     return (spent - idle) / opens
 
 
-def measure_switcher(binary, opens=30, count=20, prices=0, composited=1):
+def measure_switcher(binary, opens=30, count=20, prices=0, composited="1"):
     openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A compositor, as on most desktops: the switcher's panel fades in over the desktop.
-    compositor = subprocess.Popen(["xcompmgr"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
-        if composited and shutil.which("xcompmgr") else None
+    composited = str(composited)
+    compositor = subprocess.Popen(["xcompmgr"] + (["-c"] if composited == "c" else []),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
+        if composited != "0" and shutil.which("xcompmgr") else None
     windows = []
     program = None
     try:
@@ -331,8 +336,15 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited=1):
             marks.update(shown=shown(), closed=closed())
             return True
 
+        perf = None
+        if os.environ.get("LUMRIK_BENCH_PERF"):
+            perf = subprocess.Popen(["perf", "record"] + os.environ.get("LUMRIK_BENCH_PERF_OPTIONS", "-g").split() + ["-q", "-o", os.environ["LUMRIK_BENCH_PERF"], "-p",
+                                     str(program.process.pid)], stdout=subprocess.DEVNULL)
         lumrik = switcher_cycles(program.process.pid, "super", lambda: opened(),
                                  lambda: gone() and mark(), opens) if mark() else None
+        if perf:
+            perf.send_signal(signal.SIGINT)
+            perf.wait()
         program.stop()
         program = None
         figures = f"switcher_open_cpu_ms={lumrik:.2f}" if lumrik is not None else "switcher_failed=1"
@@ -470,7 +482,7 @@ def measure_start(binary):
 
 def main():
     what, binary, *rest = sys.argv[1:]
-    numbers = [int(value) for value in rest]
+    numbers = [int(value) if value.isdigit() else value for value in rest]
     {"start": measure_start, "copy": measure_copy, "stood": measure_stood, "fast": measure_fast,
      "music": measure_music, "idle": measure_idle, "switcher": measure_switcher,
      "picker": measure_picker}[what](binary, *numbers)

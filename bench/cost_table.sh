@@ -8,10 +8,11 @@
 # LUMRIK_BENCH_FAST_COPIES (10000), LUMRIK_BENCH_HISTORY_COPIES (10000), LUMRIK_BENCH_LONG_IDLE (300 s),
 # LUMRIK_BENCH_MUSIC_SECONDS (30), LUMRIK_BENCH_SWITCHER_OPENS (30) and LUMRIK_BENCH_PICKS (10) size the runs;
 # LUMRIK_BENCH_ROWS picks rows (default all of them: start copy stood fast music music_cpu idle analysis
-# history calendar switcher switcher_prices picker picker_composited; music_cpu is the music row without the
-# painting log, with its CPU time per 30 s). The switcher row (prices off) measures alttab beside the
-# program, on the same windows and keys, when it is installed; switcher_prices is the same with the
-# defaults' prices on screen. The picker rows (the defaults, prices on) measure gpick -p beside the program
+# history calendar switcher switcher_prices switcher_bare switcher_shadows picker picker_composited; music_cpu
+# is the music row without the painting log, with its CPU time per 30 s). The switcher row (prices off)
+# measures alttab beside the program, on the same windows and keys, when it is installed; switcher_prices is
+# the same with the defaults' prices on screen; switcher_bare has no compositor and switcher_shadows runs
+# xcompmgr -c (client shadows), both with alttab beside. The picker rows (the defaults, prices on) measure gpick -p beside the program
 # when it is installed; picker_composited runs xcompmgr -c.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 builds=("$(realpath "$1")" "$(realpath "$2")")
 names=(before after)
 runs=${LUMRIK_BENCH_RUNS:-3}
-rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music music_cpu idle analysis history calendar switcher switcher_prices picker picker_composited}
+rows=${LUMRIK_BENCH_ROWS:-start copy stood fast music music_cpu idle analysis history calendar switcher switcher_prices switcher_bare switcher_shadows picker picker_composited}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -76,6 +77,10 @@ for ((run = 0; run < runs; run++)); do
         ! has_row switcher || record switcher "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}"
         ! has_row switcher_prices ||
             record switcher_prices "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 1
+        ! has_row switcher_bare ||
+            record switcher_bare "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 0
+        ! has_row switcher_shadows ||
+            record switcher_shadows "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 c
         ! has_row picker || record picker "$name" program picker "$build" "${LUMRIK_BENCH_PICKS:-10}"
         ! has_row picker_composited ||
             record picker_composited "$name" program picker "$build" "${LUMRIK_BENCH_PICKS:-10}" 1

@@ -324,6 +324,9 @@ void AltTabController::open(bool reverse)
         if (!icon.isNull())
             m_session->setIcon(w.id, icon);
     }
+    // The previews kept from the last opening are in the panel's first picture (drawn once, not again as
+    // they arrive).
+    showKeptPreviews();
     // The panel of the last opening shows this one (it may still be fading out): its window, its store and
     // its picture are made once.
     if (m_sparePanel)
@@ -494,19 +497,25 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
     m_sparePanel = std::move(panel);
 }
 
-// The previews of the last opening show at once; fresh ones are taken, windows whose picture is missing or
-// older than their size or title first, the others only when they were drawn in since.
-void AltTabController::startPreviews()
+// The previews of the last opening show at once.
+void AltTabController::showKeptPreviews()
 {
     AltTabThumbnailCache& cache = *m_env.thumbnails;
-    QList<quint64> stale, rest;
-    for (const AltTabWindow& w : m_session->selection().windows) {
+    for (const AltTabWindow& w : m_session->selection().windows)
         if (const auto entry = cache.entries().constFind(w.id); entry != cache.entries().cend()) {
             cache.use(w.id);
             m_session->setPreview(w.id, entry->thumbnail.image);
         }
+}
+
+// Fresh previews are taken, windows whose picture is missing or older than their size or title first, the
+// others only when they were drawn in since.
+void AltTabController::startPreviews()
+{
+    AltTabThumbnailCache& cache = *m_env.thumbnails;
+    QList<quint64> stale, rest;
+    for (const AltTabWindow& w : m_session->selection().windows)
         (cache.isStale(w) ? stale : rest).push_back(w.id);
-    }
     if (!m_capture)
         return;
     WindowCapture::Request request;

@@ -128,6 +128,7 @@ private:
     void commitSwitch(const AltTabWindow& window);
     void scheduleReleaseCheck();
     void installOpenObservers();
+    void showKeptPreviews();
     void startPreviews();
     void takePreview(quint64 window, const QImage& picture);
 

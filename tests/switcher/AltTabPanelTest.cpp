@@ -9,6 +9,7 @@
 #include "support/FakeWindowing.h"
 #include "support/InMemoryDesktopSettings.h"
 #include "support/QtPrinters.h"
+#include "support/SwitcherPanels.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,26 +24,14 @@ using namespace lumrik;
 
 namespace {
 
-// The desktop the panels read: its settings as this process sees them, and a window manager of the test's.
 AltTabPanel::Desktop testDesktop()
 {
-    static auto* settings = new DesktopSettingsMonitor;
-    static auto* windows = new test::FakeDesktop;
-    return {*settings, *windows};
+    return test::switcherDesktop();
 }
 
 std::unique_ptr<AltTabSession> makeSession()
 {
-    QList<AltTabWindow> windows;
-    for (quint64 id : {1, 2, 3}) {
-        AltTabWindow w;
-        w.id = id;
-        w.title = QStringLiteral("Window %1").arg(id);
-        w.appName = QStringLiteral("Terminal");
-        windows.push_back(w);
-    }
-    return std::make_unique<AltTabSession>(AltTabSelection(windows, false), AltTabLayout::make(3, 1280, 800),
-                                           1.0, QPointF());
+    return test::switcherSession();
 }
 
 using Look = AltTabGlassSurface::Look;

@@ -3,6 +3,7 @@
 #include "platform/FramePresenterBackingStore.h"
 #include "platform/linux/X11ShmPresenter.h"
 #include "support/TestSupport.h"
+#include "x11/WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -34,23 +35,8 @@ QImage opaque(QImage image)
 // The window's pixels as the server holds them (alpha as the window keeps it: none at depth 24).
 QImage serverPixels(QWindow& window, QSize size, bool alpha)
 {
-    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto* reply = xcb_get_image_reply(
-        c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window.winId()), 0, 0,
-                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), ~0u),
-        nullptr);
-    if (!reply)
-        return {};
-    QImage image;
-    if (xcb_get_image_data_length(reply) >= size.width() * size.height() * 4)
-        image = QImage(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
-                       QImage::Format_ARGB32_Premultiplied)
-                    .copy();
-    if (!alpha)
-        image = opaque(image);
-    std::free(reply);
-    return image;
+    const QImage image = test::windowPixels(window, size);
+    return alpha || image.isNull() ? image : opaque(image);
 }
 
 } // namespace
@@ -76,15 +62,7 @@ TEST(FramePresenterOnX, ShowsTheWindowsFramesThroughSharedMemory)
     for (const bool alpha : {false, true}) {
         SCOPED_TRACE(alpha ? "with alpha" : "without alpha");
         QWindow window;
-        window.setSurfaceType(QSurface::RasterSurface);
-        if (alpha) {
-            QSurfaceFormat format = window.format();
-            format.setAlphaBufferSize(8);
-            window.setFormat(format);
-        }
-        window.setFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
-        window.setGeometry(0, 0, 320, 120);
-        window.show();
+        test::showRasterWindow(window, alpha, QRect(0, 0, 320, 120));
         ASSERT_TRUE(test::waitUntil([&] { return window.isExposed(); }));
         qputenv("DISPLAY", ":9999");
         const auto presenter = makeFramePresenter(&window);

@@ -7,6 +7,7 @@
 #include "common/ui/NotchSymbol.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
+#include "platform/WindowPictureFade.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QTransform>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -291,6 +293,7 @@ AltTabPanel::AltTabPanel(Desktop desktop, bool translucent)
 AltTabPanel::~AltTabPanel()
 {
     m_observer.stop();
+    dropServerFade(); // while its window is still there
 }
 
 void AltTabPanel::show(AltTabSession& session, const QRect& area)
@@ -302,6 +305,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
             translucent != testAttribute(Qt::WA_TranslucentBackground)) {
             if (m_fade)
                 m_fade->stop();
+            dropServerFade();
             if (internalWinId())
                 destroy();
             setAttribute(Qt::WA_TranslucentBackground, translucent);
@@ -353,6 +357,7 @@ void AltTabPanel::close(bool animated)
     if (!fades) {
         if (m_fade)
             m_fade->stop();
+        m_fadeOnServer = false;
         hide();
         return;
     }
@@ -372,10 +377,17 @@ void AltTabPanel::refreshLook()
 }
 
 // The frame timer runs only while the panel moves: the animation stops itself at its end.
+//
+// Where the display server can draw the fade (a composited X display), the panel's picture is sent to it
+// once (and again only where it changed since the last opening) and each frame is a few small requests:
+// no frame is painted, cleared or flushed through the window's store. The store paints the panel again
+// when it has come to rest, with the same pixels the last frame showed; an expose during the fade paints
+// the frame through the store as before.
 void AltTabPanel::runFade(bool opening)
 {
     if (m_fade)
         m_fade->stop();
+    m_fadeOnServer = false;
     if (!testAttribute(Qt::WA_TranslucentBackground)) {
         // An opaque window cannot fade: it comes and goes at once.
         m_shown = 1;
@@ -385,19 +397,74 @@ void AltTabPanel::runFade(bool opening)
         m_fade = new QVariantAnimation(this);
         connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
             m_shown = value.toDouble();
-            update();
+            if (m_fadeOnServer)
+                showServerFrame();
+            else
+                update();
         });
     }
     const Fade fade = fadeFor(opening, m_desktop.settings.accessibility().reduceMotion);
     disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
-    if (!opening)
-        connect(m_fade, &QVariantAnimation::finished, this, [this] { hide(); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this, opening] {
+        const bool onServer = std::exchange(m_fadeOnServer, false);
+        if (!opening)
+            hide();
+        else if (onServer)
+            update(); // the store takes over the panel at rest
+    });
+    if (WindowPictureFade* server = serverFade()) {
+        if (opening || m_lastFrame.cacheKey() == m_content.cacheKey()) {
+            if (opening)
+                refreshContent();
+            server->setPicture(m_content.toImage(), m_unsent);
+            m_unsent = QRegion();
+        } else {
+            // The last frame is a picture of the window, not the kept one: the server's copy differs
+            // from the kept picture everywhere afterwards.
+            const QImage frame = m_lastFrame.toImage();
+            server->setPicture(frame, QRect(QPoint(0, 0), frame.size()));
+            m_unsent = QRect(QPoint(0, 0), frame.size());
+        }
+        m_stalePicture = false;
+        m_fadeOnServer = true;
+    }
     m_shown = opening ? 0 : 1;
     m_fade->setStartValue(m_shown);
     m_fade->setEndValue(opening ? 1.0 : 0.0);
     m_fade->setDuration(fade.milliseconds);
     m_fade->setEasingCurve(fade.curve);
     m_fade->start();
+}
+
+WindowPictureFade* AltTabPanel::serverFade()
+{
+    QWindow* handle = windowHandle();
+    if (!handle || !internalWinId())
+        return nullptr;
+    if (internalWinId() != m_serverFadeFor) {
+        m_serverFade = makeWindowPictureFade(handle);
+        m_serverFadeFor = internalWinId();
+        m_unsent = QRect(QPoint(0, 0), size() * devicePixelRatioF());
+    }
+    return m_serverFade.get();
+}
+
+void AltTabPanel::dropServerFade()
+{
+    m_fadeOnServer = false;
+    m_serverFade.reset();
+    m_serverFadeFor = 0;
+}
+
+void AltTabPanel::showServerFrame()
+{
+    if (m_stalePicture && m_session) {
+        refreshContent();
+        m_serverFade->setPicture(m_content.toImage(), m_unsent);
+        m_unsent = QRegion();
+    }
+    m_stalePicture = false;
+    m_serverFade->show(kHiddenScale + (1 - kHiddenScale) * m_shown, m_shown);
 }
 
 void AltTabPanel::followSession()
@@ -520,7 +587,11 @@ void AltTabPanel::changeEvent(QEvent* event)
 
 void AltTabPanel::contentChanged()
 {
-    update();
+    // While the server draws the fade the store paints nothing: the next frame sends what changed.
+    if (m_fadeOnServer)
+        m_stalePicture = true;
+    else
+        update();
 }
 
 void AltTabPanel::forgetPicture()
@@ -603,8 +674,15 @@ void AltTabPanel::refreshContent()
     // Each tile drawn on its own draws the glass under it again: past half the tiles, all at once is less.
     const bool whole = wholeLook || 2 * dirty.size() > std::max(tiles.size(), m_tileLooks.size());
     const double ratio = devicePixelRatioF();
-    if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio) {
+    const bool translucent = testAttribute(Qt::WA_TranslucentBackground);
+    if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio ||
+        m_content.hasAlphaChannel() != translucent) {
         m_content = QPixmap(look.pixels);
+        // A translucent panel's picture is premultiplied ARGB from the start (a new pixmap takes the
+        // screen's opaque format), so that the display server takes it with its alpha; an opaque one keeps
+        // the screen's format, which its store takes as it is.
+        if (translucent)
+            m_content.fill(Qt::transparent);
         m_content.setDevicePixelRatio(ratio);
     }
     QPainter p(&m_content);
@@ -620,9 +698,14 @@ void AltTabPanel::refreshContent()
     };
     if (whole) {
         paint(nullptr);
+        m_unsent = QRect(QPoint(0, 0), look.pixels);
     } else {
-        for (const QRect& part : dirty)
+        for (const QRect& part : dirty) {
             paint(&part);
+            m_unsent +=
+                QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio)
+                    .toAlignedRect();
+        }
     }
     m_pictureLook = look;
     m_tileLooks = std::move(tiles);

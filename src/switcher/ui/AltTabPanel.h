@@ -14,12 +14,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QVariantAnimation;
 
 namespace lumrik {
+
+class WindowPictureFade;
 
 class DesktopSettingsMonitor;
 class DesktopWindows;
@@ -92,6 +95,9 @@ public:
     // How far the panel has come in, 0 (gone) to 1 (all there); the fade, while it runs.
     double shown() const { return m_shown; }
     QVariantAnimation* fade() const { return m_fade; }
+    // Whether the running fade is drawn by the display server (the picture sent once, each frame a few
+    // requests) rather than painted frame by frame.
+    bool fadesOnServer() const { return m_fadeOnServer; }
     const AltTabGlassSurface::Look& look() const { return m_look; }
     // The grid's card and the search capsule, in the panel.
     QPainterPath cardShape() const;
@@ -155,6 +161,12 @@ private:
     void paintCapsule(QPainter& p);
     void paintEmptyState(QPainter& p);
     void runFade(bool opening);
+    // The display server's fade for the panel's window now, made once per native window (null where the
+    // display cannot fade a picture itself).
+    WindowPictureFade* serverFade();
+    void dropServerFade();
+    // One frame of a fade drawn by the server: the picture brought up to date first when it changed.
+    void showServerFrame();
 
     // A value moving on a spring towards its target, on the panel's own clock.
     struct Motion {
@@ -176,6 +188,13 @@ private:
     int m_firstRow = 0;
     double m_shown = 1;
     QVariantAnimation* m_fade = nullptr;
+    std::unique_ptr<WindowPictureFade> m_serverFade;
+    WId m_serverFadeFor = 0; // the native window m_serverFade serves (tried once per window)
+    bool m_fadeOnServer = false;
+    // The kept picture changed while the server draws the fade: it is sent at the next frame.
+    bool m_stalePicture = false;
+    // Where the kept picture differs from the server's copy, in device pixels.
+    QRegion m_unsent;
     // What the panel showed when it closed: it fades out without reading the session again.
     QPixmap m_lastFrame;
     // The whole panel as last drawn, kept from one opening to the next (the fade lays it down frame after

@@ -1,0 +1,91 @@
+// The switcher's panel on a real X server: its fade drawn by the server, its rest through its own store.
+#include "support/SwitcherPanels.h"
+#include "support/TestSupport.h"
+#include "x11/WindowPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+using namespace lumrik;
+
+namespace {
+
+AltTabPanel::Desktop testDesktop()
+{
+    return test::switcherDesktop();
+}
+
+std::unique_ptr<AltTabSession> makeSession()
+{
+    return test::switcherSession(4);
+}
+
+QImage preview()
+{
+    QImage image(160, 100, QImage::Format_RGB32);
+    image.fill(QColor(40, 150, 220));
+    QPainter(&image).fillRect(QRect(0, 0, 160, 20), QColor(20, 20, 20));
+    return image;
+}
+
+// What the window shows, and what painting the panel anew shows.
+bool showsItsPicture(AltTabPanel& panel)
+{
+    const QSize size = panel.size() * panel.devicePixelRatio();
+    const QImage shown = test::windowPixels(*panel.windowHandle(), size);
+    const QImage painted = panel.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return !shown.isNull() && shown == painted;
+}
+
+} // namespace
+
+// With an alpha channel the panel's fades are drawn by the server; what changes meanwhile (a preview, the
+// choice moving) is in the frames that follow, and at rest the window shows exactly what painting the panel
+// anew shows, through its own store again.
+TEST(AltTabPanelOnX, FadesOnTheServerAndComesToRestWithItsOwnPixels)
+{
+    auto session = makeSession();
+    AltTabPanel panel(testDesktop(), true);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    ASSERT_NE(panel.fade(), nullptr);
+    EXPECT_TRUE(panel.fadesOnServer());
+    // Mid-fade the margins around the card stay clear (the picture is sent with its alpha).
+    ASSERT_TRUE(test::waitUntil([&] { return panel.shown() > 0; }));
+    const QImage midway = test::windowPixels(*panel.windowHandle(), panel.size() * panel.devicePixelRatio());
+    if (panel.fadesOnServer())
+        EXPECT_EQ(qAlpha(midway.pixel(2, 2)), 0);
+    session->setPreview(2, preview());
+    session->changeSelection([](AltTabSelection& s) { s.move(1); });
+    ASSERT_TRUE(test::waitUntil([&] { return panel.fade()->state() == QAbstractAnimation::Stopped; }));
+    EXPECT_FALSE(panel.fadesOnServer());
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return showsItsPicture(panel); }));
+
+    panel.close(true);
+    session.reset();
+    EXPECT_TRUE(panel.fadesOnServer());
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isHidden(); }));
+    EXPECT_FALSE(panel.fadesOnServer());
+
+    // The next opening sends only what changed, and comes to rest the same way.
+    session = makeSession();
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    EXPECT_TRUE(panel.fadesOnServer());
+    ASSERT_TRUE(test::waitUntil([&] { return panel.fade()->state() == QAbstractAnimation::Stopped; }));
+    EXPECT_TRUE(test::waitUntil([&] { return showsItsPicture(panel); }));
+    panel.close(false);
+}
+
+// An opaque panel (no compositor) comes and goes at once: nothing is faded, on the server or off it.
+TEST(AltTabPanelOnX, AnOpaquePanelHasNoFade)
+{
+    auto session = makeSession();
+    AltTabPanel panel(testDesktop(), false);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    EXPECT_FALSE(panel.fadesOnServer());
+    EXPECT_EQ(panel.shown(), 1.0);
+    panel.close(true);
+    EXPECT_TRUE(panel.isHidden());
+}

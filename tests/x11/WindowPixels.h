@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSurfaceFormat>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace lumrik::test {
+
+// A 32-bit window's pixels as the X server holds them, read on the program's own connection (null when the
+// server does not answer).
+inline QImage windowPixels(QWindow& window, QSize size)
+{
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window.winId()), 0, 0,
+                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), ~0u),
+        nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    if (xcb_get_image_data_length(reply) >= size.width() * size.height() * 4)
+        image = QImage(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_ARGB32_Premultiplied)
+                    .copy();
+    std::free(reply);
+    return image;
+}
+
+// Shows window as a frameless raster window outside the window manager's hands at geometry, with an alpha
+// channel (a 32-bit visual) or without.
+inline void showRasterWindow(QWindow& window, bool alpha, const QRect& geometry)
+{
+    window.setSurfaceType(QSurface::RasterSurface);
+    if (alpha) {
+        QSurfaceFormat format = window.format();
+        format.setAlphaBufferSize(8);
+        window.setFormat(format);
+    }
+    window.setFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    window.setGeometry(geometry);
+    window.show();
+}
+
+} // namespace lumrik::test

@@ -1364,34 +1364,51 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
             for (quint32 w = 0; w < known; ++w) {
                 quint32 window = 0;
                 State key;
-                auto found = std::make_shared<Found>();
+                bool rejected = false;
+                QString calendarName;
                 bool hasColor = false;
-                in >> window >> key.size >> key.modifiedNs >> key.changedNs >> key.inode >> found->rejected >>
-                    found->calendarName >> hasColor;
+                in >> window >> key.size >> key.modifiedNs >> key.changedNs >> key.inode >> rejected >>
+                    calendarName >> hasColor;
                 if (in.status() != QDataStream::Ok || window >= windowCount || key.size < 0)
                     return false;
+                std::optional<QColor> color;
                 if (hasColor) {
                     QRgb rgb = 0;
                     in >> rgb;
-                    found->calendarColor = QColor::fromRgb(rgb);
+                    color = QColor::fromRgb(rgb);
                 }
                 quint32 events = 0;
                 if (!readCount(in, events, CalendarStore::kMaxOccurrenceSteps * 64))
                     return false;
-                // One by one: the room taken is what the file holds, whatever its count says.
-                for (quint32 e = 0; e < events; ++e) {
-                    CalendarStoreEvent event;
-                    if (!readEvent(in, event))
-                        return false;
-                    found->events.push_back(std::move(event));
+                std::shared_ptr<const Found> answer;
+                if (events == 0) {
+                    // Most files: an answer already made is shared without making another.
+                    for (const auto& made : empty)
+                        if (made->rejected == rejected && made->calendarName == calendarName &&
+                            made->calendarColor == color)
+                            answer = made;
+                }
+                if (!answer) {
+                    auto found = std::make_shared<Found>();
+                    found->rejected = rejected;
+                    found->calendarName = std::move(calendarName);
+                    found->calendarColor = color;
+                    // One by one: the room taken is what the file holds, whatever its count says.
+                    for (quint32 e = 0; e < events; ++e) {
+                        CalendarStoreEvent event;
+                        if (!readEvent(in, event))
+                            return false;
+                        found->events.push_back(std::move(event));
+                    }
+                    answer = shared(empty, std::move(found));
                 }
                 // Every window of a file was read in the one state the file had.
                 if (w == 0 || key == entry.state) {
                     entry.state = key;
-                    entry.windows.emplace_back(window, shared(empty, std::move(found)));
+                    entry.windows.emplace_back(window, std::move(answer));
                 }
             }
-            files.insert(path, std::move(entry));
+            files.emplace(path, std::move(entry));
         }
         return in.status() == QDataStream::Ok && in.atEnd();
     }();

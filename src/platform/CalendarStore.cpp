@@ -1143,6 +1143,14 @@ size_t CalendarReadCache::distinctAnswers() const
 
 void CalendarReadCache::keepOnly(const QStringList& paths)
 {
+    {
+        // Mostly every file read is known and none is gone: then no set of all paths is made.
+        const QMutexLocker lock(&m_mutex);
+        if (paths.size() == m_files.size() &&
+            std::all_of(paths.begin(), paths.end(),
+                        [this](const QString& path) { return m_files.contains(path); }))
+            return;
+    }
     const QSet<QString> kept(paths.begin(), paths.end());
     const QMutexLocker lock(&m_mutex);
     if (m_files.removeIf([&kept](const std::pair<const QString&, Entry&>& file) {

@@ -197,8 +197,8 @@ void CalendarService::refreshOnWake(SessionEvents& session)
 void CalendarService::tearDown()
 {
     m_attached = false;
-    delete m_watcher;
-    m_watcher = nullptr;
+    qDeleteAll(m_watchers);
+    m_watchers.clear();
     m_pendingRefresh = {};
     m_boundaryTask = {};
     m_dayTask = {};
@@ -239,9 +239,7 @@ void CalendarService::updateAccess()
     }
     if (!m_attached) {
         m_attached = true;
-        m_watcher = new QFileSystemWatcher(this);
-        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { scheduleRefresh(); });
-        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { scheduleRefresh(); });
+        addWatcher();
         refresh();
     }
 }
@@ -429,32 +427,63 @@ QSet<QDateTime> CalendarService::cachedEventDays(const QDateTime& weekStart) con
     return CalendarDays::daysWithEvents(CalendarDays::weekDays(weekStart, calendar), it->second, calendar);
 }
 
+QFileSystemWatcher* CalendarService::addWatcher()
+{
+    auto* watcher = new QFileSystemWatcher(this);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { scheduleRefresh(); });
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { scheduleRefresh(); });
+    m_watchers.push_back(watcher);
+    return watcher;
+}
+
 void CalendarService::watch(const QStringList& folders, const QStringList& files)
 {
-    if (!m_watcher)
+    if (m_watchers.empty())
         return;
     // Folders tell of files added, removed or replaced (as sync tools write them); a file is watched for
     // changes in place, up to a bound: a calendar of a hundred thousand files must not take as many watches.
+    // The paths are spread over a few watchers: one checks every path added against all it holds, which
+    // for thousands of files held the GUI thread for a third of a second.
     QStringList paths = folders;
     paths += files.mid(0, kMaxWatchedFiles);
     const QSet<QString> wanted(paths.begin(), paths.end());
-    QStringList stale;
     QSet<QString> watched;
-    for (const QStringList& list : {m_watcher->directories(), m_watcher->files()})
-        for (const QString& path : list) {
-            if (wanted.contains(path))
-                watched.insert(path);
-            else
-                stale.append(path);
+    std::vector<qsizetype> held;
+    for (QFileSystemWatcher* watcher : m_watchers) {
+        QStringList stale;
+        qsizetype count = 0;
+        for (const QStringList& list : {watcher->directories(), watcher->files()})
+            for (const QString& path : list) {
+                if (wanted.contains(path) && !watched.contains(path)) {
+                    watched.insert(path);
+                    ++count;
+                } else {
+                    stale.append(path);
+                }
+            }
+        if (!stale.isEmpty())
+            watcher->removePaths(stale);
+        held.push_back(count);
+    }
+    std::vector<QStringList> added(m_watchers.size());
+    size_t into = 0;
+    for (const QString& path : paths) {
+        if (watched.contains(path))
+            continue;
+        while (held[into] >= kPathsPerWatcher && into + 1 < m_watchers.size())
+            ++into;
+        if (held[into] >= kPathsPerWatcher && m_watchers.size() < kMaxWatchers) {
+            addWatcher();
+            held.push_back(0);
+            added.emplace_back();
+            into = m_watchers.size() - 1;
         }
-    if (!stale.isEmpty())
-        m_watcher->removePaths(stale);
-    QStringList added;
-    for (const QString& path : paths)
-        if (!watched.contains(path))
-            added.append(path);
-    if (!added.isEmpty())
-        m_watcher->addPaths(added);
+        added[into].append(path);
+        ++held[into];
+    }
+    for (size_t i = 0; i < m_watchers.size(); ++i)
+        if (!added[i].isEmpty())
+            m_watchers[i]->addPaths(added[i]);
 }
 
 void CalendarService::scheduleDayChange(const QDateTime& now)

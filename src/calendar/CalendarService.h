@@ -47,6 +47,10 @@ public:
     static constexpr double kRefreshDebounceSeconds = 0.3;
     static constexpr double kBoundaryLateSeconds = 0.5;
     static constexpr qsizetype kMaxWatchedFiles = 4096;
+    // Paths one watcher takes before the next one is made, and how many are made at most (each is an
+    // inotify instance of the user's few).
+    static constexpr qsizetype kPathsPerWatcher = 1024;
+    static constexpr size_t kMaxWatchers = 5;
 
     CalendarService(Clock& clock, Scheduler& scheduler, UserDefaults& defaults,
                     NotchNotificationCenter& notifications, QObject* parent = nullptr);
@@ -188,6 +192,7 @@ private:
     void boundaryTimerFired();
     void scheduleDayChange(const QDateTime& now);
     void watch(const QStringList& folders, const QStringList& files);
+    QFileSystemWatcher* addWatcher();
 
     Clock& m_clock;
     Scheduler& m_scheduler;
@@ -222,7 +227,8 @@ private:
     Observer m_settingsObserver;
     std::function<std::unique_ptr<SystemClockChanges>()> m_makeClockChanges;
     std::unique_ptr<SystemClockChanges> m_clockChanges;
-    QFileSystemWatcher* m_watcher = nullptr;
+    // The folders and files watched, spread over a few watchers.
+    std::vector<QFileSystemWatcher*> m_watchers;
     bool m_attached = false;
     ScheduledTask m_pendingRefresh;
     ScheduledTask m_boundaryTask;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimeZone>
 
@@ -932,32 +933,32 @@ bool holdsCalendarFiles(const QString& folder)
 
 // Parses one file, or takes what an earlier read found in it while its size and time are unchanged. Only
 // regular files (or links to them) are read; a FIFO or a device is never opened. An unchanged file costs one
-// stat, a changed one a stat, an open that cannot block, an fstat that checks it is still the file the stat
-// saw, and its reads. readable tells whether it is a calendar file this user can read (to be watched).
-std::shared_ptr<const CalendarReadCache::Found>
-readFile(const QString& path, const QString& entry, const QDateTime& from, const QDateTime& to,
-         const QStringList& ownAddresses, const CalendarReadControl& control, bool& cancelled, bool& readable)
+// stat in its folder, a changed one a stat, an open that cannot block, an fstat that checks it is still the
+// file the stat saw, and its reads. kept is the path as the cache holds it when it held the file.
+// readable tells whether it is a calendar file this user can read (to be watched).
+std::shared_ptr<const CalendarReadCache::Found> readFile(int folder, const QString& path,
+                                                         const QString& entry, const QDateTime& from,
+                                                         const QDateTime& to, const QStringList& ownAddresses,
+                                                         const CalendarReadControl& control, quint32 window,
+                                                         QString& kept, bool& cancelled, bool& readable)
 {
     readable = false;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = QFile::encodeName(entry);
     struct stat state {};
-    if (::stat(native.constData(), &state) != 0 || !S_ISREG(state.st_mode))
+    if (::fstatat(folder, native.constData(), &state, 0) != 0 || !S_ISREG(state.st_mode))
         return nullptr;
     readable = true;
-    const CalendarReadCache::Key key{
+    const CalendarReadCache::State key{
         static_cast<qint64>(state.st_size),
         static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
         static_cast<qint64>(state.st_ctim.tv_sec) * 1000000000 + state.st_ctim.tv_nsec,
-        static_cast<quint64>(state.st_ino),
-        from,
-        to,
-        ownAddresses};
+        static_cast<quint64>(state.st_ino)};
     // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
-        if (auto found = control.cache->find(path, key))
+        if (auto found = control.cache->find(path, key, window, &kept))
             return found;
     auto found = std::make_shared<CalendarReadCache::Found>();
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::openat(folder, native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         // An unreadable file is skipped quietly, as a missing one; it is no calendar of this user's.
         readable = errno != EACCES && errno != ENOENT;
@@ -996,13 +997,13 @@ readFile(const QString& path, const QString& entry, const QDateTime& from, const
     }
     if (control.cache) {
         control.cache->countParsed();
-        control.cache->keep(path, key, found);
+        control.cache->keep(path, key, window, found);
     }
     return found;
 }
 
 void readCollection(const QString& folder, const QDateTime& from, const QDateTime& to,
-                    const QStringList& ownAddresses, const CalendarReadControl& control,
+                    const QStringList& ownAddresses, const CalendarReadControl& control, quint32 window,
                     CalendarStoreRead& result)
 {
     if (!result.folders.contains(folder))
@@ -1017,21 +1018,37 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
         result.cancelled = true;
         return;
     }
+    // Files are looked up by name in the folder, not by their whole path; one path is built in place.
+    const int descriptor =
+        entries.isEmpty() ? -1
+                          : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto closeFolder = qScopeGuard([descriptor] {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    });
+    QString path = dir.filePath(QStringLiteral("x"));
+    path.chop(1);
+    const qsizetype prefix = path.size();
     for (const QString& entry : entries) {
+        if (descriptor < 0)
+            break;
         if (askedToStop(control.isCancelled)) {
             result.cancelled = true;
             return;
         }
-        const QString path = dir.filePath(entry);
+        path.truncate(prefix);
+        path.append(entry);
         bool cancelled = false;
         bool readable = false;
-        const auto found = readFile(path, entry, from, to, ownAddresses, control, cancelled, readable);
+        QString kept;
+        const auto found = readFile(descriptor, path, entry, from, to, ownAddresses, control, window, kept,
+                                    cancelled, readable);
         if (cancelled) {
             result.cancelled = true;
             return;
         }
         if (readable)
-            result.files.append(path);
+            result.files.append(kept.isNull() ? QString(path.constData(), path.size()) : kept);
         if (!found || found->rejected)
             continue;
         if (name.isEmpty())
@@ -1055,40 +1072,90 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
 CalendarReadCache::CalendarReadCache(QString file) : m_file(std::move(file))
 {}
 
-std::shared_ptr<const CalendarReadCache::Found> CalendarReadCache::find(const QString& path,
-                                                                        const Key& key) const
+quint32 CalendarReadCache::window(const QDateTime& from, const QDateTime& to, const QStringList& ownAddresses)
 {
     const QMutexLocker lock(&m_mutex);
-    const auto file = m_files.find(path);
-    if (file == m_files.end())
+    for (quint32 i = 0; i < m_windows.size(); ++i)
+        if (m_windows[i].from == from && m_windows[i].to == to && m_windows[i].ownAddresses == ownAddresses)
+            return i;
+    m_windows.push_back({from, to, ownAddresses});
+    return static_cast<quint32>(m_windows.size() - 1);
+}
+
+std::shared_ptr<const CalendarReadCache::Found>
+CalendarReadCache::find(const QString& path, const State& state, quint32 window, QString* storedPath) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto file = m_files.constFind(path);
+    if (file == m_files.constEnd() || file->state != state)
         return nullptr;
-    for (const auto& [known, found] : file->second)
-        if (known == key)
+    for (const auto& [known, found] : file->windows)
+        if (known == window) {
+            if (storedPath)
+                *storedPath = file.key();
             return found;
+        }
     return nullptr;
 }
 
-void CalendarReadCache::keep(const QString& path, const Key& key, std::shared_ptr<const Found> found)
+std::shared_ptr<const CalendarReadCache::Found>
+CalendarReadCache::shared(std::vector<std::shared_ptr<const Found>>& empty,
+                          std::shared_ptr<const Found> found)
+{
+    if (!found || !found->events.empty())
+        return found;
+    for (const auto& known : empty)
+        if (known->rejected == found->rejected && known->calendarName == found->calendarName &&
+            known->calendarColor == found->calendarColor)
+            return known;
+    // Bounded: the few names and colours a calendar's files give themselves.
+    if (empty.size() < 64)
+        empty.push_back(found);
+    return found;
+}
+
+void CalendarReadCache::keep(const QString& path, const State& state, quint32 window,
+                             std::shared_ptr<const Found> found)
 {
     const QMutexLocker lock(&m_mutex);
-    auto& windows = m_files[path];
+    Entry& entry = m_files[path];
     // A changed file makes every window of its older state useless.
-    std::erase_if(windows, [&key](const auto& window) {
-        return window.first.size != key.size || window.first.modifiedNs != key.modifiedNs ||
-               window.first.changedNs != key.changedNs || window.first.inode != key.inode;
-    });
-    std::erase_if(windows, [&key](const auto& window) { return window.first == key; });
-    if (windows.size() >= kWindowsPerFile)
-        windows.erase(windows.begin());
-    windows.emplace_back(key, std::move(found));
+    if (entry.state != state) {
+        entry.windows.clear();
+        entry.state = state;
+    }
+    std::erase_if(entry.windows, [window](const auto& known) { return known.first == window; });
+    if (entry.windows.size() >= kWindowsPerFile)
+        entry.windows.erase(entry.windows.begin());
+    entry.windows.emplace_back(window, shared(m_empty, std::move(found)));
     m_changed = true;
+}
+
+size_t CalendarReadCache::distinctAnswers() const
+{
+    const QMutexLocker lock(&m_mutex);
+    std::set<const Found*> answers;
+    for (const Entry& entry : m_files)
+        for (const auto& known : entry.windows)
+            answers.insert(known.second.get());
+    return answers.size();
 }
 
 void CalendarReadCache::keepOnly(const QStringList& paths)
 {
+    {
+        // Mostly every file read is known and none is gone: then no set of all paths is made.
+        const QMutexLocker lock(&m_mutex);
+        if (paths.size() == m_files.size() &&
+            std::all_of(paths.begin(), paths.end(),
+                        [this](const QString& path) { return m_files.contains(path); }))
+            return;
+    }
     const QSet<QString> kept(paths.begin(), paths.end());
     const QMutexLocker lock(&m_mutex);
-    if (std::erase_if(m_files, [&kept](const auto& file) { return !kept.contains(file.first); }) > 0)
+    if (m_files.removeIf([&kept](const std::pair<const QString&, Entry&>& file) {
+            return !kept.contains(file.first);
+        }) > 0)
         m_changed = true;
 }
 
@@ -1103,11 +1170,7 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 // Windows shared by the files of one cache: a few per file, mostly the same for all of them.
 constexpr quint32 kMaxCacheWindows = 4096;
 
-struct Window {
-    QDateTime from;
-    QDateTime to;
-    QStringList ownAddresses;
-};
+using Window = CalendarReadCache::Window;
 
 void writeOptional(QDataStream& out, const std::optional<QString>& text)
 {
@@ -1206,21 +1269,16 @@ QByteArray CalendarReadCache::currentZoneRules()
 QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
 {
     const QMutexLocker lock(&m_mutex);
-    // The tables first, so that the whole file is written into one buffer.
-    std::vector<Window> windows;
+    // The tables first, so that the whole file is written into one buffer: only the windows some file
+    // still holds, numbered afresh.
+    std::vector<quint32> windowNumbers(m_windows.size(), std::numeric_limits<quint32>::max());
+    std::vector<quint32> windows;
     QStringList folders;
     QHash<QString, quint32> folderIndex;
     std::vector<quint32> fileFolders;
     fileFolders.reserve(m_files.size());
-    const auto windowOf = [&windows](const Key& key) {
-        for (quint32 i = 0; i < windows.size(); ++i)
-            if (windows[i].from == key.from && windows[i].to == key.to &&
-                windows[i].ownAddresses == key.ownAddresses)
-                return i;
-        windows.push_back({key.from, key.to, key.ownAddresses});
-        return static_cast<quint32>(windows.size() - 1);
-    };
-    for (const auto& [path, known] : m_files) {
+    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
+        const QString& path = file.key();
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
         auto index = folderIndex.find(folder);
         if (index == folderIndex.end()) {
@@ -1228,8 +1286,11 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
             folders.append(folder);
         }
         fileFolders.push_back(*index);
-        for (const auto& window : known)
-            windowOf(window.first);
+        for (const auto& known : file->windows)
+            if (windowNumbers[known.first] == std::numeric_limits<quint32>::max()) {
+                windowNumbers[known.first] = static_cast<quint32>(windows.size());
+                windows.push_back(known.first);
+            }
     }
     if (windows.size() > kMaxCacheWindows)
         return {};
@@ -1237,18 +1298,21 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << kCacheMagic << kCacheVersion << zoneRules << static_cast<quint32>(windows.size());
-    for (const Window& window : windows) {
+    for (const quint32 number : windows) {
+        const Window& window = m_windows[number];
         out << window.from << window.to;
         writeStrings(out, window.ownAddresses);
     }
     writeStrings(out, folders);
     out << static_cast<quint32>(m_files.size());
-    size_t file = 0;
-    for (const auto& [path, known] : m_files) {
-        out << fileFolders[file++] << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8()
-            << static_cast<quint32>(known.size());
-        for (const auto& [key, found] : known) {
-            out << windowOf(key) << key.size << key.modifiedNs << key.changedNs << key.inode
+    size_t fileNumber = 0;
+    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
+        const QString& path = file.key();
+        const State& key = file->state;
+        out << fileFolders[fileNumber++] << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8()
+            << static_cast<quint32>(file->windows.size());
+        for (const auto& [window, found] : file->windows) {
+            out << windowNumbers[window] << key.size << key.modifiedNs << key.changedNs << key.inode
                 << found->rejected << found->calendarName << found->calendarColor.has_value();
             if (found->calendarColor)
                 out << found->calendarColor->rgb();
@@ -1262,7 +1326,9 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
 
 bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zoneRules)
 {
-    std::map<QString, Windows> files;
+    QHash<QString, Entry> files;
+    std::vector<Window> windows;
+    std::vector<std::shared_ptr<const Found>> empty;
     const bool read = [&] {
         QDataStream in(bytes);
         in.setVersion(kStreamVersion);
@@ -1278,7 +1344,7 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
         quint32 windowCount = 0;
         if (!readCount(in, windowCount, kMaxCacheWindows))
             return false;
-        std::vector<Window> windows(windowCount);
+        windows.resize(windowCount);
         for (Window& window : windows) {
             in >> window.from >> window.to;
             if (!readStrings(in, window.ownAddresses) || !window.from.isValid() || !window.to.isValid())
@@ -1290,52 +1356,74 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
         quint32 fileCount = 0;
         if (!readCount(in, fileCount, std::numeric_limits<quint32>::max()))
             return false;
+        files.reserve(fileCount);
+        QByteArray name;
         for (quint32 f = 0; f < fileCount; ++f) {
             quint32 folder = 0;
-            QByteArray name;
             quint32 known = 0;
             in >> folder >> name;
             if (in.status() != QDataStream::Ok || folder >= static_cast<quint32>(folders.size()) ||
                 name.isEmpty() || name.contains('/') || !readCount(in, known, kWindowsPerFile))
                 return false;
             const QString path = folders[folder] + QString::fromUtf8(name);
-            Windows& entry = files[path];
-            if (!entry.empty())
+            if (files.contains(path))
                 return false; // a file twice
+            Entry entry;
             for (quint32 w = 0; w < known; ++w) {
                 quint32 window = 0;
-                Key key;
-                auto found = std::make_shared<Found>();
+                State key;
+                bool rejected = false;
+                QString calendarName;
                 bool hasColor = false;
-                in >> window >> key.size >> key.modifiedNs >> key.changedNs >> key.inode >> found->rejected >>
-                    found->calendarName >> hasColor;
+                in >> window >> key.size >> key.modifiedNs >> key.changedNs >> key.inode >> rejected >>
+                    calendarName >> hasColor;
                 if (in.status() != QDataStream::Ok || window >= windowCount || key.size < 0)
                     return false;
+                std::optional<QColor> color;
                 if (hasColor) {
                     QRgb rgb = 0;
                     in >> rgb;
-                    found->calendarColor = QColor::fromRgb(rgb);
+                    color = QColor::fromRgb(rgb);
                 }
-                key.from = windows[window].from;
-                key.to = windows[window].to;
-                key.ownAddresses = windows[window].ownAddresses;
                 quint32 events = 0;
                 if (!readCount(in, events, CalendarStore::kMaxOccurrenceSteps * 64))
                     return false;
-                // One by one: the room taken is what the file holds, whatever its count says.
-                for (quint32 e = 0; e < events; ++e) {
-                    CalendarStoreEvent event;
-                    if (!readEvent(in, event))
-                        return false;
-                    found->events.push_back(std::move(event));
+                std::shared_ptr<const Found> answer;
+                if (events == 0) {
+                    // Most files: an answer already made is shared without making another.
+                    for (const auto& made : empty)
+                        if (made->rejected == rejected && made->calendarName == calendarName &&
+                            made->calendarColor == color)
+                            answer = made;
                 }
-                entry.emplace_back(std::move(key), std::move(found));
+                if (!answer) {
+                    auto found = std::make_shared<Found>();
+                    found->rejected = rejected;
+                    found->calendarName = std::move(calendarName);
+                    found->calendarColor = color;
+                    // One by one: the room taken is what the file holds, whatever its count says.
+                    for (quint32 e = 0; e < events; ++e) {
+                        CalendarStoreEvent event;
+                        if (!readEvent(in, event))
+                            return false;
+                        found->events.push_back(std::move(event));
+                    }
+                    answer = shared(empty, std::move(found));
+                }
+                // Every window of a file was read in the one state the file had.
+                if (w == 0 || key == entry.state) {
+                    entry.state = key;
+                    entry.windows.emplace_back(window, std::move(answer));
+                }
             }
+            files.emplace(path, std::move(entry));
         }
         return in.status() == QDataStream::Ok && in.atEnd();
     }();
     const QMutexLocker lock(&m_mutex);
-    m_files = read ? std::move(files) : std::map<QString, Windows>{};
+    m_files = read ? std::move(files) : QHash<QString, Entry>{};
+    m_windows = read ? std::move(windows) : std::vector<Window>{};
+    m_empty = read ? std::move(empty) : std::vector<std::shared_ptr<const Found>>{};
     m_changed = false;
     return read;
 }
@@ -1431,8 +1519,9 @@ CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime&
         if (!result.folders.contains(dir.absolutePath()))
             result.folders.append(dir.absolutePath());
     }
+    const quint32 window = control.cache ? control.cache->window(from, to, ownAddresses) : 0;
     for (const QString& collection : collections(roots)) {
-        readCollection(collection, from, to, ownAddresses, control, result);
+        readCollection(collection, from, to, ownAddresses, control, window, result);
         if (result.cancelled)
             return result;
     }

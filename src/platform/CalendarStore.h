@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -44,19 +45,18 @@ struct CalendarStoreRead {
 };
 
 // What earlier reads found in each file, by the file's size, times and inode and the window read, so
-// that a file nobody changed is not parsed again. Shared between reads on any threads.
+// that a file nobody changed is not parsed again. Shared between reads on any threads. Kept compactly for a
+// calendar of a file per event: the windows read are numbered once for all files, and every file in which a
+// window found nothing of its own shares one answer.
 class CalendarReadCache {
 public:
-    struct Key {
-        // The file's state: a file written anew (or touched back to its old time) changes one of them.
+    // The file's state: a file written anew (or touched back to its old time) changes one of them.
+    struct State {
         qint64 size = -1;
         qint64 modifiedNs = 0;
         qint64 changedNs = 0;
         quint64 inode = 0;
-        QDateTime from;
-        QDateTime to;
-        QStringList ownAddresses;
-        bool operator==(const Key&) const = default;
+        bool operator==(const State&) const = default;
     };
     struct Found {
         std::vector<CalendarStoreEvent> events;
@@ -72,13 +72,20 @@ public:
     // file: where what was read is kept between starts; empty keeps it in memory only.
     explicit CalendarReadCache(QString file = {});
 
-    std::shared_ptr<const Found> find(const QString& path, const Key& key) const;
-    void keep(const QString& path, const Key& key, std::shared_ptr<const Found> found);
+    // The number of a window read: the same dates and addresses have the same number for the cache's life.
+    quint32 window(const QDateTime& from, const QDateTime& to, const QStringList& ownAddresses);
+    // What a file in this state held in this window, if it was read. storedPath, when given, is set to the
+    // path as the cache holds it, so that a read's list of files shares it rather than copying it.
+    std::shared_ptr<const Found> find(const QString& path, const State& state, quint32 window,
+                                      QString* storedPath = nullptr) const;
+    void keep(const QString& path, const State& state, quint32 window, std::shared_ptr<const Found> found);
     // Forgets the files that are not among these.
     void keepOnly(const QStringList& paths);
     // How many files were parsed rather than taken from here (tests).
     int parsedCount() const { return m_parsed.load(); }
     void countParsed() { ++m_parsed; }
+    // How many distinct answers the files' windows hold (tests: files that found nothing share one).
+    size_t distinctAnswers() const;
 
     // Takes in the cache file the first time it is called (later calls do nothing). A file of another
     // version, of other zone rules, too large or damaged in any way is thrown away whole. Blocks on the
@@ -96,12 +103,27 @@ public:
     // The system zone and the version of the zone data, which shape how every file's times were read.
     static QByteArray currentZoneRules();
 
+    struct Window {
+        QDateTime from;
+        QDateTime to;
+        QStringList ownAddresses;
+    };
+
 private:
-    using Windows = std::vector<std::pair<Key, std::shared_ptr<const Found>>>;
+    struct Entry {
+        State state;
+        std::vector<std::pair<quint32, std::shared_ptr<const Found>>> windows;
+    };
     // A few windows per file: today's read and the calendar page's weeks alternate.
     static constexpr size_t kWindowsPerFile = 4;
+    // Answers without events, shared by all files that gave the same one (most files of a large calendar
+    // hold nothing in the few days read).
+    static std::shared_ptr<const Found> shared(std::vector<std::shared_ptr<const Found>>& empty,
+                                               std::shared_ptr<const Found> found);
     mutable QMutex m_mutex;
-    std::map<QString, Windows> m_files;
+    QHash<QString, Entry> m_files;
+    std::vector<Window> m_windows;
+    std::vector<std::shared_ptr<const Found>> m_empty;
     std::atomic<int> m_parsed{0};
     const QString m_file;
     // The zone rules the cache's contents were read under, taken when the cache file is loaded.

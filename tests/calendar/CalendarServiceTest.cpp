@@ -312,6 +312,25 @@ TEST_F(CalendarServiceTest, FolderChangesReadOnce0_3SecondsAfterTheLast)
     EXPECT_TRUE(service.events().empty());
 }
 
+// The files are watched by more than one watcher once there are many: a file past the first watcher's share
+// is still watched for changes in place.
+TEST_F(CalendarServiceTest, AnInPlaceChangeIsNoticedPastTheFirstThousandFiles)
+{
+    const int count = static_cast<int>(CalendarService::kPathsPerWatcher) + 200;
+    for (int i = 0; i < count; ++i)
+        writeEvent(QStringLiteral("f%1").arg(i, 4, 10, QLatin1Char('0')), clock.now().addDays(30),
+                   clock.now().addDays(30).addSecs(60));
+    startAndWaitForRead();
+    EXPECT_TRUE(service.events().empty());
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    writeEvent(QStringLiteral("f%1").arg(count - 10, 4, 10, QLatin1Char('0')), clock.now().addSecs(60),
+               clock.now().addSecs(120));
+    ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+    scheduler.advance(0.3);
+    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_EQ(service.events().size(), 1u);
+}
+
 TEST_F(CalendarServiceTest, OneUidInTwoCalendarsGivesTwoEvents)
 {
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("home")));

@@ -603,6 +603,37 @@ TEST_F(CalendarCacheFileTest, AStartParsesOnlyTheFilesThatChanged)
     EXPECT_EQ(fourth.parsedCount(), 0);
 }
 
+// A large calendar holds nothing in the few days read in most of its files: those files share one answer,
+// in the cache that read them and in one taken in from the cache file, so that what a start keeps grows with
+// the events in the window and not with the files.
+TEST_F(CalendarCacheFileTest, FilesWithNothingInTheWindowShareOneAnswer)
+{
+    for (int i = 0; i < 12; ++i)
+        write(QStringLiteral("later-%1.ics").arg(i),
+              event(QByteArray::number(i).prepend("later-").constData()).replace("20260302", "20270302"));
+    CalendarReadCache first(cacheFile());
+    const QStringList wanted = described(start(first));
+    ASSERT_EQ(wanted.size(), 5);
+    EXPECT_EQ(first.parsedCount(), 15);
+    EXPECT_EQ(first.distinctAnswers(), 4u); // a, b, c and the one empty answer
+
+    CalendarReadCache second(cacheFile());
+    const CalendarStoreRead again = start(second);
+    EXPECT_EQ(described(again), wanted);
+    EXPECT_EQ(second.parsedCount(), 0);
+    EXPECT_EQ(second.distinctAnswers(), 4u);
+    EXPECT_EQ(again.files.size(), 15);
+
+    // One of them written in place with the same size and a new time is read again, and still shares.
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("later-3.ics")));
+    const timespec times[2] = {{0, UTIME_OMIT}, {1767225600, 7}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    CalendarReadCache third(cacheFile());
+    EXPECT_EQ(described(start(third)), wanted);
+    EXPECT_EQ(third.parsedCount(), 1);
+    EXPECT_EQ(third.distinctAnswers(), 4u);
+}
+
 // A damaged cache, one of another version or one read under other zone rules is thrown away whole (never a
 // crash): everything is read afresh, and a fresh cache is written.
 TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)

@@ -1,0 +1,55 @@
+// A start of the calendar with nothing changed since the last: the read cache taken in from its file and
+// today's and tomorrow's read of every file, as the service runs it on its worker thread. The folder is
+// LUMRIK_BENCH_CALENDAR (a vdir root, as bench/make_calendar.py writes one); the first pass reads every
+// file and writes the cache. The goal: at most 1 s of CPU for 100,000 files.
+#include "platform/CalendarStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+using namespace lumrik;
+
+static void BM_CalendarStartNothingChanged(benchmark::State& state)
+{
+    const char* root = std::getenv("LUMRIK_BENCH_CALENDAR");
+    if (!root) {
+        state.SkipWithError("LUMRIK_BENCH_CALENDAR names no calendar folder");
+        return;
+    }
+    // LUMRIK_BENCH_CALENDAR_CACHE keeps the cache between runs (for profiling the start alone).
+    QTemporaryDir caches;
+    const char* kept = std::getenv("LUMRIK_BENCH_CALENDAR_CACHE");
+    const QString file = kept ? QString::fromLocal8Bit(kept) : caches.filePath(QStringLiteral("read-cache"));
+    const QDateTime from = QDate::currentDate().startOfDay();
+    const QDateTime to = from.addDays(2);
+    const QStringList roots{QString::fromLocal8Bit(root)};
+    if (!QFileInfo::exists(file)) {
+        CalendarReadCache first(file);
+        first.loadOnce();
+        CalendarReadControl control;
+        control.cache = &first;
+        CalendarStore::read(roots, from, to, {}, control);
+        first.save();
+    }
+    for (auto _ : state) {
+        CalendarReadCache cache(file);
+        cache.loadOnce();
+        CalendarReadControl control;
+        control.cache = &cache;
+        const CalendarStoreRead read = CalendarStore::read(roots, from, to, {}, control);
+        benchmark::DoNotOptimize(read);
+        const QDateTime written = QFileInfo(file).lastModified();
+        cache.save(); // writes nothing: nothing changed
+        if (cache.parsedCount() != 0)
+            state.SkipWithError("a file was parsed again");
+        if (QFileInfo(file).lastModified() != written)
+            state.SkipWithError("the cache was written again");
+    }
+}
+BENCHMARK(BM_CalendarStartNothingChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "notch/NotchNotification.h"
 #include "notch/NotchTourSamples.h"
-#include "notch/ui/NotchKeyboardFocus.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -57,14 +56,6 @@ struct PageFixture : ::testing::Test {
         clock.advance(1);
     }
     QImage render() { return page->grab().toImage(); }
-    // The suggestions follow the history and offer no banners.
-    void followWithoutBanners()
-    {
-        ClipboardSuggestions::BannerServices services;
-        services.isEnabled = [] { return false; };
-        suggestions.setBannerServices(services);
-        suggestions.attach(history);
-    }
     // An empty history on a shown page that moves on the manual scheduler.
     void showMoving(bool reduceMotion)
     {
@@ -843,7 +834,10 @@ TEST_F(PageFixture, TheColourCardsConfirmationComesAndGoesOnASpring)
 // buttons act).
 TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
 {
-    followWithoutBanners();
+    ClipboardSuggestions::BannerServices services;
+    services.isEnabled = [] { return false; };
+    suggestions.setBannerServices(services);
+    suggestions.attach(history);
     copy(QStringLiteral("alpha"));
     copy(QStringLiteral("beta"));
     page->show();
@@ -918,47 +912,4 @@ TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
     press(named(ClipboardResultPanel::buttonTitle(ClipboardResultPanel::Button::Close), QAccessible::Button));
     EXPECT_FALSE(page->resultPanel());
     EXPECT_FALSE(page->hasFocus());
-}
-
-// Tab reaches only what the page draws: a row's pin while the item is pinned or the pointer is on the row,
-// not the pins of the other rows, which a screen reader still finds as invisible switches.
-TEST_F(PageFixture, TabPassesByThePinsThatAreNotDrawn)
-{
-    followWithoutBanners();
-    copy(QStringLiteral("alpha"));
-    copy(QStringLiteral("beta"));
-    copy(QStringLiteral("gamma"));
-    history.togglePin(history.items().at(2).id); // alpha, pinned, goes to the top
-    page->show();
-    ASSERT_EQ(page->visibleItems().at(0).text, QStringLiteral("alpha"));
-    NotchKeyboardFocus focus([this] { return QList<QWidget*>{page.get()}; });
-    const auto pins = [&focus] {
-        QStringList names;
-        for (const NotchKeyboardFocus::Stop& stop : focus.chain())
-            if (QAccessibleInterface* control = NotchKeyboardFocus::accessible(stop);
-                control->role() == QAccessible::CheckBox)
-                names << control->text(QAccessible::Name);
-        return names;
-    };
-    EXPECT_EQ(pins(), QStringList{QStringLiteral("Unpin “alpha”")});
-
-    QTest::mouseMove(page.get(), page->rowRect(2).center().toPoint());
-    EXPECT_EQ(pins(), (QStringList{QStringLiteral("Unpin “alpha”"), QStringLiteral("Pin “beta”")}));
-    // Walking the whole chain never lands on a pin that is not drawn.
-    for (int i = 0; i < focus.chain().size(); ++i) {
-        ASSERT_TRUE(focus.step(true));
-        QAccessibleInterface* control = NotchKeyboardFocus::accessible(*focus.focused());
-        EXPECT_NE(control->text(QAccessible::Name), QStringLiteral("Pin “gamma”"));
-    }
-
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(page.get(), &leave);
-    EXPECT_EQ(pins(), QStringList{QStringLiteral("Unpin “alpha”")});
-    // The hidden pins stay listed for a screen reader, marked as not drawn.
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.get());
-    int hidden = 0;
-    for (int i = 0; i < list->childCount(); ++i)
-        if (QAccessibleInterface* child = list->child(i); child->role() == QAccessible::CheckBox)
-            hidden += child->state().invisible ? 1 : 0;
-    EXPECT_EQ(hidden, 2);
 }

@@ -81,11 +81,6 @@ QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
                 const QList<ClipboardItem> items = page ? page->visibleItems() : QList<ClipboardItem>{};
                 return shown && shown->index < items.size() && items.at(shown->index).isPinned;
             };
-            // A screen reader still finds an unpinned row's pin; Tab reaches it only where it is drawn.
-            description.shown = [page, control, index] {
-                const auto shown = control(index);
-                return shown && page->showsPin(shown->index);
-            };
         }
         return description;
     };
@@ -306,12 +301,6 @@ QRectF ClipboardNotchView::rowRect(int index) const
 QRectF ClipboardNotchView::pinRect(int index) const
 {
     return ClipboardItemPainter::pinRect(rowRect(index));
-}
-
-bool ClipboardNotchView::showsPin(int index) const
-{
-    const QList<ClipboardItem> items = visibleItems();
-    return index >= 0 && index < items.size() && (items.at(index).isPinned || m_hoveredRow == index);
 }
 
 QRectF ClipboardNotchView::clearButtonRect() const
@@ -727,7 +716,8 @@ std::optional<ClipboardNotchView::PressTarget> ClipboardNotchView::pressTargetAt
         return PressTarget{Kind::Clear, {}};
     if (const auto row = rowAt(point)) {
         const ClipboardItem& item = visibleItems().at(*row);
-        return PressTarget{showsPin(*row) && pinRect(*row).contains(point) ? Kind::Pin : Kind::Row, item.id};
+        const bool pinShown = item.isPinned || m_hoveredRow == row;
+        return PressTarget{pinShown && pinRect(*row).contains(point) ? Kind::Pin : Kind::Row, item.id};
     }
     // The card is one button while it shows its item; a result panel and the chips have buttons of their own.
     if (shown == State::Items && cardRect().contains(point) && !resultPanel()) {
@@ -939,9 +929,10 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
     // The tour's samples are only shown: nothing is copied, pinned or run for them.
     if (const auto row = rowAt(point)) {
         const ClipboardItem item = visibleItems().at(*row);
+        const bool pinShown = item.isPinned || m_hoveredRow == row;
         if (isSample(item.id))
             return;
-        if (showsPin(*row) && pinRect(*row).contains(point))
+        if (pinShown && pinRect(*row).contains(point))
             m_history.togglePin(item.id);
         else
             m_history.copy(item);

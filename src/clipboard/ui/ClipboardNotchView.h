@@ -116,8 +116,6 @@ public:
     QRectF listRect() const;
     QRectF rowRect(int index) const;
     QRectF pinRect(int index) const;
-    // Whether a row shows its pin: while the item is pinned or the row is under the pointer.
-    bool showsPin(int index) const;
     QRectF clearButtonRect() const;
     // The suggestion chips of the card's item, with their places.
     QList<ClipboardAction> chipActions() const;

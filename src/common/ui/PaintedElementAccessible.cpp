@@ -118,8 +118,6 @@ QAccessible::State PaintedElementAccessible::state() const
     }
     if (m_description.rect && !m_description.rect().intersects(m_owner->rect()))
         state.offscreen = true;
-    if (m_description.shown && !m_description.shown())
-        state.invisible = true;
     return state;
 }
 

@@ -19,9 +19,6 @@ public:
     struct Description {
         QAccessible::Role role = QAccessible::Button;
         std::function<bool()> exists; // false once the element is no longer drawn
-        // False while it keeps its place but is not drawn (a button that shows only under the pointer): it
-        // is listed as invisible, and the keyboard passes it by.
-        std::function<bool()> shown;
         std::function<QString()> name;
         std::function<QString()> value; // none when unset
         std::function<QString()> help;  // the hint: what pressing it does

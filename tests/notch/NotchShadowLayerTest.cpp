@@ -137,6 +137,33 @@ TEST(NotchShadowLayer, PaintsUnderThePaintersOpacity)
     EXPECT_LE(largestDifference(direct, cached), 2);
 }
 
+// One layer drawing two notches in turn (a notch on each display, or a shadow and its outline alone):
+// each is drawn from its own image, its straight stretch included.
+TEST(NotchShadowLayer, DrawsEachOfTwoOutlinesInTurnFromItsOwnImage)
+{
+    const Case shapes[] = {
+        {"wide notch", {10, 22, 0, 0, false}, {30, 0, 700.5, 300}, {black(0.7), 8, 2, 1}},
+        {"small island", {0, 0, 1, 16, false}, {283.7, 6, 190.4, 32}, {black(0.4), 5, 0, 1}},
+    };
+    NotchShadowLayer layer;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : shapes) {
+            SCOPED_TRACE(c.name);
+            QImage direct = canvas();
+            QImage cached = canvas();
+            {
+                QPainter painter(&direct);
+                NotchShadowLayer::paintDirect(painter, c.outline.path(c.rect), c.style);
+            }
+            QPainter painter(&cached);
+            layer.paint(painter, c.outline, c.rect, c.style);
+            painter.end();
+            EXPECT_LE(largestDifference(direct, cached), 2);
+        }
+    }
+    EXPECT_EQ(layer.renderCount(), 2);
+}
+
 } // namespace
 
 namespace {

@@ -95,6 +95,30 @@ const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key)
     return m_entries.front();
 }
 
+const NotchShadowLayer::Strips& NotchShadowLayer::strips(const Entry& entry, int column, int row)
+{
+    if (m_strips.column == column && m_strips.row == row && m_strips.key == entry.key &&
+        m_strips.across.height() == entry.image.height() && m_strips.down.width() == entry.image.width())
+        return m_strips;
+    const QImage& image = entry.image;
+    m_strips = Strips{entry.key, column, row, {}, {}};
+    if (column < image.width()) {
+        m_strips.across = QImage(kStripLength, image.height(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[column];
+            auto* line = reinterpret_cast<QRgb*>(m_strips.across.scanLine(y));
+            std::fill(line, line + kStripLength, pixel);
+        }
+    }
+    if (row < image.height()) {
+        m_strips.down = QImage(image.width(), kStripLength, QImage::Format_ARGB32_Premultiplied);
+        const uchar* source = image.constScanLine(row);
+        for (int y = 0; y < kStripLength; ++y)
+            std::copy_n(source, image.bytesPerLine(), m_strips.down.scanLine(y));
+    }
+    return m_strips;
+}
+
 void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const QRectF& rect,
                              const Style& style, bool moving, bool coveredInside)
 {
@@ -157,6 +181,7 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
     };
     const Span columns[] = {{0, a, 0, a}, {a, 1, a, dx}, {a, image.width() - a, a + dx, image.width() - a}};
     const Span rows[] = {{0, b, 0, b}, {b, 1, b, dy}, {b, image.height() - b, b + dy, image.height() - b}};
+    const Strips& strip = strips(cached, a, b);
     painter.save();
     painter.setOpacity(moving ? opacity : 1);
     for (const Span& row : rows) {
@@ -177,6 +202,22 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
                     painter.fillRect(target, QColor::fromRgb(middle));
                     continue;
                 }
+            }
+            // One pixel across the stretch (or down it): copies of the strips.
+            const bool acrossStretch = &column == &columns[1] && &row != &rows[1] && !strip.across.isNull();
+            const bool downStretch = &row == &rows[1] && &column != &columns[1] && !strip.down.isNull();
+            if (acrossStretch || downStretch) {
+                const int length = acrossStretch ? target.width() : target.height();
+                for (int done = 0; done < length; done += kStripLength) {
+                    const int step = std::min(kStripLength, length - done);
+                    if (acrossStretch)
+                        painter.drawImage(target.topLeft() + QPoint(done, 0), strip.across,
+                                          QRect(0, row.source, step, row.sourceLength));
+                    else
+                        painter.drawImage(target.topLeft() + QPoint(0, done), strip.down,
+                                          QRect(column.source, 0, column.sourceLength, step));
+                }
+                continue;
             }
             const QRect source(column.source, row.source, column.sourceLength, row.sourceLength);
             painter.drawImage(target, image, source);

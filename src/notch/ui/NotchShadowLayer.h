@@ -57,11 +57,24 @@ private:
         QPoint origin; // the image's top-left pixel, for the reduced rect
     };
     const Entry& entry(const Key& key);
+    // The stretch's column of entry repeated kStripLength times across and its row as many times down:
+    // the straight stretch is then drawn by plain copies, which the raster engine blends far faster
+    // than it scales a single column. Kept for the image drawn last (frames of a motion share it).
+    struct Strips {
+        Key key;
+        int column = -1;
+        int row = -1;
+        QImage across;
+        QImage down;
+    };
+    const Strips& strips(const Entry& entry, int column, int row);
+    static constexpr int kStripLength = 64;
 
     // Enough for the whole-pixel steps of the radii in an opening and a closing, with and without the
     // shadow (a few dozen images of some 30 KB each).
     static constexpr qsizetype kBudget = 3 * 1024 * 1024;
     std::deque<Entry> m_entries; // most recently used first
+    Strips m_strips;
     qsizetype m_bytes = 0;
     int m_renders = 0;
 };

@@ -21,24 +21,7 @@ NotchFramePresenter::NotchFramePresenter(QWidget& window, NativeMaker native)
     }
 }
 
-NotchFramePresenter::~NotchFramePresenter()
-{
-    QObject::disconnect(m_ratioWatch);
-}
-
-qreal NotchFramePresenter::pixelRatio(QWindow& handle)
-{
-    QScreen* screen = handle.screen();
-    if (m_ratio > 0 && screen == m_ratioScreen)
-        return m_ratio;
-    QObject::disconnect(m_ratioWatch);
-    m_ratioScreen = screen;
-    if (screen)
-        m_ratioWatch =
-            QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &m_window, [this] { m_ratio = 0; });
-    m_ratio = m_window.devicePixelRatio();
-    return m_ratio;
-}
+NotchFramePresenter::~NotchFramePresenter() = default;
 
 FramePresenter* NotchFramePresenter::current()
 {
@@ -50,7 +33,6 @@ FramePresenter* NotchFramePresenter::current()
         m_native.reset();
         m_nativeFor = id;
         m_nativeTried = false;
-        m_ratio = 0;
     }
     if (!m_nativeTried) {
         m_nativeTried = true;
@@ -59,7 +41,7 @@ FramePresenter* NotchFramePresenter::current()
     }
     if (!m_native)
         return &m_store;
-    const QSize size = m_window.size() * pixelRatio(*handle);
+    const QSize size = m_window.size() * m_window.devicePixelRatio();
     if (size != m_nativeSize) {
         m_native->resize(size);
         m_nativeSize = size;

@@ -3,8 +3,6 @@
 #include "common/ui/WindowStorePresenter.h"
 #include "platform/FramePresenter.h"
 
-#include <QPointer>
-#include <QScreen>
 #include <QSize>
 #include <QWidget>
 
@@ -36,9 +34,6 @@ public:
 
 private:
     FramePresenter* current();
-    // The window's device pixel ratio, worked out again only on another screen or when that screen's
-    // resolution changes.
-    qreal pixelRatio(QWindow& handle);
 
     QWidget& m_window;
     NativeMaker m_maker;
@@ -48,9 +43,6 @@ private:
     bool m_nativeTried = false;
     QSize m_nativeSize; // device pixels
     FramePresenter* m_drawing = nullptr;
-    QPointer<QScreen> m_ratioScreen; // the screen m_ratio was worked out on
-    qreal m_ratio = 0;               // 0: to be worked out
-    QMetaObject::Connection m_ratioWatch;
 };
 
 } // namespace lumrik

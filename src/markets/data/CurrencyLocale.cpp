@@ -12,6 +12,7 @@
 #include <unicode/unum.h>
 
 #include <memory>
+#include <vector>
 
 namespace lumrik::CurrencyLocale {
 
@@ -97,22 +98,54 @@ QString flagEmoji(const QString& regionCode)
     return flag;
 }
 
+namespace {
+
+using NumberFormat = std::unique_ptr<UNumberFormat, decltype(&unum_close)>;
+
+// A currency formatter for a locale and an upper-case three-letter code, opened once per thread and kept
+// (each thread keeps its own: a formatter is not safe to share while it formats). Null when ICU cannot
+// use the pair.
+UNumberFormat* currencyFormat(const QByteArray& locale, const QString& code)
+{
+    struct Entry {
+        QByteArray locale;
+        QString code;
+        NumberFormat format;
+    };
+    // A handful of pairs in use at once: the prices' currencies in the running locale.
+    constexpr size_t kept = 16;
+    thread_local std::vector<Entry> formats;
+    for (const Entry& entry : formats) {
+        if (entry.code == code && entry.locale == locale)
+            return entry.format.get();
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    NumberFormat format(unum_open(UNUM_CURRENCY, nullptr, 0, locale.constData(), nullptr, &status),
+                        &unum_close);
+    const std::u16string iso = code.toStdU16String();
+    if (U_SUCCESS(status))
+        unum_setTextAttribute(format.get(), UNUM_CURRENCY_CODE, iso.c_str(), 3, &status);
+    if (U_FAILURE(status))
+        format.reset();
+    if (formats.size() >= kept)
+        formats.erase(formats.begin());
+    formats.push_back({locale, code, std::move(format)});
+    return formats.back().format.get();
+}
+
+} // namespace
+
 QString formatCurrency(const QString& code, double value, int fractionDigits)
 {
     const QString upper = code.toUpper();
-    const QByteArray locale = icuLocale(QLocale().name());
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UNumberFormat, decltype(&unum_close)> format(
-        unum_open(UNUM_CURRENCY, nullptr, 0, locale.constData(), nullptr, &status), &unum_close);
-    const std::u16string iso = upper.toStdU16String();
-    if (U_SUCCESS(status) && upper.size() == 3)
-        unum_setTextAttribute(format.get(), UNUM_CURRENCY_CODE, iso.c_str(), 3, &status);
-    if (U_FAILURE(status) || upper.size() != 3)
+    UNumberFormat* format = upper.size() == 3 ? currencyFormat(icuLocale(QLocale().name()), upper) : nullptr;
+    if (!format)
         return QLocale().toString(value, 'f', fractionDigits) + QLatin1Char(' ') + upper;
-    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, fractionDigits);
-    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, fractionDigits);
+    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, fractionDigits);
+    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, fractionDigits);
+    UErrorCode status = U_ZERO_ERROR;
     UChar buffer[128];
-    const int32_t length = unum_formatDouble(format.get(), value, buffer, 128, nullptr, &status);
+    const int32_t length = unum_formatDouble(format, value, buffer, 128, nullptr, &status);
     if (U_FAILURE(status) || length > 128)
         return QLocale().toString(value, 'f', fractionDigits) + QLatin1Char(' ') + upper;
     return fromUChars(buffer, length);

@@ -118,6 +118,23 @@ TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
     EXPECT_FALSE(view->isRotating());
 }
 
+// The closed notch names the coin it shows, and names it anew when the price changes or the coin rolls on.
+TEST_F(CoinViewsTest, TickerIsNamedAfterThePriceItShows)
+{
+    showPrices({"BTC", "ETH"});
+    settings.cryptoCycleInterval.set(0.2); // counts as one second
+    auto view = makeCompact();
+    EXPECT_TRUE(view->accessibleName().startsWith(QStringLiteral("Bitcoin, $1.00, ")))
+        << qPrintable(view->accessibleName());
+    store->refresh();
+    answer({{"BTC", 2.0}, {"ETH", 3.0}});
+    EXPECT_TRUE(view->accessibleName().startsWith(QStringLiteral("Bitcoin, $2.00, ")))
+        << qPrintable(view->accessibleName());
+    scheduler.advance(1);
+    EXPECT_TRUE(view->accessibleName().startsWith(QStringLiteral("Ethereum, $3.00, ")))
+        << qPrintable(view->accessibleName());
+}
+
 TEST_F(CoinViewsTest, OneItemNeverRotatesAndEmptyWingsAreInsetsOnly)
 {
     showPrices({"BTC"});

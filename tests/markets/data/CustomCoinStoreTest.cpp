@@ -87,3 +87,29 @@ TEST(CoinCatalogTest, FormatsPricesWithDigitsBySize)
         EXPECT_EQ(formatPrice(QString::fromLatin1(c.code), c.value), QString::fromUtf8(c.text)) << c.text;
     QLocale::setDefault(old);
 }
+
+// A price follows the locale and currency of the moment, also right after another locale's or currency's.
+TEST(CoinCatalogTest, PricesFollowTheLocaleOfTheMoment)
+{
+    const QLocale old;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        const QLocale* locale;
+        const char* code;
+        double value;
+        const char* text;
+    } cases[] = {
+        {&english, "EUR", 2, "€2.00"},
+        {&german, "EUR", 2, "2,00\u00a0€"},
+        {&german, "USD", 1234.6, "1.235\u00a0$"},
+        {&english, "EUR", 1234.6, "€1,235"},
+        {&english, "USD", 0.5, "$0.5000"},
+        {&german, "EUR", 0.5, "0,5000\u00a0€"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(*c.locale);
+        EXPECT_EQ(formatPrice(QString::fromLatin1(c.code), c.value), QString::fromUtf8(c.text)) << c.text;
+    }
+    QLocale::setDefault(old);
+}

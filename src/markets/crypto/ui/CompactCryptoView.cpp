@@ -9,6 +9,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,23 @@ QString CompactCryptoView::accessibilitySummary(const CryptoPrice& crypto, const
     return text;
 }
 
+void CompactCryptoView::speak(const std::optional<CryptoPrice>& shown)
+{
+    if (!shown) {
+        m_spoken.reset();
+        setAccessibleName(QString());
+        return;
+    }
+    // A stale price's summary tells its age, which moves on; any other is built once for what it names.
+    const auto info = coinInfo(shown->coinId, m_environment.customCoins);
+    Spoken spoken{*shown, info ? info->name : QString(), QLocale().name()};
+    if (!shown->isStale && m_spoken == spoken)
+        return;
+    setAccessibleName(
+        accessibilitySummary(*shown, QDateTime::currentDateTimeUtc(), m_environment.customCoins));
+    m_spoken = std::move(spoken);
+}
+
 CoinRotation CompactCryptoView::rotation() const
 {
     CoinRotation rotation;
@@ -108,9 +126,7 @@ void CompactCryptoView::refresh()
     if (!m_reduceMotion && m_ticker->shownID().has_value() != row.has_value())
         motion = TickerMotion{0.25, true, 4};
     m_ticker->show(row, motion);
-    setAccessibleName(
-        shown ? accessibilitySummary(*shown, QDateTime::currentDateTimeUtc(), m_environment.customCoins)
-              : QString());
+    speak(shown);
     if (!m_hasRotation || !(schedule == m_rotation)) {
         m_rotation = schedule;
         m_hasRotation = true;
@@ -154,7 +170,7 @@ void CompactCryptoView::step()
     if (!m_reduceMotion)
         motion = TickerMotion{0.3, false, 4};
     m_ticker->show(CompactCoinRow{item, m_showsChange, m_isIsland, m_fit, m_layout}, motion);
-    setAccessibleName(accessibilitySummary(item, QDateTime::currentDateTimeUtc(), m_environment.customCoins));
+    speak(item);
     m_viewModel.openClosedNotchItem(*next);
 }
 

@@ -74,6 +74,8 @@ protected:
 
 private:
     void refresh();
+    // Names the price shown to assistive technology (nothing when none is shown).
+    void speak(const std::optional<CryptoPrice>& shown);
     void restartRotation();
     void scheduleStep();
     bool sessionSuspended() const;
@@ -88,6 +90,14 @@ private:
     bool m_isSuspended = false;
     bool m_reduceMotion = false;
     std::optional<int> m_index;
+    // What the accessible name was last built for: the price, the coin's name and the locale.
+    struct Spoken {
+        CryptoPrice price;
+        QString name;
+        QString locale;
+        bool operator==(const Spoken&) const = default;
+    };
+    std::optional<Spoken> m_spoken;
     CoinRotation m_rotation;
     bool m_hasRotation = false;
     ScheduledTask m_step;

@@ -149,9 +149,17 @@ wait_for grep -q "Navigation icon .* at" "$log" || fail_with_shot "hovering did 
 row=(560 0 800 40)
 wait_settled "${row[@]}" || fail_with_shot "the navigation row kept moving"
 read_tree notch
-# A screen reader meets the navigation bar first, as it stands above the page: the first element of the
-# open notch that acts is one of its page tabs.
-nav_first() { grep -m1 "actions=\['" "$out/$1.txt" | grep -q '^ *\[page tab\]'; }
+# A screen reader meets the navigation bar first, as it stands above the page: of the elements that act at
+# the navigation bar's depth or deeper (the bar and the page; a banner over the notch stands apart, higher
+# up the tree), the first is one of its page tabs.
+nav_first() {
+    awk '{ match($0, /^ */); depth[NR] = RLENGTH; line[NR] = $0 }
+         /^ *\[page tab\]/ && !tabs { tabs = depth[NR] }
+         END { if (!tabs) exit 1
+               for (i = 1; i <= NR; i++)
+                   if (depth[i] >= tabs - 2 && line[i] ~ /actions=\[\047/) exit line[i] ~ /^ *\[page tab\]/ ? 0 : 1
+               exit 1 }' "$out/$1.txt"
+}
 nav_first notch || fail_with_shot "the open notch lists its page before the navigation bar: $(grep -m1 "actions=\['" "$out/notch.txt")"
 # The eyedropper (which starts picking a colour) and the settings button (the window, read below) open no page.
 pages=$(grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" "$log" | sed 's/^Navigation icon \(.*\) at [0-9-]* [0-9-]*$/\1/' |

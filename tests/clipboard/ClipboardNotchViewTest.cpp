@@ -9,6 +9,7 @@
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "notch/NotchNotification.h"
 #include "notch/NotchTourSamples.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -827,6 +829,72 @@ TEST_F(PageFixture, TheColourCardsConfirmationComesAndGoesOnASpring)
     scheduler.advance(1);
     EXPECT_EQ(page->colorConfirmation(), 0);
     EXPECT_FALSE(page->isMoving());
+}
+
+// An unpinned row's pin is drawn only under the pointer, yet it is the keyboard's only way to pin a copy:
+// while the keyboard's ring is on a row or on its pin, that row shows its pin as under the pointer, and the
+// pin goes again once the ring moves on.
+TEST_F(PageFixture, TheKeyboardRingOnARowOrItsPinShowsThePin)
+{
+    showMoving(false);
+    copy(QStringLiteral("alpha"));
+    copy(QStringLiteral("beta"));
+    scheduler.advance(2);
+    const QUuid beta = history.items()[0].id;
+    const QUuid alpha = history.items()[1].id;
+    NotchKeyboardFocus ring([this] { return QList<QWidget*>{page.get()}; });
+    const auto focusedIs = [&ring](QAccessible::Role role, const QString& name) {
+        const auto stop = ring.focused();
+        QAccessibleInterface* control = stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
+        return control && control->role() == role && control->text(QAccessible::Name) == name;
+    };
+    const auto stepTo = [&](QAccessible::Role role, const QString& name) {
+        for (int i = 0; i < 40 && !focusedIs(role, name); ++i)
+            ring.step(true);
+        return focusedIs(role, name);
+    };
+    // Lit pixels inside a row's pin, clear of where a ring round the row or the pin runs, on the notch's
+    // black.
+    const auto pinPixels = [this](int row) {
+        QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        page->render(&image, {}, {}, QWidget::DrawChildren);
+        const QRect inside = page->pinRect(row).toAlignedRect().adjusted(4, 4, -4, -4);
+        int lit = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                lit += qGray(image.pixel(x, y)) > 40;
+        return lit;
+    };
+    ASSERT_EQ(pinPixels(1), 0) << "no pin before the ring comes";
+
+    for (const auto& [role, name] : {std::pair{QAccessible::ListItem, QStringLiteral("alpha")},
+                                     std::pair{QAccessible::CheckBox, QStringLiteral("Pin “alpha”")}}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(stepTo(role, name));
+        EXPECT_EQ(page->keyboardRow(), 1);
+        scheduler.advance(0.3);
+        EXPECT_DOUBLE_EQ(page->rowLook(alpha).pin, 1);
+        EXPECT_DOUBLE_EQ(page->rowLook(beta).pin, 0) << "only the ring's row";
+        EXPECT_GT(pinPixels(1), 0);
+        EXPECT_EQ(pinPixels(0), 0);
+    }
+    // Space on the pin pins the copy, which moves to the top and keeps its pin.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    ASSERT_TRUE(ring.handleKey(space));
+    ASSERT_TRUE(history.items()[0].isPinned);
+    EXPECT_EQ(history.items()[0].id, alpha);
+
+    // The ring on beta's row, then gone: the unpinned row's pin fades out again.
+    ASSERT_TRUE(stepTo(QAccessible::ListItem, QStringLiteral("beta")));
+    scheduler.advance(0.3);
+    EXPECT_DOUBLE_EQ(page->rowLook(beta).pin, 1);
+    ring.clear();
+    EXPECT_FALSE(page->keyboardRow());
+    scheduler.advance(0.3);
+    EXPECT_DOUBLE_EQ(page->rowLook(beta).pin, 0);
+    EXPECT_EQ(pinPixels(1), 0);
+    EXPECT_GT(pinPixels(0), 0) << "the pinned row keeps its pin";
 }
 
 // What a screen reader finds on the page: every painted control, each with a role and a name, and pressing

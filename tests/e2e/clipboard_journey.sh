@@ -106,9 +106,7 @@ has_rows "$(($(clipboard_row_y 3) - 11))" 20 && fail_with_shot "copying back add
 # Pin the top row (now the copied-back one), then Clear: only the pinned row stays.
 xdotool mousemove "$row_x" "$(clipboard_row_y 0)"
 list_settled
-# On the 1920-point screen the rows end at x 1183: the pin is at 1125 (58 points before their end),
-# Clear at 1160, at the right end of the header.
-pin_x=1125
+# Clear is at 1160, at the right end of the header (the pin at pin_x).
 clear_x=1160
 before=$(list_now)
 xdotool mousemove "$pin_x" "$(clipboard_row_y 0)" click 1
@@ -119,7 +117,6 @@ xdotool mousemove 1000 $((42 + 12 + 8))
 list_redrawn "$before" "the hovered row did not let go of the pointer"
 shot pinned
 for row in 0 1 2; do has_rows "$(($(clipboard_row_y "$row") - 11))" 20 || fail_with_shot "row $row is missing before Clear"; done
-pin_drawn() { awk -v m="$(brightness 12 16 $((pin_x - 6)) $(($(clipboard_row_y "$1") - 8)))" 'BEGIN { exit !(m > 0.05) }'; }
 pin_drawn 0 || fail_with_shot "the pinned row shows no pin"
 pin_drawn 1 && fail_with_shot "an unpinned row shows a pin without the pointer"
 xdotool mousemove "$clear_x" $((42 + 12 + 8)) click 1

@@ -575,6 +575,10 @@ clip() { xclip -selection clipboard -o 2>/dev/null; }
 clipboard_row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
 # The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
 has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }
+# On the 1920-point screen the rows end at x 1183 and a row's pin is at 1125 (58 points before their end):
+# whether row N shows its pin (even the faint outline of an unpinned one), pin_drawn N.
+pin_x=1125
+pin_drawn() { awk -v m="$(brightness 12 16 $((pin_x - 6)) $(($(clipboard_row_y "$1") - 8)))" 'BEGIN { exit !(m > 0.015) }'; }
 
 # Whether trayer, the tray host of the scripts, has its panel up. The tree is read whole before it is
 # searched: grep -q would stop reading at the panel, and xwininfo, still writing, would end on a broken pipe,

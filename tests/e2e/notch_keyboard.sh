@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The open notch with the keyboard, on a real desktop (openbox, a terminal that has the keyboard): the
 # open-notch shortcut (Meta+Alt+N) opens the notch and hands it the keyboard; Tab goes through the
-# navigation icons and then the clipboard page's rows and pins with a ring on the focused one, Shift+Tab goes
-# back, and Space on a row copies that row back to the clipboard; Escape closes the notch and the terminal
-# gets the keyboard back. Opened by hover, the notch takes no keyboard at all.
+# navigation icons and then the clipboard page's rows and pins with a ring on the focused one (a row or pin
+# with the ring shows its pin, as under the pointer), Shift+Tab goes back, and Space on a row copies that
+# row back to the clipboard; Escape closes the notch and the terminal gets the keyboard back. Opened by
+# hover, the notch takes no keyboard at all.
 # Screenshots in notch_keyboard/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -56,6 +57,7 @@ notch_active() { [ "$(active)" = "$notch_window" ]; }
 wait_for notch_active || fail_with_shot "the shortcut's notch did not get the keyboard (active $(active))"
 wait_settled 720 0 480 260 || fail_with_shot "the open notch kept moving"
 shot opened-by-shortcut
+pin_drawn 1 && fail_with_shot "the older row shows its pin before any ring"
 before_tab=$(screen_digest 720 0 480 260)
 
 # 2. Tab goes through the navigation icons first, then the page: the first stop is an icon (a page tab).
@@ -75,9 +77,17 @@ done
 [ "$rows" -eq 2 ] || fail_with_shot "Tab never reached the second row: $(focus_line)"
 wait_settled 720 0 480 260 || fail_with_shot "the notch kept moving"
 shot ring-on-second-row
-# Shift+Tab goes back to the newest row's pin, Tab forward again to the row.
+# The ring on a row draws its pin, as the pointer over it does: the pin is the keyboard's only way to pin a
+# copy. The row the ring has left shows none.
+pin_drawn 1 || fail_with_shot "the row with the ring shows no pin"
+pin_drawn 0 && fail_with_shot "the row the ring left still shows its pin"
+# Shift+Tab goes back to the newest row's pin, which shows, Tab forward again to the row.
 focus_key shift+Tab
 focus_line | grep -q 'Keyboard focus on CheckBox' || fail_with_shot "Shift+Tab did not go back to the pin: $(focus_line)"
+wait_settled 720 0 480 260 || fail_with_shot "the notch kept moving"
+shot ring-on-pin
+pin_drawn 0 || fail_with_shot "the pin with the ring is not drawn"
+pin_drawn 1 && fail_with_shot "the older row kept its pin after the ring left it"
 focus_key Tab
 focus_line | grep -q 'Keyboard focus on ListItem' || fail_with_shot "Tab did not come back to the row: $(focus_line)"
 

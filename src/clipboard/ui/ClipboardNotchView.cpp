@@ -71,6 +71,10 @@ QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
             if (const auto shown = control(index))
                 page->pressControl(*shown);
         };
+        description.keyboardFocus = [page, index](bool focused) {
+            if (page)
+                page->setKeyboardControl(index, focused);
+        };
         // Rows are the list's items; a pin is a switch.
         if (const auto first = control(index); first && first->kind == Kind::Row) {
             description.role = QAccessible::ListItem;
@@ -486,11 +490,40 @@ void ClipboardNotchView::followRowLooks()
     const QList<ClipboardItem> items = state() == State::Items ? visibleItems() : QList<ClipboardItem>{};
     const std::optional<QUuid> confirmed = m_history.confirmedItemID();
     QList<std::pair<QUuid, ClipboardRowMotion::Target>> rows;
+    // A row whose row or pin has the keyboard's ring shows its pin, as under the pointer: the pin is the
+    // keyboard's only way to pin.
+    const std::optional<int> keyboard = keyboardRow();
     for (int i = 0; i < items.size(); ++i) {
         const bool hovered = m_hoveredRow == i;
-        rows.append({items[i].id, {hovered, confirmed == items[i].id, hovered || items[i].isPinned}});
+        const bool pinShown = hovered || keyboard == i || items[i].isPinned;
+        rows.append({items[i].id, {hovered, confirmed == items[i].id, pinShown}});
     }
     m_rowMotion.follow(rows);
+}
+
+void ClipboardNotchView::setKeyboardControl(int index, bool focused)
+{
+    if (focused)
+        m_keyboardControl = index;
+    else if (m_keyboardControl == index)
+        m_keyboardControl.reset();
+    else
+        return;
+    followRowLooks();
+    update();
+}
+
+std::optional<int> ClipboardNotchView::keyboardRow() const
+{
+    if (!m_keyboardControl)
+        return std::nullopt;
+    const QList<Control> shown = controls();
+    if (*m_keyboardControl >= shown.size())
+        return std::nullopt;
+    const Control& control = shown.at(*m_keyboardControl);
+    if (control.kind != Control::Kind::Row && control.kind != Control::Kind::Pin)
+        return std::nullopt;
+    return control.index;
 }
 
 qreal ClipboardNotchView::arrivingScale(const QUuid& id) const

@@ -160,6 +160,10 @@ public:
     QString controlName(const Control& control) const;
     QRectF controlRect(const Control& control) const;
     void pressControl(const Control& control);
+    // The keyboard's focus ring came to the control at an index of controls() (true) or left it.
+    void setKeyboardControl(int index, bool focused);
+    // The row whose row or pin has the keyboard's ring.
+    std::optional<int> keyboardRow() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -237,6 +241,7 @@ private:
     std::optional<PickedColor> m_previewedColor;
     std::optional<PickedColor> m_confirmedColor;
     std::optional<QUuid> m_focusedID;
+    std::optional<int> m_keyboardControl; // an index of controls()
     std::optional<size_t> m_cardFingerprint;
     std::optional<int> m_hoveredRow;
     std::optional<qsizetype> m_hoveredChip;

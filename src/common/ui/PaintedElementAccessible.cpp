@@ -118,7 +118,21 @@ QAccessible::State PaintedElementAccessible::state() const
     }
     if (m_description.rect && !m_description.rect().intersects(m_owner->rect()))
         state.offscreen = true;
+    state.focused = m_keyboardFocus;
     return state;
+}
+
+bool PaintedElementAccessible::setKeyboardFocus(QAccessibleInterface& control, bool focused)
+{
+    auto* element = dynamic_cast<PaintedElementAccessible*>(&control);
+    if (!element)
+        return false;
+    if (element->m_keyboardFocus == focused)
+        return true;
+    element->m_keyboardFocus = focused;
+    if (element->m_owner && element->m_description.keyboardFocus)
+        element->m_description.keyboardFocus(focused);
+    return true;
 }
 
 void* PaintedElementAccessible::interface_cast(QAccessible::InterfaceType type)

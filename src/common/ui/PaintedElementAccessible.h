@@ -26,6 +26,9 @@ public:
         std::function<bool()> selected; // selectable only when set
         std::function<bool()> checked;  // checkable (a switch, one of a row of choices) only when set
         std::function<void()> press;    // the default action, when set
+        // Told when a keyboard's focus ring comes to the element (true) and leaves it (false), so that
+        // the owner can draw it as it does under the pointer.
+        std::function<void(bool)> keyboardFocus;
     };
 
     PaintedElementAccessible(QWidget* owner, Description description);
@@ -50,9 +53,14 @@ public:
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // Tells a painted element that the keyboard's focus ring is on it or has left it; false when the
+    // control is not a painted element.
+    static bool setKeyboardFocus(QAccessibleInterface& control, bool focused);
+
 private:
     QPointer<QWidget> m_owner;
     Description m_description;
+    bool m_keyboardFocus = false;
 };
 
 // The interface of a widget whose painted elements stand for what it shows to assistive technologies (the

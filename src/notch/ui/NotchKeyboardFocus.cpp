@@ -1,5 +1,6 @@
 #include "notch/ui/NotchKeyboardFocus.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "platform/Log.h"
 
 #include <QAccessible>
@@ -105,8 +106,19 @@ NotchKeyboardFocus::NotchKeyboardFocus(std::function<QList<QWidget*>()> roots, Q
 
 NotchKeyboardFocus::~NotchKeyboardFocus()
 {
+    tellPaintedElement(nullptr);
     if (m_focused && m_focused->widget)
         m_focused->widget->removeEventFilter(this);
+}
+
+void NotchKeyboardFocus::tellPaintedElement(QAccessibleInterface* control)
+{
+    if (m_toldElement)
+        if (QAccessibleInterface* told = QAccessible::accessibleInterface(m_toldElement))
+            PaintedElementAccessible::setKeyboardFocus(*told, false);
+    m_toldElement = 0;
+    if (control && PaintedElementAccessible::setKeyboardFocus(*control, true))
+        m_toldElement = QAccessible::uniqueId(control);
 }
 
 QAccessibleInterface* NotchKeyboardFocus::accessible(const Stop& stop)
@@ -240,8 +252,10 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
         previous->update();
     }
     m_focused = stop;
-    if (!stop || !stop->widget)
+    if (!stop || !stop->widget) {
+        tellPaintedElement(nullptr);
         return;
+    }
     QWidget* widget = stop->widget;
     if (stop->element < 0 && takesTyping(widget)) {
         widget->setFocus(Qt::TabFocusReason);
@@ -251,7 +265,9 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
         widget->installEventFilter(this);
         widget->update();
     }
-    if (QAccessibleInterface* control = accessible(*stop)) {
+    QAccessibleInterface* control = accessible(*stop);
+    tellPaintedElement(stop->element >= 0 ? control : nullptr);
+    if (control) {
         QAccessibleEvent event(control, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }

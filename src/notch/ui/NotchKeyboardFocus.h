@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QAccessibleInterface;
 class QKeyEvent;
 
 namespace lumrik {
@@ -59,11 +59,15 @@ protected:
 private:
     void focus(const std::optional<Stop>& stop);
     void paintRing(QWidget& widget);
+    // Tells the painted element that had the ring that it has gone, and control that it has it now.
+    void tellPaintedElement(QAccessibleInterface* control);
 
     std::function<QList<QWidget*>()> m_roots;
     std::optional<Stop> m_focused;
     // Where the focused control stood in the chain: the next step goes on from there when it has gone.
     int m_index = -1;
+    // The painted element last told that it has the ring (0: none).
+    QAccessible::Id m_toldElement = 0;
 };
 
 } // namespace lumrik

@@ -20,9 +20,6 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$def
 start_openbox
 xsetroot -solid '#808080'
 
-# The top of the work area the window manager reports (the panel's lower edge while it is at the top).
-work_top() { xprop -root _NET_WORKAREA | sed -n 's/^[^=]*= [0-9]*, \([0-9]*\),.*/\1/p'; }
-work_top_is() { [ "$(work_top)" = "$1" ]; }
 # The panel keeps its space at the bottom: the work area ends above the display's bottom edge.
 work_ends_above_bottom() { xprop -root _NET_WORKAREA | grep -Eq '= 0, 0, 1920, 10[0-6][0-9],'; }
 # The notch's window, and whether the window manager stacks it above every other.

@@ -8,6 +8,9 @@ start_panel() {
     xfce4-panel >>"$work/panel.log" 2>&1 &
     panel_pid=$!
 }
+# The top of the work area the window manager reports (the panel's lower edge while it is at the top).
+work_top() { xprop -root _NET_WORKAREA | sed -n 's/^[^=]*= [0-9]*, \([0-9]*\),.*/\1/p'; }
+work_top_is() { [ "$(work_top)" = "$1" ]; }
 # The notch window's top edge on the screen.
 notch_top() {
     xdotool getwindowgeometry --shell "$(xdotool search --name 'Lumrik Notch' | head -1)" | sed -n 's/^Y=//p'

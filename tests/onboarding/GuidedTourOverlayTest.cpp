@@ -221,6 +221,37 @@ TEST(GuidedTourOverlay, HolesLetClicksThroughWhileTheDimAndTheCardTakeThem)
     EXPECT_EQ(f.shape.inputs.last(), std::optional<QRegion>(QRegion()));
 }
 
+// A window manager that keeps the overlay out of a top panel's space (xfwm4) moves the window down by the
+// panel's height: the holes, the outlines and the card stay where they belong on the display.
+TEST(GuidedTourOverlay, AWindowMovedBelowATopPanelKeepsTheSpotlightAndTheCardOnTheDisplay)
+{
+    OverlayFixture f;
+    f.overlay->showOverlay();
+    const GuidedTourPlacement placement = rowPlacement();
+    f.overlay->apply(placement, GuidedTourTransition::none());
+    f.settle();
+    const QPoint display = f.screen->geometry().topLeft();
+    f.overlay->move(display + QPoint(0, 27));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.overlay->pos() == display + QPoint(0, 27); }, 5000));
+    EXPECT_EQ(f.overlay->displayOrigin(), QPoint(0, -27));
+    EXPECT_EQ(f.overlay->card()->targetTopLeft(), placement.card.topLeft() - QPointF(0, 27));
+    // In the window's coordinates: the spotlight's hole 27 higher, where the dim is below it.
+    const QRegion input = f.overlay->inputRegion();
+    EXPECT_FALSE(input.contains(QPoint(400, 80 - 27)));
+    EXPECT_TRUE(input.contains(QPoint(400, 80 + 24))) << "the dim below the spotlight";
+    f.compositor.set(false);
+    ASSERT_TRUE(f.overlay->visibleRegion().has_value());
+    EXPECT_TRUE(f.overlay->visibleRegion()->contains(QPoint(400, 60 - 27))) << "the spotlight's top edge";
+    // A later placement lands where it belongs too, and the window back at the display's corner undoes it.
+    const GuidedTourPlacement next = rowPlacement(200);
+    f.overlay->apply(next, GuidedTourTransition::none());
+    EXPECT_EQ(f.overlay->card()->targetTopLeft(), next.card.topLeft() - QPointF(0, 27));
+    f.overlay->move(display);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.overlay->pos() == display; }, 5000));
+    EXPECT_EQ(f.overlay->displayOrigin(), QPoint(0, 0));
+    EXPECT_EQ(f.overlay->card()->targetTopLeft(), next.card.topLeft());
+}
+
 TEST(GuidedTourOverlay, WithoutACompositorOnlyTheOutlinesAndTheCardAreDrawn)
 {
     OverlayFixture f;

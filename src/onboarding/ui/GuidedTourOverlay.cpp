@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -107,7 +108,24 @@ void GuidedTourOverlay::showEvent(QShowEvent* event)
 void GuidedTourOverlay::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_spotlight->setGeometry(rect());
+    followPlace();
+}
+
+void GuidedTourOverlay::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    followPlace();
+}
+
+void GuidedTourOverlay::followPlace()
+{
+    const QRect display = m_screen ? m_screen->geometry() : geometry();
+    const QPoint origin = display.topLeft() - geometry().topLeft();
+    const bool moved = origin != m_origin;
+    m_origin = origin;
+    m_spotlight->setGeometry(QRect(origin, display.size()));
+    if (moved && m_card && m_cardPlace)
+        m_card->moveCard(*m_cardPlace + origin, GuidedTourTransition::none());
     updateRegions();
 }
 
@@ -117,8 +135,10 @@ void GuidedTourOverlay::apply(const std::optional<GuidedTourPlacement>& placemen
     const bool first = !m_spotlight->placement().has_value();
     refreshCard();
     m_spotlight->apply(placement, transition);
-    if (m_card && placement)
-        m_card->moveCard(placement->card.topLeft(), first ? GuidedTourTransition::none() : transition);
+    if (m_card && placement) {
+        m_cardPlace = placement->card.topLeft();
+        m_card->moveCard(*m_cardPlace + m_origin, first ? GuidedTourTransition::none() : transition);
+    }
     updateRegions();
 }
 
@@ -169,9 +189,13 @@ void GuidedTourOverlay::updateRegions()
     // outline is what the window shows of it.
     const QRegion card =
         m_card && !m_card->isHidden() ? m_card->cardRegion().translated(m_card->pos()) : QRegion();
-    const QRegion input = m_ignoresClicks ? QRegion() : (QRegion(rect()) - m_spotlight->holes()) | card;
+    const QPoint spotlight = m_spotlight->pos();
+    const QRegion input =
+        m_ignoresClicks ? QRegion() : (QRegion(rect()) - m_spotlight->holes().translated(spotlight)) | card;
     const std::optional<QRegion> visible =
-        m_showsTransparency ? std::nullopt : std::optional<QRegion>(m_spotlight->outlineRegion() | card);
+        m_showsTransparency
+            ? std::nullopt
+            : std::optional<QRegion>(m_spotlight->outlineRegion().translated(spotlight) | card);
     QWindow* window = windowHandle();
     if (input != m_inputRegion) {
         m_inputRegion = input;

@@ -78,6 +78,10 @@ public:
     void setShowsTransparency(bool shows);
 
     GuidedTourSpotlightView* spotlightView() const { return m_spotlight; }
+    // Where the display's top-left corner lies in the window. A window manager may keep the overlay out of
+    // its panels' space (xfwm4 moves it below a top panel): the spotlight and the card then stay where they
+    // belong on the display, whatever the window's place.
+    QPoint displayOrigin() const { return m_origin; }
     GuidedTourCard* card() const { return m_card; }
 
 Q_SIGNALS:
@@ -93,9 +97,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void updateRegions();
+    // Lays the spotlight and the card out over the display from where the window is now.
+    void followPlace();
     void refreshCard();
     void takeKeyboard();
     void setAcceptsFocus(bool accepts);
@@ -107,6 +114,8 @@ private:
     GuidedTourCard* m_card = nullptr;
     QRegion m_inputRegion;
     std::optional<QRegion> m_visibleRegion;
+    QPoint m_origin;
+    std::optional<QPointF> m_cardPlace; // the card's top-left corner on the display
     bool m_showsTransparency = true;
     bool m_entered = false;
     bool m_ignoresClicks = false;

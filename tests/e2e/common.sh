@@ -15,7 +15,20 @@ if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
         -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} ${LUMRIK_E2E_XVFB_ARGS:-}" "$0" "$@"
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'note_unchecked_stop $?; rm -rf "$work"' EXIT
+# A journey that stops on a failing command it does not check (set -e) says where as it ends; otherwise
+# only what its programs print as the display goes away would show. The failing command and its line are
+# noted in functions and subshells too (errtrace); a check's own failure (fail) says more itself.
+set -o errtrace
+trap 'journey_stopped_at="line $LINENO: $BASH_COMMAND (status $?)"' ERR
+journey_failed=
+note_unchecked_stop()
+{
+    # 77: the journey skipped itself.
+    if [ "$1" -ne 0 ] && [ "$1" -ne 77 ] && [ -z "$journey_failed" ] && [ -n "${journey_stopped_at:-}" ]; then
+        echo "FAIL: the journey stopped on an unchecked command, $journey_stopped_at"
+    fi
+}
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
 # Desktop settings stay with the journey: the session bus's settings service (dconf) would write them into
@@ -42,6 +55,7 @@ export LUMRIK_FRANKFURTER_BASE_URL=http://127.0.0.1:9 LUMRIK_CURRENCY_API_URL=ht
 # other given folders. end_journey [PID...] [-- FOLDER...]
 end_journey()
 {
+    note_unchecked_stop $?
     local pids=() folders=() process
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         [ -n "$1" ] && pids+=("$1")
@@ -64,7 +78,14 @@ process_ended()
     [[ $state == Z* ]]
 }
 log=$work/lumrik.log
-fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
+fail()
+{
+    journey_failed=1
+    echo "FAIL: $*"
+    echo "--- log"
+    cat "$log" 2>/dev/null
+    exit 1
+}
 # The settings file the program reads at its start (a journey writes its own before it starts the program).
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # The journey's screenshots: start_screenshots empties a folder named after the script beside where ctest
@@ -335,6 +356,12 @@ notch_has_keyboard() { ! terminal_active; }
 # window_of TITLE, window_named TITLE
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 window_named() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Waits until a window shows with exactly the title given and sets $found_window to its decimal id. A
+# window that goes while xdotool walks the window tree (a menu closing) ends that search with BadWindow:
+# it is asked again. find_window TITLE
+found_window=
+window_found() { found_window=$(window_of "$1") && [ -n "$found_window" ]; }
+find_window() { wait_for window_found "$1"; }
 # Brings a window (0x… or decimal) to the front and waits until the window manager says it has the keyboard.
 # The request is sent again while waiting: a window manager busy with something else (a key chain of its
 # own, say) may drop one, and `xdotool windowactivate --sync` would then wait for ever.
@@ -472,8 +499,10 @@ open_keep_awake_submenu()
 tray_pick_from_bottom()
 {
     wait_for icon_shows || fail "no status icon in the tray"
-    local ix iy iw ih
-    read -r ix iy iw ih < <(icon_geometry)
+    # Read once it stands still: the tray host may take the icon in afresh (a compositor came or went).
+    local geometry ix iy iw ih
+    geometry=$(wait_stable icon_geometry) || fail "the status icon did not come to rest in the tray"
+    read -r ix iy iw ih <<<"$geometry"
     xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
     wait_for menu_shows || fail "the status menu did not open"
     # The program answered the click: nothing has ended it before an entry is picked.
@@ -490,8 +519,8 @@ tray_pick_from_bottom()
 open_settings_from_tray()
 {
     tray_pick_from_bottom 2
-    wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail "Settings… did not open the window"
-    settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
+    find_window "Lumrik Settings" || fail "Settings… did not open the window"
+    settings=$found_window
 }
 
 # Where the settings window logged a control's place ("Settings control NAME at X Y"), and whether it has.

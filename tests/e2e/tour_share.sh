@@ -45,23 +45,22 @@ open_share()
     local before
     before=$(ready_count)
     tray_pick_from_bottom 3
-    wait_for share_shows || fail "Share Your Notch… did not open the share window"
-    share=$(xdotool search --onlyvisible --name "^Share Your Notch$" | head -1)
+    find_window "Share Your Notch" || fail "Share Your Notch… did not open the share window"
+    share=$found_window
     wait_for cards_ready $((before + 1)) || fail "the card was never finished"
 }
 click_control()
 {
     local x y
-    read -r x y < <(share_place "$1")
+    read -r x y < <(share_place "$1") || fail_with_shot "the share window logged no place of $1"
     xdotool mousemove --sync "$x" "$y" click 1
 }
 # Saves the card through Save… and its file dialog at $1.
 save_card()
 {
     click_control save
-    wait_for xdotool search --onlyvisible --name "^Save the card$" || fail "Save… showed no file dialog"
-    local dialog
-    dialog=$(xdotool search --onlyvisible --name "^Save the card$" | head -1)
+    find_window "Save the card" || fail "Save… showed no file dialog"
+    local dialog=$found_window
     activate_window "$dialog" || fail "the file dialog never got the keyboard"
     xdotool key ctrl+a
     xdotool type --delay 5 "$1"
@@ -81,8 +80,8 @@ start_click_recorder()
 {
     xev -geometry 900x200+0+0 -name "Click recorder" -event button >"$work/clicks.txt" 2>&1 &
     clicks_pid=$!
-    wait_for xdotool search --onlyvisible --name "^Click recorder$" || fail "xev showed no window"
-    recorder=$(xdotool search --onlyvisible --name "^Click recorder$" | head -1)
+    find_window "Click recorder" || fail "xev showed no window"
+    recorder=$found_window
 }
 clicks() { grep -c "ButtonPress" "$work/clicks.txt" || true; }
 # Whether a count has grown past what it was: grown COUNTER BEFORE
@@ -97,7 +96,7 @@ start_tour()
     spots=$(log_count "Tour spotlight at")
     open_settings_section About about.tour || fail "the About page shows no tour row"
     local x y
-    read -r x y < <(settled_read 0 0 1920 1080 place about.tour)
+    read -r x y < <(settled_read 0 0 1920 1080 place about.tour) || fail_with_shot "the tour row did not come to rest"
     xdotool mousemove --sync "$x" "$y" click 1
     wait_for grown tours_started "$started" || fail_with_shot "Replay tour started no tour"
     if [ -n "${1:-}" ]; then
@@ -189,9 +188,14 @@ xcompmgr >"$work/xcompmgr.log" 2>&1 &
 compositor=$!
 wait_for grep -q "A compositor runs" "$log" || fail_with_shot "the program did not see xcompmgr start"
 run_tour composited
+# The compositor goes: the program has seen it go and the screen is at rest before the share window.
+uncomposited() { log_count "No compositor runs"; }
+before=$(uncomposited)
 kill "$compositor" 2>/dev/null || true
 wait "$compositor" 2>/dev/null || true
 compositor=
+wait_for grown uncomposited "$before" || fail_with_shot "the program did not see xcompmgr end"
+wait_settled 0 0 1920 1080 || fail_with_shot "the screen kept moving once the compositor ended"
 
 open_share
 shot share_window
@@ -201,8 +205,9 @@ click_control copy
 clip_offers_png() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
 wait_for clip_offers_png || fail "the clipboard offers no image/png: $(xclip -o -selection clipboard -t TARGETS 2>&1)"
 # The status under the buttons says so (in green) once the desktop took the copy.
-read -r _ cy < <(share_place copy)
-eval "$(xdotool getwindowgeometry --shell "$share")"
+read -r _ cy < <(share_place copy) || fail "the share window logged no place of copy"
+geometry=$(xdotool getwindowgeometry --shell "$share") || fail "the share window is gone"
+eval "$geometry"
 copied_status_shown()
 {
     local green
@@ -214,7 +219,7 @@ copied_status_shown()
 wait_for copied_status_shown || fail_with_shot "no copied status under the buttons"
 wait_settled "$X" "$Y" "$WIDTH" "$HEIGHT" || fail_with_shot "the share window kept moving"
 shot share_copied
-xclip -o -selection clipboard -t image/png >"$work/copied.png"
+xclip -o -selection clipboard -t image/png >"$work/copied.png" || fail "the copied image could not be read"
 [ "$(head -c 8 "$work/copied.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the copy is no PNG"
 
 save_card "$work/first.png"

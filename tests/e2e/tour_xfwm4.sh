@@ -53,10 +53,10 @@ xdotool mousemove --sync 960 $((top + 10))
 wait_for is_dark 960 $((top + 120)) || fail_with_shot "hovering the closed notch did not open it"
 read -r ix iy < <(settled_read 460 "$top" 1000 200 nav_icon_at Settings) || fail_with_shot "no Settings icon"
 xdotool mousemove --sync "$ix" "$iy" click 1
-wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail_with_shot "the Settings icon opened no window"
-settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
+find_window "Lumrik Settings" || fail_with_shot "the Settings icon opened no window"
+settings=$found_window
 open_settings_section About about.tour || fail_with_shot "the About page shows no tour row"
-read -r x y < <(settled_read 0 0 1920 1080 place about.tour)
+read -r x y < <(settled_read 0 0 1920 1080 place about.tour) || fail_with_shot "the tour row did not come to rest"
 xdotool mousemove --sync "$x" "$y" click 1
 wait_for grep -q "Guided tour started with" "$log" || fail_with_shot "Replay tour started no tour"
 settled_at() { [ "$(grep "Tour step settled:" "$log" | tail -1 | awk '{print $NF}')" = "$1" ]; }
@@ -66,9 +66,9 @@ shot first-stop
 
 # The logged places are the display's (here the whole screen); the overlay's window may lie elsewhere
 # (xfwm4 keeps it out of the panel's space), which must not move what it shows.
-overlay=$(xdotool search --onlyvisible --name '^Lumrik Tour$' | head -1)
-[ -n "$overlay" ] || fail_with_shot "no tour overlay shows"
-eval "$(xdotool getwindowgeometry --shell "$overlay")"
+find_window "Lumrik Tour" || fail_with_shot "no tour overlay shows"
+geometry=$(xdotool getwindowgeometry --shell "$found_window") || fail_with_shot "the tour overlay went"
+eval "$geometry"
 read -r sx sy sw sh cx cy cw ch < <(tour_placement)
 spot_top=$sy spot_bottom=$((sy + sh)) card_top=$cy
 echo "notch $top…$bottom; overlay window at $X $Y; spotlight $sx $sy $sw $sh; card $cx $cy $cw $ch"

@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace lumrik {
 
 namespace {
@@ -26,7 +30,14 @@ std::shared_ptr<FaceAnalysisEngine> loadModels(const QString& folder, const QStr
         return nullptr;
     }
     qCInfo(log::faceUnlock).noquote() << "Face models loaded in" << timer.elapsed() << "ms";
-    return engine;
+    // Freed, the models' pages go back to the system at once, whichever thread lets go of them last (the
+    // heap keeps freed memory otherwise, some 2 MB of it here).
+    return std::shared_ptr<FaceAnalysisEngine>(engine.release(), [](FaceAnalysisEngine* models) {
+        delete models;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
 }
 
 } // namespace

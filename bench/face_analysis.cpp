@@ -142,7 +142,12 @@ void BM_MemoryAfterFaceUnlockOff(benchmark::State& state)
         for (int round = 0; round < 2; ++round) {
             FaceAnalyzer analyzer;
             analyzer.keepLoaded(true);
-            if (analyzer.analyze(frame, true).faceCount != 1) {
+            // On a worker, as the program's camera analyses.
+            int faces = 0;
+            QThreadPool::globalInstance()->start(
+                [&analyzer, &frame, &faces] { faces = analyzer.analyze(frame, true).faceCount; });
+            QThreadPool::globalInstance()->waitForDone();
+            if (faces != 1) {
                 state.SkipWithError("no portrait or no landmark model");
                 return;
             }

@@ -15,9 +15,31 @@ namespace lumrik {
 
 namespace {
 
+// glibc's heap keeps freed memory at the top of a thread's heap up to twice the largest block it has handed
+// back with munmap, and raises that bound as the models' big blocks come and go: after a look, a 7 MB top
+// of freed memory stayed in the heap of the threads that loaded and analysed, which no trim reaches. Fixed
+// bounds (blocks from 1 MB on mapped on their own, at most 2 MB of free top kept) give it back, at no cost
+// to the analysis measured. Set once, when face unlock first loads its models; bounds the user set for the
+// C library stand.
+void boundFreedHeap()
+{
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("malloc.")) ||
+            qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_") ||
+            qEnvironmentVariableIsSet("MALLOC_TRIM_THRESHOLD_"))
+            return;
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    });
+#endif
+}
+
 std::shared_ptr<FaceAnalysisEngine> loadModels(const QString& folder, const QString& networkFolder,
                                                QString* problem)
 {
+    boundFreedHeap();
     QElapsedTimer timer;
     timer.start();
     FaceAnalysisProblem why;

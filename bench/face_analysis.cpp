@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QThread>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +108,62 @@ void BM_MemoryAfterALook(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MemoryAfterALook)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Anonymous and resident memory (MB) from smaps_rollup: private pages of the heap, of thread stacks and the
+// libraries' written pages.
+std::pair<double, double> anonymousAndResidentMegabytes()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return {0, 0};
+    double anonymous = 0;
+    double resident = 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        if (fields[0] == "Anonymous:")
+            anonymous = fields[1].toDouble() / 1024;
+        else if (fields[0] == "Rss:")
+            resident = fields[1].toDouble() / 1024;
+    }
+    return {anonymous, resident};
+}
+
+// Face Unlock on, one look, then off: what stays of the models, the module and the libraries under it once
+// the dropped models are freed. Then on, a look and off again (the module reopened where it was closed).
+// Run alone (--benchmark_filter), so that nothing else opened the module before.
+void BM_MemoryAfterFaceUnlockOff(benchmark::State& state)
+{
+    const LumaImage frame = portraitFrame();
+    for (auto _ : state) {
+        const auto [idleAnonymous, idleResident] = anonymousAndResidentMegabytes();
+        double lookAnonymous = 0;
+        for (int round = 0; round < 2; ++round) {
+            FaceAnalyzer analyzer;
+            analyzer.keepLoaded(true);
+            // On a worker, as the program's camera analyses.
+            int faces = 0;
+            QThreadPool::globalInstance()->start(
+                [&analyzer, &frame, &faces] { faces = analyzer.analyze(frame, true).faceCount; });
+            QThreadPool::globalInstance()->waitForDone();
+            if (faces != 1) {
+                state.SkipWithError("no portrait or no landmark model");
+                return;
+            }
+            lookAnonymous = anonymousAndResidentMegabytes().first;
+            analyzer.keepLoaded(false);
+            QThreadPool::globalInstance()->waitForDone();
+            const auto [anonymous, resident] = anonymousAndResidentMegabytes();
+            const char* suffix = round == 0 ? "" : "_again";
+            state.counters[std::string("anon_over_idle_mb") + suffix] = anonymous - idleAnonymous;
+            state.counters[std::string("rss_over_idle_mb") + suffix] = resident - idleResident;
+        }
+        state.counters["anon_idle_mb"] = idleAnonymous;
+        state.counters["anon_look_mb"] = lookAnonymous;
+    }
+}
+BENCHMARK(BM_MemoryAfterFaceUnlockOff)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,6 +30,8 @@ namespace {
 struct State {
     std::mutex mutex;
     QString pathForTesting;
+    QString folderForTesting;
+    std::optional<bool> avx2ForTesting;
     const FaceAnalysisModuleEntry* entry = nullptr;
     std::optional<FaceAnalysisProblem> problem; // of the last open that failed
 };
@@ -59,28 +61,37 @@ bool hasAvx2()
 #endif
 }
 
-QString pathLocked(const State& s)
+// The files to try, in order: the module built for AVX2 processors first when this is one and it was built
+// (x86 only), then the baseline module, which every processor of this kind runs.
+QStringList candidatesLocked(const State& s)
 {
     if (!s.pathForTesting.isEmpty())
-        return s.pathForTesting;
-    // The running program's own folder (never the working directory: a relative path would load whatever
-    // lies there).
-    const QString folder =
-        QCoreApplication::instance()
-            ? QCoreApplication::applicationDirPath()
-            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-    if (!QDir::isAbsolutePath(folder))
-        return {};
-    const QString modules =
-        QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR));
-    // The module built for AVX2 processors when this is one and it was built (x86 only).
-    if (hasAvx2()) {
-        const QString faster =
-            modules + QStringLiteral("/x86-64-v3/") + QLatin1String(FaceAnalysisModule::kFileName);
-        if (QFileInfo(faster).isFile())
-            return faster;
+        return {s.pathForTesting};
+    QString folder = s.folderForTesting;
+    if (folder.isEmpty()) {
+        // The running program's own folder (never the working directory: a relative path would load whatever
+        // lies there).
+        const QString program =
+            QCoreApplication::instance()
+                ? QCoreApplication::applicationDirPath()
+                : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+        if (!QDir::isAbsolutePath(program))
+            return {QString()};
+        folder = QDir::cleanPath(program + QLatin1Char('/') + QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR));
     }
-    return modules + QLatin1Char('/') + QLatin1String(FaceAnalysisModule::kFileName);
+    const QString baseline = folder + QLatin1Char('/') + QLatin1String(FaceAnalysisModule::kFileName);
+    if (s.avx2ForTesting.value_or(hasAvx2())) {
+        const QString faster =
+            folder + QStringLiteral("/x86-64-v3/") + QLatin1String(FaceAnalysisModule::kFileName);
+        if (QFileInfo(faster).isFile())
+            return {faster, baseline};
+    }
+    return {baseline};
+}
+
+QString pathLocked(const State& s)
+{
+    return candidatesLocked(s).constFirst();
 }
 
 // Whether the file is whole: an ELF object of this word size whose segments and section table all lie within
@@ -179,6 +190,16 @@ void FaceAnalysisModule::setPathForTesting(const QString& file)
     s.problem.reset();
 }
 
+void FaceAnalysisModule::setFolderForTesting(const QString& folder, std::optional<bool> avx2)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.folderForTesting = folder;
+    s.avx2ForTesting = avx2;
+    s.entry = nullptr;
+    s.problem.reset();
+}
+
 const FaceAnalysisModuleEntry* FaceAnalysisModule::open(FaceAnalysisProblem* problem)
 {
     State& s = state();
@@ -186,11 +207,22 @@ const FaceAnalysisModuleEntry* FaceAnalysisModule::open(FaceAnalysisProblem* pro
     if (s.entry)
         return s.entry;
     FaceAnalysisProblem why;
-    const QString file = pathLocked(s);
-    s.entry = openLocked(file, &why);
+    // A module for AVX2 that does not open (a library missing below it, a damaged file) leaves the baseline
+    // one: only when that fails too is there a problem to show, and it is the baseline module's.
+    const QStringList files = candidatesLocked(s);
+    for (const QString& file : files) {
+        s.entry = openLocked(file, &why);
+        if (s.entry) {
+            qCInfo(log::faceUnlock).noquote() << "Face analysis module opened:" << log::escaped(file);
+            break;
+        }
+        if (file != files.constLast())
+            qCWarning(log::faceUnlock).noquote()
+                << "Face analysis module for AVX2 unusable, trying the baseline one:"
+                << log::escaped(why.logged);
+    }
     if (s.entry) {
         s.problem.reset();
-        qCInfo(log::faceUnlock).noquote() << "Face analysis module opened:" << log::escaped(file);
     } else {
         s.problem = why;
         qCWarning(log::faceUnlock).noquote() << log::escaped(why.logged);

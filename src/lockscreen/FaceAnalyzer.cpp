@@ -7,13 +7,39 @@
 #include <QElapsedTimer>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace lumrik {
 
 namespace {
 
+// glibc's heap keeps freed memory at the top of a thread's heap up to twice the largest block it has handed
+// back with munmap, and raises that bound as the models' big blocks come and go: after a look, a 7 MB top
+// of freed memory stayed in the heap of the threads that loaded and analysed, which no trim reaches. Fixed
+// bounds (blocks from 1 MB on mapped on their own, at most 2 MB of free top kept) give it back, at no cost
+// to the analysis measured. Set once, when face unlock first loads its models; bounds the user set for the
+// C library stand.
+void boundFreedHeap()
+{
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("malloc.")) ||
+            qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_") ||
+            qEnvironmentVariableIsSet("MALLOC_TRIM_THRESHOLD_"))
+            return;
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    });
+#endif
+}
+
 std::shared_ptr<FaceAnalysisEngine> loadModels(const QString& folder, const QString& networkFolder,
                                                QString* problem)
 {
+    boundFreedHeap();
     QElapsedTimer timer;
     timer.start();
     FaceAnalysisProblem why;
@@ -26,7 +52,14 @@ std::shared_ptr<FaceAnalysisEngine> loadModels(const QString& folder, const QStr
         return nullptr;
     }
     qCInfo(log::faceUnlock).noquote() << "Face models loaded in" << timer.elapsed() << "ms";
-    return engine;
+    // Freed, the models' pages go back to the system at once, whichever thread lets go of them last (the
+    // heap keeps freed memory otherwise, some 2 MB of it here).
+    return std::shared_ptr<FaceAnalysisEngine>(engine.release(), [](FaceAnalysisEngine* models) {
+        delete models;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,4 +112,68 @@ TEST(FaceAnalysisModuleTest, RefusesModulesItCannotUse)
     // Back at the program's own module.
     FaceAnalysisProblem problem;
     EXPECT_NE(FaceAnalysisModule::open(&problem), nullptr) << problem.logged.toStdString();
+}
+
+// A module for AVX2 that is there but does not open (a damaged file, a library missing below it) leaves the
+// baseline module beside it, and nothing is reported; only when that one fails too is there a problem, and it
+// names the baseline module. A processor without AVX2 goes to the baseline module at once.
+TEST(FaceAnalysisModuleTest, AnAvx2ModuleThatDoesNotOpenLeavesTheBaselineOne)
+{
+    if (!LUMRIK_HAVE_FACE_UNLOCK)
+        GTEST_SKIP() << "built without face unlock";
+    // The program's baseline module, whichever of the two it opens itself.
+    QDir own = QFileInfo(FaceAnalysisModule::path()).dir();
+    if (own.dirName() == QLatin1String("x86-64-v3"))
+        own.cdUp();
+    QFile baseline(own.filePath(QLatin1String(FaceAnalysisModule::kFileName)));
+    ASSERT_TRUE(baseline.open(QIODevice::ReadOnly)) << baseline.fileName().toStdString();
+    const QByteArray working = baseline.readAll();
+    const QByteArray damaged = working.left(working.size() / 3);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("x86-64-v3")));
+    const QString faster = folder.filePath(QStringLiteral("x86-64-v3/liblumrik-face.so"));
+    const QString plain = folder.filePath(QStringLiteral("liblumrik-face.so"));
+    // A new file each time: a module once opened stays mapped, and rewriting it in place would pull its pages
+    // from under the program.
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile::remove(file);
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(faster, damaged));
+
+    struct Restore {
+        ~Restore() { FaceAnalysisModule::setFolderForTesting({}); }
+    } restore;
+    struct Case {
+        const char* what;
+        bool avx2;
+        QByteArray baselineBytes;
+        bool opens;
+    };
+    const std::vector<Case> cases{
+        {"AVX2 module damaged, baseline whole", true, working, true},
+        {"both damaged", true, damaged, false},
+        {"no AVX2: the baseline module alone", false, working, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write(plain, c.baselineBytes)) << c.what;
+        FaceAnalysisModule::setFolderForTesting(folder.path(), c.avx2);
+        EXPECT_EQ(FaceAnalysisModule::path(), c.avx2 ? faster : plain) << c.what;
+        FaceAnalysisProblem problem;
+        const FaceAnalysisModuleEntry* entry = FaceAnalysisModule::open(&problem);
+        EXPECT_EQ(entry != nullptr, c.opens) << c.what << problem.logged.toStdString();
+        if (c.opens) {
+            EXPECT_TRUE(problem.shown.isEmpty()) << c.what;
+            EXPECT_TRUE(FaceAnalysisModule::check().isEmpty()) << c.what;
+        } else {
+            // The reason is the baseline module's: the one left to mend.
+            EXPECT_TRUE(problem.shown.contains(plain)) << c.what;
+            EXPECT_FALSE(problem.shown.contains(faster)) << c.what;
+            EXPECT_TRUE(problem.logged.contains(QLatin1String("cut short"))) << c.what;
+            EXPECT_EQ(FaceAnalysisModule::check(), problem.shown) << c.what;
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,6 +128,12 @@ TEST_F(FaceAnalyzerTest, KeptModelsStayUntilKeepingEnds)
     EXPECT_TRUE(kept.analyze(lumaOfImage(placed(grace, {})), true).print);
     kept.keepLoaded(false);
     EXPECT_FALSE(kept.isLoaded());
+    // Switched on again, the next look loads them afresh (the dropped ones freed meanwhile, off this thread).
+    QThreadPool::globalInstance()->waitForDone();
+    kept.keepLoaded(true);
+    EXPECT_TRUE(kept.analyze(lumaOfImage(placed(grace, {})), true).print);
+    EXPECT_TRUE(kept.isLoaded());
+    kept.keepLoaded(false);
     // A model that could not be read is not kept: the next look tries again.
     FaceAnalyzer without(QStringLiteral("/nonexistent"));
     without.keepLoaded(true);

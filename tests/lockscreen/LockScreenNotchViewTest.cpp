@@ -21,15 +21,16 @@ using Presentation = LockScreenPresentation;
 // A lock-screen notch over a controller of its own, on a manual clock; the view spans a 420 × 200
 // stage with the notch's top centre at (210, 0).
 struct Fixture {
+    // The session's lock as the desktop reports it, and how face unlock answers at its end (set before the
+    // controller, which asks for the lock as it is made).
+    bool locked = false;
+    std::pair<bool, bool> unlock{true, false}; // armed, by face
+
     ManualClock clock;
     ManualScheduler scheduler{clock};
     LockScreenController controller{services()};
     LockScreenNotchView view{controller, clock, scheduler};
     NotchLockLayerInputs inputs;
-
-    // The session's lock as the desktop reports it, and how face unlock answers at its end.
-    bool locked = false;
-    std::pair<bool, bool> unlock{true, false}; // armed, by face
 
     LockScreenController::Services services()
     {

@@ -27,8 +27,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete s_address;
+        // The bus goes while the session bus address still names it (the bus lets go of GLib's connection).
         delete s_bus;
+        delete s_address;
         s_address = nullptr;
         s_bus = nullptr;
     }

@@ -1,5 +1,7 @@
 #include "support/PrivateBus.h"
 
+#include "support/GlibSessionBus.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -30,6 +32,9 @@ PrivateBus::PrivateBus()
 
 PrivateBus::~PrivateBus()
 {
+    // A test that pointed the session bus at this one (libsecret's tests) may have left GLib connected to it.
+    if (!m_address.isEmpty() && qgetenv("DBUS_SESSION_BUS_ADDRESS") == m_address.toUtf8())
+        releaseGlibSessionBus();
     for (auto& mock : m_mocks) {
         mock->terminate();
         if (!mock->waitForFinished(3000))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/GlibSessionBus.h"
+
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -47,6 +49,8 @@ protected:
 
     static void TearDownTestSuite()
     {
+        if (s_bus)
+            releaseGlibSessionBus();
         for (QProcess* process : {s_keyring, s_bus}) {
             if (!process)
                 continue;

@@ -9,7 +9,6 @@
 #include <dlib/image_processing.h>
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_transforms.h>
-#include <malloc.h>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -318,11 +317,8 @@ std::unique_ptr<FaceLandmarkAnalysis> FaceLandmarkAnalysis::load(const QString& 
 FaceLandmarkAnalysis::FaceLandmarkAnalysis() : m_detector(dlib::get_frontal_face_detector())
 {}
 
-FaceLandmarkAnalysis::~FaceLandmarkAnalysis()
-{
-    m_landmarks = {};
-    m_network.reset();
-    malloc_trim(0); // the models' memory goes back to the system, not only to the heap
-}
+// The program hands the freed models' pages back to the system (FaceAnalyzer), once every member is gone: a
+// trim here, before the members' storage is freed, found next to nothing to give back.
+FaceLandmarkAnalysis::~FaceLandmarkAnalysis() = default;
 
 } // namespace lumrik

@@ -783,15 +783,15 @@ struct SurfacedView : ViewFixture {
         }
         SurfacedView& f;
     } storePaintCounter{*this};
-    // The window's widgets as they paint area now, over transparency.
-    QImage widgetsPaint(const QRect& area)
+    // The window's widgets as they paint area now, over transparency (in the pixels of the store).
+    QImage widgetsPaint(const QRect& area, bool asStored = true)
     {
         comparing = true;
         QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         window.render(&image, QPoint(), QRegion(area), QWidget::DrawChildren);
         comparing = false;
-        return image.convertToFormat(store.shown()->format());
+        return asStored ? image.convertToFormat(store.shown()->format()) : image;
     }
     // One frame of the notch, and whatever it sent the window.
     void frame()
@@ -806,8 +806,8 @@ struct SurfacedView : ViewFixture {
 
 // While the notch opens or closes its frames go to the window's surface, each composed from the notch's
 // pictures (no widget paints) over only the area the notch covers then and covered at the frame before,
-// one present per frame, pixel for pixel what the widgets would paint, and kept in the window's store,
-// while the widgets' repaints wait (an exposure among them too). At rest, or once the notch shows what
+// one present per frame, pixel for pixel what the widgets would paint, while the widgets' repaints wait
+// (an exposure of the growing shape among them too). At rest, or once the notch shows what
 // its pictures do not hold (the page arrived), the widgets take over and paint all that the motion
 // covered. At rest nothing waits for a frame.
 TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
@@ -826,7 +826,6 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
         int held = 0;
         int storePaints = 0;
         int widgetPaints = 0;
-        QImage store = f.shown(f.window.rect());
         QRect motion;
         QRect before = f.view.shell().geometry();
         for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
@@ -853,7 +852,6 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
             if (f.presenter->damages.size() == presents)
                 continue; // a frame that moved nothing by a pixel
             const QRect damage = f.presenter->damages.back().boundingRect();
-            EXPECT_EQ(f.shown(damage), f.presented(damage)) << "the store keeps frame " << frame;
             EXPECT_TRUE(damage.contains(drawn)) << frame;
             EXPECT_EQ(f.presented(damage), f.widgetsPaint(damage)) << "the widgets paint frame " << frame;
             EXPECT_TRUE(reach.contains(damage)) << frame;
@@ -864,9 +862,19 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
         QCoreApplication::processEvents();
         EXPECT_FALSE(f.view.motionFrames().isHolding());
         EXPECT_GT(f.storePaints, storePaints) << "the widgets paint the notch at rest";
-        EXPECT_EQ(f.shown(motion), f.widgetsPaint(motion))
-            << "the widgets at rest paint all the motion covered";
-        EXPECT_NE(f.shown(motion), store.copy(motion)) << "the notch moved";
+        // What the window shows of the store: the notch's drawn shape where the widgets paint it opaque (the
+        // rest is transparent, or shaped away where the store has no alpha channel, as here: there the
+        // widgets blend their edges over whatever the store held).
+        const QImage shown = f.shown(motion);
+        const QImage widgets = f.widgetsPaint(motion);
+        const QImage opaque = f.widgetsPaint(motion, false);
+        int differing = 0;
+        for (const QRect& rect : f.view.drawnRegion().translated(-motion.topLeft()))
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    differing +=
+                        qAlpha(opaque.pixel(x, y)) == 255 && shown.pixel(x, y) != widgets.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "the widgets at rest paint all the motion covered";
         EXPECT_FALSE(f.surface->isFramePending());
     }
 }

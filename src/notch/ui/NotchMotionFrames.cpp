@@ -6,32 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <cstring>
-
 namespace lumrik {
-
-namespace {
-
-// The pixels of from over area laid into into, row by row where both share a format and pixel size.
-void copyArea(QImage& into, const QImage& from, const QRect& area)
-{
-    const QRect inside = area & into.rect() & from.rect();
-    if (inside.isEmpty())
-        return;
-    if (into.format() != from.format() || into.depth() != 32 ||
-        into.devicePixelRatio() != from.devicePixelRatio()) {
-        QPainter painter(&into);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(inside.topLeft(), from, inside);
-        return;
-    }
-    const qsizetype offset = qsizetype(inside.left()) * 4;
-    const size_t bytes = size_t(inside.width()) * 4;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        std::memcpy(into.scanLine(y) + offset, from.constScanLine(y) + offset, bytes);
-}
-
-} // namespace
 
 NotchMotionFrames::NotchMotionFrames(QWidget& view, Picture picture)
     : QObject(&view), m_view(view), m_picture(std::move(picture))
@@ -205,11 +180,10 @@ void NotchMotionFrames::paintSurfaceFrame(QPainter& painter, QImage* shown)
     painter.save();
     m_picture.compose(painter, m_view.mapTo(m_window, QPoint()));
     painter.restore();
-    // The window's store keeps the frame too: an exposure shows it, and the widgets' own repaint moves
-    // pixels within the store (a child moved is copied, not painted again).
-    const auto* frame = dynamic_cast<const QImage*>(painter.device());
-    if (shown && frame && frame != shown)
-        copyArea(*shown, *frame, area);
+    // The window's store keeps what the widgets painted last: it is stale over the motion until they take
+    // over and repaint all that the motion covered (an exposure meanwhile has them paint the notch as it
+    // is; one of the growing shape is answered by the next frame).
+    (void)shown;
     m_lastArea = drawnArea();
     m_motionArea |= area;
     ++m_framesShown;

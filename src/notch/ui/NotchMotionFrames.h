@@ -21,9 +21,9 @@ namespace lumrik {
 // painted for such a frame. A frame whose notch shows anything else (a banner, a flying cover, the glass,
 // a page at rest) is left to the widgets, and so is the rest of that motion. At rest the widgets take
 // over: the window repaints all that the motion covered, which is what the last frame showed where
-// nothing moved since. The frames go into the window's store too; an exposure in the middle of a motion
-// is answered by the next frame. A window without a surface, or one at another pixel ratio than 1, keeps
-// the widgets' repaints. GUI thread only.
+// nothing moved since. The window's store is left as the widgets painted it meanwhile; an exposure of
+// the growing shape in the middle of a motion is answered by the next frame. A window without a surface, or
+// one at another pixel ratio than 1, keeps the widgets' repaints. GUI thread only.
 class NotchMotionFrames final : public QObject, private MotionSurface::Layer {
 public:
     struct Picture {

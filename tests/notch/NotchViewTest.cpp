@@ -1,4 +1,6 @@
 #include "notch/ui/NotchView.h"
+#include "common/ui/MotionSurface.h"
+#include "common/ui/WindowStorePresenter.h"
 #include "lockscreen/LockScreenController.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "notch/CompactFileDropChooser.h"
@@ -10,6 +12,7 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestModels.h"
 #include "notch/TrayAddRequest.h"
+#include "notch/ui/NotchMotionFrames.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "notch/ui/PageMotionLayer.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalSpy>
@@ -705,4 +709,172 @@ TEST(NotchView, TheLockScreenPictureStandsInForThePagesWhileItsPhaseShows)
     f.scheduler.advance(2);
     EXPECT_TRUE(layer->isHidden());
     EXPECT_FALSE(f.view.pageStack().isHidden());
+}
+
+namespace {
+
+// Keeps the frames in an image of its own, as the shared-memory presenter does.
+class OwnImagePresenter final : public FramePresenter {
+public:
+    QImage image{QSize(1000, 300), QImage::Format_ARGB32_Premultiplied};
+    std::vector<QRegion> damages;
+
+    QImage* beginFrame(const QRegion& damage) override
+    {
+        damages.push_back(damage);
+        return &image;
+    }
+    void endFrame() override {}
+    void resize(const QSize&) override {}
+};
+
+// The view in a translucent window with a motion surface, as the notch's panel holds it.
+struct SurfacedView : ViewFixture {
+    QWidget window;
+    WindowStorePresenter store{window};
+    OwnImagePresenter* presenter = nullptr;
+    MotionSurface* surface = nullptr;
+
+    SurfacedView()
+    {
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.resize(1000, 300);
+        view.setParent(&window);
+        view.setGeometry(window.rect());
+        auto own = std::make_unique<OwnImagePresenter>();
+        own->image.fill(Qt::transparent);
+        presenter = own.get();
+        surface = new MotionSurface(
+            window, std::move(own), [this] { return store.shown(); }, scheduler);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    // The view is the fixture's own, not the window's.
+    ~SurfacedView() { view.setParent(nullptr); }
+    QImage shown(const QRect& area) const { return store.shown() ? store.shown()->copy(area) : QImage(); }
+    // The frame shown over area, in the pixels of the store (which may have no alpha channel).
+    QImage presented(const QRect& area) const
+    {
+        return presenter->image.copy(area).convertToFormat(store.shown()->format());
+    }
+    // Paints of the notch's shell into the window's store, and paints of the shell or the moving pages
+    // anywhere (a frame composed from pictures paints no widget).
+    int storePaints = 0;
+    int widgetPaints = 0;
+    bool comparing = false; // the test paints the widgets itself
+    struct StorePaints final : QObject {
+        explicit StorePaints(SurfacedView& f) : f(f)
+        {
+            f.view.shell().installEventFilter(this);
+            f.view.pageStack().motion()->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !f.comparing)
+                ++f.widgetPaints;
+            if (event->type() == QEvent::Paint && watched == &f.view.shell()) {
+                // The device the shell's paint goes to.
+                QPainter probe(&f.view.shell());
+                const QPaintEngine* engine = probe.paintEngine();
+                if (engine && engine->paintDevice() == f.store.shown())
+                    ++f.storePaints;
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        SurfacedView& f;
+    } storePaintCounter{*this};
+    // The window's widgets as they paint area now, over transparency (in the pixels of the store).
+    QImage widgetsPaint(const QRect& area, bool asStored = true)
+    {
+        comparing = true;
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        window.render(&image, QPoint(), QRegion(area), QWidget::DrawChildren);
+        comparing = false;
+        return asStored ? image.convertToFormat(store.shown()->format()) : image;
+    }
+    // One frame of the notch, and whatever it sent the window.
+    void frame()
+    {
+        scheduler.advance(NotchAnimator::kFrameInterval);
+        scheduler.runDue();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// While the notch opens or closes its frames go to the window's surface, each composed from the notch's
+// pictures (no widget paints) over only the area the notch covers then and covered at the frame before,
+// one present per frame, pixel for pixel what the widgets would paint, while the widgets' repaints wait
+// (an exposure of the growing shape among them too). At rest, or once the notch shows what
+// its pictures do not hold (the page arrived), the widgets take over and paint all that the motion
+// covered. At rest nothing waits for a frame.
+TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
+{
+    SurfacedView f;
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "opening" : "closing");
+        const int presentedBefore = f.surface->framesPresented();
+        f.presenter->damages.clear();
+        f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] {
+            if (open)
+                f.viewModel.expand();
+            else
+                f.viewModel.collapse();
+        });
+        int held = 0;
+        int storePaints = 0;
+        int widgetPaints = 0;
+        QRect motion;
+        QRect before = f.view.shell().geometry();
+        for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
+            const size_t presents = f.presenter->damages.size();
+            f.frame();
+            const QRect drawn = f.view.shell().geometry();
+            // The notch of this frame and of the one before, with its shadow around it.
+            const QRect reach = (before | drawn).adjusted(-40, -40, 40, 40);
+            before = drawn;
+            if (!f.view.motionFrames().isHolding())
+                continue;
+            if (held++ == 0) {
+                storePaints = f.storePaints;
+                widgetPaints = f.widgetPaints;
+            }
+            if (held == 5) {
+                // The window system asks for the window again (its shape grew): the frame answers.
+                QExposeEvent exposure(QRegion(f.window.rect()));
+                QCoreApplication::sendEvent(f.window.windowHandle(), &exposure);
+            }
+            EXPECT_EQ(f.storePaints, storePaints) << "frame " << frame << ": the widgets repainted";
+            EXPECT_EQ(f.widgetPaints, widgetPaints) << "frame " << frame << ": a widget painted the frame";
+            EXPECT_LE(f.presenter->damages.size(), presents + 1) << "one present per frame";
+            if (f.presenter->damages.size() == presents)
+                continue; // a frame that moved nothing by a pixel
+            const QRect damage = f.presenter->damages.back().boundingRect();
+            EXPECT_TRUE(damage.contains(drawn)) << frame;
+            EXPECT_EQ(f.presented(damage), f.widgetsPaint(damage)) << "the widgets paint frame " << frame;
+            EXPECT_TRUE(reach.contains(damage)) << frame;
+            motion |= damage;
+        }
+        EXPECT_GT(f.surface->framesPresented() - presentedBefore, 10);
+        EXPECT_GT(held, 10);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.view.motionFrames().isHolding());
+        EXPECT_GT(f.storePaints, storePaints) << "the widgets paint the notch at rest";
+        // What the window shows of the store: the notch's drawn shape where the widgets paint it opaque (the
+        // rest is transparent, or shaped away where the store has no alpha channel, as here: there the
+        // widgets blend their edges over whatever the store held).
+        const QImage shown = f.shown(motion);
+        const QImage widgets = f.widgetsPaint(motion);
+        const QImage opaque = f.widgetsPaint(motion, false);
+        int differing = 0;
+        for (const QRect& rect : f.view.drawnRegion().translated(-motion.topLeft()))
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    differing +=
+                        qAlpha(opaque.pixel(x, y)) == 255 && shown.pixel(x, y) != widgets.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "the widgets at rest paint all the motion covered";
+        EXPECT_FALSE(f.surface->isFramePending());
+    }
 }

@@ -38,6 +38,11 @@ NotchShell::NotchShell(QWidget* parent) : QWidget(parent), m_overlay(new Overlay
     m_overlay->setGeometry(rect());
 }
 
+const QWidget* NotchShell::overlay() const
+{
+    return m_overlay;
+}
+
 void NotchShell::setLook(const Look& look)
 {
     if (m_look == look)
@@ -166,6 +171,33 @@ void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look
     painter.fillRect(line, Qt::black);
     const QRectF area = rect.adjusted(look.sideInset, look.chooserTopInset, -look.sideInset, 0);
     CompactFileDropChooserView::paint(painter, area, *look.chooser, look.liquidGlass);
+    painter.restore();
+}
+
+void NotchShell::paintFrame(QPainter& painter, const QPoint& origin,
+                            const std::function<void(QPainter&)>& content)
+{
+    const QRect area(origin, size());
+    painter.save();
+    painter.setOpacity(m_look.opacity);
+    m_body.paint(painter, m_look.outline, QRectF(area), {QColor(Qt::transparent), 0, 0, 1}, m_look.moving);
+    painter.restore();
+    if (m_content && m_content->isVisible() && content) {
+        // Clipped as the content's widgets are: to its rectangle, and to its mask when it has one.
+        const QPoint at = origin + m_content->pos();
+        painter.save();
+        if (m_content->mask().isEmpty())
+            painter.setClipRect(QRect(at, m_content->size()), Qt::IntersectClip);
+        else
+            painter.setClipRegion(m_content->mask().translated(at), Qt::IntersectClip);
+        painter.translate(at);
+        content(painter);
+        painter.restore();
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.setOpacity(m_look.opacity);
+    paintOverlays(painter, QRectF(rect()), m_look);
     painter.restore();
 }
 

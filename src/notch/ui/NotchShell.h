@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace lumrik {
@@ -46,6 +47,8 @@ public:
     // The content (the page stack): laid out in contentRect (shell coordinates), clipped to the outline.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
+    // The widget that paints the overlays over the content.
+    const QWidget* overlay() const;
     void setContentRect(const QRect& rect);
     // Geometry, look and content rect of one frame at once: the content's mask is set once for them.
     void place(const QRect& geometry, const Look& look, const QRect& contentRect);
@@ -59,6 +62,11 @@ public:
     static void paintBody(QPainter& painter, const QRectF& rect, const Look& look);
     // The overlays: the top line and the compact file-drop chooser.
     static void paintOverlays(QPainter& painter, const QRectF& rect, const Look& look);
+
+    // The shell as its widgets paint it, over painter's device (not transformed) with the shell's top-left
+    // at origin: the body, content (in the content's coordinates) clipped as the content is, and the
+    // overlays. Only the plain black body is drawn this way.
+    void paintFrame(QPainter& painter, const QPoint& origin, const std::function<void(QPainter&)>& content);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,8 +8,10 @@
 #include "notch/TrayDragOutActivity.h"
 #include "notch/ui/GuidedTourAnchorProbe.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchMotionFrames.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
+#include "notch/ui/PageMotionLayer.h"
 #include "platform/Clock.h"
 #include "platform/DesktopFiles.h"
 #include "platform/Log.h"
@@ -24,6 +26,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <tuple>
 
 namespace lumrik {
 
@@ -109,11 +112,26 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
             updateShadowArea();
         },
         this);
+    // The notch's opening and closing are composed frame by frame on its window's surface from the
+    // pictures it keeps, the widgets' repaints held.
+    m_motionFrames = new NotchMotionFrames(
+        *this,
+        {.area = [this] { return m_shadowState.area | m_shell->geometry(); },
+         .composable = [this] { return composesMotion(); },
+         .compose = [this](QPainter& painter, const QPoint& origin) { paintMotionFrame(painter, origin); }});
     m_animator.onFrame = [this] {
+        const auto drawn = [this] {
+            return std::tuple(m_shell->geometry(), m_shell->look(), m_shadowState.area, m_shadowState.opacity,
+                              m_banner ? m_banner->geometry() : QRect());
+        };
+        const auto before = drawn();
         placeShell();
         placeBanner();
         reportDrawnRegion();
         updateShadowArea();
+        // A frame that moves nothing by a whole pixel (the last steps of a spring) shows nothing new.
+        const bool shows = drawn() != before || m_pageStack->isAnimating();
+        m_motionFrames->frame(m_animator.isAnimating(), shows);
     };
     m_stripSink.handler = [this](StripInteraction kind) { m_controller.recordStripInteraction(kind); };
     renderState();
@@ -145,6 +163,8 @@ NotchView::~NotchView()
     removeTrayDragOutEndedListener(m_trayDragOutListener);
     m_renderTracking.cancel();
     m_animator.onFrame = nullptr;
+    delete m_motionFrames;
+    m_motionFrames = nullptr;
     m_controller.viewDisappeared();
     for (const auto& follower : m_followers)
         follower->disappear();
@@ -849,6 +869,53 @@ bool NotchView::ShadowState::operator==(const ShadowState& other) const
     return area == other.area && style == other.style && opacity == other.opacity && moving == other.moving &&
            a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
            a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares;
+}
+
+bool NotchView::composesMotion() const
+{
+    if (!m_frame || !m_shell->isVisible())
+        return false;
+    const NotchShell::Look& look = m_shell->look();
+    if (look.liquidGlass || look.chooser)
+        return false;
+    // Only the shell shows, with nothing in it but the pages in motion and its own overlay (no lock-screen
+    // picture, banner or flying cover).
+    const auto onlyVisible = [](const QWidget& parent, std::initializer_list<const QWidget*> allowed) {
+        for (const QObject* object : parent.children()) {
+            const auto* child = qobject_cast<const QWidget*>(object);
+            if (child && !child->isHidden() &&
+                std::find(allowed.begin(), allowed.end(), child) == allowed.end())
+                return false;
+        }
+        return true;
+    };
+    if (!onlyVisible(*this, {m_shell}))
+        return false;
+    const QWidget* overlay = m_shell->overlay();
+    if (!onlyVisible(*m_shell, {m_pageStack, overlay}))
+        return false;
+    return m_pageStack->isHidden() || onlyVisible(*m_pageStack, {m_pageStack->motion()});
+}
+
+void NotchView::paintMotionFrame(QPainter& painter, const QPoint& origin)
+{
+    if (!m_frame || !m_shell->isVisible())
+        return;
+    // As paintEvent and the shell's widgets paint it: the shadowed outline, then the shell over it.
+    const NotchShell::Look& look = m_shell->look();
+    const QRect shell = m_shell->geometry().translated(origin);
+    painter.save();
+    painter.setOpacity(look.opacity);
+    m_shadow.paint(painter, look.outline, QRectF(shell), shadowStyle(), look.moving,
+                   !look.liquidGlass && look.opacity >= 1);
+    painter.restore();
+    const PageMotionLayer* motion = m_pageStack->motion();
+    m_shell->paintFrame(painter, shell.topLeft(), [motion](QPainter& content) {
+        if (!motion->isHidden()) {
+            content.translate(motion->pos());
+            motion->paintGhosts(content);
+        }
+    });
 }
 
 void NotchView::paintEvent(QPaintEvent*)

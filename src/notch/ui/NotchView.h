@@ -45,6 +45,7 @@ class Clock;
 class FullScreenMonitor;
 class GuidedTourAnchors;
 class NotchGeometryModel;
+class NotchMotionFrames;
 class NotchPageStack;
 class NotchNotificationBannerView;
 class NotchNotificationCenter;
@@ -94,6 +95,7 @@ public:
     // The lock-screen feature's picture in the drawn notch (nothing when none is registered).
     NotchLockLayer* lockLayer() const { return m_lockLayer; }
     NotchAnimator& animator() { return m_animator; }
+    const NotchMotionFrames& motionFrames() const { return *m_motionFrames; }
     // The album cover flying between the closed row and the open music page.
     // The banner on screen (sliding in or out), if any.
     NotchNotificationBannerView* banner() const { return m_banner; }
@@ -221,6 +223,10 @@ private:
     // Repaints where the shadowed outline was and where it is now (the shell repaints itself).
     void updateShadowArea();
     NotchShadowLayer::Style shadowStyle() const;
+    // Everything the view shows now is drawn by paintMotionFrame.
+    bool composesMotion() const;
+    // The view's frame from the pictures it keeps, over painter's device with the view at origin.
+    void paintMotionFrame(QPainter& painter, const QPoint& origin);
 
     NotchGeometryModel& m_geometry;
     NotchViewModel& m_viewModel;
@@ -258,6 +264,7 @@ private:
     // The lock-screen picture over the drawn notch while the lock-screen phase is not hidden.
     NotchLockLayer* m_lockLayer = nullptr;
     NotchNudgeEffect* m_nudgeEffect = nullptr;
+    NotchMotionFrames* m_motionFrames = nullptr;
     QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };

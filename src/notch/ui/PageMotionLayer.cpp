@@ -155,12 +155,15 @@ void PageMotionLayer::paintSnapshot(QPainter& painter, const QPixmap& snapshot, 
     painter.setOpacity(std::min(effect.opacity, 1.0));
     if (effect.blur > 0.5)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QTransform base = painter.transform();
+    // Each band within the clip the painter came with (a frame composed outside the widgets clips the
+    // snapshot to its page's area so).
     for (int top = area.top(); top <= area.bottom(); top += rows) {
-        painter.setTransform(base);
-        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+        painter.save();
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)),
+                            Qt::IntersectClip);
         painter.setTransform(transform, true);
         painter.drawPixmap(rect, source, QRectF(source.rect()));
+        painter.restore();
     }
     painter.restore();
 }
@@ -168,6 +171,11 @@ void PageMotionLayer::paintSnapshot(QPainter& painter, const QPixmap& snapshot, 
 void PageMotionLayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paintGhosts(painter);
+}
+
+void PageMotionLayer::paintGhosts(QPainter& painter) const
+{
     for (const auto& ghost : m_ghosts)
         paintSnapshot(painter, ghost->snapshot, ghost->rect, ghost->effect, ghost->leg.anchor);
 }

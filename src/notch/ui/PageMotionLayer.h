@@ -41,6 +41,9 @@ public:
 
     // A snapshot drawn with an effect: scaled about the anchor, blurred (not opaque: edges fade out)
     // and faded.
+    // Every snapshot playing now with its effect, in this layer's coordinates.
+    void paintGhosts(QPainter& painter) const;
+
     static void paintSnapshot(QPainter& painter, const QPixmap& snapshot, const QRectF& rect,
                               const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor);
 

@@ -257,7 +257,8 @@ TEST_F(PageStackTest, TheMarketsPageWaitsHiddenWhileClosedAndShowsCurrentPricesA
     scheduler.advance(1);
     // Kept hidden, the sheet closed as a new page would start.
     ASSERT_TRUE(page);
-    EXPECT_FALSE(page->isVisibleTo(stack.get()));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(stack->isAncestorOf(page)); // out of the screen reader's tree
     EXPECT_FALSE(page->isAddPresented());
     EXPECT_FALSE(stack->currentPage());
     // A new price while closed: nothing of the page reads it, nor fetches a chart.

@@ -609,9 +609,10 @@ void NotchPageStack::keepPage()
         m_page && m_shownKey ? NotchContentRegistry::page(m_shownKey->kind) : nullptr;
     if (!factory || !factory->keepKey)
         return;
-    // Hidden first: the page stops its work and lets go of what it presented while it shows.
+    // Hidden first: the page stops its work and lets go of what it presented while it shows. Out of the
+    // stack, so that neither assistive technologies nor the keyboard meet it while the notch is closed.
     m_page->hide();
-    m_page->setParent(this);
+    m_page->setParent(nullptr);
     m_keptPage = m_page;
     m_keptKey = m_shownKey;
     m_keptBuild = factory->keepKey(*this);

@@ -5,9 +5,12 @@
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "markets/converter/ui/ExpandedConverterContent.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/DetailFormatting.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
+#include "markets/crypto/ui/CryptoHeroChart.h"
+#include "markets/crypto/ui/CryptoHeroPrice.h"
 #include "markets/crypto/ui/MarketsPageView.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
@@ -225,6 +228,70 @@ TEST_F(PageStackTest, PageSwapMovesThePagesAndSettlesOnTheNewOne)
     EXPECT_EQ(effect->blur, 0);
     scheduler.advance(0.2);
     EXPECT_FALSE(stack->isAnimating());
+}
+
+TEST_F(PageStackTest, TheMarketsPageWaitsHiddenWhileClosedAndShowsCurrentPricesAtTheNextOpen)
+{
+    showPrices({"bitcoin", "ethereum"}); // the second one's chart is fetched while the page shows
+    CryptoDetailData detail;
+    detail.chartData = test::makePoints(40);
+    detail.timeRange = TimeRange::OneDay;
+    detail.quoteCurrency = QStringLiteral("USD");
+    detail.fetchedAt = clock.now();
+    model->setChartData(detail, model->chartKey(store->cryptos().front(), TimeRange::OneDay));
+    makeStack();
+    model->expand();
+    stack->finishAnimations();
+    scheduler.advance(5);
+    QPointer<MarketsPageView> page = qobject_cast<MarketsPageView*>(stack->currentPage());
+    ASSERT_TRUE(page && page->coinBand());
+    EXPECT_EQ(page->coinBand()->price()->displayedPrice(), heroPriceText(1.0, QStringLiteral("USD")));
+    CryptoHeroChart* chart = page->coinBand()->chart();
+    EXPECT_EQ(chart->progress(), 1);
+    EXPECT_EQ(chart->pingCount(), 1);
+    page->setAddPresented(true);
+    ASSERT_TRUE(page->isAddPresented());
+
+    model->collapse();
+    stack->finishAnimations();
+    scheduler.advance(1);
+    // Kept hidden, the sheet closed as a new page would start.
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(stack->isAncestorOf(page)); // out of the screen reader's tree
+    EXPECT_FALSE(page->isAddPresented());
+    EXPECT_FALSE(stack->currentPage());
+    // A new price while closed: nothing of the page reads it, nor fetches a chart.
+    const int charts = service.chartRequests;
+    store->refresh();
+    answer({{"bitcoin", 2.5}, {"ethereum", 1.0}});
+    scheduler.advance(120);
+    EXPECT_EQ(page->coinBand()->price()->displayedPrice(), heroPriceText(1.0, QStringLiteral("USD")));
+    EXPECT_EQ(service.chartRequests, charts);
+
+    // Open again: the same page, with the price of now.
+    model->expand();
+    EXPECT_EQ(stack->currentPage(), page.data());
+    EXPECT_EQ(page->coinBand()->price()->displayedPrice(), heroPriceText(2.5, QStringLiteral("USD")));
+    EXPECT_FALSE(page->isAddPresented());
+    stack->finishAnimations();
+    // Its line draws in again, as at every opening.
+    scheduler.advance(0.5);
+    EXPECT_GT(chart->progress(), 0);
+    EXPECT_LT(chart->progress(), 1);
+    scheduler.advance(5);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(chart->progress(), 1);
+    EXPECT_EQ(chart->pingCount(), 1);
+
+    // What the page took at its build changed while closed: the next open builds it afresh.
+    model->collapse();
+    stack->finishAnimations();
+    ASSERT_TRUE(page);
+    stack->setReduceMotion(true);
+    model->expand();
+    EXPECT_FALSE(page);
+    EXPECT_TRUE(qobject_cast<MarketsPageView*>(stack->currentPage()));
 }
 
 TEST_F(PageStackTest, EveryModuleOffShowsTheNotice)

@@ -65,6 +65,10 @@ struct NotchContentFactory {
     // none), and what starts it on the next turn and returns what cancels it.
     std::function<std::optional<QString>(NotchPageStack& stack, const QString& subject)> workID;
     std::function<std::function<void()>(NotchPageStack& stack, const QString& subject)> startWork;
+    // Open pages: what the page was built from, when it may wait hidden for the next open rather than be
+    // built again (nothing: built at every open). The page pauses its own work while hidden and shows the
+    // current values when shown again; a different key at the next open builds it afresh.
+    std::function<QString(NotchPageStack& stack)> keepKey;
 };
 
 // What follows one display's notch on a feature's side (the markets' price and stock feeds and the measure of

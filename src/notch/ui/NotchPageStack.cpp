@@ -130,6 +130,7 @@ NotchPageStack::~NotchPageStack()
     // The open content leaves while the stack is whole (its bar reports the end of a rearrange mode to
     // the stack's controller), not later while the widget base closes the window.
     removeOpen();
+    dropKeptPage();
 }
 
 bool NotchPageStack::isExpanded() const
@@ -263,6 +264,12 @@ void NotchPageStack::updateContent(NotchContentChange change)
         if (const NotchContentFactory* factory = NotchContentRegistry::page(*m_pageKind);
             factory && factory->update)
             factory->update(m_page, *this, change);
+    }
+    // A kept page would miss what it follows: the next open builds it afresh.
+    if (m_keptPage && m_keptKey) {
+        if (const NotchContentFactory* factory = NotchContentRegistry::page(m_keptKey->kind);
+            !factory || factory->update)
+            dropKeptPage();
     }
 }
 
@@ -583,6 +590,7 @@ void NotchPageStack::removeOpen()
     m_pageWorkStart.cancel();
     if (m_navigationBar)
         m_navigationBar->notchCollapsed();
+    keepPage();
     delete m_open;
     m_navigationBar = nullptr;
     m_shownKey.reset();
@@ -592,6 +600,44 @@ void NotchPageStack::removeOpen()
     // closed under it): what they said of the pointer goes with them, or the notch stays open for good.
     m_interaction.isHoveringList = false;
     m_interaction.isHoveringSidebar = false;
+}
+
+void NotchPageStack::keepPage()
+{
+    dropKeptPage();
+    const NotchContentFactory* factory =
+        m_page && m_shownKey ? NotchContentRegistry::page(m_shownKey->kind) : nullptr;
+    if (!factory || !factory->keepKey)
+        return;
+    // Hidden first: the page stops its work and lets go of what it presented while it shows. Out of the
+    // stack, so that neither assistive technologies nor the keyboard meet it while the notch is closed.
+    m_page->hide();
+    m_page->setParent(nullptr);
+    m_keptPage = m_page;
+    m_keptKey = m_shownKey;
+    m_keptBuild = factory->keepKey(*this);
+    m_page = nullptr;
+}
+
+QWidget* NotchPageStack::takeKeptPage(const PageKey& key)
+{
+    QWidget* page = nullptr;
+    if (m_keptPage && m_keptKey == key) {
+        const NotchContentFactory* factory = NotchContentRegistry::page(key.kind);
+        if (factory && factory->keepKey && factory->keepKey(*this) == m_keptBuild)
+            page = m_keptPage;
+    }
+    if (page)
+        m_keptPage = nullptr;
+    dropKeptPage();
+    return page;
+}
+
+void NotchPageStack::dropKeptPage()
+{
+    delete m_keptPage;
+    m_keptKey.reset();
+    m_keptBuild.clear();
 }
 
 void NotchPageStack::rebuildNavigationBar()
@@ -648,7 +694,9 @@ void NotchPageStack::showPage(const PageKey& key, bool animated)
     if (const NotchBackdropFactory* backdrop = NotchContentRegistry::backdrop();
         !backdrop || key.mode != backdrop->mode)
         setBackdropSource({});
-    m_page = makePage(key);
+    m_page = takeKeptPage(key);
+    if (!m_page)
+        m_page = makePage(key);
     if (!m_page)
         return;
     m_page->setParent(m_open);

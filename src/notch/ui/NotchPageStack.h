@@ -187,6 +187,9 @@ private:
     void refreshClosed();
     void buildOpen();
     void removeOpen();
+    void keepPage();
+    QWidget* takeKeptPage(const PageKey& key);
+    void dropKeptPage();
     void showPage(const PageKey& key, bool animated);
     QWidget* makePage(const PageKey& key);
     QWidget* makeLabel(ClosedLabelContent label);
@@ -228,6 +231,10 @@ private:
     std::optional<QUuid> m_activityAccessory; // a new accessory event builds a new view
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_page;
+    // The last page, hidden while the notch is closed, and what it was built for.
+    QPointer<QWidget> m_keptPage;
+    std::optional<PageKey> m_keptKey;
+    QString m_keptBuild;
     ViewLinks m_viewLinks;
     std::optional<OpenPageKind> m_pageKind;
     std::optional<PageKey> m_shownKey;

@@ -205,6 +205,7 @@ void CryptoHeroBand::refresh()
         chart.didPlay = [viewModel](const QString& playedKey) { viewModel->playedChartKey() = playedKey; };
         chart.scrubColor = m_color;
         chart.memory = &m_viewModel.chartLineMemory();
+        chart.opening = m_viewModel.openedAt();
         m_chart->setInputs(std::move(chart));
     }
     m_chartStale = stale.has_value();
@@ -264,6 +265,23 @@ void CryptoHeroBand::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutChildren();
+}
+
+void CryptoHeroBand::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Shown again: what changed meanwhile at once, and all of it in a new opening of the notch (the
+    // chart plays its line again).
+    if (m_chart->inputs().opening != m_viewModel.openedAt() && !m_chart->inputs().replayKey.isEmpty())
+        m_observer.follow([this] { refresh(); });
+    m_observer.resume();
+}
+
+void CryptoHeroBand::hideEvent(QHideEvent* event)
+{
+    // A hidden band follows nothing.
+    m_observer.pause();
+    QWidget::hideEvent(event);
 }
 
 void CryptoHeroBand::layoutChildren()

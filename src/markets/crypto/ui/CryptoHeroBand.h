@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/PausableObserver.h"
 #include "common/ui/DetailMotion.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/data/CryptoPrice.h"
-#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
@@ -117,6 +117,8 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void refresh();
@@ -155,7 +157,7 @@ private:
     QString m_statusText;
     std::optional<QDateTime> m_ageDate;
     bool m_chartStale = false;
-    Observer m_observer;
+    PausableObserver m_observer; // paused while hidden
 };
 
 } // namespace lumrik

@@ -211,7 +211,8 @@ void CryptoHeroChart::adjustRange(int step)
 
 void CryptoHeroChart::setInputs(Inputs inputs)
 {
-    const bool newLine = inputs.replayKey != m_inputs.replayKey || m_inputs.replayKey.isEmpty();
+    const bool newLine = inputs.replayKey != m_inputs.replayKey || m_inputs.replayKey.isEmpty() ||
+                         (inputs.opening != m_inputs.opening && !inputs.hasPlayed);
     const HeroChartFingerprint fingerprint(inputs.data);
     const bool dataChanged = fingerprint != m_fingerprint;
     m_inputs = std::move(inputs);

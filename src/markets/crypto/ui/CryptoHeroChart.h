@@ -55,6 +55,9 @@ public:
         std::function<void(const QString&)> didPlay;
         QColor scrubColor;
         ChartLineMemory* memory = nullptr;
+        // When the notch opened for what the chart shows: a chart kept from an earlier opening whose line
+        // has not played in this one plays it again, as a chart built for this opening does.
+        double opening = 0;
     };
 
     static constexpr double kDrawInSeconds = 1.0;

@@ -88,6 +88,16 @@ QWidget* makeMarkets(NotchPageStack& stack, const MarketServices& markets)
                                                             markets.coinSearch});
 }
 
+// What the markets page takes at its build and does not follow afterwards.
+QString marketsBuild(NotchPageStack& stack, const MarketServices& markets)
+{
+    const auto& services = stack.services();
+    const StockQuoteStore* stocks = services.features.find<StockQuoteStore>();
+    const quintptr store = reinterpret_cast<quintptr>(stocks ? stocks : &markets.stocks);
+    return QString::number(store, 16) + QLatin1Char('|') + QString::number(stack.reduceMotion()) +
+           QString::number(services.settings.cryptoShowChange());
+}
+
 QWidget* makeLabel(NotchPageStack& stack, const CoinLabelServices& label)
 {
     const auto& services = stack.services();
@@ -185,8 +195,10 @@ void registerContent(MarketServicesSource markets, CoinLabelServicesSource label
     NotchContentRegistry::addPage(OpenPageKind::CryptoEmptyList, {[markets](NotchPageStack& stack) {
                                       return makeEmptyList(stack, markets());
                                   }});
-    NotchContentRegistry::addPage(
-        OpenPageKind::Markets, {[markets](NotchPageStack& stack) { return makeMarkets(stack, markets()); }});
+    NotchContentFactory marketsPage(
+        [markets](NotchPageStack& stack) { return makeMarkets(stack, markets()); });
+    marketsPage.keepKey = [markets](NotchPageStack& stack) { return marketsBuild(stack, markets()); };
+    NotchContentRegistry::addPage(OpenPageKind::Markets, std::move(marketsPage));
     NotchContentRegistry::addLabel(
         ClosedLabelContent::Crypto,
         {[label](NotchPageStack& stack) { return makeLabel(stack, label()); }, &updateLabel});

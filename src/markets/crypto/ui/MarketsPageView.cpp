@@ -525,6 +525,8 @@ void MarketsPageView::showEvent(QShowEvent* event)
     // The stock quotes on the shelf stay fresh while the page shows.
     m_link.update(true);
     QWidget::showEvent(event);
+    // A page shown again (kept while the notch was closed) catches up with what changed meanwhile.
+    m_observer.resume();
     m_taskStart = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(0, [this] { updateTasks(); }));
 }
 
@@ -535,6 +537,8 @@ void MarketsPageView::hideEvent(QHideEvent* event)
         m_composer->close();
     stopTasks();
     m_link.disappear();
+    // Nothing follows the prices while nobody sees them.
+    m_observer.pause();
     QWidget::hideEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PausableObserver.h"
 #include "markets/alerts/CoinAlertLinks.h"
 #include "markets/crypto/AddMarketSearch.h"
 #include "markets/crypto/ChartScrub.h"
@@ -9,7 +10,6 @@
 #include "markets/data/CryptoPrice.h"
 #include "markets/stocks/StockBand.h"
 #include "markets/stocks/StockStoreLink.h"
-#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include "markets/converter/ui/OverlayPresentation.h"
@@ -140,7 +140,7 @@ private:
     OverlayPresentation m_composerPresentation;
     LayerLook m_contentLook;
     bool m_composerLeavesAtOnce = false;
-    Observer m_observer;
+    PausableObserver m_observer; // paused while hidden
     ScheduledTask m_taskStart;
     ChartTaskHandle m_prefetch;
     QString m_prefetchKey;

@@ -128,6 +128,7 @@ void StockHeroBand::refresh()
         chart.didPlay = [viewModel](const QString& playedKey) { viewModel->playedChartKey() = playedKey; };
         chart.scrubColor = m_color;
         chart.memory = &m_viewModel.chartLineMemory();
+        chart.opening = m_viewModel.openedAt();
         m_chart->setInputs(std::move(chart));
     }
     m_chart->setOpacity(m_stale ? 0.5 : 1.0);
@@ -182,6 +183,11 @@ void StockHeroBand::stopFetch()
 void StockHeroBand::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Shown again: what changed meanwhile at once, and all of it in a new opening of the notch (the
+    // chart plays its line again).
+    if (m_chart->inputs().opening != m_viewModel.openedAt() && !m_quote.symbol.isEmpty())
+        m_observer.follow([this] { refresh(); });
+    m_observer.resume();
     m_statusTimer.start();
     updateFetch();
 }
@@ -190,6 +196,7 @@ void StockHeroBand::hideEvent(QHideEvent* event)
 {
     m_statusTimer.stop();
     stopFetch();
+    m_observer.pause();
     QWidget::hideEvent(event);
 }
 

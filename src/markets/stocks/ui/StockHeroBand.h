@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/PausableObserver.h"
 #include "common/ui/DetailMotion.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/ChartTask.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/stocks/StockRecords.h"
-#include "platform/Observation.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -116,7 +116,7 @@ private:
     TimeRange m_range = TimeRange::OneDay;
     ChartTaskHandle m_fetch;
     QString m_fetchIdentity;
-    Observer m_observer;
+    PausableObserver m_observer; // paused while hidden
 };
 
 } // namespace lumrik

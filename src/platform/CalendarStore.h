@@ -44,10 +44,11 @@ struct CalendarStoreRead {
     bool cancelled = false;
 };
 
-// What earlier reads found in each file, by the file's size, times and inode and the window read, so
-// that a file nobody changed is not parsed again. Shared between reads on any threads. Kept compactly for a
-// calendar of a file per event: the windows read are numbered once for all files, and every file in which a
-// window found nothing of its own shares one answer.
+// What earlier reads found in each file, by the file's size, times and inode, so that a file nobody changed
+// is not parsed again. Kept whatever window is read: each file's events as it holds them (times, zones,
+// repeat rules and their exceptions, the texts the page shows), compactly encoded, with the span its
+// occurrences lie in; a window's occurrences are expanded from them, so a new day or another week reads no
+// unchanged file. Shared between reads on any threads.
 class CalendarReadCache {
 public:
     // The file's state: a file written anew (or touched back to its old time) changes one of them.
@@ -58,11 +59,22 @@ public:
         quint64 inode = 0;
         bool operator==(const State&) const = default;
     };
+    // What a file holds in one window.
     struct Found {
         std::vector<CalendarStoreEvent> events;
         QString calendarName;
         std::optional<QColor> calendarColor;
         bool rejected = false;
+    };
+    // What a file holds whatever the window: its calendar's properties, the span (milliseconds since 1970)
+    // every occurrence lies in, give or take two days, and its events encoded.
+    struct Kept {
+        QString calendarName;
+        std::optional<QColor> calendarColor;
+        bool rejected = false;
+        qint64 first = 0;
+        qint64 last = 0;
+        QByteArray events;
     };
 
     // The cache file holds at most this much; a larger cache is not written (the next start then reads
@@ -72,20 +84,21 @@ public:
     // file: where what was read is kept between starts; empty keeps it in memory only.
     explicit CalendarReadCache(QString file = {});
 
-    // The number of a window read: the same dates and addresses have the same number for the cache's life.
-    quint32 window(const QDateTime& from, const QDateTime& to, const QStringList& ownAddresses);
-    // What a file in this state held in this window, if it was read. storedPath, when given, is set to the
-    // path as the cache holds it, so that a read's list of files shares it rather than copying it.
-    std::shared_ptr<const Found> find(const QString& path, const State& state, quint32 window,
-                                      QString* storedPath = nullptr) const;
-    void keep(const QString& path, const State& state, quint32 window, std::shared_ptr<const Found> found);
+    // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
+    // nothing when the file is not known in this state. storedPath, when given, is set to the path as the
+    // cache holds it, so that a read's list of files shares it rather than copying it.
+    std::optional<Found> find(const QString& path, const State& state, const QDateTime& from,
+                              const QDateTime& to, const QStringList& ownAddresses,
+                              QString* storedPath = nullptr) const;
+    void keep(const QString& path, const State& state, Kept kept);
     // Forgets the files that are not among these.
     void keepOnly(const QStringList& paths);
     // How many files were parsed rather than taken from here (tests).
     int parsedCount() const { return m_parsed.load(); }
     void countParsed() { ++m_parsed; }
-    // How many distinct answers the files' windows hold (tests: files that found nothing share one).
-    size_t distinctAnswers() const;
+    // How many files' events were decoded from here for a window (tests: files whose span lies outside the
+    // window are answered without).
+    int decodedCount() const { return m_decoded.load(); }
 
     // Takes in the cache file the first time it is called (later calls do nothing). A file of another
     // version, of other zone rules, too large or damaged in any way is thrown away whole. Blocks on the
@@ -103,28 +116,31 @@ public:
     // The system zone and the version of the zone data, which shape how every file's times were read.
     static QByteArray currentZoneRules();
 
-    struct Window {
-        QDateTime from;
-        QDateTime to;
-        QStringList ownAddresses;
-    };
-
 private:
+    // A calendar's name and colour as files give them, and whether a file was rejected: few for a calendar.
+    struct Calendar {
+        QString name;
+        std::optional<QColor> color;
+        bool rejected = false;
+        bool operator==(const Calendar&) const = default;
+    };
     struct Entry {
         State state;
-        std::vector<std::pair<quint32, std::shared_ptr<const Found>>> windows;
+        qint64 first = 0;
+        qint64 last = 0;
+        quint32 calendar = 0;
+        // Points into m_loaded for the files taken in from the cache file.
+        QByteArray events;
     };
-    // A few windows per file: today's read and the calendar page's weeks alternate.
-    static constexpr size_t kWindowsPerFile = 4;
-    // Answers without events, shared by all files that gave the same one (most files of a large calendar
-    // hold nothing in the few days read).
-    static std::shared_ptr<const Found> shared(std::vector<std::shared_ptr<const Found>>& empty,
-                                               std::shared_ptr<const Found> found);
+    quint32 calendarIndex(Calendar calendar);
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_files;
-    std::vector<Window> m_windows;
-    std::vector<std::shared_ptr<const Found>> m_empty;
+    std::vector<Calendar> m_calendars;
+    QHash<QString, quint32> m_calendarIndex;
+    // The cache file's bytes as taken in, which the files' encoded events point into.
+    QByteArray m_bytes;
     std::atomic<int> m_parsed{0};
+    mutable std::atomic<int> m_decoded{0};
     const QString m_file;
     // The zone rules the cache's contents were read under, taken when the cache file is loaded.
     QByteArray m_zoneRules;

@@ -1191,28 +1191,53 @@ bool holdsCalendarFiles(const QString& folder)
     return found;
 }
 
-// The cache file: a magic number, the version and a checksum of the rest; the zone rules, a table of the
-// calendars' names and colours, a table of folders, and per file its name in its folder, its state, its
-// calendar, the span of its occurrences and its encoded events.
+// The cache file: a header (a magic number, the version, the index's length and checksums of the index and
+// of the events), then the index: the zone rules, a table of the calendars' names and colours, a table of
+// folders, and per file its name in its folder, its state, its calendar, the span of its occurrences and
+// where its encoded events lie; then the files' encoded events, read only for a window they may lie in.
 constexpr quint32 kCacheMagic = 0x4C43524Eu;
 constexpr quint32 kCacheVersion = 2;
-constexpr qsizetype kHeaderBytes = 16;
+constexpr qsizetype kHeaderBytes = 32;
 
-// A checksum of the file's bytes, so that a damaged file is never taken in: a 64-bit multiply-and-rotate
-// over words, fast enough not to show next to reading the file.
+// A checksum, so that a damaged file is never taken in: a 64-bit multiply-and-rotate over words, fast enough
+// not to show next to reading the file. Fed in pieces of whole words but for the last.
+class Checksum {
+public:
+    void words(QByteArrayView bytes)
+    {
+        for (qsizetype at = 0; at + 8 <= bytes.size(); at += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, bytes.data() + at, 8);
+            m_sum = (std::rotl(m_sum ^ qFromLittleEndian(word), 29) * 0xBF58476D1CE4E5B9ull) +
+                    0x94D049BB133111EBull;
+        }
+        m_size += bytes.size() & ~qsizetype(7);
+    }
+    quint64 finish(QByteArrayView last)
+    {
+        const qsizetype whole = last.size() & ~qsizetype(7);
+        words(last.first(whole));
+        for (const char c : last.sliced(whole))
+            m_sum = std::rotl(m_sum ^ static_cast<unsigned char>(c), 29) * 0xBF58476D1CE4E5B9ull;
+        m_sum ^= static_cast<quint64>(m_size + last.size() - whole) * 0x9E3779B97F4A7C15ull;
+        return m_sum ^ (m_sum >> 31);
+    }
+
+private:
+    quint64 m_sum = 0x9E3779B97F4A7C15ull;
+    qint64 m_size = 0;
+};
+
 quint64 checksumOf(QByteArrayView bytes)
 {
-    quint64 sum = 0x9E3779B97F4A7C15ull ^ static_cast<quint64>(bytes.size());
-    qsizetype at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        sum = (std::rotl(sum ^ qFromLittleEndian(word), 29) * 0xBF58476D1CE4E5B9ull) + 0x94D049BB133111EBull;
-    }
-    for (; at < bytes.size(); ++at)
-        sum = (std::rotl(sum ^ static_cast<unsigned char>(bytes[at]), 29) * 0xBF58476D1CE4E5B9ull);
-    return sum ^ (sum >> 31);
+    return Checksum().finish(bytes);
 }
+
+struct CacheHeader {
+    qint64 indexBytes = 0;
+    quint64 indexSum = 0;
+    quint64 eventsSum = 0;
+};
 
 class Writer {
 public:
@@ -1288,6 +1313,21 @@ QTimeZone zoneOfId(const QByteArray& id)
         known.clear();
     known.emplace(id, zone);
     return zone;
+}
+
+// The header of a cache file of this version, if it is one, for a file of fileBytes.
+std::optional<CacheHeader> headerOf(QByteArrayView bytes, qint64 fileBytes)
+{
+    Reader in(bytes);
+    if (in.get<quint32>() != kCacheMagic || in.get<quint32>() != kCacheVersion)
+        return std::nullopt;
+    CacheHeader header;
+    header.indexBytes = in.get<qint64>();
+    header.indexSum = in.get<quint64>();
+    header.eventsSum = in.get<quint64>();
+    if (!in.ok() || header.indexBytes < 0 || header.indexBytes > fileBytes - kHeaderBytes)
+        return std::nullopt;
+    return header;
 }
 
 // Times keep their kind (UTC, an offset, a zone or local time), as the page shows them.
@@ -1633,8 +1673,46 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
 
 } // namespace
 
+// The encoded events of the files taken in from the cache file: that file, kept open (a cache written
+// meanwhile replaces it and leaves it as it was), or its bytes.
+struct CalendarReadCache::Bodies {
+    Bodies() = default;
+    Bodies(const Bodies&) = delete;
+    Bodies& operator=(const Bodies&) = delete;
+    ~Bodies()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    // Nothing when they lie beyond the end or cannot be read.
+    std::optional<QByteArray> read(qint64 offset, qint64 length) const
+    {
+        if (offset < 0 || length < 0 || offset > size || length > size - offset)
+            return std::nullopt;
+        if (descriptor < 0)
+            return bytes.mid(start + offset, length);
+        QByteArray read(length, Qt::Uninitialized);
+        for (qint64 done = 0; done < length;) {
+            const ssize_t got = ::pread(descriptor, read.data() + done, static_cast<size_t>(length - done),
+                                        static_cast<off_t>(start + offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return std::nullopt;
+            done += got;
+        }
+        return read;
+    }
+    int descriptor = -1;
+    QByteArray bytes;
+    qint64 start = 0;
+    qint64 size = 0;
+};
+
 CalendarReadCache::CalendarReadCache(QString file) : m_file(std::move(file))
 {}
+
+CalendarReadCache::~CalendarReadCache() = default;
 
 std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& path, const State& state,
                                                                 const QDateTime& from, const QDateTime& to,
@@ -1643,7 +1721,11 @@ std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& p
 {
     constexpr qint64 kSpare = 2 * 86400 * 1000;
     Found found;
-    std::optional<FileContent> content;
+    bool near = false;
+    QByteArray events;
+    qint64 offset = -1;
+    quint32 length = 0;
+    std::shared_ptr<const Bodies> bodies;
     {
         const QMutexLocker lock(&m_mutex);
         const auto file = m_files.constFind(path);
@@ -1653,16 +1735,30 @@ std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& p
         found.calendarName = calendar.name;
         found.calendarColor = calendar.color;
         found.rejected = calendar.rejected;
-        // Most files of a large calendar hold nothing near the window: answered without decoding them.
-        if (file->first < to.toMSecsSinceEpoch() + kSpare &&
-            file->last >= from.toMSecsSinceEpoch() - kSpare) {
-            content = decodeContent(file->events);
-            if (!content)
-                return std::nullopt; // parsed anew
-            ++m_decoded;
+        // Most files of a large calendar hold nothing near the window: answered without their events.
+        near =
+            file->first < to.toMSecsSinceEpoch() + kSpare && file->last >= from.toMSecsSinceEpoch() - kSpare;
+        if (near) {
+            events = file->events;
+            offset = file->offset;
+            length = file->length;
+            bodies = m_bodies;
         }
         if (storedPath)
             *storedPath = file.key();
+    }
+    std::optional<FileContent> content;
+    if (near) {
+        if (offset >= 0) {
+            const std::optional<QByteArray> read = bodies ? bodies->read(offset, length) : std::nullopt;
+            if (!read)
+                return std::nullopt; // parsed anew
+            events = *read;
+        }
+        content = decodeContent(events);
+        if (!content)
+            return std::nullopt;
+        ++m_decoded;
     }
     if (content) {
         content->calendarName = found.calendarName;
@@ -1694,6 +1790,8 @@ void CalendarReadCache::keep(const QString& path, const State& state, Kept kept)
     entry.last = kept.last;
     entry.calendar = calendarIndex({std::move(kept.calendarName), kept.calendarColor, kept.rejected});
     entry.events = std::move(kept.events);
+    entry.offset = -1;
+    entry.length = 0;
     m_changed = true;
 }
 
@@ -1734,10 +1832,16 @@ QByteArray CalendarReadCache::currentZoneRules()
 QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
 {
     const QMutexLocker lock(&m_mutex);
+    // The events taken in from the cache file are read back in one piece.
+    std::optional<QByteArray> taken;
+    if (m_bodies)
+        taken = m_bodies->read(0, m_bodies->size);
     QStringList folders;
     QHash<QString, quint32> folderIndex;
-    QByteArray body;
-    Writer out(body);
+    QByteArray index;
+    QByteArray events;
+    Writer out(index);
+    Writer eventsOut(events);
     out.bytes(zoneRules);
     out.put(static_cast<quint32>(m_calendars.size()));
     for (const Calendar& calendar : m_calendars) {
@@ -1748,25 +1852,36 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
     // The folders first, then the files by their folder's number.
     std::vector<quint32> fileFolders;
     fileFolders.reserve(m_files.size());
+    quint32 files = 0;
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
         const QString& path = file.key();
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-        auto index = folderIndex.find(folder);
-        if (index == folderIndex.end()) {
-            index = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
+        auto known = folderIndex.find(folder);
+        if (known == folderIndex.end()) {
+            known = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
             folders.append(folder);
         }
-        fileFolders.push_back(*index);
+        fileFolders.push_back(*known);
+        // A file whose events cannot be read back is left out, to be parsed again.
+        if (file->offset < 0 || (taken && file->offset + file->length <= taken->size()))
+            ++files;
     }
     out.put(static_cast<quint32>(folders.size()));
     for (const QString& folder : folders)
         out.bytes(folder.toUtf8());
-    out.put(static_cast<quint32>(m_files.size()));
+    out.put(files);
     size_t fileNumber = 0;
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
-        const QString& path = file.key();
         const Entry& entry = *file;
-        out.put(fileFolders[fileNumber++]);
+        const quint32 folder = fileFolders[fileNumber++];
+        QByteArrayView kept = entry.events;
+        if (entry.offset >= 0) {
+            if (!taken || entry.offset + entry.length > taken->size())
+                continue;
+            kept = QByteArrayView(*taken).sliced(entry.offset, entry.length);
+        }
+        const QString& path = file.key();
+        out.put(folder);
         out.bytes(QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
         out.put(entry.state.size);
         out.put(entry.state.modifiedNs);
@@ -1775,30 +1890,49 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
         out.put(entry.calendar);
         out.put(entry.first);
         out.put(entry.last);
-        out.bytes(entry.events);
+        out.put(static_cast<qint64>(events.size()));
+        out.put(static_cast<quint32>(kept.size()));
+        events.append(kept);
     }
     QByteArray bytes;
-    bytes.reserve(kHeaderBytes + body.size());
+    bytes.reserve(kHeaderBytes + index.size() + events.size());
     Writer header(bytes);
     header.put(kCacheMagic);
     header.put(kCacheVersion);
-    header.put(checksumOf(body));
-    bytes.append(body);
+    header.put(static_cast<qint64>(index.size()));
+    header.put(checksumOf(index));
+    header.put(checksumOf(events));
+    bytes.append(index);
+    bytes.append(events);
     return bytes;
 }
 
 bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zoneRules)
 {
+    const std::optional<CacheHeader> header = headerOf(bytes, bytes.size());
+    auto bodies = std::make_shared<Bodies>();
+    if (header) {
+        bodies->bytes = bytes;
+        bodies->start = kHeaderBytes + header->indexBytes;
+        bodies->size = bytes.size() - bodies->start;
+    }
+    const QByteArrayView index =
+        header ? QByteArrayView(bytes).sliced(kHeaderBytes, header->indexBytes) : QByteArrayView();
+    const bool sound = header && checksumOf(index) == header->indexSum &&
+                       checksumOf(QByteArrayView(bytes).sliced(bodies->start)) == header->eventsSum;
+    return takeIndex(sound ? index : QByteArrayView(), zoneRules, sound ? std::move(bodies) : nullptr) &&
+           sound;
+}
+
+bool CalendarReadCache::takeIndex(QByteArrayView index, const QByteArray& zoneRules,
+                                  std::shared_ptr<const Bodies> bodies)
+{
     QHash<QString, Entry> files;
     std::vector<Calendar> calendars;
     const bool read = [&] {
-        Reader header(bytes);
-        if (header.get<quint32>() != kCacheMagic || header.get<quint32>() != kCacheVersion)
+        if (!bodies)
             return false;
-        const auto checksum = header.get<quint64>();
-        if (!header.ok() || checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes)) != checksum)
-            return false;
-        Reader in(QByteArrayView(bytes).sliced(kHeaderBytes));
+        Reader in(index);
         if (in.bytes() != zoneRules || !in.ok())
             return false;
         const quint32 calendarCount = in.count();
@@ -1833,12 +1967,12 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
             entry.calendar = in.get<quint32>();
             entry.first = in.get<qint64>();
             entry.last = in.get<qint64>();
-            const QByteArrayView events = in.bytes();
+            entry.offset = in.get<qint64>();
+            entry.length = in.get<quint32>();
             if (!in.ok() || folder >= static_cast<quint32>(folders.size()) || name.isEmpty() ||
-                name.contains('/') || entry.state.size < 0 || entry.calendar >= calendars.size())
+                name.contains('/') || entry.state.size < 0 || entry.calendar >= calendars.size() ||
+                entry.offset < 0 || entry.offset > bodies->size || entry.length > bodies->size - entry.offset)
                 return false;
-            // The events stay in the file's bytes, kept with the cache, until a window asks for them.
-            entry.events = QByteArray::fromRawData(events.data(), events.size());
             QString path = folders[folder] + QString::fromUtf8(name);
             if (files.contains(path))
                 return false; // a file twice
@@ -1857,7 +1991,7 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
                                    (calendar.rejected ? QLatin1Char('r') : QLatin1Char('-')),
                                c);
     }
-    m_bytes = read ? bytes : QByteArray();
+    m_bodies = read ? std::move(bodies) : nullptr;
     m_changed = false;
     return read;
 }
@@ -1878,13 +2012,58 @@ void CalendarReadCache::loadOnce()
     }
     if (m_file.isEmpty())
         return;
-    const auto bytes = readFileBytes(m_file, kMaxFileBytes);
-    if (!bytes) {
-        if (bytes.error().kind != FileError::Kind::NotFound)
-            qCWarning(log::calendar) << "the calendar cache cannot be read; every calendar file is read anew";
+    // Only the index is taken in; the events stay in the file, which is kept open, and are checked once
+    // here in pieces.
+    const FileCheck check = FileCheck::inspect(m_file);
+    if (check.kind == FileCheck::Kind::Missing)
+        return;
+    auto bodies = std::make_shared<Bodies>();
+    bodies->descriptor =
+        check.kind == FileCheck::Kind::Regular
+            ? ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+            : -1;
+    struct stat state {};
+    if (bodies->descriptor < 0 || ::fstat(bodies->descriptor, &state) != 0 || !S_ISREG(state.st_mode) ||
+        state.st_size > kMaxFileBytes) {
+        qCWarning(log::calendar) << "the calendar cache cannot be read; every calendar file is read anew";
+        const QMutexLocker lock(&m_mutex);
+        m_changed = true;
         return;
     }
-    if (!fromBytes(*bytes, rules)) {
+    const auto sound = [&]() -> std::optional<QByteArray> {
+        const auto read = [&](qint64 offset, qint64 length) {
+            bodies->start = 0;
+            bodies->size = state.st_size;
+            return bodies->read(offset, length);
+        };
+        const std::optional<QByteArray> head = read(0, kHeaderBytes);
+        const std::optional<CacheHeader> header = head ? headerOf(*head, state.st_size) : std::nullopt;
+        if (!header)
+            return std::nullopt;
+        std::optional<QByteArray> index = read(kHeaderBytes, header->indexBytes);
+        if (!index || checksumOf(*index) != header->indexSum)
+            return std::nullopt;
+        constexpr qint64 kPiece = 1024 * 1024;
+        const qint64 start = kHeaderBytes + header->indexBytes;
+        Checksum sum;
+        quint64 eventsSum = 0;
+        for (qint64 at = start;; at += kPiece) {
+            const std::optional<QByteArray> piece = read(at, std::min(kPiece, state.st_size - at));
+            if (!piece)
+                return std::nullopt;
+            if (at + kPiece >= state.st_size) {
+                eventsSum = sum.finish(*piece);
+                break;
+            }
+            sum.words(*piece);
+        }
+        if (eventsSum != header->eventsSum)
+            return std::nullopt;
+        bodies->start = start;
+        bodies->size = state.st_size - start;
+        return index;
+    }();
+    if (!sound || !takeIndex(*sound, rules, std::move(bodies))) {
         qCInfo(log::calendar) << "the calendar cache is of another version, other zone rules or damaged;"
                               << "every calendar file is read anew";
         // Written afresh after this read even when no file changes.

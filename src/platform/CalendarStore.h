@@ -83,6 +83,9 @@ public:
 
     // file: where what was read is kept between starts; empty keeps it in memory only.
     explicit CalendarReadCache(QString file = {});
+    ~CalendarReadCache();
+    CalendarReadCache(const CalendarReadCache&) = delete;
+    CalendarReadCache& operator=(const CalendarReadCache&) = delete;
 
     // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
     // nothing when the file is not known in this state. storedPath, when given, is set to the path as the
@@ -124,21 +127,26 @@ private:
         bool rejected = false;
         bool operator==(const Calendar&) const = default;
     };
+    // Where the encoded events of the files taken in from the cache file lie.
+    struct Bodies;
     struct Entry {
         State state;
         qint64 first = 0;
         qint64 last = 0;
         quint32 calendar = 0;
-        // Points into m_loaded for the files taken in from the cache file.
+        // Taken in from the cache file: where its encoded events lie there (they are read only for a
+        // window they may lie in). Else offset is -1 and events holds them.
+        quint32 length = 0;
+        qint64 offset = -1;
         QByteArray events;
     };
     quint32 calendarIndex(Calendar calendar);
+    bool takeIndex(QByteArrayView index, const QByteArray& zoneRules, std::shared_ptr<const Bodies> bodies);
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_files;
     std::vector<Calendar> m_calendars;
     QHash<QString, quint32> m_calendarIndex;
-    // The cache file's bytes as taken in, which the files' encoded events point into.
-    QByteArray m_bytes;
+    std::shared_ptr<const Bodies> m_bodies;
     std::atomic<int> m_parsed{0};
     mutable std::atomic<int> m_decoded{0};
     const QString m_file;

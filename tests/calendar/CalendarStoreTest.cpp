@@ -757,6 +757,12 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
     const auto damages = std::vector<std::pair<const char*, std::function<void()>>>{
         {"garbage", [&] { ASSERT_TRUE(replaceFile(cacheFile(), QByteArray(300, 'x'))); }},
         {"cut", [&] { ASSERT_TRUE(replaceFile(cacheFile(), good.left(good.size() / 2))); }},
+        {"a flipped bit among the events",
+         [&] {
+             QByteArray flipped = good;
+             flipped[flipped.size() - 3] = static_cast<char>(flipped[flipped.size() - 3] ^ 0x10);
+             ASSERT_TRUE(replaceFile(cacheFile(), flipped));
+         }},
         {"too large",
          [&] {
              QFile file(cacheFile());
@@ -769,6 +775,18 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
              ASSERT_TRUE(QDir().mkpath(cacheFile()));
          }},
     };
+    // The events stay in the cache file until a window asks for them: a file cut after it was taken in
+    // makes them be parsed again.
+    {
+        ASSERT_TRUE(replaceFile(cacheFile(), good));
+        CalendarReadCache loaded(cacheFile());
+        loaded.loadOnce();
+        ASSERT_TRUE(QFile::resize(cacheFile(), 40));
+        CalendarReadControl control;
+        control.cache = &loaded;
+        EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted);
+        EXPECT_EQ(loaded.parsedCount(), 3);
+    }
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         damage();

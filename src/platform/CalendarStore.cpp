@@ -1150,12 +1150,38 @@ bool isCalendarFileName(const char* name, bool folder)
     return !folder && length > 4 && ::strncasecmp(name + length - 4, ".ics", 4) == 0;
 }
 
-// The names of the *.ics entries of a folder (any case), in order. Listed with readdir: QDir takes tens of
-// seconds for a folder of a hundred thousand files, and cannot be stopped. listed turns false when asked to
-// stop.
-QStringList calendarFileNames(const QString& folder, const std::function<bool()>& cancelled, bool& listed)
+// The most calendar files one folder is read with.
+constexpr size_t kMostFileNames = 4'000'000;
+
+// The names of the *.ics entries of a folder (any case), in the order of their bytes, as the file system
+// gives them: in one buffer, each ended by a zero byte, since a folder may hold a hundred thousand.
+class FileNames {
+public:
+    void add(const char* name)
+    {
+        m_starts.push_back(static_cast<quint32>(m_bytes.size()));
+        m_bytes.append(name, static_cast<qsizetype>(std::strlen(name)) + 1);
+    }
+    void sort()
+    {
+        std::sort(m_starts.begin(), m_starts.end(),
+                  [this](quint32 a, quint32 b) { return std::strcmp(at(a), at(b)) < 0; });
+    }
+    size_t size() const { return m_starts.size(); }
+    bool empty() const { return m_starts.empty(); }
+    const char* operator[](size_t i) const { return at(m_starts[i]); }
+
+private:
+    const char* at(quint32 start) const { return m_bytes.constData() + start; }
+    QByteArray m_bytes;
+    std::vector<quint32> m_starts;
+};
+
+// Listed with readdir: QDir takes tens of seconds for a folder of a hundred thousand files, and cannot be
+// stopped. listed turns false when asked to stop.
+FileNames calendarFileNames(const QString& folder, const std::function<bool()>& cancelled, bool& listed)
 {
-    QStringList names;
+    FileNames names;
     listed = true;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
@@ -1166,11 +1192,12 @@ QStringList calendarFileNames(const QString& folder, const std::function<bool()>
             listed = false;
             break;
         }
-        if (isCalendarFileName(entry->d_name, entry->d_type == DT_DIR))
-            names.append(QFile::decodeName(entry->d_name));
+        // The buffer is bounded like the cache file: a folder of more names is read in part.
+        if (isCalendarFileName(entry->d_name, entry->d_type == DT_DIR) && names.size() < kMostFileNames)
+            names.add(entry->d_name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    names.sort();
     return names;
 }
 
@@ -1541,14 +1568,13 @@ qint64 modifiedNs(const char* path)
 // stat in its folder, a changed one a stat, an open that cannot block, an fstat that checks it is still the
 // file the stat saw, and its reads. kept is the path as the cache holds it when it held the file.
 // readable tells whether it is a calendar file this user can read (to be watched).
-std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path, const QString& entry,
+std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path, const char* native,
                                                  const ReadWindow& window, const CalendarReadControl& control,
                                                  QString& kept, bool& cancelled, bool& readable)
 {
     readable = false;
-    const QByteArray native = QFile::encodeName(entry);
     struct stat state {};
-    if (::fstatat(folder, native.constData(), &state, 0) != 0 || !S_ISREG(state.st_mode))
+    if (::fstatat(folder, native, &state, 0) != 0 || !S_ISREG(state.st_mode))
         return std::nullopt;
     readable = true;
     const CalendarReadCache::State key{
@@ -1562,7 +1588,8 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
             return found;
     CalendarReadCache::Found found;
     FileContent content;
-    const int descriptor = ::openat(folder, native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::openat(folder, native, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QString entry = QFile::decodeName(native);
     if (descriptor < 0) {
         // An unreadable file is skipped quietly, as a missing one; it is no calendar of this user's.
         readable = errno != EACCES && errno != ENOENT;
@@ -1618,15 +1645,15 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
     std::vector<CalendarStoreEvent> events;
     const QDir dir(folder);
     bool listed = true;
-    const QStringList entries = calendarFileNames(folder, control.isCancelled, listed);
+    const FileNames entries = calendarFileNames(folder, control.isCancelled, listed);
     if (!listed) {
         result.cancelled = true;
         return;
     }
     // Files are looked up by name in the folder, not by their whole path; one path is built in place.
     const int descriptor =
-        entries.isEmpty() ? -1
-                          : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        entries.empty() ? -1
+                        : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const auto closeFolder = qScopeGuard([descriptor] {
         if (descriptor >= 0)
             ::close(descriptor);
@@ -1634,7 +1661,9 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
     QString path = dir.filePath(QStringLiteral("x"));
     path.chop(1);
     const qsizetype prefix = path.size();
-    for (const QString& entry : entries) {
+    result.files.reserve(result.files.size() + static_cast<qsizetype>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const char* entry = entries[i];
         if (descriptor < 0)
             break;
         if (askedToStop(control.isCancelled)) {
@@ -1642,7 +1671,7 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
             return;
         }
         path.truncate(prefix);
-        path.append(entry);
+        path.append(QFile::decodeName(entry));
         bool cancelled = false;
         bool readable = false;
         QString kept;

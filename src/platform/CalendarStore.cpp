@@ -1288,10 +1288,14 @@ private:
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+    // Reads length bytes of the file from offset on, a piece at a time.
+    Reader(int descriptor, qint64 offset, qint64 length)
+        : m_descriptor(descriptor), m_offset(offset), m_left(length)
+    {}
     template <typename T> T get()
     {
         T value{};
-        if (!m_ok || m_bytes.size() - m_at < static_cast<qsizetype>(sizeof value)) {
+        if (!ensure(sizeof value)) {
             m_ok = false;
             return value;
         }
@@ -1299,10 +1303,11 @@ public:
         m_at += sizeof value;
         return qFromLittleEndian(value);
     }
+    // Valid until the next read.
     QByteArrayView bytes()
     {
         const auto size = get<quint32>();
-        if (!m_ok || static_cast<quint64>(m_bytes.size() - m_at) < size) {
+        if (!m_ok || !ensure(size)) {
             m_ok = false;
             return {};
         }
@@ -1315,18 +1320,52 @@ public:
     quint32 count()
     {
         const auto value = get<quint32>();
-        if (value > m_bytes.size() - m_at)
+        if (value > m_bytes.size() - m_at + m_left)
             m_ok = false;
         return m_ok ? value : 0;
     }
-    qsizetype at() const { return m_at; }
     bool ok() const { return m_ok; }
-    bool atEnd() const { return m_ok && m_at == m_bytes.size(); }
+    bool atEnd() const { return m_ok && m_at == m_bytes.size() && m_left == 0; }
 
 private:
+    // Whether size bytes lie ahead, reading the next piece of the file when they are not all at hand.
+    bool ensure(quint64 size)
+    {
+        const qsizetype ahead = m_bytes.size() - m_at;
+        if (!m_ok || static_cast<quint64>(ahead) >= size)
+            return m_ok;
+        if (m_descriptor < 0 || size > static_cast<quint64>(ahead + m_left))
+            return false;
+        constexpr qint64 kPiece = 256 * 1024;
+        const qint64 wanted = std::min(m_left, std::max<qint64>(kPiece, static_cast<qint64>(size) - ahead));
+        QByteArray next(ahead + wanted, Qt::Uninitialized);
+        if (ahead > 0)
+            std::memcpy(next.data(), m_bytes.data() + m_at, static_cast<size_t>(ahead));
+        for (qint64 done = 0; done < wanted;) {
+            const ssize_t got =
+                ::pread(m_descriptor, next.data() + ahead + done, static_cast<size_t>(wanted - done),
+                        static_cast<off_t>(m_offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return m_ok = false;
+            done += got;
+        }
+        m_offset += wanted;
+        m_left -= wanted;
+        m_piece = std::move(next);
+        m_bytes = m_piece;
+        m_at = 0;
+        return true;
+    }
+
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
     bool m_ok = true;
+    int m_descriptor = -1;
+    qint64 m_offset = 0;
+    qint64 m_left = 0;
+    QByteArray m_piece;
 };
 
 // A zone by its identifier, kept per thread: making one reads the zone's data.
@@ -1949,11 +1988,12 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
         header ? QByteArrayView(bytes).sliced(kHeaderBytes, header->indexBytes) : QByteArrayView();
     const bool sound = header && checksumOf(index) == header->indexSum &&
                        checksumOf(QByteArrayView(bytes).sliced(bodies->start)) == header->eventsSum;
-    return takeIndex(sound ? index : QByteArrayView(), zoneRules, sound ? std::move(bodies) : nullptr) &&
+    return takeIndex(sound ? index : QByteArrayView(), index.size(), zoneRules,
+                     sound ? std::move(bodies) : nullptr) &&
            sound;
 }
 
-bool CalendarReadCache::takeIndex(QByteArrayView index, const QByteArray& zoneRules,
+bool CalendarReadCache::takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
                                   std::shared_ptr<const Bodies> bodies)
 {
     QHash<QString, Entry> files;
@@ -1961,7 +2001,9 @@ bool CalendarReadCache::takeIndex(QByteArrayView index, const QByteArray& zoneRu
     const bool read = [&] {
         if (!bodies)
             return false;
-        Reader in(index);
+        // From the file, the index is read a piece at a time rather than held whole.
+        Reader in =
+            bodies->descriptor >= 0 ? Reader(bodies->descriptor, kHeaderBytes, indexBytes) : Reader(index);
         if (in.bytes() != zoneRules || !in.ok())
             return false;
         const quint32 calendarCount = in.count();
@@ -1988,6 +2030,10 @@ bool CalendarReadCache::takeIndex(QByteArrayView index, const QByteArray& zoneRu
         for (quint32 f = 0; f < fileCount; ++f) {
             const auto folder = in.get<quint32>();
             const QByteArrayView name = in.bytes();
+            if (!in.ok() || folder >= static_cast<quint32>(folders.size()) || name.isEmpty() ||
+                name.contains('/'))
+                return false;
+            QString path = folders[folder] + QString::fromUtf8(name);
             Entry entry;
             entry.state.size = in.get<qint64>();
             entry.state.modifiedNs = in.get<qint64>();
@@ -1998,11 +2044,9 @@ bool CalendarReadCache::takeIndex(QByteArrayView index, const QByteArray& zoneRu
             entry.last = in.get<qint64>();
             entry.offset = in.get<qint64>();
             entry.length = in.get<quint32>();
-            if (!in.ok() || folder >= static_cast<quint32>(folders.size()) || name.isEmpty() ||
-                name.contains('/') || entry.state.size < 0 || entry.calendar >= calendars.size() ||
-                entry.offset < 0 || entry.offset > bodies->size || entry.length > bodies->size - entry.offset)
+            if (!in.ok() || entry.state.size < 0 || entry.calendar >= calendars.size() || entry.offset < 0 ||
+                entry.offset > bodies->size || entry.length > bodies->size - entry.offset)
                 return false;
-            QString path = folders[folder] + QString::fromUtf8(name);
             if (files.contains(path))
                 return false; // a file twice
             files.emplace(std::move(path), std::move(entry));
@@ -2059,40 +2103,34 @@ void CalendarReadCache::loadOnce()
         m_changed = true;
         return;
     }
-    const auto sound = [&]() -> std::optional<QByteArray> {
-        const auto read = [&](qint64 offset, qint64 length) {
-            bodies->start = 0;
-            bodies->size = state.st_size;
-            return bodies->read(offset, length);
-        };
-        const std::optional<QByteArray> head = read(0, kHeaderBytes);
-        const std::optional<CacheHeader> header = head ? headerOf(*head, state.st_size) : std::nullopt;
-        if (!header)
-            return std::nullopt;
-        std::optional<QByteArray> index = read(kHeaderBytes, header->indexBytes);
-        if (!index || checksumOf(*index) != header->indexSum)
-            return std::nullopt;
+    // Both parts are checked a piece at a time; the index is then read again, a piece at a time.
+    const auto read = [&](qint64 offset, qint64 length) {
+        bodies->start = 0;
+        bodies->size = state.st_size;
+        return bodies->read(offset, length);
+    };
+    const auto sumOf = [&](qint64 start, qint64 end) -> std::optional<quint64> {
         constexpr qint64 kPiece = 1024 * 1024;
-        const qint64 start = kHeaderBytes + header->indexBytes;
         Checksum sum;
-        quint64 eventsSum = 0;
         for (qint64 at = start;; at += kPiece) {
-            const std::optional<QByteArray> piece = read(at, std::min(kPiece, state.st_size - at));
+            const std::optional<QByteArray> piece = read(at, std::min(kPiece, end - at));
             if (!piece)
                 return std::nullopt;
-            if (at + kPiece >= state.st_size) {
-                eventsSum = sum.finish(*piece);
-                break;
-            }
+            if (at + kPiece >= end)
+                return sum.finish(*piece);
             sum.words(*piece);
         }
-        if (eventsSum != header->eventsSum)
-            return std::nullopt;
+    };
+    const std::optional<QByteArray> head = read(0, kHeaderBytes);
+    const std::optional<CacheHeader> header = head ? headerOf(*head, state.st_size) : std::nullopt;
+    const qint64 start = header ? kHeaderBytes + header->indexBytes : 0;
+    const bool sound = header && sumOf(kHeaderBytes, start) == header->indexSum &&
+                       sumOf(start, state.st_size) == header->eventsSum;
+    if (sound) {
         bodies->start = start;
         bodies->size = state.st_size - start;
-        return index;
-    }();
-    if (!sound || !takeIndex(*sound, rules, std::move(bodies))) {
+    }
+    if (!sound || !takeIndex({}, header->indexBytes, rules, std::move(bodies))) {
         qCInfo(log::calendar) << "the calendar cache is of another version, other zone rules or damaged;"
                               << "every calendar file is read anew";
         // Written afresh after this read even when no file changes.

@@ -141,7 +141,9 @@ private:
         QByteArray events;
     };
     quint32 calendarIndex(Calendar calendar);
-    bool takeIndex(QByteArrayView index, const QByteArray& zoneRules, std::shared_ptr<const Bodies> bodies);
+    // The index from its bytes, or from the bodies' file when it is one.
+    bool takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
+                   std::shared_ptr<const Bodies> bodies);
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_files;
     std::vector<Calendar> m_calendars;

@@ -1218,10 +1218,10 @@ bool holdsCalendarFiles(const QString& folder)
     return found;
 }
 
-// The cache file: a header (a magic number, the version, the index's length and checksums of the index and
-// of the events), then the index: the zone rules, a table of the calendars' names and colours, a table of
-// folders, and per file its name in its folder, its state, its calendar, the span of its occurrences and
-// where its encoded events lie; then the files' encoded events, read only for a window they may lie in.
+// The cache file: a header (a magic number, the version, the events' length and checksums of the index and
+// of the events), then the files' encoded events, read only for a window they may lie in, then the index:
+// the zone rules, a table of the calendars' names and colours, a table of folders, and per file its name in
+// its folder, its state, its calendar, the span of its occurrences and where its encoded events lie.
 constexpr quint32 kCacheMagic = 0x4C43524Eu;
 constexpr quint32 kCacheVersion = 2;
 constexpr qsizetype kHeaderBytes = 32;
@@ -1261,7 +1261,7 @@ quint64 checksumOf(QByteArrayView bytes)
 }
 
 struct CacheHeader {
-    qint64 indexBytes = 0;
+    qint64 eventsBytes = 0;
     quint64 indexSum = 0;
     quint64 eventsSum = 0;
 };
@@ -1388,10 +1388,10 @@ std::optional<CacheHeader> headerOf(QByteArrayView bytes, qint64 fileBytes)
     if (in.get<quint32>() != kCacheMagic || in.get<quint32>() != kCacheVersion)
         return std::nullopt;
     CacheHeader header;
-    header.indexBytes = in.get<qint64>();
+    header.eventsBytes = in.get<qint64>();
     header.indexSum = in.get<quint64>();
     header.eventsSum = in.get<quint64>();
-    if (!in.ok() || header.indexBytes < 0 || header.indexBytes > fileBytes - kHeaderBytes)
+    if (!in.ok() || header.eventsBytes < 0 || header.eventsBytes > fileBytes - kHeaderBytes)
         return std::nullopt;
     return header;
 }
@@ -1861,6 +1861,7 @@ void CalendarReadCache::keep(const QString& path, const State& state, Kept kept)
     entry.offset = -1;
     entry.length = 0;
     m_changed = true;
+    ++m_changes;
 }
 
 void CalendarReadCache::keepOnly(const QStringList& paths)
@@ -1877,8 +1878,10 @@ void CalendarReadCache::keepOnly(const QStringList& paths)
     const QMutexLocker lock(&m_mutex);
     if (m_files.removeIf([&kept](const std::pair<const QString&, Entry&>& file) {
             return !kept.contains(file.first);
-        }) > 0)
+        }) > 0) {
         m_changed = true;
+        ++m_changes;
+    }
 }
 
 QByteArray CalendarReadCache::currentZoneRules()
@@ -1900,16 +1903,22 @@ QByteArray CalendarReadCache::currentZoneRules()
 QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
 {
     const QMutexLocker lock(&m_mutex);
+    return encode(zoneRules, nullptr);
+}
+
+QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
+                                     std::vector<std::pair<qint64, quint32>>* placed) const
+{
     // The events taken in from the cache file are read back in one piece.
     std::optional<QByteArray> taken;
     if (m_bodies)
         taken = m_bodies->read(0, m_bodies->size);
+    // The events first, straight after the header; the index after them.
+    QByteArray bytes(kHeaderBytes, '\0');
     QStringList folders;
     QHash<QString, quint32> folderIndex;
     QByteArray index;
-    QByteArray events;
     Writer out(index);
-    Writer eventsOut(events);
     out.bytes(zoneRules);
     out.put(static_cast<quint32>(m_calendars.size()));
     for (const Calendar& calendar : m_calendars) {
@@ -1938,17 +1947,23 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
     for (const QString& folder : folders)
         out.bytes(folder.toUtf8());
     out.put(files);
+    if (placed)
+        placed->reserve(m_files.size());
     size_t fileNumber = 0;
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
         const Entry& entry = *file;
         const quint32 folder = fileFolders[fileNumber++];
         QByteArrayView kept = entry.events;
         if (entry.offset >= 0) {
-            if (!taken || entry.offset + entry.length > taken->size())
+            if (!taken || entry.offset + entry.length > taken->size()) {
+                if (placed)
+                    placed->emplace_back(-1, 0);
                 continue;
+            }
             kept = QByteArrayView(*taken).sliced(entry.offset, entry.length);
         }
         const QString& path = file.key();
+        const qint64 offset = bytes.size() - kHeaderBytes;
         out.put(folder);
         out.bytes(QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
         out.put(entry.state.size);
@@ -1958,20 +1973,22 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
         out.put(entry.calendar);
         out.put(entry.first);
         out.put(entry.last);
-        out.put(static_cast<qint64>(events.size()));
+        out.put(offset);
         out.put(static_cast<quint32>(kept.size()));
-        events.append(kept);
+        bytes.append(kept);
+        if (placed)
+            placed->emplace_back(offset, static_cast<quint32>(kept.size()));
     }
-    QByteArray bytes;
-    bytes.reserve(kHeaderBytes + index.size() + events.size());
-    Writer header(bytes);
-    header.put(kCacheMagic);
-    header.put(kCacheVersion);
-    header.put(static_cast<qint64>(index.size()));
-    header.put(checksumOf(index));
-    header.put(checksumOf(events));
+    const qint64 eventsBytes = bytes.size() - kHeaderBytes;
+    QByteArray header;
+    Writer head(header);
+    head.put(kCacheMagic);
+    head.put(kCacheVersion);
+    head.put(eventsBytes);
+    head.put(checksumOf(index));
+    head.put(checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes)));
+    std::memcpy(bytes.data(), header.constData(), kHeaderBytes);
     bytes.append(index);
-    bytes.append(events);
     return bytes;
 }
 
@@ -1979,18 +1996,18 @@ bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zon
 {
     const std::optional<CacheHeader> header = headerOf(bytes, bytes.size());
     auto bodies = std::make_shared<Bodies>();
+    QByteArrayView index;
+    bool sound = false;
     if (header) {
         bodies->bytes = bytes;
-        bodies->start = kHeaderBytes + header->indexBytes;
-        bodies->size = bytes.size() - bodies->start;
+        bodies->start = kHeaderBytes;
+        bodies->size = header->eventsBytes;
+        index = QByteArrayView(bytes).sliced(kHeaderBytes + header->eventsBytes);
+        sound =
+            checksumOf(index) == header->indexSum &&
+            checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes, header->eventsBytes)) == header->eventsSum;
     }
-    const QByteArrayView index =
-        header ? QByteArrayView(bytes).sliced(kHeaderBytes, header->indexBytes) : QByteArrayView();
-    const bool sound = header && checksumOf(index) == header->indexSum &&
-                       checksumOf(QByteArrayView(bytes).sliced(bodies->start)) == header->eventsSum;
-    return takeIndex(sound ? index : QByteArrayView(), index.size(), zoneRules,
-                     sound ? std::move(bodies) : nullptr) &&
-           sound;
+    return takeIndex(index, index.size(), zoneRules, sound ? std::move(bodies) : nullptr) && sound;
 }
 
 bool CalendarReadCache::takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
@@ -2002,8 +2019,9 @@ bool CalendarReadCache::takeIndex(QByteArrayView index, qint64 indexBytes, const
         if (!bodies)
             return false;
         // From the file, the index is read a piece at a time rather than held whole.
-        Reader in =
-            bodies->descriptor >= 0 ? Reader(bodies->descriptor, kHeaderBytes, indexBytes) : Reader(index);
+        Reader in = bodies->descriptor >= 0
+                        ? Reader(bodies->descriptor, kHeaderBytes + bodies->size, indexBytes)
+                        : Reader(index);
         if (in.bytes() != zoneRules || !in.ok())
             return false;
         const quint32 calendarCount = in.count();
@@ -2123,14 +2141,14 @@ void CalendarReadCache::loadOnce()
     };
     const std::optional<QByteArray> head = read(0, kHeaderBytes);
     const std::optional<CacheHeader> header = head ? headerOf(*head, state.st_size) : std::nullopt;
-    const qint64 start = header ? kHeaderBytes + header->indexBytes : 0;
-    const bool sound = header && sumOf(kHeaderBytes, start) == header->indexSum &&
-                       sumOf(start, state.st_size) == header->eventsSum;
+    const qint64 end = header ? kHeaderBytes + header->eventsBytes : 0;
+    const bool sound = header && sumOf(end, state.st_size) == header->indexSum &&
+                       sumOf(kHeaderBytes, end) == header->eventsSum;
     if (sound) {
-        bodies->start = start;
-        bodies->size = state.st_size - start;
+        bodies->start = kHeaderBytes;
+        bodies->size = header->eventsBytes;
     }
-    if (!sound || !takeIndex({}, header->indexBytes, rules, std::move(bodies))) {
+    if (!sound || !takeIndex({}, state.st_size - end, rules, std::move(bodies))) {
         qCInfo(log::calendar) << "the calendar cache is of another version, other zone rules or damaged;"
                               << "every calendar file is read anew";
         // Written afresh after this read even when no file changes.
@@ -2151,7 +2169,14 @@ void CalendarReadCache::save()
             return;
         rules = m_zoneRules;
     }
-    const QByteArray bytes = toBytes(rules);
+    std::vector<std::pair<qint64, quint32>> placed;
+    QByteArray bytes;
+    quint64 changes = 0;
+    {
+        const QMutexLocker lock(&m_mutex);
+        bytes = encode(rules, &placed);
+        changes = m_changes;
+    }
     if (bytes.isEmpty() || bytes.size() > kMaxFileBytes) {
         qCWarning(log::calendar) << "the calendar cache would be over 64 MiB; it is not kept between starts";
         QFile::remove(m_file);
@@ -2160,7 +2185,36 @@ void CalendarReadCache::save()
     if (!writeFileAtomically(m_file, bytes)) {
         const QMutexLocker lock(&m_mutex);
         m_changed = true; // tried again after the next read
+        return;
     }
+    bytes.clear();
+    // The events just written are read from the file from now on rather than held, unless a read kept
+    // something meanwhile.
+    auto bodies = std::make_shared<Bodies>();
+    bodies->descriptor = ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat state {};
+    if (bodies->descriptor < 0 || ::fstat(bodies->descriptor, &state) != 0 || !S_ISREG(state.st_mode))
+        return;
+    bodies->start = kHeaderBytes;
+    bodies->size = placed.empty() ? 0 : std::max<qint64>(0, state.st_size - kHeaderBytes);
+    const QMutexLocker lock(&m_mutex);
+    if (m_changes != changes || placed.size() != static_cast<size_t>(m_files.size()))
+        return;
+    qint64 eventsBytes = 0;
+    for (const auto& [offset, length] : placed)
+        if (offset >= 0)
+            eventsBytes = std::max(eventsBytes, offset + length);
+    bodies->size = eventsBytes;
+    size_t number = 0;
+    for (Entry& entry : m_files) {
+        const auto [offset, length] = placed[number++];
+        entry.offset = offset;
+        entry.length = length;
+        entry.events = QByteArray();
+    }
+    // A file whose events could not be read back was left out of the file: it is parsed again.
+    m_files.removeIf([](const std::pair<const QString&, Entry&>& file) { return file.second.offset < 0; });
+    m_bodies = std::move(bodies);
 }
 
 bool CalendarStore::isAvailable()

@@ -141,6 +141,9 @@ private:
         QByteArray events;
     };
     quint32 calendarIndex(Calendar calendar);
+    // The cache file's bytes; placed, when given, is told where each file's events lie in them, in the
+    // order of m_files.
+    QByteArray encode(const QByteArray& zoneRules, std::vector<std::pair<qint64, quint32>>* placed) const;
     // The index from its bytes, or from the bodies' file when it is one.
     bool takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
                    std::shared_ptr<const Bodies> bodies);
@@ -156,6 +159,8 @@ private:
     QByteArray m_zoneRules;
     bool m_loaded = false;
     bool m_changed = false;
+    // Counts what keep and keepOnly changed, so that a save knows whether its table still stands.
+    quint64 m_changes = 0;
     // One load or save at a time: a read waits for the load another read started.
     QMutex m_diskMutex;
 };

@@ -698,8 +698,12 @@ TEST_F(CalendarCacheFileTest, ACacheWrittenOnOneDayAnswersTheNextAsAFreshParse)
         CalendarReadCache written(cacheFile());
         EXPECT_EQ(cached(written, today, today.addDays(2)), fresh(today, today.addDays(2)));
 
-        CalendarReadCache nextDay(cacheFile());
+        // The same cache, past its save, answers from what it wrote.
         const QDateTime tomorrow = today.addDays(1);
+        EXPECT_EQ(cached(written, tomorrow, tomorrow.addDays(2)), fresh(tomorrow, tomorrow.addDays(2)));
+        EXPECT_EQ(written.parsedCount(), 9); // the six here and a, b and c
+
+        CalendarReadCache nextDay(cacheFile());
         const QStringList answer = cached(nextDay, tomorrow, tomorrow.addDays(2));
         EXPECT_EQ(answer, fresh(tomorrow, tomorrow.addDays(2)));
         EXPECT_FALSE(answer.isEmpty());

@@ -1512,6 +1512,8 @@ QByteArray encodeContent(const FileContent& content)
         for (const QDate& day : event.excludedDays)
             out.put(static_cast<qint64>(day.toJulianDay()));
     }
+    // Kept for as long as the file is unchanged: without the room appending left.
+    bytes.squeeze();
     return bytes;
 }
 
@@ -1930,6 +1932,8 @@ QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
     std::vector<quint32> fileFolders;
     fileFolders.reserve(m_files.size());
     quint32 files = 0;
+    qint64 eventsBytes = 0;
+    qint64 indexBytes = 0;
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
         const QString& path = file.key();
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -1940,9 +1944,14 @@ QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
         }
         fileFolders.push_back(*known);
         // A file whose events cannot be read back is left out, to be parsed again.
-        if (file->offset < 0 || (taken && file->offset + file->length <= taken->size()))
+        if (file->offset < 0 || (taken && file->offset + file->length <= taken->size())) {
             ++files;
+            eventsBytes += file->offset < 0 ? file->events.size() : file->length;
+            indexBytes += 76 + path.size() - folder.size();
+        }
     }
+    // Room made once: the events of a large calendar are tens of megabytes, and the index follows them.
+    bytes.reserve(kHeaderBytes + eventsBytes + index.size() + indexBytes + 1024);
     out.put(static_cast<quint32>(folders.size()));
     for (const QString& folder : folders)
         out.bytes(folder.toUtf8());
@@ -1979,7 +1988,7 @@ QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
         if (placed)
             placed->emplace_back(offset, static_cast<quint32>(kept.size()));
     }
-    const qint64 eventsBytes = bytes.size() - kHeaderBytes;
+    eventsBytes = bytes.size() - kHeaderBytes;
     QByteArray header;
     Writer head(header);
     head.put(kCacheMagic);

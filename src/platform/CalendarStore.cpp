@@ -1809,7 +1809,8 @@ std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& p
         near =
             file->first < to.toMSecsSinceEpoch() + kSpare && file->last >= from.toMSecsSinceEpoch() - kSpare;
         if (near) {
-            events = file->events;
+            // A copy: the block it lies in may be let go once it is written.
+            events = QByteArray(file->events.constData(), file->events.size());
             offset = file->offset;
             length = file->length;
             bodies = m_bodies;
@@ -1859,11 +1860,28 @@ void CalendarReadCache::keep(const QString& path, const State& state, Kept kept)
     entry.first = kept.first;
     entry.last = kept.last;
     entry.calendar = calendarIndex({std::move(kept.calendarName), kept.calendarColor, kept.rejected});
-    entry.events = std::move(kept.events);
+    entry.events = placed(kept.events);
     entry.offset = -1;
     entry.length = 0;
     m_changed = true;
     ++m_changes;
+}
+
+QByteArray CalendarReadCache::placed(QByteArrayView events)
+{
+    // A first start keeps the events of every file it parses: in blocks, rather than as many small
+    // allocations among the parser's, which left the heap fragmented.
+    constexpr qsizetype kBlock = 1024 * 1024;
+    if (events.isEmpty())
+        return {};
+    if (m_arena.empty() || m_arena.back().capacity() - m_arena.back().size() < events.size()) {
+        m_arena.emplace_back();
+        m_arena.back().reserve(std::max(kBlock, events.size()));
+    }
+    QByteArray& block = m_arena.back();
+    const qsizetype at = block.size();
+    block.append(events);
+    return QByteArray::fromRawData(block.constData() + at, events.size());
 }
 
 void CalendarReadCache::keepOnly(const QStringList& paths)
@@ -2221,6 +2239,7 @@ void CalendarReadCache::save()
         entry.length = length;
         entry.events = QByteArray();
     }
+    m_arena.clear();
     // A file whose events could not be read back was left out of the file: it is parsed again.
     m_files.removeIf([](const std::pair<const QString&, Entry&>& file) { return file.second.offset < 0; });
     m_bodies = std::move(bodies);

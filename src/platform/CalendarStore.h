@@ -135,12 +135,14 @@ private:
         qint64 last = 0;
         quint32 calendar = 0;
         // Taken in from the cache file: where its encoded events lie there (they are read only for a
-        // window they may lie in). Else offset is -1 and events holds them.
+        // window they may lie in). Else offset is -1 and events holds them (in m_arena).
         quint32 length = 0;
         qint64 offset = -1;
         QByteArray events;
     };
     quint32 calendarIndex(Calendar calendar);
+    // The events kept in m_arena.
+    QByteArray placed(QByteArrayView events);
     // The cache file's bytes; placed, when given, is told where each file's events lie in them, in the
     // order of m_files.
     QByteArray encode(const QByteArray& zoneRules, std::vector<std::pair<qint64, quint32>>* placed) const;
@@ -152,6 +154,8 @@ private:
     std::vector<Calendar> m_calendars;
     QHash<QString, quint32> m_calendarIndex;
     std::shared_ptr<const Bodies> m_bodies;
+    // Blocks holding the encoded events of the files parsed since the cache file was last written.
+    std::vector<QByteArray> m_arena;
     std::atomic<int> m_parsed{0};
     mutable std::atomic<int> m_decoded{0};
     const QString m_file;

@@ -4,7 +4,6 @@
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +11,13 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTimeZone>
+#include <QtEndian>
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -47,6 +49,62 @@ struct ParsedFile {
     bool zonesUnbounded = false; // rejected for its time-zone rules (already logged)
     bool cancelled = false;
 };
+
+// One VEVENT as its file holds it, whatever window is read.
+struct KeptEvent {
+    // Its texts and its first occurrence; the collection fields stay empty.
+    CalendarStoreEvent base;
+    // It replaces one occurrence of its series (RECURRENCE-ID) and stands alone.
+    bool instance = false;
+    // The attendees by address, with whether each declined; kept only when one of them declined.
+    std::vector<std::pair<QString, bool>> attendees;
+    // The length of every occurrence: seconds of a timed event, days of an all-day one.
+    qint64 seconds = 0;
+    qint64 days = 0;
+    // The repeat rule as written (empty for none), and the first start as a wall time in the start's zone.
+    QByteArray rule;
+    std::array<int, 6> wall{};
+    quint8 zoneKind = 0;
+    QByteArray tzid;
+    std::vector<QDateTime> extraStarts;
+    std::vector<QDateTime> excluded;
+    std::vector<QDate> excludedDays;
+};
+
+// What a file holds, whatever window is read: its events in reading order (the instances first, then the
+// rest), the occurrences the instances replace, and the calendar's properties. A file with a series in a
+// zone of the file's own is kept as its text instead, to be parsed again for each window.
+struct FileContent {
+    std::vector<KeptEvent> events;
+    std::map<QString, std::set<QDateTime>> replaced;
+    QByteArray text;
+    QString calendarName;
+    std::optional<QColor> calendarColor;
+    bool rejected = false;
+    bool zonesUnbounded = false;
+    bool cancelled = false;
+    // Every occurrence lies in [first, last] (milliseconds since 1970), give or take two days.
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+};
+
+// A window read and the user's addresses, which leave out the events the user declined.
+struct ReadWindow {
+    QDateTime from;
+    QDateTime to;
+    QStringList ownAddresses;
+};
+
+// Whether one of the user's addresses declined: the first attendee that is the user tells.
+bool declinedBy(const std::vector<std::pair<QString, bool>>& attendees, const QStringList& ownAddresses)
+{
+    if (ownAddresses.isEmpty())
+        return false;
+    for (const auto& [address, declined] : attendees)
+        if (ownAddresses.contains(address, Qt::CaseInsensitive))
+            return declined;
+    return false;
+}
 
 bool askedToStop(const std::function<bool()>& cancelled)
 {
@@ -378,21 +436,25 @@ std::optional<QString> textOf(const char* text)
     return QString::fromUtf8(text);
 }
 
-bool declinedByOwner(icalcomponent* event, const QStringList& ownAddresses)
+// The attendees of an event by address, with whether each declined; nothing when none declined, as then no
+// address of the user's can have.
+std::vector<std::pair<QString, bool>> attendeesOf(icalcomponent* event)
 {
-    if (ownAddresses.isEmpty())
-        return false;
+    std::vector<std::pair<QString, bool>> attendees;
+    bool anyDeclined = false;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY)) {
         QString address = QString::fromUtf8(icalproperty_get_attendee(p)).trimmed();
         if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
             address = address.mid(7);
-        if (!ownAddresses.contains(address, Qt::CaseInsensitive))
-            continue;
         icalparameter* status = icalproperty_get_first_parameter(p, ICAL_PARTSTAT_PARAMETER);
-        return status && icalparameter_get_partstat(status) == ICAL_PARTSTAT_DECLINED;
+        const bool declined = status && icalparameter_get_partstat(status) == ICAL_PARTSTAT_DECLINED;
+        anyDeclined = anyDeclined || declined;
+        attendees.emplace_back(std::move(address), declined);
     }
-    return false;
+    if (!anyDeclined)
+        attendees.clear();
+    return attendees;
 }
 
 // One VEVENT with its times resolved: the first occurrence and the length of every occurrence.
@@ -447,47 +509,90 @@ std::optional<EventTimes> timesOf(icalcomponent* event, const EmbeddedZones& emb
     return times;
 }
 
-QDateTime endOf(const EventTimes& times, const QDateTime& start)
+// The zone a kept series' wall times are read in; a zone of the file's own comes from its zones, when at
+// hand.
+Zone keptZone(const KeptEvent& event, const EmbeddedZones* embedded)
 {
-    return times.isAllDay ? start.date().addDays(times.days).startOfDay() : start.addSecs(times.seconds);
+    Zone zone;
+    zone.kind = static_cast<Zone::Kind>(event.zoneKind);
+    if (zone.kind == Zone::Kind::Named)
+        zone.named = systemZone(event.tzid);
+    else if (zone.kind == Zone::Kind::Embedded)
+        zone.embedded = embedded ? embedded->find(event.tzid) : nullptr;
+    if ((zone.kind == Zone::Kind::Named && !zone.named.isValid()) ||
+        (zone.kind == Zone::Kind::Embedded && !zone.embedded))
+        zone.kind = Zone::Kind::Floating;
+    return zone;
+}
+
+icaltimetype wallOf(const KeptEvent& event)
+{
+    icaltimetype value = icaltime_null_time();
+    value.year = event.wall[0];
+    value.month = event.wall[1];
+    value.day = event.wall[2];
+    value.hour = event.wall[3];
+    value.minute = event.wall[4];
+    value.second = event.wall[5];
+    value.is_date = event.base.isAllDay ? 1 : 0;
+    return value;
+}
+
+// A repeat rule as written, read the same way for every window.
+struct Rule {
+    explicit Rule(const QByteArray& text) : value(icalrecurrencetype_from_string(text.constData())) {}
+    ~Rule() { std::free(value.rscale); }
+    Rule(const Rule&) = delete;
+    Rule& operator=(const Rule&) = delete;
+    icalrecurrencetype value;
+};
+
+// The longest an occurrence reaches back from its start into a window, in seconds.
+qint64 reachOf(const KeptEvent& event)
+{
+    return event.base.isAllDay ? (event.days + 1) * 86400 : event.seconds;
+}
+
+QDateTime endOf(const KeptEvent& event, const QDateTime& start)
+{
+    return event.base.isAllDay ? start.date().addDays(event.days).startOfDay() : start.addSecs(event.seconds);
 }
 
 // Every start of a repeating event before `to`: the RRULE's occurrences (bounded) and the RDATEs, less the
 // EXDATEs.
-std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& times, const QDateTime& from,
-                                        const QDateTime& to, const EmbeddedZones& embedded,
-                                        const QString& fileName)
+std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone, const QDateTime& from,
+                                        const QDateTime& to, const QString& fileName)
 {
     std::vector<QDateTime> starts;
-    icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (!rule) {
-        starts.push_back(times.start);
+    const qint64 longest = reachOf(event);
+    const QDateTime earliest = from.addSecs(-longest).addDays(-2);
+    if (event.rule.isEmpty()) {
+        starts.push_back(event.base.start);
     } else {
-        struct icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+        Rule rule(event.rule);
+        icalrecurrencetype recurrence = rule.value;
         // The iterator works in wall time, so that a weekly 10:00 stays 10:00 across daylight saving.
         if (!icaltime_is_null_time(recurrence.until) && !recurrence.until.is_date &&
-            icaltime_is_utc(recurrence.until) && times.zone.kind != Zone::Kind::Utc) {
+            icaltime_is_utc(recurrence.until) && zone.kind != Zone::Kind::Utc) {
             const QDateTime until = instantOf(recurrence.until, Zone{Zone::Kind::Utc, {}, nullptr});
-            recurrence.until = wallTimeOf(until, times.zone);
+            recurrence.until = wallTimeOf(until, zone);
         }
         recurrence.until.zone = nullptr;
-        icaltimetype first = times.startValue;
-        first.zone = nullptr;
-        icalrecur_iterator* it = icalrecur_iterator_new(recurrence, first);
+        const icaltimetype first = wallOf(event);
+        icalrecur_iterator* it =
+            recurrence.freq == ICAL_NO_RECURRENCE ? nullptr : icalrecur_iterator_new(recurrence, first);
         if (!it) {
             qCWarning(log::calendar)
                 << "calendar file" << log::escaped(fileName)
                 << "has a repeat rule that cannot be read; its first occurrence stands alone";
-            starts.push_back(times.start);
+            starts.push_back(event.base.start);
         } else {
             // A rule that began long ago starts near the window instead of walking every occurrence since:
             // a daily event from 1970 would otherwise spend the step budget before reaching this year.
             // Counted rules must be walked from their start, since the count runs from there.
-            const qint64 longest = times.isAllDay ? (times.days + 1) * 86400 : times.seconds;
             const qint64 longestDays = longest / 86400 + 1;
-            const QDateTime earliest = from.addSecs(-longest).addDays(-2);
-            if (recurrence.count == 0 && earliest > times.start) {
-                icaltimetype jump = wallTimeOf(earliest, times.zone);
+            if (recurrence.count == 0 && earliest > event.base.start) {
+                icaltimetype jump = wallTimeOf(earliest, zone);
                 jump.is_date = first.is_date;
                 if (jump.is_date)
                     jump.hour = jump.minute = jump.second = 0;
@@ -506,7 +611,7 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
                 const QDate wallDate(next.year, next.month, next.day);
                 if (wallDate.isValid() && wallDate.addDays(longestDays + 2) < from.date())
                     continue;
-                const QDateTime start = instantOf(next, times.zone);
+                const QDateTime start = instantOf(next, zone);
                 if (!start.isValid())
                     continue;
                 if (start >= to)
@@ -516,44 +621,22 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
             icalrecur_iterator_free(it);
         }
     }
-    // Extra dates count against the same budgets as the rule's steps: a file can hold hundreds of thousands.
-    const qint64 longest = times.isAllDay ? (times.days + 1) * 86400 : times.seconds;
-    const QDateTime earliest = from.addSecs(-longest).addDays(-2);
+    // Extra dates count against the same budget as the rule's steps.
     std::set<QDateTime> known(starts.begin(), starts.end());
-    int steps = 0;
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-        if (++steps > CalendarStore::kMaxOccurrenceSteps ||
-            starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
+    for (const QDateTime& start : event.extraStarts) {
+        if (starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
             qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                      << "has too many extra dates; later ones are left out";
             break;
         }
-        const icaltimetype value = icalproperty_get_rdate(p).time;
-        if (icaltime_is_null_time(value))
-            continue;
-        const QDateTime start = instantOf(value, zoneOf(p, value, embedded));
-        if (start.isValid() && start < to && start >= earliest && known.insert(start).second)
+        if (start < to && start >= earliest && known.insert(start).second)
             starts.push_back(start);
     }
-    std::set<QDateTime> excluded;
+    const std::set<QDateTime> excluded(event.excluded.begin(), event.excluded.end());
     // A date excludes a timed event's occurrences on that day of its own zone (as libical reads it).
-    std::set<QDate> excludedDays;
-    steps = 0;
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
-         p && ++steps <= CalendarStore::kMaxOccurrenceSteps;
-         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        const icaltimetype value = icalproperty_get_exdate(p);
-        if (value.is_date && !times.isAllDay) {
-            if (const QDate day(value.year, value.month, value.day); day.isValid())
-                excludedDays.insert(day);
-        } else if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded));
-                   instant.isValid()) {
-            excluded.insert(instant);
-        }
-    }
-    const auto wallDay = [&times](const QDateTime& start) {
-        const icaltimetype wall = wallTimeOf(start, times.zone);
+    const std::set<QDate> excludedDays(event.excludedDays.begin(), event.excludedDays.end());
+    const auto wallDay = [&zone](const QDateTime& start) {
+        const icaltimetype wall = wallTimeOf(start, zone);
         return QDate(wall.year, wall.month, wall.day);
     };
     if (!excluded.empty() || !excludedDays.empty())
@@ -563,6 +646,41 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
         });
     std::sort(starts.begin(), starts.end());
     return starts;
+}
+
+// The last moment a series can reach, for the span its file is kept under: the end of its last counted
+// occurrence or its UNTIL, with a day to spare for zones; the end of time for a rule without end.
+qint64 seriesReach(const KeptEvent& event, const Zone& zone)
+{
+    constexpr qint64 kNoEnd = std::numeric_limits<qint64>::max();
+    const qint64 spare = (reachOf(event) + 2 * 86400) * 1000;
+    Rule rule(event.rule);
+    const icalrecurrencetype& recurrence = rule.value;
+    if (recurrence.freq == ICAL_NO_RECURRENCE)
+        return event.base.end.toMSecsSinceEpoch() + spare;
+    if (!icaltime_is_null_time(recurrence.until)) {
+        const QDateTime until = instantOf(
+            recurrence.until, icaltime_is_utc(recurrence.until) ? Zone{Zone::Kind::Utc, {}, nullptr} : zone);
+        return until.isValid() ? until.toMSecsSinceEpoch() + spare : kNoEnd;
+    }
+    if (recurrence.count <= 0)
+        return kNoEnd;
+    icalrecur_iterator* it = icalrecur_iterator_new(recurrence, wallOf(event));
+    if (!it)
+        return event.base.end.toMSecsSinceEpoch() + spare;
+    icaltimetype last = icaltime_null_time();
+    int steps = 0;
+    for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
+         next = icalrecur_iterator_next(it)) {
+        if (++steps > CalendarStore::kMaxOccurrenceSteps)
+            break;
+        last = next;
+    }
+    icalrecur_iterator_free(it);
+    if (steps > CalendarStore::kMaxOccurrenceSteps)
+        return kNoEnd;
+    const QDateTime lastStart = icaltime_is_null_time(last) ? event.base.start : instantOf(last, zone);
+    return lastStart.isValid() ? std::max(lastStart, event.base.start).toMSecsSinceEpoch() + spare : kNoEnd;
 }
 
 CalendarStoreEvent baseEvent(icalcomponent* event)
@@ -749,12 +867,74 @@ bool zonesAreBounded(icalcomponent* calendar, const QByteArray& text)
     return counts.of(calendar, text) <= CalendarStore::kMaxZoneTransitions;
 }
 
-ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateTime& to,
-                     const QStringList& ownAddresses, const QString& fileName,
-                     const std::function<bool()>& cancelled)
+// The occurrences of a file's kept events in a window. A series in a zone of the file's own needs the
+// file's zones at hand (embedded).
+ParsedFile expand(const FileContent& content, const ReadWindow& window, const EmbeddedZones* embedded,
+                  const QString& fileName)
+{
+    ParsedFile parsed;
+    parsed.calendarName = content.calendarName;
+    parsed.calendarColor = content.calendarColor;
+    parsed.rejected = content.rejected;
+    parsed.zonesUnbounded = content.zonesUnbounded;
+    const QDateTime& from = window.from;
+    const QDateTime& to = window.to;
+    const std::set<QDateTime> none;
+    for (const KeptEvent& event : content.events) {
+        if (declinedBy(event.attendees, window.ownAddresses))
+            continue;
+        if (event.instance) {
+            if (overlaps(event.base.start, event.base.end, from, to))
+                parsed.events.push_back(event.base);
+            continue;
+        }
+        const auto replacedHere = content.replaced.find(event.base.uid);
+        const std::set<QDateTime>& skip =
+            replacedHere == content.replaced.end() ? none : replacedHere->second;
+        const Zone zone = keptZone(event, embedded);
+        int kept = 0;
+        for (const QDateTime& start : occurrenceStarts(event, zone, from, to, fileName)) {
+            const QDateTime end = endOf(event, start);
+            if (!overlaps(start, end, from, to) || skip.count(start) > 0)
+                continue;
+            if (++kept > CalendarStore::kMaxOccurrencesPerEvent) {
+                qCWarning(log::calendar)
+                    << "calendar file" << log::escaped(fileName)
+                    << "has an event with too many occurrences at once; the rest are left out";
+                break;
+            }
+            CalendarStoreEvent occurrence = event.base;
+            occurrence.start = start;
+            occurrence.end = end;
+            parsed.events.push_back(std::move(occurrence));
+        }
+    }
+    return parsed;
+}
+
+void widen(FileContent& content, qint64 first, qint64 last)
+{
+    content.first = std::min(content.first, first);
+    content.last = std::max(content.last, last);
+}
+
+// What one iCalendar text holds, whatever window is read; with a window, also its occurrences in it
+// (expanded while the file's own zones are at hand).
+FileContent describe(const QByteArray& text, const QString& fileName, const std::function<bool()>& cancelled,
+                     const ReadWindow* window = nullptr, ParsedFile* occurrences = nullptr)
 {
     static const LibicalSetup setup;
-    ParsedFile parsed;
+    FileContent content;
+    const auto finish = [&] {
+        if (occurrences) {
+            occurrences->calendarName = content.calendarName;
+            occurrences->calendarColor = content.calendarColor;
+            occurrences->rejected = content.rejected;
+            occurrences->zonesUnbounded = content.zonesUnbounded;
+            occurrences->cancelled = content.cancelled;
+        }
+        return std::move(content);
+    };
     // The text ends at its first zero byte, as for icalparser_parse_string.
     const QByteArray parsedText = withoutSystemZones(text.left(qstrnlen(text.constData(), text.size())));
     LineSource lines{parsedText.constData(), parsedText.constData() + parsedText.size(), &cancelled};
@@ -767,12 +947,12 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
     icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, errors);
     icalparser_free(parser);
     if (lines.stopped) {
-        parsed.cancelled = true;
-        return parsed;
+        content.cancelled = true;
+        return finish();
     }
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
-        parsed.rejected = true;
-        return parsed;
+        content.rejected = true;
+        return finish();
     }
     icalcomponent* calendar = root.get();
     for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_ANY_PROPERTY); p;
@@ -780,56 +960,59 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         const QByteArray name = QByteArray(icalproperty_get_property_name(p)).toUpper();
         const QString value = QString::fromUtf8(icalproperty_get_value_as_string(p));
         if (name == "X-WR-CALNAME" || name == "NAME")
-            parsed.calendarName = value.trimmed();
+            content.calendarName = value.trimmed();
         else if (name == "X-APPLE-CALENDAR-COLOR" || name == "COLOR")
-            parsed.calendarColor = parseColor(value);
+            content.calendarColor = parseColor(value);
     }
     if (!zonesAreBounded(calendar, parsedText)) {
         qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                  << "has time-zone rules that repeat too often; it is skipped";
-        parsed.rejected = true;
-        parsed.zonesUnbounded = true;
-        return parsed;
+        content.rejected = true;
+        content.zonesUnbounded = true;
+        return finish();
     }
     const EmbeddedZones embedded(calendar, fileName);
 
-    // Instances that replace an occurrence of their series, by UID and the occurrence they replace.
-    std::map<QString, std::set<QDateTime>> replaced;
     std::vector<icalcomponent*> masters;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
         if (askedToStop(cancelled)) {
-            parsed.cancelled = true;
-            return parsed;
+            content.cancelled = true;
+            return finish();
         }
         icalproperty* recurrenceId = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
         if (!recurrenceId) {
             masters.push_back(event);
             continue;
         }
+        // Instances that replace an occurrence of their series, by UID and the occurrence they replace.
         const icaltimetype value = icalproperty_get_recurrenceid(recurrenceId);
         const QDateTime original = instantOf(value, zoneOf(recurrenceId, value, embedded));
         if (original.isValid())
-            replaced[QString::fromUtf8(icalcomponent_get_uid(event))].insert(original);
-        if (isCancelled(event) || declinedByOwner(event, ownAddresses))
+            content.replaced[QString::fromUtf8(icalcomponent_get_uid(event))].insert(original);
+        if (isCancelled(event))
             continue;
         const auto times = timesOf(event, embedded);
         if (!times)
             continue;
-        if (overlaps(times->start, times->end, from, to)) {
-            CalendarStoreEvent occurrence = baseEvent(event);
-            occurrence.start = times->start;
-            occurrence.end = times->end;
-            occurrence.isAllDay = times->isAllDay;
-            parsed.events.push_back(std::move(occurrence));
-        }
+        KeptEvent kept;
+        kept.base = baseEvent(event);
+        kept.base.start = times->start;
+        kept.base.end = times->end;
+        kept.base.isAllDay = times->isAllDay;
+        kept.instance = true;
+        kept.attendees = attendeesOf(event);
+        widen(content, times->start.toMSecsSinceEpoch(),
+              std::max(times->start, times->end).toMSecsSinceEpoch());
+        content.events.push_back(std::move(kept));
     }
+    bool ownZoneSeries = false;
     for (icalcomponent* event : masters) {
         if (askedToStop(cancelled)) {
-            parsed.cancelled = true;
-            return parsed;
+            content.cancelled = true;
+            return finish();
         }
-        if (isCancelled(event) || declinedByOwner(event, ownAddresses))
+        if (isCancelled(event))
             continue;
         const auto times = timesOf(event, embedded);
         if (!times) {
@@ -837,35 +1020,112 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
                                    << "has an event without a readable start; it is left out";
             continue;
         }
-        const CalendarStoreEvent base = baseEvent(event);
-        const auto replacedHere = replaced.find(base.uid);
-        const std::set<QDateTime> none;
-        const std::set<QDateTime>& skip = replacedHere == replaced.end() ? none : replacedHere->second;
-        int kept = 0;
-        for (const QDateTime& start : occurrenceStarts(event, *times, from, to, embedded, fileName)) {
-            const QDateTime end = endOf(*times, start);
-            if (!overlaps(start, end, from, to) || skip.count(start) > 0)
-                continue;
-            if (++kept > CalendarStore::kMaxOccurrencesPerEvent) {
-                qCWarning(log::calendar)
-                    << "calendar file" << log::escaped(fileName)
-                    << "has an event with too many occurrences at once; the rest are left out";
+        KeptEvent kept;
+        kept.base = baseEvent(event);
+        kept.base.start = times->start;
+        kept.base.end = times->end;
+        kept.base.isAllDay = times->isAllDay;
+        kept.attendees = attendeesOf(event);
+        kept.seconds = times->seconds;
+        kept.days = times->days;
+        if (icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY))
+            kept.rule = QByteArray(icalproperty_get_value_as_string(rule));
+        const icaltimetype& wall = times->startValue;
+        kept.wall = {wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second};
+        kept.zoneKind = static_cast<quint8>(times->zone.kind);
+        if (icalparameter* tzid = icalproperty_get_first_parameter(times->startProperty, ICAL_TZID_PARAMETER))
+            kept.tzid = QByteArray(icalparameter_get_tzid(tzid));
+        // Extra dates count against the same budget as a rule's steps: a file can hold hundreds of thousands.
+        int steps = 0;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+            if (++steps > CalendarStore::kMaxOccurrenceSteps) {
+                qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                         << "has too many extra dates; later ones are left out";
                 break;
             }
-            CalendarStoreEvent occurrence = base;
-            occurrence.start = start;
-            occurrence.end = end;
-            occurrence.isAllDay = times->isAllDay;
-            parsed.events.push_back(std::move(occurrence));
+            const icaltimetype value = icalproperty_get_rdate(p).time;
+            if (icaltime_is_null_time(value))
+                continue;
+            if (const QDateTime start = instantOf(value, zoneOf(p, value, embedded)); start.isValid()) {
+                kept.extraStarts.push_back(start);
+                widen(content, start.toMSecsSinceEpoch(),
+                      std::max(start, endOf(kept, start)).toMSecsSinceEpoch() + 2 * 86400 * 1000);
+            }
         }
+        steps = 0;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+             p && ++steps <= CalendarStore::kMaxOccurrenceSteps;
+             p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+            const icaltimetype value = icalproperty_get_exdate(p);
+            if (value.is_date && !times->isAllDay) {
+                if (const QDate day(value.year, value.month, value.day); day.isValid())
+                    kept.excludedDays.push_back(day);
+            } else if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded));
+                       instant.isValid()) {
+                kept.excluded.push_back(instant);
+            }
+        }
+        const bool series = !kept.rule.isEmpty() || !kept.excludedDays.empty();
+        ownZoneSeries = ownZoneSeries || (series && times->zone.kind == Zone::Kind::Embedded);
+        widen(content, times->start.toMSecsSinceEpoch(),
+              kept.rule.isEmpty() ? std::max(times->start, times->end).toMSecsSinceEpoch()
+                                  : seriesReach(kept, times->zone));
+        content.events.push_back(std::move(kept));
     }
+    if (window && occurrences)
+        *occurrences = expand(content, *window, &embedded, fileName);
+    if (ownZoneSeries) {
+        // Its zone lives only as long as this parse: the text is kept and parsed again for each window.
+        content.events.clear();
+        content.replaced.clear();
+        content.text = parsedText;
+        content.first = std::numeric_limits<qint64>::min();
+        content.last = std::numeric_limits<qint64>::max();
+    }
+    return finish();
+}
+
+// The occurrences in one iCalendar text overlapping [from, to).
+ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateTime& to,
+                     const QStringList& ownAddresses, const QString& fileName,
+                     const std::function<bool()>& cancelled)
+{
+    ParsedFile parsed;
+    const ReadWindow window{from, to, ownAddresses};
+    describe(text, fileName, cancelled, &window, &parsed);
     return parsed;
+}
+
+// The occurrences of kept content in a window: a kept text is parsed again.
+ParsedFile occurrencesOf(const FileContent& content, const ReadWindow& window, const QString& fileName)
+{
+    if (!content.text.isEmpty())
+        return parseText(content.text, window.from, window.to, window.ownAddresses, fileName, {});
+    return expand(content, window, nullptr, fileName);
 }
 
 #else
 
 ParsedFile parseText(const QByteArray&, const QDateTime&, const QDateTime&, const QStringList&,
                      const QString&, const std::function<bool()>&)
+{
+    ParsedFile parsed;
+    parsed.rejected = true;
+    return parsed;
+}
+
+FileContent describe(const QByteArray&, const QString&, const std::function<bool()>&,
+                     const ReadWindow* = nullptr, ParsedFile* occurrences = nullptr)
+{
+    FileContent content;
+    content.rejected = true;
+    if (occurrences)
+        occurrences->rejected = true;
+    return content;
+}
+
+ParsedFile occurrencesOf(const FileContent& content, const ReadWindow&, const QString&)
 {
     ParsedFile parsed;
     parsed.rejected = true;
@@ -890,12 +1150,38 @@ bool isCalendarFileName(const char* name, bool folder)
     return !folder && length > 4 && ::strncasecmp(name + length - 4, ".ics", 4) == 0;
 }
 
-// The names of the *.ics entries of a folder (any case), in order. Listed with readdir: QDir takes tens of
-// seconds for a folder of a hundred thousand files, and cannot be stopped. listed turns false when asked to
-// stop.
-QStringList calendarFileNames(const QString& folder, const std::function<bool()>& cancelled, bool& listed)
+// The most calendar files one folder is read with.
+constexpr size_t kMostFileNames = 4'000'000;
+
+// The names of the *.ics entries of a folder (any case), in the order of their bytes, as the file system
+// gives them: in one buffer, each ended by a zero byte, since a folder may hold a hundred thousand.
+class FileNames {
+public:
+    void add(const char* name)
+    {
+        m_starts.push_back(static_cast<quint32>(m_bytes.size()));
+        m_bytes.append(name, static_cast<qsizetype>(std::strlen(name)) + 1);
+    }
+    void sort()
+    {
+        std::sort(m_starts.begin(), m_starts.end(),
+                  [this](quint32 a, quint32 b) { return std::strcmp(at(a), at(b)) < 0; });
+    }
+    size_t size() const { return m_starts.size(); }
+    bool empty() const { return m_starts.empty(); }
+    const char* operator[](size_t i) const { return at(m_starts[i]); }
+
+private:
+    const char* at(quint32 start) const { return m_bytes.constData() + start; }
+    QByteArray m_bytes;
+    std::vector<quint32> m_starts;
+};
+
+// Listed with readdir: QDir takes tens of seconds for a folder of a hundred thousand files, and cannot be
+// stopped. listed turns false when asked to stop.
+FileNames calendarFileNames(const QString& folder, const std::function<bool()>& cancelled, bool& listed)
 {
-    QStringList names;
+    FileNames names;
     listed = true;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
@@ -906,11 +1192,12 @@ QStringList calendarFileNames(const QString& folder, const std::function<bool()>
             listed = false;
             break;
         }
-        if (isCalendarFileName(entry->d_name, entry->d_type == DT_DIR))
-            names.append(QFile::decodeName(entry->d_name));
+        // The buffer is bounded like the cache file: a folder of more names is read in part.
+        if (isCalendarFileName(entry->d_name, entry->d_type == DT_DIR) && names.size() < kMostFileNames)
+            names.add(entry->d_name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    names.sort();
     return names;
 }
 
@@ -931,22 +1218,405 @@ bool holdsCalendarFiles(const QString& folder)
     return found;
 }
 
+// The cache file: a header (a magic number, the version, the events' length and checksums of the index and
+// of the events), then the files' encoded events, read only for a window they may lie in, then the index:
+// the zone rules, a table of the calendars' names and colours, a table of folders, and per file its name in
+// its folder, its state, its calendar, the span of its occurrences and where its encoded events lie.
+constexpr quint32 kCacheMagic = 0x4C43524Eu;
+constexpr quint32 kCacheVersion = 2;
+constexpr qsizetype kHeaderBytes = 32;
+
+// A checksum, so that a damaged file is never taken in: a 64-bit multiply-and-rotate over words, fast enough
+// not to show next to reading the file. Fed in pieces of whole words but for the last.
+class Checksum {
+public:
+    void words(QByteArrayView bytes)
+    {
+        for (qsizetype at = 0; at + 8 <= bytes.size(); at += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, bytes.data() + at, 8);
+            m_sum = (std::rotl(m_sum ^ qFromLittleEndian(word), 29) * 0xBF58476D1CE4E5B9ull) +
+                    0x94D049BB133111EBull;
+        }
+        m_size += bytes.size() & ~qsizetype(7);
+    }
+    quint64 finish(QByteArrayView last)
+    {
+        const qsizetype whole = last.size() & ~qsizetype(7);
+        words(last.first(whole));
+        for (const char c : last.sliced(whole))
+            m_sum = std::rotl(m_sum ^ static_cast<unsigned char>(c), 29) * 0xBF58476D1CE4E5B9ull;
+        m_sum ^= static_cast<quint64>(m_size + last.size() - whole) * 0x9E3779B97F4A7C15ull;
+        return m_sum ^ (m_sum >> 31);
+    }
+
+private:
+    quint64 m_sum = 0x9E3779B97F4A7C15ull;
+    qint64 m_size = 0;
+};
+
+quint64 checksumOf(QByteArrayView bytes)
+{
+    return Checksum().finish(bytes);
+}
+
+struct CacheHeader {
+    qint64 eventsBytes = 0;
+    quint64 indexSum = 0;
+    quint64 eventsSum = 0;
+};
+
+class Writer {
+public:
+    explicit Writer(QByteArray& bytes) : m_bytes(bytes) {}
+    template <typename T> void put(T value)
+    {
+        const T little = qToLittleEndian(value);
+        m_bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+    }
+    void bytes(QByteArrayView value)
+    {
+        put(static_cast<quint32>(value.size()));
+        m_bytes.append(value);
+    }
+
+private:
+    QByteArray& m_bytes;
+};
+
+// Reads what Writer wrote; every read is checked against the end, and a failed one fails all later ones.
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
+    // Reads length bytes of the file from offset on, a piece at a time.
+    Reader(int descriptor, qint64 offset, qint64 length)
+        : m_descriptor(descriptor), m_offset(offset), m_left(length)
+    {}
+    template <typename T> T get()
+    {
+        T value{};
+        if (!ensure(sizeof value)) {
+            m_ok = false;
+            return value;
+        }
+        std::memcpy(&value, m_bytes.data() + m_at, sizeof value);
+        m_at += sizeof value;
+        return qFromLittleEndian(value);
+    }
+    // Valid until the next read.
+    QByteArrayView bytes()
+    {
+        const auto size = get<quint32>();
+        if (!m_ok || !ensure(size)) {
+            m_ok = false;
+            return {};
+        }
+        const QByteArrayView value = m_bytes.sliced(m_at, size);
+        m_at += size;
+        return value;
+    }
+    QString text() { return QString::fromUtf8(bytes()); }
+    // A count of elements taking a byte each at least: never more than the bytes left.
+    quint32 count()
+    {
+        const auto value = get<quint32>();
+        if (value > m_bytes.size() - m_at + m_left)
+            m_ok = false;
+        return m_ok ? value : 0;
+    }
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_ok && m_at == m_bytes.size() && m_left == 0; }
+
+private:
+    // Whether size bytes lie ahead, reading the next piece of the file when they are not all at hand.
+    bool ensure(quint64 size)
+    {
+        const qsizetype ahead = m_bytes.size() - m_at;
+        if (!m_ok || static_cast<quint64>(ahead) >= size)
+            return m_ok;
+        if (m_descriptor < 0 || size > static_cast<quint64>(ahead + m_left))
+            return false;
+        constexpr qint64 kPiece = 256 * 1024;
+        const qint64 wanted = std::min(m_left, std::max<qint64>(kPiece, static_cast<qint64>(size) - ahead));
+        QByteArray next(ahead + wanted, Qt::Uninitialized);
+        if (ahead > 0)
+            std::memcpy(next.data(), m_bytes.data() + m_at, static_cast<size_t>(ahead));
+        for (qint64 done = 0; done < wanted;) {
+            const ssize_t got =
+                ::pread(m_descriptor, next.data() + ahead + done, static_cast<size_t>(wanted - done),
+                        static_cast<off_t>(m_offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return m_ok = false;
+            done += got;
+        }
+        m_offset += wanted;
+        m_left -= wanted;
+        m_piece = std::move(next);
+        m_bytes = m_piece;
+        m_at = 0;
+        return true;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+    int m_descriptor = -1;
+    qint64 m_offset = 0;
+    qint64 m_left = 0;
+    QByteArray m_piece;
+};
+
+// A zone by its identifier, kept per thread: making one reads the zone's data.
+QTimeZone zoneOfId(const QByteArray& id)
+{
+    thread_local std::map<QByteArray, QTimeZone> known;
+    if (const auto found = known.find(id); found != known.end())
+        return found->second;
+    QTimeZone zone(id);
+    if (known.size() >= 256)
+        known.clear();
+    known.emplace(id, zone);
+    return zone;
+}
+
+// The header of a cache file of this version, if it is one, for a file of fileBytes.
+std::optional<CacheHeader> headerOf(QByteArrayView bytes, qint64 fileBytes)
+{
+    Reader in(bytes);
+    if (in.get<quint32>() != kCacheMagic || in.get<quint32>() != kCacheVersion)
+        return std::nullopt;
+    CacheHeader header;
+    header.eventsBytes = in.get<qint64>();
+    header.indexSum = in.get<quint64>();
+    header.eventsSum = in.get<quint64>();
+    if (!in.ok() || header.eventsBytes < 0 || header.eventsBytes > fileBytes - kHeaderBytes)
+        return std::nullopt;
+    return header;
+}
+
+// Times keep their kind (UTC, an offset, a zone or local time), as the page shows them.
+void putTime(Writer& out, const QDateTime& time)
+{
+    const Qt::TimeSpec spec = time.timeSpec();
+    out.put(static_cast<quint8>(spec));
+    out.put(static_cast<qint64>(time.toMSecsSinceEpoch()));
+    if (spec == Qt::OffsetFromUTC)
+        out.put(static_cast<qint32>(time.offsetFromUtc()));
+    else if (spec == Qt::TimeZone)
+        out.bytes(time.timeZone().id());
+}
+
+QDateTime timeOf(Reader& in)
+{
+    const auto spec = in.get<quint8>();
+    const auto ms = in.get<qint64>();
+    switch (spec) {
+    case Qt::UTC:
+        return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    case Qt::OffsetFromUTC:
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, in.get<qint32>());
+    case Qt::TimeZone: {
+        const QByteArrayView id = in.bytes();
+        const QTimeZone zone = in.ok() ? zoneOfId(id.toByteArray()) : QTimeZone();
+        return zone.isValid() ? QDateTime::fromMSecsSinceEpoch(ms, zone) : QDateTime();
+    }
+    case Qt::LocalTime:
+        return QDateTime::fromMSecsSinceEpoch(ms);
+    }
+    return {};
+}
+
+void putOptional(Writer& out, const std::optional<QString>& text)
+{
+    out.put(static_cast<quint8>(text.has_value()));
+    if (text)
+        out.bytes(text->toUtf8());
+}
+
+std::optional<QString> optionalOf(Reader& in)
+{
+    if (in.get<quint8>() == 0)
+        return std::nullopt;
+    return in.text();
+}
+
+void putTimes(Writer& out, const std::vector<QDateTime>& times)
+{
+    out.put(static_cast<quint32>(times.size()));
+    for (const QDateTime& time : times)
+        putTime(out, time);
+}
+
+bool readTimes(Reader& in, std::vector<QDateTime>& times)
+{
+    const quint32 count = in.count();
+    times.reserve(count);
+    for (quint32 i = 0; i < count && in.ok(); ++i) {
+        QDateTime time = timeOf(in);
+        if (!time.isValid())
+            return false;
+        times.push_back(std::move(time));
+    }
+    return in.ok();
+}
+
+// A file's events, encoded once and decoded only for a window they may lie in.
+QByteArray encodeContent(const FileContent& content)
+{
+    QByteArray bytes;
+    if (content.events.empty() && content.replaced.empty() && content.text.isEmpty())
+        return bytes;
+    Writer out(bytes);
+    out.bytes(content.text);
+    out.put(static_cast<quint32>(content.replaced.size()));
+    for (const auto& [uid, starts] : content.replaced) {
+        out.bytes(uid.toUtf8());
+        putTimes(out, std::vector<QDateTime>(starts.begin(), starts.end()));
+    }
+    out.put(static_cast<quint32>(content.events.size()));
+    for (const KeptEvent& event : content.events) {
+        const CalendarStoreEvent& base = event.base;
+        out.put(static_cast<quint8>((event.instance ? 1 : 0) | (base.isAllDay ? 2 : 0)));
+        out.bytes(base.uid.toUtf8());
+        out.bytes(base.summary.toUtf8());
+        putOptional(out, base.location);
+        putOptional(out, base.description);
+        putOptional(out, base.url ? std::optional(base.url->toString(QUrl::FullyEncoded)) : std::nullopt);
+        putTime(out, base.start);
+        putTime(out, base.end);
+        out.put(static_cast<quint32>(event.attendees.size()));
+        for (const auto& [address, declined] : event.attendees) {
+            out.bytes(address.toUtf8());
+            out.put(static_cast<quint8>(declined));
+        }
+        if (event.instance)
+            continue;
+        out.put(static_cast<qint64>(event.seconds));
+        out.put(static_cast<qint64>(event.days));
+        out.bytes(event.rule);
+        if (event.rule.isEmpty() && event.extraStarts.empty() && event.excluded.empty() &&
+            event.excludedDays.empty()) {
+            out.put(static_cast<quint8>(0));
+            continue;
+        }
+        out.put(static_cast<quint8>(1));
+        for (const int part : event.wall)
+            out.put(static_cast<qint32>(part));
+        out.put(event.zoneKind);
+        out.bytes(event.tzid);
+        putTimes(out, event.extraStarts);
+        putTimes(out, event.excluded);
+        out.put(static_cast<quint32>(event.excludedDays.size()));
+        for (const QDate& day : event.excludedDays)
+            out.put(static_cast<qint64>(day.toJulianDay()));
+    }
+    // Kept for as long as the file is unchanged: without the room appending left.
+    bytes.squeeze();
+    return bytes;
+}
+
+std::optional<FileContent> decodeContent(QByteArrayView bytes)
+{
+    FileContent content;
+    if (bytes.isEmpty())
+        return content;
+    Reader in(bytes);
+    content.text = in.bytes().toByteArray();
+    const quint32 replaced = in.count();
+    for (quint32 i = 0; i < replaced && in.ok(); ++i) {
+        const QString uid = in.text();
+        std::vector<QDateTime> starts;
+        if (!readTimes(in, starts))
+            return std::nullopt;
+        content.replaced[uid].insert(starts.begin(), starts.end());
+    }
+    const quint32 events = in.count();
+    content.events.reserve(events);
+    for (quint32 i = 0; i < events && in.ok(); ++i) {
+        KeptEvent event;
+        CalendarStoreEvent& base = event.base;
+        const auto flags = in.get<quint8>();
+        event.instance = flags & 1;
+        base.isAllDay = flags & 2;
+        base.uid = in.text();
+        base.summary = in.text();
+        base.location = optionalOf(in);
+        base.description = optionalOf(in);
+        if (const std::optional<QString> url = optionalOf(in))
+            base.url = QUrl(*url);
+        base.start = timeOf(in);
+        base.end = timeOf(in);
+        if (!base.start.isValid() || !base.end.isValid())
+            return std::nullopt;
+        const quint32 attendees = in.count();
+        for (quint32 a = 0; a < attendees && in.ok(); ++a) {
+            QString address = in.text();
+            event.attendees.emplace_back(std::move(address), in.get<quint8>() != 0);
+        }
+        if (!event.instance) {
+            event.seconds = in.get<qint64>();
+            event.days = in.get<qint64>();
+            event.rule = in.bytes().toByteArray();
+            if (event.seconds < 0 || event.days < 0)
+                return std::nullopt;
+            if (in.get<quint8>() != 0) {
+                for (int& part : event.wall)
+                    part = in.get<qint32>();
+                event.zoneKind = in.get<quint8>();
+                event.tzid = in.bytes().toByteArray();
+                if (event.zoneKind > 3 || !readTimes(in, event.extraStarts) || !readTimes(in, event.excluded))
+                    return std::nullopt;
+                const quint32 days = in.count();
+                for (quint32 d = 0; d < days && in.ok(); ++d) {
+                    const QDate day = QDate::fromJulianDay(in.get<qint64>());
+                    if (!day.isValid())
+                        return std::nullopt;
+                    event.excludedDays.push_back(day);
+                }
+            }
+        }
+        content.events.push_back(std::move(event));
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return content;
+}
+
+CalendarReadCache::Kept keptOf(const FileContent& content)
+{
+    CalendarReadCache::Kept kept;
+    kept.calendarName = content.calendarName;
+    kept.calendarColor = content.calendarColor;
+    kept.rejected = content.rejected;
+    kept.first = content.first;
+    kept.last = content.last;
+    kept.events = encodeContent(content);
+    return kept;
+}
+
+qint64 modifiedNs(const char* path)
+{
+    struct stat state {};
+    if (::stat(path, &state) != 0)
+        return 0;
+    return static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec;
+}
+
 // Parses one file, or takes what an earlier read found in it while its size and time are unchanged. Only
 // regular files (or links to them) are read; a FIFO or a device is never opened. An unchanged file costs one
 // stat in its folder, a changed one a stat, an open that cannot block, an fstat that checks it is still the
 // file the stat saw, and its reads. kept is the path as the cache holds it when it held the file.
 // readable tells whether it is a calendar file this user can read (to be watched).
-std::shared_ptr<const CalendarReadCache::Found> readFile(int folder, const QString& path,
-                                                         const QString& entry, const QDateTime& from,
-                                                         const QDateTime& to, const QStringList& ownAddresses,
-                                                         const CalendarReadControl& control, quint32 window,
-                                                         QString& kept, bool& cancelled, bool& readable)
+std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path, const char* native,
+                                                 const ReadWindow& window, const CalendarReadControl& control,
+                                                 QString& kept, bool& cancelled, bool& readable)
 {
     readable = false;
-    const QByteArray native = QFile::encodeName(entry);
     struct stat state {};
-    if (::fstatat(folder, native.constData(), &state, 0) != 0 || !S_ISREG(state.st_mode))
-        return nullptr;
+    if (::fstatat(folder, native, &state, 0) != 0 || !S_ISREG(state.st_mode))
+        return std::nullopt;
     readable = true;
     const CalendarReadCache::State key{
         static_cast<qint64>(state.st_size),
@@ -955,17 +1625,19 @@ std::shared_ptr<const CalendarReadCache::Found> readFile(int folder, const QStri
         static_cast<quint64>(state.st_ino)};
     // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
-        if (auto found = control.cache->find(path, key, window, &kept))
+        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses, &kept))
             return found;
-    auto found = std::make_shared<CalendarReadCache::Found>();
-    const int descriptor = ::openat(folder, native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    CalendarReadCache::Found found;
+    FileContent content;
+    const int descriptor = ::openat(folder, native, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QString entry = QFile::decodeName(native);
     if (descriptor < 0) {
         // An unreadable file is skipped quietly, as a missing one; it is no calendar of this user's.
         readable = errno != EACCES && errno != ENOENT;
         if (readable)
             qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
                                      << "cannot be opened; it is skipped";
-        return nullptr; // tried again next time
+        return std::nullopt; // tried again next time
     }
     QFile file;
     struct stat opened {};
@@ -973,37 +1645,38 @@ std::shared_ptr<const CalendarReadCache::Found> readFile(int folder, const QStri
         opened.st_dev != state.st_dev ||
         !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return nullptr; // replaced meanwhile: tried again next time
+        return std::nullopt; // replaced meanwhile: tried again next time
     }
     if (key.size > CalendarStore::kMaxFileBytes) {
         qCWarning(log::calendar) << "calendar file" << log::escaped(entry) << "is over 8 MiB; it is skipped";
-        found->rejected = true;
+        found.rejected = true;
+        content.rejected = true;
     } else {
         // As many bytes as the opened file holds: a read of the limit itself would set aside 8 MiB for
         // every file, which a folder of a hundred thousand small ones pays for in full.
         const qint64 size = std::min<qint64>(opened.st_size, CalendarStore::kMaxFileBytes);
-        ParsedFile parsed = parseText(file.read(size), from, to, ownAddresses, entry, control.isCancelled);
+        ParsedFile parsed;
+        content = describe(file.read(size), entry, control.isCancelled, &window, &parsed);
         if (parsed.cancelled) {
             cancelled = true;
-            return nullptr;
+            return std::nullopt;
         }
         if (parsed.rejected && !parsed.zonesUnbounded)
             qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
                                      << "is not an iCalendar file; it is skipped";
-        found->events = std::move(parsed.events);
-        found->calendarName = parsed.calendarName;
-        found->calendarColor = parsed.calendarColor;
-        found->rejected = parsed.rejected;
+        found.events = std::move(parsed.events);
+        found.calendarName = parsed.calendarName;
+        found.calendarColor = parsed.calendarColor;
+        found.rejected = parsed.rejected;
     }
     if (control.cache) {
         control.cache->countParsed();
-        control.cache->keep(path, key, window, found);
+        control.cache->keep(path, key, keptOf(content));
     }
     return found;
 }
 
-void readCollection(const QString& folder, const QDateTime& from, const QDateTime& to,
-                    const QStringList& ownAddresses, const CalendarReadControl& control, quint32 window,
+void readCollection(const QString& folder, const ReadWindow& window, const CalendarReadControl& control,
                     CalendarStoreRead& result)
 {
     if (!result.folders.contains(folder))
@@ -1013,15 +1686,15 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
     std::vector<CalendarStoreEvent> events;
     const QDir dir(folder);
     bool listed = true;
-    const QStringList entries = calendarFileNames(folder, control.isCancelled, listed);
+    const FileNames entries = calendarFileNames(folder, control.isCancelled, listed);
     if (!listed) {
         result.cancelled = true;
         return;
     }
     // Files are looked up by name in the folder, not by their whole path; one path is built in place.
     const int descriptor =
-        entries.isEmpty() ? -1
-                          : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        entries.empty() ? -1
+                        : ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const auto closeFolder = qScopeGuard([descriptor] {
         if (descriptor >= 0)
             ::close(descriptor);
@@ -1029,7 +1702,9 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
     QString path = dir.filePath(QStringLiteral("x"));
     path.chop(1);
     const qsizetype prefix = path.size();
-    for (const QString& entry : entries) {
+    result.files.reserve(result.files.size() + static_cast<qsizetype>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const char* entry = entries[i];
         if (descriptor < 0)
             break;
         if (askedToStop(control.isCancelled)) {
@@ -1037,12 +1712,11 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
             return;
         }
         path.truncate(prefix);
-        path.append(entry);
+        path.append(QFile::decodeName(entry));
         bool cancelled = false;
         bool readable = false;
         QString kept;
-        const auto found = readFile(descriptor, path, entry, from, to, ownAddresses, control, window, kept,
-                                    cancelled, readable);
+        auto found = readFile(descriptor, path, entry, window, control, kept, cancelled, readable);
         if (cancelled) {
             result.cancelled = true;
             return;
@@ -1055,7 +1729,7 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
             name = found->calendarName;
         if (!color)
             color = found->calendarColor;
-        events.insert(events.end(), found->events.begin(), found->events.end());
+        std::move(found->events.begin(), found->events.end(), std::back_inserter(events));
     }
     if (name.isEmpty())
         name = QFileInfo(folder).fileName();
@@ -1069,76 +1743,145 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
 
 } // namespace
 
+// The encoded events of the files taken in from the cache file: that file, kept open (a cache written
+// meanwhile replaces it and leaves it as it was), or its bytes.
+struct CalendarReadCache::Bodies {
+    Bodies() = default;
+    Bodies(const Bodies&) = delete;
+    Bodies& operator=(const Bodies&) = delete;
+    ~Bodies()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    // Nothing when they lie beyond the end or cannot be read.
+    std::optional<QByteArray> read(qint64 offset, qint64 length) const
+    {
+        if (offset < 0 || length < 0 || offset > size || length > size - offset)
+            return std::nullopt;
+        if (descriptor < 0)
+            return bytes.mid(start + offset, length);
+        QByteArray read(length, Qt::Uninitialized);
+        for (qint64 done = 0; done < length;) {
+            const ssize_t got = ::pread(descriptor, read.data() + done, static_cast<size_t>(length - done),
+                                        static_cast<off_t>(start + offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return std::nullopt;
+            done += got;
+        }
+        return read;
+    }
+    int descriptor = -1;
+    QByteArray bytes;
+    qint64 start = 0;
+    qint64 size = 0;
+};
+
 CalendarReadCache::CalendarReadCache(QString file) : m_file(std::move(file))
 {}
 
-quint32 CalendarReadCache::window(const QDateTime& from, const QDateTime& to, const QStringList& ownAddresses)
-{
-    const QMutexLocker lock(&m_mutex);
-    for (quint32 i = 0; i < m_windows.size(); ++i)
-        if (m_windows[i].from == from && m_windows[i].to == to && m_windows[i].ownAddresses == ownAddresses)
-            return i;
-    m_windows.push_back({from, to, ownAddresses});
-    return static_cast<quint32>(m_windows.size() - 1);
-}
+CalendarReadCache::~CalendarReadCache() = default;
 
-std::shared_ptr<const CalendarReadCache::Found>
-CalendarReadCache::find(const QString& path, const State& state, quint32 window, QString* storedPath) const
+std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& path, const State& state,
+                                                                const QDateTime& from, const QDateTime& to,
+                                                                const QStringList& ownAddresses,
+                                                                QString* storedPath) const
 {
-    const QMutexLocker lock(&m_mutex);
-    const auto file = m_files.constFind(path);
-    if (file == m_files.constEnd() || file->state != state)
-        return nullptr;
-    for (const auto& [known, found] : file->windows)
-        if (known == window) {
-            if (storedPath)
-                *storedPath = file.key();
-            return found;
+    constexpr qint64 kSpare = 2 * 86400 * 1000;
+    Found found;
+    bool near = false;
+    QByteArray events;
+    qint64 offset = -1;
+    quint32 length = 0;
+    std::shared_ptr<const Bodies> bodies;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto file = m_files.constFind(path);
+        if (file == m_files.constEnd() || file->state != state)
+            return std::nullopt;
+        const Calendar& calendar = m_calendars[file->calendar];
+        found.calendarName = calendar.name;
+        found.calendarColor = calendar.color;
+        found.rejected = calendar.rejected;
+        // Most files of a large calendar hold nothing near the window: answered without their events.
+        near =
+            file->first < to.toMSecsSinceEpoch() + kSpare && file->last >= from.toMSecsSinceEpoch() - kSpare;
+        if (near) {
+            // A copy: the block it lies in may be let go once it is written.
+            events = QByteArray(file->events.constData(), file->events.size());
+            offset = file->offset;
+            length = file->length;
+            bodies = m_bodies;
         }
-    return nullptr;
-}
-
-std::shared_ptr<const CalendarReadCache::Found>
-CalendarReadCache::shared(std::vector<std::shared_ptr<const Found>>& empty,
-                          std::shared_ptr<const Found> found)
-{
-    if (!found || !found->events.empty())
-        return found;
-    for (const auto& known : empty)
-        if (known->rejected == found->rejected && known->calendarName == found->calendarName &&
-            known->calendarColor == found->calendarColor)
-            return known;
-    // Bounded: the few names and colours a calendar's files give themselves.
-    if (empty.size() < 64)
-        empty.push_back(found);
+        if (storedPath)
+            *storedPath = file.key();
+    }
+    std::optional<FileContent> content;
+    if (near) {
+        if (offset >= 0) {
+            const std::optional<QByteArray> read = bodies ? bodies->read(offset, length) : std::nullopt;
+            if (!read)
+                return std::nullopt; // parsed anew
+            events = *read;
+        }
+        content = decodeContent(events);
+        if (!content)
+            return std::nullopt;
+        ++m_decoded;
+    }
+    if (content) {
+        content->calendarName = found.calendarName;
+        content->calendarColor = found.calendarColor;
+        content->rejected = found.rejected;
+        found.events = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path).events;
+    }
     return found;
 }
 
-void CalendarReadCache::keep(const QString& path, const State& state, quint32 window,
-                             std::shared_ptr<const Found> found)
+quint32 CalendarReadCache::calendarIndex(Calendar calendar)
+{
+    QString key = calendar.name + QLatin1Char('\n') + (calendar.color ? calendar.color->name() : QString()) +
+                  (calendar.rejected ? QLatin1Char('r') : QLatin1Char('-'));
+    if (const auto known = m_calendarIndex.constFind(key); known != m_calendarIndex.cend())
+        return *known;
+    const auto index = static_cast<quint32>(m_calendars.size());
+    m_calendars.push_back(std::move(calendar));
+    m_calendarIndex.insert(std::move(key), index);
+    return index;
+}
+
+void CalendarReadCache::keep(const QString& path, const State& state, Kept kept)
 {
     const QMutexLocker lock(&m_mutex);
     Entry& entry = m_files[path];
-    // A changed file makes every window of its older state useless.
-    if (entry.state != state) {
-        entry.windows.clear();
-        entry.state = state;
-    }
-    std::erase_if(entry.windows, [window](const auto& known) { return known.first == window; });
-    if (entry.windows.size() >= kWindowsPerFile)
-        entry.windows.erase(entry.windows.begin());
-    entry.windows.emplace_back(window, shared(m_empty, std::move(found)));
+    entry.state = state;
+    entry.first = kept.first;
+    entry.last = kept.last;
+    entry.calendar = calendarIndex({std::move(kept.calendarName), kept.calendarColor, kept.rejected});
+    entry.events = placed(kept.events);
+    entry.offset = -1;
+    entry.length = 0;
     m_changed = true;
+    ++m_changes;
 }
 
-size_t CalendarReadCache::distinctAnswers() const
+QByteArray CalendarReadCache::placed(QByteArrayView events)
 {
-    const QMutexLocker lock(&m_mutex);
-    std::set<const Found*> answers;
-    for (const Entry& entry : m_files)
-        for (const auto& known : entry.windows)
-            answers.insert(known.second.get());
-    return answers.size();
+    // A first start keeps the events of every file it parses: in blocks, rather than as many small
+    // allocations among the parser's, which left the heap fragmented.
+    constexpr qsizetype kBlock = 1024 * 1024;
+    if (events.isEmpty())
+        return {};
+    if (m_arena.empty() || m_arena.back().capacity() - m_arena.back().size() < events.size()) {
+        m_arena.emplace_back();
+        m_arena.back().reserve(std::max(kBlock, events.size()));
+    }
+    QByteArray& block = m_arena.back();
+    const qsizetype at = block.size();
+    block.append(events);
+    return QByteArray::fromRawData(block.constData() + at, events.size());
 }
 
 void CalendarReadCache::keepOnly(const QStringList& paths)
@@ -1155,100 +1898,11 @@ void CalendarReadCache::keepOnly(const QStringList& paths)
     const QMutexLocker lock(&m_mutex);
     if (m_files.removeIf([&kept](const std::pair<const QString&, Entry&>& file) {
             return !kept.contains(file.first);
-        }) > 0)
+        }) > 0) {
         m_changed = true;
-}
-
-namespace {
-
-// The cache file: a magic number and version, the zone rules, a table of the windows read (each date pair
-// and address list once, however many files share it), a table of folders, and per file its name in its
-// folder, then per window its key and what was found.
-constexpr quint32 kCacheMagic = 0x4C43524Eu;
-constexpr quint32 kCacheVersion = 1;
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
-// Windows shared by the files of one cache: a few per file, mostly the same for all of them.
-constexpr quint32 kMaxCacheWindows = 4096;
-
-using Window = CalendarReadCache::Window;
-
-void writeOptional(QDataStream& out, const std::optional<QString>& text)
-{
-    out << text.has_value();
-    if (text)
-        out << *text;
-}
-
-void writeEvent(QDataStream& out, const CalendarStoreEvent& event)
-{
-    out << event.uid << event.summary << event.start << event.end << event.isAllDay;
-    writeOptional(out, event.location);
-    writeOptional(out, event.description);
-    writeOptional(out, event.url ? std::optional(event.url->toString(QUrl::FullyEncoded)) : std::nullopt);
-}
-
-// Reads a count the rest of the stream can hold (every element takes a byte at least), so that a damaged
-// count never makes room for more than the file's size.
-bool readCount(QDataStream& in, quint32& count, quint32 limit)
-{
-    in >> count;
-    const qint64 left = in.device()->bytesAvailable();
-    return in.status() == QDataStream::Ok && count <= limit && count <= left;
-}
-
-// Qt's own list reading makes room for as many strings as a (possibly damaged) count says.
-void writeStrings(QDataStream& out, const QStringList& strings)
-{
-    out << static_cast<quint32>(strings.size());
-    for (const QString& string : strings)
-        out << string;
-}
-
-bool readStrings(QDataStream& in, QStringList& strings)
-{
-    quint32 count = 0;
-    if (!readCount(in, count, std::numeric_limits<quint32>::max()))
-        return false;
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QString string;
-        in >> string;
-        strings.append(std::move(string));
+        ++m_changes;
     }
-    return in.status() == QDataStream::Ok;
 }
-
-bool readOptional(QDataStream& in, std::optional<QString>& text)
-{
-    bool present = false;
-    in >> present;
-    if (present) {
-        QString value;
-        in >> value;
-        text = std::move(value);
-    }
-    return in.status() == QDataStream::Ok;
-}
-
-bool readEvent(QDataStream& in, CalendarStoreEvent& event)
-{
-    in >> event.uid >> event.summary >> event.start >> event.end >> event.isAllDay;
-    std::optional<QString> url;
-    if (!readOptional(in, event.location) || !readOptional(in, event.description) || !readOptional(in, url))
-        return false;
-    if (url)
-        event.url = QUrl(*url);
-    return in.status() == QDataStream::Ok && event.start.isValid() && event.end.isValid();
-}
-
-qint64 modifiedNs(const char* path)
-{
-    struct stat state {};
-    if (::stat(path, &state) != 0)
-        return 0;
-    return static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec;
-}
-
-} // namespace
 
 QByteArray CalendarReadCache::currentZoneRules()
 {
@@ -1269,161 +1923,193 @@ QByteArray CalendarReadCache::currentZoneRules()
 QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
 {
     const QMutexLocker lock(&m_mutex);
-    // The tables first, so that the whole file is written into one buffer: only the windows some file
-    // still holds, numbered afresh.
-    std::vector<quint32> windowNumbers(m_windows.size(), std::numeric_limits<quint32>::max());
-    std::vector<quint32> windows;
+    return encode(zoneRules, nullptr);
+}
+
+QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
+                                     std::vector<std::pair<qint64, quint32>>* placed) const
+{
+    // The events taken in from the cache file are read back in one piece.
+    std::optional<QByteArray> taken;
+    if (m_bodies)
+        taken = m_bodies->read(0, m_bodies->size);
+    // The events first, straight after the header; the index after them.
+    QByteArray bytes(kHeaderBytes, '\0');
     QStringList folders;
     QHash<QString, quint32> folderIndex;
+    QByteArray index;
+    Writer out(index);
+    out.bytes(zoneRules);
+    out.put(static_cast<quint32>(m_calendars.size()));
+    for (const Calendar& calendar : m_calendars) {
+        out.bytes(calendar.name.toUtf8());
+        out.put(static_cast<quint8>((calendar.color ? 1 : 0) | (calendar.rejected ? 2 : 0)));
+        out.put(static_cast<quint32>(calendar.color ? calendar.color->rgb() : 0));
+    }
+    // The folders first, then the files by their folder's number.
     std::vector<quint32> fileFolders;
     fileFolders.reserve(m_files.size());
+    quint32 files = 0;
+    qint64 eventsBytes = 0;
+    qint64 indexBytes = 0;
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
         const QString& path = file.key();
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-        auto index = folderIndex.find(folder);
-        if (index == folderIndex.end()) {
-            index = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
+        auto known = folderIndex.find(folder);
+        if (known == folderIndex.end()) {
+            known = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
             folders.append(folder);
         }
-        fileFolders.push_back(*index);
-        for (const auto& known : file->windows)
-            if (windowNumbers[known.first] == std::numeric_limits<quint32>::max()) {
-                windowNumbers[known.first] = static_cast<quint32>(windows.size());
-                windows.push_back(known.first);
-            }
-    }
-    if (windows.size() > kMaxCacheWindows)
-        return {};
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << kCacheMagic << kCacheVersion << zoneRules << static_cast<quint32>(windows.size());
-    for (const quint32 number : windows) {
-        const Window& window = m_windows[number];
-        out << window.from << window.to;
-        writeStrings(out, window.ownAddresses);
-    }
-    writeStrings(out, folders);
-    out << static_cast<quint32>(m_files.size());
-    size_t fileNumber = 0;
-    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
-        const QString& path = file.key();
-        const State& key = file->state;
-        out << fileFolders[fileNumber++] << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8()
-            << static_cast<quint32>(file->windows.size());
-        for (const auto& [window, found] : file->windows) {
-            out << windowNumbers[window] << key.size << key.modifiedNs << key.changedNs << key.inode
-                << found->rejected << found->calendarName << found->calendarColor.has_value();
-            if (found->calendarColor)
-                out << found->calendarColor->rgb();
-            out << static_cast<quint32>(found->events.size());
-            for (const auto& event : found->events)
-                writeEvent(out, event);
+        fileFolders.push_back(*known);
+        // A file whose events cannot be read back is left out, to be parsed again.
+        if (file->offset < 0 || (taken && file->offset + file->length <= taken->size())) {
+            ++files;
+            eventsBytes += file->offset < 0 ? file->events.size() : file->length;
+            indexBytes += 76 + path.size() - folder.size();
         }
     }
+    // Room made once: the events of a large calendar are tens of megabytes, and the index follows them.
+    bytes.reserve(kHeaderBytes + eventsBytes + index.size() + indexBytes + 1024);
+    out.put(static_cast<quint32>(folders.size()));
+    for (const QString& folder : folders)
+        out.bytes(folder.toUtf8());
+    out.put(files);
+    if (placed)
+        placed->reserve(m_files.size());
+    size_t fileNumber = 0;
+    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
+        const Entry& entry = *file;
+        const quint32 folder = fileFolders[fileNumber++];
+        QByteArrayView kept = entry.events;
+        if (entry.offset >= 0) {
+            if (!taken || entry.offset + entry.length > taken->size()) {
+                if (placed)
+                    placed->emplace_back(-1, 0);
+                continue;
+            }
+            kept = QByteArrayView(*taken).sliced(entry.offset, entry.length);
+        }
+        const QString& path = file.key();
+        const qint64 offset = bytes.size() - kHeaderBytes;
+        out.put(folder);
+        out.bytes(QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
+        out.put(entry.state.size);
+        out.put(entry.state.modifiedNs);
+        out.put(entry.state.changedNs);
+        out.put(entry.state.inode);
+        out.put(entry.calendar);
+        out.put(entry.first);
+        out.put(entry.last);
+        out.put(offset);
+        out.put(static_cast<quint32>(kept.size()));
+        bytes.append(kept);
+        if (placed)
+            placed->emplace_back(offset, static_cast<quint32>(kept.size()));
+    }
+    eventsBytes = bytes.size() - kHeaderBytes;
+    QByteArray header;
+    Writer head(header);
+    head.put(kCacheMagic);
+    head.put(kCacheVersion);
+    head.put(eventsBytes);
+    head.put(checksumOf(index));
+    head.put(checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes)));
+    std::memcpy(bytes.data(), header.constData(), kHeaderBytes);
+    bytes.append(index);
     return bytes;
 }
 
 bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zoneRules)
 {
+    const std::optional<CacheHeader> header = headerOf(bytes, bytes.size());
+    auto bodies = std::make_shared<Bodies>();
+    QByteArrayView index;
+    bool sound = false;
+    if (header) {
+        bodies->bytes = bytes;
+        bodies->start = kHeaderBytes;
+        bodies->size = header->eventsBytes;
+        index = QByteArrayView(bytes).sliced(kHeaderBytes + header->eventsBytes);
+        sound =
+            checksumOf(index) == header->indexSum &&
+            checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes, header->eventsBytes)) == header->eventsSum;
+    }
+    return takeIndex(index, index.size(), zoneRules, sound ? std::move(bodies) : nullptr) && sound;
+}
+
+bool CalendarReadCache::takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
+                                  std::shared_ptr<const Bodies> bodies)
+{
     QHash<QString, Entry> files;
-    std::vector<Window> windows;
-    std::vector<std::shared_ptr<const Found>> empty;
+    std::vector<Calendar> calendars;
     const bool read = [&] {
-        QDataStream in(bytes);
-        in.setVersion(kStreamVersion);
-        quint32 magic = 0;
-        quint32 version = 0;
-        QByteArray rules;
-        in >> magic >> version;
-        if (in.status() != QDataStream::Ok || magic != kCacheMagic || version != kCacheVersion)
+        if (!bodies)
             return false;
-        in >> rules;
-        if (in.status() != QDataStream::Ok || rules != zoneRules)
+        // From the file, the index is read a piece at a time rather than held whole.
+        Reader in = bodies->descriptor >= 0
+                        ? Reader(bodies->descriptor, kHeaderBytes + bodies->size, indexBytes)
+                        : Reader(index);
+        if (in.bytes() != zoneRules || !in.ok())
             return false;
-        quint32 windowCount = 0;
-        if (!readCount(in, windowCount, kMaxCacheWindows))
-            return false;
-        windows.resize(windowCount);
-        for (Window& window : windows) {
-            in >> window.from >> window.to;
-            if (!readStrings(in, window.ownAddresses) || !window.from.isValid() || !window.to.isValid())
-                return false;
+        const quint32 calendarCount = in.count();
+        calendars.reserve(calendarCount);
+        for (quint32 c = 0; c < calendarCount && in.ok(); ++c) {
+            Calendar calendar;
+            calendar.name = in.text();
+            const auto flags = in.get<quint8>();
+            const auto rgb = in.get<quint32>();
+            if (flags & 1)
+                calendar.color = QColor::fromRgb(rgb);
+            calendar.rejected = flags & 2;
+            calendars.push_back(std::move(calendar));
         }
+        const quint32 folderCount = in.count();
         QStringList folders;
-        if (!readStrings(in, folders))
-            return false;
-        quint32 fileCount = 0;
-        if (!readCount(in, fileCount, std::numeric_limits<quint32>::max()))
+        folders.reserve(folderCount);
+        for (quint32 f = 0; f < folderCount && in.ok(); ++f)
+            folders.append(in.text());
+        const quint32 fileCount = in.count();
+        if (!in.ok())
             return false;
         files.reserve(fileCount);
-        QByteArray name;
         for (quint32 f = 0; f < fileCount; ++f) {
-            quint32 folder = 0;
-            quint32 known = 0;
-            in >> folder >> name;
-            if (in.status() != QDataStream::Ok || folder >= static_cast<quint32>(folders.size()) ||
-                name.isEmpty() || name.contains('/') || !readCount(in, known, kWindowsPerFile))
+            const auto folder = in.get<quint32>();
+            const QByteArrayView name = in.bytes();
+            if (!in.ok() || folder >= static_cast<quint32>(folders.size()) || name.isEmpty() ||
+                name.contains('/'))
                 return false;
-            const QString path = folders[folder] + QString::fromUtf8(name);
+            QString path = folders[folder] + QString::fromUtf8(name);
+            Entry entry;
+            entry.state.size = in.get<qint64>();
+            entry.state.modifiedNs = in.get<qint64>();
+            entry.state.changedNs = in.get<qint64>();
+            entry.state.inode = in.get<quint64>();
+            entry.calendar = in.get<quint32>();
+            entry.first = in.get<qint64>();
+            entry.last = in.get<qint64>();
+            entry.offset = in.get<qint64>();
+            entry.length = in.get<quint32>();
+            if (!in.ok() || entry.state.size < 0 || entry.calendar >= calendars.size() || entry.offset < 0 ||
+                entry.offset > bodies->size || entry.length > bodies->size - entry.offset)
+                return false;
             if (files.contains(path))
                 return false; // a file twice
-            Entry entry;
-            for (quint32 w = 0; w < known; ++w) {
-                quint32 window = 0;
-                State key;
-                bool rejected = false;
-                QString calendarName;
-                bool hasColor = false;
-                in >> window >> key.size >> key.modifiedNs >> key.changedNs >> key.inode >> rejected >>
-                    calendarName >> hasColor;
-                if (in.status() != QDataStream::Ok || window >= windowCount || key.size < 0)
-                    return false;
-                std::optional<QColor> color;
-                if (hasColor) {
-                    QRgb rgb = 0;
-                    in >> rgb;
-                    color = QColor::fromRgb(rgb);
-                }
-                quint32 events = 0;
-                if (!readCount(in, events, CalendarStore::kMaxOccurrenceSteps * 64))
-                    return false;
-                std::shared_ptr<const Found> answer;
-                if (events == 0) {
-                    // Most files: an answer already made is shared without making another.
-                    for (const auto& made : empty)
-                        if (made->rejected == rejected && made->calendarName == calendarName &&
-                            made->calendarColor == color)
-                            answer = made;
-                }
-                if (!answer) {
-                    auto found = std::make_shared<Found>();
-                    found->rejected = rejected;
-                    found->calendarName = std::move(calendarName);
-                    found->calendarColor = color;
-                    // One by one: the room taken is what the file holds, whatever its count says.
-                    for (quint32 e = 0; e < events; ++e) {
-                        CalendarStoreEvent event;
-                        if (!readEvent(in, event))
-                            return false;
-                        found->events.push_back(std::move(event));
-                    }
-                    answer = shared(empty, std::move(found));
-                }
-                // Every window of a file was read in the one state the file had.
-                if (w == 0 || key == entry.state) {
-                    entry.state = key;
-                    entry.windows.emplace_back(window, std::move(answer));
-                }
-            }
-            files.emplace(path, std::move(entry));
+            files.emplace(std::move(path), std::move(entry));
         }
-        return in.status() == QDataStream::Ok && in.atEnd();
+        return in.atEnd();
     }();
     const QMutexLocker lock(&m_mutex);
     m_files = read ? std::move(files) : QHash<QString, Entry>{};
-    m_windows = read ? std::move(windows) : std::vector<Window>{};
-    m_empty = read ? std::move(empty) : std::vector<std::shared_ptr<const Found>>{};
+    m_calendars = read ? std::move(calendars) : std::vector<Calendar>{};
+    m_calendarIndex.clear();
+    for (quint32 c = 0; c < m_calendars.size(); ++c) {
+        const Calendar& calendar = m_calendars[c];
+        m_calendarIndex.insert(calendar.name + QLatin1Char('\n') +
+                                   (calendar.color ? calendar.color->name() : QString()) +
+                                   (calendar.rejected ? QLatin1Char('r') : QLatin1Char('-')),
+                               c);
+    }
+    m_bodies = read ? std::move(bodies) : nullptr;
     m_changed = false;
     return read;
 }
@@ -1444,13 +2130,52 @@ void CalendarReadCache::loadOnce()
     }
     if (m_file.isEmpty())
         return;
-    const auto bytes = readFileBytes(m_file, kMaxFileBytes);
-    if (!bytes) {
-        if (bytes.error().kind != FileError::Kind::NotFound)
-            qCWarning(log::calendar) << "the calendar cache cannot be read; every calendar file is read anew";
+    // Only the index is taken in; the events stay in the file, which is kept open, and are checked once
+    // here in pieces.
+    const FileCheck check = FileCheck::inspect(m_file);
+    if (check.kind == FileCheck::Kind::Missing)
+        return;
+    auto bodies = std::make_shared<Bodies>();
+    bodies->descriptor =
+        check.kind == FileCheck::Kind::Regular
+            ? ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+            : -1;
+    struct stat state {};
+    if (bodies->descriptor < 0 || ::fstat(bodies->descriptor, &state) != 0 || !S_ISREG(state.st_mode) ||
+        state.st_size > kMaxFileBytes) {
+        qCWarning(log::calendar) << "the calendar cache cannot be read; every calendar file is read anew";
+        const QMutexLocker lock(&m_mutex);
+        m_changed = true;
         return;
     }
-    if (!fromBytes(*bytes, rules)) {
+    // Both parts are checked a piece at a time; the index is then read again, a piece at a time.
+    const auto read = [&](qint64 offset, qint64 length) {
+        bodies->start = 0;
+        bodies->size = state.st_size;
+        return bodies->read(offset, length);
+    };
+    const auto sumOf = [&](qint64 start, qint64 end) -> std::optional<quint64> {
+        constexpr qint64 kPiece = 1024 * 1024;
+        Checksum sum;
+        for (qint64 at = start;; at += kPiece) {
+            const std::optional<QByteArray> piece = read(at, std::min(kPiece, end - at));
+            if (!piece)
+                return std::nullopt;
+            if (at + kPiece >= end)
+                return sum.finish(*piece);
+            sum.words(*piece);
+        }
+    };
+    const std::optional<QByteArray> head = read(0, kHeaderBytes);
+    const std::optional<CacheHeader> header = head ? headerOf(*head, state.st_size) : std::nullopt;
+    const qint64 end = header ? kHeaderBytes + header->eventsBytes : 0;
+    const bool sound = header && sumOf(end, state.st_size) == header->indexSum &&
+                       sumOf(kHeaderBytes, end) == header->eventsSum;
+    if (sound) {
+        bodies->start = kHeaderBytes;
+        bodies->size = header->eventsBytes;
+    }
+    if (!sound || !takeIndex({}, state.st_size - end, rules, std::move(bodies))) {
         qCInfo(log::calendar) << "the calendar cache is of another version, other zone rules or damaged;"
                               << "every calendar file is read anew";
         // Written afresh after this read even when no file changes.
@@ -1471,7 +2196,14 @@ void CalendarReadCache::save()
             return;
         rules = m_zoneRules;
     }
-    const QByteArray bytes = toBytes(rules);
+    std::vector<std::pair<qint64, quint32>> placed;
+    QByteArray bytes;
+    quint64 changes = 0;
+    {
+        const QMutexLocker lock(&m_mutex);
+        bytes = encode(rules, &placed);
+        changes = m_changes;
+    }
     if (bytes.isEmpty() || bytes.size() > kMaxFileBytes) {
         qCWarning(log::calendar) << "the calendar cache would be over 64 MiB; it is not kept between starts";
         QFile::remove(m_file);
@@ -1480,7 +2212,37 @@ void CalendarReadCache::save()
     if (!writeFileAtomically(m_file, bytes)) {
         const QMutexLocker lock(&m_mutex);
         m_changed = true; // tried again after the next read
+        return;
     }
+    bytes.clear();
+    // The events just written are read from the file from now on rather than held, unless a read kept
+    // something meanwhile.
+    auto bodies = std::make_shared<Bodies>();
+    bodies->descriptor = ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat state {};
+    if (bodies->descriptor < 0 || ::fstat(bodies->descriptor, &state) != 0 || !S_ISREG(state.st_mode))
+        return;
+    bodies->start = kHeaderBytes;
+    bodies->size = placed.empty() ? 0 : std::max<qint64>(0, state.st_size - kHeaderBytes);
+    const QMutexLocker lock(&m_mutex);
+    if (m_changes != changes || placed.size() != static_cast<size_t>(m_files.size()))
+        return;
+    qint64 eventsBytes = 0;
+    for (const auto& [offset, length] : placed)
+        if (offset >= 0)
+            eventsBytes = std::max(eventsBytes, offset + length);
+    bodies->size = eventsBytes;
+    size_t number = 0;
+    for (Entry& entry : m_files) {
+        const auto [offset, length] = placed[number++];
+        entry.offset = offset;
+        entry.length = length;
+        entry.events = QByteArray();
+    }
+    m_arena.clear();
+    // A file whose events could not be read back was left out of the file: it is parsed again.
+    m_files.removeIf([](const std::pair<const QString&, Entry&>& file) { return file.second.offset < 0; });
+    m_bodies = std::move(bodies);
 }
 
 bool CalendarStore::isAvailable()
@@ -1519,9 +2281,10 @@ CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime&
         if (!result.folders.contains(dir.absolutePath()))
             result.folders.append(dir.absolutePath());
     }
-    const quint32 window = control.cache ? control.cache->window(from, to, ownAddresses) : 0;
+    // In UTC: comparing with a time in local time converts it anew each time.
+    const ReadWindow window{from.toUTC(), to.toUTC(), ownAddresses};
     for (const QString& collection : collections(roots)) {
-        readCollection(collection, from, to, ownAddresses, control, window, result);
+        readCollection(collection, window, control, result);
         if (result.cancelled)
             return result;
     }

@@ -44,10 +44,11 @@ struct CalendarStoreRead {
     bool cancelled = false;
 };
 
-// What earlier reads found in each file, by the file's size, times and inode and the window read, so
-// that a file nobody changed is not parsed again. Shared between reads on any threads. Kept compactly for a
-// calendar of a file per event: the windows read are numbered once for all files, and every file in which a
-// window found nothing of its own shares one answer.
+// What earlier reads found in each file, by the file's size, times and inode, so that a file nobody changed
+// is not parsed again. Kept whatever window is read: each file's events as it holds them (times, zones,
+// repeat rules and their exceptions, the texts the page shows), compactly encoded, with the span its
+// occurrences lie in; a window's occurrences are expanded from them, so a new day or another week reads no
+// unchanged file. Shared between reads on any threads.
 class CalendarReadCache {
 public:
     // The file's state: a file written anew (or touched back to its old time) changes one of them.
@@ -58,11 +59,22 @@ public:
         quint64 inode = 0;
         bool operator==(const State&) const = default;
     };
+    // What a file holds in one window.
     struct Found {
         std::vector<CalendarStoreEvent> events;
         QString calendarName;
         std::optional<QColor> calendarColor;
         bool rejected = false;
+    };
+    // What a file holds whatever the window: its calendar's properties, the span (milliseconds since 1970)
+    // every occurrence lies in, give or take two days, and its events encoded.
+    struct Kept {
+        QString calendarName;
+        std::optional<QColor> calendarColor;
+        bool rejected = false;
+        qint64 first = 0;
+        qint64 last = 0;
+        QByteArray events;
     };
 
     // The cache file holds at most this much; a larger cache is not written (the next start then reads
@@ -71,21 +83,25 @@ public:
 
     // file: where what was read is kept between starts; empty keeps it in memory only.
     explicit CalendarReadCache(QString file = {});
+    ~CalendarReadCache();
+    CalendarReadCache(const CalendarReadCache&) = delete;
+    CalendarReadCache& operator=(const CalendarReadCache&) = delete;
 
-    // The number of a window read: the same dates and addresses have the same number for the cache's life.
-    quint32 window(const QDateTime& from, const QDateTime& to, const QStringList& ownAddresses);
-    // What a file in this state held in this window, if it was read. storedPath, when given, is set to the
-    // path as the cache holds it, so that a read's list of files shares it rather than copying it.
-    std::shared_ptr<const Found> find(const QString& path, const State& state, quint32 window,
-                                      QString* storedPath = nullptr) const;
-    void keep(const QString& path, const State& state, quint32 window, std::shared_ptr<const Found> found);
+    // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
+    // nothing when the file is not known in this state. storedPath, when given, is set to the path as the
+    // cache holds it, so that a read's list of files shares it rather than copying it.
+    std::optional<Found> find(const QString& path, const State& state, const QDateTime& from,
+                              const QDateTime& to, const QStringList& ownAddresses,
+                              QString* storedPath = nullptr) const;
+    void keep(const QString& path, const State& state, Kept kept);
     // Forgets the files that are not among these.
     void keepOnly(const QStringList& paths);
     // How many files were parsed rather than taken from here (tests).
     int parsedCount() const { return m_parsed.load(); }
     void countParsed() { ++m_parsed; }
-    // How many distinct answers the files' windows hold (tests: files that found nothing share one).
-    size_t distinctAnswers() const;
+    // How many files' events were decoded from here for a window (tests: files whose span lies outside the
+    // window are answered without).
+    int decodedCount() const { return m_decoded.load(); }
 
     // Takes in the cache file the first time it is called (later calls do nothing). A file of another
     // version, of other zone rules, too large or damaged in any way is thrown away whole. Blocks on the
@@ -103,33 +119,52 @@ public:
     // The system zone and the version of the zone data, which shape how every file's times were read.
     static QByteArray currentZoneRules();
 
-    struct Window {
-        QDateTime from;
-        QDateTime to;
-        QStringList ownAddresses;
-    };
-
 private:
+    // A calendar's name and colour as files give them, and whether a file was rejected: few for a calendar.
+    struct Calendar {
+        QString name;
+        std::optional<QColor> color;
+        bool rejected = false;
+        bool operator==(const Calendar&) const = default;
+    };
+    // Where the encoded events of the files taken in from the cache file lie.
+    struct Bodies;
     struct Entry {
         State state;
-        std::vector<std::pair<quint32, std::shared_ptr<const Found>>> windows;
+        qint64 first = 0;
+        qint64 last = 0;
+        quint32 calendar = 0;
+        // Taken in from the cache file: where its encoded events lie there (they are read only for a
+        // window they may lie in). Else offset is -1 and events holds them (in m_arena).
+        quint32 length = 0;
+        qint64 offset = -1;
+        QByteArray events;
     };
-    // A few windows per file: today's read and the calendar page's weeks alternate.
-    static constexpr size_t kWindowsPerFile = 4;
-    // Answers without events, shared by all files that gave the same one (most files of a large calendar
-    // hold nothing in the few days read).
-    static std::shared_ptr<const Found> shared(std::vector<std::shared_ptr<const Found>>& empty,
-                                               std::shared_ptr<const Found> found);
+    quint32 calendarIndex(Calendar calendar);
+    // The events kept in m_arena.
+    QByteArray placed(QByteArrayView events);
+    // The cache file's bytes; placed, when given, is told where each file's events lie in them, in the
+    // order of m_files.
+    QByteArray encode(const QByteArray& zoneRules, std::vector<std::pair<qint64, quint32>>* placed) const;
+    // The index from its bytes, or from the bodies' file when it is one.
+    bool takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
+                   std::shared_ptr<const Bodies> bodies);
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_files;
-    std::vector<Window> m_windows;
-    std::vector<std::shared_ptr<const Found>> m_empty;
+    std::vector<Calendar> m_calendars;
+    QHash<QString, quint32> m_calendarIndex;
+    std::shared_ptr<const Bodies> m_bodies;
+    // Blocks holding the encoded events of the files parsed since the cache file was last written.
+    std::vector<QByteArray> m_arena;
     std::atomic<int> m_parsed{0};
+    mutable std::atomic<int> m_decoded{0};
     const QString m_file;
     // The zone rules the cache's contents were read under, taken when the cache file is loaded.
     QByteArray m_zoneRules;
     bool m_loaded = false;
     bool m_changed = false;
+    // Counts what keep and keepOnly changed, so that a save knows whether its table still stands.
+    quint64 m_changes = 0;
     // One load or save at a time: a read waits for the load another read started.
     QMutex m_diskMutex;
 };

@@ -365,12 +365,13 @@ TEST_F(CalendarStoreTest, ReadsStopWhenAskedAndUnchangedFilesAreNotParsedAgain)
     EXPECT_EQ(cache.parsedCount(), 2);
     EXPECT_EQ(CalendarStore::read({dir.path()}, from, to, {}, cached).events.size(), 1000u);
     EXPECT_EQ(cache.parsedCount(), 2);
-    // Another window is read once too; a changed file is parsed again.
-    CalendarStore::read({dir.path()}, from, to.addDays(7), {}, cached);
-    EXPECT_EQ(cache.parsedCount(), 4);
+    // Another window is answered from what the files hold; a changed file is parsed again.
+    EXPECT_EQ(CalendarStore::read({dir.path()}, from.addDays(7), to.addDays(7), {}, cached).events.size(),
+              0u);
+    EXPECT_EQ(cache.parsedCount(), 2);
     write(QStringLiteral("b.ics"), many.replace("SUMMARY:E", "SUMMARY:Fx"));
     const auto changed = CalendarStore::read({dir.path()}, from, to, {}, cached);
-    EXPECT_EQ(cache.parsedCount(), 5);
+    EXPECT_EQ(cache.parsedCount(), 3);
     EXPECT_EQ(std::count_if(changed.events.begin(), changed.events.end(),
                             [](const CalendarStoreEvent& e) { return e.summary == QStringLiteral("Fx"); }),
               500);
@@ -603,10 +604,9 @@ TEST_F(CalendarCacheFileTest, AStartParsesOnlyTheFilesThatChanged)
     EXPECT_EQ(fourth.parsedCount(), 0);
 }
 
-// A large calendar holds nothing in the few days read in most of its files: those files share one answer,
-// in the cache that read them and in one taken in from the cache file, so that what a start keeps grows with
-// the events in the window and not with the files.
-TEST_F(CalendarCacheFileTest, FilesWithNothingInTheWindowShareOneAnswer)
+// A large calendar holds nothing in the few days read in most of its files: those files are answered from
+// the span their events lie in, without decoding what they hold.
+TEST_F(CalendarCacheFileTest, FilesWithNothingNearTheWindowAreNotDecoded)
 {
     for (int i = 0; i < 12; ++i)
         write(QStringLiteral("later-%1.ics").arg(i),
@@ -615,23 +615,102 @@ TEST_F(CalendarCacheFileTest, FilesWithNothingInTheWindowShareOneAnswer)
     const QStringList wanted = described(start(first));
     ASSERT_EQ(wanted.size(), 5);
     EXPECT_EQ(first.parsedCount(), 15);
-    EXPECT_EQ(first.distinctAnswers(), 4u); // a, b, c and the one empty answer
 
     CalendarReadCache second(cacheFile());
     const CalendarStoreRead again = start(second);
     EXPECT_EQ(described(again), wanted);
     EXPECT_EQ(second.parsedCount(), 0);
-    EXPECT_EQ(second.distinctAnswers(), 4u);
+    EXPECT_EQ(second.decodedCount(), 3); // a, b and c
     EXPECT_EQ(again.files.size(), 15);
 
-    // One of them written in place with the same size and a new time is read again, and still shares.
+    // One of them written in place with the same size and a new time is read again.
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("later-3.ics")));
     const timespec times[2] = {{0, UTIME_OMIT}, {1767225600, 7}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
     CalendarReadCache third(cacheFile());
     EXPECT_EQ(described(start(third)), wanted);
     EXPECT_EQ(third.parsedCount(), 1);
-    EXPECT_EQ(third.distinctAnswers(), 4u);
+}
+
+// What a start keeps holds every file's events whatever the window: a cache written on one day answers the
+// next day (and a week read) as a fresh parse would, with nothing parsed again, across the changes to
+// daylight saving time in Berlin (29 March) and in the United States (8 March): series without end in a
+// system zone, in a zone the file defines and in local time, counted and UNTIL rules, extra and excluded
+// dates, a moved occurrence, all-day events, and an invitation the user declined.
+TEST_F(CalendarCacheFileTest, ACacheWrittenOnOneDayAnswersTheNextAsAFreshParse)
+{
+    const QByteArray eastern = "BEGIN:VTIMEZONE\r\nTZID:Eastern\r\n"
+                               "BEGIN:STANDARD\r\nDTSTART:16011104T020000\r\n"
+                               "RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11\r\n"
+                               "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
+                               "BEGIN:DAYLIGHT\r\nDTSTART:16010311T020000\r\n"
+                               "RRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3\r\n"
+                               "TZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    const auto calendar = [](const QByteArray& zones, const QByteArray& events) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zones + events + "END:VCALENDAR\r\n";
+    };
+    const auto vevent = [](const char* uid, const QByteArray& lines) {
+        return QByteArray("BEGIN:VEVENT\r\nUID:") + uid + "\r\nSUMMARY:" + uid + "\r\n" + lines +
+               "END:VEVENT\r\n";
+    };
+    write(QStringLiteral("berlin.ics"),
+          calendar({},
+                   vevent("berlin", "DTSTART;TZID=Europe/Berlin:20260101T093000\r\nDURATION:PT1H\r\n"
+                                    "RRULE:FREQ=DAILY\r\nEXDATE;TZID=Europe/Berlin:20260330T093000\r\n"
+                                    "RDATE;TZID=Europe/Berlin:20260331T200000\r\n") +
+                       vevent("berlin", "RECURRENCE-ID;TZID=Europe/Berlin:20260328T093000\r\n"
+                                        "DTSTART;TZID=Europe/Berlin:20260328T150000\r\nDURATION:PT2H\r\n")));
+    write(QStringLiteral("eastern.ics"),
+          calendar(eastern, vevent("eastern", "DTSTART;TZID=Eastern:20260105T090000\r\n"
+                                              "DTEND;TZID=Eastern:20260105T100000\r\nRRULE:FREQ=DAILY\r\n")));
+    write(QStringLiteral("floating.ics"),
+          calendar({}, vevent("floating",
+                              "DTSTART:20260301T230000\r\nDURATION:PT2H\r\n"
+                              "RRULE:FREQ=DAILY;UNTIL=20260405T000000Z\r\nEXDATE;VALUE=DATE:20260329\r\n")));
+    write(QStringLiteral("weekly.ics"),
+          calendar({}, vevent("weekly", "DTSTART;TZID=America/New_York:20260202T080000\r\nDURATION:PT1H\r\n"
+                                        "RRULE:FREQ=WEEKLY;COUNT=12;BYDAY=MO,TU,SA\r\n")));
+    write(QStringLiteral("allday.ics"),
+          calendar({}, vevent("allday", "DTSTART;VALUE=DATE:20260227\r\nDTEND;VALUE=DATE:20260228\r\n"
+                                        "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1\r\n") +
+                           vevent("single", "DTSTART;VALUE=DATE:20260329\r\n")));
+    write(QStringLiteral("declined.ics"),
+          calendar({}, vevent("declined", "DTSTART:20260309T120000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY\r\n"
+                                          "ATTENDEE;PARTSTAT=ACCEPTED:mailto:someone@example.org\r\n"
+                                          "ATTENDEE;PARTSTAT=DECLINED:mailto:Me@Example.org\r\n")));
+    const QStringList own{QStringLiteral("me@example.org")};
+    const auto fresh = [&](const QDateTime& from, const QDateTime& to) {
+        return described(CalendarStore::read({folder.path()}, from, to, own));
+    };
+    const auto cached = [&](CalendarReadCache& cache, const QDateTime& from, const QDateTime& to) {
+        cache.loadOnce();
+        CalendarReadControl control;
+        control.cache = &cache;
+        const auto read = described(CalendarStore::read({folder.path()}, from, to, own, control));
+        cache.save();
+        return read;
+    };
+    for (const char* day : {"2026-03-06", "2026-03-07", "2026-03-08", "2026-03-27", "2026-03-28",
+                            "2026-03-29", "2026-03-30", "2026-04-04"}) {
+        SCOPED_TRACE(day);
+        ASSERT_TRUE(QFile::remove(cacheFile()) || !QFile::exists(cacheFile()));
+        const QDateTime today = QDate::fromString(QString::fromLatin1(day), Qt::ISODate).startOfDay();
+        CalendarReadCache written(cacheFile());
+        EXPECT_EQ(cached(written, today, today.addDays(2)), fresh(today, today.addDays(2)));
+
+        // The same cache, past its save, answers from what it wrote.
+        const QDateTime tomorrow = today.addDays(1);
+        EXPECT_EQ(cached(written, tomorrow, tomorrow.addDays(2)), fresh(tomorrow, tomorrow.addDays(2)));
+        EXPECT_EQ(written.parsedCount(), 9); // the six here and a, b and c
+
+        CalendarReadCache nextDay(cacheFile());
+        const QStringList answer = cached(nextDay, tomorrow, tomorrow.addDays(2));
+        EXPECT_EQ(answer, fresh(tomorrow, tomorrow.addDays(2)));
+        EXPECT_FALSE(answer.isEmpty());
+        EXPECT_EQ(cached(nextDay, tomorrow.addDays(-7), tomorrow.addDays(14)),
+                  fresh(tomorrow.addDays(-7), tomorrow.addDays(14)));
+        EXPECT_EQ(nextDay.parsedCount(), 0);
+    }
 }
 
 // A damaged cache, one of another version or one read under other zone rules is thrown away whole (never a
@@ -652,7 +731,12 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
         otherVersion[7] = static_cast<char>(otherVersion[7] + 1);
         EXPECT_FALSE(back.fromBytes(otherVersion, rules));
     }
-    // Every cut is refused; garbled bytes and counts may still decode, but never crash or run away.
+    // A cache of the earlier format (its header written big-endian) is read as absent.
+    {
+        CalendarReadCache back;
+        EXPECT_FALSE(back.fromBytes(QByteArray("\x4C\x43\x52\x4E\x00\x00\x00\x01", 8) + good.mid(8), rules));
+    }
+    // Every cut and every changed byte is refused, and everything is parsed afresh.
     for (qsizetype length = 0; length < good.size(); length += std::max<qsizetype>(1, good.size() / 97)) {
         CalendarReadCache back;
         EXPECT_FALSE(back.fromBytes(good.left(length), rules)) << length;
@@ -666,10 +750,10 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
             QByteArray garbled = good;
             garbled[at] = value;
             CalendarReadCache back;
-            back.fromBytes(garbled, rules);
+            EXPECT_FALSE(back.fromBytes(garbled, rules) && garbled != good) << at;
             CalendarReadControl control;
             control.cache = &back;
-            EXPECT_LE(CalendarStore::read({folder.path()}, from, to, {}, control).events.size(), 5u);
+            EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted) << at;
         }
     }
 
@@ -677,6 +761,12 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
     const auto damages = std::vector<std::pair<const char*, std::function<void()>>>{
         {"garbage", [&] { ASSERT_TRUE(replaceFile(cacheFile(), QByteArray(300, 'x'))); }},
         {"cut", [&] { ASSERT_TRUE(replaceFile(cacheFile(), good.left(good.size() / 2))); }},
+        {"a flipped bit among the events",
+         [&] {
+             QByteArray flipped = good;
+             flipped[flipped.size() - 3] = static_cast<char>(flipped[flipped.size() - 3] ^ 0x10);
+             ASSERT_TRUE(replaceFile(cacheFile(), flipped));
+         }},
         {"too large",
          [&] {
              QFile file(cacheFile());
@@ -689,6 +779,18 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
              ASSERT_TRUE(QDir().mkpath(cacheFile()));
          }},
     };
+    // The events stay in the cache file until a window asks for them: a file cut after it was taken in
+    // makes them be parsed again.
+    {
+        ASSERT_TRUE(replaceFile(cacheFile(), good));
+        CalendarReadCache loaded(cacheFile());
+        loaded.loadOnce();
+        ASSERT_TRUE(QFile::resize(cacheFile(), 40));
+        CalendarReadControl control;
+        control.cache = &loaded;
+        EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted);
+        EXPECT_EQ(loaded.parsedCount(), 3);
+    }
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         damage();

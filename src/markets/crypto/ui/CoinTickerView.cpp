@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/CoinTickerView.h"
 
 #include "common/MarketDirection.h"
+#include "common/ui/ImageOver.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
@@ -18,8 +19,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumrik {
+
+namespace {
+
+// The columns of image (at its pixel ratio) with any pixel drawn, in runs of the whole height; runs a few
+// points apart are one (the words of a wing), so the two wings are two.
+QRegion drawnColumns(const QImage& image, int height)
+{
+    const int width = image.width();
+    std::vector<bool> drawn(size_t(std::max(width, 0)), false);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) != 0)
+                drawn[size_t(x)] = true;
+        }
+    }
+    constexpr int kJoined = 16; // device pixels between runs that are still one
+    const double ratio = image.devicePixelRatio();
+    QRegion parts;
+    int x = 0;
+    while (x < width) {
+        if (!drawn[size_t(x)]) {
+            ++x;
+            continue;
+        }
+        int end = x + 1; // past the run's last drawn column
+        for (int next = end; next < width && next - end < kJoined; ++next) {
+            if (drawn[size_t(next)])
+                end = next + 1;
+        }
+        // A point either side for what antialiasing may reach in a paint of its own.
+        const int left = int(std::floor(x / ratio)) - 1;
+        const int right = int(std::ceil(end / ratio)) + 1;
+        parts += QRect(left, 0, right - left, height);
+        x = end;
+    }
+    return parts;
+}
+
+} // namespace
 
 QString CompactCoinRow::valueText(const CryptoPrice& crypto, bool showsChange)
 {
@@ -99,6 +141,8 @@ CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogo
     // A picture that arrives replaces the monogram the rows were drawn with.
     connect(&logos.images, &RemoteImageCache::loaded, this, [this] { dropPictures(); });
     connect(&logos.relay, &StockLogoStore::loaded, this, [this] { dropPictures(); });
+    m_frames.drawsIn([this] { return drawnParts(); });
+    m_frames.composesWith([this](QImage& frame, const QRegion& parts) { return composeSlots(frame, parts); });
 }
 
 void CoinTickerView::dropPictures()
@@ -126,6 +170,7 @@ void CoinTickerView::show(const std::optional<CompactCoinRow>& row, std::optiona
             return;
         m_front = 1 - m_front; // the old front becomes the back; the new front is empty
         m_slots[m_front] = SlotState{};
+        rowChanged(m_front);
         m_shownID.reset();
         setAccessibleName({});
         roll(false, true, motion);
@@ -136,12 +181,14 @@ void CoinTickerView::show(const std::optional<CompactCoinRow>& row, std::optiona
         SlotState& front = m_slots[m_front];
         if (front.row != row) {
             front.row = row;
+            rowChanged(m_front);
             update();
         }
         return;
     }
     m_front = 1 - m_front;
     m_slots[m_front].row = row;
+    rowChanged(m_front);
     m_shownID = row->crypto.coinId;
     roll(true, m_slots[1 - m_front].row.has_value(), motion);
 }
@@ -199,7 +246,12 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
                 out.opacity = outOpacity * (1 - p);
                 out.translation = outLift + (-lift - outLift) * p;
             }
-            m_frames.moved();
+            // Shown at once (the tween ticks on a timer of its own); the last frame joins the one the
+            // roll's end shows.
+            if (p < 1)
+                m_frames.movedNow();
+            else
+                m_frames.moved();
         },
         [this, token] {
             if (m_generation != token)
@@ -207,7 +259,7 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
             SlotState& out = m_slots[1 - m_front];
             out.hidden = true;
             out.translation = 0;
-            m_frames.moved();
+            m_frames.movedNow();
         });
 }
 
@@ -225,21 +277,72 @@ void CoinTickerView::hideEvent(QHideEvent* event)
         picture = {};
 }
 
+void CoinTickerView::rowChanged(int slot)
+{
+    m_revisions[slot] = ++m_lastRevision;
+}
+
 const QImage& CoinTickerView::picture(int slot, double pixelRatio) const
 {
     Picture& picture = m_pictures[slot];
     const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
-    if (picture.row != m_slots[slot].row || picture.housingWidth != m_housingWidth ||
+    if (picture.revision != m_revisions[slot] || picture.housingWidth != m_housingWidth ||
         picture.image.size() != pixels || picture.image.devicePixelRatio() != pixelRatio) {
-        picture.row = m_slots[slot].row;
+        picture.revision = m_revisions[slot];
         picture.housingWidth = m_housingWidth;
         picture.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.image.setDevicePixelRatio(pixelRatio);
         picture.image.fill(Qt::transparent);
         QPainter painter(&picture.image);
-        picture.row->paint(painter, width(), height(), m_housingWidth, m_logos);
+        m_slots[slot].row->paint(painter, width(), height(), m_housingWidth, m_logos);
+        painter.end();
+        picture.drawn = drawnColumns(picture.image, height());
     }
     return picture.image;
+}
+
+QRegion CoinTickerView::drawnParts() const
+{
+    // Asked for at every frame of a roll: made again only when a picture shown is.
+    qint64 keys[2] = {0, 0};
+    for (int index = 0; index < 2; ++index) {
+        if (!m_slots[index].hidden && m_slots[index].row)
+            keys[index] = picture(index, devicePixelRatioF()).cacheKey();
+    }
+    if (keys[0] != m_parts.keys[0] || keys[1] != m_parts.keys[1]) {
+        m_parts.region = QRegion();
+        for (int index = 0; index < 2; ++index) {
+            m_parts.keys[index] = keys[index];
+            if (keys[index] != 0)
+                m_parts.region += m_pictures[index].drawn;
+        }
+    }
+    return m_parts.region;
+}
+
+bool CoinTickerView::composeSlots(QImage& frame, const QRegion& parts) const
+{
+    if (frame.size() != size())
+        return false;
+    // Checked first: a frame is laid whole or not at all.
+    const QImage* laid[2] = {nullptr, nullptr};
+    for (int index = 0; index < 2; ++index) {
+        const SlotState& slot = m_slots[index];
+        if (slot.hidden || !slot.row || slot.opacity <= 0)
+            continue;
+        if (slot.opacity >= 1 && slot.translation == 0)
+            return false; // at rest: painted directly
+        const QImage& image = picture(index, 1.0);
+        if (!laysOver(frame, image))
+            return false;
+        laid[index] = &image;
+    }
+    for (int index = 0; index < 2; ++index) {
+        if (laid[index])
+            layOver(frame, *laid[index], int(std::round(m_slots[index].translation)), m_slots[index].opacity,
+                    parts);
+    }
+    return true;
 }
 
 void CoinTickerView::paintSlots(QPainter& painter) const

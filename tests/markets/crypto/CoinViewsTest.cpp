@@ -280,8 +280,8 @@ TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
         const QRect otherWing = wing.translated(area.width() - wing.width() + 2, 0);
         ASSERT_FALSE(recording->damage.empty());
         for (const QRegion& damage : recording->damage) {
-            EXPECT_EQ(damage.rectCount(), 2) << "the two wings apart";
             EXPECT_TRUE((damage - wing - otherWing).isEmpty()) << "nothing of the housing";
+            EXPECT_FALSE((damage & wing).isEmpty() || (damage & otherWing).isEmpty()) << "both wings";
         }
     }
 }

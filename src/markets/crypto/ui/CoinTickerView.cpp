@@ -25,21 +25,33 @@ namespace lumrik {
 
 namespace {
 
-// The columns of image (at its pixel ratio) with any pixel drawn, in runs of the whole height; runs a few
-// points apart are one (the words of a wing), so the two wings are two.
-QRegion drawnColumns(const QImage& image, int height)
+// Where image (at its pixel ratio) has any pixel drawn, in points: runs of columns over the rows drawn;
+// runs a few points apart are one (the words of a wing), so the two wings are two.
+QRegion partsDrawnIn(const QImage& image)
 {
     const int width = image.width();
     std::vector<bool> drawn(size_t(std::max(width, 0)), false);
+    int top = image.height();
+    int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        bool any = false;
         for (int x = 0; x < width; ++x) {
-            if (qAlpha(row[x]) != 0)
+            if (qAlpha(row[x]) != 0) {
                 drawn[size_t(x)] = true;
+                any = true;
+            }
+        }
+        if (any) {
+            top = std::min(top, y);
+            bottom = y;
         }
     }
     constexpr int kJoined = 16; // device pixels between runs that are still one
     const double ratio = image.devicePixelRatio();
+    // A point around for what antialiasing may reach in a paint of its own.
+    const int first = int(std::floor(top / ratio)) - 1;
+    const int last = int(std::ceil((bottom + 1) / ratio)) + 1; // past the last row
     QRegion parts;
     int x = 0;
     while (x < width) {
@@ -52,10 +64,9 @@ QRegion drawnColumns(const QImage& image, int height)
             if (drawn[size_t(next)])
                 end = next + 1;
         }
-        // A point either side for what antialiasing may reach in a paint of its own.
         const int left = int(std::floor(x / ratio)) - 1;
         const int right = int(std::ceil(end / ratio)) + 1;
-        parts += QRect(left, 0, right - left, height);
+        parts += QRect(left, first, right - left, last - first);
         x = end;
     }
     return parts;
@@ -296,27 +307,36 @@ const QImage& CoinTickerView::picture(int slot, double pixelRatio) const
         QPainter painter(&picture.image);
         m_slots[slot].row->paint(painter, width(), height(), m_housingWidth, m_logos);
         painter.end();
-        picture.drawn = drawnColumns(picture.image, height());
+        picture.drawn = partsDrawnIn(picture.image);
     }
     return picture.image;
 }
 
 QRegion CoinTickerView::drawnParts() const
 {
-    // Asked for at every frame of a roll: made again only when a picture shown is.
-    qint64 keys[2] = {0, 0};
+    // Asked for at every frame of a roll: made again only when a picture shown is, or lies elsewhere.
+    const double ratio = devicePixelRatioF();
+    Parts now;
     for (int index = 0; index < 2; ++index) {
-        if (!m_slots[index].hidden && m_slots[index].row)
-            keys[index] = picture(index, devicePixelRatioF()).cacheKey();
+        const SlotState& slot = m_slots[index];
+        if (slot.hidden || !slot.row)
+            continue;
+        now.keys[index] = picture(index, ratio).cacheKey();
+        now.lifts[index] = std::round(slot.translation * ratio) / ratio; // as paintSlots() lays it
     }
-    if (keys[0] != m_parts.keys[0] || keys[1] != m_parts.keys[1]) {
-        m_parts.region = QRegion();
-        for (int index = 0; index < 2; ++index) {
-            m_parts.keys[index] = keys[index];
-            if (keys[index] != 0)
-                m_parts.region += m_pictures[index].drawn;
-        }
+    if (std::equal(now.keys, now.keys + 2, m_parts.keys) &&
+        std::equal(now.lifts, now.lifts + 2, m_parts.lifts))
+        return m_parts.region;
+    for (int index = 0; index < 2; ++index) {
+        if (now.keys[index] == 0)
+            continue;
+        const QRegion& drawn = m_pictures[index].drawn;
+        const double lift = now.lifts[index];
+        now.region += drawn.translated(0, int(std::floor(lift)));
+        if (std::floor(lift) != lift)
+            now.region += drawn.translated(0, int(std::ceil(lift)));
     }
+    m_parts = std::move(now);
     return m_parts.region;
 }
 

@@ -116,13 +116,14 @@ private:
         quint64 revision = 0; // of the slot's row it shows (0: none)
         double housingWidth = 0;
         QImage image;
-        QRegion drawn; // the columns the row draws in, the view's whole height
+        QRegion drawn; // where the row draws, lying still
     };
     mutable Picture m_pictures[2];
     quint64 m_revisions[2] = {1, 1}; // of each slot's row, one up at each change
     quint64 m_lastRevision = 1;
     struct Parts {
-        qint64 keys[2] = {0, 0}; // the pictures' the region was made of (0: none)
+        qint64 keys[2] = {0, 0};  // the pictures' the region was made of (0: none)
+        double lifts[2] = {0, 0}; // where each lay
         QRegion region;
     };
     mutable Parts m_parts;

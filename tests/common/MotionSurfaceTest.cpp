@@ -39,6 +39,8 @@ public:
     int declined = 0;
 
     QRect surfaceArea() const override { return area; }
+    QRegion surfaceParts() const override { return parts.isEmpty() ? QRegion(area) : parts; }
+    QRegion parts; // empty: the whole area
     bool showsLastFrame(const QImage&) const override { return showsLast; }
     QImage* shownApart = nullptr;
     void paintSurfaceFrame(QPainter& painter, QImage* shown) override
@@ -102,6 +104,32 @@ TEST(MotionSurface, MovesOfOneTurnShareOneFrameOfTheirAreasOnly)
     EXPECT_EQ(f.presenter->image.pixelColor(b.area.topLeft()), QColor(Qt::green));
     EXPECT_EQ(f.presenter->image.pixelColor(b.area.bottomRight() + QPoint(1, 0)), QColor(Qt::black));
     EXPECT_EQ(f.scheduler.pendingCount(), 0) << "nothing more moves: no frame waits";
+}
+
+// A layer that draws in two parts of its area (the wings on either side of the housing) has only those
+// sent and painted; parts beyond its area are not.
+TEST(MotionSurface, ALayerOfTwoPartsChangesThoseAlone)
+{
+    Fixture f;
+    FakeLayer wings(QRect(10, 10, 80, 20));
+    const QRect left(10, 10, 20, 20), right(70, 10, 20, 20);
+    wings.parts = QRegion(left) + right + QRect(0, 0, 5, 5);
+    f.surface->damage(wings);
+    f.scheduler.runDue();
+    ASSERT_EQ(f.presenter->frames.size(), 1u);
+    EXPECT_EQ(f.presenter->frames[0], QRegion(left) + right);
+    EXPECT_EQ(wings.painted, 1);
+    EXPECT_EQ(f.presenter->image.pixelColor(left.center()), QColor(Qt::red));
+    EXPECT_EQ(f.presenter->image.pixelColor(right.center()), QColor(Qt::red));
+    EXPECT_EQ(f.presenter->image.pixelColor(QPoint(50, 20)), QColor(Qt::black)) << "between the parts";
+    EXPECT_EQ(f.presenter->image.pixelColor(QPoint(2, 2)), QColor(Qt::black)) << "beyond the area";
+
+    // Parts wholly outside the area: nothing to draw, the layer repaints itself.
+    wings.parts = QRect(0, 0, 5, 5);
+    f.surface->damage(wings);
+    f.scheduler.runDue();
+    EXPECT_EQ(wings.declined, 1);
+    EXPECT_EQ(f.presenter->frames.size(), 1u);
 }
 
 TEST(MotionSurface, LayersTheWindowNoLongerShowsRepaintThemselves)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -52,13 +53,14 @@ void MotionSurface::present()
 {
     const std::vector<Layer*> moved = std::exchange(m_damaged, {});
     QImage* shown = m_shown ? m_shown() : nullptr;
-    std::vector<Layer*> taking;
+    std::vector<std::pair<Layer*, QRegion>> taking;
     QRegion damage;
     for (Layer* layer : moved) {
         const QRect area = layer->surfaceArea();
-        if (shown && !area.isEmpty() && shown->rect().contains(area) && layer->showsLastFrame(*shown)) {
-            taking.push_back(layer);
-            damage += area;
+        const QRegion parts = area.isEmpty() ? QRegion() : layer->surfaceParts() & area;
+        if (shown && !parts.isEmpty() && shown->rect().contains(area) && layer->showsLastFrame(*shown)) {
+            taking.emplace_back(layer, parts);
+            damage += parts;
         } else {
             layer->surfaceDeclined();
         }
@@ -67,22 +69,25 @@ void MotionSurface::present()
         return;
     QImage* image = m_presenter->beginFrame(damage);
     if (!image) {
-        for (Layer* layer : taking)
+        for (const auto& [layer, parts] : taking)
             layer->surfaceDeclined();
         return;
     }
     QImage* apart = image == shown ? nullptr : shown;
-    std::vector<Layer*> painting;
-    for (Layer* layer : taking) {
-        if (!layer->copySurfaceFrame(*image, apart))
-            painting.push_back(layer);
+    std::vector<const std::pair<Layer*, QRegion>*> painting;
+    for (const auto& taken : taking) {
+        if (!taken.first->copySurfaceFrame(*image, apart))
+            painting.push_back(&taken);
     }
     if (!painting.empty()) {
         QPainter painter(image);
-        for (Layer* layer : painting) {
+        for (const auto* taken : painting) {
             painter.save();
-            painter.setClipRect(layer->surfaceArea());
-            layer->paintSurfaceFrame(painter, apart);
+            if (taken->second.rectCount() == 1)
+                painter.setClipRect(taken->second.boundingRect());
+            else
+                painter.setClipRegion(taken->second);
+            taken->first->paintSurfaceFrame(painter, apart);
             painter.restore();
         }
     }

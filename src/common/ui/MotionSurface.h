@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <memory>
@@ -17,10 +18,11 @@ namespace lumrik {
 
 // Shows the parts of a window that move on their own while the rest of it stands still (the closed
 // notch's playing bars) frame by frame, without the widgets' repaint: each part says it moved, and the
-// next frame repaints only the areas of the parts that moved, in one frame of the presenter (one flush),
-// with no walk over the window's widgets and no clearing beyond those areas. A part takes a frame only
-// while the window still shows what the part drew last; otherwise it is told to repaint through its
-// widget, which brings the window up to date again. Idle (nothing moved) it runs nothing. GUI thread only.
+// next frame repaints only the areas of the parts that moved (of each, only what its frames draw), in one
+// frame of the presenter (one flush), with no walk over the window's widgets and no clearing beyond those
+// areas. A part takes a frame only while the window still shows what the part drew last; otherwise it is told
+// to repaint through its widget, which brings the window up to date again. Idle (nothing moved) it runs
+// nothing. GUI thread only.
 class MotionSurface final : public QObject {
     Q_OBJECT
 public:
@@ -28,13 +30,17 @@ public:
     public:
         // Where the layer draws, in the window's pixels; empty: nowhere now.
         virtual QRect surfaceArea() const = 0;
-        // The window's pixels (shown) still hold, over the area, what the layer left there last.
+        // The parts of the area the next frame changes, in the window's pixels: the rest of the area stays
+        // as the window shows it, and neither the presenter nor the layer touches it. The whole area unless
+        // the layer knows that its frames draw in less of it.
+        virtual QRegion surfaceParts() const { return surfaceArea(); }
+        // The window's pixels (shown) still hold, over the parts, what the layer left there last.
         virtual bool showsLastFrame(const QImage& shown) const = 0;
-        // Paints the layer's next frame over the whole of its area (the painter is the presenter's, in the
-        // window's pixels, clipped to the area). shown: the window's own pixels when the presenter's are
+        // Paints the layer's next frame over its parts (the painter is the presenter's, in the window's
+        // pixels, clipped to the parts). shown: the window's own pixels when the presenter's are
         // others, which the layer brings up to date too (an exposure shows them again), else nothing.
         virtual void paintSurfaceFrame(QPainter& painter, QImage* shown) = 0;
-        // Puts the next frame's pixels over the area of image (the presenter's, in the window's pixels)
+        // Puts the next frame's pixels over the parts of image (the presenter's, in the window's pixels)
         // without a painter, and into shown as paintSurfaceFrame does, when the layer can; false: it is
         // painted through paintSurfaceFrame instead. A frame whose layers all copy begins no painter.
         virtual bool copySurfaceFrame(QImage& image, QImage* shown)

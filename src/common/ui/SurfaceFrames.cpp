@@ -22,25 +22,31 @@ bool fitsOver(const QImage& image, const QImage& picture, const QPoint& at)
            image.rect().contains(QRect(at, picture.size()));
 }
 
-qsizetype rowBytes(const QImage& picture)
+// The rows of parts (in the picture's coordinates) of the picture laid over image at at.
+void copyOver(QImage& image, const QImage& picture, const QPoint& at, const QRegion& parts)
 {
-    return qsizetype(picture.width()) * (picture.depth() / 8);
+    const int bytes = image.depth() / 8;
+    for (const QRect& rect : parts& picture.rect()) {
+        const qsizetype offset = qsizetype(at.x() + rect.x()) * bytes;
+        const qsizetype from = qsizetype(rect.x()) * bytes;
+        const auto length = size_t(rect.width()) * size_t(bytes);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(image.scanLine(at.y() + y) + offset, picture.constScanLine(y) + from, length);
+    }
 }
 
-void copyOver(QImage& image, const QImage& picture, const QPoint& at)
+bool sameOver(const QImage& image, const QImage& picture, const QPoint& at, const QRegion& parts)
 {
-    const qsizetype offset = qsizetype(at.x()) * (image.depth() / 8);
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(image.scanLine(at.y() + y) + offset, picture.constScanLine(y), size_t(rowBytes(picture)));
-}
-
-bool sameOver(const QImage& image, const QImage& picture, const QPoint& at)
-{
-    const qsizetype offset = qsizetype(at.x()) * (image.depth() / 8);
-    for (int y = 0; y < picture.height(); ++y) {
-        if (std::memcmp(image.constScanLine(at.y() + y) + offset, picture.constScanLine(y),
-                        size_t(rowBytes(picture))) != 0)
-            return false;
+    const int bytes = image.depth() / 8;
+    for (const QRect& rect : parts& picture.rect()) {
+        const qsizetype offset = qsizetype(at.x() + rect.x()) * bytes;
+        const qsizetype from = qsizetype(rect.x()) * bytes;
+        const auto length = size_t(rect.width()) * size_t(bytes);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (std::memcmp(image.constScanLine(at.y() + y) + offset, picture.constScanLine(y) + from,
+                            length) != 0)
+                return false;
+        }
     }
     return true;
 }
@@ -62,6 +68,34 @@ void SurfaceFrames::keepFrames(std::function<int()> key, int kept)
     m_kept.assign(size_t(std::max(kept, 0)), QImage());
 }
 
+void SurfaceFrames::drawsIn(std::function<QRegion()> parts)
+{
+    m_parts = std::move(parts);
+}
+
+void SurfaceFrames::composesWith(std::function<bool(QImage&, const QRegion&)> compose)
+{
+    m_compose = std::move(compose);
+}
+
+QRegion SurfaceFrames::contentParts() const
+{
+    // Asked for several times a frame: kept until the content moves or is drawn.
+    if (!m_partsNow) {
+        const QRect whole(QPoint(), m_widget.size());
+        const QRegion parts = m_parts ? m_parts() & whole : QRegion();
+        m_partsNow = parts.isEmpty() ? QRegion(whole) : parts;
+    }
+    return *m_partsNow;
+}
+
+QRegion SurfaceFrames::frameParts() const
+{
+    // Where it drew last is cleared too, should the content have moved out of it.
+    const QRegion now = contentParts();
+    return now == m_drawn ? now : now + m_drawn;
+}
+
 void SurfaceFrames::paint(QPainter& painter, const QRegion& painted)
 {
     leave();
@@ -74,6 +108,8 @@ void SurfaceFrames::paint(QPainter& painter, const QRegion& painted)
         // What the paint left there (the raster painter draws at once), to tell later whether anything
         // painted over it since.
         m_lastFrame = image->copy(m_area);
+        m_drawn = contentParts();
+        m_partsNow.reset();
         m_onSurface = true;
     }
 }
@@ -98,10 +134,14 @@ const QImage* SurfaceFrames::storeImage(const QPainter& painter, const QRegion& 
     return image;
 }
 
-void SurfaceFrames::paintContent(QImage& into) const
+void SurfaceFrames::paintContent(QImage& into, const QRegion& parts) const
 {
     // Begun as a painter on the widget begins: its font, its foreground pen.
     QPainter painter(&into);
+    if (parts.rectCount() > 1)
+        painter.setClipRegion(parts);
+    else if (parts.boundingRect() != into.rect())
+        painter.setClipRect(parts.boundingRect());
     painter.setFont(m_widget.font());
     painter.setPen(QPen(m_widget.palette().color(m_widget.foregroundRole())));
     m_content(painter);
@@ -109,6 +149,7 @@ void SurfaceFrames::paintContent(QImage& into) const
 
 void SurfaceFrames::moved()
 {
+    m_partsNow.reset();
     if (isOnSurface())
         m_surface->damage(*this);
     else
@@ -117,6 +158,7 @@ void SurfaceFrames::moved()
 
 void SurfaceFrames::movedNow()
 {
+    m_partsNow.reset();
     if (isOnSurface())
         m_surface->damageNow(*this);
     else
@@ -130,6 +172,8 @@ void SurfaceFrames::leave()
     m_onSurface = false;
     m_background = {};
     m_lastFrame = {};
+    m_drawn = {};
+    m_partsNow.reset();
     // Drawn over the background just dropped.
     std::fill(m_kept.begin(), m_kept.end(), QImage());
 }
@@ -141,43 +185,60 @@ QRect SurfaceFrames::surfaceArea() const
     return m_widget.isVisible() && now == m_area ? m_area : QRect();
 }
 
+QRegion SurfaceFrames::surfaceParts() const
+{
+    return frameParts().translated(m_area.topLeft());
+}
+
 bool SurfaceFrames::showsLastFrame(const QImage& shown) const
 {
     if (!m_onSurface || m_lastFrame.size() != m_area.size())
         return false;
     if (fitsOver(shown, m_lastFrame, m_area.topLeft()))
-        return sameOver(shown, m_lastFrame, m_area.topLeft());
+        return sameOver(shown, m_lastFrame, m_area.topLeft(), frameParts());
     return shown.format() == m_lastFrame.format() && shown.copy(m_area) == m_lastFrame;
 }
 
-QImage SurfaceFrames::nextFrame()
+const QImage& SurfaceFrames::nextFrame(const QRegion& parts)
 {
+    m_drawn = contentParts();
+    m_partsNow.reset();
     const int key = m_key ? m_key() : -1;
     const bool keeps = key >= 0 && size_t(key) < m_kept.size();
-    if (keeps && !m_kept[size_t(key)].isNull())
-        return m_kept[size_t(key)];
-    QImage frame = m_background;
-    paintContent(frame);
+    if (keeps && !m_kept[size_t(key)].isNull()) {
+        m_lastFrame = m_kept[size_t(key)];
+        return m_lastFrame;
+    }
+    // The last frame is drawn over in place: only its parts go back to what lay under the widget.
+    if (m_lastFrame.size() != m_background.size() || m_lastFrame.format() != m_background.format()) {
+        m_lastFrame = m_background.copy();
+        paintContent(m_lastFrame, m_lastFrame.rect());
+    } else {
+        copyOver(m_lastFrame, m_background, QPoint(), parts);
+        if (!m_compose || !m_compose(m_lastFrame, parts))
+            paintContent(m_lastFrame, parts);
+    }
     if (keeps)
-        m_kept[size_t(key)] = frame;
-    return frame;
+        m_kept[size_t(key)] = m_lastFrame;
+    return m_lastFrame;
 }
 
 void SurfaceFrames::paintSurfaceFrame(QPainter& painter, QImage* shown)
 {
-    QImage frame = nextFrame();
+    const QRegion parts = frameParts();
+    const QImage& frame = nextFrame(parts);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(m_area.topLeft(), frame);
     if (shown) {
         if (fitsOver(*shown, frame, m_area.topLeft())) {
-            copyOver(*shown, frame, m_area.topLeft());
+            copyOver(*shown, frame, m_area.topLeft(), parts);
         } else {
             QPainter window(shown);
+            window.setClipRegion(parts.translated(m_area.topLeft()));
             window.setCompositionMode(QPainter::CompositionMode_Source);
             window.drawImage(m_area.topLeft(), frame);
         }
     }
-    m_lastFrame = std::move(frame);
 }
 
 bool SurfaceFrames::copySurfaceFrame(QImage& image, QImage* shown)
@@ -186,13 +247,13 @@ bool SurfaceFrames::copySurfaceFrame(QImage& image, QImage* shown)
     const QPoint at = m_area.topLeft();
     if (!fitsOver(image, m_background, at) || (shown && !fitsOver(*shown, m_background, at)))
         return false;
-    QImage frame = nextFrame();
+    const QRegion parts = frameParts();
+    const QImage& frame = nextFrame(parts);
     if (frame.format() != m_background.format() || frame.size() != m_background.size())
         return false;
-    copyOver(image, frame, at);
+    copyOver(image, frame, at, parts);
     if (shown)
-        copyOver(*shown, frame, at);
-    m_lastFrame = std::move(frame);
+        copyOver(*shown, frame, at, parts);
     return true;
 }
 

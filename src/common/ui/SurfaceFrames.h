@@ -5,12 +5,13 @@
 #include <QImage>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
-class QRegion;
 class QWidget;
 
 namespace lumrik {
@@ -34,6 +35,13 @@ public:
     // repaints): from 0 to below kept, or -1 for a picture not kept. Frames of a kept picture are drawn
     // once over what lies under the widget and copied after that.
     void keepFrames(std::function<int()> key, int kept);
+    // parts gives, in the widget's coordinates, where the content draws (the closed wings, not the housing
+    // between them): the frames change only those pixels. Unset or empty: the whole widget.
+    void drawsIn(std::function<QRegion()> parts);
+    // compose lays the content over frame (what lies under the widget, in the widget's coordinates and one
+    // pixel per point) over parts, without a painter, as the content's paint would; it returns false, with
+    // frame untouched, when it cannot, and the content is painted instead.
+    void composesWith(std::function<bool(QImage& frame, const QRegion& parts)> compose);
     // From the widget's paint event: paints the content with painter (the widget's) over painted.
     void paint(QPainter& painter, const QRegion& painted);
     // The content moved: shown at the surface's next frame, or repainted through the widget.
@@ -46,13 +54,20 @@ public:
     bool isOnSurface() const { return m_surface && m_onSurface; }
 
 private:
-    void paintContent(QImage& into) const;
-    // The content drawn over what lay under the widget, as a frame to show now.
-    QImage nextFrame();
+    void paintContent(QImage& into, const QRegion& parts) const;
+    // Where the content draws now, in the widget's coordinates.
+    QRegion contentParts() const;
+    // The pixels of the area the next frame changes, in the widget's coordinates: where the content draws
+    // now and where it drew last.
+    QRegion frameParts() const;
+    // Brings m_lastFrame to the content drawn over what lay under the widget, the frame to show now, over
+    // the frame's parts.
+    const QImage& nextFrame(const QRegion& parts);
     // The window's store when painter paints the whole widget straight into it (the widget's area then
     // set), else nothing.
     const QImage* storeImage(const QPainter& painter, const QRegion& painted);
     QRect surfaceArea() const override;
+    QRegion surfaceParts() const override;
     bool showsLastFrame(const QImage& shown) const override;
     void paintSurfaceFrame(QPainter& painter, QImage* shown) override;
     bool copySurfaceFrame(QImage& image, QImage* shown) override;
@@ -65,6 +80,10 @@ private:
     QRect m_area;        // the window's pixels the widget covers, as last painted
     QImage m_background; // the window's pixels there without the content
     QImage m_lastFrame;  // what the window's pixels hold there: the content drawn last
+    QRegion m_drawn;     // where the content drew last, in the widget's coordinates
+    std::function<QRegion()> m_parts;
+    mutable std::optional<QRegion> m_partsNow; // m_parts' answer until the content moves or is drawn
+    std::function<bool(QImage&, const QRegion&)> m_compose;
     std::function<int()> m_key;
     std::vector<QImage> m_kept; // by key, over m_background
 };

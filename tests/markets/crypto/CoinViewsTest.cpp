@@ -192,68 +192,98 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
 }
 
 // The roll goes to the window's motion surface frame by frame from the turn that starts it, each frame
-// the pixels a widget repaint of the same moment gives, and no widget repaint in between.
+// the pixels a widget repaint of the same moment gives, and no widget repaint in between. With a housing
+// between the wings, only the two wings are drawn and sent.
 TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
 {
-    ManualClock frameClock;
-    ManualScheduler frames{frameClock};
-    QWidget window;
-    window.setAttribute(Qt::WA_TranslucentBackground);
-    window.resize(340, 44);
-    auto* body = new QWidget(&window);
-    body->setGeometry(10, 4, 320, 36);
-    body->setAutoFillBackground(true);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::black);
-    body->setPalette(palette);
-    auto* ticker = new CoinTickerView(frameClock, frames, logos, body);
-    ticker->setGeometry(10, 2, 300, 32);
-    auto presenter = std::make_unique<WindowStorePresenter>(window);
-    WindowStorePresenter* store = presenter.get();
-    auto* surface = new MotionSurface(
-        window, std::move(presenter), [store] { return store->shown(); }, frames);
-    struct Paints final : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
+    // Passes the frames on to the window's store, keeping what each changed.
+    struct Recording final : FramePresenter {
+        WindowStorePresenter store;
+        std::vector<QRegion> damage;
+        explicit Recording(QWidget& window) : store(window) {}
+        QImage* beginFrame(const QRegion& changed) override
         {
-            count += event->type() == QEvent::Paint;
-            return false;
+            damage.push_back(changed);
+            return store.beginFrame(changed);
         }
-    } paints;
-    ticker->installEventFilter(&paints);
-    window.show();
-    QCoreApplication::processEvents();
-    const auto row = [](const char* id) {
-        return CompactCoinRow{
-            test::makePrice(QString::fromLatin1(id), 1), false, false, ClosedWingFit::Full, {}};
+        void endFrame() override { store.endFrame(); }
+        void resize(const QSize&) override {}
     };
-    ticker->show(row("BTC"), TickerMotion{});
-    body->repaint();
-    ASSERT_TRUE(ticker->isOnSurface());
-    const QRect area(QPoint(20, 6), ticker->size());
-
-    const QImage atRest = store->shown()->copy(area);
-    const int presentedAtRest = surface->framesPresented();
-    ticker->show(row("ETH"), TickerMotion{});
-    frames.runDue();
-    // The turn that starts the roll shows its first frame, already moving.
-    ASSERT_EQ(surface->framesPresented(), presentedAtRest + 1);
-    EXPECT_NE(store->shown()->copy(area), atRest);
-    int shownFrames = 0;
-    while (ticker->isMoving() && shownFrames < 100) {
-        const int before = paints.count;
-        const int presented = surface->framesPresented();
-        frames.advance(FrameTween::kFrameInterval);
-        ASSERT_EQ(paints.count, before) << "frame " << shownFrames;
-        ASSERT_EQ(surface->framesPresented(), presented + 1) << "frame " << shownFrames;
-        const QImage surfaced = store->shown()->copy(area);
+    for (const double housing : {0.0, 180.0}) {
+        SCOPED_TRACE(housing);
+        ManualClock frameClock;
+        ManualScheduler frames{frameClock};
+        QWidget window;
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.resize(340, 44);
+        auto* body = new QWidget(&window);
+        body->setGeometry(10, 4, 320, 36);
+        body->setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::black);
+        body->setPalette(palette);
+        auto* ticker = new CoinTickerView(frameClock, frames, logos, body);
+        ticker->setGeometry(10, 2, 300, 32);
+        ticker->setHousingWidth(housing);
+        auto presenter = std::make_unique<Recording>(window);
+        Recording* recording = presenter.get();
+        auto* surface = new MotionSurface(
+            window, std::move(presenter), [recording] { return recording->store.shown(); }, frames);
+        struct Paints final : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        ticker->installEventFilter(&paints);
+        window.show();
+        QCoreApplication::processEvents();
+        const auto row = [](const char* id) {
+            return CompactCoinRow{
+                test::makePrice(QString::fromLatin1(id), 1), false, false, ClosedWingFit::Full, {}};
+        };
+        ticker->show(row("BTC"), TickerMotion{});
         body->repaint();
-        ASSERT_EQ(store->shown()->copy(area), surfaced) << "frame " << shownFrames;
-        ++shownFrames;
+        ASSERT_TRUE(ticker->isOnSurface());
+        const QRect area(QPoint(20, 6), ticker->size());
+        const auto shown = [&] { return recording->store.shown()->copy(area); };
+
+        const QImage atRest = shown();
+        const int presentedAtRest = surface->framesPresented();
+        ticker->show(row("ETH"), TickerMotion{});
+        frames.runDue();
+        // The turn that starts the roll shows its first frame, already moving.
+        ASSERT_EQ(surface->framesPresented(), presentedAtRest + 1);
+        EXPECT_NE(shown(), atRest);
+        int shownFrames = 0;
+        while (ticker->isMoving() && shownFrames < 100) {
+            const int before = paints.count;
+            const int presented = surface->framesPresented();
+            frames.advance(FrameTween::kFrameInterval);
+            ASSERT_EQ(paints.count, before) << "frame " << shownFrames;
+            ASSERT_EQ(surface->framesPresented(), presented + 1) << "frame " << shownFrames;
+            const QImage surfaced = shown();
+            body->repaint();
+            ASSERT_EQ(shown(), surfaced) << "frame " << shownFrames;
+            ++shownFrames;
+        }
+        EXPECT_GT(shownFrames, 10);
+        EXPECT_FALSE(surface->isFramePending());
+        EXPECT_EQ(frames.pendingCount(), 0) << "at rest nothing waits";
+
+        if (housing == 0)
+            continue;
+        // A point either side of a wing for antialiasing.
+        const QRect wing(area.topLeft() - QPoint(1, 0), QSize(int(std::ceil((300 - housing) / 2)) + 2, 32));
+        const QRect otherWing = wing.translated(area.width() - wing.width() + 2, 0);
+        ASSERT_FALSE(recording->damage.empty());
+        for (const QRegion& damage : recording->damage) {
+            EXPECT_TRUE((damage - wing - otherWing).isEmpty()) << "nothing of the housing";
+            EXPECT_FALSE((damage & wing).isEmpty() || (damage & otherWing).isEmpty()) << "both wings";
+        }
     }
-    EXPECT_GT(shownFrames, 10);
-    EXPECT_FALSE(surface->isFramePending());
-    EXPECT_EQ(frames.pendingCount(), 0) << "at rest nothing waits";
 }
 
 // A row that changes while it rolls (its price, the housing between the wings) shows the change at the

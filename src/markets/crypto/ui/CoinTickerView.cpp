@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/CoinTickerView.h"
 
 #include "common/MarketDirection.h"
+#include "common/ui/ImageOver.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
@@ -18,8 +19,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumrik {
+
+namespace {
+
+// Where image (at its pixel ratio) has any pixel drawn, in points: runs of columns over the rows drawn;
+// runs a few points apart are one (the words of a wing), so the two wings are two.
+QRegion partsDrawnIn(const QImage& image)
+{
+    const int width = image.width();
+    std::vector<bool> drawn(size_t(std::max(width, 0)), false);
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        bool any = false;
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) != 0) {
+                drawn[size_t(x)] = true;
+                any = true;
+            }
+        }
+        if (any) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    constexpr int kJoined = 16; // device pixels between runs that are still one
+    const double ratio = image.devicePixelRatio();
+    // A point around for what antialiasing may reach in a paint of its own.
+    const int first = int(std::floor(top / ratio)) - 1;
+    const int last = int(std::ceil((bottom + 1) / ratio)) + 1; // past the last row
+    QRegion parts;
+    int x = 0;
+    while (x < width) {
+        if (!drawn[size_t(x)]) {
+            ++x;
+            continue;
+        }
+        int end = x + 1; // past the run's last drawn column
+        for (int next = end; next < width && next - end < kJoined; ++next) {
+            if (drawn[size_t(next)])
+                end = next + 1;
+        }
+        const int left = int(std::floor(x / ratio)) - 1;
+        const int right = int(std::ceil(end / ratio)) + 1;
+        parts += QRect(left, first, right - left, last - first);
+        x = end;
+    }
+    return parts;
+}
+
+} // namespace
 
 QString CompactCoinRow::valueText(const CryptoPrice& crypto, bool showsChange)
 {
@@ -99,6 +152,8 @@ CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogo
     // A picture that arrives replaces the monogram the rows were drawn with.
     connect(&logos.images, &RemoteImageCache::loaded, this, [this] { dropPictures(); });
     connect(&logos.relay, &StockLogoStore::loaded, this, [this] { dropPictures(); });
+    m_frames.drawsIn([this] { return drawnParts(); });
+    m_frames.composesWith([this](QImage& frame, const QRegion& parts) { return composeSlots(frame, parts); });
 }
 
 void CoinTickerView::dropPictures()
@@ -126,6 +181,7 @@ void CoinTickerView::show(const std::optional<CompactCoinRow>& row, std::optiona
             return;
         m_front = 1 - m_front; // the old front becomes the back; the new front is empty
         m_slots[m_front] = SlotState{};
+        rowChanged(m_front);
         m_shownID.reset();
         setAccessibleName({});
         roll(false, true, motion);
@@ -136,12 +192,14 @@ void CoinTickerView::show(const std::optional<CompactCoinRow>& row, std::optiona
         SlotState& front = m_slots[m_front];
         if (front.row != row) {
             front.row = row;
+            rowChanged(m_front);
             update();
         }
         return;
     }
     m_front = 1 - m_front;
     m_slots[m_front].row = row;
+    rowChanged(m_front);
     m_shownID = row->crypto.coinId;
     roll(true, m_slots[1 - m_front].row.has_value(), motion);
 }
@@ -199,7 +257,12 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
                 out.opacity = outOpacity * (1 - p);
                 out.translation = outLift + (-lift - outLift) * p;
             }
-            m_frames.moved();
+            // Shown at once (the tween ticks on a timer of its own); the last frame joins the one the
+            // roll's end shows.
+            if (p < 1)
+                m_frames.movedNow();
+            else
+                m_frames.moved();
         },
         [this, token] {
             if (m_generation != token)
@@ -207,7 +270,7 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
             SlotState& out = m_slots[1 - m_front];
             out.hidden = true;
             out.translation = 0;
-            m_frames.moved();
+            m_frames.movedNow();
         });
 }
 
@@ -225,21 +288,81 @@ void CoinTickerView::hideEvent(QHideEvent* event)
         picture = {};
 }
 
+void CoinTickerView::rowChanged(int slot)
+{
+    m_revisions[slot] = ++m_lastRevision;
+}
+
 const QImage& CoinTickerView::picture(int slot, double pixelRatio) const
 {
     Picture& picture = m_pictures[slot];
     const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
-    if (picture.row != m_slots[slot].row || picture.housingWidth != m_housingWidth ||
+    if (picture.revision != m_revisions[slot] || picture.housingWidth != m_housingWidth ||
         picture.image.size() != pixels || picture.image.devicePixelRatio() != pixelRatio) {
-        picture.row = m_slots[slot].row;
+        picture.revision = m_revisions[slot];
         picture.housingWidth = m_housingWidth;
         picture.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.image.setDevicePixelRatio(pixelRatio);
         picture.image.fill(Qt::transparent);
         QPainter painter(&picture.image);
-        picture.row->paint(painter, width(), height(), m_housingWidth, m_logos);
+        m_slots[slot].row->paint(painter, width(), height(), m_housingWidth, m_logos);
+        painter.end();
+        picture.drawn = partsDrawnIn(picture.image);
     }
     return picture.image;
+}
+
+QRegion CoinTickerView::drawnParts() const
+{
+    // Asked for at every frame of a roll: made again only when a picture shown is, or lies elsewhere.
+    const double ratio = devicePixelRatioF();
+    Parts now;
+    for (int index = 0; index < 2; ++index) {
+        const SlotState& slot = m_slots[index];
+        if (slot.hidden || !slot.row)
+            continue;
+        now.keys[index] = picture(index, ratio).cacheKey();
+        now.lifts[index] = std::round(slot.translation * ratio) / ratio; // as paintSlots() lays it
+    }
+    if (std::equal(now.keys, now.keys + 2, m_parts.keys) &&
+        std::equal(now.lifts, now.lifts + 2, m_parts.lifts))
+        return m_parts.region;
+    for (int index = 0; index < 2; ++index) {
+        if (now.keys[index] == 0)
+            continue;
+        const QRegion& drawn = m_pictures[index].drawn;
+        const double lift = now.lifts[index];
+        now.region += drawn.translated(0, int(std::floor(lift)));
+        if (std::floor(lift) != lift)
+            now.region += drawn.translated(0, int(std::ceil(lift)));
+    }
+    m_parts = std::move(now);
+    return m_parts.region;
+}
+
+bool CoinTickerView::composeSlots(QImage& frame, const QRegion& parts) const
+{
+    if (frame.size() != size())
+        return false;
+    // Checked first: a frame is laid whole or not at all.
+    const QImage* laid[2] = {nullptr, nullptr};
+    for (int index = 0; index < 2; ++index) {
+        const SlotState& slot = m_slots[index];
+        if (slot.hidden || !slot.row || slot.opacity <= 0)
+            continue;
+        if (slot.opacity >= 1 && slot.translation == 0)
+            return false; // at rest: painted directly
+        const QImage& image = picture(index, 1.0);
+        if (!laysOver(frame, image))
+            return false;
+        laid[index] = &image;
+    }
+    for (int index = 0; index < 2; ++index) {
+        if (laid[index])
+            layOver(frame, *laid[index], int(std::round(m_slots[index].translation)), m_slots[index].opacity,
+                    parts);
+    }
+    return true;
 }
 
 void CoinTickerView::paintSlots(QPainter& painter) const

@@ -7,6 +7,7 @@
 #include "notch/ClosedWingFit.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -93,6 +94,11 @@ private:
     // The slot's row drawn over the whole view at the painter's pixel ratio, made again when any of it
     // changed.
     const QImage& picture(int slot, double pixelRatio) const;
+    // Where the slots' rows draw (the wings), in the view's coordinates: the frames change only that.
+    QRegion drawnParts() const;
+    // A moving frame laid over frame (one pixel per point) as paintSlots() paints it, without a painter;
+    // false when a slot is at rest (painted directly) or the frame is not one this can lay.
+    bool composeSlots(QImage& frame, const QRegion& parts) const;
     void dropPictures();
 
     const MarketLogos& m_logos;
@@ -103,12 +109,24 @@ private:
     bool m_hasShown = false;
     int m_generation = 0;
     double m_housingWidth = 0;
+    // The slot's row was set anew: its picture and the parts drawn are made again.
+    void rowChanged(int slot);
+
     struct Picture {
-        std::optional<CompactCoinRow> row;
+        quint64 revision = 0; // of the slot's row it shows (0: none)
         double housingWidth = 0;
         QImage image;
+        QRegion drawn; // where the row draws, lying still
     };
     mutable Picture m_pictures[2];
+    quint64 m_revisions[2] = {1, 1}; // of each slot's row, one up at each change
+    quint64 m_lastRevision = 1;
+    struct Parts {
+        qint64 keys[2] = {0, 0};  // the pictures' the region was made of (0: none)
+        double lifts[2] = {0, 0}; // where each lay
+        QRegion region;
+    };
+    mutable Parts m_parts;
     SurfaceFrames m_frames{*this, [this](QPainter& painter) { paintSlots(painter); }};
 };
 

@@ -312,6 +312,8 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
             forgetPicture();
         }
     }
+    // An opaque panel's picture covers its whole window: the store need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !testAttribute(Qt::WA_TranslucentBackground));
     m_frame = frameFor(session.layout().size, area);
     setGeometry(m_frame.panel);
     create();
@@ -358,6 +360,7 @@ void AltTabPanel::close(bool animated)
         if (m_fade)
             m_fade->stop();
         m_fadeOnServer = false;
+        setUpdatesEnabled(true);
         hide();
         return;
     }
@@ -388,6 +391,8 @@ void AltTabPanel::runFade(bool opening)
     if (m_fade)
         m_fade->stop();
     m_fadeOnServer = false;
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
     if (!testAttribute(Qt::WA_TranslucentBackground)) {
         // An opaque window cannot fade: it comes and goes at once.
         m_shown = 1;
@@ -410,7 +415,7 @@ void AltTabPanel::runFade(bool opening)
         if (!opening)
             hide();
         else if (onServer)
-            update(); // the store takes over the panel at rest
+            setUpdatesEnabled(true); // the store takes over the panel at rest, painted once
     });
     if (WindowPictureFade* server = serverFade()) {
         if (opening || m_lastFrame.cacheKey() == m_content.cacheKey()) {
@@ -427,6 +432,10 @@ void AltTabPanel::runFade(bool opening)
         }
         m_stalePicture = false;
         m_fadeOnServer = true;
+        // The store paints nothing while the server draws the coming fade: its paint at the window's map
+        // (all clear, the fade just begun) would only clear and send a whole window of nothing.
+        if (opening)
+            setUpdatesEnabled(false);
     }
     m_shown = opening ? 0 : 1;
     m_fade->setStartValue(m_shown);

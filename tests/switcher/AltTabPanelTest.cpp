@@ -147,6 +147,100 @@ TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
     EXPECT_EQ(render(whole), inPlace);
 }
 
+// A session of the windows in order, each with a picture of its own colour.
+std::unique_ptr<AltTabSession> sessionInOrder(const QList<quint64>& order)
+{
+    QList<AltTabWindow> windows;
+    for (const quint64 id : order) {
+        AltTabWindow w;
+        w.id = id;
+        w.title = QStringLiteral("Window %1").arg(id);
+        w.appName = QStringLiteral("Terminal");
+        windows.push_back(w);
+    }
+    auto session = std::make_unique<AltTabSession>(
+        AltTabSelection(windows, false), AltTabLayout::make(int(order.size()), 1280, 800), 1.0, QPointF());
+    for (const quint64 id : order) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(int(id * 29 % 360), 200, 220));
+        session->setPreview(id, picture);
+    }
+    return session;
+}
+
+// From one opening to the next the windows' order moves their tiles: a tile drawn once is laid again from
+// its kept picture wherever the glass under it is the same, and the panel shows exactly what a panel drawing
+// everything anew shows.
+TEST(AltTabPanel, TilesMovedByTheWindowsOrderAreLaidFromTheirKeptPictures)
+{
+    const QList<quint64> ids{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    AltTabPanel panel(testDesktop(), true);
+    const auto open = [&](const QList<quint64>& order) {
+        auto session = sessionInOrder(order);
+        const int before = panel.tilesDrawn();
+        panel.show(*session, QRect(0, 0, 1280, 800));
+        waitForTheFade(panel);
+        const QImage shown = render(panel);
+        const int drawn = panel.tilesDrawn() - before;
+        AltTabPanel anew(testDesktop(), true);
+        anew.show(*session, QRect(0, 0, 1280, 800));
+        waitForTheFade(anew);
+        EXPECT_EQ(shown, render(anew)) << "the tiles laid again show what tiles drawn anew show";
+        panel.close(false);
+        return drawn;
+    };
+    EXPECT_EQ(open(ids), 12);
+    // Switching to the second window and back: the first two swap, and the chosen one is lit.
+    QList<quint64> swapped = ids;
+    swapped.swapItemsAt(0, 1);
+    EXPECT_EQ(open(swapped), 2) << "the two that changed place and light";
+    EXPECT_EQ(open(ids), 0) << "both were drawn so before";
+    EXPECT_EQ(open(swapped), 0);
+    // Each window one place on (the last first): the tiles moving along their row keep their pictures.
+    QList<quint64> rotated = ids;
+    rotated.move(11, 0);
+    EXPECT_EQ(open(rotated), 2) << "windows 12 and 6 changed rows: drawn over their new glass";
+    EXPECT_LE(panel.keptTileBytes(), AltTabPanel::kKeptTileBytes);
+}
+
+// Kept tiles are let go when their window goes or shows something else, and are held under a bound.
+TEST(AltTabPanel, KeptTilesGoWithTheirWindowOrItsChange)
+{
+    AltTabPanel panel(testDesktop(), true);
+    auto session = sessionInOrder({1, 2, 3});
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    waitForTheFade(panel);
+    (void)render(panel);
+    EXPECT_EQ(panel.keptTiles(), 3);
+    QImage changed(160, 120, QImage::Format_RGB32);
+    changed.fill(Qt::black);
+    session->setPreview(3, changed);
+    (void)render(panel);
+    EXPECT_EQ(panel.keptTiles(), 3) << "the tile of window 3 as it was is gone, the new one kept";
+    panel.close(false);
+
+    auto fewer = sessionInOrder({1, 2});
+    panel.show(*fewer, QRect(0, 0, 1280, 800));
+    waitForTheFade(panel);
+    (void)render(panel);
+    EXPECT_EQ(panel.keptTiles(), 2) << "window 3 is gone";
+    panel.close(false);
+
+    // Many windows over many openings: the kept pictures stay under their bound.
+    QList<quint64> many;
+    for (quint64 id = 1; id <= 18; ++id)
+        many.push_back(id);
+    for (int turn = 0; turn < 6; ++turn) {
+        many.move(17, 0);
+        auto moved = sessionInOrder(many);
+        panel.show(*moved, QRect(0, 0, 1280, 800));
+        waitForTheFade(panel);
+        (void)render(panel);
+        EXPECT_LE(panel.keptTileBytes(), AltTabPanel::kKeptTileBytes);
+        panel.close(false);
+    }
+}
+
 TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
 {
     auto session = makeSession();

@@ -128,6 +128,10 @@ TEST(X11WindowCaptureOnX, AKeptPictureIsTakenAgainOnlyOnceItsWindowWasDrawnIn)
 
         ASSERT_TRUE(take({still->id(), drawn.id()}));
         EXPECT_EQ(taken.size(), 1) << "both unchanged since";
+        drawn.paint(0x00ff0000);
+        sync(c);
+        ASSERT_TRUE(take({still->id(), drawn.id()}));
+        EXPECT_EQ(taken.size(), 1) << "drawn in again to the very pixels it had: the kept picture stays";
         ASSERT_TRUE(take({drawn.id()}));
         EXPECT_TRUE(taken.contains(still->id())) << "a picture the caller no longer has is taken again";
 

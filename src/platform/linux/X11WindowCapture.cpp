@@ -150,8 +150,10 @@ void X11WindowCapture::readDamage()
         lost.swap(m_lost);
     }
     for (quint64 window : lost)
-        if (const auto found = m_watched.find(window); found != m_watched.end())
+        if (const auto found = m_watched.find(window); found != m_watched.end()) {
             found->second.changed = true;
+            found->second.contents = 0;
+        }
 }
 
 void X11WindowCapture::take(const Job& job)
@@ -236,8 +238,10 @@ void X11WindowCapture::take(const Job& job)
     }
     // A picture that is not delivered is taken next time.
     const auto lose = [this](quint64 window) {
-        if (const auto found = m_watched.find(window); found != m_watched.end())
+        if (const auto found = m_watched.find(window); found != m_watched.end()) {
             found->second.changed = true;
+            found->second.contents = 0;
+        }
     };
 
     // Then the contents, kInFlight at a time, in order.
@@ -273,6 +277,16 @@ void X11WindowCapture::take(const Job& job)
             lose(item.window); // gone, unmapped, or not 32 bits a pixel: no picture
             continue;
         }
+        // A window drawn in again to the very pixels it had (a window uncovered redraws itself) keeps the
+        // picture the caller has: nothing is scaled or sent.
+        const size_t contents =
+            qHashBits(xcb_get_image_data(reply.get()), size_t(stride * item.size.height()),
+                      qHashMulti(0, item.size.width(), item.size.height(), item.pixels.width(),
+                                 item.pixels.height(), item.depth));
+        Watched& watched = m_watched[item.window];
+        if (watched.contents == contents && kept.contains(item.window))
+            continue;
+        watched.contents = contents;
         const QImage whole(xcb_get_image_data(reply.get()), item.size.width(), item.size.height(), stride,
                            item.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         QImage picture = item.pixels == item.size

@@ -51,6 +51,8 @@ private:
         quint32 damage = 0;
         QSize pixels;
         bool changed = true;
+        // A digest of the contents the last picture delivered was made of (0: none delivered).
+        size_t contents = 0;
         // Made in the last request, at the request of this (wire) sequence number.
         bool isNew = false;
         uint16_t madeAt = 0;

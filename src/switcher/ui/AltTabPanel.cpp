@@ -312,6 +312,8 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
             forgetPicture();
         }
     }
+    // An opaque panel's picture covers its whole window: the store need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !testAttribute(Qt::WA_TranslucentBackground));
     m_frame = frameFor(session.layout().size, area);
     setGeometry(m_frame.panel);
     create();
@@ -358,6 +360,7 @@ void AltTabPanel::close(bool animated)
         if (m_fade)
             m_fade->stop();
         m_fadeOnServer = false;
+        setUpdatesEnabled(true);
         hide();
         return;
     }
@@ -388,6 +391,8 @@ void AltTabPanel::runFade(bool opening)
     if (m_fade)
         m_fade->stop();
     m_fadeOnServer = false;
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
     if (!testAttribute(Qt::WA_TranslucentBackground)) {
         // An opaque window cannot fade: it comes and goes at once.
         m_shown = 1;
@@ -410,7 +415,7 @@ void AltTabPanel::runFade(bool opening)
         if (!opening)
             hide();
         else if (onServer)
-            update(); // the store takes over the panel at rest
+            setUpdatesEnabled(true); // the store takes over the panel at rest, painted once
     });
     if (WindowPictureFade* server = serverFade()) {
         if (opening || m_lastFrame.cacheKey() == m_content.cacheKey()) {
@@ -427,6 +432,10 @@ void AltTabPanel::runFade(bool opening)
         }
         m_stalePicture = false;
         m_fadeOnServer = true;
+        // The store paints nothing while the server draws the coming fade: its paint at the window's map
+        // (all clear, the fade just begun) would only clear and send a whole window of nothing.
+        if (opening)
+            setUpdatesEnabled(false);
     }
     m_shown = opening ? 0 : 1;
     m_fade->setStartValue(m_shown);
@@ -598,6 +607,7 @@ void AltTabPanel::forgetPicture()
 {
     m_pictureLook.reset();
     m_tileLooks.clear();
+    m_keptTiles.clear();
     update();
 }
 
@@ -647,16 +657,23 @@ std::vector<AltTabPanel::TileLook> AltTabPanel::tileLooks(const std::vector<Draw
     return looks;
 }
 
-// The picture is drawn whole when anything but its tiles changed; otherwise only the tiles whose pixels
-// changed are drawn again, in place. Each tile's pixels lie within its rectangle, so a tile drawn again over
-// the glass under it comes out exactly as in a picture drawn whole.
+// The picture is drawn whole when anything but its tiles changed; otherwise only the places whose tiles
+// changed are brought up to date: from a kept picture of the tile where the same tile was drawn over the
+// same glass before, else drawn again in place. Each tile's pixels lie within its rectangle, so a tile drawn
+// again over the glass under it comes out exactly as in a picture drawn whole.
 void AltTabPanel::refreshContent()
 {
     const PictureLook look = pictureLook();
     std::vector<TileLook> tiles = tileLooks(drawnTiles());
-    const bool wholeLook = m_content.isNull() || !m_pictureLook || !(*m_pictureLook == look);
+    const double ratio = devicePixelRatioF();
+    const bool translucent = testAttribute(Qt::WA_TranslucentBackground);
+    bool whole = m_content.isNull() || !m_pictureLook || !(*m_pictureLook == look) ||
+                 m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio ||
+                 m_content.hasAlphaChannel() != translucent;
+    if (!m_content.isNull() && m_content.devicePixelRatio() != ratio)
+        m_keptTiles.clear();
     std::vector<QRect> dirty;
-    if (!wholeLook) {
+    if (!whole) {
         const auto damage = [&dirty](const std::vector<TileLook>& from, const std::vector<TileLook>& to) {
             for (const TileLook& tile : from) {
                 const auto same = std::find_if(
@@ -671,10 +688,20 @@ void AltTabPanel::refreshContent()
         if (dirty.empty())
             return;
     }
+    // The places whose tile was kept from before take its pixels; the others are drawn.
+    std::vector<std::pair<QRect, const KeptTile*>> laid;
+    std::vector<QRect> drawn;
+    for (const QRect& place : dirty) {
+        const auto tile = std::find_if(tiles.cbegin(), tiles.cend(),
+                                       [&](const TileLook& candidate) { return candidate.rect == place; });
+        const KeptTile* kept = tile == tiles.cend() ? nullptr : keptTile(*tile);
+        if (kept)
+            laid.emplace_back(place, kept);
+        else
+            drawn.push_back(place);
+    }
     // Each tile drawn on its own draws the glass under it again: past half the tiles, all at once is less.
-    const bool whole = wholeLook || 2 * dirty.size() > std::max(tiles.size(), m_tileLooks.size());
-    const double ratio = devicePixelRatioF();
-    const bool translucent = testAttribute(Qt::WA_TranslucentBackground);
+    whole = whole || 2 * drawn.size() > std::max(tiles.size(), m_tileLooks.size());
     if (m_content.isNull() || m_content.size() != look.pixels || m_content.devicePixelRatio() != ratio ||
         m_content.hasAlphaChannel() != translucent) {
         m_content = QPixmap(look.pixels);
@@ -685,30 +712,163 @@ void AltTabPanel::refreshContent()
             m_content.fill(Qt::transparent);
         m_content.setDevicePixelRatio(ratio);
     }
-    QPainter p(&m_content);
-    const auto paint = [&](const QRect* part) {
-        p.save();
-        if (part)
-            p.setClipRect(*part);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        paintContent(p, part);
-        p.restore();
-    };
+    m_tileLooks = std::move(tiles);
+    m_pictureLook = look;
     if (whole) {
-        paint(nullptr);
+        drawWholePicture(m_tileLooks);
         m_unsent = QRect(QPoint(0, 0), look.pixels);
     } else {
-        for (const QRect& part : dirty) {
-            paint(&part);
+        {
+            QPainter p(&m_content);
+            const auto clear = [&](const QRect& part) {
+                p.setClipRect(part);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.fillRect(rect(), Qt::transparent);
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            };
+            for (const auto& [place, kept] : laid) {
+                // A plain copy of the kept pixels: the engine blits an image of the picture's own format.
+                p.setClipping(false);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(place.topLeft(), kept->pixels);
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+            for (const QRect& part : drawn) {
+                p.save();
+                clear(part);
+                paintBackground(p);
+                paintForeground(p, &part);
+                p.restore();
+            }
+        }
+        for (const QRect& part : drawn) {
+            if (const auto tile = std::find_if(m_tileLooks.cbegin(), m_tileLooks.cend(),
+                                               [&](const TileLook& t) { return t.rect == part; });
+                tile != m_tileLooks.cend())
+                keepTile(*tile);
+        }
+        for (const QRect& part : dirty)
             m_unsent +=
                 QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio)
                     .toAlignedRect();
+    }
+    dropGoneTiles();
+}
+
+void AltTabPanel::drawWholePicture(const std::vector<TileLook>& tiles)
+{
+    {
+        QPainter p(&m_content);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintBackground(p);
+    }
+    // The glass under each tile's place, read before the tiles cover it.
+    m_glassUnder.clear();
+    // Kept tiles are laid down as a plain copy of their pixels: only where a point is a device pixel (at
+    // other scales the engine would resample them), and where nothing but the glass lies under the tile (not
+    // cut at the card's edge by the grid's scrolling).
+    if (m_content.devicePixelRatio() == 1) {
+        const QImage picture = m_content.toImage();
+        for (const TileLook& tile : tiles) {
+            if (!m_frame.grid.contains(tile.rect))
+                continue;
+            const QRect& place = tile.rect;
+            const qsizetype pixelBytes = picture.depth() / 8;
+            size_t digest = qHash(place.width());
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                digest = qHashBits(picture.constScanLine(y) + place.left() * pixelBytes,
+                                   size_t(place.width() * pixelBytes), digest);
+            m_glassUnder.emplace_back(tile.rect, digest);
         }
     }
-    m_pictureLook = look;
-    m_tileLooks = std::move(tiles);
+    {
+        QPainter p(&m_content);
+        paintForeground(p, nullptr);
+    }
+    for (const TileLook& tile : tiles)
+        keepTile(tile);
+}
+
+std::optional<size_t> AltTabPanel::glassUnder(const TileLook& tile) const
+{
+    // Only tiles at rest are kept: a light still moving has a new level at each frame.
+    if (tile.lit != 0 && tile.lit != 1)
+        return std::nullopt;
+    const auto found = std::find_if(m_glassUnder.cbegin(), m_glassUnder.cend(),
+                                    [&](const auto& place) { return place.first == tile.rect; });
+    if (found == m_glassUnder.cend())
+        return std::nullopt;
+    return found->second;
+}
+
+namespace {
+
+template <typename Look> Look atOrigin(Look look)
+{
+    look.rect.moveTopLeft(QPoint(0, 0));
+    return look;
+}
+
+} // namespace
+
+const AltTabPanel::KeptTile* AltTabPanel::keptTile(const TileLook& tile)
+{
+    const std::optional<size_t> under = glassUnder(tile);
+    if (!under)
+        return nullptr;
+    const TileLook look = atOrigin(tile);
+    for (KeptTile& kept : m_keptTiles)
+        if (kept.under == *under && kept.look == look) {
+            kept.used = ++m_keptUses;
+            return &kept;
+        }
+    return nullptr;
+}
+
+void AltTabPanel::keepTile(const TileLook& tile)
+{
+    const std::optional<size_t> under = glassUnder(tile);
+    if (!under)
+        return;
+    TileLook look = atOrigin(tile);
+    // A window whose title, icon or picture changed lets go of its tiles as they were.
+    std::erase_if(m_keptTiles, [&](const KeptTile& kept) {
+        if (kept.look.window != look.window)
+            return false;
+        TileLook relit = kept.look;
+        relit.lit = look.lit;
+        return !(relit == look) || (kept.look.lit == look.lit && kept.under == *under);
+    });
+    // Tiles are kept only where a point is a device pixel (see glassUnder).
+    QImage pixels = m_content.toImage().copy(tile.rect);
+    m_keptTiles.push_back({std::move(look), *under, std::move(pixels), ++m_keptUses});
+    while (keptTileBytes() > kKeptTileBytes && m_keptTiles.size() > 1) {
+        const auto oldest =
+            std::min_element(m_keptTiles.begin(), m_keptTiles.end(),
+                             [](const KeptTile& a, const KeptTile& b) { return a.used < b.used; });
+        m_keptTiles.erase(oldest);
+    }
+}
+
+qsizetype AltTabPanel::keptTileBytes() const
+{
+    qsizetype bytes = 0;
+    for (const KeptTile& kept : m_keptTiles)
+        bytes += kept.pixels.sizeInBytes();
+    return bytes;
+}
+
+void AltTabPanel::dropGoneTiles()
+{
+    if (!m_session)
+        return;
+    const QList<AltTabWindow>& windows = m_session->selection().windows;
+    std::erase_if(m_keptTiles, [&](const KeptTile& kept) {
+        return std::none_of(windows.cbegin(), windows.cend(),
+                            [&](const AltTabWindow& window) { return window.id == kept.look.window; });
+    });
 }
 
 void AltTabPanel::paintEvent(QPaintEvent*)
@@ -748,7 +908,7 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     }
 }
 
-void AltTabPanel::paintContent(QPainter& p, const QRect* dirty)
+void AltTabPanel::paintBackground(QPainter& p)
 {
     p.setFont(font());
     p.setRenderHint(QPainter::Antialiasing);
@@ -759,10 +919,15 @@ void AltTabPanel::paintContent(QPainter& p, const QRect* dirty)
 
     if (!m_shadow.isNull())
         p.drawImage(0, 0, m_shadow);
-    const QPainterPath card = cardShape();
-    AltTabGlassSurface::paintBody(p, card, m_look);
+    AltTabGlassSurface::paintBody(p, cardShape(), m_look);
+}
+
+void AltTabPanel::paintForeground(QPainter& p, const QRect* dirty)
+{
+    p.setFont(font());
+    p.setRenderHint(QPainter::Antialiasing);
     paintTiles(p, dirty);
-    AltTabGlassSurface::paintEdge(p, card, m_look);
+    AltTabGlassSurface::paintEdge(p, cardShape(), m_look);
 }
 
 void AltTabPanel::paintCapsule(QPainter& p)
@@ -854,6 +1019,7 @@ void AltTabPanel::paintTiles(QPainter& p, const QRect* dirty)
             continue;
         const AltTabWindow& window = selection.visible[drawn.index];
         const double lit = drawn.lit;
+        ++m_tilesDrawn;
         if (lit > 0.001) {
             p.setPen(Qt::NoPen);
             p.setBrush(white(0.16 * lit));

@@ -103,6 +103,13 @@ public:
     QPainterPath cardShape() const;
     QPainterPath capsuleShape() const;
     static constexpr double kCornerRadius = 23;
+    // How many tiles the panel has drawn since it was made; a tile laid again from its kept picture is not
+    // drawn.
+    int tilesDrawn() const { return m_tilesDrawn; }
+    // The pictures of tiles kept for the next openings, and their bytes (held under kKeptTileBytes).
+    int keptTiles() const { return int(m_keptTiles.size()); }
+    qsizetype keptTileBytes() const;
+    static constexpr qsizetype kKeptTileBytes = 8 << 20;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -150,8 +157,27 @@ private:
     std::vector<TileLook> tileLooks(const std::vector<DrawnTile>& tiles) const;
     // Brings the kept picture up to date, drawing again only the tiles that changed when nothing else did.
     void refreshContent();
-    // Draws the panel, or with dirty only the tile there (the painter clipped to it).
-    void paintContent(QPainter& p, const QRect* dirty);
+    // The picture drawn whole; where its tiles go, what lies under each is noted for kept tiles.
+    void drawWholePicture(const std::vector<TileLook>& tiles);
+    // Draws the panel, or with dirty only the tile there (the painter clipped to it): everything under the
+    // tiles, then the tiles and the card's edge over them.
+    void paintBackground(QPainter& p);
+    void paintForeground(QPainter& p, const QRect* dirty);
+    // A tile drawn over the glass at its place, kept with a digest of the glass under it: wherever the same
+    // tile meets the same glass again (the windows' order moves tiles from one opening to the next) its
+    // pixels are laid down as they are instead of drawn.
+    struct KeptTile {
+        TileLook look; // its rectangle at the origin
+        size_t under = 0;
+        QImage pixels; // the device pixels of its rectangle
+        quint64 used = 0;
+    };
+    // The digest of the glass under a tile's place, when a tile there may be kept or laid from a kept one.
+    std::optional<size_t> glassUnder(const TileLook& tile) const;
+    const KeptTile* keptTile(const TileLook& tile);
+    void keepTile(const TileLook& tile);
+    // Lets go of the kept tiles of windows that are gone.
+    void dropGoneTiles();
     // What the panel shows has changed: its kept picture is brought up to date on the next paint.
     void contentChanged();
     // The kept picture must be drawn whole (its look, fonts or language changed).
@@ -202,6 +228,11 @@ private:
     QPixmap m_content;
     std::optional<PictureLook> m_pictureLook;
     std::vector<TileLook> m_tileLooks;
+    // Under each tile's place in the kept picture: the digest of the glass there.
+    std::vector<std::pair<QRect, size_t>> m_glassUnder;
+    std::vector<KeptTile> m_keptTiles;
+    quint64 m_keptUses = 0;
+    int m_tilesDrawn = 0;
     AltTabGlassSurface::Look m_look;
     QImage m_shadow;
     QImage m_capsuleShadow;

@@ -6,9 +6,9 @@
 #    the notch window's property writes and its messages to the window manager per cycle; once with the
 #    defaults a user has (the markets page with the prices of the wire samples, served on 127.0.0.1) and
 #    once with the markets off;
-#  - a second run of fewer cycles with Qt's widget painting log on: backing-store paints and paints of the
-#    notch view per cycle, the backing store's flushes and the exposures the X server asked to redraw (the
-#    log's own cost stays out of the CPU figures);
+#  - a second run of fewer cycles with Qt's widget painting log on, with the defaults and with the markets
+#    off: backing-store paints and paints of the notch view per cycle, the backing store's flushes and the
+#    exposures the X server asked to redraw (the log's own cost stays out of the CPU figures);
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
 # Several programs (a build before and after a change) are measured one after another in the same run.
@@ -127,6 +127,7 @@ measure() { # binary
 
     # Paints, counted from Qt's own log.
     if [[ $parts == *" paints "* ]]; then
+    for markets in on off; do
     start "$binary" QT_LOGGING_RULES='qt.widgets.painting.info=true' QT_MESSAGE_PATTERN='%{category}: %{message}'
     sleep 3
     local before_lines
@@ -139,8 +140,12 @@ measure() { # binary
     views=$(grep -c '^qt.widgets.painting: Drawing .* of lumrik::NotchView(' "$work/paint-log" || true)
     flushes=$(grep -c '^qt.widgets.painting: Flushing QRegion' "$work/paint-log" || true)
     exposures=$(grep -c '^qt.widgets.painting: Syncing QRegion' "$work/paint-log" || true)
-    echo "hover paints: $(per_cycle "$paints" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
-    echo "hover flushes: $(per_cycle "$flushes" "$paint_cycles") backing-store flushes and $(per_cycle "$exposures" "$paint_cycles") exposures the window system asked to redraw per cycle"
+    local label="markets off"
+    [ "$markets" = on ] && label="defaults, prices"
+    echo "hover paints ($label): $(per_cycle "$paints" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
+    echo "hover flushes ($label): $(per_cycle "$flushes" "$paint_cycles") backing-store flushes and $(per_cycle "$exposures" "$paint_cycles") exposures the window system asked to redraw per cycle"
+    done
+    markets=off
     fi
 
     # The closed notch rolling between a coin and a stock every 4 s (the defaults, prices on screen, and

@@ -38,6 +38,9 @@ panel_gone() { ! panel_keeps_top; }
 # 1. The panel across the top, started before the program: fluxbox stacks the notch over it.
 start_panel
 wait_for panel_keeps_top || fail_with_shot "xfce4-panel kept no space at the top: $(cat "$work/panel.log")"
+# The panel shown and at rest before the program starts, as a desktop at login would be.
+wait_for sh -c "xdotool search --onlyvisible --class xfce4-panel >/dev/null" || fail_with_shot "the panel is not shown"
+wait_settled 0 0 1920 60 || fail_with_shot "the top of the screen kept changing after the panel started"
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"

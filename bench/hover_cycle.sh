@@ -48,6 +48,8 @@ origin=http://127.0.0.1:$(cat "$work/port")
 
 program=
 markets=off
+# How the lines of a run name its markets setting.
+markets_label() { if [ "$markets" = on ]; then echo "defaults, prices"; else echo "markets off"; fi; }
 extra_defaults=
 # Starts the program with a fresh home; sets $program and $panel. With markets=on the program has the
 # defaults and its prices come from the wire samples; otherwise the markets are off and unreachable.
@@ -117,8 +119,8 @@ measure() { # binary
     messages=$(grep -c '^ClientMessage event' "$work/root-events" || true)
     properties=$(grep -c '^PropertyNotify event' "$work/panel-events" || true)
     stop
-    local label="markets off"
-    [ "$markets" = on ] && label="defaults, prices"
+    local label
+    label=$(markets_label)
     echo "hover open+close ($label): $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle ($cycles cycles, one core)"
     echo "hover window-manager traffic ($label): $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
     done
@@ -140,8 +142,8 @@ measure() { # binary
     views=$(grep -c '^qt.widgets.painting: Drawing .* of lumrik::NotchView(' "$work/paint-log" || true)
     flushes=$(grep -c '^qt.widgets.painting: Flushing QRegion' "$work/paint-log" || true)
     exposures=$(grep -c '^qt.widgets.painting: Syncing QRegion' "$work/paint-log" || true)
-    local label="markets off"
-    [ "$markets" = on ] && label="defaults, prices"
+    local label
+    label=$(markets_label)
     echo "hover paints ($label): $(per_cycle "$paints" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
     echo "hover flushes ($label): $(per_cycle "$flushes" "$paint_cycles") backing-store flushes and $(per_cycle "$exposures" "$paint_cycles") exposures the window system asked to redraw per cycle"
     done

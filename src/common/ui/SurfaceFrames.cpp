@@ -149,18 +149,19 @@ void SurfaceFrames::paintContent(QImage& into, const QRegion& parts) const
 
 void SurfaceFrames::moved()
 {
-    m_partsNow.reset();
-    if (isOnSurface())
-        m_surface->damage(*this);
-    else
-        m_widget.update();
+    moved(&MotionSurface::damage);
 }
 
 void SurfaceFrames::movedNow()
 {
+    moved(&MotionSurface::damageNow);
+}
+
+void SurfaceFrames::moved(void (MotionSurface::*damage)(MotionSurface::Layer&))
+{
     m_partsNow.reset();
     if (isOnSurface())
-        m_surface->damageNow(*this);
+        (m_surface->*damage)(*this);
     else
         m_widget.update();
 }

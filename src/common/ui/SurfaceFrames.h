@@ -54,6 +54,7 @@ public:
     bool isOnSurface() const { return m_surface && m_onSurface; }
 
 private:
+    void moved(void (MotionSurface::*damage)(MotionSurface::Layer&));
     void paintContent(QImage& into, const QRegion& parts) const;
     // Where the content draws now, in the widget's coordinates.
     QRegion contentParts() const;

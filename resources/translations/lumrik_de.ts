@@ -1276,10 +1276,6 @@
         <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nur, wenn du auf das Schloss klickst oder zweimal Strg drückst.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Nicht verfügbar: %1</translation>
     </message>
@@ -1302,6 +1298,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Eingerichtet, in deinem gesperrten Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nur, wenn du zweimal Strg drückst.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nicht, solange der Bildschirm gesperrt ist.</translation>
     </message>
 </context>
 <context>
@@ -4137,12 +4141,6 @@
         <translation>Deine Zwischenablage kehrt zurück, wenn Teilen oder Aufnahme enden.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
-Passwörter werden nie behalten.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
     </message>
@@ -4157,6 +4155,12 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>„%1“ anheften</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
+Als geheim markierte Kopien werden nie behalten.</translation>
     </message>
 </context>
 <context>
@@ -4189,10 +4193,6 @@ Passwörter werden nie behalten.</translation>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>Der Verlauf bleibt auf diesem Computer, nur im Arbeitsspeicher: Er wird nie gespeichert und ist weg, sobald Lumrik beendet oder das Modul ausgeschaltet wird. Passwörter und andere als vertraulich markierte Einträge werden ignoriert.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Behalten</translation>
     </message>
@@ -4222,6 +4222,10 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Clear history</source>
         <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>Der Verlauf bleibt auf diesem Computer, nur im Arbeitsspeicher: Er wird nie gespeichert und ist weg, sobald Lumrik beendet oder das Modul ausgeschaltet wird. Kopien aus Passwortmanagern und Kopien, die das Programm, aus dem sie stammen, als geheim markiert, werden ignoriert; ein aus einem gewöhnlichen Editor kopiertes Passwort wird wie jeder Text behalten.</translation>
     </message>
 </context>
 <context>

@@ -1276,10 +1276,6 @@
         <translation>Olhe para a câmera para desbloquear, ou pressione Ctrl duas vezes</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Com “Iniciar automaticamente quando você voltar” desligado, a câmera só olha quando você clica no cadeado ou toca duas vezes em Ctrl.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Indisponível: %1</translation>
     </message>
@@ -1302,6 +1298,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Configurado, no seu chaveiro, que está bloqueado</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Com “Iniciar automaticamente quando você voltar” desativado, ele só olha quando você toca duas vezes em Ctrl.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Com “Iniciar automaticamente quando você voltar” desativado, ele não olha enquanto a tela está bloqueada.</translation>
     </message>
 </context>
 <context>
@@ -4137,12 +4141,6 @@
         <translation>Sua área de transferência volta quando o compartilhamento ou a gravação parar.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
-Senhas nunca são guardadas.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
@@ -4157,6 +4155,12 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>Fixar “%1”</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
+Cópias marcadas como secretas nunca são guardadas.</translation>
     </message>
 </context>
 <context>
@@ -4189,10 +4193,6 @@ Senhas nunca são guardadas.</translation>
         <translation>Histórico</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>O histórico fica neste computador, só na memória: nunca é salvo e some quando o Lumrik é fechado ou o módulo é desligado. Senhas e outros itens ocultos são ignorados.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Manter</translation>
     </message>
@@ -4222,6 +4222,10 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Clear history</source>
         <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>O histórico fica neste computador, só na memória: nunca é salvo e some quando o Lumrik é fechado ou o módulo é desativado. Cópias de gerenciadores de senhas, e cópias que o programa de origem marca como secretas, são ignoradas; uma senha copiada de um editor comum é guardada como qualquer texto.</translation>
     </message>
 </context>
 <context>

@@ -1268,10 +1268,6 @@
         <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>“Döndüğünüzde otomatik başlat” kapalıyken kamera yalnızca kilide tıkladığınızda veya Ctrl&apos;ye iki kez bastığınızda bakar.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Kullanılamıyor: %1</translation>
     </message>
@@ -1294,6 +1290,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Kayıtlı, kilitli anahtarlığınızda</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>“Döndüğünüzde otomatik başlat” kapalıyken yalnızca Ctrl tuşuna iki kez bastığınızda bakar.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>“Döndüğünüzde otomatik başlat” kapalıyken ekran kilitliyken bakmaz.</translation>
     </message>
 </context>
 <context>
@@ -4111,12 +4115,6 @@
         <translation>Paylaşım veya kayıt durduğunda panonuz geri gelir.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Kopyaladığınız metinler, bağlantılar, görüntüler ve dosyalar burada görünür.
-Parolalar asla tutulmaz.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Kopyalandı</translation>
     </message>
@@ -4131,6 +4129,12 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>“%1” öğesini sabitle</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Kopyaladığınız metinler, bağlantılar, görseller ve dosyalar burada görünür.
+Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
     </message>
 </context>
 <context>
@@ -4162,10 +4166,6 @@ Parolalar asla tutulmaz.</translation>
         <translation>Geçmiş</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>Geçmiş bu bilgisayarda, yalnızca bellekte tutulur: asla kaydedilmez ve Lumrik kapandığında ya da modül kapatıldığında silinir. Parolalar ve diğer gizli ögeler yok sayılır.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Sakla</translation>
     </message>
@@ -4194,6 +4194,10 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Clear history</source>
         <translation>Geçmişi temizle</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>Geçmiş bu bilgisayarda yalnızca bellekte kalır: asla kaydedilmez ve Lumrik kapandığında ya da modül kapatıldığında silinir. Parola yöneticilerinden gelen kopyalar ve geldikleri programın gizli olarak işaretlediği kopyalar yok sayılır; sıradan bir düzenleyiciden kopyalanan bir parola her metin gibi saklanır.</translation>
     </message>
 </context>
 <context>

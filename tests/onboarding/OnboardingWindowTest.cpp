@@ -276,6 +276,31 @@ TEST(OnboardingWindowTest, PersonalizeChipsFollowTheStoredWatchlist)
     EXPECT_EQ(f.settings.musicEnabled.get(), !music);
 }
 
+// A coin chip pressed with 30 coins followed adds nothing and says why; the note goes once a coin leaves.
+TEST(OnboardingWindowTest, ACoinChipOnAFullWatchlistSaysItIsFull)
+{
+    WindowFixture f;
+    QStringList thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty.append(QStringLiteral("COIN%1").arg(i));
+    f.settings.trackedCryptoIds.set(thirty);
+    f.controller->show();
+    f.controller->model()->setIndex(1);
+    f.settle();
+    auto* page = qobject_cast<PersonalizePage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->watchlistFullNote()->isHidden());
+    click(page->coinChips().at(0)); // Bitcoin, not among the thirty
+    EXPECT_EQ(f.settings.trackedCryptoIds.get(), thirty);
+    EXPECT_FALSE(page->watchlistFullNote()->isHidden());
+    EXPECT_TRUE(page->watchlistFullNote()->text().contains(QStringLiteral("full")));
+
+    f.settings.trackedCryptoIds.set(thirty.mid(1));
+    click(page->coinChips().at(0));
+    EXPECT_TRUE(f.settings.trackedCryptoIds.get().contains(QStringLiteral("BTC")));
+    EXPECT_TRUE(page->watchlistFullNote()->isHidden());
+}
+
 // Opens the window on the Personalize page.
 PersonalizePage* openPersonalize(WindowFixture& f)
 {

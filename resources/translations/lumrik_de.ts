@@ -6066,10 +6066,6 @@ dann erscheint es hier.</translation>
         <translation>Ein paar Zahlen, etwa welche dieser Seiten angezeigt wurden, helfen, Lumrik zu verbessern. Nichts, was du liest, abspielst oder tippst, ist darin enthalten.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Überspringst du eine, bleibt sie aus, bis du sie in den Einstellungen einschaltest. Einstellungen › Datenschutz zeigt alle Berechtigungen.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Einstellungen › Datenschutz zeigt alle Berechtigungen und wo du sie änderst.</translation>
     </message>
@@ -6096,6 +6092,10 @@ dann erscheint es hier.</translation>
     <message>
         <source>Allow</source>
         <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Überspringst du hier eine Berechtigung, bleibt sie aus, bis du sie unter Einstellungen › Datenschutz einschaltest, wo alle Berechtigungen stehen.</translation>
     </message>
 </context>
 <context>

@@ -6066,10 +6066,6 @@ y aparecerá aquí.</translation>
         <translation>Unos pocos recuentos, como qué páginas de estas se vieron, ayudan a mejorar Lumrik. No incluyen nada de lo que lees, reproduces o escribes.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Si omites uno, queda desactivado hasta que lo actives en Ajustes. Ajustes › Privacidad muestra todos los permisos.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Ajustes › Privacidad muestra todos los permisos y dónde cambiarlos.</translation>
     </message>
@@ -6096,6 +6092,10 @@ y aparecerá aquí.</translation>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Si omites un permiso aquí, seguirá desactivado hasta que lo actives en Ajustes › Privacidad, donde aparecen todos los permisos.</translation>
     </message>
 </context>
 <context>

@@ -6066,10 +6066,6 @@ et cela apparaîtra ici.</translation>
         <translation>Quelques statistiques, comme les pages vues parmi celles-ci, aident à améliorer Lumrik. Rien de ce que vous lisez, écoutez ou tapez n’y figure.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Si vous en passez une, elle reste désactivée jusqu’à ce que vous l’activiez dans les réglages. Réglages › Confidentialité affiche toutes les autorisations.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Réglages › Confidentialité affiche toutes les autorisations, et où les modifier.</translation>
     </message>
@@ -6096,6 +6092,10 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Allow</source>
         <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Si vous passez une autorisation ici, elle reste désactivée jusqu’à ce que vous l’activiez dans Réglages › Confidentialité, qui les montre toutes.</translation>
     </message>
 </context>
 <context>

@@ -6066,10 +6066,6 @@ e apparirà qui.</translation>
         <translation>Alcuni conteggi, come quali di queste pagine sono state viste, aiutano a migliorare Lumrik. Non contengono nulla di ciò che leggi, riproduci o digiti.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Se ne salti una, resta disattivata finché non la attivi nelle impostazioni. Impostazioni › Privacy mostra tutti i permessi.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Impostazioni › Privacy mostra tutti i permessi e dove cambiarli.</translation>
     </message>
@@ -6096,6 +6092,10 @@ e apparirà qui.</translation>
     <message>
         <source>Allow</source>
         <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Se salti un permesso qui, resta disattivato finché non lo attivi in Impostazioni › Privacy, dove trovi tutti i permessi.</translation>
     </message>
 </context>
 <context>

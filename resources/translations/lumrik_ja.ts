@@ -6034,10 +6034,6 @@ and it shows up here.</source>
         <translation>どのページが表示されたかなど、いくつかの回数がLumrikの改善に役立ちます。あなたが読んだもの、再生したもの、入力したものは含まれません。</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>スキップした機能は、設定でオンにするまでオフのままです。設定 › プライバシーですべての許可を確認できます。</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>設定 › プライバシーで、すべての許可とその変更場所を確認できます。</translation>
     </message>
@@ -6064,6 +6060,10 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>許可</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>ここで許可をスキップすると、設定 › プライバシーでオンにするまでオフのままです。そこにはすべての許可が表示されます。</translation>
     </message>
 </context>
 <context>

@@ -6034,10 +6034,6 @@ and it shows up here.</source>
         <translation>어떤 페이지를 보았는지 같은 몇 가지 횟수가 Lumrik 개선에 도움이 됩니다. 읽거나 재생하거나 입력한 내용은 포함되지 않습니다.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>건너뛴 항목은 설정에서 켤 때까지 꺼진 상태로 유지됩니다. 설정 › 개인정보 보호에서 모든 권한을 볼 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>설정 › 개인정보 보호에서 모든 권한과 변경 위치를 볼 수 있습니다.</translation>
     </message>
@@ -6064,6 +6060,10 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>허용</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>여기서 권한을 건너뛰면 설정 › 개인정보 보호에서 켤 때까지 꺼진 상태로 유지됩니다. 그곳에 모든 권한이 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -6066,10 +6066,6 @@ en het verschijnt hier.</translation>
         <translation>Een paar tellingen, zoals welke van deze pagina’s zijn bekeken, helpen Lumrik te verbeteren. Niets van wat je leest, afspeelt of typt zit erin.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Sla je er een over, dan blijft die uit tot je die aanzet in Instellingen. Instellingen › Privacy toont elke toestemming.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Instellingen › Privacy toont elke toestemming en waar je die kunt wijzigen.</translation>
     </message>
@@ -6096,6 +6092,10 @@ en het verschijnt hier.</translation>
     <message>
         <source>Allow</source>
         <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Sla je hier een toestemming over, dan blijft die uit tot je haar aanzet in Instellingen › Privacy, waar alle toestemmingen staan.</translation>
     </message>
 </context>
 <context>

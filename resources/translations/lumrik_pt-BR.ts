@@ -6066,10 +6066,6 @@ e aparecerá aqui.</translation>
         <translation>Algumas contagens, como quais destas páginas foram vistas, ajudam a melhorar o Lumrik. Nada do que você lê, toca ou digita está nelas.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Se pular um, ele fica desligado até você ligá-lo em Configurações. Configurações › Privacidade mostra todas as permissões.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Configurações › Privacidade mostra todas as permissões e onde mudá-las.</translation>
     </message>
@@ -6096,6 +6092,10 @@ e aparecerá aqui.</translation>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Se você pular uma permissão aqui, ela fica desativada até você ativá-la em Configurações › Privacidade, que mostra todas as permissões.</translation>
     </message>
 </context>
 <context>

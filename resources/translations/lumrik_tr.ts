@@ -6034,10 +6034,6 @@ burada görünecek.</translation>
         <translation>Bu sayfalardan hangilerinin görüldüğü gibi birkaç sayı, Lumrik&apos;i geliştirmeye yardımcı olur. Okuduğunuz, çaldığınız veya yazdığınız hiçbir şey bunlarda yer almaz.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Birini atlarsanız, Ayarlar&apos;dan açana kadar kapalı kalır. Ayarlar › Gizlilik her izni gösterir.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Ayarlar › Gizlilik her izni ve nereden değiştirileceğini gösterir.</translation>
     </message>
@@ -6064,6 +6060,10 @@ burada görünecek.</translation>
     <message>
         <source>Allow</source>
         <translation>İzin Ver</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Burada bir izni atlarsanız, Ayarlar › Gizlilik bölümünden açana kadar kapalı kalır; tüm izinler orada görünür.</translation>
     </message>
 </context>
 <context>

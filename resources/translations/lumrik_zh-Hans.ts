@@ -6034,10 +6034,6 @@ and it shows up here.</source>
         <translation>少量计数(例如看过这些页面中的哪些)有助于改进 Lumrik。其中不包含你阅读、播放或输入的任何内容。</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>跳过的项目会保持关闭,直到你在设置中开启它。“设置 › 隐私”会显示每一项权限。</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>“设置 › 隐私”会显示每一项权限,以及在哪里更改。</translation>
     </message>
@@ -6064,6 +6060,10 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>允许</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>在这里跳过某项权限后，它会保持关闭，直到你在“设置 › 隐私”中将其打开；那里列出了所有权限。</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,9 @@ QStringList themeFolders()
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
     folders << dataHome + QStringLiteral("/icons") << home + QStringLiteral("/.icons");
     const QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    const QStringList dirs = dataDirs.isEmpty()
-                                 ? QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}
-                                 : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList dirs =
+        dataDirs.isEmpty() ? QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}
+                           : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& dir : dirs)
         folders << dir + QStringLiteral("/icons");
     return folders;
@@ -31,8 +31,8 @@ bool hasIcon(const QString& name, const QStringList& folders)
         // Sizes such as 48x48, scalable and symbolic, each with its apps folder.
         for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             for (const char* suffix : {".svg", ".png"}) {
-                const QFileInfo file(theme.filePath(size + QStringLiteral("/apps/") + name +
-                                                    QString::fromLatin1(suffix)));
+                const QFileInfo file(
+                    theme.filePath(size + QStringLiteral("/apps/") + name + QString::fromLatin1(suffix)));
                 if (file.isFile() && file.size() > 0)
                     return true;
             }

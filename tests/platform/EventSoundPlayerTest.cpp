@@ -17,12 +17,11 @@ TEST(EventSoundPlayerOutput, ASoundServerThenACardElseNothing)
         QByteArray cards;
         Output expected;
     } cases[] = {
-        {true, noCards, Output::SoundServer},
-        {true, oneCard, Output::SoundServer},
-        {false, oneCard, Output::SoundCard},
-        {false, noCards, Output::None},
+        {true, noCards, Output::SoundServer}, {true, oneCard, Output::SoundServer},
+        {false, oneCard, Output::SoundCard},  {false, noCards, Output::None},
         {false, QByteArray(), Output::None}, // no /proc/asound at all
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EventSoundPlayer::chooseOutput(c.server, c.cards), c.expected) << c.server << c.cards.constData();
+        EXPECT_EQ(EventSoundPlayer::chooseOutput(c.server, c.cards), c.expected)
+            << c.server << c.cards.constData();
 }

@@ -17,6 +17,7 @@
 #include "onboarding/ui/TovelHero.h"
 #include "platform/AutostartEntry.h"
 #include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "support/TestMarketLogos.h"
@@ -274,6 +275,28 @@ TEST(OnboardingWindowTest, PersonalizeChipsFollowTheStoredWatchlist)
     const bool music = f.settings.musicEnabled.get();
     click(page->moduleToggles().at(0));
     EXPECT_EQ(f.settings.musicEnabled.get(), !music);
+}
+
+// Without a compositing manager the window is cut to its rounded shape (its transparent corners would show
+// black); a compositor starting shows it whole, and one ending cuts it again.
+TEST(OnboardingWindowTest, WithoutACompositorTheWindowIsCutToItsRoundedShape)
+{
+    struct Watch : CompositorWatch {
+        bool composited = false;
+        bool isComposited() const override { return composited; }
+    } watch;
+    OnboardingWindow window;
+    window.followCompositor(watch);
+    ASSERT_FALSE(window.mask().isEmpty());
+    EXPECT_FALSE(window.mask().contains(QPoint(1, 1))) << "a corner is cut away";
+    EXPECT_TRUE(window.mask().contains(QPoint(window.width() / 2, 1))) << "the top edge stays";
+    EXPECT_TRUE(window.mask().contains(QPoint(window.width() / 2, window.height() / 2)));
+    watch.composited = true;
+    Q_EMIT watch.compositedChanged(true);
+    EXPECT_TRUE(window.mask().isEmpty());
+    watch.composited = false;
+    Q_EMIT watch.compositedChanged(false);
+    EXPECT_FALSE(window.mask().contains(QPoint(window.width() - 2, window.height() - 2)));
 }
 
 // A coin chip pressed with 30 coins followed adds nothing and says why; the note goes once a coin leaves.

@@ -19,7 +19,8 @@ QByteArray NotchTrayHandover::encode(const Trays& trays, const QDateTime& now)
         QJsonArray files;
         for (const QUrl& url : tray.files) {
             QJsonObject file{{QStringLiteral("url"), url.toString(QUrl::FullyEncoded)}};
-            if (const auto name = tray.preferredNames.constFind(url.toLocalFile()); name != tray.preferredNames.cend())
+            if (const auto name = tray.preferredNames.constFind(url.toLocalFile());
+                name != tray.preferredNames.cend())
                 file.insert(QStringLiteral("name"), *name);
             files.append(file);
         }
@@ -31,7 +32,8 @@ QByteArray NotchTrayHandover::encode(const Trays& trays, const QDateTime& now)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-std::optional<NotchTrayHandover::Trays> NotchTrayHandover::decode(const QByteArray& bytes, const QDateTime& now)
+std::optional<NotchTrayHandover::Trays> NotchTrayHandover::decode(const QByteArray& bytes,
+                                                                  const QDateTime& now)
 {
     if (bytes.size() > kMaximumBytes)
         return std::nullopt;
@@ -42,7 +44,8 @@ std::optional<NotchTrayHandover::Trays> NotchTrayHandover::decode(const QByteArr
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("version")).toInt() != 1)
         return std::nullopt;
-    const QDateTime savedAt = QDateTime::fromString(root.value(QStringLiteral("savedAt")).toString(), Qt::ISODateWithMs);
+    const QDateTime savedAt =
+        QDateTime::fromString(root.value(QStringLiteral("savedAt")).toString(), Qt::ISODateWithMs);
     // Made within the last minute, and not ahead of the clock by more than a little.
     if (!savedAt.isValid() || savedAt.secsTo(now) > kFreshSeconds || now.secsTo(savedAt) > 5)
         return std::nullopt;

@@ -16,9 +16,10 @@ const QDateTime kNow(QDate(2026, 12, 29), QTime(10, 0), QTimeZone::utc());
 NotchTrayHandover::Trays sample()
 {
     NotchTrayHandover::Trays trays;
-    trays[QStringLiteral("screen-1")] = {{QUrl::fromLocalFile(QStringLiteral("/home/me/Report final.pdf")),
-                          QUrl::fromLocalFile(QStringLiteral("/home/me/photo.jpg"))},
-                         {{QStringLiteral("/home/me/photo.jpg"), QStringLiteral("Holiday.jpg")}}};
+    trays[QStringLiteral("screen-1")] = {
+        {QUrl::fromLocalFile(QStringLiteral("/home/me/Report final.pdf")),
+         QUrl::fromLocalFile(QStringLiteral("/home/me/photo.jpg"))},
+        {{QStringLiteral("/home/me/photo.jpg"), QStringLiteral("Holiday.jpg")}}};
     trays[QStringLiteral("screen-2")] = {{QUrl::fromLocalFile(QStringLiteral("/tmp/ünïcode ✓.txt"))}, {}};
     return trays;
 }
@@ -55,7 +56,8 @@ TEST(NotchTrayHandover, StaleDamagedOrForeignHandoversAreThrownAway)
     const auto decoded = NotchTrayHandover::decode(remote, kNow);
     ASSERT_TRUE(decoded.has_value());
     ASSERT_EQ(decoded->at(QStringLiteral("s")).files.size(), 1) << "only local files";
-    EXPECT_EQ(decoded->at(QStringLiteral("s")).files.front(), QUrl::fromLocalFile(QStringLiteral("/home/me/a.txt")));
+    EXPECT_EQ(decoded->at(QStringLiteral("s")).files.front(),
+              QUrl::fromLocalFile(QStringLiteral("/home/me/a.txt")));
     // Nothing to hand over writes nothing.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("restart-tray.json"));

@@ -1,7 +1,6 @@
 #include "onboarding/ui/PersonalizePage.h"
 
 #include "common/ui/NotchSymbol.h"
-#include "markets/crypto/WatchlistEditing.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "onboarding/PersonalizeChoices.h"
 #include "onboarding/ui/OnboardingPageParts.h"
@@ -125,8 +124,8 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
         m_chips.push_back(chip);
         grid->addWidget(chip, i / 6, i % 6);
     }
-    m_fullNote =
-        OnboardingStyle::label(watchlistFullMessage(), 11, QFont::Medium, onboardingWhite(0.7), this);
+    m_fullNote = OnboardingStyle::label(PersonalizeChoices::watchlistFullText(), 11, QFont::Medium,
+                                        onboardingWhite(0.7), this);
     m_fullNote->hide();
     grid->addWidget(m_fullNote, static_cast<int>((coins.size() + 5) / 6), 0, 1, 6);
     auto* coinsCard = card(tr("Coins you follow"), grid, this);

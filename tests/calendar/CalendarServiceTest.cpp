@@ -475,3 +475,26 @@ TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)
 
 } // namespace
 } // namespace lumrik
+
+namespace lumrik {
+namespace {
+
+// A meeting added five and a half minutes ahead (the file written while the service runs) is reminded five
+// minutes before it starts, as one known for long.
+TEST_F(CalendarServiceTest, AMeetingAddedShortlyBeforeIsRemindedAtItsTime)
+{
+    writeEvent(QStringLiteral("later"), clock.now().addSecs(7200), clock.now().addSecs(9000));
+    startAndWaitForRead();
+    scheduler.advance(60);
+    const QDateTime start = clock.now().addSecs(330);
+    writeEvent(QStringLiteral("soon"), start, start.addSecs(1800), zoom);
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 2u);
+    scheduler.advance(29);
+    EXPECT_EQ(currentKey(), QString()) << "not before start - 300 s";
+    scheduler.advance(2);
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom"));
+}
+
+} // namespace
+} // namespace lumrik

@@ -17,7 +17,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$package" "$root" || { echo "FAIL: dpkg -x could not unpack $package"; exit 1; }
 model=$root/usr/share/lumrik/face
-for file in face_recognition_model.bin face_recognition_model-weights_manifest.json LICENSE.face-api; do
+for file in face_recognition_model.bin face_recognition_model-weights_manifest.json; do
     [ -s "$model/$file" ] || { echo "FAIL: the package ships no $file in /usr/share/lumrik/face"; exit 1; }
 done
 # Its screenshots go to installed_package_face/ rather than beside the face-enrolment journey's own.

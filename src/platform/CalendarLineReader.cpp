@@ -1,0 +1,82 @@
+#include "platform/CalendarLineReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lumrik {
+
+CalendarLineReader::CalendarLineReader(QByteArrayView text)
+    : m_position(text.data()), m_end(text.data() + text.size())
+{
+    if (text.size() >= 3 && std::memcmp(m_position, "\xEF\xBB\xBF", 3) == 0)
+        m_position += 3;
+    m_carriageReturns = !std::memchr(m_position, '\n', static_cast<size_t>(m_end - m_position));
+    m_examined += m_end - m_position;
+}
+
+const char* CalendarLineReader::terminator(const char* at, qsizetype limit)
+{
+    const qsizetype length = std::min<qsizetype>(limit, m_end - at);
+    m_examined += length;
+    const void* found = std::memchr(at, m_carriageReturns ? '\r' : '\n', static_cast<size_t>(length));
+    return found ? static_cast<const char*>(found) : nullptr;
+}
+
+char* CalendarLineReader::next(char* out, size_t room)
+{
+    if (room < 2)
+        return nullptr;
+    while (m_position < m_end) {
+        if (m_atLineStart) {
+            m_atLineStart = false;
+            const bool continuation = m_lines > 0 && (*m_position == ' ' || *m_position == '\t');
+            ++m_lines;
+            if (!continuation) {
+                m_lineBytes = 0;
+                m_skipping = false;
+            }
+        }
+        if (m_skipping) {
+            // The rest of a cut line, up to its end.
+            const char* end = terminator(m_position, m_end - m_position);
+            m_position = end ? end + 1 : m_end;
+            m_atLineStart = true;
+            continue;
+        }
+        const qsizetype take = std::min<qsizetype>(static_cast<qsizetype>(room) - 1, m_end - m_position);
+        const char* end = terminator(m_position, take);
+        const qsizetype content = end ? end - m_position : take;
+        const qsizetype allowed = kMaxLineBytes - m_lineBytes;
+        if (content <= allowed) {
+            const qsizetype size = end ? content + 1 : take;
+            std::memcpy(out, m_position, static_cast<size_t>(size));
+            if (end && m_carriageReturns)
+                out[size - 1] = '\n';
+            out[size] = '\0';
+            m_lineBytes += content;
+            m_position += size;
+            m_atLineStart = end != nullptr;
+            return out;
+        }
+        // Cut: never inside a character or after the backslash of an escape.
+        qsizetype keep = allowed;
+        while (keep > 0 && (static_cast<unsigned char>(m_position[keep]) & 0xC0) == 0x80)
+            --keep;
+        qsizetype backslashes = 0;
+        while (backslashes < keep && m_position[keep - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 1)
+            --keep;
+        std::memcpy(out, m_position, static_cast<size_t>(keep));
+        out[keep] = '\n';
+        out[keep + 1] = '\0';
+        m_position += allowed;
+        m_lineBytes = kMaxLineBytes;
+        m_skipping = true;
+        m_cut = true;
+        return out;
+    }
+    return nullptr;
+}
+
+} // namespace lumrik

@@ -23,6 +23,19 @@ template <size_t N> bool given(const short (&values)[N])
     return values[0] != ICAL_RECURRENCE_ARRAY_MAX;
 }
 
+// The values of a BY list below `size` as a set; every value when the rule gives none.
+template <size_t size, size_t N> std::bitset<size> setOf(const short (&values)[N])
+{
+    std::bitset<size> set;
+    if (!given(values))
+        return set.set();
+    forEach(values, [&set](short value) {
+        if (value >= 0 && static_cast<size_t>(value) < size)
+            set.set(static_cast<size_t>(value));
+    });
+    return set;
+}
+
 bool gregorian(const icalrecurrencetype& rule)
 {
     return !rule.rscale || ::strcasecmp(rule.rscale, "GREGORIAN") == 0;
@@ -138,12 +151,24 @@ struct CalendarRepeatRule::DayLimits {
                 if (byMonth && !months[static_cast<size_t>(month)])
                     continue;
                 const int length = QDate(year, month, 1).daysInMonth();
-                for (int day = 1; day <= length; ++day)
-                    if (matches(QDate(year, month, day)))
+                const auto meets = [&](int day) {
+                    return day >= 1 && day <= length && matches(QDate(year, month, day));
+                };
+                if (monthDays.empty()) {
+                    for (int day = 1; day <= length; ++day)
+                        if (meets(day))
+                            return true;
+                }
+                for (const int number : monthDays)
+                    if (meets(number > 0 ? number : length + 1 + number))
                         return true;
             }
         return false;
     }
+    // Whether any date meets the limits. Between 1901 and 2099 the years repeat every 28 by whether they
+    // leap and their first weekday, which fix each date's day of the month and of the year and its
+    // weekday; week numbers also hang on the years around, which differ near 2100.
+    bool anyDay() const { return anyDayIn(2001, 2028) || (!weeks.empty() && anyDayIn(2097, 2104)); }
 };
 
 namespace {
@@ -170,9 +195,7 @@ bool CalendarRepeatRule::neverMatches(const icalrecurrencetype& rule, const ical
 {
     if (!gregorian(rule) || rule.freq == ICAL_NO_RECURRENCE)
         return false;
-    const DayLimits days(rule, first);
-    // The calendar repeats every 400 years; most rules meet a day within the first 28.
-    if (!days.anyDayIn(2001, 2028) && !days.anyDayIn(1601, 2000))
+    if (!DayLimits(rule, first).anyDay())
         return true;
     if (!isFine(rule))
         return false;
@@ -183,23 +206,19 @@ bool CalendarRepeatRule::neverMatches(const icalrecurrencetype& rule, const ical
     const qint64 firstTime =
         (first.hour * 3600 + first.minute * 60 + std::min(first.second, 59)) / unit * unit;
     const qint64 residue = firstTime % spacing;
-    const auto allowed = [](const auto& values, int value) {
-        if (!given(values))
-            return true;
-        bool found = false;
-        forEach(values, [&](short v) { found = found || v == value; });
-        return found;
-    };
+    const std::bitset<24> hours = setOf<24>(rule.by_hour);
+    const std::bitset<60> minutes = setOf<60>(rule.by_minute);
+    const std::bitset<60> seconds = setOf<60>(rule.by_second);
     const bool minuteLimits = rule.freq != ICAL_HOURLY_RECURRENCE;
     const bool secondLimits = rule.freq == ICAL_SECONDLY_RECURRENCE;
     for (int hour = 0; hour < 24; ++hour) {
-        if (!allowed(rule.by_hour, hour))
+        if (!hours[static_cast<size_t>(hour)])
             continue;
         for (int minute = 0; minute < (minuteLimits ? 60 : 1); ++minute) {
-            if (minuteLimits && !allowed(rule.by_minute, minute))
+            if (minuteLimits && !minutes[static_cast<size_t>(minute)])
                 continue;
             for (int second = 0; second < (secondLimits ? 60 : 1); ++second)
-                if ((!secondLimits || allowed(rule.by_second, second)) &&
+                if ((!secondLimits || seconds[static_cast<size_t>(second)]) &&
                     (hour * 3600 + minute * 60 + second) % spacing == residue)
                     return false;
         }
@@ -245,19 +264,9 @@ CalendarRepeatRule::CalendarRepeatRule(const icalrecurrencetype& rule, const ica
         m_until = secondsOf(rule.until) + (rule.until.is_date ? kDay - 1 : 0);
     }
     m_count = std::max(rule.count, 0);
-    forEach(rule.by_hour, [this](short v) {
-        if (v >= 0 && v < 24)
-            m_hours.set(static_cast<size_t>(v));
-    });
-    forEach(rule.by_minute, [this](short v) {
-        if (v >= 0 && v < 60)
-            m_minutes.set(static_cast<size_t>(v));
-    });
-    forEach(rule.by_second, [this](short v) {
-        if (v >= 0 && v < 60)
-            m_seconds.set(static_cast<size_t>(v));
-    });
-    m_byHour = given(rule.by_hour);
+    m_hours = setOf<24>(rule.by_hour);
+    m_minutes = setOf<60>(rule.by_minute);
+    m_seconds = setOf<60>(rule.by_second);
     m_byMinute = given(rule.by_minute);
     m_bySecond = given(rule.by_second);
     m_days = std::make_unique<const DayLimits>(rule, first);
@@ -343,15 +352,15 @@ icaltimetype CalendarRepeatRule::next(const icaltimetype& horizon)
         const auto hour = static_cast<size_t>(time / 3600);
         const auto minute = static_cast<size_t>(time / 60 % 60);
         const auto second = static_cast<size_t>(time % 60);
-        if (m_byHour && !m_hours[hour]) {
+        if (!m_hours[hour]) {
             m_cursor = day * kDay + static_cast<qint64>(hour + 1) * 3600;
             continue;
         }
-        if (m_freq != ICAL_HOURLY_RECURRENCE && m_byMinute && !m_minutes[minute]) {
+        if (m_freq != ICAL_HOURLY_RECURRENCE && !m_minutes[minute]) {
             m_cursor = period - static_cast<qint64>(second) + 60;
             continue;
         }
-        if (m_freq == ICAL_SECONDLY_RECURRENCE && m_bySecond && !m_seconds[second]) {
+        if (m_freq == ICAL_SECONDLY_RECURRENCE && !m_seconds[second]) {
             m_cursor = period + 1;
             continue;
         }

@@ -71,7 +71,6 @@ private:
     std::bitset<24> m_hours;
     std::bitset<60> m_minutes;
     std::bitset<60> m_seconds;
-    bool m_byHour = false;
     bool m_byMinute = false;
     bool m_bySecond = false;
     std::unique_ptr<const DayLimits> m_days;

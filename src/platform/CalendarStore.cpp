@@ -86,6 +86,8 @@ struct FileContent {
     bool rejected = false;
     bool zonesUnbounded = false;
     bool cancelled = false;
+    // Its reading stopped at the expansion budget: it holds only part of the file, and is not kept.
+    bool cut = false;
     // Every occurrence lies in [first, last] (milliseconds since 1970), give or take two days.
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
@@ -971,10 +973,10 @@ ParsedFile expand(const FileContent& content, const ReadWindow& window, const Em
         const auto replacedHere = content.replaced.find(event.base.uid);
         const std::set<QDateTime>& skip =
             replacedHere == content.replaced.end() ? none : replacedHere->second;
-        const Zone zone = keptZone(event, embedded);
-        int kept = 0;
         if (budget.spent())
             break;
+        const Zone zone = keptZone(event, embedded);
+        int kept = 0;
         for (const QDateTime& start : occurrenceStarts(event, zone, from, to, fileName, budget)) {
             const QDateTime end = endOf(event, start);
             if (!end.isValid() || end < start || !overlaps(start, end, from, to) || skip.count(start) > 0)
@@ -1097,9 +1099,13 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
     }
     bool ownZoneSeries = false;
     for (icalcomponent* event : masters) {
-        if (askedToStop(cancelled)) {
-            content.cancelled = true;
-            return finish();
+        if (budget.spent()) {
+            if (budget.stopped()) {
+                content.cancelled = true;
+                return finish();
+            }
+            // Shown as far as it was read; told once the window's occurrences are expanded.
+            break;
         }
         if (isCancelled(event))
             continue;
@@ -1182,6 +1188,7 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         content.cancelled = true;
         return finish();
     }
+    content.cut = budget.wasSpent();
     if (ownZoneSeries) {
         // Its zone lives only as long as this parse: the text is kept and parsed again for each window.
         content.events.clear();
@@ -1205,11 +1212,14 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
 }
 
 // The occurrences of kept content in a window: a kept text is parsed again.
-ParsedFile occurrencesOf(const FileContent& content, const ReadWindow& window, const QString& fileName)
+ParsedFile occurrencesOf(const FileContent& content, const ReadWindow& window, const QString& fileName,
+                         const std::function<bool()>* cancelled)
 {
+    static const std::function<bool()> never;
     if (!content.text.isEmpty())
-        return parseText(content.text, window.from, window.to, window.ownAddresses, fileName, {});
-    ExpansionBudget budget;
+        return parseText(content.text, window.from, window.to, window.ownAddresses, fileName,
+                         cancelled ? *cancelled : never);
+    ExpansionBudget budget(cancelled);
     return expand(content, window, nullptr, fileName, budget);
 }
 
@@ -1233,7 +1243,8 @@ FileContent describe(const QByteArray&, const QString&, const std::function<bool
     return content;
 }
 
-ParsedFile occurrencesOf(const FileContent& content, const ReadWindow&, const QString&)
+ParsedFile occurrencesOf(const FileContent& content, const ReadWindow&, const QString&,
+                         const std::function<bool()>*)
 {
     ParsedFile parsed;
     parsed.rejected = true;
@@ -1755,8 +1766,14 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
         static_cast<quint64>(state.st_ino)};
     // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
-        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses, &kept))
+        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses, &kept,
+                                             &control.isCancelled)) {
+            if (found->cancelled) {
+                cancelled = true;
+                return std::nullopt;
+            }
             return found;
+        }
     CalendarReadCache::Found found;
     FileContent content;
     const int descriptor = ::openat(folder, native, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -1801,7 +1818,9 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
     }
     if (control.cache) {
         control.cache->countParsed();
-        control.cache->keep(path, key, keptOf(content));
+        // A file read in part is read again next time rather than kept so.
+        if (!content.cut)
+            control.cache->keep(path, key, keptOf(content));
     }
     return found;
 }
@@ -1917,7 +1936,8 @@ CalendarReadCache::~CalendarReadCache() = default;
 std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& path, const State& state,
                                                                 const QDateTime& from, const QDateTime& to,
                                                                 const QStringList& ownAddresses,
-                                                                QString* storedPath) const
+                                                                QString* storedPath,
+                                                                const std::function<bool()>* cancelled) const
 {
     constexpr qint64 kSpare = 2 * 86400 * 1000;
     Found found;
@@ -1965,7 +1985,9 @@ std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& p
         content->calendarName = found.calendarName;
         content->calendarColor = found.calendarColor;
         content->rejected = found.rejected;
-        found.events = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path).events;
+        ParsedFile occurrences = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path, cancelled);
+        found.events = std::move(occurrences.events);
+        found.cancelled = occurrences.cancelled;
     }
     return found;
 }

@@ -65,6 +65,8 @@ public:
         QString calendarName;
         std::optional<QColor> calendarColor;
         bool rejected = false;
+        // The read was asked to stop while the events were expanded: they are incomplete.
+        bool cancelled = false;
     };
     // What a file holds whatever the window: its calendar's properties, the span (milliseconds since 1970)
     // every occurrence lies in, give or take two days, and its events encoded.
@@ -89,10 +91,12 @@ public:
 
     // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
     // nothing when the file is not known in this state. storedPath, when given, is set to the path as the
-    // cache holds it, so that a read's list of files shares it rather than copying it.
+    // cache holds it, so that a read's list of files shares it rather than copying it; cancelled, when
+    // given, is asked while the events are expanded.
     std::optional<Found> find(const QString& path, const State& state, const QDateTime& from,
                               const QDateTime& to, const QStringList& ownAddresses,
-                              QString* storedPath = nullptr) const;
+                              QString* storedPath = nullptr,
+                              const std::function<bool()>* cancelled = nullptr) const;
     void keep(const QString& path, const State& state, Kept kept);
     // Forgets the files that are not among these.
     void keepOnly(const QStringList& paths);

@@ -896,7 +896,7 @@ private:
 // whose times lie outside the calendar is read as absent (the file is parsed afresh), never expanded.
 TEST_F(CalendarCacheFileTest, DamagedEntriesAreReadAsAbsent)
 {
-    const qint64 start = utc("2026-03-02T10:00:00Z").toMSecsSinceEpoch();
+    const qint64 begin = utc("2026-03-02T10:00:00Z").toMSecsSinceEpoch();
     const qint64 hour = 3600 * 1000;
     constexpr qint64 kMost = std::numeric_limits<qint64>::max();
     const struct Case {
@@ -904,13 +904,13 @@ TEST_F(CalendarCacheFileTest, DamagedEntriesAreReadAsAbsent)
         QByteArray events;
         int occurrences; // -1: read as absent
     } cases[] = {
-        {"sound", EncodedEvents::series(start, start + hour, 3600, 0), 3},
-        {"a length that overflows", EncodedEvents::series(start, start + hour, kMost, 0), -1},
-        {"days that overflow", EncodedEvents::series(start, start + hour, 0, kMost / 2, 3, true), -1},
-        {"an end before the start", EncodedEvents::series(start, start - hour, 3600, 0), -1},
+        {"sound", EncodedEvents::series(begin, begin + hour, 3600, 0), 3},
+        {"a length that overflows", EncodedEvents::series(begin, begin + hour, kMost, 0), -1},
+        {"days that overflow", EncodedEvents::series(begin, begin + hour, 0, kMost / 2, 3, true), -1},
+        {"an end before the start", EncodedEvents::series(begin, begin - hour, 3600, 0), -1},
         {"a start past the calendar", EncodedEvents::series(kMost, kMost, 3600, 0), -1},
-        {"a thirteenth month", EncodedEvents::series(start, start + hour, 3600, 0, 13), -1},
-        {"a cut entry", EncodedEvents::series(start, start + hour, 3600, 0).chopped(3), -1},
+        {"a thirteenth month", EncodedEvents::series(begin, begin + hour, 3600, 0, 13), -1},
+        {"a cut entry", EncodedEvents::series(begin, begin + hour, 3600, 0).chopped(3), -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -930,6 +930,26 @@ TEST_F(CalendarCacheFileTest, DamagedEntriesAreReadAsAbsent)
         ASSERT_TRUE(found);
         EXPECT_EQ(found->events.size(), static_cast<size_t>(c.occurrences));
     }
+
+    // Read as absent, the file is parsed afresh and its events show as written.
+    CalendarReadCache fresh;
+    const QStringList wanted = described(start(fresh));
+    struct stat state {};
+    const QString path = folder.filePath(QStringLiteral("c.ics"));
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &state), 0);
+    CalendarReadCache damaged;
+    CalendarReadCache::Kept kept;
+    kept.first = std::numeric_limits<qint64>::min();
+    kept.last = kMost;
+    kept.events = EncodedEvents::series(begin, begin + hour, kMost, 0);
+    damaged.keep(path,
+                 {static_cast<qint64>(state.st_size),
+                  static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
+                  static_cast<qint64>(state.st_ctim.tv_sec) * 1000000000 + state.st_ctim.tv_nsec,
+                  static_cast<quint64>(state.st_ino)},
+                 kept);
+    EXPECT_EQ(described(start(damaged)), wanted);
+    EXPECT_EQ(damaged.parsedCount(), 3);
 }
 
 TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)

@@ -195,7 +195,10 @@ bool CalendarRepeatRule::neverMatches(const icalrecurrencetype& rule, const ical
 {
     if (!gregorian(rule) || rule.freq == ICAL_NO_RECURRENCE)
         return false;
-    if (!DayLimits(rule, first).anyDay())
+    // Without limits of months, days of the month or of the year, or weeks, some day always meets the rest.
+    const bool dayLimited = given(rule.by_month) || given(rule.by_month_day) || given(rule.by_year_day) ||
+                            (rule.freq == ICAL_YEARLY_RECURRENCE && given(rule.by_week_no));
+    if (dayLimited && !DayLimits(rule, first).anyDay())
         return true;
     if (!isFine(rule))
         return false;

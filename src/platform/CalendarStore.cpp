@@ -561,11 +561,13 @@ public:
     {
         m_timer.start();
     }
-    // Asked between the iterator's steps.
+    // Asked between the iterator's steps; the clock and the read are looked at every 64th time.
     bool spent()
     {
         if (m_spent)
             return true;
+        if ((++m_asked & 63) != 1)
+            return false;
         if (m_cancelled && askedToStop(*m_cancelled))
             m_spent = m_stopped = true;
         else if (m_timer.elapsed() > CalendarStore::kExpansionMsPerFile)
@@ -580,6 +582,7 @@ public:
 private:
     const std::function<bool()>* m_cancelled;
     QElapsedTimer m_timer;
+    quint32 m_asked = 0;
     bool m_spent = false;
     bool m_stopped = false;
 };
@@ -692,8 +695,11 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
                 it.jumpTo(jump);
             }
             // Rules expanded here stop a day past the window's end in wall time (zones differ by less).
-            icaltimetype horizon = wallTimeOf(to.addDays(1), zone);
-            horizon.is_date = 0;
+            icaltimetype horizon = icaltime_null_time();
+            if (CalendarRepeatRule::isFine(recurrence)) {
+                horizon = wallTimeOf(to.addDays(1), zone);
+                horizon.is_date = 0;
+            }
             int steps = 0;
             for (icaltimetype next = it.next(horizon, budget); !icaltime_is_null_time(next);
                  next = it.next(horizon, budget)) {

@@ -2,10 +2,10 @@
 # Calendar files any program may write into a calendar folder, as a user meets them: repeat rules no day
 # can meet (February the 30th, by the second, minute, hour and day), a rule whose rare days take long to
 # count, and a description of 7 MB on one line, beside an ordinary meeting. The calendar page still shows
-# the meeting, the file of rules that never match is named once in the log, opening the page again and
-# again takes no more threads and leaves no core busy, a file added later shows (the folder is watched),
-# and SIGTERM ends the program within two seconds while a read runs. Screenshots in calendar_hostile_files/
-# beside where ctest runs it.
+# the meeting, the file of rules that never match is named in the log and not read again, opening the page
+# again and again leaves no core busy, a file added later shows (the folder is watched), and SIGTERM ends
+# the program within two seconds while a read runs. Screenshots in calendar_hostile_files/ beside where
+# ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -50,9 +50,8 @@ wait_for card_shown || fail_with_shot "no event card on today"
 shot today
 wait_for grep -q 'never-matching.ics.*never matches' "$log" || fail "the file of rules that never match was not named"
 
-# Opening the page again and again takes no more threads, and once the notch is closed no core stays busy
-# (the processor time it has used stops growing).
-threads() { ls "/proc/$pid/task" | wc -l; }
+# Opening the page again and again leaves no read behind: once the notch is closed no core stays busy (the
+# processor time the program has used stops growing). Idle workers of the thread pool may come and go.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 close_notch() {
     xdotool mousemove 960 700
@@ -61,14 +60,11 @@ close_notch() {
 close_notch
 LUMRIK_E2E_STILL=1 wait_stable cpu_ticks >/dev/null || fail "the program kept a core busy after its first read"
 named=$(log_count 'never-matching.ics')
-before=$(threads)
-for opening in 1 2 3; do
+for opening in 1 2 3 4; do
     open_calendar_page
     close_notch
 done
 LUMRIK_E2E_STILL=1 wait_stable cpu_ticks >/dev/null || fail "the program kept a core busy after the page opened"
-after=$(threads)
-[ "$after" -le $((before + 2)) ] || fail "opening the page three times took threads ($before, then $after)"
 # Unchanged, the file is not read again: it is named no more.
 [ "$(log_count 'never-matching.ics')" -eq "$named" ] || fail "the file of rules that never match was read again"
 

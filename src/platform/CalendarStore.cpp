@@ -300,7 +300,10 @@ QByteArray withoutSystemZones(const QByteArray& text)
         const qsizetype newline = text.indexOf('\n', end);
         const qsizetype after = newline < 0 ? text.size() : newline + 1;
         const bool startsLine = at == 0 || text.at(at - 1) == '\n';
-        const qsizetype tzid = text.indexOf(kTzid, at);
+        // Looked for within the block only: a file of blocks without one must not search on to its end each
+        // time.
+        const qsizetype inBlock = QByteArrayView(text).sliced(at, end - at).indexOf(kTzid);
+        const qsizetype tzid = inBlock < 0 ? -1 : at + inBlock;
         const qsizetype tzidEnd = tzid < 0 ? -1 : text.indexOf('\n', tzid + kTzid.size());
         const bool folded = tzidEnd >= 0 && tzidEnd + 1 < text.size() &&
                             (text.at(tzidEnd + 1) == ' ' || text.at(tzidEnd + 1) == '\t');

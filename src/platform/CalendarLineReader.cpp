@@ -22,19 +22,44 @@ const char* CalendarLineReader::terminator(const char* at, qsizetype limit)
     return found ? static_cast<const char*>(found) : nullptr;
 }
 
+void CalendarLineReader::noteHead(const char* bytes, qsizetype size)
+{
+    for (qsizetype i = 0; i < size && m_headSize < qsizetype(sizeof m_head); ++i)
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            m_head[m_headSize++] = bytes[i];
+}
+
+bool CalendarLineReader::lineEnded()
+{
+    const QByteArrayView head(m_head, m_headSize);
+    if (head.size() == 6 && head.compare("BEGIN:", Qt::CaseInsensitive) == 0)
+        ++m_depth;
+    else if (head.size() >= 4 && head.first(4).compare("END:", Qt::CaseInsensitive) == 0)
+        m_depth = std::max(0, m_depth - 1);
+    m_headSize = 0;
+    return m_depth <= kMaxDepth;
+}
+
 char* CalendarLineReader::next(char* out, size_t room)
 {
     if (room < 2)
         return nullptr;
     while (m_position < m_end) {
+        bool folded = false;
         if (m_atLineStart) {
             m_atLineStart = false;
             const bool continuation = m_lines > 0 && (*m_position == ' ' || *m_position == '\t');
-            ++m_lines;
             if (!continuation) {
+                if (m_lines > 0 && !lineEnded()) {
+                    m_tooDeep = true;
+                    m_position = m_end;
+                    return nullptr;
+                }
                 m_lineBytes = 0;
                 m_skipping = false;
             }
+            ++m_lines;
+            folded = continuation;
         }
         if (m_skipping) {
             // The rest of a cut line, up to its end.
@@ -50,6 +75,8 @@ char* CalendarLineReader::next(char* out, size_t room)
         if (content <= allowed) {
             const qsizetype size = end ? content + 1 : take;
             std::memcpy(out, m_position, static_cast<size_t>(size));
+            // The space or tab of a fold is no part of the line.
+            noteHead(out + (folded ? 1 : 0), size - (folded ? 1 : 0));
             if (end && m_carriageReturns)
                 out[size - 1] = '\n';
             out[size] = '\0';
@@ -68,6 +95,7 @@ char* CalendarLineReader::next(char* out, size_t room)
         if (backslashes % 2 == 1)
             --keep;
         std::memcpy(out, m_position, static_cast<size_t>(keep));
+        noteHead(out + (folded && keep > 0 ? 1 : 0), keep - (folded && keep > 0 ? 1 : 0));
         out[keep] = '\n';
         out[keep + 1] = '\0';
         m_position += allowed;

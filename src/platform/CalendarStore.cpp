@@ -1048,6 +1048,9 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         content.cancelled = true;
         return finish();
     }
+    if (lines.reader.tooDeep())
+        qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                 << "nests its components too deeply; it is read up to there";
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
         content.rejected = true;
         return finish();

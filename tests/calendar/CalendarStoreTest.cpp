@@ -338,11 +338,26 @@ TEST_F(CalendarStoreTest, LinesAreCutAtACharacterWithTheirContinuations)
          "\xEF\xBB\xBF"
          "A:b\n",
          "A:b\n"},
+        // Components nested past the bound end the text, however their lines are folded or written.
+        {"nesting past the bound",
+         "BEGIN:A\n" + QByteArray("b\r\n egin:X\n").repeated(CalendarLineReader::kMaxDepth) + "END:X\nX:1\n",
+         "BEGIN:A\n" + QByteArray("b\r\n egin:X\n").repeated(CalendarLineReader::kMaxDepth)},
+        {"nesting that closes", QByteArray("BEGIN:X\nEND:X\n").repeated(100) + "X:1\n",
+         QByteArray("BEGIN:X\nEND:X\n").repeated(100) + "X:1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(handed(c.text), c.wanted);
     }
+
+    // libical frees what it parsed by recursion: a hundred thousand nested components overflowed the stack.
+    const QByteArray deep =
+        "BEGIN:VCALENDAR\r\n" + QByteArray("BEGIN:X-A\r\n").repeated(100000) +
+        QByteArray("END:X-A\r\n").repeated(100000) +
+        "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260305T090000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    EXPECT_TRUE(CalendarStore::parse(deep, utc("2026-03-05T00:00:00Z"), utc("2026-03-06T00:00:00Z"), {},
+                                     QStringLiteral("deep.ics"))
+                    .empty());
 }
 
 TEST_F(CalendarStoreTest, AnEventOverlappingItselfThousandsOfTimesIsCut)

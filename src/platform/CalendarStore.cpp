@@ -1144,8 +1144,8 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
             icaltimetype first = wall;
             first.zone = nullptr;
             const Rule rule(kept.rule);
-            if (Occurrences(rule.value, first).isValid() &&
-                CalendarRepeatRule::neverMatches(rule.value, first)) {
+            if (CalendarRepeatRule::neverMatches(rule.value, first) &&
+                Occurrences(rule.value, first).isValid()) {
                 if (!std::exchange(toldNeverMatches, true))
                     qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                              << "has a repeat rule that never matches; its event is left out";

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,31 @@ TEST_F(CalendarServiceTest, AnInPlaceChangeIsNoticedPastTheFirstThousandFiles)
     scheduler.advance(0.3);
     ASSERT_TRUE(applied.wait(10000));
     ASSERT_EQ(service.events().size(), 1u);
+}
+
+// A file whose repeat rules no day can meet (any program may write one into a calendar folder) leaves the
+// read bounded: it ends, the other files' events show, the folders are watched, and reads asked for while
+// one runs wait for it rather than each taking a worker of its own.
+TEST_F(CalendarServiceTest, ARuleThatNeverMatchesLeavesTheOtherFilesShownAndWatched)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMRIK_FIXTURES_DIR "/calendar/never-matching.ics"),
+                            collection() + QStringLiteral("/never-matching.ics")));
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800));
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 1u);
+    EXPECT_EQ(service.events().front().title, QStringLiteral("Weekly sync"));
+
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    writeEvent(QStringLiteral("later"), start.addSecs(7200), start.addSecs(9000));
+    ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+    scheduler.advance(CalendarService::kRefreshDebounceSeconds);
+    const int before = QThreadPool::globalInstance()->activeThreadCount();
+    for (int i = 0; i < 8; ++i)
+        service.refresh();
+    EXPECT_LE(QThreadPool::globalInstance()->activeThreadCount(), before + 1);
+    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_TRUE(test::waitUntil([this] { return service.events().size() == 2; }));
 }
 
 TEST_F(CalendarServiceTest, OneUidInTwoCalendarsGivesTwoEvents)

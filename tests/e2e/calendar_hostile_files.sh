@@ -72,7 +72,10 @@ LUMRIK_E2E_STILL=1 wait_stable cpu_ticks >/dev/null || fail "the program kept a 
 open_calendar_page
 day_rows=("$day_x" "$day_y" 200 120)
 rows_before=$(wait_stable screen_digest "${day_rows[@]}")
-calendar_event review 'Review' "$(at 30)" "$(at 50)"
+# A few minutes ahead of now, whatever minute of the hour the journey runs in (an event already over would
+# not be listed).
+soon=$((($(date +%s) - base_epoch) / 60 + 3))
+calendar_event review 'Review' "$(at "$soon")" "$(at $((soon + 20)))"
 wait_for screen_changed "$rows_before" "${day_rows[@]}" || fail_with_shot "the added event did not show"
 notch_settled
 shot added

@@ -17,4 +17,7 @@ extern "C" int setgid(gid_t)
     return -1;
 }
 
-__attribute__((constructor)) static void leaveChildrenAlone() { unsetenv("LD_PRELOAD"); }
+__attribute__((constructor)) static void leaveChildrenAlone()
+{
+    unsetenv("LD_PRELOAD");
+}

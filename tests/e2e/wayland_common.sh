@@ -268,9 +268,15 @@ evdev_code()
     done
     return 1
 }
-# Types lower-case letters, digits and spaces, one key after the other: type_keys TEXT
-type_keys()
+# Types a line of lower-case letters, digits and spaces and presses Return: type_line TEXT. On wlroots
+# desktops in one run of wtype, keys a few milliseconds apart (keys of separate runs close together can be
+# lost as each run's keyboard comes and goes).
+type_line()
 {
+    if [ "$wl_desktop" = sway ]; then
+        wtype -d 20 -- "$1" && wtype -d 20 -k Return && return 0
+        fail "wtype could not type $1"
+    fi
     local i
     for ((i = 0; i < ${#1}; i++)); do
         case ${1:i:1} in
@@ -278,6 +284,7 @@ type_keys()
             *) press_chord "${1:i:1}" ;;
         esac
     done
+    press_chord return
 }
 
 # Starts foot (on KWin, whose virtual output foot cannot take, native_window.py), a native Wayland window,
@@ -302,10 +309,25 @@ start_native_window()
 # from what the journey types later).
 native_has_keyboard()
 {
+    # sway's word on it: keys that wtype sends in runs close together are lost now and then there.
+    if [ "$wl_desktop" = sway ]; then
+        swaymsg -t get_seats | python3 -c 'import json, sys
+sys.exit(0 if any(s.get("focus") for s in json.load(sys.stdin)) else 1)' || return 1
+        swaymsg -t get_tree | python3 -c 'import json, sys
+def focused(node):
+    if node.get("focused"):
+        return node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found = focused(child)
+        if found:
+            return found
+node = focused(json.load(sys.stdin))
+sys.exit(0 if node and node.get("app_id") == "foot" else 1)'
+        return
+    fi
     local before
     before=$(wc -c <"$typed")
-    press_chord k
-    press_chord return
+    type_line k
     wait_for -t 2 sh -c "[ \$(wc -c <'$typed') -gt $before ]"
 }
 

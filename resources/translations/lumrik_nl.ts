@@ -1169,6 +1169,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: notch openen of sluiten</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>De notch van het scherm onder de aanwijzer openen of sluiten</translation>
+    </message>
+</context>
+<context>
     <name>DownloadBatch</name>
     <message>
         <source>%1 downloaded</source>
@@ -1874,6 +1885,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Alleen pictogrammen in de gesloten notch, zo smal mogelijk</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway heeft geen naam voor deze toets</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik houdt hem vast in elk venster van deze X11-sessie</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Het bureaublad houdt hem via zijn portaal vast, in elk venster. Plasma’s sneltoetsinstellingen kunnen hem wijzigen</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Het bureaublad wordt gevraagd hem vast te houden…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Het portaal van het bureaublad nam hem niet aan: hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME houdt hem vast als een van zijn eigen sneltoetsen, in elk venster</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME’s sneltoetsinstellingen ontbreken: hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Werkt alleen zolang een X11-venster het toetsenbord heeft: voeg hem toe aan GNOME’s sneltoetsen om hem in elk venster te gebruiken</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway houdt de sneltoetsen vast: met deze regel in zijn configuratie (~/.config/sway/config, daarna sway herladen) werkt hij in elk venster</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Dit bureaublad houdt de sneltoetsen vast: maak er in zijn toetsenbordinstellingen een die deze opdracht uitvoert om hem in elk venster te gebruiken</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Toevoegen aan GNOME’s sneltoetsen</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Een eigen sneltoets van het bureaublad die lumrik --toggle-notch uitvoert; uitgezet wordt hij weer verwijderd</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Bureaubladsneltoets</translation>
     </message>
 </context>
 <context>

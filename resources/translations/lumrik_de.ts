@@ -3983,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Anstelle von Super+Tab des Desktops. Super+Shift+Tab geht zurück</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In GNOMEs Wayland-Sitzung erreichen deine Tasten Lumrik nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>In GNOMEs Wayland-Sitzung hält der eigene Fensterwechsler des Desktops Super+Tab, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In dieser Wayland-Sitzung erreichen deine Tasten Lumrik nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In dieser Wayland-Sitzung nimmt Lumrik Super+Tab nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4425,6 +4441,14 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Farbauswahl aus: Dieser Wayland-Desktop bietet kein Portal zur Farbauswahl.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Farbauswahl ist aus: Dieser Desktop bietet kein Farbwähler-Portal. Auf sway und anderen wlroots-Desktops installiere xdg-desktop-portal-wlr und slurp, lass PipeWire laufen und starte Lumrik dann neu.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Auf diesem Desktop läuft die Farbauswahl über xdg-desktop-portal-wlr, das ein laufendes PipeWire und installiertes slurp braucht.</translation>
     </message>
 </context>
 <context>

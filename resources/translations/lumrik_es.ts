@@ -3983,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>En lugar del Super+Tab del escritorio. Super+Shift+Tab retrocede</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En la sesión Wayland de GNOME tus teclas llegan a Lumrik solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>En la sesión Wayland de GNOME el propio selector del escritorio mantiene Super+Tab, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En esta sesión Wayland tus teclas llegan a Lumrik solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En esta sesión Wayland Lumrik toma Super+Tab solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4425,6 +4441,14 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>La selección de color está desactivada: este escritorio Wayland no ofrece un portal de selector de color.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>La selección está desactivada: este escritorio no ofrece un portal de selector de color. En sway y otros escritorios wlroots, instala xdg-desktop-portal-wlr y slurp, mantén PipeWire en marcha y vuelve a iniciar Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>En este escritorio la selección pasa por xdg-desktop-portal-wlr, que necesita PipeWire en marcha y slurp instalado.</translation>
     </message>
 </context>
 <context>

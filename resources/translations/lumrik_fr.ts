@@ -3983,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>À la place du Super+Tab du bureau. Super+Shift+Tab revient en arrière</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Dans la session Wayland de GNOME, vos touches n’atteignent Lumrik que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>Dans la session Wayland de GNOME, le sélecteur du bureau garde Super+Tab, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Dans cette session Wayland, vos touches n’atteignent Lumrik que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Dans cette session Wayland, Lumrik ne prend Super+Tab que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4425,6 +4441,14 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>La sélection de couleur est désactivée : ce bureau Wayland ne propose aucun portail de sélecteur de couleur.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>La pipette est désactivée : ce bureau n’offre pas de portail de sélection de couleur. Sur sway et les autres bureaux wlroots, installez xdg-desktop-portal-wlr et slurp, gardez PipeWire en marche, puis relancez Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Sur ce bureau, la pipette passe par xdg-desktop-portal-wlr, qui a besoin de PipeWire en marche et de slurp installé.</translation>
     </message>
 </context>
 <context>

@@ -3983,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Al posto del Super+Tab del desktop. Super+Shift+Tab torna indietro</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Nella sessione Wayland di GNOME i tuoi tasti arrivano a Lumrik solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>Nella sessione Wayland di GNOME il selettore del desktop tiene Super+Tab, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In questa sessione Wayland i tuoi tasti arrivano a Lumrik solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In questa sessione Wayland Lumrik prende Super+Tab solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4425,6 +4441,14 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Selezione del colore disattivata: questo desktop Wayland non offre un portale per il selettore colori.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Il prelievo è disattivato: questo desktop non offre un portale per il selettore di colore. Su sway e gli altri desktop wlroots installa xdg-desktop-portal-wlr e slurp, tieni PipeWire in esecuzione e riavvia Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Su questo desktop il prelievo passa da xdg-desktop-portal-wlr, che richiede PipeWire in esecuzione e slurp installato.</translation>
     </message>
 </context>
 <context>

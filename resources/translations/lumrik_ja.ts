@@ -3957,6 +3957,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>デスクトップ標準のSuper+Tabの代わりに使います。Super+Shift+Tabで前に戻ります</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME の Wayland セッションでは、キーが Lumrik に届くのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME の Wayland セッションでは Super+Tab はデスクトップ自身の切り替えが受け取り、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>この Wayland セッションでは、キーが Lumrik に届くのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>この Wayland セッションでは、Lumrik が Super+Tab を受け取るのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4396,6 +4412,14 @@ Passwords are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>カラーピックはオフです：この Wayland デスクトップにはカラーピッカーのポータルがありません。</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>色の取得はオフです：このデスクトップにはカラーピッカーのポータルがありません。sway などの wlroots デスクトップでは xdg-desktop-portal-wlr と slurp をインストールし、PipeWire を動かしたまま Lumrik を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>このデスクトップでは色の取得は xdg-desktop-portal-wlr を通ります。PipeWire が動いていて slurp がインストールされている必要があります。</translation>
     </message>
 </context>
 <context>

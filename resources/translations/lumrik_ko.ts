@@ -3957,6 +3957,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>데스크톱 자체의 Super+Tab 대신 사용합니다. Super+Shift+Tab을 누르면 이전으로 이동합니다</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME의 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 키가 Lumrik에 닿고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME의 Wayland 세션에서는 데스크톱 자체 전환기가 Super+Tab을 받고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>이 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 키가 Lumrik에 닿고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>이 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 Lumrik이 Super+Tab을 받고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4396,6 +4412,14 @@ Passwords are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>색상 선택이 꺼져 있습니다: 이 Wayland 데스크톱에는 색상 선택기 포털이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>색 추출이 꺼져 있습니다: 이 데스크톱에는 색 선택기 포털이 없습니다. sway와 다른 wlroots 데스크톱에서는 xdg-desktop-portal-wlr과 slurp을 설치하고 PipeWire를 실행한 채로 Lumrik을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>이 데스크톱에서는 색 추출이 xdg-desktop-portal-wlr을 거치며, PipeWire 실행과 slurp 설치가 필요합니다.</translation>
     </message>
 </context>
 <context>

@@ -3983,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>In plaats van Super+Tab van het bureaublad. Super+Shift+Tab gaat terug</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In de Wayland-sessie van GNOME bereiken je toetsen Lumrik alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>In de Wayland-sessie van GNOME houdt de eigen vensterwisselaar van het bureaublad Super+Tab vast, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In deze Wayland-sessie bereiken je toetsen Lumrik alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In deze Wayland-sessie neemt Lumrik Super+Tab alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4425,6 +4441,14 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Kleuren kiezen staat uit: deze Wayland-desktop biedt geen portal voor een kleurkiezer.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Kleur kiezen staat uit: dit bureaublad biedt geen kleurkiezerportaal. Installeer op sway en andere wlroots-bureaubladen xdg-desktop-portal-wlr en slurp, laat PipeWire draaien en start Lumrik opnieuw.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Op dit bureaublad loopt het kiezen via xdg-desktop-portal-wlr, dat een draaiend PipeWire en een geïnstalleerde slurp nodig heeft.</translation>
     </message>
 </context>
 <context>

@@ -3983,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>No lugar do Super+Tab do ambiente de trabalho. Super+Shift+Tab volta</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Na sessão Wayland do GNOME suas teclas chegam ao Lumrik só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>Na sessão Wayland do GNOME o próprio alternador da área de trabalho mantém Super+Tab, e só as janelas de programas X11 são listadas</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Nesta sessão Wayland suas teclas chegam ao Lumrik só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Nesta sessão Wayland o Lumrik recebe Super+Tab só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4425,6 +4441,14 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>A seleção de cores está desativada: este desktop Wayland não oferece um portal de seletor de cores.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>A seleção está desativada: esta área de trabalho não oferece um portal de seletor de cor. No sway e em outras áreas de trabalho wlroots, instale xdg-desktop-portal-wlr e slurp, mantenha o PipeWire em execução e inicie o Lumrik de novo.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Nesta área de trabalho a seleção passa pelo xdg-desktop-portal-wlr, que precisa do PipeWire em execução e do slurp instalado.</translation>
     </message>
 </context>
 <context>

@@ -3957,6 +3957,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Masaüstünün kendi Super+Tab&apos;ı yerine. Super+Shift+Tab geri gider</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME’un Wayland oturumunda tuşlarınız Lumrik’e yalnızca bir X11 penceresi klavyeye sahipken ulaşır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME’un Wayland oturumunda Super+Tab’ı masaüstünün kendi pencere değiştiricisi tutar ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Bu Wayland oturumunda tuşlarınız Lumrik’e yalnızca bir X11 penceresi klavyeye sahipken ulaşır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Bu Wayland oturumunda Lumrik Super+Tab’ı yalnızca bir X11 penceresi klavyeye sahipken alır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4396,6 +4412,14 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Renk seçme kapalı: Bu Wayland masaüstü bir renk seçici portalı sunmuyor.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Renk seçme kapalı: bu masaüstü renk seçici portalı sunmuyor. sway ve diğer wlroots masaüstlerinde xdg-desktop-portal-wlr ile slurp’ü kurun, PipeWire’ı çalışır tutun ve Lumrik’i yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Bu masaüstünde renk seçme xdg-desktop-portal-wlr üzerinden yapılır; bunun için PipeWire’ın çalışması ve slurp’ün kurulu olması gerekir.</translation>
     </message>
 </context>
 <context>

@@ -3957,6 +3957,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>取代桌面自带的 Super+Tab。按 Super+Shift+Tab 返回上一个</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>在 GNOME 的 Wayland 会话中，只有在 X11 窗口拥有键盘时你的按键才会到达 Lumrik，并且只列出 X11 程序的窗口</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>在 GNOME 的 Wayland 会话中，Super+Tab 由桌面自己的切换器接收，并且只列出 X11 程序的窗口</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>在此 Wayland 会话中，只有在 X11 窗口拥有键盘时你的按键才会到达 Lumrik，并且只列出 X11 程序的窗口</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>在此 Wayland 会话中，只有在 X11 窗口拥有键盘时 Lumrik 才会接收 Super+Tab，并且只列出 X11 程序的窗口</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4396,6 +4412,14 @@ Passwords are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>取色已关闭：此 Wayland 桌面未提供取色器门户。</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>取色已关闭：此桌面没有提供取色器门户。在 sway 和其他 wlroots 桌面上，请安装 xdg-desktop-portal-wlr 和 slurp，保持 PipeWire 运行，然后重新启动 Lumrik。</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>在此桌面上，取色通过 xdg-desktop-portal-wlr 进行，需要 PipeWire 正在运行并已安装 slurp。</translation>
     </message>
 </context>
 <context>

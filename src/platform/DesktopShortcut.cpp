@@ -36,7 +36,8 @@ std::unique_ptr<DesktopShortcut> DesktopShortcut::forDesktop(DesktopSession::Des
 QString DesktopShortcut::toggleCommand(const QString& programPath, const QString& onPath)
 {
     const QString option = QStringLiteral(" --toggle-notch");
-    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == QFileInfo(programPath).canonicalFilePath())
+    if (!onPath.isEmpty() &&
+        QFileInfo(onPath).canonicalFilePath() == QFileInfo(programPath).canonicalFilePath())
         return QStringLiteral("lumrik") + option;
     // Quoted for the shell-like reading of the desktops' command lines: in single quotes, each single quote
     // written as '\''.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DesktopSession.h"
+#include "platform/SessionDesktop.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "platform/DesktopSession.h"
 #include "platform/DesktopShortcut.h"
+#include "platform/SessionDesktop.h"
 #include "platform/linux/ConfigLineShortcut.h"
 #include "platform/linux/DesktopKeyNames.h"
 #include "platform/linux/GnomeCustomShortcut.h"
@@ -36,29 +36,28 @@ constexpr quint32 kMetaAlt = 0x100000 | 0x080000;
 
 } // namespace
 
-TEST(DesktopSession, TellsTheDesktopFromTheSessionsVariables)
+TEST(SessionDesktop, TellsTheDesktopFromTheSessionsVariables)
 {
     struct Case {
         DesktopSession::Environment environment;
         Desktop desktop;
     };
-    const auto env = [](const char* type, const char* wayland, const char* display, const char* desktop,
-                        const char* sway = "") {
+    const auto env = [](const char* type, const char* wayland, const char* desktop, const char* sway = "") {
         return DesktopSession::Environment{QString::fromLatin1(type), QString::fromLatin1(wayland),
-                                           QString::fromLatin1(display), QString::fromLatin1(desktop),
-                                           QString::fromLatin1(sway)};
+                                           QString::fromLatin1(desktop), QString::fromLatin1(sway)};
     };
     const Case cases[] = {
-        {env("x11", "", ":0", "GNOME"), Desktop::X11},
-        {env("", "", ":0", "KDE"), Desktop::X11},
-        {env("wayland", "wayland-0", ":0", "ubuntu:GNOME"), Desktop::Gnome},
+        {env("x11", "", "GNOME"), Desktop::X11},
+        // Neither the session type nor a Wayland display (an X11 session, or no display at all).
+        {env("", "", "KDE"), Desktop::X11},
+        {env("wayland", "wayland-0", "ubuntu:GNOME"), Desktop::Gnome},
         // A Wayland display alone, the session type unset, is a Wayland session.
-        {env("", "wayland-0", ":1", "gnome"), Desktop::Gnome},
-        {env("wayland", "wayland-0", ":0", "KDE"), Desktop::Plasma},
-        {env("wayland", "wayland-1", ":0", "sway"), Desktop::Sway},
-        {env("wayland", "wayland-1", ":0", "", "/run/user/1000/sway-ipc.sock"), Desktop::Sway},
-        {env("wayland", "wayland-1", ":0", "Hyprland"), Desktop::OtherWayland},
-        {env("wayland", "wayland-1", ":0", ""), Desktop::OtherWayland},
+        {env("", "wayland-0", "gnome"), Desktop::Gnome},
+        {env("wayland", "wayland-0", "KDE"), Desktop::Plasma},
+        {env("wayland", "wayland-1", "sway"), Desktop::Sway},
+        {env("wayland", "wayland-1", "", "/run/user/1000/sway-ipc.sock"), Desktop::Sway},
+        {env("wayland", "wayland-1", "Hyprland"), Desktop::OtherWayland},
+        {env("wayland", "wayland-1", ""), Desktop::OtherWayland},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DesktopSession::desktopOf(c.environment), c.desktop)
@@ -81,7 +80,8 @@ TEST(DesktopShortcut, NamesTheShortcutInEachDesktopsWords)
     EXPECT_EQ(swayCombination(0x34, kMetaAlt), std::nullopt);
 
     const ConfigLineShortcut sway(DesktopShortcut::Way::SwayLine, QStringLiteral("lumrik --toggle-notch"));
-    EXPECT_EQ(sway.lineToAdd(kKeyN, kMetaAlt), QStringLiteral("bindsym Mod4+Mod1+n exec lumrik --toggle-notch"));
+    EXPECT_EQ(sway.lineToAdd(kKeyN, kMetaAlt),
+              QStringLiteral("bindsym Mod4+Mod1+n exec lumrik --toggle-notch"));
     EXPECT_EQ(sway.lineToAdd(kKeyN, 0), QString());
     const ConfigLineShortcut other(DesktopShortcut::Way::Command, QStringLiteral("lumrik --toggle-notch"));
     EXPECT_EQ(other.lineToAdd(kKeyN, kMetaAlt), QStringLiteral("lumrik --toggle-notch"));
@@ -144,13 +144,15 @@ TEST(GnomeCustomShortcut, AddedWhenHeldTakenOutWhenLetGoAndTheUsersOwnUntouched)
         GTEST_SKIP() << "glib-compile-schemas is not installed";
     ASSERT_EQ(qgetenv("GSETTINGS_BACKEND"), QByteArray("memory"));
     const char* users[] = {"/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/",
-                           "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom1/", nullptr};
+                           "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom1/",
+                           nullptr};
     GSettings* list = rig.open(GnomeCustomShortcut::kListSchema);
     g_settings_set_strv(list, GnomeCustomShortcut::kListKey, users);
     GSettings* theirs = rig.open(GnomeCustomShortcut::kBindingSchema, users[0]);
     g_settings_set_string(theirs, "command", "gnome-terminal");
     g_settings_set_string(theirs, "binding", "<Super>t");
-    GSettings* ours = rig.open(GnomeCustomShortcut::kBindingSchema, GnomeCustomShortcut::path().toLatin1().constData());
+    GSettings* ours =
+        rig.open(GnomeCustomShortcut::kBindingSchema, GnomeCustomShortcut::path().toLatin1().constData());
 
     GnomeCustomShortcut shortcut(QStringLiteral("lumrik --toggle-notch"), rig.schemas.path());
     QSignalSpy changes(&shortcut, &DesktopShortcut::statusChanged);
@@ -172,7 +174,8 @@ TEST(GnomeCustomShortcut, AddedWhenHeldTakenOutWhenLetGoAndTheUsersOwnUntouched)
     EXPECT_EQ(GnomeRig::text(ours, "binding"), QStringLiteral("<Control><Alt>space"));
 
     // The user added one of their own meanwhile, after ours: it stays, in its place.
-    const QString later = QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom2/");
+    const QString later =
+        QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom2/");
     const QByteArray laterBytes = later.toLatin1();
     const QByteArray ourPath = GnomeCustomShortcut::path().toLatin1();
     const char* all[] = {users[0], users[1], ourPath.constData(), laterBytes.constData(), nullptr};

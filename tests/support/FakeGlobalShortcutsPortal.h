@@ -44,9 +44,9 @@ public:
     // Sends Activated for a session's shortcut, from connection (the portal's own when none is given).
     void activate(const QString& session, const QString& id, std::optional<QDBusConnection> from = {})
     {
-        QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kPath),
-                                                         QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
-                                                         QStringLiteral("Activated"));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QString::fromLatin1(kPath), QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
+            QStringLiteral("Activated"));
         signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(1) << QVariantMap();
         (from ? *from : m_connection).send(signal);
     }
@@ -63,16 +63,18 @@ public:
         if (message.interface() != QLatin1String("org.freedesktop.portal.GlobalShortcuts"))
             return false;
         if (!offered)
-            return connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
-                                                            QStringLiteral("No such interface")));
+            return connection.send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+                                         QStringLiteral("No such interface")));
         ++calls;
         if (silent)
             return true;
         if (member == QLatin1String("CreateSession")) {
             const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(0));
             const QString request = requestPath(message, options);
-            const QString session = QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
-                                        .arg(sender(message), options.value(QStringLiteral("session_handle_token")).toString());
+            const QString session =
+                QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
+                    .arg(sender(message), options.value(QStringLiteral("session_handle_token")).toString());
             sessions.push_back(session);
             connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
             if (!mute)
@@ -126,8 +128,8 @@ private:
     }
     void respond(const QString& request, uint response, const QVariantMap& results)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
-                                                         QStringLiteral("Response"));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         signal << response << results;
         m_connection.send(signal);
     }

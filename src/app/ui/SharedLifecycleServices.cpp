@@ -56,6 +56,7 @@
 #include "platform/Log.h"
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
+#include "platform/SessionDesktop.h"
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
 #include "platform/linux/DBusPowerSource.h"

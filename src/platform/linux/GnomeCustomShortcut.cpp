@@ -28,7 +28,8 @@ namespace {
 
 // A schema of source with every key given, or nothing (GSettings ends the program over a missing schema or
 // key, so each is looked up first).
-GSettingsSchema* lookUp(GSettingsSchemaSource* source, const char* id, std::initializer_list<const char*> keys)
+GSettingsSchema* lookUp(GSettingsSchemaSource* source, const char* id,
+                        std::initializer_list<const char*> keys)
 {
     GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr;
     if (!schema)
@@ -119,8 +120,8 @@ void GnomeCustomShortcut::hold(int keyCode, quint32 modifiers)
         paths << path();
         writeList(m_settings->list, paths);
     }
-    qCDebug(log::app).noquote() << QStringLiteral("GNOME's custom shortcut %1 runs %2")
-                                       .arg(*accelerator, log::escaped(m_command));
+    qCDebug(log::app).noquote()
+        << QStringLiteral("GNOME's custom shortcut %1 runs %2").arg(*accelerator, log::escaped(m_command));
     setStatus(Status::Held);
 }
 

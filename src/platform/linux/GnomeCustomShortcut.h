@@ -17,10 +17,15 @@ class GnomeCustomShortcut final : public DesktopShortcut {
     Q_OBJECT
 public:
     static constexpr const char* kListSchema = "org.gnome.settings-daemon.plugins.media-keys";
-    static constexpr const char* kBindingSchema = "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding";
+    static constexpr const char* kBindingSchema =
+        "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding";
     static constexpr const char* kListKey = "custom-keybindings";
     // The program's own binding.
-    static QString path() { return QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/lumrik-toggle-notch/"); }
+    static QString path()
+    {
+        return QStringLiteral(
+            "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/lumrik-toggle-notch/");
+    }
 
     // command: what the binding runs; schemaFolder: a folder of compiled schemas to read them from instead
     // of the system's (for tests).

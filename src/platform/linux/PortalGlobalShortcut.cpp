@@ -134,34 +134,34 @@ void PortalGlobalShortcut::start()
     m_step = Step::Owner;
     setStatus(Status::Waiting);
     m_deadline = ScheduledTask(m_scheduler, m_scheduler.schedule(kCallDeadline, [this, attempt] {
-                                   if (attempt == m_attempt)
-                                       fail("did not answer in time");
-                               }));
+        if (attempt == m_attempt)
+            fail("did not answer in time");
+    }));
     // The owner first: only it may answer the requests and tell the presses.
     QDBusMessage owner = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
     owner << kService;
-    whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(owner, kCallMs),
-                                   [this, attempt](const QDBusPendingCall& finished) {
-                                       if (attempt != m_attempt)
-                                           return;
-                                       const QDBusMessage reply = finished.reply();
-                                       if (reply.type() != QDBusMessage::ReplyMessage ||
-                                           reply.signature() != QLatin1String("s")) {
-                                           fail("is not on the bus", Status::Unavailable);
-                                           return;
-                                       }
-                                       m_owner = reply.arguments().constFirst().toString();
-                                       createSession();
-                                   });
+    whenAnswered<QDBusPendingCall>(
+        this, m_bus.asyncCall(owner, kCallMs), [this, attempt](const QDBusPendingCall& finished) {
+            if (attempt != m_attempt)
+                return;
+            const QDBusMessage reply = finished.reply();
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("s")) {
+                fail("is not on the bus", Status::Unavailable);
+                return;
+            }
+            m_owner = reply.arguments().constFirst().toString();
+            createSession();
+        });
 }
 
 void PortalGlobalShortcut::createSession()
 {
     m_step = Step::Session;
     const QString token = newToken(m_attempt);
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CreateSession"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CreateSession"));
     call << QVariantMap{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("session_handle_token"), newToken(m_attempt)}};
     request(token, call, kCallDeadline);
@@ -171,12 +171,13 @@ void PortalGlobalShortcut::bind()
 {
     m_step = Step::Bind;
     const QString token = newToken(m_attempt);
-    const QString description =
-        QCoreApplication::translate("DesktopShortcut", "Open or close the notch of the display under the pointer");
+    const QString description = QCoreApplication::translate(
+        "DesktopShortcut", "Open or close the notch of the display under the pointer");
     const QList<PortalShortcutEntry> shortcuts{
         {shortcutId(),
          {{QStringLiteral("description"), description}, {QStringLiteral("preferred_trigger"), m_trigger}}}};
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
     call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(shortcuts) << QString()
          << QVariantMap{{QStringLiteral("handle_token"), token}};
     request(token, call, kBindDeadline);
@@ -189,9 +190,9 @@ void PortalGlobalShortcut::request(const QString& token, QDBusMessage call, doub
     m_requestPath = PortalScreenshot::requestPath(m_bus.baseService(), token);
     m_bus.connect(QString(), m_requestPath, kRequest, kResponse, this, SLOT(takeResponse(QDBusMessage)));
     m_deadline = ScheduledTask(m_scheduler, m_scheduler.schedule(deadline, [this, attempt] {
-                                   if (attempt == m_attempt)
-                                       fail("did not answer in time");
-                               }));
+        if (attempt == m_attempt)
+            fail("did not answer in time");
+    }));
     const Step step = m_step;
     whenAnswered<QDBusPendingCall>(
         this, m_bus.asyncCall(call, kLateAnswerMs), [this, attempt, step](const QDBusPendingCall& finished) {
@@ -249,8 +250,8 @@ void PortalGlobalShortcut::takeResponse(const QDBusMessage& message)
     if (m_step == Step::Bind) {
         m_deadline.cancel();
         m_step = Step::Bound;
-        qCDebug(log::app).noquote() << QStringLiteral("The desktop portal holds the open-notch shortcut (%1)")
-                                           .arg(m_trigger);
+        qCDebug(log::app).noquote()
+            << QStringLiteral("The desktop portal holds the open-notch shortcut (%1)").arg(m_trigger);
         setStatus(Status::Held);
     }
 }
@@ -277,7 +278,8 @@ void PortalGlobalShortcut::closeSession()
     if (m_session.isEmpty())
         return;
     // Nothing waits for the answer: the desktop lets go of the session's shortcuts either way.
-    m_bus.asyncCall(QDBusMessage::createMethodCall(kService, m_session, QStringLiteral("org.freedesktop.portal.Session"),
+    m_bus.asyncCall(QDBusMessage::createMethodCall(kService, m_session,
+                                                   QStringLiteral("org.freedesktop.portal.Session"),
                                                    QStringLiteral("Close")),
                     kCallMs);
     m_session.clear();

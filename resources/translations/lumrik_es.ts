@@ -1169,6 +1169,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: abrir o cerrar el notch</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>Abrir o cerrar el notch de la pantalla bajo el puntero</translation>
+    </message>
+</context>
+<context>
     <name>DownloadBatch</name>
     <message>
         <source>%1 downloaded</source>
@@ -1874,6 +1885,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Solo iconos en el notch cerrado, lo más estrecho posible</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway no tiene nombre para esta tecla</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik lo mantiene en todas las ventanas de esta sesión X11</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>El escritorio lo mantiene mediante su portal, en todas las ventanas. Los ajustes de Atajos de Plasma pueden cambiarlo</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Pidiendo al escritorio que lo mantenga…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>El portal del escritorio no lo aceptó: solo funciona mientras una ventana X11 tiene el teclado</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME lo mantiene como uno de sus atajos de teclado personalizados, en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>Faltan los ajustes de atajos de teclado de GNOME: solo funciona mientras una ventana X11 tiene el teclado</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Solo funciona mientras una ventana X11 tiene el teclado: añádelo a los atajos de teclado de GNOME para usarlo en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway mantiene los atajos: con esta línea en su configuración (~/.config/sway/config, y luego recargar sway) funciona en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Este escritorio mantiene los atajos: crea uno en sus ajustes de teclado que ejecute esta orden para usarlo en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Añadir a los atajos de teclado de GNOME</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Un atajo personalizado del escritorio que ejecuta lumrik --toggle-notch; al desactivarlo, se quita de nuevo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Atajo del escritorio</translation>
     </message>
 </context>
 <context>
@@ -3916,6 +3983,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>En lugar del Super+Tab del escritorio. Super+Shift+Tab retrocede</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En la sesión Wayland de GNOME tus teclas llegan a Lumrik solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>En la sesión Wayland de GNOME el propio selector del escritorio mantiene Super+Tab, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En esta sesión Wayland tus teclas llegan a Lumrik solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En esta sesión Wayland Lumrik toma Super+Tab solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4358,6 +4441,14 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>La selección de color está desactivada: este escritorio Wayland no ofrece un portal de selector de color.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>La selección está desactivada: este escritorio no ofrece un portal de selector de color. En sway y otros escritorios wlroots, instala xdg-desktop-portal-wlr y slurp, mantén PipeWire en marcha y vuelve a iniciar Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>En este escritorio la selección pasa por xdg-desktop-portal-wlr, que necesita PipeWire en marcha y slurp instalado.</translation>
     </message>
 </context>
 <context>

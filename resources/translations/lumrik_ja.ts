@@ -1162,6 +1162,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: ノッチを開く／閉じる</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>ポインタの下にあるディスプレイのノッチを開く／閉じる</translation>
+    </message>
+</context>
+<context>
     <name>DownloadBatch</name>
     <message>
         <source>%1 downloaded</source>
@@ -1863,6 +1874,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>閉じたノッチにはアイコンのみ。最も狭い幅で表示します</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway にはこのキーの名前がありません</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>この X11 セッションのすべてのウインドウで Lumrik が受け取ります</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>デスクトップがポータル経由ですべてのウインドウで受け取ります。Plasma のショートカット設定で変更できます</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>デスクトップに受け取りを依頼しています…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>デスクトップのポータルが受け付けませんでした：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME がカスタムキーボードショートカットの一つとして、すべてのウインドウで受け取ります</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME のキーボードショートカット設定がありません：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>X11 のウインドウがキーボードを持つ間だけ働きます：すべてのウインドウで使うには GNOME のキーボードショートカットに追加してください</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>ショートカットは sway が受け取ります：この行を設定（~/.config/sway/config、その後 sway を再読み込み）に入れると、すべてのウインドウで働きます</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>ショートカットはこのデスクトップが受け取ります：すべてのウインドウで使うには、キーボード設定でこのコマンドを実行するショートカットを作ってください</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>GNOME のキーボードショートカットに追加</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>lumrik --toggle-notch を実行するデスクトップのカスタムショートカット。オフにすると削除されます</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>デスクトップのショートカット</translation>
     </message>
 </context>
 <context>
@@ -3890,6 +3957,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>デスクトップ標準のSuper+Tabの代わりに使います。Super+Shift+Tabで前に戻ります</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME の Wayland セッションでは、キーが Lumrik に届くのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME の Wayland セッションでは Super+Tab はデスクトップ自身の切り替えが受け取り、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>この Wayland セッションでは、キーが Lumrik に届くのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>この Wayland セッションでは、Lumrik が Super+Tab を受け取るのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4329,6 +4412,14 @@ Passwords are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>カラーピックはオフです：この Wayland デスクトップにはカラーピッカーのポータルがありません。</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>色の取得はオフです：このデスクトップにはカラーピッカーのポータルがありません。sway などの wlroots デスクトップでは xdg-desktop-portal-wlr と slurp をインストールし、PipeWire を動かしたまま Lumrik を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>このデスクトップでは色の取得は xdg-desktop-portal-wlr を通ります。PipeWire が動いていて slurp がインストールされている必要があります。</translation>
     </message>
 </context>
 <context>

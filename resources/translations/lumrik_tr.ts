@@ -1162,6 +1162,17 @@
     </message>
 </context>
 <context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: çentiği aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>İşaretçinin altındaki ekranın çentiğini aç veya kapat</translation>
+    </message>
+</context>
+<context>
     <name>DownloadBatch</name>
     <message>
         <source>%1 downloaded</source>
@@ -1863,6 +1874,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Kapalı çentikte yalnızca simgeler, en dar hâliyle</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway bu tuş için bir ad bilmiyor</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik bu X11 oturumunun her penceresinde onu tutar</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Masaüstü onu portalı üzerinden her pencerede tutar. Plasma’nın Kısayollar ayarları onu değiştirebilir</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Masaüstünden onu tutması isteniyor…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Masaüstünün portalı onu almadı: yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME onu özel klavye kısayollarından biri olarak her pencerede tutar</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME’un klavye kısayolu ayarları eksik: yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Yalnızca bir X11 penceresi klavyeye sahipken çalışır: her pencerede kullanmak için GNOME’un klavye kısayollarına ekleyin</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>Kısayolları sway tutar: bu satır yapılandırmasında olunca (~/.config/sway/config, ardından sway’i yeniden yükleyin) her pencerede çalışır</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Kısayolları bu masaüstü tutar: her pencerede kullanmak için klavye ayarlarında bu komutu çalıştıran bir kısayol oluşturun</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>GNOME’un klavye kısayollarına ekle</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>lumrik --toggle-notch komutunu çalıştıran özel bir masaüstü kısayolu; kapatılınca yeniden kaldırılır</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Masaüstü kısayolu</translation>
     </message>
 </context>
 <context>
@@ -3890,6 +3957,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Masaüstünün kendi Super+Tab&apos;ı yerine. Super+Shift+Tab geri gider</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME’un Wayland oturumunda tuşlarınız Lumrik’e yalnızca bir X11 penceresi klavyeye sahipken ulaşır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME’un Wayland oturumunda Super+Tab’ı masaüstünün kendi pencere değiştiricisi tutar ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Bu Wayland oturumunda tuşlarınız Lumrik’e yalnızca bir X11 penceresi klavyeye sahipken ulaşır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Bu Wayland oturumunda Lumrik Super+Tab’ı yalnızca bir X11 penceresi klavyeye sahipken alır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4329,6 +4412,14 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Renk seçme kapalı: Bu Wayland masaüstü bir renk seçici portalı sunmuyor.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Renk seçme kapalı: bu masaüstü renk seçici portalı sunmuyor. sway ve diğer wlroots masaüstlerinde xdg-desktop-portal-wlr ile slurp’ü kurun, PipeWire’ı çalışır tutun ve Lumrik’i yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Bu masaüstünde renk seçme xdg-desktop-portal-wlr üzerinden yapılır; bunun için PipeWire’ın çalışması ve slurp’ün kurulu olması gerekir.</translation>
     </message>
 </context>
 <context>

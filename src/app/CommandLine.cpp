@@ -15,8 +15,14 @@ namespace {
 
 // The toolkit's options that the application object reads (and takes out) itself, with a dash or two.
 constexpr std::array kToolkitOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "name", "title", "style", "stylesheet", "visual", "ncols", "cmap",
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "session",
+    "display",         "name",
+    "title",           "style",
+    "stylesheet",      "visual",
+    "ncols",           "cmap",
 };
 constexpr std::array kToolkitFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -175,8 +181,8 @@ QString CommandLine::optionName(Action action)
 QString CommandLine::helpText()
 {
     const std::array<std::pair<QString, QString>, 6> options = {{
-        {optionName(Action::ToggleNotch),
-         tr("Open or close the notch of the display under the pointer (starts Lumrik when it is not running)")},
+        {optionName(Action::ToggleNotch), tr("Open or close the notch of the display under the pointer "
+                                             "(starts Lumrik when it is not running)")},
         {optionName(Action::Settings), tr("Show the settings window")},
         {optionName(Action::Quit), tr("Quit the running Lumrik")},
         {QStringLiteral("--verbose"), tr("Also print the launch steps and other detail")},

@@ -106,12 +106,14 @@ TEST(CommandLine, HelpListsEveryOptionInOneAlignedColumn)
 {
     const QStringList lines = CommandLine::helpText().split(QLatin1Char('\n'));
     qsizetype column = -1;
-    for (const char* option : {"--toggle-notch", "--settings", "--quit", "--verbose", "--help", "--version"}) {
+    for (const char* option :
+         {"--toggle-notch", "--settings", "--quit", "--verbose", "--help", "--version"}) {
         const auto line = std::find_if(lines.begin(), lines.end(), [option](const QString& l) {
             return l.startsWith(QStringLiteral("  ") + QLatin1String(option) + QLatin1Char(' '));
         });
         ASSERT_NE(line, lines.end()) << option;
-        const qsizetype meaning = line->indexOf(QRegularExpression(QStringLiteral("\\S")), 2 + qstrlen(option));
+        const qsizetype meaning =
+            line->indexOf(QRegularExpression(QStringLiteral("\\S")), 2 + qstrlen(option));
         if (column < 0)
             column = meaning;
         EXPECT_EQ(meaning, column) << option;

@@ -187,6 +187,31 @@ EOF
     wait_for gnome_eval_is 'Main.layoutManager._startingUp === false && !Main.overview.visible' true ||
         fail "GNOME Shell did not come to its desktop: $(tail -20 "$work/gnome.log")"
 }
+# A custom keyboard shortcut of GNOME's, as its settings (or Lumrik's, once the user agrees) add it:
+# gnome_shortcut ID COMMAND BINDING, before start_gnome_media_keys.
+gnome_shortcut()
+{
+    mkdir -p "$(dirname "$(gnome_keyfile)")"
+    local group=org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/$1
+    printf "\n[org/gnome/settings-daemon/plugins/media-keys]\ncustom-keybindings=['/%s/']\n\n[%s]\nname='%s'\ncommand='%s'\nbinding='%s'\n" \
+        "$group" "$group" "$1" "$2" "$3" >>"$(gnome_keyfile)"
+}
+# Starts GNOME's keyboard shortcut service (gsd-media-keys, which runs the custom shortcuts' commands) and
+# waits until GNOME Shell holds its keys for it; skipped (77) where it is not installed. Its process is
+# $media_keys.
+start_gnome_media_keys()
+{
+    local daemon=/usr/libexec/gsd-media-keys
+    [ -x "$daemon" ] || { echo "SKIP: $daemon is not installed (scripts/deps.sh test installs it)"; exit 77; }
+    "$daemon" >"$work/media-keys.log" 2>&1 &
+    media_keys=$!
+    journey_pids+=("$media_keys")
+    grabbed() { [ "$(gnome_eval 'Main.shellDBusService._grabbedAccelerators.size')" -gt 0 ]; }
+    wait_for grabbed || fail "GNOME's shortcut service took no keys: $(tail -5 "$work/media-keys.log")"
+    wait_stable gnome_eval 'Main.shellDBusService._grabbedAccelerators.size' >/dev/null ||
+        fail "GNOME's shortcut service kept taking keys"
+}
+
 # What GNOME Shell's Eval answers (the journey's extension opened it): gnome_eval JS, gnome_eval_is JS TEXT
 gnome_eval()
 {

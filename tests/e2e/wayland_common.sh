@@ -54,6 +54,11 @@ start_wayland_desktop()
         *) fail "no such desktop: $wl_desktop" ;;
     esac
     wait_for xdpyinfo || fail "XWayland on $DISPLAY takes no client: $(tail -20 "$work/$wl_desktop.log")"
+    # Services the bus starts on demand (the desktop portal and its back ends) find the desktop, as in a
+    # session the desktop started.
+    dbus-update-activation-environment DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
+        ${XAUTHORITY:+XAUTHORITY} ${SWAYSOCK:+SWAYSOCK} ${KDE_SESSION_VERSION:+KDE_SESSION_VERSION} ||
+        fail "the bus took no environment"
     start_hands
 }
 

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: Die Option „%2“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: unbekannte Option „%2“ (siehe „%1 --help“)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: „%2“ und „%3“ können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Die Notch des Bildschirms unter dem Zeiger öffnen oder schließen (startet Lumrik, wenn es nicht läuft)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Das Einstellungsfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Das laufende Lumrik beenden</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Auch die Startschritte und weitere Einzelheiten ausgeben</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Aufruf: %1 [OPTION]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Eine Notch oben auf jedem Bildschirm: Kurse, Musik, Dateien und schnelle Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Wird Lumrik erneut gestartet, während es läuft, gibt es die Anfrage an die laufende Kopie weiter und endet.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1115,6 +1166,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>Chart ist offline</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: Notch öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>Die Notch des Bildschirms unter dem Zeiger öffnen oder schließen</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1889,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Nur Symbole in der geschlossenen Notch, so schmal wie möglich</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway kennt für diese Taste keinen Namen</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik hält es in jedem Fenster dieser X11-Sitzung</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Der Desktop hält es über sein Portal, in jedem Fenster. Plasmas Kurzbefehl-Einstellungen können es ändern</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Der Desktop wird gebeten, es zu halten …</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Das Portal des Desktops hat es nicht angenommen: Es wirkt nur, solange ein X11-Fenster die Tastatur hat</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME hält es als einen seiner eigenen Tastenkürzel, in jedem Fenster</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOMEs Tastenkürzel-Einstellungen fehlen: Es wirkt nur, solange ein X11-Fenster die Tastatur hat</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Wirkt nur, solange ein X11-Fenster die Tastatur hat: Füge es GNOMEs Tastenkürzeln hinzu, um es in jedem Fenster zu nutzen</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway hält die Tastenkürzel: Mit dieser Zeile in seiner Konfiguration (~/.config/sway/config, danach sway neu laden) wirkt es in jedem Fenster</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Dieser Desktop hält die Tastenkürzel: Lege in seinen Tastatureinstellungen eines an, das diesen Befehl ausführt, um es in jedem Fenster zu nutzen</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Zu GNOMEs Tastenkürzeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Ein eigenes Tastenkürzel des Desktops, das lumrik --toggle-notch ausführt; ausgeschaltet wird es wieder entfernt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Desktop-Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3987,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Anstelle von Super+Tab des Desktops. Super+Shift+Tab geht zurück</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In GNOMEs Wayland-Sitzung erreichen deine Tasten Lumrik nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>In GNOMEs Wayland-Sitzung hält der eigene Fensterwechsler des Desktops Super+Tab, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In dieser Wayland-Sitzung erreichen deine Tasten Lumrik nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In dieser Wayland-Sitzung nimmt Lumrik Super+Tab nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4311,6 +4445,14 @@ Als geheim markierte Kopien werden nie behalten.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Farbauswahl aus: Dieser Wayland-Desktop bietet kein Portal zur Farbauswahl.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Farbauswahl ist aus: Dieser Desktop bietet kein Farbwähler-Portal. Auf sway und anderen wlroots-Desktops installiere xdg-desktop-portal-wlr und slurp, lass PipeWire laufen und starte Lumrik dann neu.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Auf diesem Desktop läuft die Farbauswahl über xdg-desktop-portal-wlr, das ein laufendes PipeWire und installiertes slurp braucht.</translation>
     </message>
 </context>
 <context>

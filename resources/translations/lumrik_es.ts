@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: la opción «%2» necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: opción desconocida «%2» (consulte «%1 --help»)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: «%2» y «%3» no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Abrir o cerrar el notch de la pantalla bajo el puntero (inicia Lumrik si no está en marcha)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Mostrar la ventana de ajustes</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Salir del Lumrik en marcha</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Mostrar también los pasos de inicio y otros detalles</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Uso: %1 [OPCIÓN]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Un notch en la parte superior de cada pantalla: cotizaciones, música, archivos y herramientas rápidas.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Si se inicia de nuevo mientras está en marcha, Lumrik pasa la petición a la copia en marcha y termina.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1115,6 +1166,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>El gráfico está sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: abrir o cerrar el notch</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>Abrir o cerrar el notch de la pantalla bajo el puntero</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1889,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Solo iconos en el notch cerrado, lo más estrecho posible</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway no tiene nombre para esta tecla</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik lo mantiene en todas las ventanas de esta sesión X11</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>El escritorio lo mantiene mediante su portal, en todas las ventanas. Los ajustes de Atajos de Plasma pueden cambiarlo</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Pidiendo al escritorio que lo mantenga…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>El portal del escritorio no lo aceptó: solo funciona mientras una ventana X11 tiene el teclado</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME lo mantiene como uno de sus atajos de teclado personalizados, en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>Faltan los ajustes de atajos de teclado de GNOME: solo funciona mientras una ventana X11 tiene el teclado</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Solo funciona mientras una ventana X11 tiene el teclado: añádelo a los atajos de teclado de GNOME para usarlo en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway mantiene los atajos: con esta línea en su configuración (~/.config/sway/config, y luego recargar sway) funciona en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Este escritorio mantiene los atajos: crea uno en sus ajustes de teclado que ejecute esta orden para usarlo en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Añadir a los atajos de teclado de GNOME</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Un atajo personalizado del escritorio que ejecuta lumrik --toggle-notch; al desactivarlo, se quita de nuevo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Atajo del escritorio</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3987,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>En lugar del Super+Tab del escritorio. Super+Shift+Tab retrocede</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En la sesión Wayland de GNOME tus teclas llegan a Lumrik solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>En la sesión Wayland de GNOME el propio selector del escritorio mantiene Super+Tab, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En esta sesión Wayland tus teclas llegan a Lumrik solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>En esta sesión Wayland Lumrik toma Super+Tab solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4311,6 +4445,14 @@ Las copias marcadas como secretas nunca se guardan.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>La selección de color está desactivada: este escritorio Wayland no ofrece un portal de selector de color.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>La selección está desactivada: este escritorio no ofrece un portal de selector de color. En sway y otros escritorios wlroots, instala xdg-desktop-portal-wlr y slurp, mantén PipeWire en marcha y vuelve a iniciar Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>En este escritorio la selección pasa por xdg-desktop-portal-wlr, que necesita PipeWire en marcha y slurp instalado.</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1 : l’option « %2 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1 : option inconnue « %2 » (voir « %1 --help »)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1 : « %2 » et « %3 » ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Ouvrir ou fermer l’encoche de l’écran sous le pointeur (démarre Lumrik s’il ne tourne pas)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Afficher la fenêtre des réglages</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Quitter le Lumrik en cours</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Afficher aussi les étapes du lancement et d’autres détails</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Utilisation : %1 [OPTION]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Une encoche en haut de chaque écran : cours, musique, fichiers et outils rapides.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Relancé pendant qu’il tourne, Lumrik transmet la demande à la copie en cours et se termine.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1115,6 +1166,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>Le graphique est hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik : ouvrir ou fermer l’encoche</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>Ouvrir ou fermer l’encoche de l’écran sous le pointeur</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1889,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Seulement des icônes dans l’encoche fermée, au plus étroit</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway n’a pas de nom pour cette touche</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik le tient dans chaque fenêtre de cette session X11</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Le bureau le tient par son portail, dans chaque fenêtre. Les réglages Raccourcis de Plasma peuvent le changer</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Demande au bureau de le tenir…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Le portail du bureau ne l’a pas pris : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME le tient comme l’un de ses raccourcis clavier personnalisés, dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>Les réglages des raccourcis clavier de GNOME manquent : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Ne marche que lorsqu’une fenêtre X11 a le clavier : ajoutez-le aux raccourcis clavier de GNOME pour l’utiliser dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway tient les raccourcis : avec cette ligne dans sa configuration (~/.config/sway/config, puis rechargez sway) il marche dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Ce bureau tient les raccourcis : créez-en un dans ses réglages du clavier qui lance cette commande pour l’utiliser dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Ajouter aux raccourcis clavier de GNOME</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Un raccourci personnalisé du bureau qui lance lumrik --toggle-notch ; désactivé, il est retiré</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Raccourci du bureau</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3987,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>À la place du Super+Tab du bureau. Super+Shift+Tab revient en arrière</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Dans la session Wayland de GNOME, vos touches n’atteignent Lumrik que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>Dans la session Wayland de GNOME, le sélecteur du bureau garde Super+Tab, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Dans cette session Wayland, vos touches n’atteignent Lumrik que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Dans cette session Wayland, Lumrik ne prend Super+Tab que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4311,6 +4445,14 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>La sélection de couleur est désactivée : ce bureau Wayland ne propose aucun portail de sélecteur de couleur.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>La pipette est désactivée : ce bureau n’offre pas de portail de sélection de couleur. Sur sway et les autres bureaux wlroots, installez xdg-desktop-portal-wlr et slurp, gardez PipeWire en marche, puis relancez Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Sur ce bureau, la pipette passe par xdg-desktop-portal-wlr, qui a besoin de PipeWire en marche et de slurp installé.</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: l’opzione «%2» richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: opzione sconosciuta «%2» (vedi «%1 --help»)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: «%2» e «%3» non possono essere usate insieme</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Apri o chiudi il notch dello schermo sotto il puntatore (avvia Lumrik se non è in esecuzione)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Mostra la finestra delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Esci dal Lumrik in esecuzione</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Stampa anche i passi dell’avvio e altri dettagli</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Mostra questo aiuto ed esci</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Mostra la versione ed esci</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Uso: %1 [OPZIONE]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Un notch in cima a ogni schermo: quotazioni, musica, file e strumenti rapidi.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Avviato di nuovo mentre è in esecuzione, Lumrik passa la richiesta alla copia in esecuzione e termina.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1115,6 +1166,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>Il grafico è offline</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: apri o chiudi il notch</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>Apri o chiudi il notch dello schermo sotto il puntatore</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1889,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Solo icone nel notch chiuso, il più stretto possibile</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway non ha un nome per questo tasto</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik lo tiene in ogni finestra di questa sessione X11</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Il desktop lo tiene tramite il suo portale, in ogni finestra. Le impostazioni Scorciatoie di Plasma possono cambiarlo</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Chiedo al desktop di tenerlo…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Il portale del desktop non l’ha accettato: funziona solo mentre una finestra X11 ha la tastiera</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME lo tiene come una delle sue scorciatoie da tastiera personalizzate, in ogni finestra</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>Mancano le impostazioni delle scorciatoie di GNOME: funziona solo mentre una finestra X11 ha la tastiera</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Funziona solo mentre una finestra X11 ha la tastiera: aggiungilo alle scorciatoie di GNOME per usarlo in ogni finestra</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway tiene le scorciatoie: con questa riga nella sua configurazione (~/.config/sway/config, poi ricarica sway) funziona in ogni finestra</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Questo desktop tiene le scorciatoie: creane una nelle sue impostazioni della tastiera che esegua questo comando per usarla in ogni finestra</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Aggiungi alle scorciatoie da tastiera di GNOME</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Una scorciatoia personalizzata del desktop che esegue lumrik --toggle-notch; disattivata, viene tolta di nuovo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Scorciatoia del desktop</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3987,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Al posto del Super+Tab del desktop. Super+Shift+Tab torna indietro</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Nella sessione Wayland di GNOME i tuoi tasti arrivano a Lumrik solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>Nella sessione Wayland di GNOME il selettore del desktop tiene Super+Tab, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In questa sessione Wayland i tuoi tasti arrivano a Lumrik solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In questa sessione Wayland Lumrik prende Super+Tab solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4311,6 +4445,14 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Selezione del colore disattivata: questo desktop Wayland non offre un portale per il selettore colori.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Il prelievo è disattivato: questo desktop non offre un portale per il selettore di colore. Su sway e gli altri desktop wlroots installa xdg-desktop-portal-wlr e slurp, tieni PipeWire in esecuzione e riavvia Lumrik.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Su questo desktop il prelievo passa da xdg-desktop-portal-wlr, che richiede PipeWire in esecuzione e slurp installato.</translation>
     </message>
 </context>
 <context>

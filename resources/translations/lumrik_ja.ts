@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: オプション「%2」には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: 不明なオプション「%2」（「%1 --help」を参照）</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: 「%2」と「%3」は同時に使えません</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>ポインタの下にあるディスプレイのノッチを開く／閉じる（Lumrik が動いていなければ起動します）</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>設定ウインドウを表示</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>実行中の Lumrik を終了</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>起動の手順などの詳細も出力</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>このヘルプを表示して終了</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>バージョンを表示して終了</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>使い方: %1 [オプション]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>各ディスプレイの上部にノッチ：相場、音楽、ファイル、便利なツール。</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>実行中にもう一度起動すると、Lumrik は要求を実行中のコピーに渡して終了します。</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1108,6 +1159,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>チャートはオフラインです</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: ノッチを開く／閉じる</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>ポインタの下にあるディスプレイのノッチを開く／閉じる</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1878,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>閉じたノッチにはアイコンのみ。最も狭い幅で表示します</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway にはこのキーの名前がありません</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>この X11 セッションのすべてのウインドウで Lumrik が受け取ります</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>デスクトップがポータル経由ですべてのウインドウで受け取ります。Plasma のショートカット設定で変更できます</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>デスクトップに受け取りを依頼しています…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>デスクトップのポータルが受け付けませんでした：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME がカスタムキーボードショートカットの一つとして、すべてのウインドウで受け取ります</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME のキーボードショートカット設定がありません：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>X11 のウインドウがキーボードを持つ間だけ働きます：すべてのウインドウで使うには GNOME のキーボードショートカットに追加してください</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>ショートカットは sway が受け取ります：この行を設定（~/.config/sway/config、その後 sway を再読み込み）に入れると、すべてのウインドウで働きます</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>ショートカットはこのデスクトップが受け取ります：すべてのウインドウで使うには、キーボード設定でこのコマンドを実行するショートカットを作ってください</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>GNOME のキーボードショートカットに追加</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>lumrik --toggle-notch を実行するデスクトップのカスタムショートカット。オフにすると削除されます</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>デスクトップのショートカット</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +3961,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>デスクトップ標準のSuper+Tabの代わりに使います。Super+Shift+Tabで前に戻ります</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME の Wayland セッションでは、キーが Lumrik に届くのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME の Wayland セッションでは Super+Tab はデスクトップ自身の切り替えが受け取り、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>この Wayland セッションでは、キーが Lumrik に届くのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>この Wayland セッションでは、Lumrik が Super+Tab を受け取るのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4282,6 +4416,14 @@ Copies marked as secret are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>カラーピックはオフです：この Wayland デスクトップにはカラーピッカーのポータルがありません。</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>色の取得はオフです：このデスクトップにはカラーピッカーのポータルがありません。sway などの wlroots デスクトップでは xdg-desktop-portal-wlr と slurp をインストールし、PipeWire を動かしたまま Lumrik を起動し直してください。</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>このデスクトップでは色の取得は xdg-desktop-portal-wlr を通ります。PipeWire が動いていて slurp がインストールされている必要があります。</translation>
     </message>
 </context>
 <context>

@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: “%2” 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: 알 수 없는 옵션 “%2” (“%1 --help” 참고)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: “%2”와(과) “%3”은(는) 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>포인터 아래 디스플레이의 노치를 열거나 닫기 (Lumrik이 실행 중이 아니면 시작)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>설정 창 보기</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>실행 중인 Lumrik 종료</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>시작 단계와 기타 세부 정보도 출력</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>이 도움말을 보이고 종료</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>버전을 보이고 종료</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>사용법: %1 [옵션]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>모든 디스플레이 상단의 노치: 시세, 음악, 파일, 빠른 도구.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>실행 중에 다시 시작하면 Lumrik은 요청을 실행 중인 사본에 넘기고 종료합니다.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1108,6 +1159,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>차트가 오프라인입니다</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: 노치 열기 또는 닫기</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>포인터 아래 디스플레이의 노치 열기 또는 닫기</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1878,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>닫힌 노치에는 아이콘만, 가장 좁게</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway에는 이 키의 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>이 X11 세션의 모든 창에서 Lumrik이 받습니다</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>데스크톱이 포털을 통해 모든 창에서 받습니다. Plasma의 단축키 설정에서 바꿀 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>데스크톱에 요청하는 중…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>데스크톱 포털이 받지 않았습니다: X11 창이 키보드를 가진 동안에만 동작합니다</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME이 사용자 지정 키보드 단축키로 모든 창에서 받습니다</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME 키보드 단축키 설정이 없습니다: X11 창이 키보드를 가진 동안에만 동작합니다</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>X11 창이 키보드를 가진 동안에만 동작합니다: 모든 창에서 쓰려면 GNOME 키보드 단축키에 추가하세요</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>단축키는 sway가 받습니다: 이 줄을 설정(~/.config/sway/config, 그다음 sway 다시 불러오기)에 넣으면 모든 창에서 동작합니다</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>단축키는 이 데스크톱이 받습니다: 모든 창에서 쓰려면 키보드 설정에서 이 명령을 실행하는 단축키를 만드세요</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>GNOME 키보드 단축키에 추가</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>lumrik --toggle-notch를 실행하는 데스크톱의 사용자 지정 단축키. 끄면 다시 제거됩니다</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>데스크톱 단축키</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +3961,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>데스크톱 자체의 Super+Tab 대신 사용합니다. Super+Shift+Tab을 누르면 이전으로 이동합니다</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME의 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 키가 Lumrik에 닿고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME의 Wayland 세션에서는 데스크톱 자체 전환기가 Super+Tab을 받고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>이 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 키가 Lumrik에 닿고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>이 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 Lumrik이 Super+Tab을 받고, X11 프로그램의 창만 표시됩니다</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4282,6 +4416,14 @@ Copies marked as secret are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>색상 선택이 꺼져 있습니다: 이 Wayland 데스크톱에는 색상 선택기 포털이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>색 추출이 꺼져 있습니다: 이 데스크톱에는 색 선택기 포털이 없습니다. sway와 다른 wlroots 데스크톱에서는 xdg-desktop-portal-wlr과 slurp을 설치하고 PipeWire를 실행한 채로 Lumrik을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>이 데스크톱에서는 색 추출이 xdg-desktop-portal-wlr을 거치며, PipeWire 실행과 slurp 설치가 필요합니다.</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: de optie ‘%2’ heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: onbekende optie ‘%2’ (zie ‘%1 --help’)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: ‘%2’ en ‘%3’ kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>De notch van het scherm onder de aanwijzer openen of sluiten (start Lumrik als het niet draait)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Het instellingenvenster tonen</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Het draaiende Lumrik afsluiten</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Ook de startstappen en andere details tonen</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>De versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Gebruik: %1 [OPTIE]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Een notch boven aan elk scherm: koersen, muziek, bestanden en snelle hulpmiddelen.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Opnieuw gestart terwijl het draait, geeft Lumrik het verzoek door aan de draaiende kopie en stopt.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1115,6 +1166,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>Grafiek is offline</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: notch openen of sluiten</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>De notch van het scherm onder de aanwijzer openen of sluiten</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1889,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Alleen pictogrammen in de gesloten notch, zo smal mogelijk</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway heeft geen naam voor deze toets</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik houdt hem vast in elk venster van deze X11-sessie</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Het bureaublad houdt hem via zijn portaal vast, in elk venster. Plasma’s sneltoetsinstellingen kunnen hem wijzigen</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Het bureaublad wordt gevraagd hem vast te houden…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Het portaal van het bureaublad nam hem niet aan: hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME houdt hem vast als een van zijn eigen sneltoetsen, in elk venster</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME’s sneltoetsinstellingen ontbreken: hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Werkt alleen zolang een X11-venster het toetsenbord heeft: voeg hem toe aan GNOME’s sneltoetsen om hem in elk venster te gebruiken</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>sway houdt de sneltoetsen vast: met deze regel in zijn configuratie (~/.config/sway/config, daarna sway herladen) werkt hij in elk venster</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Dit bureaublad houdt de sneltoetsen vast: maak er in zijn toetsenbordinstellingen een die deze opdracht uitvoert om hem in elk venster te gebruiken</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Toevoegen aan GNOME’s sneltoetsen</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Een eigen sneltoets van het bureaublad die lumrik --toggle-notch uitvoert; uitgezet wordt hij weer verwijderd</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Bureaubladsneltoets</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3987,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>In plaats van Super+Tab van het bureaublad. Super+Shift+Tab gaat terug</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In de Wayland-sessie van GNOME bereiken je toetsen Lumrik alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>In de Wayland-sessie van GNOME houdt de eigen vensterwisselaar van het bureaublad Super+Tab vast, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In deze Wayland-sessie bereiken je toetsen Lumrik alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>In deze Wayland-sessie neemt Lumrik Super+Tab alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4311,6 +4445,14 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Kleuren kiezen staat uit: deze Wayland-desktop biedt geen portal voor een kleurkiezer.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Kleur kiezen staat uit: dit bureaublad biedt geen kleurkiezerportaal. Installeer op sway en andere wlroots-bureaubladen xdg-desktop-portal-wlr en slurp, laat PipeWire draaien en start Lumrik opnieuw.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Op dit bureaublad loopt het kiezen via xdg-desktop-portal-wlr, dat een draaiend PipeWire en een geïnstalleerde slurp nodig heeft.</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: a opção “%2” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: opção desconhecida “%2” (veja “%1 --help”)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: “%2” e “%3” não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Abrir ou fechar o notch da tela sob o ponteiro (inicia o Lumrik se ele não estiver em execução)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Mostrar a janela de configurações</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Sair do Lumrik em execução</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Mostrar também as etapas de inicialização e outros detalhes</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Uso: %1 [OPÇÃO]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Um notch no topo de cada tela: cotações, música, arquivos e ferramentas rápidas.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Iniciado de novo enquanto está em execução, o Lumrik passa o pedido à cópia em execução e termina.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1115,6 +1166,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>O gráfico está offline</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: abrir ou fechar o notch</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>Abrir ou fechar o notch da tela sob o ponteiro</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1889,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Só ícones no notch fechado, o mais estreito possível</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>o sway não tem nome para esta tecla</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>O Lumrik o mantém em todas as janelas desta sessão X11</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>A área de trabalho o mantém pelo seu portal, em todas as janelas. As configurações de Atalhos do Plasma podem mudá-lo</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Pedindo à área de trabalho que o mantenha…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>O portal da área de trabalho não o aceitou: ele só funciona enquanto uma janela X11 tem o teclado</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>O GNOME o mantém como um dos seus atalhos de teclado personalizados, em todas as janelas</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>Faltam as configurações de atalhos de teclado do GNOME: ele só funciona enquanto uma janela X11 tem o teclado</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Só funciona enquanto uma janela X11 tem o teclado: adicione-o aos atalhos de teclado do GNOME para usá-lo em todas as janelas</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>O sway mantém os atalhos: com esta linha na configuração dele (~/.config/sway/config, depois recarregue o sway) ele funciona em todas as janelas</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Esta área de trabalho mantém os atalhos: crie um nas configurações de teclado dela que execute este comando para usá-lo em todas as janelas</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>Adicionar aos atalhos de teclado do GNOME</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>Um atalho personalizado da área de trabalho que executa lumrik --toggle-notch; desativado, ele é removido de novo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Atalho da área de trabalho</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3987,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>No lugar do Super+Tab do ambiente de trabalho. Super+Shift+Tab volta</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Na sessão Wayland do GNOME suas teclas chegam ao Lumrik só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>Na sessão Wayland do GNOME o próprio alternador da área de trabalho mantém Super+Tab, e só as janelas de programas X11 são listadas</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Nesta sessão Wayland suas teclas chegam ao Lumrik só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Nesta sessão Wayland o Lumrik recebe Super+Tab só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4311,6 +4445,14 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>A seleção de cores está desativada: este desktop Wayland não oferece um portal de seletor de cores.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>A seleção está desativada: esta área de trabalho não oferece um portal de seletor de cor. No sway e em outras áreas de trabalho wlroots, instale xdg-desktop-portal-wlr e slurp, mantenha o PipeWire em execução e inicie o Lumrik de novo.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Nesta área de trabalho a seleção passa pelo xdg-desktop-portal-wlr, que precisa do PipeWire em execução e do slurp instalado.</translation>
     </message>
 </context>
 <context>

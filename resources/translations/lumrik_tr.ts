@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: “%2” seçeneği bir değer gerektirir</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: bilinmeyen seçenek “%2” (bkz. “%1 --help”)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: “%2” ve “%3” birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>İşaretçinin altındaki ekranın çentiğini aç veya kapat (çalışmıyorsa Lumrik&apos;i başlatır)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Ayarlar penceresini göster</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Çalışan Lumrik&apos;ten çık</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Başlatma adımlarını ve diğer ayrıntıları da yazdır</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Bu yardımı göster ve çık</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Sürümü göster ve çık</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Kullanım: %1 [SEÇENEK]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Her ekranın üstünde bir çentik: fiyatlar, müzik, dosyalar ve hızlı araçlar.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Çalışırken yeniden başlatılırsa Lumrik isteği çalışan kopyaya iletir ve kapanır.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1108,6 +1159,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>Grafik çevrimdışı</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik: çentiği aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>İşaretçinin altındaki ekranın çentiğini aç veya kapat</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1878,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>Kapalı çentikte yalnızca simgeler, en dar hâliyle</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway bu tuş için bir ad bilmiyor</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik bu X11 oturumunun her penceresinde onu tutar</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>Masaüstü onu portalı üzerinden her pencerede tutar. Plasma’nın Kısayollar ayarları onu değiştirebilir</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>Masaüstünden onu tutması isteniyor…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Masaüstünün portalı onu almadı: yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME onu özel klavye kısayollarından biri olarak her pencerede tutar</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>GNOME’un klavye kısayolu ayarları eksik: yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>Yalnızca bir X11 penceresi klavyeye sahipken çalışır: her pencerede kullanmak için GNOME’un klavye kısayollarına ekleyin</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>Kısayolları sway tutar: bu satır yapılandırmasında olunca (~/.config/sway/config, ardından sway’i yeniden yükleyin) her pencerede çalışır</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>Kısayolları bu masaüstü tutar: her pencerede kullanmak için klavye ayarlarında bu komutu çalıştıran bir kısayol oluşturun</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>GNOME’un klavye kısayollarına ekle</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>lumrik --toggle-notch komutunu çalıştıran özel bir masaüstü kısayolu; kapatılınca yeniden kaldırılır</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>Masaüstü kısayolu</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +3961,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Masaüstünün kendi Super+Tab&apos;ı yerine. Super+Shift+Tab geri gider</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>GNOME’un Wayland oturumunda tuşlarınız Lumrik’e yalnızca bir X11 penceresi klavyeye sahipken ulaşır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>GNOME’un Wayland oturumunda Super+Tab’ı masaüstünün kendi pencere değiştiricisi tutar ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Bu Wayland oturumunda tuşlarınız Lumrik’e yalnızca bir X11 penceresi klavyeye sahipken ulaşır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>Bu Wayland oturumunda Lumrik Super+Tab’ı yalnızca bir X11 penceresi klavyeye sahipken alır ve yalnızca X11 programlarının pencereleri listelenir</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4282,6 +4416,14 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>Renk seçme kapalı: Bu Wayland masaüstü bir renk seçici portalı sunmuyor.</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>Renk seçme kapalı: bu masaüstü renk seçici portalı sunmuyor. sway ve diğer wlroots masaüstlerinde xdg-desktop-portal-wlr ile slurp’ü kurun, PipeWire’ı çalışır tutun ve Lumrik’i yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>Bu masaüstünde renk seçme xdg-desktop-portal-wlr üzerinden yapılır; bunun için PipeWire’ın çalışması ve slurp’ün kurulu olması gerekir.</translation>
     </message>
 </context>
 <context>

@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1：选项“%2”需要一个值</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1：未知选项“%2”（参见“%1 --help”）</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1：“%2”和“%3”不能同时使用</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>打开或关闭指针所在显示器的刘海（Lumrik 未运行时先启动它）</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>显示设置窗口</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>退出正在运行的 Lumrik</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>同时输出启动步骤和其他详情</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>每个显示器顶部的刘海：行情、音乐、文件和快捷工具。</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>在运行时再次启动，Lumrik 会把请求交给正在运行的副本，然后退出。</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1108,6 +1159,17 @@
     <message>
         <source>Chart is offline</source>
         <translation>图表离线</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>Lumrik: open or close the notch</source>
+        <translation>Lumrik：打开或关闭刘海</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer</source>
+        <translation>打开或关闭指针所在显示器的刘海</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1878,62 @@
     <message>
         <source>Icons only in the closed notch, at its narrowest</source>
         <translation>关闭的刘海中仅显示图标,宽度最窄</translation>
+    </message>
+    <message>
+        <source>sway has no name for this key</source>
+        <translation>sway 没有这个键的名称</translation>
+    </message>
+    <message>
+        <source>Lumrik holds it in every window of this X11 session</source>
+        <translation>Lumrik 在此 X11 会话的每个窗口中接收它</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
+        <translation>桌面通过其门户在每个窗口中接收它。Plasma 的快捷键设置可以更改它</translation>
+    </message>
+    <message>
+        <source>Asking the desktop to hold it…</source>
+        <translation>正在请求桌面接收它…</translation>
+    </message>
+    <message>
+        <source>The desktop’s portal did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>桌面门户没有接受它：只有在 X11 窗口拥有键盘时才有效</translation>
+    </message>
+    <message>
+        <source>GNOME holds it as one of its custom keyboard shortcuts, in every window</source>
+        <translation>GNOME 把它作为自定义键盘快捷键之一，在每个窗口中接收</translation>
+    </message>
+    <message>
+        <source>GNOME’s keyboard shortcut settings are missing: it works only while an X11 window has the keyboard</source>
+        <translation>缺少 GNOME 的键盘快捷键设置：只有在 X11 窗口拥有键盘时才有效</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
+        <translation>只有在 X11 窗口拥有键盘时才有效：把它添加到 GNOME 的键盘快捷键即可在每个窗口中使用</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
+        <translation>快捷键由 sway 接收：把这一行加入其配置（~/.config/sway/config，然后重新加载 sway）后即可在每个窗口中使用</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
+        <translation>快捷键由此桌面接收：在其键盘设置中新建一个运行此命令的快捷键，即可在每个窗口中使用</translation>
+    </message>
+    <message>
+        <source>Add to GNOME’s keyboard shortcuts</source>
+        <translation>添加到 GNOME 的键盘快捷键</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
+        <translation>一个运行 lumrik --toggle-notch 的桌面自定义快捷键；关闭后会再次移除</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Desktop shortcut</source>
+        <translation>桌面快捷键</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +3961,22 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>取代桌面自带的 Super+Tab。按 Super+Shift+Tab 返回上一个</translation>
     </message>
+    <message>
+        <source>On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>在 GNOME 的 Wayland 会话中，只有在 X11 窗口拥有键盘时你的按键才会到达 Lumrik，并且只列出 X11 程序的窗口</translation>
+    </message>
+    <message>
+        <source>On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and only the windows of X11 programs are listed</source>
+        <translation>在 GNOME 的 Wayland 会话中，Super+Tab 由桌面自己的切换器接收，并且只列出 X11 程序的窗口</translation>
+    </message>
+    <message>
+        <source>In this Wayland session your keys reach Lumrik only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>在此 Wayland 会话中，只有在 X11 窗口拥有键盘时你的按键才会到达 Lumrik，并且只列出 X11 程序的窗口</translation>
+    </message>
+    <message>
+        <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
+        <translation>在此 Wayland 会话中，只有在 X11 窗口拥有键盘时 Lumrik 才会接收 Super+Tab，并且只列出 X11 程序的窗口</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -4282,6 +4416,14 @@ Copies marked as secret are never kept.</source>
     <message>
         <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
         <translation>取色已关闭：此 Wayland 桌面未提供取色器门户。</translation>
+    </message>
+    <message>
+        <source>Picking is off: this desktop offers no color picker portal. On sway and other wlroots desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik again.</source>
+        <translation>取色已关闭：此桌面没有提供取色器门户。在 sway 和其他 wlroots 桌面上，请安装 xdg-desktop-portal-wlr 和 slurp，保持 PipeWire 运行，然后重新启动 Lumrik。</translation>
+    </message>
+    <message>
+        <source>On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running and slurp installed.</source>
+        <translation>在此桌面上，取色通过 xdg-desktop-portal-wlr 进行，需要 PipeWire 正在运行并已安装 slurp。</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,9 @@ public:
     Setting<bool> menuBarIconEnabled{*this, "menuBarIconEnabled", true};
     Setting<bool> globalShortcutEnabled{*this, "globalShortcutEnabled", true};
     Setting<ShortcutSpec, ShortcutCodec> globalShortcut{*this, "globalShortcut", defaultGlobalShortcut()};
+    // The user agreed to have the shortcut added to the desktop's own keyboard shortcuts (GNOME on
+    // Wayland). This computer's: not carried in a settings file.
+    Setting<bool> desktopShortcutAdded{*this, "desktopShortcutAdded", false};
     Setting<bool> priceAlertsEnabled{*this, "priceAlertsEnabled", true};
     Setting<NotchNotificationSoundChoice, SoundChoiceCodec> notificationSound{
         *this, "notificationSound", NotchNotificationSoundChoices::defaultChoice, &readNotificationSound};

@@ -1,9 +1,11 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
+#include "platform/DesktopShortcut.h"
 #include "platform/HotKeys.h"
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
+#include "support/FakeDesktopShortcut.h"
 #include "support/PrivateBus.h"
 #include "support/StatusNotifierPeers.h"
 #include "support/TestSupport.h"
@@ -342,4 +344,51 @@ TEST(AppShell, AlertsAndFeedbackOpenTheSettingsWindowOnTheirPages)
     EXPECT_EQ(window.view()->currentSection(), SettingsSection::About) << "the open window switches at once";
     EXPECT_EQ(f.calls, QStringList{QStringLiteral("feedback form")});
     EXPECT_EQ(SettingsRouter::shared().pendingSection(), std::nullopt);
+}
+
+// Where the desktop holds the shortcut (a Wayland session), it is asked to, on GNOME only once the user
+// agreed; while it holds it the X11 grab is let go, so one press never toggles twice, and its presses
+// toggle the notch as the grab's do.
+TEST(AppShell, TheDesktopHoldsTheShortcutInPlaceOfTheGrab)
+{
+    for (const DesktopShortcut::Way way :
+         {DesktopShortcut::Way::Portal, DesktopShortcut::Way::GnomeKeybinding}) {
+        const bool gnome = way == DesktopShortcut::Way::GnomeKeybinding;
+        SCOPED_TRACE(gnome ? "GNOME" : "portal");
+        Shell f;
+        test::FakeDesktopShortcut desktop(way);
+        f.shell.setDesktopShortcut(&desktop);
+        f.shell.install();
+        const QString hold = QStringLiteral("hold 45 180000");
+        EXPECT_EQ(desktop.asked, QStringList{gnome ? QStringLiteral("let go") : hold});
+        EXPECT_TRUE(f.shell.hotkey().isRegistered()) << "the grab stays until the desktop holds it";
+
+        if (gnome) {
+            desktop.asked.clear();
+            f.settings.desktopShortcutAdded.set(true);
+            EXPECT_EQ(desktop.asked, QStringList{hold});
+        }
+        desktop.answer(DesktopShortcut::Status::Held);
+        EXPECT_FALSE(f.shell.hotkey().isRegistered());
+        EXPECT_FALSE(f.shell.shortcutRegistrationFailed());
+        Q_EMIT desktop.pressed();
+        ASSERT_EQ(f.toggles.size(), 1);
+
+        // The shortcut off: the desktop lets go of it and no grab comes back.
+        desktop.asked.clear();
+        f.settings.globalShortcutEnabled.set(false);
+        EXPECT_EQ(desktop.asked, QStringList{QStringLiteral("let go")});
+        EXPECT_FALSE(f.shell.hotkey().isRegistered());
+        // On again, and the desktop refuses: the grab comes back.
+        desktop.asked.clear();
+        f.settings.globalShortcutEnabled.set(true);
+        EXPECT_EQ(desktop.asked, QStringList{hold});
+        desktop.answer(DesktopShortcut::Status::Refused);
+        EXPECT_TRUE(f.shell.hotkey().isRegistered());
+        if (gnome) {
+            desktop.asked.clear();
+            f.settings.desktopShortcutAdded.set(false);
+            EXPECT_EQ(desktop.asked, QStringList{QStringLiteral("let go")}) << "turned off, it is taken out";
+        }
+    }
 }

@@ -12,14 +12,19 @@
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSidebar.h"
+#include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/SettingsTransferGroup.h"
 #include "settings/ui/SidebarItem.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
+#include "support/FakeDesktopShortcut.h"
 #include "support/TestSupport.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
 
 #include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -223,6 +228,55 @@ TEST(SettingsWindow, LiquidGlassWithoutACompositorSaysWhy)
     GeneralSettingsContent plain(settings, services);
     EXPECT_TRUE(plain.backgroundRow()->subtitle().contains(QStringLiteral("needs a compositor")))
         << plain.backgroundRow()->subtitle().toStdString();
+}
+
+// The shortcut row says how the shortcut reaches Lumrik in this session: the X11 grab, or the desktop's own
+// hold; on GNOME it offers to add it to the desktop's shortcuts, on sway the line to add with a Copy button.
+TEST(SettingsWindow, TheShortcutRowSaysWhichWayItWorks)
+{
+    test::TempDefaults defaults;
+    SettingsManager settings(*defaults);
+    GeneralSettingsContent::Services services;
+    GeneralSettingsContent x11(settings, services);
+    EXPECT_TRUE(x11.shortcutRow()->subtitle().contains(QStringLiteral("X11 session")));
+    EXPECT_TRUE(x11.desktopAddedRow()->isHidden());
+    EXPECT_TRUE(x11.lineRow()->isHidden());
+
+    test::FakeDesktopShortcut gnome(DesktopShortcut::Way::GnomeKeybinding);
+    services.desktopShortcut = &gnome;
+    GeneralSettingsContent onGnome(settings, services);
+    EXPECT_TRUE(onGnome.shortcutRow()->subtitle().contains(QStringLiteral("add it to GNOME")));
+    EXPECT_FALSE(onGnome.desktopAddedRow()->isHidden());
+    EXPECT_FALSE(onGnome.desktopAddedRow()->isOn());
+    onGnome.desktopAddedRow()->toggle()->click();
+    EXPECT_TRUE(settings.desktopShortcutAdded());
+    gnome.answer(DesktopShortcut::Status::Held);
+    EXPECT_TRUE(onGnome.shortcutRow()->subtitle().startsWith(QStringLiteral("GNOME holds it")));
+    settings.globalShortcutEnabled.set(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onGnome.desktopAddedRow()->isHidden()) << "no consent to ask while the shortcut is off";
+    settings.globalShortcutEnabled.set(true);
+
+    test::FakeDesktopShortcut sway(DesktopShortcut::Way::SwayLine);
+    services.desktopShortcut = &sway;
+    GeneralSettingsContent onSway(settings, services);
+    EXPECT_TRUE(onSway.shortcutRow()->subtitle().startsWith(QStringLiteral("sway holds the shortcuts")));
+    EXPECT_TRUE(onSway.desktopAddedRow()->isHidden());
+    EXPECT_FALSE(onSway.lineRow()->isHidden());
+    EXPECT_EQ(onSway.lineToAdd()->text(), QStringLiteral("bindsym 45 180000"));
+    onSway.copyLineButton()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bindsym 45 180000"));
+
+    // The portal's way, as its answer comes.
+    test::FakeDesktopShortcut portal(DesktopShortcut::Way::Portal);
+    EXPECT_TRUE(
+        GeneralSettingsContent::shortcutWayText(&portal, false).contains(QStringLiteral("did not take it")));
+    portal.answer(DesktopShortcut::Status::Waiting);
+    EXPECT_EQ(GeneralSettingsContent::shortcutWayText(&portal, false),
+              QStringLiteral("Asking the desktop to hold it…"));
+    portal.answer(DesktopShortcut::Status::Held);
+    EXPECT_TRUE(GeneralSettingsContent::shortcutWayText(&portal, false)
+                    .startsWith(QStringLiteral("The desktop holds it")));
 }
 
 TEST(SettingsWindow, ProgramPagesAndSidebar)

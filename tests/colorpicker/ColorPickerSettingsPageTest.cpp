@@ -133,3 +133,23 @@ TEST_F(ColorPickerSettingsPageTest, TheFirstGroupSaysWhyPickingIsOffUntilTheDesk
     controller.setSampler(std::make_unique<AnySampler>());
     EXPECT_TRUE(group->footer().startsWith(QLatin1String("Click the eyedropper")));
 }
+
+// On sway and the other wlroots desktops the note names what the desktop's picker needs.
+TEST(ColorPickerSettingsNote, NamesWhatAWlrootsDesktopNeeds)
+{
+    using Desktop = DesktopSession::Desktop;
+    for (const Desktop session : {Desktop::Sway, Desktop::OtherWayland}) {
+        const QString off = ColorPickerSettingsContent::usageNote(false, session);
+        EXPECT_TRUE(off.contains(QStringLiteral("xdg-desktop-portal-wlr")) &&
+                    off.contains(QStringLiteral("slurp")) && off.contains(QStringLiteral("PipeWire")))
+            << off.toStdString();
+        const QString on = ColorPickerSettingsContent::usageNote(true, session);
+        EXPECT_TRUE(on.startsWith(QStringLiteral("Click the eyedropper")) &&
+                    on.contains(QStringLiteral("slurp")));
+    }
+    for (const Desktop session : {Desktop::X11, Desktop::Gnome, Desktop::Plasma}) {
+        EXPECT_FALSE(ColorPickerSettingsContent::usageNote(true, session).contains(QStringLiteral("slurp")));
+        EXPECT_EQ(ColorPickerSettingsContent::usageNote(false, session),
+                  QStringLiteral("Picking is off: this Wayland desktop offers no color picker portal."));
+    }
+}

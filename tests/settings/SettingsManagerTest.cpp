@@ -269,7 +269,8 @@ TEST(SettingsManager, EmptyDefaultsGiveEveryDefaultAndWriteNothing)
     const SettingsManager& s = *f.settings;
     EXPECT_EQ(f.written, QStringList{QStringLiteral("musicShowControls")})
         << "only the obsolete key is removed";
-    EXPECT_EQ(s.allSettings().size(), 84u);
+    EXPECT_EQ(s.allSettings().size(), 85u);
+    EXPECT_FALSE(s.desktopShortcutAdded()) << "nothing is added to the desktop unasked";
     EXPECT_EQ(s.closedNotchWidth(), ClosedNotchWidthPreference::Full);
     EXPECT_EQ(s.closedNotchSize(), ClosedNotchSize{});
     EXPECT_EQ(s.notchBackground(), NotchBackground::Normal);

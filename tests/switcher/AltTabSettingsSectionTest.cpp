@@ -196,3 +196,32 @@ TEST(AltTabSettingsSection, WithoutX11ItWaitsAndCanBeTurnedOff)
     s.view.switchRow()->toggle()->click();
     EXPECT_EQ(s.view.status(), AltTabSettingsSection::Status::On);
 }
+
+// The desktop row says what the switcher can do in the session, not "Not needed on X11" in a Wayland one.
+TEST(AltTabSettingsSection, TheDesktopRowSaysWhatWorksInTheSession)
+{
+    using Desktop = DesktopSession::Desktop;
+    for (const bool custom : {false, true}) {
+        EXPECT_TRUE(AltTabSettingsSection::sessionText(Desktop::X11, custom)
+                        .startsWith(QStringLiteral("Not needed on X11")));
+        const QString gnome = AltTabSettingsSection::sessionText(Desktop::Gnome, custom);
+        EXPECT_TRUE(gnome.contains(QStringLiteral("only the windows of X11 programs")));
+        EXPECT_EQ(gnome.contains(QStringLiteral("own switcher holds Super+Tab")), !custom)
+            << gnome.toStdString();
+        for (const Desktop other : {Desktop::Plasma, Desktop::Sway, Desktop::OtherWayland}) {
+            const QString text = AltTabSettingsSection::sessionText(other, custom);
+            EXPECT_TRUE(text.contains(QStringLiteral("only while an X11 window has the keyboard")) &&
+                        text.contains(QStringLiteral("only the windows of X11 programs")))
+                << text.toStdString();
+        }
+    }
+    // A Wayland session's section shows its own words.
+    test::TempDefaults defaults;
+    SettingsManager manager{*defaults};
+    AltTabSettings settings{*defaults};
+    settings.setEnabled(true);
+    AltTabSettingsSection view{settings, manager, nullptr, {[] { return true; }, Desktop::Gnome}};
+    QCoreApplication::processEvents();
+    ASSERT_NE(view.desktopRow(), nullptr);
+    EXPECT_EQ(view.desktopRow()->subtitle(), AltTabSettingsSection::sessionText(Desktop::Gnome, false));
+}

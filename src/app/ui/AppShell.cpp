@@ -4,6 +4,7 @@
 #include "common/SystemActivity.h"
 #include "platform/AppPaths.h"
 #include "platform/DesktopSettingsMonitor.h"
+#include "platform/DesktopShortcut.h"
 #include "platform/HotKeys.h"
 #include "platform/InstalledIcons.h"
 #include "platform/Log.h"
@@ -95,6 +96,7 @@ void AppShell::install()
             settings.menuBarIconEnabled.trackAssignments();
             settings.globalShortcutEnabled.trackAssignments();
             settings.globalShortcut.trackAssignments();
+            (void)settings.desktopShortcutAdded();
         },
         [this] { applySettings(); });
     m_notchFollower.followChanges([this] { m_services.anyNotchOpen(); },
@@ -120,10 +122,40 @@ void AppShell::applySettings()
     else if (!settings.menuBarIconEnabled() && m_menu)
         removeStatusItem();
 
-    const bool registered = settings.globalShortcutEnabled()
+    if (m_desktopShortcut) {
+        const ShortcutSpec shortcut = settings.globalShortcut();
+        const bool asked = m_desktopShortcut->way() != DesktopShortcut::Way::GnomeKeybinding ||
+                           settings.desktopShortcutAdded();
+        if (settings.globalShortcutEnabled() && asked)
+            m_desktopShortcut->hold(static_cast<int>(shortcut.keyCode), shortcut.modifiers);
+        else
+            m_desktopShortcut->letGo();
+    }
+    applyGrab();
+}
+
+void AppShell::applyGrab()
+{
+    const SettingsManager& settings = m_services.settings;
+    const bool desktopHolds =
+        m_desktopShortcut && m_desktopShortcut->status() == DesktopShortcut::Status::Held;
+    const bool registered = settings.globalShortcutEnabled() && !desktopHolds
                                 ? m_hotkey.registerShortcut(settings.globalShortcut())
                                 : m_hotkey.registerShortcut(std::nullopt);
     m_shortcutRegistrationFailed = !registered;
+}
+
+void AppShell::setDesktopShortcut(DesktopShortcut* shortcut)
+{
+    Q_ASSERT(!m_installed);
+    m_desktopShortcut = shortcut;
+    if (!shortcut)
+        return;
+    connect(shortcut, &DesktopShortcut::pressed, this, [this] { toggleNotch(true); });
+    connect(shortcut, &DesktopShortcut::statusChanged, this, [this] {
+        if (m_installed)
+            applyGrab();
+    });
 }
 
 void AppShell::createStatusItem()
@@ -402,6 +434,11 @@ void AppShell::toggleNotch(bool withKeyboard)
     qCDebug(log::app).noquote()
         << QStringLiteral("Toggle the notch of display %1").arg(id.value_or(QStringLiteral("(none)")));
     Q_EMIT toggleNotchRequested(id, withKeyboard);
+}
+
+void AppShell::toggleFromShortcut()
+{
+    toggleNotch(true);
 }
 
 void AppShell::toggleFromMenu()

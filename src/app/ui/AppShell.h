@@ -21,6 +21,7 @@
 
 namespace lumrik {
 
+class DesktopShortcut;
 class KeepAwakeController;
 
 class HotKeys;
@@ -71,6 +72,11 @@ public:
     bool isInstalled() const { return m_installed; }
     // Makes the status item and the hot key match the settings.
     void applySettings();
+    // The desktop's own hold of the shortcut in a Wayland session (none in an X11 session): it holds the
+    // shortcut (on GNOME only once the user agreed), and while it does the X11 grab is let go, so one press
+    // never toggles twice. Set before install.
+    void setDesktopShortcut(DesktopShortcut* shortcut);
+    DesktopShortcut* desktopShortcut() const { return m_desktopShortcut; }
 
     // The screen ID of the notch display under the pointer: the first shown display whose frame holds
     // the pointer, else the first shown display; nothing when no display gets a notch.
@@ -104,6 +110,9 @@ public:
     static std::optional<QKeySequence> toggleKeyEquivalent(bool shortcutEnabled,
                                                            const ShortcutSpec& shortcut);
 
+    // The notch under the pointer opens or closes as the shortcut does it, the opened notch taking the
+    // keyboard (lumrik --toggle-notch, which a desktop's own shortcut runs where no grab sees the keys).
+    void toggleFromShortcut();
     // The menu's actions.
     void toggleFromMenu();
     void openSettings();
@@ -141,7 +150,10 @@ private:
     int m_panelLooks = 0; // which run of looks is current
     quint64 m_iconWindow = 0;
     bool m_followsTray = false;
+    void applyGrab();
+
     GlobalHotkey m_hotkey;
+    DesktopShortcut* m_desktopShortcut = nullptr;
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;
     Observer m_settingsFollower;

@@ -259,12 +259,12 @@ void registerFeatures()
         };
     });
     SettingsPages::add(SettingsSection::General, [](QWidget* parent) {
-        return new GeneralSettingsContent(SettingsManager::shared(),
-                                          {&LaunchAtLogin::shared(), &AppLanguageSettings::shared(), true,
-                                           true,
-                                           [] { return AppShell::shared().shortcutRegistrationFailed(); },
-                                           [] { return CompositorWatch::shared().isComposited(); }},
-                                          parent);
+        return new GeneralSettingsContent(
+            SettingsManager::shared(),
+            {&LaunchAtLogin::shared(), &AppLanguageSettings::shared(), true, true,
+             [] { return AppShell::shared().shortcutRegistrationFailed(); },
+             [] { return CompositorWatch::shared().isComposited(); }, AppShell::shared().desktopShortcut()},
+            parent);
     });
 
     // What the features add to the General and About pages.

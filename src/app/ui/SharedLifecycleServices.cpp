@@ -1,6 +1,7 @@
 #include "app/ui/SharedLifecycleServices.h"
 
 #include <QFutureWatcher>
+#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "activities/BluetoothAccessoryMonitor.h"
@@ -48,12 +49,14 @@
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopFiles.h"
 #include "platform/DesktopSession.h"
+#include "platform/DesktopShortcut.h"
 #include "platform/FileThumbnails.h"
 #include "platform/FolderFrameSource.h"
 #include "platform/InputGrab.h"
 #include "platform/Log.h"
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
+#include "platform/SessionDesktop.h"
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
 #include "platform/linux/DBusPowerSource.h"
@@ -204,6 +207,15 @@ void SharedLifecycleServices::followCalendarSetting()
 
 void SharedLifecycleServices::installStatusBarShell()
 {
+    // In a Wayland session the desktop holds the shortcut; the program it runs is this one. It lives until
+    // the process ends (the desktop lets go of a portal's session with the program's bus connection).
+    static DesktopShortcut* const desktopShortcut =
+        DesktopShortcut::forDesktop(
+            DesktopSession::desktop(), TimerScheduler::shared(),
+            DesktopShortcut::toggleCommand(QCoreApplication::applicationFilePath(),
+                                           QStandardPaths::findExecutable(QStringLiteral("lumrik"))))
+            .release();
+    AppShell::shared().setDesktopShortcut(desktopShortcut);
     AppShell::shared().install();
     QObject::connect(&AppShell::shared(), &AppShell::toggleNotchRequested, &AppDelegate::shared(),
                      &AppDelegate::toggleNotch);
@@ -537,6 +549,16 @@ void SharedLifecycleServices::showOnboarding()
 void SharedLifecycleServices::showSettingsWindow()
 {
     SettingsWindow::shared().present(SettingsWindow::mainVisibleFrame());
+}
+
+void SharedLifecycleServices::toggleNotchUnderPointer()
+{
+    AppShell::shared().toggleFromShortcut();
+}
+
+void SharedLifecycleServices::quitProgram()
+{
+    AppShell::shared().quit();
 }
 
 bool SharedLifecycleServices::trayHasQuickLookItems() const

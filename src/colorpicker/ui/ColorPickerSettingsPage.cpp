@@ -111,11 +111,30 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
 
 QString ColorPickerSettingsContent::usageNote() const
 {
-    if (!m_controller.canPick())
+    return usageNote(m_controller.canPick(), DesktopSession::desktop());
+}
+
+QString ColorPickerSettingsContent::usageNote(bool canPick, DesktopSession::Desktop session)
+{
+    const bool wlroots =
+        session == DesktopSession::Desktop::Sway || session == DesktopSession::Desktop::OtherWayland;
+    if (!canPick && wlroots)
+        return tr(
+            "Picking is off: this desktop offers no color picker portal. On sway and other wlroots "
+            "desktops, install xdg-desktop-portal-wlr and slurp, keep PipeWire running, then start Lumrik "
+            "again.");
+    if (!canPick)
         return tr("Picking is off: this Wayland desktop offers no color picker portal.");
-    return tr("Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your "
-              "recent colors are in the Clipboard page's header, or right-click the eyedropper. They stay on "
-              "this computer.");
+    const QString note =
+        tr("Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your "
+           "recent colors are in the Clipboard page's header, or right-click the eyedropper. They stay on "
+           "this computer.");
+    if (!wlroots)
+        return note;
+    return note + QLatin1Char(' ') +
+           tr("On this desktop the pick goes through xdg-desktop-portal-wlr, which needs PipeWire running "
+              "and "
+              "slurp installed.");
 }
 
 QString ColorPickerSettingsContent::formatExample() const

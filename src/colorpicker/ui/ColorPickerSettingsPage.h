@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Observation.h"
+#include "platform/SessionDesktop.h"
 
 #include <QWidget>
 
@@ -28,6 +29,9 @@ public:
 
     // Under the first group: how to pick, or why picking is off on this desktop.
     QString usageNote() const;
+    // The same for a session: a wlroots desktop (sway and the others) picks through its portal
+    // (xdg-desktop-portal-wlr), which needs PipeWire and slurp.
+    static QString usageNote(bool canPick, DesktopSession::Desktop session);
     // The "Copy as" row's example.
     QString formatExample() const;
     // The warning under the Keys row, none without one.

@@ -42,9 +42,37 @@ QWidget* notNeededMark()
 
 } // namespace
 
+QString AltTabSettingsSection::sessionText(DesktopSession::Desktop session, bool customKeys)
+{
+    switch (session) {
+    case DesktopSession::Desktop::X11:
+        break;
+    case DesktopSession::Desktop::Gnome:
+        return customKeys
+                   ? tr("On GNOME’s Wayland session your keys reach Lumrik only while an X11 window has "
+                        "the keyboard, and only the windows of X11 programs are listed")
+                   : tr("On GNOME’s Wayland session the desktop’s own switcher holds Super+Tab, and "
+                        "only the windows of X11 programs are listed");
+    case DesktopSession::Desktop::Plasma:
+    case DesktopSession::Desktop::Sway:
+    case DesktopSession::Desktop::OtherWayland:
+        return customKeys
+                   ? tr("In this Wayland session your keys reach Lumrik only while an X11 window has the "
+                        "keyboard, and only the windows of X11 programs are listed")
+                   : tr("In this Wayland session Lumrik takes Super+Tab only while an X11 window has the "
+                        "keyboard, and only the windows of X11 programs are listed");
+    }
+    return customKeys
+               ? tr("Not needed on X11: Lumrik takes your keys before the app in front sees them, and "
+                    "brings the window you pick to the front")
+               : tr("Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you "
+                    "pick to the front");
+}
+
 AltTabSettingsSection::Desktop AltTabSettingsSection::Desktop::current()
 {
-    return {[] { return QGuiApplication::platformName() == QLatin1String("xcb"); }};
+    return {[] { return QGuiApplication::platformName() == QLatin1String("xcb"); },
+            DesktopSession::desktop()};
 }
 
 AltTabSettingsSection::AltTabSettingsSection(AltTabSettings& settings, SettingsManager& manager,
@@ -145,15 +173,8 @@ QWidget* AltTabSettingsSection::makeRows()
     rows->addWidget(new SettingsDivider(kDividerInset));
     SettingsRow* desktop = nullptr;
     if (m_hasX11.get()) {
-        desktop = new SettingsRow(
-            QStringLiteral("accessibility"), SettingsColors::blue, tr("Accessibility"),
-            custom
-                ? tr("Not needed on X11: Lumrik takes your keys before the app in front sees them, and "
-                     "brings "
-                     "the window you pick to the front")
-                : tr("Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you "
-                     "pick to the front"),
-            notNeededMark());
+        desktop = new SettingsRow(QStringLiteral("accessibility"), SettingsColors::blue, tr("Accessibility"),
+                                  sessionText(m_desktop.session, custom), notNeededMark());
     } else {
         desktop = new SettingsRow(QString(), SettingsColors::gray, tr("Needs an X11 session"),
                                   tr("On Wayland the window switcher cannot take its shortcut."), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Observation.h"
+#include "platform/SessionDesktop.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +32,9 @@ public:
     // the front.
     struct Desktop {
         std::function<bool()> hasX11; // the switcher can take keys and list windows
+        // The session: in a Wayland one (through XWayland) the switcher hears its keys only while an X11
+        // window has the keyboard and lists only X11 programs' windows.
+        DesktopSession::Desktop session = DesktopSession::Desktop::X11;
         static Desktop current();
     };
 
@@ -54,6 +58,8 @@ public:
     QString footerText() const;
     std::optional<QString> conflictMessage() const;
     QString keysHint() const;
+    // What the desktop row says of the session (customKeys: the user's own keys, not Super+Tab).
+    static QString sessionText(DesktopSession::Desktop session, bool customKeys);
     // The switch's action and that of a click on its row: on from off, else off.
     void setSwitcherEnabled(bool enabled);
     void refreshPermissions();

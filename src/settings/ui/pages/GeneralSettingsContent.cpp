@@ -4,6 +4,7 @@
 #include "common/LaunchAtLogin.h"
 #include "common/Palette.h"
 #include "notch/ui/NotchDisplaySettingsGroup.h"
+#include "platform/DesktopShortcut.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/LanguageSettingsGroup.h"
@@ -22,7 +23,10 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/NotchSizeSettingsGroup.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +124,7 @@ GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Servic
     // The shell registers the shortcut again when its settings change; read its answer after that.
     m_shortcutObserver.follow([this] {
         (void)m_settings.globalShortcut();
+        (void)m_settings.desktopShortcutAdded();
         const bool enabled = m_settings.globalShortcutEnabled();
         m_shortcutDivider->setVisible(enabled);
         m_shortcutRow->setVisible(enabled);
@@ -136,11 +141,72 @@ QString GeneralSettingsContent::closedNotchShowsFooter() const
 void GeneralSettingsContent::refreshShortcutConflict()
 {
     m_conflict = m_services.shortcutFailed && m_services.shortcutFailed();
-    m_shortcutRow->setSubtitle(m_conflict
-                                   ? std::optional<QString>(QCoreApplication::translate(
-                                         "GeneralSettings", "The desktop did not accept this combination. "
-                                                            "Another program may use it."))
-                                   : std::nullopt);
+    const DesktopShortcut* desktop = m_services.desktopShortcut;
+    m_shortcutRow->setSubtitle(shortcutWayText(desktop, m_conflict));
+    if (!desktop)
+        return;
+    const bool enabled = m_settings.globalShortcutEnabled();
+    const bool gnome = desktop->way() == DesktopShortcut::Way::GnomeKeybinding;
+    m_desktopAddedDivider->setVisible(enabled && gnome);
+    m_desktopAddedRow->setVisible(enabled && gnome &&
+                                  desktop->status() != DesktopShortcut::Status::Unavailable);
+    const bool line =
+        desktop->way() == DesktopShortcut::Way::SwayLine || desktop->way() == DesktopShortcut::Way::Command;
+    const ShortcutSpec shortcut = m_settings.globalShortcut();
+    const QString text = desktop->lineToAdd(static_cast<int>(shortcut.keyCode), shortcut.modifiers);
+    m_lineDivider->setVisible(enabled && line);
+    m_lineRow->setVisible(enabled && line);
+    m_line->setText(text.isEmpty()
+                        ? QCoreApplication::translate("GeneralSettings", "sway has no name for this key")
+                        : text);
+    m_copyLine->setEnabled(!text.isEmpty());
+}
+
+QString GeneralSettingsContent::shortcutWayText(const DesktopShortcut* desktop, bool grabRefused)
+{
+    using Way = DesktopShortcut::Way;
+    using Status = DesktopShortcut::Status;
+    if (!desktop) {
+        return grabRefused ? QCoreApplication::translate("GeneralSettings",
+                                                         "The desktop did not accept this combination. "
+                                                         "Another program may use it.")
+                           : QCoreApplication::translate(
+                                 "GeneralSettings", "Lumrik holds it in every window of this X11 session");
+    }
+    const Status status = desktop->status();
+    switch (desktop->way()) {
+    case Way::Portal:
+        if (status == Status::Held)
+            return QCoreApplication::translate("GeneralSettings",
+                                               "The desktop holds it through its portal, in every window. "
+                                               "Plasma’s Shortcuts settings can change it");
+        if (status == Status::Waiting)
+            return QCoreApplication::translate("GeneralSettings", "Asking the desktop to hold it…");
+        return QCoreApplication::translate("GeneralSettings",
+                                           "The desktop’s portal did not take it: it works only while an X11 "
+                                           "window has the keyboard");
+    case Way::GnomeKeybinding:
+        if (status == Status::Held)
+            return QCoreApplication::translate("GeneralSettings",
+                                               "GNOME holds it as one of its custom keyboard shortcuts, in "
+                                               "every window");
+        if (status == Status::Unavailable)
+            return QCoreApplication::translate(
+                "GeneralSettings", "GNOME’s keyboard shortcut settings are missing: it works only "
+                                   "while an X11 window has the keyboard");
+        return QCoreApplication::translate("GeneralSettings",
+                                           "Works only while an X11 window has the keyboard: add it to "
+                                           "GNOME’s keyboard shortcuts to use it in every window");
+    case Way::SwayLine:
+        return QCoreApplication::translate(
+            "GeneralSettings", "sway holds the shortcuts: with this line in its configuration "
+                               "(~/.config/sway/config, then reload sway) it works in every window");
+    case Way::Command:
+        return QCoreApplication::translate(
+            "GeneralSettings", "This desktop holds the shortcuts: make one in its keyboard settings "
+                               "that runs this command to use it in every window");
+    }
+    return {};
 }
 
 QWidget* GeneralSettingsContent::makeNotchGroup()
@@ -308,6 +374,44 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
         new SettingsRow(QString(), Palette::accentCoral,
                         QCoreApplication::translate("GeneralSettings", "Shortcut"), std::nullopt, controls);
     group->addRow(m_shortcutRow);
+
+    // Where the desktop holds the shortcuts: the consent to add it there (GNOME), or the line to add.
+    m_desktopAddedDivider = new SettingsDivider(kInset);
+    group->addRow(m_desktopAddedDivider);
+    m_desktopAddedRow = new SettingsToggleRow(
+        QString(), Palette::accentCoral,
+        QCoreApplication::translate("GeneralSettings", "Add to GNOME’s keyboard shortcuts"),
+        QCoreApplication::translate(
+            "GeneralSettings", "A custom shortcut of the desktop that runs lumrik --toggle-notch; turned "
+                               "off, it is taken out again"),
+        [&settings = m_settings] { return settings.desktopShortcutAdded(); },
+        [&settings = m_settings](bool on) { settings.desktopShortcutAdded.set(on); });
+    group->addRow(m_desktopAddedRow);
+    m_lineDivider = new SettingsDivider(kInset);
+    group->addRow(m_lineDivider);
+    auto* lineControls = new QWidget;
+    auto* lineLayout = new QHBoxLayout(lineControls);
+    lineLayout->setContentsMargins(0, 0, 0, 0);
+    lineLayout->setSpacing(10);
+    m_line = new QLabel(lineControls);
+    m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_line->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    lineLayout->addWidget(m_line);
+    m_copyLine = secondary(QCoreApplication::translate("GeneralSettings", "Copy"));
+    connect(m_copyLine, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_line->text()); });
+    lineLayout->addWidget(m_copyLine);
+    m_lineRow = new SettingsRow(QString(), Palette::accentCoral,
+                                QCoreApplication::translate("GeneralSettings", "Desktop shortcut"),
+                                std::nullopt, lineControls);
+    group->addRow(m_lineRow);
+    for (QWidget* row :
+         {static_cast<QWidget*>(m_desktopAddedDivider), static_cast<QWidget*>(m_desktopAddedRow),
+          m_lineDivider, static_cast<QWidget*>(m_lineRow)})
+        row->setVisible(false);
+    if (m_services.desktopShortcut)
+        connect(m_services.desktopShortcut, &DesktopShortcut::statusChanged, this,
+                &GeneralSettingsContent::refreshShortcutConflict);
     return group;
 }
 

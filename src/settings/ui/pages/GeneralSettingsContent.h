@@ -12,6 +12,7 @@ class QPushButton;
 namespace lumrik {
 
 class AppLanguageSettings;
+class DesktopShortcut;
 class LaunchAtLogin;
 class NotchBackgroundChoice;
 class SettingsManager;
@@ -37,6 +38,8 @@ public:
         std::function<bool()> shortcutFailed;
         // Whether a compositor runs (Liquid Glass needs one; unset: it does).
         std::function<bool()> composited;
+        // The desktop's own hold of the shortcut in a Wayland session; none in an X11 session.
+        DesktopShortcut* desktopShortcut = nullptr;
     };
 
     GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent = nullptr);
@@ -53,6 +56,13 @@ public:
     bool shortcutConflict() const { return m_conflict; }
     // Reads the shell's shortcut state again (after the shortcut settings changed).
     void refreshShortcutConflict();
+    // What the shortcut row says of the way the shortcut reaches Lumrik in this session: the X11 grab
+    // (desktop none; grabRefused: another program holds the combination), or the desktop's own hold.
+    static QString shortcutWayText(const DesktopShortcut* desktop, bool grabRefused);
+    SettingsToggleRow* desktopAddedRow() const { return m_desktopAddedRow; }
+    SettingsRow* lineRow() const { return m_lineRow; }
+    QLabel* lineToAdd() const { return m_line; }
+    QPushButton* copyLineButton() const { return m_copyLine; }
 
 private:
     QWidget* makeNotchGroup();
@@ -71,6 +81,12 @@ private:
     QWidget* m_shortcutDivider = nullptr;
     SettingsRow* m_shortcutRow = nullptr;
     QPushButton* m_resetShortcut = nullptr;
+    QWidget* m_desktopAddedDivider = nullptr;
+    SettingsToggleRow* m_desktopAddedRow = nullptr;
+    QWidget* m_lineDivider = nullptr;
+    SettingsRow* m_lineRow = nullptr;
+    QLabel* m_line = nullptr;
+    QPushButton* m_copyLine = nullptr;
     bool m_conflict = false;
     Observer m_observer;
     Observer m_shortcutObserver;

@@ -1,0 +1,333 @@
+#include "platform/DesktopShortcut.h"
+#include "platform/SessionDesktop.h"
+#include "platform/linux/ConfigLineShortcut.h"
+#include "platform/linux/DesktopKeyNames.h"
+#include "platform/linux/GnomeCustomShortcut.h"
+#include "platform/linux/PortalGlobalShortcut.h"
+
+#include "platform/Clock.h"
+#include "support/CapturedLog.h"
+#include "support/FakeGlobalShortcutsPortal.h"
+#include "support/PrivateBus.h"
+#include "support/TestSupport.h"
+
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <gio/gio.h>
+
+using namespace lumrik;
+using Desktop = DesktopSession::Desktop;
+using Status = DesktopShortcut::Status;
+
+namespace {
+
+constexpr int kKeyN = 0x2D;
+constexpr int kKeyA = 0x00;
+constexpr int kSpace = 0x31;
+constexpr quint32 kMetaAlt = 0x100000 | 0x080000;
+
+} // namespace
+
+TEST(SessionDesktop, TellsTheDesktopFromTheSessionsVariables)
+{
+    struct Case {
+        DesktopSession::Environment environment;
+        Desktop desktop;
+    };
+    const auto env = [](const char* type, const char* wayland, const char* desktop, const char* sway = "") {
+        return DesktopSession::Environment{QString::fromLatin1(type), QString::fromLatin1(wayland),
+                                           QString::fromLatin1(desktop), QString::fromLatin1(sway)};
+    };
+    const Case cases[] = {
+        {env("x11", "", "GNOME"), Desktop::X11},
+        // Neither the session type nor a Wayland display (an X11 session, or no display at all).
+        {env("", "", "KDE"), Desktop::X11},
+        {env("wayland", "wayland-0", "ubuntu:GNOME"), Desktop::Gnome},
+        // A Wayland display alone, the session type unset, is a Wayland session.
+        {env("", "wayland-0", "gnome"), Desktop::Gnome},
+        {env("wayland", "wayland-0", "KDE"), Desktop::Plasma},
+        {env("wayland", "wayland-1", "sway"), Desktop::Sway},
+        {env("wayland", "wayland-1", "", "/run/user/1000/sway-ipc.sock"), Desktop::Sway},
+        {env("wayland", "wayland-1", "Hyprland"), Desktop::OtherWayland},
+        {env("wayland", "wayland-1", ""), Desktop::OtherWayland},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopSession::desktopOf(c.environment), c.desktop)
+            << c.environment.sessionType.toStdString() << " " << c.environment.currentDesktop.toStdString();
+    }
+}
+
+TEST(DesktopShortcut, NamesTheShortcutInEachDesktopsWords)
+{
+    using namespace DesktopKeyNames;
+    EXPECT_EQ(gnomeAccelerator(kKeyN, kMetaAlt), QStringLiteral("<Super><Alt>n"));
+    EXPECT_EQ(swayCombination(kKeyN, kMetaAlt), QStringLiteral("Mod4+Mod1+n"));
+    EXPECT_EQ(portalTrigger(kKeyN, kMetaAlt), QStringLiteral("LOGO+ALT+n"));
+    // The key code 0 is the A key, not "no key".
+    EXPECT_EQ(gnomeAccelerator(kKeyA, 0x040000 | 0x020000), QStringLiteral("<Control><Shift>a"));
+    EXPECT_EQ(swayCombination(kSpace, 0x040000), QStringLiteral("Ctrl+space"));
+    EXPECT_EQ(portalTrigger(0x60, 0x100000), QStringLiteral("LOGO+F5"));
+    // No modifier, or a key without a name: nothing a desktop could hold.
+    EXPECT_EQ(gnomeAccelerator(kKeyN, 0), std::nullopt);
+    EXPECT_EQ(swayCombination(0x34, kMetaAlt), std::nullopt);
+
+    const ConfigLineShortcut sway(DesktopShortcut::Way::SwayLine, QStringLiteral("lumrik --toggle-notch"));
+    EXPECT_EQ(sway.lineToAdd(kKeyN, kMetaAlt),
+              QStringLiteral("bindsym Mod4+Mod1+n exec lumrik --toggle-notch"));
+    EXPECT_EQ(sway.lineToAdd(kKeyN, 0), QString());
+    const ConfigLineShortcut other(DesktopShortcut::Way::Command, QStringLiteral("lumrik --toggle-notch"));
+    EXPECT_EQ(other.lineToAdd(kKeyN, kMetaAlt), QStringLiteral("lumrik --toggle-notch"));
+}
+
+TEST(DesktopShortcut, TheCommandNamesThisProgramAndSurvivesTheShell)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("lumrik"));
+    QFile(program).open(QIODevice::WriteOnly);
+    EXPECT_EQ(DesktopShortcut::toggleCommand(program, program), QStringLiteral("lumrik --toggle-notch"));
+    EXPECT_EQ(DesktopShortcut::toggleCommand(QStringLiteral("/opt/lumrik/bin/lumrik"), program),
+              QStringLiteral("/opt/lumrik/bin/lumrik --toggle-notch"));
+    EXPECT_EQ(DesktopShortcut::toggleCommand(QStringLiteral("/home/me/It's here/lumrik"), QString()),
+              QStringLiteral("'/home/me/It'\\''s here/lumrik' --toggle-notch"));
+}
+
+// GNOME's custom shortcuts, in GSettings' memory backend (the test programs' own), with the two schemas of
+// the media-keys plugin compiled from a small copy in the fixtures.
+namespace {
+
+struct GnomeRig {
+    QTemporaryDir schemas;
+    bool ready = false;
+
+    GnomeRig()
+    {
+        const QString compiler = QStandardPaths::findExecutable(QStringLiteral("glib-compile-schemas"));
+        if (compiler.isEmpty())
+            return;
+        QFile::copy(QStringLiteral(LUMRIK_FIXTURES_DIR "/gsettings/media-keys.gschema.xml"),
+                    schemas.filePath(QStringLiteral("media-keys.gschema.xml")));
+        ready = QProcess::execute(compiler, {schemas.path()}) == 0;
+    }
+    GSettings* open(const char* schema, const char* path = nullptr) const
+    {
+        GSettingsSchemaSource* source = g_settings_schema_source_new_from_directory(
+            schemas.path().toLocal8Bit().constData(), nullptr, FALSE, nullptr);
+        GSettingsSchema* found = g_settings_schema_source_lookup(source, schema, FALSE);
+        GSettings* settings = g_settings_new_full(found, nullptr, path);
+        g_settings_schema_unref(found);
+        g_settings_schema_source_unref(source);
+        return settings;
+    }
+    static QString text(GSettings* settings, const char* key)
+    {
+        gchar* value = g_settings_get_string(settings, key);
+        const QString read = QString::fromUtf8(value);
+        g_free(value);
+        return read;
+    }
+};
+
+} // namespace
+
+TEST(GnomeCustomShortcut, AddedWhenHeldTakenOutWhenLetGoAndTheUsersOwnUntouched)
+{
+    GnomeRig rig;
+    if (!rig.ready)
+        GTEST_SKIP() << "glib-compile-schemas is not installed";
+    ASSERT_EQ(qgetenv("GSETTINGS_BACKEND"), QByteArray("memory"));
+    const char* users[] = {"/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom0/",
+                           "/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom1/",
+                           nullptr};
+    GSettings* list = rig.open(GnomeCustomShortcut::kListSchema);
+    g_settings_set_strv(list, GnomeCustomShortcut::kListKey, users);
+    GSettings* theirs = rig.open(GnomeCustomShortcut::kBindingSchema, users[0]);
+    g_settings_set_string(theirs, "command", "gnome-terminal");
+    g_settings_set_string(theirs, "binding", "<Super>t");
+    GSettings* ours =
+        rig.open(GnomeCustomShortcut::kBindingSchema, GnomeCustomShortcut::path().toLatin1().constData());
+
+    GnomeCustomShortcut shortcut(QStringLiteral("lumrik --toggle-notch"), rig.schemas.path());
+    QSignalSpy changes(&shortcut, &DesktopShortcut::statusChanged);
+    EXPECT_EQ(shortcut.status(), Status::Off);
+    const QStringList before{QString::fromLatin1(users[0]), QString::fromLatin1(users[1])};
+    EXPECT_EQ(shortcut.listed(), before) << "nothing is written before the user agrees";
+
+    shortcut.hold(kKeyN, kMetaAlt);
+    EXPECT_EQ(shortcut.status(), Status::Held);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(shortcut.listed(), before + QStringList{GnomeCustomShortcut::path()});
+    EXPECT_EQ(GnomeRig::text(ours, "command"), QStringLiteral("lumrik --toggle-notch"));
+    EXPECT_EQ(GnomeRig::text(ours, "binding"), QStringLiteral("<Super><Alt>n"));
+    EXPECT_FALSE(GnomeRig::text(ours, "name").isEmpty());
+
+    // Another combination: the same entry, once.
+    shortcut.hold(kSpace, 0x040000 | 0x080000);
+    EXPECT_EQ(shortcut.listed(), before + QStringList{GnomeCustomShortcut::path()});
+    EXPECT_EQ(GnomeRig::text(ours, "binding"), QStringLiteral("<Control><Alt>space"));
+
+    // The user added one of their own meanwhile, after ours: it stays, in its place.
+    const QString later =
+        QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom2/");
+    const QByteArray laterBytes = later.toLatin1();
+    const QByteArray ourPath = GnomeCustomShortcut::path().toLatin1();
+    const char* all[] = {users[0], users[1], ourPath.constData(), laterBytes.constData(), nullptr};
+    g_settings_set_strv(list, GnomeCustomShortcut::kListKey, all);
+
+    shortcut.letGo();
+    EXPECT_EQ(shortcut.status(), Status::Off);
+    EXPECT_EQ(shortcut.listed(), before + QStringList{later});
+    EXPECT_EQ(GnomeRig::text(ours, "command"), QString());
+    EXPECT_EQ(GnomeRig::text(ours, "binding"), QString());
+    EXPECT_EQ(GnomeRig::text(theirs, "command"), QStringLiteral("gnome-terminal"));
+    EXPECT_EQ(GnomeRig::text(theirs, "binding"), QStringLiteral("<Super>t"));
+
+    // A combination GNOME cannot name is let go of too.
+    shortcut.hold(kKeyN, kMetaAlt);
+    shortcut.hold(kKeyN, 0);
+    EXPECT_EQ(shortcut.listed(), before + QStringList{later});
+    for (GSettings* settings : {list, theirs, ours})
+        g_object_unref(settings);
+}
+
+TEST(GnomeCustomShortcut, WithoutTheDesktopsSchemasNothingIsWritten)
+{
+    QTemporaryDir empty;
+    GnomeCustomShortcut shortcut(QStringLiteral("lumrik --toggle-notch"), empty.path());
+    EXPECT_EQ(shortcut.status(), Status::Unavailable);
+    shortcut.hold(kKeyN, kMetaAlt);
+    shortcut.letGo();
+    EXPECT_EQ(shortcut.status(), Status::Unavailable);
+    EXPECT_TRUE(shortcut.listed().isEmpty());
+}
+
+// The portal's global shortcuts, against a fake portal on a private bus.
+namespace {
+
+struct PortalRig {
+    test::PrivateBus bus;
+    test::FakeGlobalShortcutsPortal portal{bus.address()};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    PortalGlobalShortcut shortcut{bus.connection(), scheduler};
+
+    bool statusBecomes(Status status)
+    {
+        return test::waitUntil([&] { return shortcut.status() == status; });
+    }
+    // Everything the bus had for the client before now has reached it.
+    void roundTrip()
+    {
+        bus.connection().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(PortalGlobalShortcut, BindsTheShortcutAndTakesThePressesOfItsOwnSessionOnly)
+{
+    PortalRig rig;
+    ASSERT_TRUE(rig.bus.isReady());
+    ASSERT_TRUE(rig.portal.claim());
+    QSignalSpy presses(&rig.shortcut, &DesktopShortcut::pressed);
+    rig.shortcut.hold(kKeyN, kMetaAlt);
+    EXPECT_EQ(rig.shortcut.status(), Status::Waiting);
+    ASSERT_TRUE(rig.statusBecomes(Status::Held));
+    ASSERT_EQ(rig.portal.bound.size(), 1u);
+    const test::FakeGlobalShortcutsPortal::Bound bound = rig.portal.bound.front();
+    EXPECT_EQ(bound.id, PortalGlobalShortcut::shortcutId());
+    EXPECT_EQ(bound.trigger, QStringLiteral("LOGO+ALT+n"));
+    EXPECT_FALSE(bound.description.isEmpty());
+    ASSERT_EQ(rig.portal.sessions.size(), 1u);
+    EXPECT_EQ(bound.session, rig.portal.sessions.front());
+    EXPECT_EQ(rig.scheduler.pendingCount(), 0) << "no deadline is left once it is held";
+
+    rig.portal.activate(bound.session, PortalGlobalShortcut::shortcutId());
+    ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 1; }));
+    // Another session's shortcut, another shortcut id, and a press sent by another program: none counts.
+    rig.portal.activate(QStringLiteral("/org/freedesktop/portal/desktop/session/1_9/other"),
+                        PortalGlobalShortcut::shortcutId());
+    rig.portal.activate(bound.session, QStringLiteral("something-else"));
+    QDBusConnection stranger = QDBusConnection::connectToBus(rig.bus.address(), QStringLiteral("stranger"));
+    rig.portal.activate(bound.session, PortalGlobalShortcut::shortcutId(), stranger);
+    rig.portal.activate(bound.session, PortalGlobalShortcut::shortcutId());
+    ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 2; }));
+    rig.roundTrip();
+    EXPECT_EQ(presses.count(), 2);
+    QDBusConnection::disconnectFromBus(QStringLiteral("stranger"));
+
+    // The same shortcut again asks nothing; another one starts a new session and closes the old one.
+    rig.shortcut.hold(kKeyN, kMetaAlt);
+    rig.roundTrip();
+    EXPECT_EQ(rig.portal.sessions.size(), 1u);
+    rig.shortcut.hold(kSpace, 0x040000);
+    ASSERT_TRUE(test::waitUntil([&] { return rig.portal.bound.size() == 2; }));
+    ASSERT_TRUE(rig.statusBecomes(Status::Held));
+    EXPECT_EQ(rig.portal.bound.back().trigger, QStringLiteral("CTRL+space"));
+    ASSERT_TRUE(test::waitUntil([&] { return rig.portal.closed.size() == 1; }));
+    EXPECT_EQ(rig.portal.closed.front(), bound.session);
+
+    // Let go: the session is closed and its presses no longer count.
+    const QString second = rig.portal.bound.back().session;
+    rig.shortcut.letGo();
+    EXPECT_EQ(rig.shortcut.status(), Status::Off);
+    ASSERT_TRUE(test::waitUntil([&] { return rig.portal.closed.size() == 2; }));
+    EXPECT_EQ(rig.portal.closed.back(), second);
+    rig.portal.activate(second, PortalGlobalShortcut::shortcutId());
+    rig.roundTrip();
+    EXPECT_EQ(presses.count(), 2);
+}
+
+TEST(PortalGlobalShortcut, APortalThatRefusesIsMissingOrNeverAnswersLeavesItNotHeld)
+{
+    enum class Portal { refuses, turnedDown, noInterface, absent, silent, mute };
+    struct Case {
+        const char* name;
+        Portal portal;
+        Status status;
+    };
+    const Case cases[] = {
+        {"the portal refuses the binding", Portal::refuses, Status::Refused},
+        {"the user turns it down", Portal::turnedDown, Status::Refused},
+        {"a portal without global shortcuts", Portal::noInterface, Status::Unavailable},
+        {"no portal on the bus", Portal::absent, Status::Unavailable},
+        {"a portal that never answers", Portal::silent, Status::Refused},
+        {"a portal that never sends its answer", Portal::mute, Status::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PortalRig rig;
+        ASSERT_TRUE(rig.bus.isReady());
+        if (c.portal != Portal::absent)
+            ASSERT_TRUE(rig.portal.claim());
+        rig.portal.bindResponse = c.portal == Portal::turnedDown ? 1 : 2;
+        rig.portal.offered = c.portal != Portal::noInterface;
+        rig.portal.silent = c.portal == Portal::silent;
+        rig.portal.mute = c.portal == Portal::mute;
+        test::CapturedLog log("com.quorvanta.app.App");
+        rig.shortcut.hold(kKeyN, kMetaAlt);
+        if (c.portal == Portal::silent || c.portal == Portal::mute) {
+            ASSERT_TRUE(test::waitUntil([&] { return rig.portal.calls == 1; }));
+            rig.roundTrip();
+            EXPECT_EQ(rig.shortcut.status(), Status::Waiting);
+            rig.scheduler.advance(PortalGlobalShortcut::kCallDeadline);
+        }
+        ASSERT_TRUE(rig.statusBecomes(c.status));
+        EXPECT_EQ(rig.scheduler.pendingCount(), 0);
+        EXPECT_EQ(log.shownLines().size(), 1) << log.shownLines().join(QLatin1Char('\n')).toStdString();
+        // Asked again (the settings changed), it tries afresh.
+        if (c.portal == Portal::refuses) {
+            rig.portal.bindResponse = 0;
+            rig.shortcut.hold(kKeyN, kMetaAlt);
+            EXPECT_TRUE(rig.statusBecomes(Status::Held));
+        }
+    }
+}

@@ -33,7 +33,7 @@ test_packages=(
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     iproute2 at-spi2-core python3-pyatspi
-    sway wl-clipboard
+    sway foot grim wtype wl-clipboard xwayland kwin-wayland libkf5service-bin gnome-shell python3-gi gir1.2-gtk-3.0
 )
 
 case "$set_name" in

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: Die Option „%2“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: unbekannte Option „%2“ (siehe „%1 --help“)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: „%2“ und „%3“ können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Die Notch des Bildschirms unter dem Zeiger öffnen oder schließen (startet Lumrik, wenn es nicht läuft)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Das Einstellungsfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Das laufende Lumrik beenden</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Auch die Startschritte und weitere Einzelheiten ausgeben</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Aufruf: %1 [OPTION]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Eine Notch oben auf jedem Bildschirm: Kurse, Musik, Dateien und schnelle Werkzeuge.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Wird Lumrik erneut gestartet, während es läuft, gibt es die Anfrage an die laufende Kopie weiter und endet.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: la opción «%2» necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: opción desconocida «%2» (consulte «%1 --help»)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: «%2» y «%3» no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Abrir o cerrar el notch de la pantalla bajo el puntero (inicia Lumrik si no está en marcha)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Mostrar la ventana de ajustes</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Salir del Lumrik en marcha</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Mostrar también los pasos de inicio y otros detalles</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Uso: %1 [OPCIÓN]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Un notch en la parte superior de cada pantalla: cotizaciones, música, archivos y herramientas rápidas.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Si se inicia de nuevo mientras está en marcha, Lumrik pasa la petición a la copia en marcha y termina.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1 : l’option « %2 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1 : option inconnue « %2 » (voir « %1 --help »)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1 : « %2 » et « %3 » ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Ouvrir ou fermer l’encoche de l’écran sous le pointeur (démarre Lumrik s’il ne tourne pas)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Afficher la fenêtre des réglages</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Quitter le Lumrik en cours</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Afficher aussi les étapes du lancement et d’autres détails</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Utilisation : %1 [OPTION]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Une encoche en haut de chaque écran : cours, musique, fichiers et outils rapides.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Relancé pendant qu’il tourne, Lumrik transmet la demande à la copie en cours et se termine.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: l’opzione «%2» richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: opzione sconosciuta «%2» (vedi «%1 --help»)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: «%2» e «%3» non possono essere usate insieme</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Apri o chiudi il notch dello schermo sotto il puntatore (avvia Lumrik se non è in esecuzione)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Mostra la finestra delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Esci dal Lumrik in esecuzione</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Stampa anche i passi dell’avvio e altri dettagli</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Mostra questo aiuto ed esci</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Mostra la versione ed esci</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Uso: %1 [OPZIONE]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Un notch in cima a ogni schermo: quotazioni, musica, file e strumenti rapidi.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Avviato di nuovo mentre è in esecuzione, Lumrik passa la richiesta alla copia in esecuzione e termina.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: オプション「%2」には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: 不明なオプション「%2」（「%1 --help」を参照）</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: 「%2」と「%3」は同時に使えません</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>ポインタの下にあるディスプレイのノッチを開く／閉じる（Lumrik が動いていなければ起動します）</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>設定ウインドウを表示</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>実行中の Lumrik を終了</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>起動の手順などの詳細も出力</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>このヘルプを表示して終了</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>バージョンを表示して終了</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>使い方: %1 [オプション]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>各ディスプレイの上部にノッチ：相場、音楽、ファイル、便利なツール。</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>実行中にもう一度起動すると、Lumrik は要求を実行中のコピーに渡して終了します。</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: “%2” 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: 알 수 없는 옵션 “%2” (“%1 --help” 참고)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: “%2”와(과) “%3”은(는) 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>포인터 아래 디스플레이의 노치를 열거나 닫기 (Lumrik이 실행 중이 아니면 시작)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>설정 창 보기</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>실행 중인 Lumrik 종료</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>시작 단계와 기타 세부 정보도 출력</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>이 도움말을 보이고 종료</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>버전을 보이고 종료</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>사용법: %1 [옵션]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>모든 디스플레이 상단의 노치: 시세, 음악, 파일, 빠른 도구.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>실행 중에 다시 시작하면 Lumrik은 요청을 실행 중인 사본에 넘기고 종료합니다.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

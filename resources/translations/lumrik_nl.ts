@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: de optie ‘%2’ heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: onbekende optie ‘%2’ (zie ‘%1 --help’)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: ‘%2’ en ‘%3’ kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>De notch van het scherm onder de aanwijzer openen of sluiten (start Lumrik als het niet draait)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Het instellingenvenster tonen</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Het draaiende Lumrik afsluiten</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Ook de startstappen en andere details tonen</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>De versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Gebruik: %1 [OPTIE]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Een notch boven aan elk scherm: koersen, muziek, bestanden en snelle hulpmiddelen.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Opnieuw gestart terwijl het draait, geeft Lumrik het verzoek door aan de draaiende kopie en stopt.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -915,6 +915,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: a opção “%2” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: opção desconhecida “%2” (veja “%1 --help”)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: “%2” e “%3” não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>Abrir ou fechar o notch da tela sob o ponteiro (inicia o Lumrik se ele não estiver em execução)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Mostrar a janela de configurações</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Sair do Lumrik em execução</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Mostrar também as etapas de inicialização e outros detalhes</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Uso: %1 [OPÇÃO]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Um notch no topo de cada tela: cotações, música, arquivos e ferramentas rápidas.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Iniciado de novo enquanto está em execução, o Lumrik passa o pedido à cópia em execução e termina.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

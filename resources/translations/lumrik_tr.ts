@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1: “%2” seçeneği bir değer gerektirir</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1: bilinmeyen seçenek “%2” (bkz. “%1 --help”)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1: “%2” ve “%3” birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>İşaretçinin altındaki ekranın çentiğini aç veya kapat (çalışmıyorsa Lumrik&apos;i başlatır)</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>Ayarlar penceresini göster</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>Çalışan Lumrik&apos;ten çık</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>Başlatma adımlarını ve diğer ayrıntıları da yazdır</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>Bu yardımı göster ve çık</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>Sürümü göster ve çık</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>Kullanım: %1 [SEÇENEK]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>Her ekranın üstünde bir çentik: fiyatlar, müzik, dosyalar ve hızlı araçlar.</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>Çalışırken yeniden başlatılırsa Lumrik isteği çalışan kopyaya iletir ve kapanır.</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

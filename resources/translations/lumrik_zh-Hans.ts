@@ -911,6 +911,57 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: the option “%2” needs a value</source>
+        <translation>%1：选项“%2”需要一个值</translation>
+    </message>
+    <message>
+        <source>%1: unknown option “%2” (see “%1 --help”)</source>
+        <translation>%1：未知选项“%2”（参见“%1 --help”）</translation>
+    </message>
+    <message>
+        <source>%1: “%2” and “%3” cannot be used together</source>
+        <translation>%1：“%2”和“%3”不能同时使用</translation>
+    </message>
+    <message>
+        <source>Open or close the notch of the display under the pointer (starts Lumrik when it is not running)</source>
+        <translation>打开或关闭指针所在显示器的刘海（Lumrik 未运行时先启动它）</translation>
+    </message>
+    <message>
+        <source>Show the settings window</source>
+        <translation>显示设置窗口</translation>
+    </message>
+    <message>
+        <source>Quit the running Lumrik</source>
+        <translation>退出正在运行的 Lumrik</translation>
+    </message>
+    <message>
+        <source>Also print the launch steps and other detail</source>
+        <translation>同时输出启动步骤和其他详情</translation>
+    </message>
+    <message>
+        <source>Show this help and exit</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>Show the version and exit</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]</source>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>A notch at the top of every display: prices, music, files and quick tools.</source>
+        <translation>每个显示器顶部的刘海：行情、音乐、文件和快捷工具。</translation>
+    </message>
+    <message>
+        <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
+        <translation>在运行时再次启动，Lumrik 会把请求交给正在运行的副本，然后退出。</translation>
+    </message>
+</context>
+<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>

@@ -35,6 +35,10 @@ public:
 
     virtual void showOnboarding() = 0;
     virtual void showSettingsWindow() = 0;
+    // The notch of the display under the pointer opens or closes, as the shortcut does it.
+    virtual void toggleNotchUnderPointer() = 0;
+    // The program quits, through its termination steps.
+    virtual void quitProgram() = 0;
     virtual bool trayHasQuickLookItems() const = 0;
 };
 

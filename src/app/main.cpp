@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "app/CommandLine.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/FeatureRegistration.h"
 #include "app/ui/MainMenu.h"
@@ -19,18 +20,20 @@
 #include "tray/TrayQuickLook.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
-// After Restart Now: the process runs itself again with the arguments it was started with, the settings
+// After Restart Now: the process runs itself again with the toolkit options it was started with, the settings
 // window (when it was open) asked back on its page. Falls back to a new copy when that cannot be done.
 void restartInPlace(QStringList arguments, const QString& settingsPage, lumrik::DBusSingleInstance& instance)
 {
-    lumrik::ProcessImage::takeSettingsPage(arguments);
     if (!settingsPage.isEmpty())
         arguments << lumrik::ProcessImage::settingsPageArgument(settingsPage);
     lumrik::UserDefaults::standard().sync();
@@ -42,6 +45,31 @@ void restartInPlace(QStringList arguments, const QString& settingsPage, lumrik::
                                                      QCoreApplication::applicationFilePath());
 }
 
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Help, the version and a command line that cannot be used are answered with no display: an application
+// object without a window system, in the user's language.
+int answerWithoutDisplay(int argc, char* argv[], const QStringList& arguments)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lumrik"));
+    lumrik::AppLanguageSettings::installTranslator(core, lumrik::UserDefaults::standard());
+    // Read again, for its texts in the language now installed.
+    const lumrik::CommandLine answered = lumrik::CommandLine::parse(arguments);
+    if (!answered.error.isEmpty()) {
+        print(stderr, answered.error + QLatin1Char('\n'));
+        return lumrik::CommandLine::kUsageError;
+    }
+    print(stdout, answered.action == lumrik::CommandLine::Action::Help ? lumrik::CommandLine::helpText()
+                                                                       : lumrik::CommandLine::versionText());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -50,6 +78,11 @@ int main(int argc, char* argv[])
     QStringList startArguments;
     for (int i = 0; i < argc; ++i)
         startArguments << QString::fromLocal8Bit(argv[i]);
+    const lumrik::CommandLine command = lumrik::CommandLine::parse(startArguments.mid(1));
+    if (!command.error.isEmpty() || command.action == lumrik::CommandLine::Action::Help ||
+        command.action == lumrik::CommandLine::Action::Version)
+        return answerWithoutDisplay(argc, argv, startArguments.mid(1));
+    using Action = lumrik::CommandLine::Action;
 
     // The notch panels need X11 window stacking: run through XWayland on a Wayland desktop.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -66,19 +99,18 @@ int main(int argc, char* argv[])
     lumrik::log::installMessageHandler();
     // Quiet unless something is wrong: Lumrik's debug lines (launch steps, bookkeeping) show with --verbose
     // or through QT_LOGGING_RULES, which is applied after these rules.
-    QStringList arguments = QApplication::arguments().mid(1);
-    if (!arguments.removeAll(QStringLiteral("--verbose")))
+    if (!command.verbose)
         QLoggingCategory::setFilterRules(QStringLiteral("com.quorvanta.app.*.debug=false"));
     lumrik::AppPaths::protectOwnFiles();
     lumrik::registerFeatures();
     // A restart in place reopens the settings window on the page it showed.
     const std::optional<lumrik::SettingsSection> settingsPage =
-        lumrik::SettingsSections::fromRawValue(lumrik::ProcessImage::takeSettingsPage(arguments));
+        lumrik::SettingsSections::fromRawValue(command.settingsPage);
 
     // One copy per user session: a later start hands its arguments to the running copy and ends, before
     // it builds any window or tray icon.
     lumrik::DBusSingleInstance instance(lumrik::SystemClock::shared());
-    switch (instance.claim(arguments)) {
+    switch (instance.claim(command.handOverArguments())) {
     case lumrik::SingleInstance::Claim::HandedOver:
         return 0;
     case lumrik::SingleInstance::Claim::Unanswered:
@@ -87,6 +119,9 @@ int main(int argc, char* argv[])
     case lumrik::SingleInstance::Claim::Unchecked:
         break;
     }
+    // Nothing runs that could quit.
+    if (command.action == Action::Quit)
+        return 0;
 
     // Folders an earlier run left behind (it was killed or crashed) go, off the GUI thread.
     QThreadPool::globalInstance()->start([] {
@@ -111,15 +146,20 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &lumrik::SingleInstance::launchedAgain, &delegate,
                      &lumrik::AppDelegate::launchedAgain);
 
-    const QList<QUrl> given = lumrik::AppDelegate::urlsFromArguments(arguments);
-    QTimer::singleShot(0, &delegate, [&delegate, given, settingsPage] {
+    const QList<QUrl> given = lumrik::AppDelegate::urlsFromArguments(command.addresses);
+    QTimer::singleShot(0, &delegate, [&delegate, given, settingsPage, action = command.action] {
         delegate.launch();
         if (!given.isEmpty())
             delegate.openURLs(given);
         if (settingsPage) {
             lumrik::SettingsRouter::shared().setPendingSection(settingsPage);
             delegate.showSettingsWindow();
+        } else if (action == Action::Settings) {
+            delegate.showSettingsWindow();
         }
+        // The notch asked for on the command line opens once the panels are there.
+        if (action == Action::ToggleNotch)
+            delegate.runCommand(action);
     });
 
     // The settings window's page as Restart Now finds it (quitting closes the windows).
@@ -133,6 +173,6 @@ int main(int argc, char* argv[])
     // Fetches still waiting for an answer are ended here, while the services they belong to still exist.
     lumrik::endDetachedTasks();
     if (lumrik::AppLanguageSettings::restartRequested())
-        restartInPlace(startArguments, pageToReopen, instance);
+        restartInPlace(lumrik::CommandLine::restartArguments(startArguments), pageToReopen, instance);
     return 0;
 }

@@ -65,6 +65,8 @@ public:
     void turnOffWindowSwitcher() override { calls << QStringLiteral("switcherOff"); }
     void showOnboarding() override { calls << QStringLiteral("onboarding"); }
     void showSettingsWindow() override { calls << QStringLiteral("settingsWindow"); }
+    void toggleNotchUnderPointer() override { calls << QStringLiteral("toggle"); }
+    void quitProgram() override { calls << QStringLiteral("quit"); }
     bool trayHasQuickLookItems() const override { return quickLookItems; }
 };
 
@@ -223,6 +225,44 @@ TEST(LaunchSequence, ALaterStartOpensTheSettingsAndHandsOverItsUrls)
 
     EXPECT_EQ(l.services.calls, QStringList{QStringLiteral("settingsWindow")});
     EXPECT_TRUE(messages.contains(QStringLiteral("Ignoring 2 URLs Lumrik does not handle: https, lumrik")));
+}
+
+// What a later start asks for is done, and only that: the notch, the settings window or quitting; a request
+// that cannot be read is logged and does nothing. A notch asked for before the launch opens once it ran.
+TEST(LaunchSequence, ALaterStartsRequestIsCarriedOut)
+{
+    Launch l;
+    l.settings->onboardingCompleted.set(true);
+    l.delegate->launchedAgain({QStringLiteral("--toggle-notch")});
+    EXPECT_TRUE(l.services.calls.isEmpty());
+    l.delegate->launch();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.services.calls.count(QStringLiteral("toggle")), 1);
+    ManualClock clock;
+    l.delegate->setClock(clock);
+    struct Case {
+        QStringList arguments;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--toggle-notch")}, {QStringLiteral("toggle")}},
+        {{QStringLiteral("--settings")}, {QStringLiteral("settingsWindow")}},
+        {{}, {QStringLiteral("settingsWindow")}},
+        {{QStringLiteral("--quit")}, {QStringLiteral("quit")}},
+        {{QStringLiteral("--version")}, {}},
+        {{QStringLiteral("--frobnicate")}, {}},
+        {{QStringLiteral("--settings"), QStringLiteral("--quit")}, {}},
+    };
+    for (const Case& c : cases) {
+        l.services.calls.clear();
+        test::CapturedLog log("com.quorvanta.app.App");
+        clock.advance(LogBurst::kQuietSeconds + 1);
+        l.delegate->launchedAgain(c.arguments);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(l.services.calls, c.calls) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        if (c.arguments.value(0) == QStringLiteral("--frobnicate"))
+            EXPECT_TRUE(log.shownLines().join(QLatin1Char('\n')).contains(QStringLiteral("unknown option")));
+    }
 }
 
 TEST(LaunchSequence, PreviewPanelFollowsTheTrayItems)

@@ -292,6 +292,8 @@ namespace {
 class NoServices final : public LifecycleServices {
 public:
     void startDockPresence() override {}
+    void toggleNotchUnderPointer() override {}
+    void quitProgram() override {}
     void startUsageCounters() override {}
     void createSystemActivity() override {}
     void startLockScreen() override {}

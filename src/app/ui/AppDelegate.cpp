@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -136,6 +137,8 @@ void AppDelegate::launch()
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);
     m_hasInitializedSession = true;
     reconcileNotchPanels();
+    if (std::exchange(m_toggleAfterLaunch, false))
+        m_services.toggleNotchUnderPointer();
     postTestBannerIfAsked();
     if (auto notice = settingsFileNotice(UserDefaults::standard()))
         NotchNotificationCenter::shared().post(std::move(*notice));
@@ -402,9 +405,39 @@ void AppDelegate::launchedAgain(const QStringList& arguments)
     if (shown && m_handOvers.heldBack() > 0)
         qCInfo(log::app).noquote() << QStringLiteral("Started again (%1 more starts before went unlogged)")
                                           .arg(m_handOvers.heldBack());
-    m_router.requestWindow();
-    if (!arguments.isEmpty())
-        logIgnoredURLs(urlsFromArguments(arguments), shown);
+    const CommandLine command = CommandLine::parse(arguments);
+    if (!command.error.isEmpty()) {
+        if (shown)
+            qCInfo(log::app).noquote()
+                << QStringLiteral("A later start asked for what Lumrik cannot do (%1)").arg(command.error);
+        return;
+    }
+    runCommand(command.action);
+    if (!command.addresses.isEmpty())
+        logIgnoredURLs(urlsFromArguments(command.addresses), shown);
+}
+
+void AppDelegate::runCommand(CommandLine::Action action)
+{
+    switch (action) {
+    case CommandLine::Action::Start:
+    case CommandLine::Action::Settings:
+        m_router.requestWindow();
+        break;
+    case CommandLine::Action::ToggleNotch:
+        if (m_hasInitializedSession)
+            m_services.toggleNotchUnderPointer();
+        else
+            m_toggleAfterLaunch = true;
+        break;
+    case CommandLine::Action::Quit:
+        m_services.quitProgram();
+        break;
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        // Answered by the start that was asked; nothing to hand over.
+        break;
+    }
 }
 
 void AppDelegate::willTerminate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "platform/Clock.h"
 #include "platform/LogBurst.h"
 #include "platform/Observation.h"
@@ -78,10 +79,13 @@ public:
     void openURLs(const QList<QUrl>& urls);
     // The command-line arguments of a start, as the addresses handed to the program.
     static QList<QUrl> urlsFromArguments(const QStringList& arguments);
-    // A later start of the program handed over its arguments: the settings window opens and the
-    // arguments are taken as this start's own. Any program on the session bus can hand over at will, so
+    // A later start of the program handed over its arguments: they are read as its command line, and the
+    // request carried out (a bare start opens the settings window; addresses are taken as this start's own;
+    // what cannot be read is logged and dropped). Any program on the session bus can hand over at will, so
     // hand-overs are logged once per burst.
     void launchedAgain(const QStringList& arguments);
+    // Carries out what a command line asked for; a notch asked for before the launch opens once it ran.
+    void runCommand(CommandLine::Action action);
     // The clock that times the bursts of hand-overs (the system's unless a test says otherwise).
     void setClock(const Clock& clock) { m_clock = &clock; }
     // The program lives in the status bar: closing its last window does not quit it.
@@ -128,6 +132,7 @@ private:
     void logIgnoredURLs(const QList<QUrl>& urls, bool shown);
     bool m_hasInitializedSession = false;
     bool m_launched = false;
+    bool m_toggleAfterLaunch = false;
     bool m_answersRequests = false;
     bool m_terminated = false;
     int m_reconcileCount = 0;

@@ -386,6 +386,11 @@ void AppShell::toggleNotch(bool withKeyboard)
     Q_EMIT toggleNotchRequested(id, withKeyboard);
 }
 
+void AppShell::toggleFromShortcut()
+{
+    toggleNotch(true);
+}
+
 void AppShell::toggleFromMenu()
 {
     toggleNotch(false);

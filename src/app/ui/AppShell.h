@@ -104,6 +104,9 @@ public:
     static std::optional<QKeySequence> toggleKeyEquivalent(bool shortcutEnabled,
                                                            const ShortcutSpec& shortcut);
 
+    // The notch under the pointer opens or closes as the shortcut does it, the opened notch taking the
+    // keyboard (lumrik --toggle-notch, which a desktop's own shortcut runs where no grab sees the keys).
+    void toggleFromShortcut();
     // The menu's actions.
     void toggleFromMenu();
     void openSettings();

@@ -18,6 +18,7 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/CompositorWatch.h"
+#include "platform/DesktopSession.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "platform/ScreenParameterWatcher.h"
@@ -58,10 +59,23 @@ int localFileCount(const QMimeData* data)
 }
 } // namespace
 
+namespace {
+// A desktop that places windows by its own rules (sway floats a small one in the middle of the screen) leaves
+// an unmanaged window where the program puts it: the notch hangs at the top centre there too. It goes as a
+// tooltip-like window, the kind of unmanaged window that such a desktop does not give the keyboard to as
+// it shows (wlroots does so for any other).
+Qt::WindowFlags panelFlags()
+{
+    const Qt::WindowFlags hints = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                  Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
+    if (DesktopSession::placesWindowsItself())
+        return Qt::ToolTip | Qt::BypassWindowManagerHint | hints;
+    return Qt::Tool | hints;
+}
+} // namespace
+
 LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
-      m_services(services)
+    : QWidget(nullptr, panelFlags()), m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Notch"));
     setAttribute(Qt::WA_TranslucentBackground);

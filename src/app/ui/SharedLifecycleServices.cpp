@@ -536,6 +536,16 @@ void SharedLifecycleServices::showSettingsWindow()
     SettingsWindow::shared().present(SettingsWindow::mainVisibleFrame());
 }
 
+void SharedLifecycleServices::toggleNotchUnderPointer()
+{
+    AppShell::shared().toggleFromShortcut();
+}
+
+void SharedLifecycleServices::quitProgram()
+{
+    AppShell::shared().quit();
+}
+
 bool SharedLifecycleServices::trayHasQuickLookItems() const
 {
     return !TrayQuickLook::shared().items().isEmpty();

@@ -36,6 +36,8 @@ public:
 
     void showOnboarding() override;
     void showSettingsWindow() override;
+    void toggleNotchUnderPointer() override;
+    void quitProgram() override;
     bool trayHasQuickLookItems() const override;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/linux/X11TopPanels.h"
 
+#include "platform/DesktopSession.h"
 #include "platform/SharedInstance.h"
+#include "platform/linux/SwayTopPanels.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QCoreApplication>
@@ -41,7 +43,14 @@ PropertyValues takeReply(xcb_connection_t* c, xcb_get_property_cookie_t cookie, 
 
 TopPanels& TopPanels::shared()
 {
-    return sharedInstance<X11TopPanels>();
+    // On sway the bars are Wayland clients that no X11 program sees: sway itself tells where they are.
+    static TopPanels* panels = []() -> TopPanels* {
+        const QString sway = DesktopSession::swaySocket();
+        if (!sway.isEmpty())
+            return new SwayTopPanels(sway);
+        return &sharedInstance<X11TopPanels>();
+    }();
+    return *panels;
 }
 
 std::optional<TopPanels::Strut> X11TopPanels::topStrut(const uint32_t* values, int count, int desktopWidth)

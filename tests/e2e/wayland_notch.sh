@@ -1,0 +1,74 @@
+# The notch on a Wayland desktop, the steps every desktop's journey takes (sourced by wayland_sway.sh,
+# wayland_kwin.sh and wayland_gnome.sh after start_wayland_desktop):
+#  1. The closed notch hangs at the top centre of the output, just below the desktop's top bar ($bar_top
+#     pixels down: 0 without one), not anywhere else on the screen; the bar shows as before ($bar_digest of
+#     its middle, when the journey took one before the program started).
+#  2. The pointer comes up from the native window onto the notch: it opens. It leaves in every direction,
+#     and the notch closes each time: down onto the native window, sideways along the top, up over the
+#     top bar (or the screen's edge), and in one jump to the far corner of the screen.
+#  3. The native window kept the keyboard all along: what is typed afterwards reaches it (on sway: sway
+#     says it has the keyboard).
+# Screenshots of each step are saved in a folder named after the journey beside where ctest runs it.
+
+# Starts Lumrik ($binary) as a user's first start after the tour would be, and waits until its notch shows.
+start_lumrik_on_wayland()
+{
+    printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
+        >"$defaults"
+    "$binary" >"$log" 2>&1 &
+    pid=$!
+    journey_pids=("$pid" "${journey_pids[@]}")
+    wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
+}
+
+# Whether the notch is closed or open, told by its body left of the page, below the top bar: dark while
+# it is open, the desktop's grey once closed.
+top_notch_open() { [ "$(screen_level 724 $((bar_top + 120)))" -lt 60 ]; }
+top_notch_closed() { [ "$(screen_level 724 $((bar_top + 120)))" -gt 60 ]; }
+top_notch_shown() { is_dark 960 $((bar_top + 3)) && wait_settled 560 0 800 $((bar_top + 40)); }
+
+run_notch_steps()
+{
+    # 1. At the top centre, below the bar: the notch's black is there, and only there.
+    wait_for top_notch_shown || fail_with_shot "the closed notch never showed at the top centre"
+    shot closed
+    is_grey 960 540 || fail_with_shot "the middle of the screen is not the native window's grey"
+    is_grey 960 $((bar_top + 60)) || fail_with_shot "something dark hangs below the closed notch"
+    # The bar above stays as it was before the program started: the notch neither covers it nor hides
+    # under it (below_bar_digest, taken then, when the journey has one).
+    if [ -n "${bar_digest:-}" ] && [ "$(screen_digest 560 0 800 "$bar_top")" != "$bar_digest" ]; then
+        fail_with_shot "the notch covers the top bar"
+    fi
+    echo "closed notch at the top centre, $bar_top pixels down"
+
+    # 2. Open from below, then leave in each direction.
+    local name x y
+    local leaves=("down 960 700" "sideways 300 $((bar_top + 30))" "jump 1900 1070")
+    # Up over the bar (at the screen's edge there is nowhere further up to go).
+    [ "$bar_top" -gt 0 ] && leaves+=("up 1010 $((bar_top / 2))")
+    for leave in "${leaves[@]}"; do
+        read -r name x y <<<"$leave"
+        pointer_to 960 600
+        pointer_to 1010 $((bar_top + 18))
+        wait_for top_notch_open || fail_with_shot "hovering did not open the notch (before leaving $name)"
+        notch_area=(560 0 800 $((bar_top + 420)))
+        notch_settled
+        shot "open-before-$name"
+        pointer_to "$x" "$y"
+        wait_for top_notch_closed || fail_with_shot "leaving $name did not close the notch"
+        wait_for top_notch_shown || fail_with_shot "the notch did not close back to the top centre after leaving $name"
+        shot "closed-after-$name"
+        echo "left $name: closed"
+    done
+
+    # 3. The keyboard stayed with the native window.
+    native_has_keyboard || fail_with_shot "the native window lost the keyboard"
+    [ "$wl_desktop" = sway ] && return 0
+    local before
+    before=$(wc -c <"$typed")
+    # (a line: the terminal hands on what is typed at its end)
+    type_line "typed after"
+    wait_for grep -q "typed after" "$typed" ||
+        fail_with_shot "what was typed did not reach the native window: $(tail -c 80 "$typed")"
+    [ "$(wc -c <"$typed")" -gt "$before" ]
+}

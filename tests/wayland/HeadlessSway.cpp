@@ -92,6 +92,8 @@ HeadlessSway::~HeadlessSway()
 QProcessEnvironment HeadlessSway::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // wl-copy guesses a garbled type for a copy on a KDE desktop.
+    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     return env;

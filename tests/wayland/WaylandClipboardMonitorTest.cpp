@@ -275,3 +275,14 @@ TEST_F(WaylandClipboardMonitorTest, TheCompositorGoingAwayEndsTheConnectionClean
     EXPECT_FALSE(write(text));
     monitor.reset(); // its thread ends
 }
+
+TEST(WaylandClipboardMonitor, NoMonitorWithoutACompositorToFollow)
+{
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    for (const char* name : {"", "lumrik-no-such-display"}) {
+        SCOPED_TRACE(name);
+        qputenv("WAYLAND_DISPLAY", name);
+        EXPECT_FALSE(WaylandClipboardMonitor::connect()) << "the X11 selection stays the clipboard";
+    }
+    qputenv("WAYLAND_DISPLAY", display);
+}

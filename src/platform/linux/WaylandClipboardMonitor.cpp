@@ -216,11 +216,15 @@ struct WaylandClipboardMonitor::Worker {
         while (wl_display_prepare_read(display) != 0)
             if (wl_display_dispatch_pending(display) < 0)
                 return false;
-        if (wl_display_flush(display) < 0 && errno != EAGAIN) {
+        // A full socket takes the rest of the requests once it drains.
+        const bool unsent = wl_display_flush(display) < 0;
+        if (unsent && errno != EAGAIN) {
             wl_display_cancel_read(display);
             return false;
         }
-        std::vector<pollfd> fds{{wl_display_get_fd(display), POLLIN, 0}, {wake[0], POLLIN, 0}};
+        std::vector<pollfd> fds{
+            {wl_display_get_fd(display), static_cast<short>(unsent ? POLLIN | POLLOUT : POLLIN), 0},
+            {wake[0], POLLIN, 0}};
         if (extra >= 0)
             fds.push_back({extra, POLLIN, 0});
         for (const Sending& sending : sendings)
@@ -359,7 +363,8 @@ struct WaylandClipboardMonitor::Worker {
         sigemptyset(&pipeSignal);
         sigaddset(&pipeSignal, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-        for (;;) {
+        // Until the connection is lost, or the seat whose clipboard this is goes away.
+        while (device) {
             std::optional<std::pair<quint64, ClipboardReadRules>> request;
             std::optional<
                 std::pair<std::vector<std::pair<QByteArray, QByteArray>>, std::function<void(bool)>>>

@@ -2,8 +2,8 @@
 # wayland_clipboard_sway.sh and wayland_clipboard_kwin.sh after start_wayland_desktop and
 # start_native_window): Lumrik follows the compositor's clipboard, so copies made by a native Wayland program
 # (wl-copy) while a native window holds the keyboard are listed on the page of the open notch, and a click on
-# a row puts that text back on the clipboard native programs paste from (wl-paste), without a new row.
-# Nothing takes the keyboard from the native window.
+# a row puts that text back on the clipboard native programs paste from (wl-paste), without a new row. A copy
+# made in a password manager's X11 window is never kept. Nothing takes the keyboard from the native window.
 
 # Starts Lumrik with only the clipboard page (opening the notch shows it) and waits until its launch is
 # through and it follows the compositor's clipboard.
@@ -40,18 +40,50 @@ run_clipboard_steps()
     native_copy 'second copy in a native program'
     [ "$(pasted)" = 'second copy in a native program' ] || fail "wl-paste does not read the latest copy: $(pasted)"
 
+    # A copy made in a password manager's X11 window is not kept: Lumrik asks XWayland which window was
+    # active. The vault copies once it has the keyboard (the journey tells it through a pipe) and is closed
+    # once the desktop has taken its copy (wl-paste reads it); xclip serves the copy until the next one.
+    local vault vault_window before
+    mkfifo "$work/vault-go"
+    xterm -class KeePassXC -title vault -e sh -c \
+        "read go < '$work/vault-go'; printf 'hunter2-secret' | xclip -selection clipboard; exec cat > /dev/null" &
+    vault=$!
+    journey_pids+=("$vault")
+    wait_for sh -c "xdotool search --onlyvisible --name '^vault$' >/dev/null" || fail_with_shot "no vault window"
+    vault_window=$(xdotool search --onlyvisible --name '^vault$' | head -1)
+    vault_active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$vault_window")\$"; }
+    if ! vault_active; then
+        eval "$(xdotool getwindowgeometry --shell "$vault_window")"
+        pointer_to $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+        pointer_click
+    fi
+    wait_for vault_active || fail_with_shot "the vault window did not get the keyboard ($(xprop -root _NET_ACTIVE_WINDOW))"
+    before=$(kept)
+    echo go >"$work/vault-go"
+    wait_for sh -c '[ "$(wl-paste --no-newline 2>/dev/null)" = hunter2-secret ]' ||
+        fail_with_shot "the vault's copy did not reach the desktop's clipboard (wl-paste reads: $(pasted))"
+    kill "$vault"
+    wait_for process_ended "$vault" || fail "the vault window did not close"
+    pointer_to 480 540
+    pointer_click
+    wait_for native_has_keyboard || fail_with_shot "the native window did not get the keyboard back"
+    native_copy 'third copy in a native program'
+    [ "$(kept)" -eq $((before + 1)) ] || fail_with_shot "the vault's copy was kept"
+    grep -q hunter2 "$log" && fail "the password was logged"
+
     # Open the notch by hovering (from the native window below); the page lists the two copies.
     list_area=(927 42 272 160)
     pointer_to 960 600
     pointer_to 1010 18
-    wait_for has_rows 60 44 || fail_with_shot "the clipboard page shows no rows"
+    wait_for has_rows 60 66 || fail_with_shot "the clipboard page shows no rows"
     wait_settled "${list_area[@]}" || fail_with_shot "the clipboard list kept moving"
     shot listed
-    has_rows "$(($(clipboard_row_y 1) - 11))" 20 || fail_with_shot "the first copy is not listed"
+    has_rows "$(($(clipboard_row_y 2) - 11))" 20 || fail_with_shot "the first copy is not listed"
+    has_rows "$(($(clipboard_row_y 3) - 11))" 20 && fail_with_shot "a fourth row is listed (the vault's copy?)"
 
-    # A click on the second row (the first copy) puts it on the clipboard native programs paste from, and no
+    # A click on the third row (the first copy) puts it on the clipboard native programs paste from, and no
     # row is added. The pointer goes there once the list stands still, and clicks once the row has the hover.
-    pointer_to 1000 "$(clipboard_row_y 1)"
+    pointer_to 1000 "$(clipboard_row_y 2)"
     wait_settled "${list_area[@]}" || fail_with_shot "the hovered list kept moving"
     pointer_click
     wait_for sh -c '[ "$(wl-paste --no-newline 2>/dev/null)" = "first copy in a native program" ]' ||
@@ -59,9 +91,9 @@ run_clipboard_steps()
     shot confirming
     wait_settled "${list_area[@]}" || fail_with_shot "the list kept moving after the copy"
     shot copied-back
-    has_rows "$(($(clipboard_row_y 2) - 11))" 20 && fail_with_shot "copying back added a row"
+    has_rows "$(($(clipboard_row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"
     grep -q 'native program' "$log" && fail "copied text was logged"
-    echo "a native copy listed and picked back to wl-paste"
+    echo "native copies listed, the vault's left out, one picked back to wl-paste"
 
     # The keyboard stayed with the native window.
     native_has_keyboard || fail_with_shot "the native window lost the keyboard"

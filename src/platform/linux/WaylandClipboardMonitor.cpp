@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/linux/ClipboardTargets.h"
+#include "platform/linux/XcbConnection.h"
 
 #include <wlr-data-control-unstable-v1-client-protocol.h>
 
@@ -43,6 +44,11 @@ struct WaylandClipboardMonitor::Worker {
     wl_seat* seat = nullptr;
     zwlr_data_control_manager_v1* manager = nullptr;
     zwlr_data_control_device_v1* device = nullptr;
+    // The session's XWayland, where the copying program's window class is asked when an X11 window is
+    // active (both compositors name no window there while a native one is).
+    xcb_connection_t* x11 = nullptr;
+    xcb_window_t x11Root = XCB_WINDOW_NONE;
+    xcb_atom_t activeAtom = XCB_ATOM_NONE;
     int wake[2] = {-1, -1};
     std::thread thread;
     std::mutex mutex;
@@ -64,6 +70,7 @@ struct WaylandClipboardMonitor::Worker {
         zwlr_data_control_offer_v1* proxy = nullptr;
         QList<QByteArray> types;
         bool tooManyTypes = false;
+        QString activeClass; // the class of the X11 window active when it became the selection
         ~Offer()
         {
             if (proxy)
@@ -116,8 +123,34 @@ struct WaylandClipboardMonitor::Worker {
         zwlr_data_control_device_v1_add_listener(device, &deviceListener, this);
         if (wl_display_roundtrip(display) < 0 || !device)
             return false;
+        openX11();
         announcing = true;
         return pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0;
+    }
+
+    void openX11()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+        int screenNumber = 0;
+        x11 = xcb_connect(nullptr, &screenNumber);
+        if (!xcb_connection_has_error(x11)) {
+            x11Root = xcb::rootOfScreen(x11, screenNumber);
+            activeAtom = xcb::atom(x11, "_NET_ACTIVE_WINDOW");
+        }
+        if (x11Root == XCB_WINDOW_NONE || activeAtom == XCB_ATOM_NONE) {
+            xcb_disconnect(x11);
+            x11 = nullptr;
+        }
+    }
+
+    // The class of the X11 window active now, if one is (none while a native window is).
+    QString activeX11Class()
+    {
+        if (!x11 || xcb_connection_has_error(x11))
+            return {};
+        const auto cookie = xcb_get_property(x11, 0, x11Root, activeAtom, XCB_ATOM_WINDOW, 0, 1);
+        return xcb::classUpwards(x11, x11Root, xcb::activeWindow(x11, cookie));
     }
 
     void global(uint32_t name, const char* interface, uint32_t version)
@@ -160,6 +193,9 @@ struct WaylandClipboardMonitor::Worker {
         selection = std::move(next);
         if (!announcing)
             return;
+        // Noted now, before anything else can take the front.
+        if (selection)
+            selection->activeClass = activeX11Class();
         const bool own = selection && selection->types.contains(mark);
         const quint64 n = ++count;
         QMetaObject::invokeMethod(
@@ -319,6 +355,7 @@ struct WaylandClipboardMonitor::Worker {
             return content;
         for (const QByteArray& type : offer->types)
             content.targets.append(QString::fromUtf8(type));
+        content.source = offer->activeClass;
         const QDeadlineTimer deadline(static_cast<qint64>(kReadDeadline * 1000));
         ClipboardTargets::read(content, rules,
                                {[&](const char* name) { return offer->types.contains(QByteArray(name)); },
@@ -468,6 +505,8 @@ struct WaylandClipboardMonitor::Worker {
             wl_registry_destroy(registry);
         if (display)
             wl_display_disconnect(display);
+        if (x11)
+            xcb_disconnect(x11);
         for (int fd : wake)
             if (fd >= 0)
                 ::close(fd);

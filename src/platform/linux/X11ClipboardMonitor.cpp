@@ -33,22 +33,6 @@ using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 
 using xcb::owned;
 
-// The window class names in a WM_CLASS reply (instance and class), joined by a blank.
-QString windowClass(xcb_get_property_reply_t* reply)
-{
-    if (!reply || reply->format != 8)
-        return {};
-    const int length = xcb_get_property_value_length(reply);
-    QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), length);
-    value.replace('\0', ' ');
-    return QString::fromLatin1(value.trimmed());
-}
-
-xcb_get_property_cookie_t askWindowClass(xcb_connection_t* c, xcb_window_t window)
-{
-    return xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64);
-}
-
 } // namespace
 
 struct X11ClipboardMonitor::Worker {
@@ -137,31 +121,9 @@ struct X11ClipboardMonitor::Worker {
         return pipe(wake) == 0;
     }
 
-    // The class of window or of the nearest ancestor that carries one; each level asks for the class and
-    // the parent together. first is the class request of window when already sent.
     QString classUpwards(xcb_window_t w, std::optional<xcb_get_property_cookie_t> first = std::nullopt)
     {
-        for (int depth = 0; w && w != root && depth < 8; ++depth) {
-            const xcb_get_property_cookie_t classCookie = first ? *first : askWindowClass(c, w);
-            first.reset();
-            const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, w);
-            const QString name = windowClass(owned(xcb_get_property_reply(c, classCookie, nullptr)).get());
-            auto tree = owned(xcb_query_tree_reply(c, treeCookie, nullptr));
-            if (!name.isEmpty())
-                return name;
-            if (!tree)
-                return {};
-            w = tree->parent;
-        }
-        return {};
-    }
-
-    xcb_window_t activeWindow(xcb_get_property_cookie_t cookie)
-    {
-        auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
-        if (!reply || xcb_get_property_value_length(reply.get()) < 4)
-            return 0;
-        return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+        return xcb::classUpwards(c, root, w, first);
     }
 
     // A request for Lumrik's own copy: answered from the offer, or refused (no such target, the copy is
@@ -281,9 +243,9 @@ struct X11ClipboardMonitor::Worker {
         // The owner's class and the active window are asked together: one wait for both.
         const auto activeCookie = xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1);
         const auto ownerCookie =
-            owner && owner != root ? std::optional(askWindowClass(c, owner)) : std::nullopt;
+            owner && owner != root ? std::optional(xcb::askWindowClass(c, owner)) : std::nullopt;
         QString source = classUpwards(owner, ownerCookie);
-        const xcb_window_t active = activeWindow(activeCookie);
+        const xcb_window_t active = xcb::activeWindow(c, activeCookie);
         if (source.isEmpty())
             source = classUpwards(active);
         latestSource = source;

@@ -253,6 +253,19 @@ TEST_F(WaylandClipboardMonitorTest, OversizedAndNeverEndingOffersAreBounded)
     ASSERT_TRUE(content) << "answered by the read's deadline";
     EXPECT_FALSE(content->text);
 
+    // An offer naming more types than are kept is not looked at (nor is a marker among the last of them
+    // missed).
+    std::vector<std::pair<QByteArray, QByteArray>> many{{"text/plain;charset=utf-8", "many types"}};
+    for (int i = 0; i < WaylandClipboardMonitor::kOfferedTypesKept; ++i)
+        many.emplace_back("application/x-made-up-" + QByteArray::number(i), QByteArray());
+    many.emplace_back("org.nspasteboard.ConcealedType", QByteArray());
+    peer.copy(many);
+    ASSERT_TRUE(nextChange(&peer));
+    content = read({}, &peer);
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->targets.isEmpty());
+    EXPECT_FALSE(content->text);
+
     // The monitor goes on with the next copy.
     wlCopy("after the stall");
     ASSERT_TRUE(nextChange());

@@ -12,6 +12,7 @@ start_screenshots
 start_wayland_desktop kwin
 start_native_window kwin-native
 bar_top=0
+wayland_slow_leave=0
 start_lumrik_on_wayland
 run_notch_steps
 echo PASS

@@ -11,7 +11,8 @@ using Strut = TopPanels::Strut;
 namespace {
 QByteArray output(const char* name, int x, int y, int w, int h, bool active = true)
 {
-    return QStringLiteral(R"({"name":"%1","active":%2,"current_workspace":"1","rect":{"x":%3,"y":%4,"width":%5,"height":%6}})")
+    return QStringLiteral(
+               R"({"name":"%1","active":%2,"current_workspace":"1","rect":{"x":%3,"y":%4,"width":%5,"height":%6}})")
         .arg(QLatin1String(name))
         .arg(QLatin1String(active ? "true" : "false"))
         .arg(x)
@@ -22,7 +23,8 @@ QByteArray output(const char* name, int x, int y, int w, int h, bool active = tr
 }
 QByteArray workspace(const char* output, bool visible, int x, int y, int w, int h)
 {
-    return QStringLiteral(R"({"name":"1","output":"%1","visible":%2,"rect":{"x":%3,"y":%4,"width":%5,"height":%6}})")
+    return QStringLiteral(
+               R"({"name":"1","output":"%1","visible":%2,"rect":{"x":%3,"y":%4,"width":%5,"height":%6}})")
         .arg(QLatin1String(output))
         .arg(QLatin1String(visible ? "true" : "false"))
         .arg(x)
@@ -49,20 +51,31 @@ TEST(SwayTopPanels, BarsFromOutputsAndWorkspaces)
         QList<Strut> expected;
     };
     const Case cases[] = {
-        {"a bar across the top", one, list({workspace("HEADLESS-1", true, 0, 24, 1920, 1056)}), {{24, 0, 1919}}},
+        {"a bar across the top",
+         one,
+         list({workspace("HEADLESS-1", true, 0, 24, 1920, 1056)}),
+         {{24, 0, 1919}}},
         {"no bar", one, list({workspace("HEADLESS-1", true, 0, 0, 1920, 1080)}), {}},
         {"a bar at the bottom", one, list({workspace("HEADLESS-1", true, 0, 0, 1920, 1050)}), {}},
-        {"the hidden workspace does not count", one,
-         list({workspace("HEADLESS-1", false, 0, 40, 1920, 1040), workspace("HEADLESS-1", true, 0, 0, 1920, 1080)}),
+        {"the hidden workspace does not count",
+         one,
+         list({workspace("HEADLESS-1", false, 0, 40, 1920, 1040),
+               workspace("HEADLESS-1", true, 0, 0, 1920, 1080)}),
          {}},
-        {"a bar on the second output only", two,
+        {"a bar on the second output only",
+         two,
          list({workspace("DP-1", true, 0, 0, 1920, 1080), workspace("DP-2", true, 1920, 30, 2560, 1410)}),
          {{30, 1920, 4479}}},
-        {"a switched-off output", list({output("DP-1", 0, 0, 1920, 1080, false)}),
-         list({workspace("DP-1", true, 0, 24, 1920, 1056)}), {}},
+        {"a switched-off output",
+         list({output("DP-1", 0, 0, 1920, 1080, false)}),
+         list({workspace("DP-1", true, 0, 24, 1920, 1056)}),
+         {}},
         {"not JSON", "i3-ipc", list({workspace("HEADLESS-1", true, 0, 24, 1920, 1056)}), {}},
         {"an object where a list belongs", one, R"({"rect":{"y":24}})", {}},
-        {"a workspace lower than its output", one, list({workspace("HEADLESS-1", true, 0, 2000, 1920, 10)}), {}},
+        {"a workspace lower than its output",
+         one,
+         list({workspace("HEADLESS-1", true, 0, 2000, 1920, 10)}),
+         {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SwayTopPanels::strutsFrom(c.outputs, c.workspaces), c.expected) << c.name;

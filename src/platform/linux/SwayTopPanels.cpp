@@ -26,19 +26,19 @@ constexpr int kRetryMilliseconds = 2000;
 QRect rectOf(const QJsonValue& value)
 {
     const QJsonObject rect = value.toObject();
-    return QRect(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(), rect.value(QLatin1String("width")).toInt(),
-                 rect.value(QLatin1String("height")).toInt());
+    return QRect(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt(),
+                 rect.value(QLatin1String("width")).toInt(), rect.value(QLatin1String("height")).toInt());
 }
 
 } // namespace
 
-SwayTopPanels::SwayTopPanels(const QString& socketPath, QObject* parent) : TopPanels(parent), m_path(socketPath)
+SwayTopPanels::SwayTopPanels(const QString& socketPath, QObject* parent)
+    : TopPanels(parent), m_path(socketPath)
 {
     connect(&m_queries, &QLocalSocket::connected, this, [this] { query(); });
     connect(&m_queries, &QLocalSocket::readyRead, this, [this] { readQueries(); });
-    connect(&m_events, &QLocalSocket::connected, this, [this] {
-        m_events.write(message(kSubscribe, R"(["workspace","output","barconfig_update"])"));
-    });
+    connect(&m_events, &QLocalSocket::connected, this,
+            [this] { m_events.write(message(kSubscribe, R"(["workspace","output","barconfig_update"])")); });
     connect(&m_events, &QLocalSocket::readyRead, this, [this] { readEvents(); });
     connect(&m_queries, &QLocalSocket::errorOccurred, this, [this] { connectSoon(); });
     connect(&m_events, &QLocalSocket::errorOccurred, this, [this] { connectSoon(); });
@@ -101,7 +101,8 @@ QList<TopPanels::Strut> SwayTopPanels::strutsFrom(const QByteArray& outputs, con
     QList<Strut> struts;
     for (const QJsonValue& outputValue : outputList.array()) {
         const QJsonObject output = outputValue.toObject();
-        if (!output.value(QLatin1String("active")).toBool(true) || output.value(QLatin1String("current_workspace")).isNull())
+        if (!output.value(QLatin1String("active")).toBool(true) ||
+            output.value(QLatin1String("current_workspace")).isNull())
             continue;
         const QRect frame = rectOf(output.value(QLatin1String("rect")));
         const QString name = output.value(QLatin1String("name")).toString();
@@ -109,7 +110,8 @@ QList<TopPanels::Strut> SwayTopPanels::strutsFrom(const QByteArray& outputs, con
             continue;
         for (const QJsonValue& workspaceValue : workspaceList.array()) {
             const QJsonObject workspace = workspaceValue.toObject();
-            if (workspace.value(QLatin1String("output")).toString() != name || !workspace.value(QLatin1String("visible")).toBool())
+            if (workspace.value(QLatin1String("output")).toString() != name ||
+                !workspace.value(QLatin1String("visible")).toBool())
                 continue;
             const QRect area = rectOf(workspace.value(QLatin1String("rect")));
             if (area.top() > frame.top() && area.top() < frame.bottom())

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLocalServer>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -291,9 +293,14 @@ TEST_F(WaylandClipboardMonitorTest, TheCompositorGoingAwayEndsTheConnectionClean
 
 TEST(WaylandClipboardMonitor, NoMonitorWithoutACompositorToFollow)
 {
+    // A socket that takes the connection and never answers: the start waits for it only so long.
+    QTemporaryDir folder;
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(folder.filePath(QStringLiteral("silent-wayland"))));
     const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-    for (const char* name : {"", "lumrik-no-such-display"}) {
-        SCOPED_TRACE(name);
+    for (const QByteArray& name :
+         {QByteArray(), QByteArray("lumrik-no-such-display"), QFile::encodeName(silent.fullServerName())}) {
+        SCOPED_TRACE(name.toStdString());
         qputenv("WAYLAND_DISPLAY", name);
         EXPECT_FALSE(WaylandClipboardMonitor::connect()) << "the X11 selection stays the clipboard";
     }

@@ -56,7 +56,7 @@ struct WaylandClipboardMonitor::Worker {
     // Copies waiting to be put on the clipboard, each with what to tell when done (under mutex).
     std::deque<std::pair<std::vector<std::pair<QByteArray, QByteArray>>, std::function<void(bool)>>> claims;
     bool stopping = false;
-    std::atomic<bool> connected{true};
+    bool seatGone = false; // the device was finished (worker thread)
     std::atomic<quint64> count{0};
     // Off while the connection opens: the selection the device starts with was there before, not a change.
     bool announcing = false;
@@ -110,22 +110,38 @@ struct WaylandClipboardMonitor::Worker {
     static const zwlr_data_control_source_v1_listener sourceListener;
     static const wl_callback_listener syncListener;
 
+    // Runs on the GUI thread, once: each wait for the compositor is bounded.
     bool open()
     {
         display = wl_display_connect(nullptr);
-        if (!display)
+        if (!display || pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
             return false;
         registry = wl_display_get_registry(display);
         wl_registry_add_listener(registry, &registryListener, this);
-        if (wl_display_roundtrip(display) < 0 || !manager || !seat)
+        if (!roundtrip() || !manager || !seat)
             return false;
         device = zwlr_data_control_manager_v1_get_data_device(manager, seat);
         zwlr_data_control_device_v1_add_listener(device, &deviceListener, this);
-        if (wl_display_roundtrip(display) < 0 || !device)
+        if (!roundtrip() || !device)
             return false;
         openX11();
         announcing = true;
-        return pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0;
+        return true;
+    }
+
+    // Waits until the compositor has handled every request sent so far; false once the connection is
+    // lost or after two seconds.
+    bool roundtrip()
+    {
+        bool handled = false;
+        wl_callback* sync = wl_display_sync(display);
+        wl_callback_add_listener(sync, &syncListener, &handled);
+        const QDeadlineTimer deadline(2000);
+        while (!handled && !deadline.hasExpired() && !isStopping())
+            if (!pump(waitMs(deadline)))
+                break;
+        wl_callback_destroy(sync);
+        return handled;
     }
 
     void openX11()
@@ -292,7 +308,7 @@ struct WaylandClipboardMonitor::Worker {
             *extraReady = extra >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
         if (!sendings.empty())
             serve();
-        return device != nullptr;
+        return !seatGone;
     }
 
     bool isStopping()
@@ -381,16 +397,8 @@ struct WaylandClipboardMonitor::Worker {
         zwlr_data_control_device_v1_set_selection(device, source->proxy);
         Source* claimed = source.get();
         sources.push_back(std::move(source));
-        bool handled = false;
-        wl_callback* sync = wl_display_sync(display);
-        wl_callback_add_listener(sync, &syncListener, &handled);
-        const QDeadlineTimer deadline(2000);
-        while (!handled && !deadline.hasExpired() && !isStopping())
-            if (!pump(waitMs(deadline)))
-                break;
-        wl_callback_destroy(sync);
-        return handled && std::any_of(sources.begin(), sources.end(),
-                                      [&](const auto& kept) { return kept.get() == claimed; });
+        return roundtrip() && std::any_of(sources.begin(), sources.end(),
+                                          [&](const auto& kept) { return kept.get() == claimed; });
     }
 
     void run()
@@ -441,7 +449,6 @@ struct WaylandClipboardMonitor::Worker {
     // The compositor went away: every later request is answered with nothing.
     void lost()
     {
-        connected = false;
         QMetaObject::invokeMethod(
             q, [q = q] { q->connectionLost(); }, Qt::QueuedConnection);
         for (;;) {
@@ -534,6 +541,7 @@ const zwlr_data_control_device_v1_listener WaylandClipboardMonitor::Worker::devi
         auto* worker = static_cast<Worker*>(data);
         zwlr_data_control_device_v1_destroy(finished);
         worker->device = nullptr;
+        worker->seatGone = true;
     },
     [](void*, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1*) {}};
 

@@ -21,8 +21,8 @@
 namespace lumrik {
 
 // On a Wayland session whose compositor offers data-control (KWin, the wlroots desktops), the clipboard is
-// followed there: KWin hands a native program's copy to X11 only while an X11 window is active, and takes
-// an X11 copy back only then. Elsewhere (X11, and GNOME, whose XWayland keeps both in step) the X11
+// followed there: KWin and sway hand a native program's copy to X11 only while an X11 window is active, and
+// take an X11 copy over only then. Elsewhere (X11, and GNOME, which offers no data-control) the X11
 // selection is the clipboard.
 ClipboardMonitor& ClipboardMonitor::shared()
 {

@@ -17,6 +17,7 @@ run_packages=(
     qt6-multimedia-dev gstreamer1.0-plugins-good libdlib-dev libdlib-data libopencv-imgproc-dev libopencv-calib3d-dev
     libopencv-imgcodecs-dev libopenblas0-serial
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
+    libwayland-dev libwayland-bin
 )
 # The Debian package: its build (GCC, debhelper) and its checks.
 package_packages=(

@@ -11,11 +11,30 @@
 #include "notch/NotchTourSamples.h"
 #include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/PipeWireScreenCastWatch.h"
+#include "platform/linux/WaylandClipboardMonitor.h"
+#include "platform/linux/X11ClipboardMonitor.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
+
+// On a Wayland session whose compositor offers data-control (KWin, the wlroots desktops), the clipboard is
+// followed there: KWin and sway hand a native program's copy to X11 only while an X11 window is active, and
+// take an X11 copy over only then. Elsewhere (X11, and GNOME, which offers no data-control) the X11
+// selection is the clipboard.
+ClipboardMonitor& ClipboardMonitor::shared()
+{
+    static ClipboardMonitor* monitor = []() -> ClipboardMonitor* {
+        if (std::unique_ptr<WaylandClipboardMonitor> wayland = WaylandClipboardMonitor::connect()) {
+            qCInfo(log::app) << "The clipboard is followed through the Wayland compositor";
+            return wayland.release();
+        }
+        return new X11ClipboardMonitor;
+    }();
+    return *monitor;
+}
 
 ClipboardScreenShare& ClipboardScreenShare::shared()
 {

@@ -61,7 +61,8 @@ public:
     // later on the GUI thread whether the clipboard now holds it.
     virtual void write(QMimeData* data, std::function<void(bool written)> done = nullptr) = 0;
 
-    // The desktop's clipboard (an X11 monitor that reports nothing away from X11).
+    // The desktop's clipboard: the Wayland compositor's where it offers data-control (KWin, wlroots
+    // desktops), else the X11 selection (a monitor that reports nothing away from X11).
     static ClipboardMonitor& shared();
 
 Q_SIGNALS:

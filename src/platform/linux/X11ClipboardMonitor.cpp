@@ -1,6 +1,7 @@
 #include "platform/linux/X11ClipboardMonitor.h"
 
 #include "platform/Log.h"
+#include "platform/linux/ClipboardTargets.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QClipboard>
@@ -31,22 +32,6 @@ namespace {
 using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 
 using xcb::owned;
-
-// The window class names in a WM_CLASS reply (instance and class), joined by a blank.
-QString windowClass(xcb_get_property_reply_t* reply)
-{
-    if (!reply || reply->format != 8)
-        return {};
-    const int length = xcb_get_property_value_length(reply);
-    QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), length);
-    value.replace('\0', ' ');
-    return QString::fromLatin1(value.trimmed());
-}
-
-xcb_get_property_cookie_t askWindowClass(xcb_connection_t* c, xcb_window_t window)
-{
-    return xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64);
-}
 
 } // namespace
 
@@ -136,31 +121,9 @@ struct X11ClipboardMonitor::Worker {
         return pipe(wake) == 0;
     }
 
-    // The class of window or of the nearest ancestor that carries one; each level asks for the class and
-    // the parent together. first is the class request of window when already sent.
     QString classUpwards(xcb_window_t w, std::optional<xcb_get_property_cookie_t> first = std::nullopt)
     {
-        for (int depth = 0; w && w != root && depth < 8; ++depth) {
-            const xcb_get_property_cookie_t classCookie = first ? *first : askWindowClass(c, w);
-            first.reset();
-            const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, w);
-            const QString name = windowClass(owned(xcb_get_property_reply(c, classCookie, nullptr)).get());
-            auto tree = owned(xcb_query_tree_reply(c, treeCookie, nullptr));
-            if (!name.isEmpty())
-                return name;
-            if (!tree)
-                return {};
-            w = tree->parent;
-        }
-        return {};
-    }
-
-    xcb_window_t activeWindow(xcb_get_property_cookie_t cookie)
-    {
-        auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
-        if (!reply || xcb_get_property_value_length(reply.get()) < 4)
-            return 0;
-        return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+        return xcb::classUpwards(c, root, w, first);
     }
 
     // A request for Lumrik's own copy: answered from the offer, or refused (no such target, the copy is
@@ -280,9 +243,9 @@ struct X11ClipboardMonitor::Worker {
         // The owner's class and the active window are asked together: one wait for both.
         const auto activeCookie = xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1);
         const auto ownerCookie =
-            owner && owner != root ? std::optional(askWindowClass(c, owner)) : std::nullopt;
+            owner && owner != root ? std::optional(xcb::askWindowClass(c, owner)) : std::nullopt;
         QString source = classUpwards(owner, ownerCookie);
-        const xcb_window_t active = activeWindow(activeCookie);
+        const xcb_window_t active = xcb::activeWindow(c, activeCookie);
         if (source.isEmpty())
             source = classUpwards(active);
         latestSource = source;
@@ -308,7 +271,7 @@ struct X11ClipboardMonitor::Worker {
         }
     }
 
-    enum class Transfer { Done, Missing, TooLarge };
+    using Transfer = ClipboardTargets::Transfer;
 
     // The kind of an answer: its property type and format (8, 16 or 32 bits per item).
     struct Kind {
@@ -432,66 +395,43 @@ struct X11ClipboardMonitor::Worker {
         for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
             offered.append(*reinterpret_cast<const xcb_atom_t*>(bytes.constData() + i));
         content.targets = targetNames(offered);
-        const auto offers = [&](xcb_atom_t atom) { return atom != XCB_ATOM_NONE && offered.contains(atom); };
         content.source = latestSource;
-        // Text and pictures come as bytes (format 8); an answer of atoms or numbers is no text, whatever
-        // was asked for.
-        const auto bytesOf = [&](xcb_atom_t target, qsizetype limit) {
-            const Transfer result = convert(target, limit, deadline, bytes, &kind);
-            return result == Transfer::Done && kind.format != 8 ? Transfer::Missing : result;
+        const auto atomOf = [&](const char* name) {
+            const std::pair<const char*, xcb_atom_t> known[] = {{"org.nspasteboard.source", atoms.source},
+                                                                {"x-kde-passwordManagerHint", atoms.hint},
+                                                                {"text/uri-list", atoms.uriList},
+                                                                {"UTF8_STRING", atoms.utf8},
+                                                                {"text/plain;charset=utf-8", atoms.textUtf8},
+                                                                {"text/plain", atoms.textPlain},
+                                                                {"STRING", XCB_ATOM_STRING},
+                                                                {"image/png", atoms.png},
+                                                                {"image/tiff", atoms.tiff}};
+            for (const auto& [knownName, atom] : known)
+                if (qstrcmp(name, knownName) == 0)
+                    return atom;
+            return xcb_atom_t(XCB_ATOM_NONE);
         };
-        if (offers(atoms.source) && bytesOf(atoms.source, 1024) == Transfer::Done)
-            content.source = QString::fromUtf8(bytes).trimmed();
-        if (offers(atoms.hint) && bytesOf(atoms.hint, 1024) == Transfer::Done)
-            content.passwordManagerHint = QString::fromUtf8(bytes).trimmed();
-        if (rules.isExcluded && rules.isExcluded(content)) {
-            content.excluded = true;
-            return content;
-        }
-        if (offers(atoms.uriList) && bytesOf(atoms.uriList, 1024 * 1024) == Transfer::Done) {
-            content.fileUrls = X11ClipboardMonitor::localFiles(bytes);
-            if (!content.fileUrls.isEmpty())
-                return content;
-        }
-        // UTF-8 takes at most three bytes per UTF-16 unit.
-        const qsizetype textBytes = rules.limits.textUnits * 3;
-        for (xcb_atom_t target : {atoms.utf8, atoms.textUtf8, atoms.textPlain, xcb_atom_t(XCB_ATOM_STRING)}) {
-            if (!offers(target))
-                continue;
-            Transfer result = bytesOf(target, textBytes);
-            // A text answer is of a text type.
-            if (result == Transfer::Done && kind.type != target && kind.type != atoms.utf8 &&
-                kind.type != xcb_atom_t(XCB_ATOM_STRING) && kind.type != atoms.textUtf8 &&
-                kind.type != atoms.textPlain)
-                result = Transfer::Missing;
-            if (result == Transfer::TooLarge) {
-                content.textTooLong = true;
-                break;
-            }
-            if (result == Transfer::Done) {
-                QString text =
-                    target == XCB_ATOM_STRING ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
-                if (text.size() > rules.limits.textUnits)
-                    content.textTooLong = true;
-                else
-                    content.text = std::move(text);
-                break;
-            }
-        }
-        const bool textServes = content.text && !content.text->trimmed().isEmpty() &&
-                                !(rules.isLink && rules.isLink(*content.text));
-        if (textServes)
-            return content;
-        for (const auto& [atom, mime] :
-             {std::pair{atoms.png, "image/png"}, std::pair{atoms.tiff, "image/tiff"}}) {
-            if (!offers(atom))
-                continue;
-            if (bytesOf(atom, rules.limits.imageBytes) == Transfer::Done) {
-                content.image = bytes;
-                content.imageType = QString::fromLatin1(mime);
-            }
-            break;
-        }
+        const auto isText = [&](xcb_atom_t type) {
+            return type == atoms.utf8 || type == XCB_ATOM_STRING || type == atoms.textUtf8 ||
+                   type == atoms.textPlain;
+        };
+        const auto offers = [&](const char* name) {
+            const xcb_atom_t atom = atomOf(name);
+            return atom != XCB_ATOM_NONE && offered.contains(atom);
+        };
+        const auto fetch = [&](const char* name, qsizetype limit, QByteArray& out) {
+            const xcb_atom_t target = atomOf(name);
+            Kind answer;
+            const Transfer result = convert(target, limit, deadline, out, &answer);
+            // Text and pictures come as bytes (format 8): an answer of atoms or numbers is none, whatever was
+            // asked for; and a text answer is of a text type.
+            if (result == Transfer::Done &&
+                (answer.format != 8 || (isText(target) && answer.type != target && !isText(answer.type))))
+                return Transfer::Missing;
+            return result;
+        };
+        ClipboardTargets::read(content, rules, {offers, fetch},
+                               {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING"});
         return content;
     }
 
@@ -568,22 +508,7 @@ struct X11ClipboardMonitor::Worker {
 
 QList<QUrl> X11ClipboardMonitor::localFiles(const QByteArray& uriList)
 {
-    QList<QUrl> files;
-    for (const QByteArray& line : uriList.split('\n')) {
-        const QByteArray entry = line.trimmed();
-        if (entry.isEmpty() || entry.startsWith('#'))
-            continue;
-        const QUrl url = QUrl::fromEncoded(entry);
-        if (url.isValid() && url.isLocalFile())
-            files.append(url);
-    }
-    return files;
-}
-
-ClipboardMonitor& ClipboardMonitor::shared()
-{
-    static auto* monitor = new X11ClipboardMonitor;
-    return *monitor;
+    return ClipboardTargets::localFiles(uriList);
 }
 
 X11ClipboardMonitor::X11ClipboardMonitor(QObject* parent)
@@ -640,27 +565,10 @@ void X11ClipboardMonitor::read(quint64 request, ClipboardReadRules rules)
 
 std::optional<X11ClipboardMonitor::OwnCopy> X11ClipboardMonitor::ownCopy(const QMimeData& data)
 {
-    OwnCopy copy;
+    OwnCopy copy{ClipboardTargets::ofCopy(data)};
     qsizetype total = 0;
-    const auto add = [&](const QByteArray& name, const QByteArray& bytes) {
-        for (const auto& [known, _] : copy.targets)
-            if (known == name)
-                return;
-        copy.targets.emplace_back(name, bytes);
+    for (const auto& [_, bytes] : copy.targets)
         total += bytes.size();
-    };
-    if (data.hasText()) {
-        const QString text = data.text();
-        const QByteArray utf8 = text.toUtf8();
-        add("UTF8_STRING", utf8);
-        add("text/plain;charset=utf-8", utf8);
-        add("text/plain", utf8);
-        add("STRING", text.toLatin1());
-        add("TEXT", text.toLatin1());
-    }
-    const QStringList formats = data.formats();
-    for (const QString& format : formats)
-        add(format.toLatin1(), data.data(format));
     if (copy.targets.empty() || total > kLargestServedCopy)
         return std::nullopt;
     return copy;

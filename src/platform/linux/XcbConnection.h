@@ -76,4 +76,49 @@ inline std::optional<uint8_t> watchSelectionOwner(xcb_connection_t* c, xcb_windo
     return xfixes->first_event;
 }
 
+// The window class names in a WM_CLASS reply (instance and class), joined by a blank.
+inline QString windowClass(xcb_get_property_reply_t* reply)
+{
+    if (!reply || reply->format != 8)
+        return {};
+    const int length = xcb_get_property_value_length(reply);
+    QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), length);
+    value.replace('\0', ' ');
+    return QString::fromLatin1(value.trimmed());
+}
+
+inline xcb_get_property_cookie_t askWindowClass(xcb_connection_t* c, xcb_window_t window)
+{
+    return xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64);
+}
+
+// The class of window or of the nearest ancestor below root that carries one; each level asks for the
+// class and the parent together. first is the class request of window when already sent.
+inline QString classUpwards(xcb_connection_t* c, xcb_window_t root, xcb_window_t w,
+                            std::optional<xcb_get_property_cookie_t> first = std::nullopt)
+{
+    for (int depth = 0; w && w != root && depth < 8; ++depth) {
+        const xcb_get_property_cookie_t classCookie = first ? *first : askWindowClass(c, w);
+        first.reset();
+        const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, w);
+        const QString name = windowClass(owned(xcb_get_property_reply(c, classCookie, nullptr)).get());
+        auto tree = owned(xcb_query_tree_reply(c, treeCookie, nullptr));
+        if (!name.isEmpty())
+            return name;
+        if (!tree)
+            return {};
+        w = tree->parent;
+    }
+    return {};
+}
+
+// The window a _NET_ACTIVE_WINDOW request of the root window answers (0 for none).
+inline xcb_window_t activeWindow(xcb_connection_t* c, xcb_get_property_cookie_t cookie)
+{
+    auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return 0;
+    return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
 } // namespace lumrik::xcb

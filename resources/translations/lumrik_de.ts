@@ -1895,10 +1895,6 @@
         <translation>Lumrik hält es in jedem Fenster dieser X11-Sitzung</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Der Desktop hält es über sein Portal, in jedem Fenster. Plasmas Kurzbefehl-Einstellungen können es ändern</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Der Desktop wird gebeten, es zu halten …</translation>
     </message>
@@ -1941,6 +1937,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Desktop-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma hält es als eines seiner globalen Tastenkürzel, in jedem Fenster</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma hat es nicht angenommen (ein anderes seiner Tastenkürzel hat vielleicht diese Tasten): Es wirkt nur, solange ein X11-Fenster die Tastatur hat</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>Der Desktop hält es über sein Portal, in jedem Fenster; seine eigenen Tastenkürzel-Einstellungen können es ändern</translation>
     </message>
 </context>
 <context>

@@ -1895,10 +1895,6 @@
         <translation>Lumrik lo mantiene en todas las ventanas de esta sesión X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>El escritorio lo mantiene mediante su portal, en todas las ventanas. Los ajustes de Atajos de Plasma pueden cambiarlo</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Pidiendo al escritorio que lo mantenga…</translation>
     </message>
@@ -1941,6 +1937,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Atajo del escritorio</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma lo mantiene como uno de sus atajos globales, en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma no lo aceptó (quizá otro de sus atajos tiene estas teclas): solo funciona mientras una ventana X11 tiene el teclado</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>El escritorio lo mantiene mediante su portal, en todas las ventanas; sus propios ajustes de atajos pueden cambiarlo</translation>
     </message>
 </context>
 <context>

@@ -1895,10 +1895,6 @@
         <translation>Lumrik le tient dans chaque fenêtre de cette session X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Le bureau le tient par son portail, dans chaque fenêtre. Les réglages Raccourcis de Plasma peuvent le changer</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Demande au bureau de le tenir…</translation>
     </message>
@@ -1941,6 +1937,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Raccourci du bureau</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma le tient comme l’un de ses raccourcis globaux, dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma ne l’a pas pris (un autre de ses raccourcis a peut-être ces touches) : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>Le bureau le tient par son portail, dans chaque fenêtre ; ses propres réglages de raccourcis peuvent le changer</translation>
     </message>
 </context>
 <context>

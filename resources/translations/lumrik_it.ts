@@ -1895,10 +1895,6 @@
         <translation>Lumrik lo tiene in ogni finestra di questa sessione X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Il desktop lo tiene tramite il suo portale, in ogni finestra. Le impostazioni Scorciatoie di Plasma possono cambiarlo</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Chiedo al desktop di tenerlo…</translation>
     </message>
@@ -1941,6 +1937,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Scorciatoia del desktop</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma lo tiene come una delle sue scorciatoie globali, in ogni finestra</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma non l’ha accettato (forse un’altra sua scorciatoia usa questi tasti): funziona solo mentre una finestra X11 ha la tastiera</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>Il desktop lo tiene tramite il suo portale, in ogni finestra; le sue impostazioni delle scorciatoie possono cambiarlo</translation>
     </message>
 </context>
 <context>

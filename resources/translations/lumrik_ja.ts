@@ -1884,10 +1884,6 @@
         <translation>この X11 セッションのすべてのウインドウで Lumrik が受け取ります</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>デスクトップがポータル経由ですべてのウインドウで受け取ります。Plasma のショートカット設定で変更できます</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>デスクトップに受け取りを依頼しています…</translation>
     </message>
@@ -1930,6 +1926,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>デスクトップのショートカット</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma がグローバルショートカットの一つとして、すべてのウインドウで受け取ります</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma が受け付けませんでした（別のショートカットがこのキーを使っているかもしれません）：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>デスクトップがポータル経由ですべてのウインドウで受け取ります。デスクトップのショートカット設定で変更できます</translation>
     </message>
 </context>
 <context>

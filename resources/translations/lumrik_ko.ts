@@ -1884,10 +1884,6 @@
         <translation>이 X11 세션의 모든 창에서 Lumrik이 받습니다</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>데스크톱이 포털을 통해 모든 창에서 받습니다. Plasma의 단축키 설정에서 바꿀 수 있습니다</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>데스크톱에 요청하는 중…</translation>
     </message>
@@ -1930,6 +1926,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>데스크톱 단축키</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma가 전역 단축키로 모든 창에서 받습니다</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma가 받지 않았습니다(다른 단축키가 이 키를 쓰고 있을 수 있습니다): X11 창이 키보드를 가진 동안에만 동작합니다</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>데스크톱이 포털을 통해 모든 창에서 받습니다. 데스크톱의 단축키 설정에서 바꿀 수 있습니다</translation>
     </message>
 </context>
 <context>

@@ -1895,10 +1895,6 @@
         <translation>Lumrik houdt hem vast in elk venster van deze X11-sessie</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Het bureaublad houdt hem via zijn portaal vast, in elk venster. Plasma’s sneltoetsinstellingen kunnen hem wijzigen</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Het bureaublad wordt gevraagd hem vast te houden…</translation>
     </message>
@@ -1941,6 +1937,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Bureaubladsneltoets</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma houdt hem vast als een van zijn globale sneltoetsen, in elk venster</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma nam hem niet aan (misschien heeft een andere sneltoets deze toetsen): hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>Het bureaublad houdt hem via zijn portaal vast, in elk venster; zijn eigen sneltoetsinstellingen kunnen hem wijzigen</translation>
     </message>
 </context>
 <context>

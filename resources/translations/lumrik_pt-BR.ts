@@ -1895,10 +1895,6 @@
         <translation>O Lumrik o mantém em todas as janelas desta sessão X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>A área de trabalho o mantém pelo seu portal, em todas as janelas. As configurações de Atalhos do Plasma podem mudá-lo</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Pedindo à área de trabalho que o mantenha…</translation>
     </message>
@@ -1941,6 +1937,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Atalho da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>O Plasma o mantém como um dos seus atalhos globais, em todas as janelas</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>O Plasma não o aceitou (talvez outro atalho dele tenha estas teclas): ele só funciona enquanto uma janela X11 tem o teclado</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>A área de trabalho o mantém pelo seu portal, em todas as janelas; as configurações de atalhos dela podem mudá-lo</translation>
     </message>
 </context>
 <context>

@@ -1884,10 +1884,6 @@
         <translation>Lumrik bu X11 oturumunun her penceresinde onu tutar</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Masaüstü onu portalı üzerinden her pencerede tutar. Plasma’nın Kısayollar ayarları onu değiştirebilir</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Masaüstünden onu tutması isteniyor…</translation>
     </message>
@@ -1930,6 +1926,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Masaüstü kısayolu</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma onu genel kısayollarından biri olarak her pencerede tutar</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma onu almadı (başka bir kısayolu bu tuşları kullanıyor olabilir): yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>Masaüstü onu portalı üzerinden her pencerede tutar; kendi kısayol ayarları onu değiştirebilir</translation>
     </message>
 </context>
 <context>

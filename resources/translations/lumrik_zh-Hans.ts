@@ -1884,10 +1884,6 @@
         <translation>Lumrik 在此 X11 会话的每个窗口中接收它</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>桌面通过其门户在每个窗口中接收它。Plasma 的快捷键设置可以更改它</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>正在请求桌面接收它…</translation>
     </message>
@@ -1930,6 +1926,18 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>桌面快捷键</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma 把它作为全局快捷键之一，在每个窗口中接收</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
+        <translation>Plasma 没有接受它（可能它的另一个快捷键占用了这些键）：只有在 X11 窗口拥有键盘时才有效</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
+        <translation>桌面通过其门户在每个窗口中接收它；桌面自己的快捷键设置可以更改它</translation>
     </message>
 </context>
 <context>

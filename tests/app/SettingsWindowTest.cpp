@@ -267,7 +267,14 @@ TEST(SettingsWindow, TheShortcutRowSaysWhichWayItWorks)
     onSway.copyLineButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bindsym 45 180000"));
 
-    // The portal's way, as its answer comes.
+    // Plasma's and the portal's ways, as their answers come.
+    test::FakeDesktopShortcut plasma(DesktopShortcut::Way::Plasma);
+    plasma.answer(DesktopShortcut::Status::Held);
+    EXPECT_TRUE(GeneralSettingsContent::shortcutWayText(&plasma, false)
+                    .startsWith(QStringLiteral("Plasma holds it")));
+    plasma.answer(DesktopShortcut::Status::Refused);
+    EXPECT_TRUE(
+        GeneralSettingsContent::shortcutWayText(&plasma, false).contains(QStringLiteral("did not take it")));
     test::FakeDesktopShortcut portal(DesktopShortcut::Way::Portal);
     EXPECT_TRUE(
         GeneralSettingsContent::shortcutWayText(&portal, false).contains(QStringLiteral("did not take it")));

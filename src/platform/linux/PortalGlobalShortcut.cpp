@@ -47,6 +47,8 @@ namespace lumrik {
 
 namespace {
 
+const QString kBus = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
@@ -85,8 +87,9 @@ QString newToken(quint64 attempt)
 
 } // namespace
 
-PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QObject* parent)
-    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler)
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QString command,
+                                           QObject* parent)
+    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler), m_command(std::move(command))
 {
     qDBusRegisterMetaType<PortalShortcutEntry>();
     qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
@@ -115,6 +118,11 @@ void PortalGlobalShortcut::hold(int keyCode, quint32 modifiers)
     start();
 }
 
+QString PortalGlobalShortcut::lineToAdd(int, quint32) const
+{
+    return m_status == Status::Refused || m_status == Status::Unavailable ? m_command : QString();
+}
+
 void PortalGlobalShortcut::letGo()
 {
     ++m_attempt;
@@ -128,32 +136,61 @@ void PortalGlobalShortcut::letGo()
 
 void PortalGlobalShortcut::start()
 {
-    const quint64 attempt = ++m_attempt;
+    ++m_attempt;
     unfollow();
     closeSession();
     m_step = Step::Owner;
     setStatus(Status::Waiting);
+    findOwner(true);
+}
+
+void PortalGlobalShortcut::findOwner(bool startIfMissing)
+{
+    const quint64 attempt = m_attempt;
     m_deadline = ScheduledTask(m_scheduler, m_scheduler.schedule(kCallDeadline, [this, attempt] {
         if (attempt == m_attempt)
             fail("did not answer in time");
     }));
     // The owner first: only it may answer the requests and tell the presses.
-    QDBusMessage owner = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    QDBusMessage owner = QDBusMessage::createMethodCall(kBus, kBusPath, kBus, QStringLiteral("GetNameOwner"));
     owner << kService;
-    whenAnswered<QDBusPendingCall>(
-        this, m_bus.asyncCall(owner, kCallMs), [this, attempt](const QDBusPendingCall& finished) {
-            if (attempt != m_attempt)
-                return;
-            const QDBusMessage reply = finished.reply();
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("s")) {
-                fail("is not on the bus", Status::Unavailable);
-                return;
-            }
-            m_owner = reply.arguments().constFirst().toString();
-            createSession();
-        });
+    whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(owner, kCallMs),
+                                   [this, attempt, startIfMissing](const QDBusPendingCall& finished) {
+                                       if (attempt != m_attempt)
+                                           return;
+                                       const QDBusMessage reply = finished.reply();
+                                       if (reply.type() == QDBusMessage::ReplyMessage &&
+                                           reply.signature() == QLatin1String("s")) {
+                                           m_owner = reply.arguments().constFirst().toString();
+                                           createSession();
+                                       } else if (startIfMissing) {
+                                           startPortal();
+                                       } else {
+                                           fail("is not on the bus", Status::Unavailable);
+                                       }
+                                   });
+}
+
+void PortalGlobalShortcut::startPortal()
+{
+    const quint64 attempt = m_attempt;
+    m_deadline = ScheduledTask(m_scheduler, m_scheduler.schedule(kStartDeadline, [this, attempt] {
+        if (attempt == m_attempt)
+            fail("did not start in time");
+    }));
+    // The bus starts the portal (and the portal its desktop's backend) on first use.
+    QDBusMessage startIt =
+        QDBusMessage::createMethodCall(kBus, kBusPath, kBus, QStringLiteral("StartServiceByName"));
+    startIt << kService << 0u;
+    whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(startIt, kLateAnswerMs),
+                                   [this, attempt](const QDBusPendingCall& finished) {
+                                       if (attempt != m_attempt)
+                                           return;
+                                       if (finished.isError())
+                                           fail("is not installed", Status::Unavailable);
+                                       else
+                                           findOwner(false);
+                                   });
 }
 
 void PortalGlobalShortcut::createSession()

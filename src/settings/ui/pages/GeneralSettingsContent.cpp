@@ -150,10 +150,12 @@ void GeneralSettingsContent::refreshShortcutConflict()
     m_desktopAddedDivider->setVisible(enabled && gnome);
     m_desktopAddedRow->setVisible(enabled && gnome &&
                                   desktop->status() != DesktopShortcut::Status::Unavailable);
-    const bool line =
-        desktop->way() == DesktopShortcut::Way::SwayLine || desktop->way() == DesktopShortcut::Way::Command;
     const ShortcutSpec shortcut = m_settings.globalShortcut();
     const QString text = desktop->lineToAdd(static_cast<int>(shortcut.keyCode), shortcut.modifiers);
+    // The line to add, always where the user adds the shortcut; through the portal only while it refuses.
+    const bool line = desktop->way() == DesktopShortcut::Way::SwayLine ||
+                      desktop->way() == DesktopShortcut::Way::Command ||
+                      (desktop->way() == DesktopShortcut::Way::Portal && !text.isEmpty());
     m_lineDivider->setVisible(enabled && line);
     m_lineRow->setVisible(enabled && line);
     m_line->setText(text.isEmpty()
@@ -175,11 +177,20 @@ QString GeneralSettingsContent::shortcutWayText(const DesktopShortcut* desktop, 
     }
     const Status status = desktop->status();
     switch (desktop->way()) {
+    case Way::Plasma:
+        if (status == Status::Held)
+            return QCoreApplication::translate(
+                "GeneralSettings", "Plasma holds it as one of its global shortcuts, in every window");
+        if (status == Status::Waiting)
+            return QCoreApplication::translate("GeneralSettings", "Asking the desktop to hold it…");
+        return QCoreApplication::translate("GeneralSettings",
+                                           "Plasma did not take it (another of its shortcuts may have these "
+                                           "keys): it works only while an X11 window has the keyboard");
     case Way::Portal:
         if (status == Status::Held)
-            return QCoreApplication::translate("GeneralSettings",
-                                               "The desktop holds it through its portal, in every window. "
-                                               "Plasma’s Shortcuts settings can change it");
+            return QCoreApplication::translate(
+                "GeneralSettings", "The desktop holds it through its portal, in every window; its "
+                                   "own shortcut settings can change it");
         if (status == Status::Waiting)
             return QCoreApplication::translate("GeneralSettings", "Asking the desktop to hold it…");
         return QCoreApplication::translate("GeneralSettings",

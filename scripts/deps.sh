@@ -32,6 +32,7 @@ test_packages=(
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     iproute2 at-spi2-core python3-pyatspi
+    gnome-settings-daemon libglib2.0-bin
 )
 
 case "$set_name" in

@@ -45,7 +45,8 @@ KGlobalAccelShortcut::~KGlobalAccelShortcut()
 QStringList KGlobalAccelShortcut::actionId()
 {
     return {component(), actionName(), QStringLiteral("Lumrik"),
-            QCoreApplication::translate("DesktopShortcut", "Open or close the notch of the display under the pointer")};
+            QCoreApplication::translate("DesktopShortcut",
+                                        "Open or close the notch of the display under the pointer")};
 }
 
 void KGlobalAccelShortcut::hold(int keyCode, quint32 modifiers)
@@ -96,9 +97,10 @@ void KGlobalAccelShortcut::setKeys()
     QDBusMessage set = call(QStringLiteral("setShortcut"));
     set << actionId() << QVariant::fromValue(QList<int>{*m_keys}) << (kSetPresent | kNoAutoloading);
     ask(set, [this](const QDBusMessage& reply) {
-        const QList<int> given = reply.type() == QDBusMessage::ReplyMessage && reply.signature() == QLatin1String("ai")
-                                     ? qdbus_cast<QList<int>>(reply.arguments().constFirst())
-                                     : QList<int>();
+        const QList<int> given =
+            reply.type() == QDBusMessage::ReplyMessage && reply.signature() == QLatin1String("ai")
+                ? qdbus_cast<QList<int>>(reply.arguments().constFirst())
+                : QList<int>();
         if (!given.contains(*m_keys)) {
             fail("gave these keys to another shortcut");
             return;
@@ -113,7 +115,8 @@ void KGlobalAccelShortcut::setKeys()
             follow(found.arguments().constFirst().value<QDBusObjectPath>().path());
             m_asking = false;
             m_deadline.cancel();
-            qCDebug(log::app).noquote() << QStringLiteral("Plasma holds the open-notch shortcut (%1)").arg(*m_keys);
+            qCDebug(log::app).noquote()
+                << QStringLiteral("Plasma holds the open-notch shortcut (%1)").arg(*m_keys);
             setStatus(Status::Held);
         });
     });
@@ -167,7 +170,8 @@ void KGlobalAccelShortcut::takePressed(const QDBusMessage& message)
 {
     if (m_status != Status::Held || message.service() != m_owner || message.arguments().size() < 2)
         return;
-    if (message.arguments().at(0).toString() == component() && message.arguments().at(1).toString() == actionName())
+    if (message.arguments().at(0).toString() == component() &&
+        message.arguments().at(1).toString() == actionName())
         Q_EMIT pressed();
 }
 
@@ -178,8 +182,9 @@ void KGlobalAccelShortcut::fail(const char* why, Status status)
     m_asking = false;
     unfollow();
     qCWarning(log::app).noquote()
-        << QStringLiteral("Plasma's global shortcuts %1: the open-notch shortcut works only while an X11 window "
-                          "has the keyboard")
+        << QStringLiteral(
+               "Plasma's global shortcuts %1: the open-notch shortcut works only while an X11 window "
+               "has the keyboard")
                .arg(QLatin1String(why));
     setStatus(status);
 }

@@ -1,6 +1,7 @@
 #include "platform/linux/KGlobalAccelShortcut.h"
 
 #include "platform/Log.h"
+#include "platform/linux/BusDaemonCall.h"
 #include "platform/linux/DBusWhenAnswered.h"
 #include "platform/linux/DesktopKeyNames.h"
 
@@ -69,10 +70,7 @@ void KGlobalAccelShortcut::hold(int keyCode, quint32 modifiers)
             fail("did not answer in time");
     }));
     // The owner first: only it may tell the presses.
-    QDBusMessage owner = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
-    owner << kService;
+    const QDBusMessage owner = busDaemonCall(QStringLiteral("GetNameOwner"), {kService});
     ask(owner, [this](const QDBusMessage& reply) {
         if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("s")) {
             fail("is not running", Status::Unavailable);

@@ -1,8 +1,10 @@
 #include "platform/linux/PortalGlobalShortcut.h"
 
 #include "platform/Log.h"
+#include "platform/linux/BusDaemonCall.h"
 #include "platform/linux/DBusWhenAnswered.h"
 #include "platform/linux/DesktopKeyNames.h"
+#include "platform/linux/DesktopPortal.h"
 #include "platform/linux/PortalScreenshot.h"
 
 #include <QCoreApplication>
@@ -47,16 +49,13 @@ namespace lumrik {
 
 namespace {
 
-const QString kBus = QStringLiteral("org.freedesktop.DBus");
-const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kService = DesktopPortal::service();
+const QString kPath = DesktopPortal::path();
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-const QString kResponse = QStringLiteral("Response");
+const QString kRequest = DesktopPortal::requestInterface();
+const QString kResponse = DesktopPortal::responseSignal();
 const QString kActivated = QStringLiteral("Activated");
-// QtDBus waits this long for a reply; the deadlines on the scheduler come first.
-constexpr int kLateAnswerMs = 25000;
+constexpr int kLateAnswerMs = DesktopPortal::kLateAnswerMs;
 constexpr int kCallMs = static_cast<int>(PortalGlobalShortcut::kCallDeadline * 1000);
 
 QVariantMap mapOf(const QVariant& value)
@@ -152,8 +151,7 @@ void PortalGlobalShortcut::findOwner(bool startIfMissing)
             fail("did not answer in time");
     }));
     // The owner first: only it may answer the requests and tell the presses.
-    QDBusMessage owner = QDBusMessage::createMethodCall(kBus, kBusPath, kBus, QStringLiteral("GetNameOwner"));
-    owner << kService;
+    const QDBusMessage owner = busDaemonCall(QStringLiteral("GetNameOwner"), {kService});
     whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(owner, kCallMs),
                                    [this, attempt, startIfMissing](const QDBusPendingCall& finished) {
                                        if (attempt != m_attempt)
@@ -179,9 +177,7 @@ void PortalGlobalShortcut::startPortal()
             fail("did not start in time");
     }));
     // The bus starts the portal (and the portal its desktop's backend) on first use.
-    QDBusMessage startIt =
-        QDBusMessage::createMethodCall(kBus, kBusPath, kBus, QStringLiteral("StartServiceByName"));
-    startIt << kService << 0u;
+    const QDBusMessage startIt = busDaemonCall(QStringLiteral("StartServiceByName"), {kService, 0u});
     whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(startIt, kLateAnswerMs),
                                    [this, attempt](const QDBusPendingCall& finished) {
                                        if (attempt != m_attempt)

@@ -1911,18 +1911,6 @@
         <translation>Les réglages des raccourcis clavier de GNOME manquent : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Ne marche que lorsqu’une fenêtre X11 a le clavier : ajoutez-le aux raccourcis clavier de GNOME pour l’utiliser dans chaque fenêtre</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>sway tient les raccourcis : avec cette ligne dans sa configuration (~/.config/sway/config, puis rechargez sway) il marche dans chaque fenêtre</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Ce bureau tient les raccourcis : créez-en un dans ses réglages du clavier qui lance cette commande pour l’utiliser dans chaque fenêtre</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Ajouter aux raccourcis clavier de GNOME</translation>
     </message>
@@ -1943,12 +1931,28 @@
         <translation>Plasma le tient comme l’un de ses raccourcis globaux, dans chaque fenêtre</translation>
     </message>
     <message>
-        <source>Plasma did not take it (another of its shortcuts may have these keys): it works only while an X11 window has the keyboard</source>
-        <translation>Plasma ne l’a pas pris (un autre de ses raccourcis a peut-être ces touches) : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
+        <source>In ~/.config/sway/config</source>
+        <translation>Dans ~/.config/sway/config</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window; its own shortcut settings can change it</source>
-        <translation>Le bureau le tient par son portail, dans chaque fenêtre ; ses propres réglages de raccourcis peuvent le changer</translation>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma ne l’a pas pris : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>Le bureau le tient par son portail, dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Ne marche que lorsqu’une fenêtre X11 a le clavier, jusqu’à son ajout aux raccourcis de GNOME</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>sway tient les raccourcis : ajoutez cette ligne à sa configuration et rechargez-la</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Ce bureau tient les raccourcis : créez-en un dans ses réglages qui lance cette commande</translation>
     </message>
 </context>
 <context>

@@ -63,28 +63,12 @@ if [ "$set_name" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8
     "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
-# The face print network's weights (MIT): face_recognition_model.bin, its manifest and the licence from the npm
-# package @vladmandic/face-api at a pinned version, into the folder the program reads
-# (LUMRIK_FACE_MODEL_DIR, by default <prefix>/share/lumrik/face). The program checks both files' sizes and
-# SHA-256 at load; here they are checked before they are installed. A distribution package would ship the
-# three files in /usr/share/lumrik/face instead. Nothing is fetched when the program runs.
+# The face print network's weights, into the folder the program reads (LUMRIK_FACE_MODEL_DIR, by default
+# <prefix>/share/lumrik/face; the Debian package ships them in /usr/share/lumrik/face). scripts/face_model.sh
+# fetches and checks them; nothing is fetched when the program runs.
 face_model_dir=${LUMRIK_FACE_MODEL_DIR:-/usr/local/share/lumrik/face}
-face_api_version=1.7.15
-face_weights_sha256=b413e420d6840b2775fba32008db6f3cddb07d485967fb42cfcf379c16a8c589
-face_manifest_sha256=cbaffa501b0b9275a12b63357a6843e7e30c054e1c9151e1a5f879b26e32986b
-if ! echo "$face_weights_sha256  $face_model_dir/face_recognition_model.bin" | sha256sum -c --status 2>/dev/null; then
-    command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
-        --no-install-recommends npm
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    (cd "$work" && npm pack --silent "@vladmandic/face-api@$face_api_version" >/dev/null)
-    tar -xzf "$work"/vladmandic-face-api-$face_api_version.tgz -C "$work" package/LICENSE \
-        package/model/face_recognition_model.bin package/model/face_recognition_model-weights_manifest.json
-    (cd "$work/package/model" && printf '%s  %s\n%s  %s\n' \
-        "$face_weights_sha256" face_recognition_model.bin \
-        "$face_manifest_sha256" face_recognition_model-weights_manifest.json | sha256sum -c --quiet)
-    "${sudo_cmd[@]}" install -d "$face_model_dir"
-    "${sudo_cmd[@]}" install -m 0644 "$work/package/model/face_recognition_model.bin" \
-        "$work/package/model/face_recognition_model-weights_manifest.json" "$face_model_dir/"
-    "${sudo_cmd[@]}" install -m 0644 "$work/package/LICENSE" "$face_model_dir/LICENSE.face-api"
+if [ -w "$(dirname "$face_model_dir")" ] || [ ${#sudo_cmd[@]} -eq 0 ]; then
+    "$(dirname "$0")/face_model.sh" "$face_model_dir"
+else
+    "${sudo_cmd[@]}" "$(dirname "$0")/face_model.sh" "$face_model_dir"
 fi

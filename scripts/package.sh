@@ -11,6 +11,9 @@ scripts/deps.sh package
 out=build/package
 if [ "${1:-}" != --check ]; then
     rm -rf "$out" && mkdir -p "$out"
+    # The package ships the face print network's weights (debian/rules installs them from here); without them
+    # face unlock would be offered and not work, so a build that cannot fetch them stops here.
+    scripts/face_model.sh build/face-model || { echo "the package needs the face recognition model" >&2; exit 1; }
     command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache
     DEB_BUILD_OPTIONS="parallel=${LUMRIK_JOBS:-$(nproc)} nocheck ${DEB_BUILD_OPTIONS:-}" \
         dpkg-buildpackage -b -uc -us --buildinfo-option=-u"$out" --changes-option=-u"$out" \
@@ -47,6 +50,14 @@ if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(dlib|opencv|blas|lapack
     exit 1
 fi
 compgen -G "$root/usr/lib/*/lumrik/liblumrik-face.so" >/dev/null || { echo "no face analysis module" >&2; exit 1; }
+for file in face_recognition_model.bin face_recognition_model-weights_manifest.json; do
+    [ -s "$root/usr/share/lumrik/face/$file" ] || { echo "the package ships no face model file $file" >&2; exit 1; }
+done
+# Nothing needs an RPATH: the program's libraries are the system's.
+if readelf -d "$root/usr/bin/lumrik" | grep -qE 'RPATH|RUNPATH'; then
+    echo "the packaged program carries an RPATH: $(readelf -d "$root/usr/bin/lumrik" | grep -E 'RPATH|RUNPATH')" >&2
+    exit 1
+fi
 # On x86-64 also its build for AVX2 processors, which the program prefers where the processor has it.
 if [ "$(uname -m)" = x86_64 ]; then
     compgen -G "$root/usr/lib/*/lumrik/x86-64-v3/liblumrik-face.so" >/dev/null ||

@@ -1338,10 +1338,6 @@
         <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nur, wenn du auf das Schloss klickst oder zweimal Strg drückst.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Nicht verfügbar: %1</translation>
     </message>
@@ -1364,6 +1360,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Eingerichtet, in deinem gesperrten Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nur, wenn du zweimal Strg drückst.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Ist „Automatisch starten, wenn du zurückkommst“ aus, schaut sie nicht, solange der Bildschirm gesperrt ist.</translation>
     </message>
 </context>
 <context>
@@ -4283,12 +4287,6 @@
         <translation>Deine Zwischenablage kehrt zurück, wenn Teilen oder Aufnahme enden.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
-Passwörter werden nie behalten.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
     </message>
@@ -4303,6 +4301,12 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>„%1“ anheften</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
+Als geheim markierte Kopien werden nie behalten.</translation>
     </message>
 </context>
 <context>
@@ -4335,10 +4339,6 @@ Passwörter werden nie behalten.</translation>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>Der Verlauf bleibt auf diesem Computer, nur im Arbeitsspeicher: Er wird nie gespeichert und ist weg, sobald Lumrik beendet oder das Modul ausgeschaltet wird. Passwörter und andere als vertraulich markierte Einträge werden ignoriert.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Behalten</translation>
     </message>
@@ -4368,6 +4368,10 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Clear history</source>
         <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>Der Verlauf bleibt auf diesem Computer, nur im Arbeitsspeicher: Er wird nie gespeichert und ist weg, sobald Lumrik beendet oder das Modul ausgeschaltet wird. Kopien aus Passwortmanagern und Kopien, die das Programm, aus dem sie stammen, als geheim markiert, werden ignoriert; ein aus einem gewöhnlichen Editor kopiertes Passwort wird wie jeder Text behalten.</translation>
     </message>
 </context>
 <context>
@@ -6216,10 +6220,6 @@ dann erscheint es hier.</translation>
         <translation>Ein paar Zahlen, etwa welche dieser Seiten angezeigt wurden, helfen, Lumrik zu verbessern. Nichts, was du liest, abspielst oder tippst, ist darin enthalten.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Überspringst du eine, bleibt sie aus, bis du sie in den Einstellungen einschaltest. Einstellungen › Datenschutz zeigt alle Berechtigungen.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Einstellungen › Datenschutz zeigt alle Berechtigungen und wo du sie änderst.</translation>
     </message>
@@ -6246,6 +6246,10 @@ dann erscheint es hier.</translation>
     <message>
         <source>Allow</source>
         <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Überspringst du hier eine Berechtigung, bleibt sie aus, bis du sie unter Einstellungen › Datenschutz einschaltest, wo alle Berechtigungen stehen.</translation>
     </message>
 </context>
 <context>

@@ -1338,10 +1338,6 @@
         <translation>Mira a la cámara para desbloquear o pulsa Ctrl dos veces</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Con «Iniciar automáticamente al volver» desactivado, solo mira cuando haces clic en el candado o pulsas dos veces Ctrl.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>No disponible: %1</translation>
     </message>
@@ -1364,6 +1360,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Configurada, en tu depósito de claves, que está bloqueado</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Con «Iniciar automáticamente cuando vuelvas» desactivado, solo mira cuando pulsas Ctrl dos veces.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Con «Iniciar automáticamente cuando vuelvas» desactivado, no mira mientras la pantalla está bloqueada.</translation>
     </message>
 </context>
 <context>
@@ -4283,12 +4287,6 @@
         <translation>Tu portapapeles vuelve cuando dejas de compartir o grabar.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Los textos, enlaces, imágenes y archivos que copies aparecen aquí.
-Las contraseñas nunca se guardan.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
@@ -4303,6 +4301,12 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>Fijar «%1»</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Los textos, enlaces, imágenes y archivos que copies aparecen aquí.
+Las copias marcadas como secretas nunca se guardan.</translation>
     </message>
 </context>
 <context>
@@ -4335,10 +4339,6 @@ Las contraseñas nunca se guardan.</translation>
         <translation>Historial</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>El historial se queda en este ordenador, solo en memoria: nunca se guarda y desaparece cuando Lumrik se cierra o el módulo se desactiva. Las contraseñas y otros elementos marcados como confidenciales se ignoran.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Conservar</translation>
     </message>
@@ -4368,6 +4368,10 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Clear history</source>
         <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>El historial se queda en este ordenador, solo en memoria: nunca se guarda y desaparece cuando Lumrik se cierra o el módulo se desactiva. Se ignoran las copias de los gestores de contraseñas y las que el programa de origen marca como secretas; una contraseña copiada desde un editor corriente se guarda como cualquier texto.</translation>
     </message>
 </context>
 <context>
@@ -6216,10 +6220,6 @@ y aparecerá aquí.</translation>
         <translation>Unos pocos recuentos, como qué páginas de estas se vieron, ayudan a mejorar Lumrik. No incluyen nada de lo que lees, reproduces o escribes.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Si omites uno, queda desactivado hasta que lo actives en Ajustes. Ajustes › Privacidad muestra todos los permisos.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Ajustes › Privacidad muestra todos los permisos y dónde cambiarlos.</translation>
     </message>
@@ -6246,6 +6246,10 @@ y aparecerá aquí.</translation>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Si omites un permiso aquí, seguirá desactivado hasta que lo actives en Ajustes › Privacidad, donde aparecen todos los permisos.</translation>
     </message>
 </context>
 <context>

@@ -1338,10 +1338,6 @@
         <translation>Regardez la caméra pour déverrouiller, ou appuyez deux fois sur Ctrl</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Avec « Démarrer automatiquement à votre retour » désactivé, elle ne regarde que lorsque vous cliquez sur le cadenas ou appuyez deux fois sur Ctrl.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Indisponible : %1</translation>
     </message>
@@ -1364,6 +1360,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Configuré, dans votre trousseau de clés, qui est verrouillé</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Avec « Démarrer automatiquement à votre retour » désactivé, il ne regarde que lorsque vous appuyez deux fois sur Ctrl.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Avec « Démarrer automatiquement à votre retour » désactivé, il ne regarde pas tant que l’écran est verrouillé.</translation>
     </message>
 </context>
 <context>
@@ -4283,12 +4287,6 @@
         <translation>Votre presse-papiers revient à la fin du partage ou de l’enregistrement.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Les textes, liens, images et fichiers que vous copiez apparaissent ici.
-Les mots de passe ne sont jamais conservés.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
@@ -4303,6 +4301,12 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>Épingler « %1 »</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Les textes, liens, images et fichiers que vous copiez apparaissent ici.
+Les copies marquées comme secrètes ne sont jamais conservées.</translation>
     </message>
 </context>
 <context>
@@ -4335,10 +4339,6 @@ Les mots de passe ne sont jamais conservés.</translation>
         <translation>Historique</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>L’historique reste sur cet ordinateur, en mémoire seulement : il n’est jamais enregistré et disparaît quand Lumrik quitte ou que le module est désactivé. Les mots de passe et autres éléments marqués comme confidentiels sont ignorés.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Conserver</translation>
     </message>
@@ -4368,6 +4368,10 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Clear history</source>
         <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>L’historique reste sur cet ordinateur, en mémoire uniquement : il n’est jamais enregistré et disparaît quand Lumrik quitte ou que le module est désactivé. Les copies des gestionnaires de mots de passe, et celles que le programme d’origine marque comme secrètes, sont ignorées ; un mot de passe copié depuis un éditeur ordinaire est conservé comme n’importe quel texte.</translation>
     </message>
 </context>
 <context>
@@ -6216,10 +6220,6 @@ et cela apparaîtra ici.</translation>
         <translation>Quelques statistiques, comme les pages vues parmi celles-ci, aident à améliorer Lumrik. Rien de ce que vous lisez, écoutez ou tapez n’y figure.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Si vous en passez une, elle reste désactivée jusqu’à ce que vous l’activiez dans les réglages. Réglages › Confidentialité affiche toutes les autorisations.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Réglages › Confidentialité affiche toutes les autorisations, et où les modifier.</translation>
     </message>
@@ -6246,6 +6246,10 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Allow</source>
         <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Si vous passez une autorisation ici, elle reste désactivée jusqu’à ce que vous l’activiez dans Réglages › Confidentialité, qui les montre toutes.</translation>
     </message>
 </context>
 <context>

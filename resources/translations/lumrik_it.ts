@@ -1338,10 +1338,6 @@
         <translation>Guarda la fotocamera per sbloccare, o premi due volte Ctrl</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Con «Avvia automaticamente al tuo ritorno» disattivato, guarda solo quando fai clic sul lucchetto o premi due volte Ctrl.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Non disponibile: %1</translation>
     </message>
@@ -1364,6 +1360,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Configurato, nel portachiavi, che è bloccato</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Con «Avvia automaticamente al tuo ritorno» disattivato, guarda solo quando premi due volte Ctrl.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Con «Avvia automaticamente al tuo ritorno» disattivato, non guarda mentre lo schermo è bloccato.</translation>
     </message>
 </context>
 <context>
@@ -4283,12 +4287,6 @@
         <translation>I tuoi appunti tornano quando la condivisione o la registrazione finisce.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Testi, link, immagini e file che copi appaiono qui.
-Le password non vengono mai conservate.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiato</translation>
     </message>
@@ -4303,6 +4301,12 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>Fissa «%1»</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Testi, link, immagini e file che copi compaiono qui.
+Le copie segnate come segrete non vengono mai tenute.</translation>
     </message>
 </context>
 <context>
@@ -4335,10 +4339,6 @@ Le password non vengono mai conservate.</translation>
         <translation>Cronologia</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>La cronologia resta su questo computer, solo in memoria: non viene mai salvata e sparisce quando Lumrik si chiude o il modulo viene spento. Le password e gli altri elementi contrassegnati come riservati vengono ignorati.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Conserva</translation>
     </message>
@@ -4368,6 +4368,10 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Clear history</source>
         <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>La cronologia resta su questo computer, solo in memoria: non viene mai salvata e sparisce quando Lumrik si chiude o il modulo viene disattivato. Le copie dei gestori di password e quelle che il programma di origine segna come segrete vengono ignorate; una password copiata da un normale editor viene tenuta come qualsiasi testo.</translation>
     </message>
 </context>
 <context>
@@ -6216,10 +6220,6 @@ e apparirà qui.</translation>
         <translation>Alcuni conteggi, come quali di queste pagine sono state viste, aiutano a migliorare Lumrik. Non contengono nulla di ciò che leggi, riproduci o digiti.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Se ne salti una, resta disattivata finché non la attivi nelle impostazioni. Impostazioni › Privacy mostra tutti i permessi.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Impostazioni › Privacy mostra tutti i permessi e dove cambiarli.</translation>
     </message>
@@ -6246,6 +6246,10 @@ e apparirà qui.</translation>
     <message>
         <source>Allow</source>
         <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Se salti un permesso qui, resta disattivato finché non lo attivi in Impostazioni › Privacy, dove trovi tutti i permessi.</translation>
     </message>
 </context>
 <context>

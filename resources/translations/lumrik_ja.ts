@@ -1330,10 +1330,6 @@
         <translation>カメラを見てロックを解除するか、Ctrlキーをすばやく2回押します</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>「戻ったときに自動的に開始」がオフのときは、ロックをクリックするか Ctrl を 2 回押したときだけカメラが見ます。</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>利用できません：%1</translation>
     </message>
@@ -1356,6 +1352,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>登録済み（ロックされたキーリング内）</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>「戻ったときに自動で開始」がオフのときは、Ctrl を 2 回押したときだけ確認します。</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>「戻ったときに自動で開始」がオフのときは、画面のロック中は確認しません。</translation>
     </message>
 </context>
 <context>
@@ -4257,12 +4261,6 @@
         <translation>共有や録画が終わるとクリップボードが戻ります。</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>コピーしたテキスト、リンク、画像、ファイルがここに表示されます。
-パスワードは保持されません。</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
     </message>
@@ -4277,6 +4275,12 @@ Passwords are never kept.</source>
     <message>
         <source>Pin “%1”</source>
         <translation>「%1」をピン留め</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>コピーしたテキスト、リンク、画像、ファイルがここに表示されます。
+秘密として示されたコピーは保持されません。</translation>
     </message>
 </context>
 <context>
@@ -4308,10 +4312,6 @@ Passwords are never kept.</source>
         <translation>履歴</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>履歴はこのコンピュータのメモリ内にのみ保持されます。保存されることはなく、Lumrikを終了するかモジュールをオフにすると消去されます。パスワードなどの秘匿された項目は無視されます。</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>保持する件数</translation>
     </message>
@@ -4340,6 +4340,10 @@ Passwords are never kept.</source>
     <message>
         <source>Clear history</source>
         <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>履歴はこのコンピュータのメモリにだけ置かれます。保存されることはなく、Lumrik を終了するかモジュールをオフにすると消えます。パスワードマネージャーからのコピーと、コピー元のプログラムが秘密として示したコピーは無視されます。普通のエディタからコピーしたパスワードは、ほかのテキストと同じように保持されます。</translation>
     </message>
 </context>
 <context>
@@ -6184,10 +6188,6 @@ and it shows up here.</source>
         <translation>どのページが表示されたかなど、いくつかの回数がLumrikの改善に役立ちます。あなたが読んだもの、再生したもの、入力したものは含まれません。</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>スキップした機能は、設定でオンにするまでオフのままです。設定 › プライバシーですべての許可を確認できます。</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>設定 › プライバシーで、すべての許可とその変更場所を確認できます。</translation>
     </message>
@@ -6214,6 +6214,10 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>許可</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>ここで許可をスキップすると、設定 › プライバシーでオンにするまでオフのままです。そこにはすべての許可が表示されます。</translation>
     </message>
 </context>
 <context>

@@ -1330,10 +1330,6 @@
         <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>‘돌아오면 자동으로 시작’이 꺼져 있으면 자물쇠를 클릭하거나 Ctrl을 두 번 누를 때만 카메라가 봅니다.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>사용할 수 없음: %1</translation>
     </message>
@@ -1356,6 +1352,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>등록됨, 잠긴 키링 안에 있음</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>‘돌아오면 자동으로 시작’이 꺼져 있으면 Ctrl 키를 두 번 누를 때만 확인합니다.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>‘돌아오면 자동으로 시작’이 꺼져 있으면 화면이 잠겨 있는 동안 확인하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -4257,12 +4261,6 @@
         <translation>공유나 녹화가 끝나면 클립보드가 다시 나타납니다.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>복사한 텍스트, 링크, 이미지, 파일이 여기에 나타납니다.
-암호는 보관하지 않습니다.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>복사됨</translation>
     </message>
@@ -4277,6 +4275,12 @@ Passwords are never kept.</source>
     <message>
         <source>Pin “%1”</source>
         <translation>“%1” 고정</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>복사한 텍스트, 링크, 이미지, 파일이 여기에 표시됩니다.
+비밀로 표시된 복사본은 보관하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -4308,10 +4312,6 @@ Passwords are never kept.</source>
         <translation>기록</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>기록은 이 컴퓨터의 메모리에만 보관됩니다. 저장되지 않으며, Lumrik을 종료하거나 모듈을 끄면 사라집니다. 암호 및 기타 숨겨진 항목은 무시됩니다.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>보관 개수</translation>
     </message>
@@ -4340,6 +4340,10 @@ Passwords are never kept.</source>
     <message>
         <source>Clear history</source>
         <translation>기록 지우기</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>기록은 이 컴퓨터의 메모리에만 남습니다. 저장되지 않으며 Lumrik을 종료하거나 모듈을 끄면 사라집니다. 암호 관리자에서 복사한 항목과 원래 프로그램이 비밀로 표시한 복사본은 무시되며, 일반 편집기에서 복사한 암호는 다른 텍스트처럼 보관됩니다.</translation>
     </message>
 </context>
 <context>
@@ -6184,10 +6188,6 @@ and it shows up here.</source>
         <translation>어떤 페이지를 보았는지 같은 몇 가지 횟수가 Lumrik 개선에 도움이 됩니다. 읽거나 재생하거나 입력한 내용은 포함되지 않습니다.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>건너뛴 항목은 설정에서 켤 때까지 꺼진 상태로 유지됩니다. 설정 › 개인정보 보호에서 모든 권한을 볼 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>설정 › 개인정보 보호에서 모든 권한과 변경 위치를 볼 수 있습니다.</translation>
     </message>
@@ -6214,6 +6214,10 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>허용</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>여기서 권한을 건너뛰면 설정 › 개인정보 보호에서 켤 때까지 꺼진 상태로 유지됩니다. 그곳에 모든 권한이 표시됩니다.</translation>
     </message>
 </context>
 <context>

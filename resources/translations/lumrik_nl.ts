@@ -1338,10 +1338,6 @@
         <translation>Kijk in de camera om te ontgrendelen, of druk twee keer op Ctrl</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Staat ‘Automatisch starten als je terugkomt’ uit, dan kijkt de camera alleen als je op het slot klikt of twee keer op Ctrl drukt.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Niet beschikbaar: %1</translation>
     </message>
@@ -1364,6 +1360,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Ingesteld, in je sleutelbos, die vergrendeld is</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Met ‘Automatisch starten als je terugkomt’ uit kijkt het alleen als je twee keer op Ctrl drukt.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Met ‘Automatisch starten als je terugkomt’ uit kijkt het niet zolang het scherm vergrendeld is.</translation>
     </message>
 </context>
 <context>
@@ -4283,12 +4287,6 @@
         <translation>Je klembord komt terug als delen of opnemen stopt.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Teksten, links, afbeeldingen en bestanden die je kopieert, verschijnen hier.
-Wachtwoorden worden nooit bewaard.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Gekopieerd</translation>
     </message>
@@ -4303,6 +4301,12 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>‘%1’ vastzetten</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Tekst, links, afbeeldingen en bestanden die je kopieert, verschijnen hier.
+Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
     </message>
 </context>
 <context>
@@ -4335,10 +4339,6 @@ Wachtwoorden worden nooit bewaard.</translation>
         <translation>Geschiedenis</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>De geschiedenis blijft op deze computer, alleen in het geheugen: ze wordt nooit opgeslagen en verdwijnt als Lumrik stopt of de module wordt uitgezet. Wachtwoorden en andere als vertrouwelijk gemarkeerde items worden genegeerd.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Bewaren</translation>
     </message>
@@ -4368,6 +4368,10 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Clear history</source>
         <translation>Geschiedenis wissen</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>De geschiedenis blijft op deze computer, alleen in het geheugen: ze wordt nooit opgeslagen en verdwijnt als Lumrik stopt of de module wordt uitgezet. Kopieën uit wachtwoordbeheerders, en kopieën die het programma waar ze vandaan komen als geheim markeert, worden genegeerd; een wachtwoord dat uit een gewone editor is gekopieerd, wordt als elke tekst bewaard.</translation>
     </message>
 </context>
 <context>
@@ -6216,10 +6220,6 @@ en het verschijnt hier.</translation>
         <translation>Een paar tellingen, zoals welke van deze pagina’s zijn bekeken, helpen Lumrik te verbeteren. Niets van wat je leest, afspeelt of typt zit erin.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Sla je er een over, dan blijft die uit tot je die aanzet in Instellingen. Instellingen › Privacy toont elke toestemming.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Instellingen › Privacy toont elke toestemming en waar je die kunt wijzigen.</translation>
     </message>
@@ -6246,6 +6246,10 @@ en het verschijnt hier.</translation>
     <message>
         <source>Allow</source>
         <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Sla je hier een toestemming over, dan blijft die uit tot je haar aanzet in Instellingen › Privacy, waar alle toestemmingen staan.</translation>
     </message>
 </context>
 <context>

@@ -1338,10 +1338,6 @@
         <translation>Olhe para a câmera para desbloquear, ou pressione Ctrl duas vezes</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>Com “Iniciar automaticamente quando você voltar” desligado, a câmera só olha quando você clica no cadeado ou toca duas vezes em Ctrl.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Indisponível: %1</translation>
     </message>
@@ -1364,6 +1360,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Configurado, no seu chaveiro, que está bloqueado</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>Com “Iniciar automaticamente quando você voltar” desativado, ele só olha quando você toca duas vezes em Ctrl.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>Com “Iniciar automaticamente quando você voltar” desativado, ele não olha enquanto a tela está bloqueada.</translation>
     </message>
 </context>
 <context>
@@ -4283,12 +4287,6 @@
         <translation>Sua área de transferência volta quando o compartilhamento ou a gravação parar.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
-Senhas nunca são guardadas.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
@@ -4303,6 +4301,12 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>Fixar “%1”</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
+Cópias marcadas como secretas nunca são guardadas.</translation>
     </message>
 </context>
 <context>
@@ -4335,10 +4339,6 @@ Senhas nunca são guardadas.</translation>
         <translation>Histórico</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>O histórico fica neste computador, só na memória: nunca é salvo e some quando o Lumrik é fechado ou o módulo é desligado. Senhas e outros itens ocultos são ignorados.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Manter</translation>
     </message>
@@ -4368,6 +4368,10 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Clear history</source>
         <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>O histórico fica neste computador, só na memória: nunca é salvo e some quando o Lumrik é fechado ou o módulo é desativado. Cópias de gerenciadores de senhas, e cópias que o programa de origem marca como secretas, são ignoradas; uma senha copiada de um editor comum é guardada como qualquer texto.</translation>
     </message>
 </context>
 <context>
@@ -6216,10 +6220,6 @@ e aparecerá aqui.</translation>
         <translation>Algumas contagens, como quais destas páginas foram vistas, ajudam a melhorar o Lumrik. Nada do que você lê, toca ou digita está nelas.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Se pular um, ele fica desligado até você ligá-lo em Configurações. Configurações › Privacidade mostra todas as permissões.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Configurações › Privacidade mostra todas as permissões e onde mudá-las.</translation>
     </message>
@@ -6246,6 +6246,10 @@ e aparecerá aqui.</translation>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Se você pular uma permissão aqui, ela fica desativada até você ativá-la em Configurações › Privacidade, que mostra todas as permissões.</translation>
     </message>
 </context>
 <context>

@@ -1330,10 +1330,6 @@
         <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>“Döndüğünüzde otomatik başlat” kapalıyken kamera yalnızca kilide tıkladığınızda veya Ctrl&apos;ye iki kez bastığınızda bakar.</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>Kullanılamıyor: %1</translation>
     </message>
@@ -1356,6 +1352,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>Kayıtlı, kilitli anahtarlığınızda</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>“Döndüğünüzde otomatik başlat” kapalıyken yalnızca Ctrl tuşuna iki kez bastığınızda bakar.</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>“Döndüğünüzde otomatik başlat” kapalıyken ekran kilitliyken bakmaz.</translation>
     </message>
 </context>
 <context>
@@ -4257,12 +4261,6 @@
         <translation>Paylaşım veya kayıt durduğunda panonuz geri gelir.</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>Kopyaladığınız metinler, bağlantılar, görüntüler ve dosyalar burada görünür.
-Parolalar asla tutulmaz.</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>Kopyalandı</translation>
     </message>
@@ -4277,6 +4275,12 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Pin “%1”</source>
         <translation>“%1” öğesini sabitle</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>Kopyaladığınız metinler, bağlantılar, görseller ve dosyalar burada görünür.
+Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
     </message>
 </context>
 <context>
@@ -4308,10 +4312,6 @@ Parolalar asla tutulmaz.</translation>
         <translation>Geçmiş</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>Geçmiş bu bilgisayarda, yalnızca bellekte tutulur: asla kaydedilmez ve Lumrik kapandığında ya da modül kapatıldığında silinir. Parolalar ve diğer gizli ögeler yok sayılır.</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>Sakla</translation>
     </message>
@@ -4340,6 +4340,10 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Clear history</source>
         <translation>Geçmişi temizle</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>Geçmiş bu bilgisayarda yalnızca bellekte kalır: asla kaydedilmez ve Lumrik kapandığında ya da modül kapatıldığında silinir. Parola yöneticilerinden gelen kopyalar ve geldikleri programın gizli olarak işaretlediği kopyalar yok sayılır; sıradan bir düzenleyiciden kopyalanan bir parola her metin gibi saklanır.</translation>
     </message>
 </context>
 <context>
@@ -6184,10 +6188,6 @@ burada görünecek.</translation>
         <translation>Bu sayfalardan hangilerinin görüldüğü gibi birkaç sayı, Lumrik&apos;i geliştirmeye yardımcı olur. Okuduğunuz, çaldığınız veya yazdığınız hiçbir şey bunlarda yer almaz.</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>Birini atlarsanız, Ayarlar&apos;dan açana kadar kapalı kalır. Ayarlar › Gizlilik her izni gösterir.</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>Ayarlar › Gizlilik her izni ve nereden değiştirileceğini gösterir.</translation>
     </message>
@@ -6214,6 +6214,10 @@ burada görünecek.</translation>
     <message>
         <source>Allow</source>
         <translation>İzin Ver</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Burada bir izni atlarsanız, Ayarlar › Gizlilik bölümünden açana kadar kapalı kalır; tüm izinler orada görünür.</translation>
     </message>
 </context>
 <context>

@@ -1330,10 +1330,6 @@
         <translation>看向摄像头即可解锁,或快速按两次 Ctrl</translation>
     </message>
     <message>
-        <source>With “Start automatically when you return” off, it only looks when you click the lock or double-tap Ctrl.</source>
-        <translation>关闭“回来时自动开始”后，只有在你点按锁或连按两次 Ctrl 时才会查看。</translation>
-    </message>
-    <message>
         <source>Unavailable: %1</source>
         <translation>不可用：%1</translation>
     </message>
@@ -1356,6 +1352,14 @@
     <message>
         <source>Set up, in your keyring, which is locked</source>
         <translation>已录入，保存在已锁定的密钥环中</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it only looks when you double-tap Ctrl.</source>
+        <translation>关闭“回来时自动开始”后，只有在你连按两次 Ctrl 时才会查看。</translation>
+    </message>
+    <message>
+        <source>With “Start automatically when you return” off, it does not look while the screen is locked.</source>
+        <translation>关闭“回来时自动开始”后，屏幕锁定期间不会查看。</translation>
     </message>
 </context>
 <context>
@@ -4257,12 +4261,6 @@
         <translation>共享或录制停止后,剪贴板会恢复显示。</translation>
     </message>
     <message>
-        <source>Text, links, images and files you copy show up here.
-Passwords are never kept.</source>
-        <translation>你复制的文本、链接、图像和文件会显示在这里。
-密码永远不会被保留。</translation>
-    </message>
-    <message>
         <source>Copied</source>
         <translation>已复制</translation>
     </message>
@@ -4277,6 +4275,12 @@ Passwords are never kept.</source>
     <message>
         <source>Pin “%1”</source>
         <translation>固定“%1”</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Copies marked as secret are never kept.</source>
+        <translation>你复制的文本、链接、图片和文件会显示在这里。
+标记为机密的副本永远不会保留。</translation>
     </message>
 </context>
 <context>
@@ -4308,10 +4312,6 @@ Passwords are never kept.</source>
         <translation>历史</translation>
     </message>
     <message>
-        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
-        <translation>历史仅保存在这台电脑的内存中:它永远不会被存储,Lumrik 退出或模块关闭后就会消失。密码和其他隐藏的内容会被忽略。</translation>
-    </message>
-    <message>
         <source>Keep</source>
         <translation>保留</translation>
     </message>
@@ -4340,6 +4340,10 @@ Passwords are never kept.</source>
     <message>
         <source>Clear history</source>
         <translation>清除历史</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Copies from password managers, and copies the program they come from marks as secret, are ignored; a password copied from an ordinary editor is kept like any text.</source>
+        <translation>历史记录只保存在这台电脑的内存中：从不存盘，Lumrik 退出或模块关闭后即消失。来自密码管理器的副本，以及来源程序标记为机密的副本会被忽略；从普通编辑器复制的密码会像其他文本一样保留。</translation>
     </message>
 </context>
 <context>
@@ -6184,10 +6188,6 @@ and it shows up here.</source>
         <translation>少量计数(例如看过这些页面中的哪些)有助于改进 Lumrik。其中不包含你阅读、播放或输入的任何内容。</translation>
     </message>
     <message>
-        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
-        <translation>跳过的项目会保持关闭,直到你在设置中开启它。“设置 › 隐私”会显示每一项权限。</translation>
-    </message>
-    <message>
         <source>Settings › Privacy shows every permission, and where to change it.</source>
         <translation>“设置 › 隐私”会显示每一项权限,以及在哪里更改。</translation>
     </message>
@@ -6214,6 +6214,10 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>允许</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>在这里跳过某项权限后，它会保持关闭，直到你在“设置 › 隐私”中将其打开；那里列出了所有权限。</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,8 @@ ConverterClosedWidths converterWidths(const ConverterViewModel& converter)
 {
     const std::optional<double> amount = converter.convertedAmount();
     const std::optional<QString> amountText =
-        amount ? std::optional<QString>(formatConverterValue(*amount)) : std::nullopt;
+        amount ? std::optional<QString>(formatConverterAmount(*amount, converter.toCurrency()))
+               : std::nullopt;
     return {closedNotchTextWidth(converter.fromCurrency().symbol, converter.toCurrency().symbol, amountText),
             closedNotchLabelWidth(converter.toCurrency().symbol, amountText)};
 }

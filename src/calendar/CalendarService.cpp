@@ -134,9 +134,11 @@ int CalendarService::parsedFileCount() const
 
 void CalendarService::stopReads()
 {
-    for (auto* slot : {&m_todayRead, &m_weekRead})
-        if (*slot)
-            (*slot)->store(true);
+    for (ReadSlot* slot : {&m_todayRead, &m_weekRead}) {
+        if (slot->stop)
+            slot->stop->store(true);
+        slot->waiting = nullptr;
+    }
 }
 
 std::optional<QStringList> CalendarService::folders() const
@@ -270,21 +272,31 @@ void CalendarService::refresh()
     });
 }
 
-void CalendarService::readInBackground(const QDateTime& from, const QDateTime& to,
-                                       std::shared_ptr<std::atomic_bool>& slot,
+void CalendarService::readInBackground(const QDateTime& from, const QDateTime& to, ReadSlot& slot,
                                        std::function<void(ReadOutcome&)> done)
 {
+    if (slot.stop)
+        slot.stop->store(true);
+    if (slot.running) {
+        // One worker per purpose: this read starts once the one it stopped has ended.
+        slot.waiting = [this, from, to, &slot, done = std::move(done)]() mutable {
+            readInBackground(from, to, slot, std::move(done));
+        };
+        return;
+    }
     const QStringList roots = folders().value_or(QStringList{});
     const QStringList own = ownAddresses();
-    if (slot)
-        slot->store(true);
-    slot = std::make_shared<std::atomic_bool>(false);
-    const std::shared_ptr<std::atomic_bool> stop = slot;
+    slot.stop = std::make_shared<std::atomic_bool>(false);
+    slot.running = true;
+    const std::shared_ptr<std::atomic_bool> stop = slot.stop;
     const std::shared_ptr<CalendarReadCache> cache = m_readCache;
     // The files are other people's invitations: they are read and parsed on a worker thread.
     auto* watcher = new QFutureWatcher<ReadOutcome>(this);
-    connect(watcher, &QFutureWatcher<ReadOutcome>::finished, this, [watcher, done = std::move(done)] {
+    connect(watcher, &QFutureWatcher<ReadOutcome>::finished, this, [watcher, &slot, done = std::move(done)] {
         watcher->deleteLater();
+        slot.running = false;
+        if (auto waiting = std::exchange(slot.waiting, nullptr))
+            waiting();
         if (watcher->isCanceled())
             return;
         ReadOutcome outcome = watcher->result();

@@ -177,9 +177,16 @@ Q_SIGNALS:
 
 private:
     struct ReadOutcome;
+    // A purpose reads are made for (today and tomorrow, the weeks): at most one worker at a time. A read
+    // asked for while one runs stops that one and waits for it to end, only the newest such read waiting.
+    struct ReadSlot {
+        std::shared_ptr<std::atomic_bool> stop;
+        bool running = false;
+        std::function<void()> waiting;
+    };
     // Reads the folders for [from, to) on a worker thread and hands the outcome to done on this thread.
     // A newer read of the same purpose (slot) stops the one before it; stopReads() stops them all.
-    void readInBackground(const QDateTime& from, const QDateTime& to, std::shared_ptr<std::atomic_bool>& slot,
+    void readInBackground(const QDateTime& from, const QDateTime& to, ReadSlot& slot,
                           std::function<void(ReadOutcome&)> done);
     void stopReads();
     void tearDown();
@@ -238,8 +245,8 @@ private:
     QSet<QString> m_remindedKeys;
     // Reads in flight answer their stop flag between files and events; files read before and unchanged
     // since are not parsed again.
-    std::shared_ptr<std::atomic_bool> m_todayRead;
-    std::shared_ptr<std::atomic_bool> m_weekRead;
+    ReadSlot m_todayRead;
+    ReadSlot m_weekRead;
     QString m_readCacheFile;
     std::shared_ptr<CalendarReadCache> m_readCache;
 };

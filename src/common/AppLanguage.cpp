@@ -244,6 +244,18 @@ void AppLanguageSettings::installPluralForms(QCoreApplication& application)
         delete translator;
 }
 
+QLocale AppLanguageSettings::wordsLocale()
+{
+    const QLocale system;
+    const std::optional<QString> running = runningLanguage();
+    if (!running)
+        return system;
+    const QLocale language(*running);
+    if (language.language() == QLocale::C || language.language() == system.language())
+        return system;
+    return language;
+}
+
 std::optional<QString> AppLanguageSettings::runningLanguage()
 {
     return runningLanguageStorage();

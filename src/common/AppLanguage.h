@@ -2,6 +2,7 @@
 
 #include "platform/Observation.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,10 @@ public:
     static void groupNumbersUnderC();
     // The code installTranslator chose in this process, if it ran.
     static std::optional<QString> runningLanguage();
+    // The locale whose words (day and month names) match the texts around them: the running translation's
+    // language (its region the system's where that speaks the same language), else the system's locale.
+    // Numbers and dates keep the system locale's formats.
+    static QLocale wordsLocale();
 
     // The shell script that waits for the old process and then starts the program again.
     static QString relaunchScript();

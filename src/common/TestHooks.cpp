@@ -34,6 +34,7 @@ constexpr std::array<const char*, kTestHookCount> kVariables = {
     "LUMRIK_YAHOO_CHART_BASE_URL",
     "LUMRIK_YAHOO_SEARCH_BASE_URL",
     "LUMRIK_LRCLIB_BASE_URL",
+    "LUMRIK_TEST_FACE_MODEL_DIR",
 };
 #endif
 

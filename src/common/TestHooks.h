@@ -6,11 +6,11 @@
 
 namespace lumrik {
 
-// What the end-to-end journeys and the benchmarks hand the program from outside: a test camera, a PAM
-// folder, a maker site with its keys and certificate, an update feed, local addresses of the web services,
-// timed banners and hangs. Each comes from an environment variable only in a build configured with
-// -DLUMRIK_TEST_HOOKS=ON. In every other build the variables' names are not in the program at all and every
-// hook reads empty; unit tests of such a build hand values in with TestHooks::set.
+// What the end-to-end journeys and the benchmarks hand the program from outside: a test camera and face
+// model folder, a PAM folder, a maker site with its keys and certificate, an update feed, local addresses of
+// the web services, timed banners and hangs. Each comes from an environment variable only in a build
+// configured with -DLUMRIK_TEST_HOOKS=ON. In every other build the variables' names are not in the program at
+// all and every hook reads empty; unit tests of such a build hand values in with TestHooks::set.
 enum class TestHook {
     bannerAfter,
     switcherHang,
@@ -34,8 +34,9 @@ enum class TestHook {
     yahooChart,
     yahooSearch,
     lyrics,
+    faceModel,
 };
-inline constexpr int kTestHookCount = static_cast<int>(TestHook::lyrics) + 1;
+inline constexpr int kTestHookCount = static_cast<int>(TestHook::faceModel) + 1;
 
 namespace TestHooks {
 // Whether this build reads the hooks from the environment.

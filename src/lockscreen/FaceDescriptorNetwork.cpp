@@ -1,5 +1,6 @@
 #include "lockscreen/FaceDescriptorNetwork.h"
 
+#include "common/TestHooks.h"
 #include "lockscreen/FaceAnalysisModule.h"
 #include "lockscreen/FaceModelFiles.h"
 #include "platform/Log.h"
@@ -12,6 +13,9 @@ namespace lumrik {
 
 QString FaceDescriptorNetwork::defaultFolder()
 {
+    // A journey may point a test build at another copy of the files (an unpacked package's).
+    if (const QString handed = TestHooks::value(TestHook::faceModel); !handed.isEmpty())
+        return handed;
     return QStringLiteral(LUMRIK_FACE_MODEL_DIR);
 }
 

@@ -100,7 +100,7 @@ QString faceSubtitle(const FaceUnlockSetup& setup, const QStringList& enrolledCa
         "FaceUnlockSettingsTexts", "Takes a few seconds: look at the camera and move your head in a circle");
 }
 
-QString explanation()
+QString explanation(bool doubleTapWorks)
 {
     const QString camera = QCoreApplication::translate(
         "FaceUnlockSettingsTexts",
@@ -110,9 +110,15 @@ QString explanation()
         "a face asks for your login password once, and the system checks it. While the screen is locked "
         "the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes "
         "per hour, and no frame is ever saved.");
-    const QString onReturnOff = QCoreApplication::translate(
-        "FaceUnlockSettingsTexts", "With \u201cStart automatically when you return\u201d off, it only looks "
-                                   "when you click the lock or double-tap Ctrl.");
+    // Nothing can be clicked above the desktop's locker: only the Control double tap asks for a look.
+    const QString onReturnOff =
+        doubleTapWorks
+            ? QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                          "With \u201cStart automatically when you return\u201d off, it only "
+                                          "looks when you double-tap Ctrl.")
+            : QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                          "With \u201cStart automatically when you return\u201d off, it does "
+                                          "not look while the screen is locked.");
     return camera + QLatin1Char(' ') + onReturnOff;
 }
 

@@ -24,7 +24,7 @@ QString cameraSubtitle(const FaceUnlockSetup& setup, const Settings& settings);
 QString faceSubtitle(const FaceUnlockSetup& setup, const QStringList& enrolledCameras);
 QString cameraRefusedMessage();
 // The group's footer: what face unlock on this system does and does not promise.
-QString explanation();
+QString explanation(bool doubleTapWorks);
 
 } // namespace FaceUnlockSettingsTexts
 

@@ -95,6 +95,14 @@ void NotchTrayList::clear()
     m_preferredNames.set({});
 }
 
+void NotchTrayList::restore(QList<QUrl> files, QMap<QString, QString> preferredNames)
+{
+    if (files.size() > kCapacity)
+        files.resize(kCapacity);
+    m_files.set(std::move(files));
+    m_preferredNames.set(std::move(preferredNames));
+}
+
 QList<ResolvedDroppedFile> NotchTrayList::acceptableFiles(const QList<ResolvedDroppedFile>& files,
                                                           const QString& exportFolder, bool requireExisting)
 {

@@ -36,6 +36,8 @@ public:
     // Removes every entry with the URL's path.
     void removeFile(const QUrl& url);
     void clear();
+    // Puts back a tray as it was (its files in order, at most the capacity, and their names).
+    void restore(QList<QUrl> files, QMap<QString, QString> preferredNames);
 
     // The files that do not come from the folder the tray exports its own files into (so the tray never
     // takes its own files back); with requireExisting, only files that exist.

@@ -15,6 +15,11 @@ QStringList currencies()
             QStringLiteral("GBP"), QStringLiteral("JPY"), QStringLiteral("BTC")};
 }
 
+QString watchlistFullText()
+{
+    return watchlistFullMessage();
+}
+
 QStringList toggledCoin(QStringList tracked, const QString& id)
 {
     const auto at = tracked.indexOf(id);

@@ -17,6 +17,8 @@ QStringList currencies();
 // A chip's tap: the first occurrence of the id goes; an id not followed joins at the end, unless the
 // watchlist is full. Other ids keep their order.
 QStringList toggledCoin(QStringList tracked, const QString& id);
+// What a coin chip says when the watchlist is too full to add its coin.
+QString watchlistFullText();
 
 } // namespace PersonalizeChoices
 

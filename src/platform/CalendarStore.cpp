@@ -1,10 +1,13 @@
 #include "platform/CalendarStore.h"
 
+#include "platform/CalendarLineReader.h"
+#include "platform/CalendarRepeatRule.h"
 #include "platform/FileCheck.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -83,6 +86,8 @@ struct FileContent {
     bool rejected = false;
     bool zonesUnbounded = false;
     bool cancelled = false;
+    // Its reading stopped at the expansion budget: it holds only part of the file, and is not kept.
+    bool cut = false;
     // Every occurrence lies in [first, last] (milliseconds since 1970), give or take two days.
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
@@ -295,7 +300,10 @@ QByteArray withoutSystemZones(const QByteArray& text)
         const qsizetype newline = text.indexOf('\n', end);
         const qsizetype after = newline < 0 ? text.size() : newline + 1;
         const bool startsLine = at == 0 || text.at(at - 1) == '\n';
-        const qsizetype tzid = text.indexOf(kTzid, at);
+        // Looked for within the block only: a file of blocks without one must not search on to its end each
+        // time.
+        const qsizetype inBlock = QByteArrayView(text).sliced(at, end - at).indexOf(kTzid);
+        const qsizetype tzid = inBlock < 0 ? -1 : at + inBlock;
         const qsizetype tzidEnd = tzid < 0 ? -1 : text.indexOf('\n', tzid + kTzid.size());
         const bool folded = tzidEnd >= 0 && tzidEnd + 1 < text.size() &&
                             (text.at(tzidEnd + 1) == ' ' || text.at(tzidEnd + 1) == '\t');
@@ -547,6 +555,96 @@ struct Rule {
     icalrecurrencetype value;
 };
 
+// What expanding one file's repeat rules may cost: steps of each rule's iterator, the wall time of the
+// whole file, and the read's question whether to stop. Once spent, the file is shown as far as it was
+// expanded.
+class ExpansionBudget {
+public:
+    explicit ExpansionBudget(const std::function<bool()>* cancelled = nullptr) : m_cancelled(cancelled)
+    {
+        m_timer.start();
+    }
+    // Asked between the iterator's steps; the clock and the read are looked at every 64th time.
+    bool spent()
+    {
+        if (m_spent)
+            return true;
+        if ((++m_asked & 63) != 1)
+            return false;
+        if (m_cancelled && askedToStop(*m_cancelled))
+            m_spent = m_stopped = true;
+        else if (m_timer.elapsed() > CalendarStore::kExpansionMsPerFile)
+            m_spent = true;
+        return m_spent;
+    }
+    // A rule's iterator ran out of steps, or the file of time.
+    void spend() { m_spent = true; }
+    bool wasSpent() const { return m_spent && !m_stopped; }
+    bool stopped() const { return m_stopped; }
+
+private:
+    const std::function<bool()>* m_cancelled;
+    QElapsedTimer m_timer;
+    quint32 m_asked = 0;
+    bool m_spent = false;
+    bool m_stopped = false;
+};
+
+// A rule's occurrences: by libical's iterator, or here for rules by the hour, minute or second (libical
+// walks each second or minute between two of their occurrences inside one call, and starts them anew from
+// where it is asked to rather than on their steps).
+class Occurrences {
+public:
+    Occurrences(const icalrecurrencetype& rule, const icaltimetype& first)
+    {
+        if (CalendarRepeatRule::isFine(rule))
+            m_fine.emplace(rule, first, CalendarStore::kMaxRuleWork);
+        else if (rule.freq != ICAL_NO_RECURRENCE)
+            m_libical = icalrecur_iterator_new(rule, first);
+    }
+    ~Occurrences()
+    {
+        if (m_libical)
+            icalrecur_iterator_free(m_libical);
+    }
+    Occurrences(const Occurrences&) = delete;
+    Occurrences& operator=(const Occurrences&) = delete;
+    bool isValid() const { return m_fine || m_libical; }
+    void jumpTo(const icaltimetype& wall)
+    {
+        if (m_fine)
+            m_fine->jumpTo(wall);
+        else
+            icalrecur_iterator_set_start(m_libical, wall);
+    }
+    // Nothing at the end, past the horizon (rules expanded here), or once the budget is spent.
+    icaltimetype next(const icaltimetype& horizon, ExpansionBudget& budget)
+    {
+        if (budget.spent())
+            return icaltime_null_time();
+        if (!m_fine)
+            return icalrecur_iterator_next(m_libical);
+        const icaltimetype next = m_fine->next(horizon);
+        if (m_fine->spent())
+            budget.spend();
+        return next;
+    }
+
+private:
+    std::optional<CalendarRepeatRule> m_fine;
+    icalrecur_iterator* m_libical = nullptr;
+};
+
+// The latest wall time a series is followed to: libical's own last year.
+icaltimetype lastWallTime()
+{
+    icaltimetype last = icaltime_null_time();
+    last.year = 2583;
+    last.month = 1;
+    last.day = 1;
+    return last;
+}
+
 // The longest an occurrence reaches back from its start into a window, in seconds.
 qint64 reachOf(const KeptEvent& event)
 {
@@ -561,7 +659,7 @@ QDateTime endOf(const KeptEvent& event, const QDateTime& start)
 // Every start of a repeating event before `to`: the RRULE's occurrences (bounded) and the RDATEs, less the
 // EXDATEs.
 std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone, const QDateTime& from,
-                                        const QDateTime& to, const QString& fileName)
+                                        const QDateTime& to, const QString& fileName, ExpansionBudget& budget)
 {
     std::vector<QDateTime> starts;
     const qint64 longest = reachOf(event);
@@ -579,9 +677,10 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
         }
         recurrence.until.zone = nullptr;
         const icaltimetype first = wallOf(event);
-        icalrecur_iterator* it =
-            recurrence.freq == ICAL_NO_RECURRENCE ? nullptr : icalrecur_iterator_new(recurrence, first);
-        if (!it) {
+        Occurrences it(recurrence, first);
+        if (CalendarRepeatRule::neverMatches(recurrence, first)) {
+            // Left out when the file was read; a cache of an earlier version may still hold it.
+        } else if (!it.isValid()) {
             qCWarning(log::calendar)
                 << "calendar file" << log::escaped(fileName)
                 << "has a repeat rule that cannot be read; its first occurrence stands alone";
@@ -596,11 +695,17 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
                 jump.is_date = first.is_date;
                 if (jump.is_date)
                     jump.hour = jump.minute = jump.second = 0;
-                icalrecur_iterator_set_start(it, jump);
+                it.jumpTo(jump);
+            }
+            // Rules expanded here stop a day past the window's end in wall time (zones differ by less).
+            icaltimetype horizon = icaltime_null_time();
+            if (CalendarRepeatRule::isFine(recurrence)) {
+                horizon = wallTimeOf(to.addDays(1), zone);
+                horizon.is_date = 0;
             }
             int steps = 0;
-            for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
-                 next = icalrecur_iterator_next(it)) {
+            for (icaltimetype next = it.next(horizon, budget); !icaltime_is_null_time(next);
+                 next = it.next(horizon, budget)) {
                 if (++steps > CalendarStore::kMaxOccurrenceSteps ||
                     starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
                     qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
@@ -618,7 +723,6 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
                     break;
                 starts.push_back(start);
             }
-            icalrecur_iterator_free(it);
         }
     }
     // Extra dates count against the same budget as the rule's steps.
@@ -650,7 +754,7 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
 
 // The last moment a series can reach, for the span its file is kept under: the end of its last counted
 // occurrence or its UNTIL, with a day to spare for zones; the end of time for a rule without end.
-qint64 seriesReach(const KeptEvent& event, const Zone& zone)
+qint64 seriesReach(const KeptEvent& event, const Zone& zone, ExpansionBudget& budget)
 {
     constexpr qint64 kNoEnd = std::numeric_limits<qint64>::max();
     const qint64 spare = (reachOf(event) + 2 * 86400) * 1000;
@@ -665,19 +769,20 @@ qint64 seriesReach(const KeptEvent& event, const Zone& zone)
     }
     if (recurrence.count <= 0)
         return kNoEnd;
-    icalrecur_iterator* it = icalrecur_iterator_new(recurrence, wallOf(event));
-    if (!it)
+    Occurrences it(recurrence, wallOf(event));
+    if (!it.isValid() || CalendarRepeatRule::neverMatches(recurrence, wallOf(event)))
         return event.base.end.toMSecsSinceEpoch() + spare;
     icaltimetype last = icaltime_null_time();
     int steps = 0;
-    for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
-         next = icalrecur_iterator_next(it)) {
+    const icaltimetype horizon = lastWallTime();
+    for (icaltimetype next = it.next(horizon, budget); !icaltime_is_null_time(next);
+         next = it.next(horizon, budget)) {
         if (++steps > CalendarStore::kMaxOccurrenceSteps)
             break;
         last = next;
     }
-    icalrecur_iterator_free(it);
-    if (steps > CalendarStore::kMaxOccurrenceSteps)
+    // A series not followed to its end may reach anywhere.
+    if (steps > CalendarStore::kMaxOccurrenceSteps || budget.spent())
         return kNoEnd;
     const QDateTime lastStart = icaltime_is_null_time(last) ? event.base.start : instantOf(last, zone);
     return lastStart.isValid() ? std::max(lastStart, event.base.start).toMSecsSinceEpoch() + spare : kNoEnd;
@@ -707,45 +812,27 @@ struct LibicalSetup {
     LibicalSetup() { icalerror_set_errors_are_fatal(0); }
 };
 
-// The text handed to libical's parser line by line (as icalparser_parse_string does), asking every thousand
-// lines whether to stop: a file at the size cap takes a second to parse.
+// The text handed to libical's parser a piece at a time (as icalparser_parse_string does, but with lines
+// cut at a bound), asking every thousand lines whether to stop: a file at the size cap takes a second to
+// parse.
 struct LineSource {
-    const char* position;
-    const char* end;
+    CalendarLineReader reader;
     const std::function<bool()>* cancelled;
-    int lines = 0;
+    int asked = 0;
     bool stopped = false;
 };
 
 char* nextLine(char* out, size_t room, void* data)
 {
     auto* source = static_cast<LineSource*>(data);
-    if ((++source->lines & 1023) == 0 && askedToStop(*source->cancelled)) {
-        source->stopped = true;
-        return nullptr;
+    if (source->reader.lines() / 1024 != source->asked) {
+        source->asked = source->reader.lines() / 1024;
+        if (askedToStop(*source->cancelled)) {
+            source->stopped = true;
+            return nullptr;
+        }
     }
-    if (source->lines == 1 && source->end - source->position >= 3 &&
-        std::memcmp(source->position, "\xEF\xBB\xBF", 3) == 0)
-        source->position += 3; // a UTF-8 byte order mark
-    if (source->position >= source->end || room < 2)
-        return nullptr;
-    const auto left = static_cast<size_t>(source->end - source->position);
-    size_t size = left;
-    bool carriageReturn = false;
-    if (const void* newline = std::memchr(source->position, '\n', left)) {
-        size = static_cast<size_t>(static_cast<const char*>(newline) - source->position) + 1;
-    } else if (const void* cr = std::memchr(source->position, '\r', left)) {
-        // Lines ended by a carriage return alone (some servers write them) end in a line feed.
-        size = static_cast<size_t>(static_cast<const char*>(cr) - source->position) + 1;
-        carriageReturn = true;
-    }
-    size = std::min(size, room - 1);
-    std::memcpy(out, source->position, size);
-    if (carriageReturn)
-        out[size - 1] = '\n';
-    out[size] = '\0';
-    source->position += size;
-    return out;
+    return source->reader.next(out, room);
 }
 
 // The latest year libical expands a zone's transitions to (ICALTIMEZONE_MAX_YEAR with a 64-bit time_t).
@@ -781,6 +868,10 @@ int zoneTransitions(icalcomponent* zone)
                 continue; // libical skips a rule without a start
             icaltimetype wall = first;
             wall.zone = nullptr;
+            // libical would search every day up to its last year for a transition of a rule that never
+            // meets one, each time it expands the zone.
+            if (CalendarRepeatRule::neverMatches(rule, wall))
+                return kUnboundedZone;
             icalrecurrencetype bounded = rule;
             if (!icaltime_is_null_time(bounded.until))
                 bounded.until.zone = nullptr;
@@ -870,7 +961,7 @@ bool zonesAreBounded(icalcomponent* calendar, const QByteArray& text)
 // The occurrences of a file's kept events in a window. A series in a zone of the file's own needs the
 // file's zones at hand (embedded).
 ParsedFile expand(const FileContent& content, const ReadWindow& window, const EmbeddedZones* embedded,
-                  const QString& fileName)
+                  const QString& fileName, ExpansionBudget& budget)
 {
     ParsedFile parsed;
     parsed.calendarName = content.calendarName;
@@ -891,11 +982,13 @@ ParsedFile expand(const FileContent& content, const ReadWindow& window, const Em
         const auto replacedHere = content.replaced.find(event.base.uid);
         const std::set<QDateTime>& skip =
             replacedHere == content.replaced.end() ? none : replacedHere->second;
+        if (budget.spent())
+            break;
         const Zone zone = keptZone(event, embedded);
         int kept = 0;
-        for (const QDateTime& start : occurrenceStarts(event, zone, from, to, fileName)) {
+        for (const QDateTime& start : occurrenceStarts(event, zone, from, to, fileName, budget)) {
             const QDateTime end = endOf(event, start);
-            if (!overlaps(start, end, from, to) || skip.count(start) > 0)
+            if (!end.isValid() || end < start || !overlaps(start, end, from, to) || skip.count(start) > 0)
                 continue;
             if (++kept > CalendarStore::kMaxOccurrencesPerEvent) {
                 qCWarning(log::calendar)
@@ -909,6 +1002,11 @@ ParsedFile expand(const FileContent& content, const ReadWindow& window, const Em
             parsed.events.push_back(std::move(occurrence));
         }
     }
+    if (budget.wasSpent())
+        qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                 << "repeats beyond what a read may spend on it; it is shown as far as it was"
+                                 << "expanded";
+    parsed.cancelled = budget.stopped();
     return parsed;
 }
 
@@ -937,7 +1035,7 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
     };
     // The text ends at its first zero byte, as for icalparser_parse_string.
     const QByteArray parsedText = withoutSystemZones(text.left(qstrnlen(text.constData(), text.size())));
-    LineSource lines{parsedText.constData(), parsedText.constData() + parsedText.size(), &cancelled};
+    LineSource lines{CalendarLineReader(parsedText), &cancelled};
     icalparser* parser = icalparser_new();
     icalparser_set_gen_data(parser, &lines);
     const icalerrorstate errors = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
@@ -950,6 +1048,9 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         content.cancelled = true;
         return finish();
     }
+    if (lines.reader.tooDeep())
+        qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                 << "nests its components too deeply; it is read up to there";
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
         content.rejected = true;
         return finish();
@@ -966,12 +1067,14 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
     }
     if (!zonesAreBounded(calendar, parsedText)) {
         qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
-                                 << "has time-zone rules that repeat too often; it is skipped";
+                                 << "has time-zone rules that repeat too often or never; it is skipped";
         content.rejected = true;
         content.zonesUnbounded = true;
         return finish();
     }
     const EmbeddedZones embedded(calendar, fileName);
+    ExpansionBudget budget(&cancelled);
+    bool toldNeverMatches = false;
 
     std::vector<icalcomponent*> masters;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
@@ -1008,9 +1111,13 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
     }
     bool ownZoneSeries = false;
     for (icalcomponent* event : masters) {
-        if (askedToStop(cancelled)) {
-            content.cancelled = true;
-            return finish();
+        if (budget.spent()) {
+            if (budget.stopped()) {
+                content.cancelled = true;
+                return finish();
+            }
+            // Shown as far as it was read; told once the window's occurrences are expanded.
+            break;
         }
         if (isCancelled(event))
             continue;
@@ -1031,6 +1138,20 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         if (icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY))
             kept.rule = QByteArray(icalproperty_get_value_as_string(rule));
         const icaltimetype& wall = times->startValue;
+        if (!kept.rule.isEmpty()) {
+            // A rule no day or time can meet (February the 30th) has no occurrence to show; libical would
+            // search the centuries for one.
+            icaltimetype first = wall;
+            first.zone = nullptr;
+            const Rule rule(kept.rule);
+            if (CalendarRepeatRule::neverMatches(rule.value, first) &&
+                Occurrences(rule.value, first).isValid()) {
+                if (!std::exchange(toldNeverMatches, true))
+                    qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                             << "has a repeat rule that never matches; its event is left out";
+                continue;
+            }
+        }
         kept.wall = {wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second};
         kept.zoneKind = static_cast<quint8>(times->zone.kind);
         if (icalparameter* tzid = icalproperty_get_first_parameter(times->startProperty, ICAL_TZID_PARAMETER))
@@ -1070,11 +1191,16 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         ownZoneSeries = ownZoneSeries || (series && times->zone.kind == Zone::Kind::Embedded);
         widen(content, times->start.toMSecsSinceEpoch(),
               kept.rule.isEmpty() ? std::max(times->start, times->end).toMSecsSinceEpoch()
-                                  : seriesReach(kept, times->zone));
+                                  : seriesReach(kept, times->zone, budget));
         content.events.push_back(std::move(kept));
     }
     if (window && occurrences)
-        *occurrences = expand(content, *window, &embedded, fileName);
+        *occurrences = expand(content, *window, &embedded, fileName, budget);
+    if (budget.stopped()) {
+        content.cancelled = true;
+        return finish();
+    }
+    content.cut = budget.wasSpent();
     if (ownZoneSeries) {
         // Its zone lives only as long as this parse: the text is kept and parsed again for each window.
         content.events.clear();
@@ -1098,11 +1224,15 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
 }
 
 // The occurrences of kept content in a window: a kept text is parsed again.
-ParsedFile occurrencesOf(const FileContent& content, const ReadWindow& window, const QString& fileName)
+ParsedFile occurrencesOf(const FileContent& content, const ReadWindow& window, const QString& fileName,
+                         const std::function<bool()>* cancelled)
 {
+    static const std::function<bool()> never;
     if (!content.text.isEmpty())
-        return parseText(content.text, window.from, window.to, window.ownAddresses, fileName, {});
-    return expand(content, window, nullptr, fileName);
+        return parseText(content.text, window.from, window.to, window.ownAddresses, fileName,
+                         cancelled ? *cancelled : never);
+    ExpansionBudget budget(cancelled);
+    return expand(content, window, nullptr, fileName, budget);
 }
 
 #else
@@ -1125,7 +1255,8 @@ FileContent describe(const QByteArray&, const QString&, const std::function<bool
     return content;
 }
 
-ParsedFile occurrencesOf(const FileContent& content, const ReadWindow&, const QString&)
+ParsedFile occurrencesOf(const FileContent& content, const ReadWindow&, const QString&,
+                         const std::function<bool()>*)
 {
     ParsedFile parsed;
     parsed.rejected = true;
@@ -1408,15 +1539,29 @@ void putTime(Writer& out, const QDateTime& time)
         out.bytes(time.timeZone().id());
 }
 
+// What a cache file may hold of times and lengths: the years iCalendar can write, offsets of less than a
+// day, and lengths that fit between them. The file is anybody's to write: a value outside is damage.
+constexpr qint64 kFirstMs = -62135596800000; // 0001-01-01T00:00:00Z
+constexpr qint64 kLastMs = 253402300799999;  // 9999-12-31T23:59:59.999Z
+constexpr qint64 kLongestSeconds = (kLastMs - kFirstMs) / 1000;
+constexpr qint64 kLongestDays = kLongestSeconds / 86400 + 1;
+constexpr qint32 kWidestOffset = 86399;
+
 QDateTime timeOf(Reader& in)
 {
     const auto spec = in.get<quint8>();
     const auto ms = in.get<qint64>();
+    if (!in.ok() || ms < kFirstMs || ms > kLastMs)
+        return {};
     switch (spec) {
     case Qt::UTC:
         return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
-    case Qt::OffsetFromUTC:
-        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, in.get<qint32>());
+    case Qt::OffsetFromUTC: {
+        const auto offset = in.get<qint32>();
+        if (!in.ok() || offset < -kWidestOffset || offset > kWidestOffset)
+            return {};
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+    }
     case Qt::TimeZone: {
         const QByteArrayView id = in.bytes();
         const QTimeZone zone = in.ok() ? zoneOfId(id.toByteArray()) : QTimeZone();
@@ -1548,7 +1693,7 @@ std::optional<FileContent> decodeContent(QByteArrayView bytes)
             base.url = QUrl(*url);
         base.start = timeOf(in);
         base.end = timeOf(in);
-        if (!base.start.isValid() || !base.end.isValid())
+        if (!base.start.isValid() || !base.end.isValid() || base.end < base.start)
             return std::nullopt;
         const quint32 attendees = in.count();
         for (quint32 a = 0; a < attendees && in.ok(); ++a) {
@@ -1559,11 +1704,19 @@ std::optional<FileContent> decodeContent(QByteArrayView bytes)
             event.seconds = in.get<qint64>();
             event.days = in.get<qint64>();
             event.rule = in.bytes().toByteArray();
-            if (event.seconds < 0 || event.days < 0)
+            if (!in.ok() || event.seconds < 0 || event.seconds > kLongestSeconds || event.days < 0 ||
+                event.days > kLongestDays)
                 return std::nullopt;
             if (in.get<quint8>() != 0) {
-                for (int& part : event.wall)
-                    part = in.get<qint32>();
+                // Year, month, day, hour, minute, second as libical holds them.
+                static constexpr std::array<std::pair<int, int>, 6> kWallRange{
+                    {{0, 9999}, {1, 12}, {1, 31}, {0, 23}, {0, 59}, {0, 60}}};
+                for (size_t part = 0; part < event.wall.size(); ++part) {
+                    event.wall[part] = in.get<qint32>();
+                    if (event.wall[part] < kWallRange[part].first ||
+                        event.wall[part] > kWallRange[part].second)
+                        return std::nullopt;
+                }
                 event.zoneKind = in.get<quint8>();
                 event.tzid = in.bytes().toByteArray();
                 if (event.zoneKind > 3 || !readTimes(in, event.extraStarts) || !readTimes(in, event.excluded))
@@ -1571,7 +1724,7 @@ std::optional<FileContent> decodeContent(QByteArrayView bytes)
                 const quint32 days = in.count();
                 for (quint32 d = 0; d < days && in.ok(); ++d) {
                     const QDate day = QDate::fromJulianDay(in.get<qint64>());
-                    if (!day.isValid())
+                    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
                         return std::nullopt;
                     event.excludedDays.push_back(day);
                 }
@@ -1625,8 +1778,14 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
         static_cast<quint64>(state.st_ino)};
     // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
-        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses, &kept))
+        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses, &kept,
+                                             &control.isCancelled)) {
+            if (found->cancelled) {
+                cancelled = true;
+                return std::nullopt;
+            }
             return found;
+        }
     CalendarReadCache::Found found;
     FileContent content;
     const int descriptor = ::openat(folder, native, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -1671,7 +1830,9 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
     }
     if (control.cache) {
         control.cache->countParsed();
-        control.cache->keep(path, key, keptOf(content));
+        // A file read in part is read again next time rather than kept so.
+        if (!content.cut)
+            control.cache->keep(path, key, keptOf(content));
     }
     return found;
 }
@@ -1787,7 +1948,8 @@ CalendarReadCache::~CalendarReadCache() = default;
 std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& path, const State& state,
                                                                 const QDateTime& from, const QDateTime& to,
                                                                 const QStringList& ownAddresses,
-                                                                QString* storedPath) const
+                                                                QString* storedPath,
+                                                                const std::function<bool()>* cancelled) const
 {
     constexpr qint64 kSpare = 2 * 86400 * 1000;
     Found found;
@@ -1835,7 +1997,9 @@ std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& p
         content->calendarName = found.calendarName;
         content->calendarColor = found.calendarColor;
         content->rejected = found.rejected;
-        found.events = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path).events;
+        ParsedFile occurrences = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path, cancelled);
+        found.events = std::move(occurrences.events);
+        found.cancelled = occurrences.cancelled;
     }
     return found;
 }
@@ -2016,6 +2180,19 @@ QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
     head.put(checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes)));
     std::memcpy(bytes.data(), header.constData(), kHeaderBytes);
     bytes.append(index);
+    return bytes;
+}
+
+QByteArray CalendarReadCache::sealed(QByteArray bytes)
+{
+    const std::optional<CacheHeader> header = headerOf(bytes, bytes.size());
+    if (!header)
+        return bytes;
+    const QByteArrayView view(bytes);
+    const quint64 index = checksumOf(view.sliced(kHeaderBytes + header->eventsBytes));
+    const quint64 events = checksumOf(view.sliced(kHeaderBytes, header->eventsBytes));
+    qToLittleEndian(index, bytes.data() + 16);
+    qToLittleEndian(events, bytes.data() + 24);
     return bytes;
 }
 

@@ -65,6 +65,8 @@ public:
         QString calendarName;
         std::optional<QColor> calendarColor;
         bool rejected = false;
+        // The read was asked to stop while the events were expanded: they are incomplete.
+        bool cancelled = false;
     };
     // What a file holds whatever the window: its calendar's properties, the span (milliseconds since 1970)
     // every occurrence lies in, give or take two days, and its events encoded.
@@ -89,10 +91,12 @@ public:
 
     // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
     // nothing when the file is not known in this state. storedPath, when given, is set to the path as the
-    // cache holds it, so that a read's list of files shares it rather than copying it.
+    // cache holds it, so that a read's list of files shares it rather than copying it; cancelled, when
+    // given, is asked while the events are expanded.
     std::optional<Found> find(const QString& path, const State& state, const QDateTime& from,
                               const QDateTime& to, const QStringList& ownAddresses,
-                              QString* storedPath = nullptr) const;
+                              QString* storedPath = nullptr,
+                              const std::function<bool()>* cancelled = nullptr) const;
     void keep(const QString& path, const State& state, Kept kept);
     // Forgets the files that are not among these.
     void keepOnly(const QStringList& paths);
@@ -118,6 +122,9 @@ public:
     bool fromBytes(const QByteArray& bytes, const QByteArray& zoneRules);
     // The system zone and the version of the zone data, which shape how every file's times were read.
     static QByteArray currentZoneRules();
+    // The bytes with their header's checksums made to match what follows it, so that fuzzing reaches the
+    // decoder behind them; bytes without a header of this version are given back as they are.
+    static QByteArray sealed(QByteArray bytes);
 
 private:
     // A calendar's name and colour as files give them, and whether a file was rejected: few for a calendar.
@@ -189,6 +196,11 @@ class CalendarStore {
 public:
     static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr int kMaxOccurrenceSteps = 20000;
+    // Steps one rule by the hour, minute or second may take in one expansion (each a test of a day or a
+    // time), and the wall time expanding one file's rules may take in one read: a file past either is shown
+    // as far as it was expanded.
+    static constexpr qint64 kMaxRuleWork = 2'000'000;
+    static constexpr qint64 kExpansionMsPerFile = 2000;
     // Time-zone transitions a file may define in all (libical expands every one of them, from each rule's
     // start on, when a time in the zone is converted); a file with more is skipped, and so is one whose
     // zone rules repeat more often than daily.

@@ -3,6 +3,9 @@
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 
 #include <canberra.h>
@@ -53,6 +56,19 @@ private:
         }
         ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Lumrik", CA_PROP_APPLICATION_ID,
                                 "com.quorvanta.app", nullptr);
+        switch (chooseOutput(soundServerListens(), soundCards())) {
+        case Output::SoundServer:
+            ca_context_set_driver(m_context, "pulse");
+            break;
+        case Output::SoundCard:
+            break;
+        case Output::None:
+            qCDebug(log::notch) << "no sound server or sound card for event sounds";
+            ca_context_destroy(m_context);
+            m_context = nullptr;
+            m_failed = true;
+            return false;
+        }
         if (const int status = ca_context_open(m_context); status != CA_SUCCESS) {
             qCDebug(log::notch) << "no sound server for event sounds:" << ca_strerror(status);
             ca_context_destroy(m_context);
@@ -63,12 +79,39 @@ private:
         return true;
     }
 
+    static bool soundServerListens()
+    {
+        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            return true;
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        return !runtime.isEmpty() &&
+               QFileInfo(QDir(runtime).filePath(QStringLiteral("pulse/native"))).exists();
+    }
+    static QByteArray soundCards()
+    {
+        QFile cards(QStringLiteral("/proc/asound/cards"));
+        return cards.open(QIODevice::ReadOnly) ? cards.read(64 * 1024) : QByteArray();
+    }
+
     QThreadPool m_worker;
     ca_context* m_context = nullptr; // worker thread only
     bool m_failed = false;           // worker thread only
 };
 
 } // namespace
+
+EventSoundPlayer::Output EventSoundPlayer::chooseOutput(bool soundServerListens, const QByteArray& soundCards)
+{
+    if (soundServerListens)
+        return Output::SoundServer;
+    // The kernel lists each card on a line that starts with its number; without one it says so in words.
+    for (const QByteArray& line : soundCards.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && trimmed.front() >= '0' && trimmed.front() <= '9')
+            return Output::SoundCard;
+    }
+    return Output::None;
+}
 
 EventSoundPlayer& EventSoundPlayer::shared()
 {

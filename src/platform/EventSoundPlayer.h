@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace lumrik {
@@ -21,6 +22,13 @@ public:
 
     // The real player: libcanberra over the freedesktop sound theme, on a worker thread of its own.
     static EventSoundPlayer& shared();
+
+    // Where the real player sends its sounds: a sound server where one listens (PULSE_SERVER, or the
+    // server's socket in the runtime folder; PipeWire's pulse server counts), else straight to the sound
+    // card where the kernel lists one (the text of /proc/asound/cards), else nowhere, so that a machine
+    // without sound prints nothing (the sound card library writes its errors to the terminal).
+    enum class Output { SoundServer, SoundCard, None };
+    static Output chooseOutput(bool soundServerListens, const QByteArray& soundCards);
 };
 
 } // namespace lumrik

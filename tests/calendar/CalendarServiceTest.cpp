@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,31 @@ TEST_F(CalendarServiceTest, AnInPlaceChangeIsNoticedPastTheFirstThousandFiles)
     ASSERT_EQ(service.events().size(), 1u);
 }
 
+// A file whose repeat rules no day can meet (any program may write one into a calendar folder) leaves the
+// read bounded: it ends, the other files' events show, the folders are watched, and reads asked for while
+// one runs wait for it rather than each taking a worker of its own.
+TEST_F(CalendarServiceTest, ARuleThatNeverMatchesLeavesTheOtherFilesShownAndWatched)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMRIK_FIXTURES_DIR "/calendar/never-matching.ics"),
+                            collection() + QStringLiteral("/never-matching.ics")));
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800));
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 1u);
+    EXPECT_EQ(service.events().front().title, QStringLiteral("Weekly sync"));
+
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    writeEvent(QStringLiteral("later"), start.addSecs(7200), start.addSecs(9000));
+    ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+    scheduler.advance(CalendarService::kRefreshDebounceSeconds);
+    const int before = QThreadPool::globalInstance()->activeThreadCount();
+    for (int i = 0; i < 8; ++i)
+        service.refresh();
+    EXPECT_LE(QThreadPool::globalInstance()->activeThreadCount(), before + 1);
+    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_TRUE(test::waitUntil([this] { return service.events().size() == 2; }));
+}
+
 TEST_F(CalendarServiceTest, OneUidInTwoCalendarsGivesTwoEvents)
 {
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("home")));
@@ -471,6 +497,29 @@ TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)
     EXPECT_FALSE(service.cachedEvents(week.addDays(28)).has_value());
     service.stop();
     EXPECT_TRUE(service.weeks().empty());
+}
+
+} // namespace
+} // namespace lumrik
+
+namespace lumrik {
+namespace {
+
+// A meeting added five and a half minutes ahead (the file written while the service runs) is reminded five
+// minutes before it starts, as one known for long.
+TEST_F(CalendarServiceTest, AMeetingAddedShortlyBeforeIsRemindedAtItsTime)
+{
+    writeEvent(QStringLiteral("later"), clock.now().addSecs(7200), clock.now().addSecs(9000));
+    startAndWaitForRead();
+    scheduler.advance(60);
+    const QDateTime start = clock.now().addSecs(330);
+    writeEvent(QStringLiteral("soon"), start, start.addSecs(1800), zoom);
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 2u);
+    scheduler.advance(29);
+    EXPECT_EQ(currentKey(), QString()) << "not before start - 300 s";
+    scheduler.advance(2);
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom"));
 }
 
 } // namespace

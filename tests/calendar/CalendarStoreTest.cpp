@@ -1,4 +1,5 @@
 #include "platform/CalendarStore.h"
+#include "platform/CalendarLineReader.h"
 #include "platform/JsonFile.h"
 #include "support/QtPrinters.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -204,6 +207,157 @@ TEST_F(CalendarStoreTest, RulesThatBeganLongAgoStillReachTheWindow)
             EXPECT_EQ(events.front().start, utc(c.firstStart));
         }
     }
+}
+
+// Rules no day or time can meet are left out before libical sees them (its iterator walks every second
+// between two occurrences inside one call: February the 30th by the second kept it busy for hours), and
+// rules by the hour, minute or second are expanded on their own steps from the window on, whatever their
+// first occurrence and however rarely their days come.
+TEST_F(CalendarStoreTest, RepeatRulesAreExpandedInBoundedWorkOnTheirOwnSteps)
+{
+    const auto file = [](const char* rule, const char* start) {
+        return QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:r\r\nSUMMARY:Rule\r\nDTSTART:") + start +
+               "Z\r\nDURATION:PT1S\r\nRRULE:" + rule + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    const struct Case {
+        const char* rule;
+        const char* start;
+        std::vector<const char*> starts;
+    } cases[] = {
+        {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", "20260101T000000", {}},
+        {"FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", "20260101T000000", {}},
+        {"FREQ=HOURLY;BYMONTH=4,6,9,11;BYMONTHDAY=31", "20260101T000000", {}},
+        {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", "20260101T090000", {}},
+        {"FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=-30", "20260101T090000", {}},
+        {"FREQ=DAILY;BYYEARDAY=367", "20260101T090000", {}},
+        {"FREQ=YEARLY;BYWEEKNO=54", "20260101T090000", {}},
+        {"FREQ=SECONDLY;COUNT=5;BYMONTH=2;BYMONTHDAY=30", "20260101T000000", {}},
+        // Steps of a minute from second 0 never land on second 30.
+        {"FREQ=SECONDLY;INTERVAL=60;BYSECOND=30", "20260101T000000", {}},
+        // A leap day comes in 2028 only: nothing in March 2026, without walking there.
+        {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29", "20260101T000000", {}},
+        {"FREQ=SECONDLY;BYMONTH=3;BYMONTHDAY=5;BYHOUR=9;BYMINUTE=0;BYSECOND=0,30",
+         "20200101T000000",
+         {"2026-03-05T09:00:00Z", "2026-03-05T09:00:30Z"}},
+        // Every five hours from 01:00 on 1 March: 95 hours later is midnight on 5 March.
+        {"FREQ=HOURLY;INTERVAL=5",
+         "20260301T010000",
+         {"2026-03-05T00:00:00Z", "2026-03-05T05:00:00Z", "2026-03-05T10:00:00Z"}},
+        {"FREQ=MINUTELY;INTERVAL=90;BYHOUR=4,7",
+         "20260301T041500",
+         {"2026-03-05T04:15:00Z", "2026-03-05T07:15:00Z"}},
+        {"FREQ=HOURLY;BYMINUTE=10,20;BYHOUR=9",
+         "20260101T091510",
+         {"2026-03-05T09:10:10Z", "2026-03-05T09:20:10Z"}},
+        {"FREQ=HOURLY;BYMINUTE=0,30;BYSETPOS=-1;BYHOUR=8,9",
+         "20260101T000000",
+         {"2026-03-05T08:30:00Z", "2026-03-05T09:30:00Z"}},
+        {"FREQ=HOURLY;COUNT=3;BYHOUR=5,6", "20260304T041510", {"2026-03-05T05:15:10Z"}},
+        {"FREQ=MINUTELY;UNTIL=20260305T000200Z",
+         "20260304T235900",
+         {"2026-03-05T00:00:00Z", "2026-03-05T00:01:00Z", "2026-03-05T00:02:00Z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const auto events = CalendarStore::parse(file(c.rule, c.start), utc("2026-03-05T00:00:00Z"),
+                                                 utc("2026-03-05T12:00:00Z"), {}, QStringLiteral("rule.ics"));
+        std::vector<QDateTime> wanted;
+        for (const char* start : c.starts)
+            wanted.push_back(utc(start));
+        std::vector<QDateTime> found;
+        for (const auto& event : events)
+            found.push_back(event.start);
+        EXPECT_EQ(found, wanted);
+    }
+}
+
+// A property of megabytes on one line is cut before the parser sees it, and read in time linear in its size:
+// the parser's line source looked at the rest of the text for every 80 bytes it handed over.
+TEST_F(CalendarStoreTest, AHugePropertyIsCutAndReadInLinearTime)
+{
+    const QByteArray huge(7 * 1024 * 1024, 'a');
+    const QByteArray text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:big\r\nSUMMARY:Big\r\n"
+                            "DTSTART:20260305T090000Z\r\nDTEND:20260305T100000Z\r\nDESCRIPTION:" +
+                            huge + "\r\nLOCATION:Room 4\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    CalendarLineReader reader(text);
+    char piece[80];
+    qsizetype longest = 0, line = 0;
+    QByteArray handed;
+    while (const char* got = reader.next(piece, sizeof piece)) {
+        const qsizetype size = qstrlen(got);
+        handed.append(got, size);
+        line += size;
+        if (got[size - 1] == '\n') {
+            longest = std::max(longest, line);
+            line = 0;
+        }
+    }
+    EXPECT_TRUE(reader.cut());
+    EXPECT_LE(reader.examined(), 3 * text.size());
+    EXPECT_LE(longest, CalendarLineReader::kMaxLineBytes + 1);
+    EXPECT_TRUE(handed.endsWith("\nLOCATION:Room 4\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+
+    const auto events = CalendarStore::parse(text, utc("2026-03-05T00:00:00Z"), utc("2026-03-06T00:00:00Z"),
+                                             {}, QStringLiteral("big.ics"));
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_TRUE(events.front().description);
+    EXPECT_LE(events.front().description->size(), CalendarLineReader::kMaxLineBytes);
+    EXPECT_GT(events.front().description->size(), CalendarLineReader::kMaxLineBytes - 16);
+    EXPECT_EQ(events.front().location, QStringLiteral("Room 4"));
+}
+
+// Lines are cut at a character and never inside an escape, their folded continuations go with them, and
+// lines ended by a carriage return alone end in a line feed.
+TEST_F(CalendarStoreTest, LinesAreCutAtACharacterWithTheirContinuations)
+{
+    const qsizetype cap = CalendarLineReader::kMaxLineBytes;
+    const QByteArray name = "DESCRIPTION:";
+    const auto handed = [](const QByteArray& text) {
+        CalendarLineReader reader(text);
+        char piece[80];
+        QByteArray all;
+        while (const char* got = reader.next(piece, sizeof piece))
+            all.append(got);
+        return all;
+    };
+    const struct Case {
+        const char* what;
+        QByteArray text;
+        QByteArray wanted;
+    } cases[] = {
+        {"a character of two bytes across the cap",
+         name + QByteArray(cap - name.size() - 1, 'a') + "\xC3\xA9tc\nX:1\n",
+         name + QByteArray(cap - name.size() - 1, 'a') + "\nX:1\n"},
+        {"an escape across the cap", name + QByteArray(cap - name.size() - 1, 'a') + "\\nmore\nX:1\n",
+         name + QByteArray(cap - name.size() - 1, 'a') + "\nX:1\n"},
+        {"folded continuations", name + QByteArray(cap, 'a') + "\r\n more\r\n\tmore\r\nX:1\r\n",
+         name + QByteArray(cap - name.size(), 'a') + "\nX:1\r\n"},
+        {"a folded line within the cap", "A:b\r\n c\r\nX:1\r\n", "A:b\r\n c\r\nX:1\r\n"},
+        {"carriage returns alone", "A:b\rX:1\r", "A:b\nX:1\n"},
+        {"a byte order mark",
+         "\xEF\xBB\xBF"
+         "A:b\n",
+         "A:b\n"},
+        // Components nested past the bound end the text, however their lines are folded or written.
+        {"nesting past the bound",
+         "BEGIN:A\n" + QByteArray("b\r\n egin:X\n").repeated(CalendarLineReader::kMaxDepth) + "END:X\nX:1\n",
+         "BEGIN:A\n" + QByteArray("b\r\n egin:X\n").repeated(CalendarLineReader::kMaxDepth)},
+        {"nesting that closes", QByteArray("BEGIN:X\nEND:X\n").repeated(100) + "X:1\n",
+         QByteArray("BEGIN:X\nEND:X\n").repeated(100) + "X:1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(handed(c.text), c.wanted);
+    }
+
+    // libical frees what it parsed by recursion: a hundred thousand nested components overflowed the stack.
+    const QByteArray deep =
+        "BEGIN:VCALENDAR\r\n" + QByteArray("BEGIN:X-A\r\n").repeated(100000) +
+        QByteArray("END:X-A\r\n").repeated(100000) +
+        "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260305T090000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    EXPECT_TRUE(CalendarStore::parse(deep, utc("2026-03-05T00:00:00Z"), utc("2026-03-06T00:00:00Z"), {},
+                                     QStringLiteral("deep.ics"))
+                    .empty());
 }
 
 TEST_F(CalendarStoreTest, AnEventOverlappingItselfThousandsOfTimesIsCut)
@@ -715,6 +869,104 @@ TEST_F(CalendarCacheFileTest, ACacheWrittenOnOneDayAnswersTheNextAsAFreshParse)
 
 // A damaged cache, one of another version or one read under other zone rules is thrown away whole (never a
 // crash): everything is read afresh, and a fresh cache is written.
+// What a file's events are encoded as in the cache, written here field by field to damage one of them.
+class EncodedEvents {
+public:
+    template <typename T> EncodedEvents& put(T value)
+    {
+        const T little = qToLittleEndian(value);
+        m_bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+        return *this;
+    }
+    EncodedEvents& text(QByteArrayView value)
+    {
+        put(static_cast<quint32>(value.size()));
+        m_bytes.append(value);
+        return *this;
+    }
+    EncodedEvents& time(qint64 ms) { return put(static_cast<quint8>(Qt::UTC)).put(ms); }
+    QByteArray bytes() const { return m_bytes; }
+
+    // One daily series of three in UTC from 2026-03-02T10:00Z, its fields as given.
+    static QByteArray series(qint64 start, qint64 end, qint64 seconds, qint64 days, qint32 month = 3,
+                             bool allDay = false)
+    {
+        EncodedEvents out;
+        out.text("").put(quint32(0)).put(quint32(1));
+        out.put(static_cast<quint8>(allDay ? 2 : 0)).text("uid").text("Title");
+        out.put(quint8(0)).put(quint8(0)).put(quint8(0));
+        out.time(start).time(end).put(quint32(0));
+        out.put(seconds).put(days).text("FREQ=DAILY;COUNT=3").put(quint8(1));
+        for (const qint32 part : {2026, month, 2, 10, 0, 0})
+            out.put(part);
+        out.put(quint8(1)).text("").put(quint32(0)).put(quint32(0)).put(quint32(0));
+        return out.bytes();
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The cache file is anybody's to write: an entry whose length overflows, whose end is before its start or
+// whose times lie outside the calendar is read as absent (the file is parsed afresh), never expanded.
+TEST_F(CalendarCacheFileTest, DamagedEntriesAreReadAsAbsent)
+{
+    const qint64 begin = utc("2026-03-02T10:00:00Z").toMSecsSinceEpoch();
+    const qint64 hour = 3600 * 1000;
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    const struct Case {
+        const char* what;
+        QByteArray events;
+        int occurrences; // -1: read as absent
+    } cases[] = {
+        {"sound", EncodedEvents::series(begin, begin + hour, 3600, 0), 3},
+        {"a length that overflows", EncodedEvents::series(begin, begin + hour, kMost, 0), -1},
+        {"days that overflow", EncodedEvents::series(begin, begin + hour, 0, kMost / 2, 3, true), -1},
+        {"an end before the start", EncodedEvents::series(begin, begin - hour, 3600, 0), -1},
+        {"a start past the calendar", EncodedEvents::series(kMost, kMost, 3600, 0), -1},
+        {"a thirteenth month", EncodedEvents::series(begin, begin + hour, 3600, 0, 13), -1},
+        {"a cut entry", EncodedEvents::series(begin, begin + hour, 3600, 0).chopped(3), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarReadCache cache;
+        const QString path = folder.filePath(QStringLiteral("a.ics"));
+        const CalendarReadCache::State state{100, 1, 2, 3};
+        CalendarReadCache::Kept kept;
+        kept.first = std::numeric_limits<qint64>::min();
+        kept.last = kMost;
+        kept.events = c.events;
+        cache.keep(path, state, kept);
+        const auto found = cache.find(path, state, from, to, {});
+        if (c.occurrences < 0) {
+            EXPECT_FALSE(found);
+            continue;
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->events.size(), static_cast<size_t>(c.occurrences));
+    }
+
+    // Read as absent, the file is parsed afresh and its events show as written.
+    CalendarReadCache fresh;
+    const QStringList wanted = described(start(fresh));
+    struct stat state {};
+    const QString path = folder.filePath(QStringLiteral("c.ics"));
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &state), 0);
+    CalendarReadCache damaged;
+    CalendarReadCache::Kept kept;
+    kept.first = std::numeric_limits<qint64>::min();
+    kept.last = kMost;
+    kept.events = EncodedEvents::series(begin, begin + hour, kMost, 0);
+    damaged.keep(path,
+                 {static_cast<qint64>(state.st_size),
+                  static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
+                  static_cast<qint64>(state.st_ctim.tv_sec) * 1000000000 + state.st_ctim.tv_nsec,
+                  static_cast<quint64>(state.st_ino)},
+                 kept);
+    EXPECT_EQ(described(start(damaged)), wanted);
+    EXPECT_EQ(damaged.parsedCount(), 3);
+}
+
 TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
 {
     CalendarReadCache made(cacheFile());

@@ -153,6 +153,29 @@ TEST(AppLanguage, TheStoredChoiceSelectsTheTranslation)
     removeTranslators();
 }
 
+// Day and month names follow the chosen language, whatever the system's locale: a German interface reads
+// "Dienstag" and "Dezember", a Japanese one "火曜日"; the system's own language keeps its locale.
+TEST(AppLanguage, DayAndMonthNamesFollowTheChosenLanguage)
+{
+    test::TempDefaults defaults;
+    const struct {
+        const char* code;
+        QString tuesday;
+        QString december;
+    } cases[] = {
+        {"de", QStringLiteral("Dienstag"), QStringLiteral("Dezember")},
+        {"ja", QStringLiteral("火曜日"), QStringLiteral("12月")},
+    };
+    for (const auto& c : cases) {
+        defaults->set(AppLanguagePreference::key(), QString::fromLatin1(c.code));
+        ASSERT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QString::fromLatin1(c.code));
+        const QLocale words = AppLanguageSettings::wordsLocale();
+        EXPECT_EQ(words.dayName(2, QLocale::LongFormat), c.tuesday) << c.code;
+        EXPECT_EQ(words.standaloneMonthName(12, QLocale::LongFormat), c.december) << c.code;
+        removeTranslators();
+    }
+}
+
 // Texts looked up through a helper of their own (the battery alerts, the Privacy page and its badges) are
 // found in the chosen language too.
 TEST(AppLanguage, TextsShownThroughHelpersAreTranslated)

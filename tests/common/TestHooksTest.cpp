@@ -33,6 +33,7 @@ const std::pair<TestHook, const char*> kHooks[] = {
     {TestHook::yahooChart, "LUMRIK_YAHOO_CHART_BASE_URL"},
     {TestHook::yahooSearch, "LUMRIK_YAHOO_SEARCH_BASE_URL"},
     {TestHook::lyrics, "LUMRIK_LRCLIB_BASE_URL"},
+    {TestHook::faceModel, "LUMRIK_TEST_FACE_MODEL_DIR"},
 };
 
 } // namespace

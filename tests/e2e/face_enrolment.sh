@@ -36,7 +36,10 @@ start_keyring
 
 start_openbox
 start_trayer
-LUMRIK_TEST_PAM_DIR=$pam LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FRAMES_PACED=1 "$binary" >"$log" 2>&1 &
+# LUMRIK_E2E_FACE_MODEL_DIR: the face print network of another copy (an unpacked package's) in place of the
+# one installed on this machine.
+LUMRIK_TEST_FACE_MODEL_DIR=${LUMRIK_E2E_FACE_MODEL_DIR:-} LUMRIK_TEST_PAM_DIR=$pam LUMRIK_TEST_FRAMES=$frames \
+    LUMRIK_TEST_FRAMES_PACED=1 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray

@@ -68,6 +68,15 @@ window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the w
 window_settled
 [ "$(active)" = "$terminal" ] || fail_with_shot "the window took the keyboard by itself (active $(active))"
 shot welcome
+# No compositor draws here: the window is cut to its rounded shape, so its corners show the desktop's grey
+# rather than black squares.
+shot now
+for corner in "$((wx + 2)) $((wy + 2))" "$((wx + ww - 3)) $((wy + 2))" "$((wx + 2)) $((wy + wh - 3))" \
+    "$((wx + ww - 3)) $((wy + wh - 3))"; do
+    read -r x y <<<"$corner"
+    value=$(now_level "$x" "$y")
+    [ "$value" -ge 100 ] || fail_with_shot "a black corner at $x,$y (level $value; the desktop is 128)"
+done
 
 # A place logged by the window's buttons and choices (each time one shows or moves), once the window stands
 # still.

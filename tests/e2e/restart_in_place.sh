@@ -47,6 +47,9 @@ relaunched() { [ "$(launches)" -gt "$before" ]; }
 wait_for relaunched || fail_with_shot "the program did not start again"
 kill -0 "$pid" || fail "the process ended instead of restarting in place"
 [ "$(ps -o tty= -p "$pid")" = "$tty" ] || fail "the restarted program left its terminal"
+# Named after its file as before, as ps, top and pgrep show it (a start from /proc/self/exe reads "exe").
+[ "$(cat "/proc/$pid/comm")" = "$(basename "$binary" | cut -c1-15)" ] ||
+    fail "the restarted program is named $(cat "/proc/$pid/comm")"
 foreground || fail "the restarted program is no longer the terminal's foreground job"
 wait_for window_named "Lumrik-Einstellungen" || fail_with_shot "the settings window did not come back in German"
 back_on_general() { [ "$(grep -c 'Settings control language at' "$log")" -ge 2 ]; }

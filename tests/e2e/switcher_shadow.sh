@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window switcher's panel under a compositor that draws window shadows (xcompmgr -c), beside the same
 # panel without a compositor: on a grey desktop with openbox and three xlogos, Super+Tab held opens the
-# panel. Composited, the desktop must show grey around the rounded card (40 px beyond its edges, just
+# panel. Without a compositor the panel is cut to its card (no dark frame in its margins). Composited, the
+# desktop must show grey around the rounded card (40 px beyond its edges, just
 # outside its rounded corners, and beside the panel's window): no shadowed box where the window's
 # transparent margins lie. A click on the margin beside the card still closes the switcher without
 # switching, and a click on a tile switches to its window. Screenshots in switcher_shadow/ beside where
@@ -71,9 +72,21 @@ card_left() { echo $((px + 48)); }
 card_right() { echo $((px + pw - 48)); }
 card_bottom() { echo $((py + ph - 48)); }
 
-# Without a compositor the panel is opaque: it shows, and closes again when Super is let go.
+# Without a compositor the panel is opaque and cut to its card: the desktop's grey shows in the window's
+# margins and just outside the card's rounded corners, with no dark frame; it closes again when Super is
+# let go.
 start_lumrik
 open_panel uncomposited
+shot now
+middle=$((py + ph / 2))
+for point in "$(($(card_left) - 20)) $middle" "$(($(card_right) + 20)) $middle" \
+    "$((px + pw / 2)) $(($(card_bottom) + 20))" "$(($(card_left) + 2)) $(($(card_bottom) - 2))"; do
+    read -r x y <<<"$point"
+    value=$(level "$x" "$y")
+    [ "$value" -ge 100 ] || fail_with_shot "a dark frame at $x,$y without a compositor (level $value)"
+done
+[ "$(level "$(($(card_left) + 12))" "$(($(card_bottom) - 12))")" -lt 80 ] ||
+    fail_with_shot "the card is not drawn without a compositor"
 xdotool keyup super
 wait_for panel_gone || fail_with_shot "the panel stayed without a compositor"
 stop_lumrik

@@ -17,6 +17,7 @@
 #include "onboarding/ui/TovelHero.h"
 #include "platform/AutostartEntry.h"
 #include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "support/TestMarketLogos.h"
@@ -274,6 +275,53 @@ TEST(OnboardingWindowTest, PersonalizeChipsFollowTheStoredWatchlist)
     const bool music = f.settings.musicEnabled.get();
     click(page->moduleToggles().at(0));
     EXPECT_EQ(f.settings.musicEnabled.get(), !music);
+}
+
+// Without a compositing manager the window is cut to its rounded shape (its transparent corners would show
+// black); a compositor starting shows it whole, and one ending cuts it again.
+TEST(OnboardingWindowTest, WithoutACompositorTheWindowIsCutToItsRoundedShape)
+{
+    struct Watch : CompositorWatch {
+        bool composited = false;
+        bool isComposited() const override { return composited; }
+    } watch;
+    OnboardingWindow window;
+    window.followCompositor(watch);
+    ASSERT_FALSE(window.mask().isEmpty());
+    EXPECT_FALSE(window.mask().contains(QPoint(1, 1))) << "a corner is cut away";
+    EXPECT_TRUE(window.mask().contains(QPoint(window.width() / 2, 1))) << "the top edge stays";
+    EXPECT_TRUE(window.mask().contains(QPoint(window.width() / 2, window.height() / 2)));
+    watch.composited = true;
+    Q_EMIT watch.compositedChanged(true);
+    EXPECT_TRUE(window.mask().isEmpty());
+    watch.composited = false;
+    Q_EMIT watch.compositedChanged(false);
+    EXPECT_FALSE(window.mask().contains(QPoint(window.width() - 2, window.height() - 2)));
+}
+
+// A coin chip pressed with 30 coins followed adds nothing and says why; the note goes once a coin leaves.
+TEST(OnboardingWindowTest, ACoinChipOnAFullWatchlistSaysItIsFull)
+{
+    WindowFixture f;
+    QStringList thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty.append(QStringLiteral("COIN%1").arg(i));
+    f.settings.trackedCryptoIds.set(thirty);
+    f.controller->show();
+    f.controller->model()->setIndex(1);
+    f.settle();
+    auto* page = qobject_cast<PersonalizePage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->watchlistFullNote()->isHidden());
+    click(page->coinChips().at(0)); // Bitcoin, not among the thirty
+    EXPECT_EQ(f.settings.trackedCryptoIds.get(), thirty);
+    EXPECT_FALSE(page->watchlistFullNote()->isHidden());
+    EXPECT_TRUE(page->watchlistFullNote()->text().contains(QStringLiteral("full")));
+
+    f.settings.trackedCryptoIds.set(thirty.mid(1));
+    click(page->coinChips().at(0));
+    EXPECT_TRUE(f.settings.trackedCryptoIds.get().contains(QStringLiteral("BTC")));
+    EXPECT_TRUE(page->watchlistFullNote()->isHidden());
 }
 
 // Opens the window on the Personalize page.

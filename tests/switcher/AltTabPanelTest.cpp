@@ -249,6 +249,13 @@ TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
     EXPECT_EQ(panel.shown(), 1.0);
     EXPECT_TRUE(panel.fade() == nullptr || panel.fade()->state() == QAbstractAnimation::Stopped);
     EXPECT_FALSE(panel.look().translucent);
+    // Cut to its card: no dark frame where a translucent panel's margins and shadow would be.
+    ASSERT_FALSE(panel.mask().isEmpty());
+    const QRect card = panel.frame().grid;
+    EXPECT_TRUE(panel.mask().contains(card.center()));
+    EXPECT_FALSE(panel.mask().contains(QPoint(1, 1)));
+    EXPECT_FALSE(panel.mask().contains(QPoint(card.left() - 10, card.center().y()))) << "the margin is cut";
+    EXPECT_FALSE(panel.mask().contains(card.topLeft())) << "the rounded corner is cut";
     panel.close(true);
     EXPECT_TRUE(panel.isHidden());
 }
@@ -270,7 +277,11 @@ TEST(AltTabPanel, AKeptPanelFollowsTheCompositorFromOneOpeningToTheNext)
         EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), now);
         EXPECT_EQ(panel.look().translucent, now);
         const QImage shown = render(panel);
-        EXPECT_EQ(qAlpha(shown.pixel(1, 1)), now ? 0 : 255) << "an opaque panel fills its window";
+        // A translucent panel leaves its margin clear; an opaque one is cut to its card.
+        EXPECT_EQ(qAlpha(shown.pixel(1, 1)), 0);
+        if (!now)
+            EXPECT_TRUE(panel.mask().contains(panel.frame().grid.center()));
+        EXPECT_EQ(panel.mask().isEmpty(), now) << "only an opaque panel is cut to its shape";
         panel.close(false);
         EXPECT_TRUE(panel.isHidden());
     }

@@ -135,9 +135,20 @@ TEST(ScreenshotColorSamplerOnX, ShowsNothingWhileAnotherProgramHoldsKeyboardOrPo
     ASSERT_TRUE(test::waitUntil([&] { return answers == 1; }));
     EXPECT_EQ(last, std::nullopt);
 
-    // A click reaches it through its pointer grab and picks the pixel under the pointer.
+    // The loupe shows at once where the pointer rests, before it moves.
     ASSERT_TRUE(test::waitUntil([&] { return shownSamplerWindows() == 0; }));
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                      QStringLiteral("300"), QStringLiteral("200")}),
+        0);
     ASSERT_TRUE(sampler.start(answer));
+    std::optional<QPoint> loupeAt;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ColorSamplerWindow*>(widget); window && window->pointer())
+            loupeAt = *window->pointer() + window->geometry().topLeft();
+    EXPECT_EQ(loupeAt, std::optional(QPoint(300, 200)));
+
+    // A click reaches it through its pointer grab and picks the pixel under the pointer.
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("100"),
                                  QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")}),

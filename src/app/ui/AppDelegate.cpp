@@ -6,6 +6,7 @@
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLifecycleServices.h"
 #include "audio/AudioOutputPicker.h"
+#include "common/AppLanguage.h"
 #include "common/NotchStateChanges.h"
 #include "common/TestHooks.h"
 #include "markets/crypto/CryptoPriceStore.h"
@@ -24,6 +25,7 @@
 #include "notch/TrayAddRequest.h"
 #include "notch/ui/NotchView.h"
 #include "notch/ui/NotificationSettingsGroup.h"
+#include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/InputShape.h"
@@ -257,6 +259,16 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
         overlay->add(panel->windowHandle());
     panel->updateLockScreenPlacement();
+    // After a restart in place the tray shows again what it held.
+    if (!m_handedTrays)
+        m_handedTrays =
+            NotchTrayHandover::take(AppPaths::bundleCachePath(QStringLiteral("restart-tray.json")),
+                                    QDateTime::currentDateTimeUtc())
+                .value_or(NotchTrayHandover::Trays{});
+    if (const auto handed = m_handedTrays->find(screen.screenID); handed != m_handedTrays->end()) {
+        NotchTrayHandover::restore(content->state().tray, handed->second);
+        m_handedTrays->erase(handed);
+    }
     m_panels[screen.screenID] =
         Panel{std::move(geometry), panel, std::move(viewModel), content, ++m_panelsMade};
     qCDebug(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
@@ -445,6 +457,15 @@ void AppDelegate::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    // A restart in place hands the Files Trays to the process it starts again.
+    if (AppLanguageSettings::restartRequested()) {
+        NotchTrayHandover::Trays trays;
+        for (const auto& [id, entry] : m_panels)
+            if (entry.view)
+                trays.emplace(id, NotchTrayHandover::of(entry.view->state().tray));
+        NotchTrayHandover::save(AppPaths::bundleCachePath(QStringLiteral("restart-tray.json")), trays,
+                                QDateTime::currentDateTimeUtc());
+    }
     qCDebug(log::app) << "Termination step 1: tray drag exports";
     m_services.removeTrayDragExports();
     qCDebug(log::app) << "Termination step 2: keep awake";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "notch/NotchTrayHandover.h"
 #include "platform/Clock.h"
 #include "platform/LogBurst.h"
 #include "platform/Observation.h"
@@ -135,6 +136,8 @@ private:
     bool m_toggleAfterLaunch = false;
     bool m_answersRequests = false;
     bool m_terminated = false;
+    // The Files Trays a restart in place handed over, by display, taken with the first panel.
+    std::optional<NotchTrayHandover::Trays> m_handedTrays;
     int m_reconcileCount = 0;
     // Rebuilds the panels when the displays' choices change.
     Observer m_displayPreferences;

@@ -6,6 +6,7 @@
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopShortcut.h"
 #include "platform/HotKeys.h"
+#include "platform/InstalledIcons.h"
 #include "platform/Log.h"
 #include "platform/TrayHost.h"
 #include "platform/linux/StatusNotifierItem.h"
@@ -98,7 +99,17 @@ void AppShell::install()
             (void)settings.desktopShortcutAdded();
         },
         [this] { applySettings(); });
+    m_notchFollower.followChanges([this] { m_services.anyNotchOpen(); },
+                                  [this] {
+                                      if (m_toggleAction)
+                                          m_toggleAction->setText(toggleText());
+                                  });
     applySettings();
+}
+
+QString AppShell::toggleText() const
+{
+    return m_services.anyNotchOpen() ? tr("Close Notch") : tr("Open Notch");
 }
 
 void AppShell::applySettings()
@@ -161,9 +172,15 @@ void AppShell::createStatusItem()
 
 void AppShell::offerNotifierItem()
 {
-    const QString iconName = QStringLiteral("lumrik-status-symbolic");
-    const QString themePath = m_services.statusIconFolder;
-    if (StatusNotifierItem::installThemeIcon(themePath, iconName, BrandAssets::menuBarSymbolicIcon())
+    // The installed program's symbolic icon from the desktop's theme; else a copy of our own as a theme in
+    // the cache folder.
+    const QString installedName =
+        QString::fromLatin1(AppPaths::kBundleIdentifier) + QStringLiteral("-symbolic");
+    const bool installed = InstalledIcons::hasIcon(installedName);
+    const QString iconName = installed ? installedName : QStringLiteral("lumrik-status-symbolic");
+    const QString themePath = installed ? QString() : m_services.statusIconFolder;
+    if (!installed &&
+        StatusNotifierItem::installThemeIcon(themePath, iconName, BrandAssets::menuBarSymbolicIcon())
             .isEmpty()) {
         showTrayIcon();
         return;
@@ -350,8 +367,9 @@ void AppShell::menuNeedsUpdate(QMenu* menu)
     header->setEnabled(false);
     menu->addSeparator();
 
-    QAction* toggle = menu->addAction(m_services.anyNotchOpen() ? tr("Close Notch") : tr("Open Notch"), this,
-                                      &AppShell::toggleFromMenu);
+    QAction* toggle = menu->addAction(toggleText(), this, &AppShell::toggleFromMenu);
+    if (menu == m_menu)
+        m_toggleAction = toggle;
     if (const auto key = toggleKeyEquivalent(m_services.settings.globalShortcutEnabled(),
                                              m_services.settings.globalShortcut()))
         toggle->setShortcut(*key);

@@ -157,6 +157,11 @@ private:
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;
     Observer m_settingsFollower;
+    // The menu's Open Notch / Close Notch entry follows the notches while the menu lives: a StatusNotifier
+    // host that never announces an opening reads the entry as it was last set.
+    QPointer<QAction> m_toggleAction;
+    Observer m_notchFollower;
+    QString toggleText() const;
 };
 
 } // namespace lumrik

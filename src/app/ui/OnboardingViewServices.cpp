@@ -8,6 +8,7 @@
 #include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
 #include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
@@ -58,6 +59,7 @@ OnboardingController& OnboardingController::shared()
                              [changed = std::move(changed)] { changed(); });
         },
         [] { DockPresence::shared().willShowWindow(); },
+        &CompositorWatch::shared(),
     }); // lives until the process ends
     return *controller;
 }

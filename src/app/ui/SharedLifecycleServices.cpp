@@ -444,6 +444,9 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         // damaged or of another build keeps it from arming with the reason.
         if (enabled)
             FaceAnalysisModule::open(nullptr);
+        // Switched off, it never arms: the keyring is not asked (asking may unlock it or prompt).
+        if (!enabled)
+            return readiness;
         FaceUnlockSetup face;
         face.readFaceNow(FaceUnlockVault::shared());
         readiness.hasFace = face.hasFace;

@@ -8,6 +8,7 @@
 #include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
+#include "common/AppLanguage.h"
 #include "common/OutsideText.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
@@ -1024,14 +1025,15 @@ void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
 {
     const QRectF column = dateColumnRect();
     const QLocale locale;
+    const QLocale words = AppLanguageSettings::wordsLocale();
     const QDate date = day.shownDay.toTimeZone(m_services.calendarSystem().zone).date();
     QFont weekdayFont = typeface(11, QFont::Bold);
     weekdayFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     drawText(painter, QRectF(column.left(), column.top(), column.width(), 15),
-             locale.dayName(date.dayOfWeek(), QLocale::LongFormat).toUpper(), weekdayFont, white(0.55));
+             words.toUpper(words.dayName(date.dayOfWeek(), QLocale::LongFormat)), weekdayFont, white(0.55));
     drawText(painter, QRectF(column.left(), column.top() + 15, column.width(), 41),
              locale.toString(date.day()), typeface(34, QFont::DemiBold), Qt::white);
-    QString month = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+    QString month = words.standaloneMonthName(date.month(), QLocale::LongFormat);
     if (day.showsYear)
         month += QLatin1Char(' ') + locale.toString(date.year()).remove(locale.groupSeparator());
     drawText(painter, QRectF(column.left(), column.top() + 56, column.width(), 17), month,
@@ -1076,6 +1078,7 @@ void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
 void CalendarAgendaPage::paintDayStrip(QPainter& painter, const Day& day)
 {
     const QLocale locale;
+    const QLocale words = AppLanguageSettings::wordsLocale();
     const auto header = headerLayout(headerRect(), static_cast<int>(day.weekDays.size()), !day.isToday);
     for (std::size_t i = 0; i < header.cells.size(); ++i) {
         const QRectF cell = header.cells[i];
@@ -1086,9 +1089,9 @@ void CalendarAgendaPage::paintDayStrip(QPainter& painter, const Day& day)
         const QDate local = date.toTimeZone(m_services.calendarSystem().zone).date();
         // Some locales (C among them) name weekdays narrowly by number: their short name's initial reads
         // better.
-        QString initial = locale.dayName(local.dayOfWeek(), QLocale::NarrowFormat);
+        QString initial = words.dayName(local.dayOfWeek(), QLocale::NarrowFormat);
         if (initial.isEmpty() || initial.front().isDigit())
-            initial = locale.dayName(local.dayOfWeek(), QLocale::ShortFormat).left(1);
+            initial = words.dayName(local.dayOfWeek(), QLocale::ShortFormat).left(1);
         drawText(painter, QRectF(cell.left(), cell.top(), cell.width(), 10), initial,
                  typeface(9, QFont::DemiBold), white(0.45), Qt::AlignHCenter);
         const QRectF disc(cell.center().x() - 10, cell.top() + 11, 20, 20);

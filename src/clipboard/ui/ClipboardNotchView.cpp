@@ -1186,9 +1186,10 @@ void ClipboardNotchView::paintState(QPainter& painter, State state)
                                          tr("Hidden while your screen is shared"),
                                          tr("Your clipboard comes back when sharing or recording stops."));
     else
-        ClipboardItemPainter::paintState(
-            painter, area, QStringLiteral("doc.on.clipboard"), tr("Nothing copied yet"),
-            tr("Text, links, images and files you copy show up here.\nPasswords are never kept."));
+        ClipboardItemPainter::paintState(painter, area, QStringLiteral("doc.on.clipboard"),
+                                         tr("Nothing copied yet"),
+                                         tr("Text, links, images and files you copy show up here.\nCopies "
+                                            "marked as secret are never kept."));
 }
 
 void ClipboardNotchView::paintEvent(QPaintEvent*)

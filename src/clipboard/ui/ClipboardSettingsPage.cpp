@@ -49,8 +49,9 @@ ClipboardSettingsContent::ClipboardSettingsContent(SettingsManager& settings, Cl
     m_history =
         new SettingsGroup(tr("History"),
                           tr("History stays on this computer, in memory only: it is never saved, and it is "
-                             "gone when Lumrik quits or the module is turned off. Passwords and other "
-                             "concealed items are ignored."),
+                             "gone when Lumrik quits or the module is turned off. Copies from password "
+                             "managers, and copies the program they come from marks as secret, are ignored; "
+                             "a password copied from an ordinary editor is kept like any text."),
                           this);
     m_keep = new SettingsMenuPicker(
         tr("Keep"), [this] { return QVariant(m_settings.clipboardHistorySize()); },

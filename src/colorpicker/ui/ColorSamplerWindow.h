@@ -23,6 +23,8 @@ public:
     QRect loupeRect(const QPoint& pointer) const;
     // Shows the loupe at a point of the window, or takes it away.
     void showPointer(std::optional<QPoint> pointer);
+    // Where the loupe is drawn for, in the window's coordinates; nothing while the pointer is elsewhere.
+    std::optional<QPoint> pointer() const { return m_pointer; }
 
     static constexpr int kLoupePixels = 11;
     static constexpr int kLoupeZoom = 9;

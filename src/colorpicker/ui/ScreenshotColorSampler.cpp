@@ -28,7 +28,8 @@ bool ScreenshotColorSampler::start(Answer answer)
 {
     cancel();
     m_previousFocus = QGuiApplication::focusWindow();
-    QScreen* pointerScreen = QGuiApplication::screenAt(QCursor::pos());
+    const QPoint pointer = QCursor::pos();
+    QScreen* pointerScreen = QGuiApplication::screenAt(pointer);
     for (QScreen* screen : QGuiApplication::screens()) {
         const QRect geometry = screen->geometry();
         QImage shot = m_grab(screen);
@@ -59,6 +60,9 @@ bool ScreenshotColorSampler::start(Answer answer)
                     finish(color);
         });
         m_windows.emplace_back(window);
+        // The loupe shows at once where the pointer rests, not only once it moves.
+        if (geometry.contains(pointer))
+            window->showPointer(pointer - geometry.topLeft());
         window->showFullScreen();
         if (screen == pointerScreen || !m_keyboardWindow)
             m_keyboardWindow = window;

@@ -70,7 +70,8 @@ LockScreenSettingsContent::LockScreenSettingsContent(Services services, QWidget*
     lockScreen->addRow(music);
     layout->addWidget(lockScreen);
 
-    m_faceGroup = new SettingsGroup(tr("Face Unlock"), FaceUnlockSettingsTexts::explanation(), this);
+    m_faceGroup = new SettingsGroup(tr("Face Unlock"),
+                                    FaceUnlockSettingsTexts::explanation(m_services.doubleTapWorks), this);
     layout->addWidget(m_faceGroup);
     layout->addStretch(1);
     rebuildFaceGroup();
@@ -182,7 +183,7 @@ void LockScreenSettingsContent::rebuildFaceGroup()
                                             QString(), nullptr));
         return;
     }
-    m_faceGroup->setFooter(FaceUnlockSettingsTexts::explanation());
+    m_faceGroup->setFooter(FaceUnlockSettingsTexts::explanation(m_services.doubleTapWorks));
     auto* settings = m_services.settings;
     m_switchRow = new SettingsToggleRow(
         QStringLiteral("faceid"), SettingsColors::teal, tr("Face Unlock"), QString(),

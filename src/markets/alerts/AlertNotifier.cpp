@@ -24,8 +24,11 @@ AlertNotifier::AlertNotifier(DesktopNotifications* notifications, PointerScreen 
     connect(notifications, &DesktopNotifications::closed, this, &AlertNotifier::onClosed);
 }
 
-QString AlertNotifier::appIconFile(const QString& path)
+QString AlertNotifier::appIconFile(const QString& path, const QStringList& themeFolders)
 {
+    if (const QString installed = QString::fromLatin1(AppPaths::kBundleIdentifier);
+        InstalledIcons::hasIcon(installed, themeFolders))
+        return installed;
     if (!QFileInfo::exists(path)) {
         const QPixmap icon = BrandAssets::appIcon().pixmap(128, 128);
         QByteArray png;

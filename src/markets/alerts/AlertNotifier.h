@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstalledIcons.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -24,9 +26,11 @@ public:
     explicit AlertNotifier(DesktopNotifications* notifications, PointerScreen pointerScreen = {});
     // Over the session bus's notification service; the pointer's display is set by the program's wiring.
     static AlertNotifier& shared();
-    // The program's icon as a file the notification server shows (no icon theme entry is installed):
-    // written to path once; its file:// address, or nothing when it cannot be written.
-    static QString appIconFile(const QString& path);
+    // The icon the notification server shows: the installed program's icon by name where the desktop's
+    // icon theme holds it (the package installs it); else the program's icon as a file written to path once,
+    // its file:// address, or nothing when it cannot be written.
+    static QString appIconFile(const QString& path,
+                               const QStringList& themeFolders = InstalledIcons::themeFolders());
     void setPointerScreen(PointerScreen pointerScreen) { m_pointerScreen = std::move(pointerScreen); }
 
     // Authorized while a notification service runs or can be started; there is no per-program permission.

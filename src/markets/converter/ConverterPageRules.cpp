@@ -61,16 +61,17 @@ double ConverterPageRules::amountFontSize(const QString& text)
     return 16;
 }
 
-QString ConverterPageRules::resultText(std::optional<double> converted)
+QString ConverterPageRules::resultText(const ConverterViewModel& model)
 {
-    return converted ? formatConverterValue(*converted) : QStringLiteral("\u2014");
+    const std::optional<double> converted = model.convertedAmount();
+    return converted ? formatConverterAmount(*converted, model.toCurrency()) : QStringLiteral("\u2014");
 }
 
 QString ConverterPageRules::displayText(const ConverterViewModel& model, ConverterViewModel::Side side)
 {
     if (side == ConverterViewModel::Side::From)
         return model.amountText();
-    return resultText(model.convertedAmount());
+    return resultText(model);
 }
 
 void ConverterPageRules::amountFocused(ConverterViewModel& model, const QDateTime& now)

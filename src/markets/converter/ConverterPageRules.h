@@ -55,7 +55,7 @@ struct ConverterPageRules {
     // What a side shows: the typed amount on the from side; on the to side the converted amount in the
     // user's locale, or an em dash when there is none.
     static QString displayText(const ConverterViewModel& model, ConverterViewModel::Side side);
-    static QString resultText(std::optional<double> converted);
+    static QString resultText(const ConverterViewModel& model);
 
     // The rate row's first line: the pair's rate, or why there is none.
     struct RateLine {

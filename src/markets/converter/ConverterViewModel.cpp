@@ -1097,6 +1097,18 @@ QString formatConverterValue(double value)
     return QLocale().toString(value, 'f', digits);
 }
 
+QString formatConverterAmount(double value, const ConvertibleCurrency& currency)
+{
+    if (!currency.isFiat || !std::isfinite(value))
+        return formatConverterValue(value);
+    int digits = CurrencyLocale::fractionDigits(currency.id);
+    // A small amount keeps two significant digits rather than reading as zero.
+    const double magnitude = std::abs(value);
+    while (magnitude > 0 && magnitude < 1 && digits < 8 && magnitude < 10 * std::pow(10.0, -digits))
+        ++digits;
+    return QLocale().toString(value, 'f', digits);
+}
+
 namespace {
 
 double measured(const QString& text, const QFont& font)

@@ -293,6 +293,9 @@ private:
 // The text a converted amount or rate is shown with: the locale's number format with exactly 2 fraction
 // digits from 1000 up, 4 from 1 up and 8 below.
 QString formatConverterValue(double value);
+// A converted amount in the currency it is in: a fiat amount with that currency's own fraction digits (0.88
+// EUR, 145 JPY), more only where those would round a non-zero amount to nothing; a coin as above.
+QString formatConverterAmount(double value, const ConvertibleCurrency& currency);
 // The fonts of the closed converter's wings, 11 points: currency symbols bold, the amount semibold. The
 // wings are drawn with them and measured with them, so the notch can size the wings before drawing.
 QFont closedConverterSymbolFont();

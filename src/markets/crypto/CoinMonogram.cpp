@@ -4,9 +4,10 @@
 
 namespace lumrik {
 
-QString CoinMonogram::letters(const QString& symbol, double size)
+namespace {
+
+QString firstLetters(const QString& symbol, qsizetype wanted)
 {
-    const qsizetype wanted = size >= 34 ? 3 : 1;
     QString text;
     qsizetype count = 0;
     for (const char32_t c : symbol.toUpper().toUcs4()) {
@@ -17,6 +18,23 @@ QString CoinMonogram::letters(const QString& symbol, double size)
             ++count;
         }
     }
+    return text.isEmpty() ? QStringLiteral("?") : text;
+}
+
+} // namespace
+
+QString CoinMonogram::letters(const QString& symbol, double size)
+{
+    return firstLetters(symbol, size >= 34 ? 3 : 1);
+}
+
+QString CoinMonogram::wholeSymbol(const QString& symbol)
+{
+    // Its punctuation too (BRK-B, ^GSPC): without it the letters could spell another symbol.
+    QString text;
+    for (const char32_t c : symbol.toUpper().toUcs4())
+        if (QChar::isPrint(c) && !QChar::isSpace(c))
+            text.append(QString::fromUcs4(&c, 1));
     return text.isEmpty() ? QStringLiteral("?") : text;
 }
 

@@ -9,6 +9,9 @@ namespace lumrik {
 struct CoinMonogram {
     // Up to three letters or digits of the upper-cased symbol (one below 34 points), "?" when it has none.
     static QString letters(const QString& symbol, double size);
+    // The whole upper-cased symbol but its spaces, "?" when nothing is left: a stock's first letters are
+    // often another stock's symbol (AAP for AAPL), so its disc shows the whole symbol.
+    static QString wholeSymbol(const QString& symbol);
     // The hue of the disc in [0, 1): the 32-bit FNV-1a hash of the upper-cased symbol's UTF-8, modulo 360.
     static double hue(const QString& symbol);
     // The point size of the letters: 0.34 of the disc for two or more, else 0.46.

@@ -29,6 +29,13 @@ double chartChangePercent(const std::vector<ChartDataPoint>& points, double coin
     return coinChange;
 }
 
+double coinBandChangePercent(const std::vector<ChartDataPoint>& points, double coinChange, TimeRange range)
+{
+    if (range == TimeRange::OneDay && std::isfinite(coinChange))
+        return coinChange;
+    return chartChangePercent(points, coinChange);
+}
+
 QColor bandColor(double change, bool colorsPriceChanges)
 {
     return MarketDirections::color(

@@ -32,6 +32,10 @@ Widths widths(double bandWidth);
 // The change over the points in percent, or the coin's own change with fewer than two points or a first
 // price of 0 or below.
 double chartChangePercent(const std::vector<ChartDataPoint>& points, double coinChange);
+// The coin band's change: over a day the coin's own change, the one its closed-notch row shows at the same
+// moment (a day's chart starts a few minutes off the price service's 24 hours and ends at its last point, so
+// the two would differ); over a longer range the chart's.
+double coinBandChangePercent(const std::vector<ChartDataPoint>& points, double coinChange, TimeRange range);
 // White while price colours are off; otherwise the down colour for a change that rounds below zero and
 // the up colour for the rest.
 QColor bandColor(double change, bool colorsPriceChanges);

@@ -135,6 +135,16 @@ UNumberFormat* currencyFormat(const QByteArray& locale, const QString& code)
 
 } // namespace
 
+int fractionDigits(const QString& code)
+{
+    const QString upper = code.toUpper();
+    if (upper.size() != 3)
+        return 2;
+    UErrorCode status = U_ZERO_ERROR;
+    const int digits = ucurr_getDefaultFractionDigits(reinterpret_cast<const UChar*>(upper.utf16()), &status);
+    return U_SUCCESS(status) && digits >= 0 && digits <= 4 ? digits : 2;
+}
+
 QString formatCurrency(const QString& code, double value, int fractionDigits)
 {
     const QString upper = code.toUpper();

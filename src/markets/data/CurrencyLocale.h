@@ -22,6 +22,9 @@ QString flagEmoji(const QString& regionCode);
 // A value as money in the current locale, with exactly fractionDigits after the separator; the code is
 // upper-cased. A code ICU cannot use gives the number and the code.
 QString formatCurrency(const QString& code, double value, int fractionDigits);
+// The number of fraction digits an ISO currency is written with (2 for EUR, 0 for JPY, 3 for BHD); 2 for a
+// code ICU does not know.
+int fractionDigits(const QString& code);
 // The current locale's day and abbreviated month of a date in UTC ("14 Oct", "Oct 14").
 QString dayAndMonth(const QDateTime& date);
 

@@ -109,6 +109,8 @@ void OnboardingController::show()
     window->setView(view);
     window->setOnCloseRequested([this, model = m_model] { return m_model == model && handleCloseRequest(); });
     window->setBeep(m_services.beep);
+    if (m_services.compositor)
+        window->followCompositor(*m_services.compositor);
     if (m_services.followPermissionAnswers)
         m_services.followPermissionAnswers(view, [view] { view->permissionAnswersChanged(); });
     if (QScreen* screen = QGuiApplication::primaryScreen())

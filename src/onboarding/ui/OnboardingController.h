@@ -12,6 +12,7 @@
 namespace lumrik {
 
 class Clock;
+class CompositorWatch;
 class LaunchAtLogin;
 struct MarketLogos;
 class OnboardingWindow;
@@ -48,6 +49,8 @@ public:
         std::function<void(QObject* context, std::function<void()> changed)> followPermissionAnswers;
         // Told before the window is shown (the desktop's dock entry, if any, appears with it).
         std::function<void()> willShowWindow;
+        // Whether a compositing manager draws the window's transparent corners; none: taken as drawn.
+        CompositorWatch* compositor = nullptr;
     };
 
     explicit OnboardingController(Services services, QObject* parent = nullptr);

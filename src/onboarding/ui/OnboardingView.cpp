@@ -344,7 +344,7 @@ void OnboardingView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), 34, 34);
+    card.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
     painter.setClipPath(card);
     // The glass backdrop, at rest: the window runs no timer while nothing moves.
     GlassStyle::paintBackdrop(painter, QRectF(rect()), 1, 0, 0,
@@ -353,7 +353,8 @@ void OnboardingView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(onboardingWhite(0.16), 1));
     painter.setBrush(Qt::NoBrush);
     QPainterPath inner;
-    inner.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 33.5, 33.5);
+    inner.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius - 0.5,
+                         kCornerRadius - 0.5);
     painter.drawPath(inner);
 }
 

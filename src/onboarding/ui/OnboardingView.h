@@ -27,6 +27,8 @@ class OnboardingView : public QWidget {
 public:
     static constexpr int kWidth = 760;
     static constexpr int kHeight = 640;
+    // The radius of the window's rounded corners.
+    static constexpr double kCornerRadius = 34;
 
     OnboardingView(OnboardingModel& model, OnboardingEnvironment environment, LaunchAtLogin& launchAtLogin,
                    QWidget* parent = nullptr);

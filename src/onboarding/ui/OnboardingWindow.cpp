@@ -2,10 +2,13 @@
 
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/OnboardingView.h"
+#include "platform/CompositorWatch.h"
 #include "platform/Log.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainterPath>
+#include <QRegion>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -41,6 +44,21 @@ void OnboardingWindow::setView(OnboardingView* view)
     layout()->addWidget(view);
     // Before the window first takes the keyboard: it would hand it to the first choice a Tab reaches.
     view->setFocus(Qt::OtherFocusReason);
+}
+
+void OnboardingWindow::followCompositor(CompositorWatch& watch)
+{
+    const auto shape = [this](bool composited) {
+        if (composited) {
+            clearMask();
+            return;
+        }
+        QPainterPath card;
+        card.addRoundedRect(QRectF(rect()), OnboardingView::kCornerRadius, OnboardingView::kCornerRadius);
+        setMask(QRegion(card.toFillPolygon().toPolygon()));
+    };
+    shape(watch.isComposited());
+    connect(&watch, &CompositorWatch::compositedChanged, this, shape);
 }
 
 void OnboardingWindow::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 
 namespace lumrik {
 
+class CompositorWatch;
 class OnboardingFaceSetup;
 class OnboardingModel;
 class OnboardingView;
@@ -29,6 +30,9 @@ public:
     OnboardingView* view() const { return m_view; }
     void setOnCloseRequested(std::function<bool()> handler) { m_onCloseRequested = std::move(handler); }
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+    // Without a compositing manager the transparent corners would show black: the window is then cut to
+    // its rounded shape (hard-edged), and shown whole again once a compositor draws it.
+    void followCompositor(CompositorWatch& watch);
     // From now on a close goes through (the controller closes the window).
     void allowClose() { m_closeAllowed = true; }
     // The user's close (the window manager's, Ctrl+W): the tour finishes when it may, else a beep.

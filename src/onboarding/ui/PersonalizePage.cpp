@@ -8,6 +8,7 @@
 #include "onboarding/ui/PersonalizeChoice.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,9 +86,16 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
         const CoinInfo coin = coins.at(i);
         auto* chip =
             choice([&settings, id = coin.id] { return settings.trackedCryptoIds.get().contains(id); },
-                   [&settings, id = coin.id] {
-                       settings.trackedCryptoIds.set(
-                           PersonalizeChoices::toggledCoin(settings.trackedCryptoIds.get(), id));
+                   [this, &settings, id = coin.id] {
+                       const QStringList before = settings.trackedCryptoIds.get();
+                       const QStringList after = PersonalizeChoices::toggledCoin(before, id);
+                       // Nothing changes only when the coin was to be added to a full watchlist: say why.
+                       m_fullNote->setVisible(after == before);
+                       if (after == before) {
+                           QAccessibleEvent alert(m_fullNote, QAccessible::Alert);
+                           QAccessible::updateAccessibility(&alert);
+                       }
+                       settings.trackedCryptoIds.set(after);
                    },
                    [coin, &logos](QPainter& painter, const QRectF& rect, double amount) {
                        const double on = clamped(amount);
@@ -116,6 +124,10 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
         m_chips.push_back(chip);
         grid->addWidget(chip, i / 6, i % 6);
     }
+    m_fullNote = OnboardingStyle::label(PersonalizeChoices::watchlistFullText(), 11, QFont::Medium,
+                                        onboardingWhite(0.7), this);
+    m_fullNote->hide();
+    grid->addWidget(m_fullNote, static_cast<int>((coins.size() + 5) / 6), 0, 1, 6);
     auto* coinsCard = card(tr("Coins you follow"), grid, this);
 
     auto* segments = new QHBoxLayout;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
+
 namespace lumrik {
 
 class PersonalizeChoice;
@@ -26,12 +28,15 @@ public:
     QList<PersonalizeChoice*> coinChips() const { return m_chips; }
     QList<PersonalizeChoice*> currencySegments() const { return m_segments; }
     QList<PersonalizeChoice*> moduleToggles() const { return m_modules; }
+    // "Your watchlist is full…", shown while a coin chip was pressed with the watchlist full.
+    QLabel* watchlistFullNote() const { return m_fullNote; }
 
 private:
     SettingsManager& m_settings;
     QList<PersonalizeChoice*> m_chips;
     QList<PersonalizeChoice*> m_segments;
     QList<PersonalizeChoice*> m_modules;
+    QLabel* m_fullNote = nullptr;
     Observer m_observer;
 };
 

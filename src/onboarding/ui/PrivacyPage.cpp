@@ -241,6 +241,11 @@ void PrivacyPage::build()
             rows->addWidget(row);
         }
         layout->addWidget(card);
+        // Said of the rows above, right under them: the usage-counts switch below is a setting of its own.
+        layout->addWidget(OnboardingStyle::label(
+            tr("Skip a permission here and it stays off until you turn it on in Settings › Privacy, which "
+               "shows every permission."),
+            12, QFont::Normal, onboardingWhite(0.6), m_content));
     }
 
     // The consent to share anonymous usage counts.
@@ -265,12 +270,10 @@ void PrivacyPage::build()
     m_sharing = toggle;
     layout->addWidget(sharing);
 
-    layout->addWidget(OnboardingStyle::label(
-        m_builtWithRows
-            ? tr("Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows "
-                 "every permission.")
-            : tr("Settings › Privacy shows every permission, and where to change it."),
-        12, QFont::Normal, onboardingWhite(0.6), m_content));
+    if (!m_builtWithRows)
+        layout->addWidget(
+            OnboardingStyle::label(tr("Settings › Privacy shows every permission, and where to change it."),
+                                   12, QFont::Normal, onboardingWhite(0.6), m_content));
     layout->addStretch(1);
     m_content->show();
 }

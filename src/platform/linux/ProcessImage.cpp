@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +27,24 @@ void closeDescriptorsOnExec()
             ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
 }
+// The program's file by its own name when it is still the file this process runs (not replaced by an
+// upgrade meanwhile): the system names a process after the file it was started from, and a start from
+// /proc/self/exe would be named "exe" in ps and top, and missed by pgrep.
+QByteArray runningProgramPath()
+{
+    const QByteArray self = "/proc/self/exe";
+    char target[4096];
+    const ssize_t length = ::readlink(self.constData(), target, sizeof target - 1);
+    if (length <= 0)
+        return self;
+    target[length] = '\0';
+    struct stat running {};
+    struct stat named {};
+    if (::stat(self.constData(), &running) != 0 || ::stat(target, &named) != 0 ||
+        running.st_dev != named.st_dev || running.st_ino != named.st_ino)
+        return self;
+    return QByteArray(target, static_cast<qsizetype>(length));
+}
 } // namespace
 
 QString ProcessImage::restart(const QStringList& arguments)
@@ -41,8 +60,9 @@ QString ProcessImage::restart(const QStringList& arguments)
     for (QByteArray& argument : encoded)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    const QByteArray program = runningProgramPath();
     closeDescriptorsOnExec();
-    ::execv("/proc/self/exe", argv.data());
+    ::execv(program.constData(), argv.data());
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 

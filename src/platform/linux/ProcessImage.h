@@ -9,8 +9,9 @@ namespace lumrik {
 // control and Ctrl+C still reach it.
 namespace ProcessImage {
 
-// Marks every descriptor above standard error close-on-exec, then replaces this process's image with
-// /proc/self/exe run with arguments (the program name first). Returns only when that failed, with why.
+// Marks every descriptor above standard error close-on-exec, then replaces this process's image with the
+// program's file run with arguments (the program name first): by its path while that is still the running
+// file, so the process keeps its name, else through /proc/self/exe. Returns only when that failed, with why.
 QString restart(const QStringList& arguments);
 
 // Takes every "--settings-page=NAME" out of arguments; the last NAME given, if any.

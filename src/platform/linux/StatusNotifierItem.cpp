@@ -12,7 +12,6 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <atomic>
 
@@ -207,8 +206,8 @@ QString StatusNotifierItem::installThemeIcon(const QString& base, const QString&
     if (!makeFolder(folder))
         return {};
     QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit()) {
+    // Written whole or not at all (a full disk must not leave a cut icon the host would draw).
+    if (!writeFileAtomically(path, svg)) {
         qCWarning(log::app).noquote() << "Could not write the status icon" << path;
         return {};
     }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QThread>
 #include <QTimer>
 #include <QTransform>
@@ -317,6 +318,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     m_frame = frameFor(session.layout().size, area);
     setGeometry(m_frame.panel);
     create();
+    cutToShape();
     m_desktop.windows.keepOffTaskbars(windowHandle());
     m_lastFrame = QPixmap();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -594,8 +596,26 @@ void AltTabPanel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void AltTabPanel::cutToShape()
+{
+    // A translucent window draws its own margins and shadows; an opaque one would show them as a dark frame
+    // around the card: it is cut to the card and, while it shows, the capsule (hard-edged, as the notch is
+    // without a compositor).
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    QRegion region(cardShape().toFillPolygon().toPolygon());
+    if (capsuleShown() > 0.001)
+        region += QRegion(capsuleShape().toFillPolygon().toPolygon());
+    if (region != mask())
+        setMask(region);
+}
+
 void AltTabPanel::contentChanged()
 {
+    cutToShape();
     // While the server draws the fade the store paints nothing: the next frame sends what changed.
     if (m_fadeOnServer)
         m_stalePicture = true;

@@ -86,6 +86,8 @@ public:
     double capsuleShown() const;
     // Whether a spring still moves (the frame timer runs only then).
     bool isMoving() const { return m_frames.isActive(); }
+    // Where the panel, its grid and its capsule lie, as laid out at the last opening.
+    const Frame& frame() const { return m_frame; }
     const AltTabSession* session() const { return m_session; }
     // The tile of the visible window at index where it is drawn now, in the panel.
     QRect tileGeometry(int index) const;
@@ -180,6 +182,8 @@ private:
     void dropGoneTiles();
     // What the panel shows has changed: its kept picture is brought up to date on the next paint.
     void contentChanged();
+    // An opaque window (no compositor) is cut to the card and the capsule.
+    void cutToShape();
     // The kept picture must be drawn whole (its look, fonts or language changed).
     void forgetPicture();
     static void installAccessibility();

@@ -9,6 +9,9 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -105,9 +108,19 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
     DBusDesktopNotifications notifications(daemon.bus.connection());
     // The server shows the program's icon beside the alert.
     QTemporaryDir folder;
-    const QString icon = AlertNotifier::appIconFile(folder.filePath(QStringLiteral("icons/lumrik.png")));
+    const QString icon = AlertNotifier::appIconFile(folder.filePath(QStringLiteral("icons/lumrik.png")),
+                                                    {folder.filePath(QStringLiteral("themes"))});
     ASSERT_FALSE(icon.isEmpty());
     EXPECT_FALSE(QImage(QUrl(icon).toLocalFile()).isNull());
+    // An installed program's icon is named, not copied: the server draws it from the desktop's theme.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("themes/hicolor/48x48/apps"))));
+    QFile installed(folder.filePath(QStringLiteral("themes/hicolor/48x48/apps/com.quorvanta.app.png")));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly) && installed.write("png") == 3);
+    installed.close();
+    EXPECT_EQ(AlertNotifier::appIconFile(folder.filePath(QStringLiteral("icons/other.png")),
+                                         {folder.filePath(QStringLiteral("themes"))}),
+              QStringLiteral("com.quorvanta.app"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("icons/other.png"))));
     notifications.setAppIcon(icon);
     AlertNotifier notifier(&notifications, [] { return std::optional(QStringLiteral("screen-1")); });
     QSignalSpy reveals(&notifier, &AlertNotifier::coinRevealRequested);

@@ -203,7 +203,7 @@ TEST_F(ConverterPageTest, TypedAmountsAreReadInTheCLocaleAndShownInTheUsers)
     QTest::keyClicks(field, QStringLiteral("12,5"));
     EXPECT_EQ(field->text(), QStringLiteral("12.5"));
     EXPECT_EQ(model->amountText(), QStringLiteral("12.5"));
-    EXPECT_EQ(page.resultText(), QStringLiteral("25,0000"));
+    EXPECT_EQ(page.resultText(), QStringLiteral("25,00")) << "dollars with their two fraction digits";
     QTest::keyClicks(field, QStringLiteral("x"));
     EXPECT_EQ(field->text(), QStringLiteral("12.5")) << "a letter leaves the field as it was";
 
@@ -497,8 +497,9 @@ TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
         QString leading;
         QString trailing;
     } cases[] = {
-        {ClosedWingFit::Full, QStringLiteral("EUR \u2192 USD"), formatConverterValue(200)},
-        {ClosedWingFit::Short, QStringLiteral("USD"), formatConverterValue(200)},
+        {ClosedWingFit::Full, QStringLiteral("EUR \u2192 USD"),
+         formatConverterAmount(200, model->toCurrency())},
+        {ClosedWingFit::Short, QStringLiteral("USD"), formatConverterAmount(200, model->toCurrency())},
         {ClosedWingFit::Compact, QString(), QStringLiteral("USD")},
         {ClosedWingFit::Housing, QString(), QStringLiteral("USD")},
     };
@@ -585,9 +586,9 @@ TEST_F(ConverterPageTest, ClosedWingsTradeThePairAndRollTheAmountThenSettle)
             EXPECT_GT(std::abs(pairCentreY(wings) - restY), 1.5);
         }
         EXPECT_EQ(wings.amount().isRolling(), !reduceMotion);
-        EXPECT_EQ(wings.amount().text(), formatConverterValue(50));
+        EXPECT_EQ(wings.amount().text(), formatConverterAmount(50, model->toCurrency()));
         if (!reduceMotion) {
-            EXPECT_EQ(wings.amount().previous(), formatConverterValue(200));
+            EXPECT_EQ(wings.amount().previous(), formatConverterAmount(200, model->toCurrency()));
         }
 
         scheduler.advance(2);
@@ -602,7 +603,7 @@ TEST_F(ConverterPageTest, ClosedWingsTradeThePairAndRollTheAmountThenSettle)
         wings.hide();
         model->swapSides();
         EXPECT_FALSE(wings.isMoving());
-        EXPECT_EQ(wings.amount().text(), formatConverterValue(200));
+        EXPECT_EQ(wings.amount().text(), formatConverterAmount(200, model->toCurrency()));
         EXPECT_EQ(scheduler.pendingCount(), idle);
     }
 }

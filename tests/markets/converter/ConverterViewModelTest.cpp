@@ -508,3 +508,33 @@ TEST_F(ConverterViewModelTest, SearchesOnlineAfterAPauseInTyping)
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_FALSE(model->isSearchingOnline());
 }
+
+// A fiat amount is written with its currency's own fraction digits, never a coin's eight: 0.88 EUR, 145 JPY,
+// 1.235 BHD; an amount those would round to nothing keeps two significant digits. Coins keep 2, 4 or 8.
+TEST(ConverterAmountText, FiatAmountsTakeTheirCurrencysDigits)
+{
+    const auto fiat = [](const char* code) {
+        ConvertibleCurrency currency;
+        currency.id = currency.symbol = QString::fromLatin1(code);
+        currency.isFiat = true;
+        return currency;
+    };
+    const QLocale locale;
+    const struct {
+        double value;
+        ConvertibleCurrency currency;
+        QString expected;
+    } cases[] = {
+        {0.88022588, fiat("EUR"), locale.toString(0.88, 'f', 2)},
+        {1234.5678, fiat("EUR"), locale.toString(1234.57, 'f', 2)},
+        {145.3, fiat("JPY"), locale.toString(145.0, 'f', 0)},
+        {1.23456, fiat("BHD"), locale.toString(1.235, 'f', 3)},
+        {0.0064, fiat("USD"), locale.toString(0.0064, 'f', 4)},
+        {0.0, fiat("USD"), locale.toString(0.0, 'f', 2)},
+        {0.00001234, ConvertibleCurrency::bitcoin(), locale.toString(0.00001234, 'f', 8)},
+        {2.5, ConvertibleCurrency::bitcoin(), locale.toString(2.5, 'f', 4)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatConverterAmount(c.value, c.currency), c.expected)
+            << c.value << " " << c.currency.id.toStdString();
+}

@@ -285,6 +285,10 @@ TEST(HeroBand, WidthsChangeColourAndWidestPrice)
     std::vector<ChartDataPoint> fall{{QDateTime::fromSecsSinceEpoch(1), 100},
                                      {QDateTime::fromSecsSinceEpoch(2), 90}};
     EXPECT_DOUBLE_EQ(HeroBandRules::chartChangePercent(fall, 3), -10);
+    // The coin band over a day shows the coin's own change, as its closed-notch row does; longer ranges the
+    // chart's.
+    EXPECT_DOUBLE_EQ(HeroBandRules::coinBandChangePercent(fall, 0.3, TimeRange::OneDay), 0.3);
+    EXPECT_DOUBLE_EQ(HeroBandRules::coinBandChangePercent(fall, 0.3, TimeRange::OneWeek), -10);
     fall.front().price = 0;
     EXPECT_DOUBLE_EQ(HeroBandRules::chartChangePercent(fall, 3), 3);
     EXPECT_EQ(HeroBandRules::bandColor(-10, true), Palette::marketDown);

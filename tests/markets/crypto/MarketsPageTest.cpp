@@ -449,6 +449,25 @@ TEST_F(MarketsPageTest, EmptyShelfOpensTheAddSheetAndAClickBesideClosesIt)
     EXPECT_FALSE(page->isAddPresented());
 }
 
+// A first run offline follows coins only: the page says it is offline as soon as the first coin refresh has
+// failed (as the banner does), though the stock store never refreshed, and loads again once prices come.
+TEST_F(MarketsPageTest, CoinsThatCannotBeFetchedShowTheOfflineStateAtOnce)
+{
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    auto page = makePage();
+    page->show();
+    store->refresh();
+    EXPECT_EQ(page->emptyStateTitle(), QStringLiteral("Loading prices…"));
+    fail(PricingError::other(QStringLiteral("offline")));
+    ASSERT_TRUE(store->pricesUnavailable());
+    ASSERT_FALSE(stocks->lastRefreshFailed());
+    EXPECT_EQ(page->emptyStateTitle(), QStringLiteral("Prices are offline. Lumrik will keep trying."));
+
+    // The offline text is only for what is followed: with no coin, the page asks for one.
+    settings.trackedCryptoIds.set({});
+    EXPECT_EQ(page->emptyStateTitle(), QStringLiteral("Follow a coin, stock, ETF or index"));
+}
+
 // What the empty page draws is there for a screen reader too: what it waits for as a text, and its "Add",
 // which a press opens the sheet with; both go once the shelf holds something.
 TEST_F(MarketsPageTest, TheEmptyStateIsReadAsATextAndAnAddButton)

@@ -1,3 +1,5 @@
+#include "common/AppLanguage.h"
+#include "common/ui/NotchSymbol.h"
 #include "markets/MarketsTestSupport.h"
 #include "markets/StockSearchSource.h"
 #include "markets/alerts/PriceAlertDraft.h"
@@ -16,6 +18,7 @@
 #include "markets/stocks/StockDataSource.h"
 #include "markets/stocks/StockFormatting.h"
 #include "markets/stocks/StockQuoteStore.h"
+#include "markets/stocks/ui/StockGlyphs.h"
 #include "markets/stocks/ui/StockHeroBand.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
 #include "markets/stocks/ui/StocksPageView.h"
@@ -27,11 +30,13 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -568,6 +573,52 @@ TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
 
 } // namespace
 } // namespace lumrik
+
+// The empty page's Add pill is as wide as its word in the language shown: German's "Hinzufügen" fits whole.
+TEST(StockGlyphs, TheAddPillFitsItsWordInEveryLanguage)
+{
+    lumrik::test::TempDefaults defaults;
+    defaults->set(lumrik::AppLanguagePreference::key(), QStringLiteral("de"));
+    ASSERT_EQ(lumrik::AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("de"));
+    const QString word = QCoreApplication::translate("StocksPageView", "Add");
+    ASSERT_EQ(word, QStringLiteral("Hinzufügen"));
+    const QRectF content(0, 0, 480, 200);
+    const QRectF pill = lumrik::StockGlyphs::emptyStateAddRect(content);
+    EXPECT_GE(pill.width() - 22 - 6,
+              QFontMetricsF(lumrik::notchBannerFont(9, QFont::DemiBold)).horizontalAdvance(word));
+    EXPECT_DOUBLE_EQ(pill.center().x(), content.center().x());
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// A stock's disc shows its whole symbol, never its first letters alone: AAP is another stock than AAPL. A
+// symbol too long for the disc is cut with an ellipsis, at every size the pages draw.
+TEST(StockLogoAvatar, TheDiscShowsTheWholeSymbolOrMarksTheCut)
+{
+    using lumrik::CoinAvatar;
+    for (const double size : {18.0, 24.0, 40.0}) {
+        for (const char* symbol : {"AAPL", "BRK-B", "^GSPC", "F", "SUPERCALIFRAGILISTIC"}) {
+            const QString whole = QString::fromLatin1(symbol).toUpper();
+            const QString shown =
+                CoinAvatar::monogramText(QRectF(0, 0, size, size), whole, CoinAvatar::Letters::WholeSymbol)
+                    .first;
+            EXPECT_TRUE(shown == whole || (shown.endsWith(QChar(0x2026)) && shown.size() > 1))
+                << symbol << " at " << size << " shows " << shown.toStdString();
+        }
+    }
+    // The band's 40-point disc has room for a four-letter symbol.
+    EXPECT_EQ(CoinAvatar::monogramText(QRectF(0, 0, 40, 40), QStringLiteral("AAPL"),
+                                       CoinAvatar::Letters::WholeSymbol)
+                  .first,
+              QStringLiteral("AAPL"));
+    // Coins keep their first letters.
+    EXPECT_EQ(
+        CoinAvatar::monogramText(QRectF(0, 0, 40, 40), QStringLiteral("AAPL"), CoinAvatar::Letters::First)
+            .first,
+        QStringLiteral("AAP"));
+}
 
 // Without a logo a stock shows the coin monogram: AAPL and AAPU share their three letters, and their discs
 // differ in colour, which follows the whole symbol (the same as a coin of that symbol).

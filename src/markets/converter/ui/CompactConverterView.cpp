@@ -79,7 +79,8 @@ void CompactConverterView::modelChanged()
     std::optional<ConverterPageRules::Motion> roll;
     if (animate && !m_reduceMotion)
         roll = ConverterPageRules::motion(0.28, 1.0, false);
-    m_amount.setText(amount ? formatConverterValue(*amount) : QString(), roll, [this] { update(); });
+    m_amount.setText(amount ? formatConverterAmount(*amount, m_model.toCurrency()) : QString(), roll,
+                     [this] { update(); });
     update();
 }
 
@@ -127,7 +128,7 @@ QString CompactConverterView::trailingText() const
     if (isNarrow(m_fit))
         return m_model.toCurrency().symbol;
     const auto amount = m_model.convertedAmount();
-    return amount ? formatConverterValue(*amount) : QStringLiteral("\u2014");
+    return amount ? formatConverterAmount(*amount, m_model.toCurrency()) : QStringLiteral("\u2014");
 }
 
 void CompactConverterView::paintPair(QPainter& painter, const Pair& pair, const QRectF& left) const

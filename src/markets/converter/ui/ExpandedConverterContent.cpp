@@ -194,7 +194,7 @@ void ExpandedConverterContent::modelChanged()
 {
     const QString amount = m_model.amountText();
     const QString pairKey = m_model.fromCurrency().id + m_model.toCurrency().id;
-    const QString result = ConverterPageRules::resultText(m_model.convertedAmount());
+    const QString result = ConverterPageRules::resultText(m_model);
     if (result != m_result) {
         const QString before = m_result;
         m_result = result;

@@ -16,7 +16,35 @@
 
 namespace lumrik {
 
-void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QString& symbol, bool isProminent)
+namespace {
+
+QRectF monogramInner(const QRectF& rect)
+{
+    return rect.adjusted(rect.width() * 0.08, rect.width() * 0.08, -rect.width() * 0.08,
+                         -rect.width() * 0.08);
+}
+
+} // namespace
+
+std::pair<QString, QFont> CoinAvatar::monogramText(const QRectF& rect, const QString& symbol, Letters which)
+{
+    QString letters = which == Letters::WholeSymbol ? CoinMonogram::wholeSymbol(symbol)
+                                                    : CoinMonogram::letters(symbol, rect.width());
+    QFont font = notchBannerFont(CoinMonogram::fontSize(letters, rect.width()), QFont::Bold);
+    const QRectF inner = monogramInner(rect);
+    // Shrinks to at most 0.6 of its size to fit on one line.
+    for (int step = 0; step < 4; ++step) {
+        if (QFontMetricsF(font).horizontalAdvance(letters) <= inner.width())
+            break;
+        font.setPointSizeF(font.pointSizeF() * 0.88);
+    }
+    if (which == Letters::WholeSymbol)
+        letters = QFontMetricsF(font).elidedText(letters, Qt::ElideRight, inner.width());
+    return {letters, font};
+}
+
+void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QString& symbol, bool isProminent,
+                               Letters which)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -30,16 +58,8 @@ void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QStr
     shine.setColorAt(1, QColor(255, 255, 255, 0));
     painter.setBrush(shine);
     painter.drawEllipse(rect);
-    const QString letters = CoinMonogram::letters(symbol, rect.width());
-    QFont font = notchBannerFont(CoinMonogram::fontSize(letters, rect.width()), QFont::Bold);
-    const QRectF inner =
-        rect.adjusted(rect.width() * 0.08, rect.width() * 0.08, -rect.width() * 0.08, -rect.width() * 0.08);
-    // Shrinks to at most 0.6 of its size to fit on one line.
-    for (int step = 0; step < 4; ++step) {
-        if (QFontMetricsF(font).horizontalAdvance(letters) <= inner.width())
-            break;
-        font.setPointSizeF(font.pointSizeF() * 0.88);
-    }
+    const QRectF inner = monogramInner(rect);
+    const auto [letters, font] = monogramText(rect, symbol, which);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 255, 242));
     painter.drawText(inner, Qt::AlignCenter, letters);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -18,8 +20,14 @@ struct MarketLogos;
 struct CoinAvatar {
     static void paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
                       const std::optional<QString>& imageAddress, bool isSelected, const MarketLogos& logos);
-    // The tinted letter disc alone.
-    static void paintMonogram(QPainter& painter, const QRectF& rect, const QString& symbol, bool isProminent);
+    // The tinted letter disc alone. Letters::WholeSymbol draws every letter of the symbol, smaller as needed,
+    // and marks a cut with an ellipsis where even that does not fit, so that it never reads as another
+    // symbol.
+    enum class Letters { First, WholeSymbol };
+    static void paintMonogram(QPainter& painter, const QRectF& rect, const QString& symbol, bool isProminent,
+                              Letters letters = Letters::First);
+    // The text such a disc shows and its font.
+    static std::pair<QString, QFont> monogramText(const QRectF& rect, const QString& symbol, Letters letters);
 };
 
 } // namespace lumrik

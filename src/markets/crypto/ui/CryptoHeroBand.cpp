@@ -166,7 +166,7 @@ void CryptoHeroBand::refresh()
     m_currency = store.displayCurrencyCode();
     const TimeRange range = m_viewModel.chosenTimeRange();
     const std::vector<ChartDataPoint> points = m_viewModel.chartPoints(m_crypto, range);
-    m_change = HeroBandRules::chartChangePercent(points, m_crypto.change);
+    m_change = HeroBandRules::coinBandChangePercent(points, m_crypto.change, range);
     m_color = HeroBandRules::bandColor(m_change, m_services.colorsPriceChanges);
     const std::optional<QDateTime> stale = m_viewModel.staleChartDate(m_crypto, range);
     const QString key = m_viewModel.chartKey(m_crypto, range);

@@ -175,6 +175,7 @@ void MarketsPageView::refresh()
     model.store().displayCurrencyCode();
     // And the empty state reads these.
     m_env.stocks.lastRefreshFailed();
+    model.store().pricesUnavailable();
     m_env.settings.trackedCryptoIds();
     if (isVisible())
         m_taskStart = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(0, [this] { updateTasks(); }));
@@ -499,9 +500,13 @@ void MarketsPageView::paintEvent(QPaintEvent*)
 
 StockBand::EmptyState MarketsPageView::emptyState() const
 {
-    return StockBand::emptyState(true, !m_env.settings.trackedStockSymbols.get().isEmpty(),
-                                 !m_env.settings.trackedCryptoIds().isEmpty(),
-                                 m_env.stocks.lastRefreshFailed());
+    // Offline as soon as either store's last refresh failed: with coins alone followed (the first run) the
+    // stock store has nothing to refresh, and the coins' failure is the one to show.
+    const bool followsCoins = !m_env.settings.trackedCryptoIds().isEmpty();
+    const bool failed =
+        m_env.stocks.lastRefreshFailed() || (followsCoins && m_env.viewModel.store().pricesUnavailable());
+    return StockBand::emptyState(true, !m_env.settings.trackedStockSymbols.get().isEmpty(), followsCoins,
+                                 failed);
 }
 
 QString MarketsPageView::emptyStateTitle() const

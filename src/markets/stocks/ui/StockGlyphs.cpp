@@ -3,8 +3,12 @@
 #include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumrik::StockGlyphs {
 
@@ -44,9 +48,26 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
     painter.restore();
 }
 
+namespace {
+
+QString addText()
+{
+    return QCoreApplication::translate("StocksPageView", "Add");
+}
+
+QFont addFont()
+{
+    return notchBannerFont(9, QFont::DemiBold);
+}
+
+} // namespace
+
 QRectF emptyStateAddRect(const QRectF& content)
 {
-    return QRectF(content.center().x() - 32, content.center().y() + 14, 64, 24);
+    // As wide as its word needs in the language shown ("Hinzufügen"), and never narrower than 64.
+    const double text = std::ceil(QFontMetricsF(addFont()).horizontalAdvance(addText()));
+    const double width = std::min(std::max(64.0, 22 + text + 10), std::max(64.0, content.width()));
+    return QRectF(content.center().x() - width / 2, content.center().y() + 14, width, 24);
 }
 
 void paintEmptyState(QPainter& painter, const QRectF& content, const QString& icon, const QString& title)
@@ -63,9 +84,10 @@ void paintEmptyState(QPainter& painter, const QRectF& content, const QString& ic
     painter.fillPath(pill, white(0.12));
     paint(painter, QRectF(button.left() + 8, button.top() + 5, 14, 14), QStringLiteral("plus"), Qt::white, 9);
     painter.setPen(Qt::white);
-    painter.setFont(notchBannerFont(9, QFont::DemiBold));
-    painter.drawText(button.adjusted(22, 0, -6, 0), Qt::AlignCenter,
-                     QCoreApplication::translate("StocksPageView", "Add"));
+    painter.setFont(addFont());
+    const QRectF label = button.adjusted(22, 0, -6, 0);
+    painter.drawText(label, Qt::AlignCenter,
+                     QFontMetricsF(addFont()).elidedText(addText(), Qt::ElideRight, label.width()));
 }
 
 } // namespace lumrik::StockGlyphs

@@ -27,9 +27,9 @@ void paint(QPainter& painter, const QRectF& rect, const QString& symbol, bool is
         painter.drawImage(target, logo);
         painter.setClipping(false);
     } else {
-        // The coin monogram: symbols that share their first letters (AAPL, AAPU) still differ by the disc's
-        // colour, which follows the whole symbol.
-        CoinAvatar::paintMonogram(painter, rect, symbol, isSelected);
+        // The coin monogram's disc with the whole symbol on it: a stock's first letters are often another's
+        // symbol (AAP for AAPL). Its colour follows the whole symbol, as a coin's does.
+        CoinAvatar::paintMonogram(painter, rect, symbol, isSelected, CoinAvatar::Letters::WholeSymbol);
     }
     painter.setPen(QPen(QColor(255, 255, 255, isSelected ? 51 : 20), 1));
     painter.setBrush(Qt::NoBrush);

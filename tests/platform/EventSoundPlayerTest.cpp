@@ -1,0 +1,27 @@
+#include "platform/EventSoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+// Sounds go to a listening sound server, else to a card the kernel lists, else nowhere: a machine without
+// sound (a server or a container) must not get the sound library's error lines at every banner.
+TEST(EventSoundPlayerOutput, ASoundServerThenACardElseNothing)
+{
+    using Output = EventSoundPlayer::Output;
+    const QByteArray noCards = "--- no soundcards ---\n";
+    const QByteArray oneCard = " 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n"
+                               "                      HDA Intel PCH at 0xf7f10000 irq 31\n";
+    const struct {
+        bool server;
+        QByteArray cards;
+        Output expected;
+    } cases[] = {
+        {true, noCards, Output::SoundServer}, {true, oneCard, Output::SoundServer},
+        {false, oneCard, Output::SoundCard},  {false, noCards, Output::None},
+        {false, QByteArray(), Output::None}, // no /proc/asound at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EventSoundPlayer::chooseOutput(c.server, c.cards), c.expected)
+            << c.server << c.cards.constData();
+}

@@ -29,6 +29,7 @@ test_packages=(
     tzdata python3-dbusmock gnome-keyring libsecret-tools libpam-wrapper locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr picom xterm xclip xsel khal
     copyq playerctl alttab gpick
+    gnome-settings-daemon libglib2.0-bin
     xfce4-panel xfconf pcmanfm
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base

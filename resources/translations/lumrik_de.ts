@@ -1899,10 +1899,6 @@
         <translation>Lumrik hält es in jedem Fenster dieser X11-Sitzung</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Der Desktop hält es über sein Portal, in jedem Fenster. Plasmas Kurzbefehl-Einstellungen können es ändern</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Der Desktop wird gebeten, es zu halten …</translation>
     </message>
@@ -1919,18 +1915,6 @@
         <translation>GNOMEs Tastenkürzel-Einstellungen fehlen: Es wirkt nur, solange ein X11-Fenster die Tastatur hat</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Wirkt nur, solange ein X11-Fenster die Tastatur hat: Füge es GNOMEs Tastenkürzeln hinzu, um es in jedem Fenster zu nutzen</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>sway hält die Tastenkürzel: Mit dieser Zeile in seiner Konfiguration (~/.config/sway/config, danach sway neu laden) wirkt es in jedem Fenster</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Dieser Desktop hält die Tastenkürzel: Lege in seinen Tastatureinstellungen eines an, das diesen Befehl ausführt, um es in jedem Fenster zu nutzen</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Zu GNOMEs Tastenkürzeln hinzufügen</translation>
     </message>
@@ -1945,6 +1929,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Desktop-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma hält es als eines seiner globalen Tastenkürzel, in jedem Fenster</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>In ~/.config/sway/config</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma hat es nicht angenommen: Es wirkt nur, solange ein X11-Fenster die Tastatur hat</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>Der Desktop hält es über sein Portal, in jedem Fenster</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Wirkt nur, solange ein X11-Fenster die Tastatur hat, bis es zu GNOMEs Tastenkürzeln hinzugefügt ist</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>sway hält die Tastenkürzel: Füge diese Zeile seiner Konfiguration hinzu und lade sie neu</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Dieser Desktop hält die Tastenkürzel: Lege in seinen Einstellungen eines an, das diesen Befehl ausführt</translation>
     </message>
 </context>
 <context>

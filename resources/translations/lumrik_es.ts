@@ -1899,10 +1899,6 @@
         <translation>Lumrik lo mantiene en todas las ventanas de esta sesión X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>El escritorio lo mantiene mediante su portal, en todas las ventanas. Los ajustes de Atajos de Plasma pueden cambiarlo</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Pidiendo al escritorio que lo mantenga…</translation>
     </message>
@@ -1919,18 +1915,6 @@
         <translation>Faltan los ajustes de atajos de teclado de GNOME: solo funciona mientras una ventana X11 tiene el teclado</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Solo funciona mientras una ventana X11 tiene el teclado: añádelo a los atajos de teclado de GNOME para usarlo en todas las ventanas</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>sway mantiene los atajos: con esta línea en su configuración (~/.config/sway/config, y luego recargar sway) funciona en todas las ventanas</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Este escritorio mantiene los atajos: crea uno en sus ajustes de teclado que ejecute esta orden para usarlo en todas las ventanas</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Añadir a los atajos de teclado de GNOME</translation>
     </message>
@@ -1945,6 +1929,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Atajo del escritorio</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma lo mantiene como uno de sus atajos globales, en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>En ~/.config/sway/config</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma no lo aceptó: solo funciona mientras una ventana X11 tiene el teclado</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>El escritorio lo mantiene mediante su portal, en todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Solo funciona mientras una ventana X11 tiene el teclado, hasta que se añada a los atajos de GNOME</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>sway mantiene los atajos: añade esta línea a su configuración y recárgala</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Este escritorio mantiene los atajos: crea uno en sus ajustes que ejecute esta orden</translation>
     </message>
 </context>
 <context>

@@ -1899,10 +1899,6 @@
         <translation>Lumrik le tient dans chaque fenêtre de cette session X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Le bureau le tient par son portail, dans chaque fenêtre. Les réglages Raccourcis de Plasma peuvent le changer</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Demande au bureau de le tenir…</translation>
     </message>
@@ -1919,18 +1915,6 @@
         <translation>Les réglages des raccourcis clavier de GNOME manquent : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Ne marche que lorsqu’une fenêtre X11 a le clavier : ajoutez-le aux raccourcis clavier de GNOME pour l’utiliser dans chaque fenêtre</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>sway tient les raccourcis : avec cette ligne dans sa configuration (~/.config/sway/config, puis rechargez sway) il marche dans chaque fenêtre</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Ce bureau tient les raccourcis : créez-en un dans ses réglages du clavier qui lance cette commande pour l’utiliser dans chaque fenêtre</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Ajouter aux raccourcis clavier de GNOME</translation>
     </message>
@@ -1945,6 +1929,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Raccourci du bureau</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma le tient comme l’un de ses raccourcis globaux, dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>Dans ~/.config/sway/config</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma ne l’a pas pris : il ne marche que lorsqu’une fenêtre X11 a le clavier</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>Le bureau le tient par son portail, dans chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Ne marche que lorsqu’une fenêtre X11 a le clavier, jusqu’à son ajout aux raccourcis de GNOME</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>sway tient les raccourcis : ajoutez cette ligne à sa configuration et rechargez-la</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Ce bureau tient les raccourcis : créez-en un dans ses réglages qui lance cette commande</translation>
     </message>
 </context>
 <context>

@@ -1899,10 +1899,6 @@
         <translation>Lumrik lo tiene in ogni finestra di questa sessione X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Il desktop lo tiene tramite il suo portale, in ogni finestra. Le impostazioni Scorciatoie di Plasma possono cambiarlo</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Chiedo al desktop di tenerlo…</translation>
     </message>
@@ -1919,18 +1915,6 @@
         <translation>Mancano le impostazioni delle scorciatoie di GNOME: funziona solo mentre una finestra X11 ha la tastiera</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Funziona solo mentre una finestra X11 ha la tastiera: aggiungilo alle scorciatoie di GNOME per usarlo in ogni finestra</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>sway tiene le scorciatoie: con questa riga nella sua configurazione (~/.config/sway/config, poi ricarica sway) funziona in ogni finestra</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Questo desktop tiene le scorciatoie: creane una nelle sue impostazioni della tastiera che esegua questo comando per usarla in ogni finestra</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Aggiungi alle scorciatoie da tastiera di GNOME</translation>
     </message>
@@ -1945,6 +1929,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Scorciatoia del desktop</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma lo tiene come una delle sue scorciatoie globali, in ogni finestra</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>In ~/.config/sway/config</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma non l’ha accettato: funziona solo mentre una finestra X11 ha la tastiera</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>Il desktop lo tiene tramite il suo portale, in ogni finestra</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Funziona solo mentre una finestra X11 ha la tastiera, finché non viene aggiunto alle scorciatoie di GNOME</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>sway tiene le scorciatoie: aggiungi questa riga alla sua configurazione e ricaricala</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Questo desktop tiene le scorciatoie: creane una nelle sue impostazioni che esegua questo comando</translation>
     </message>
 </context>
 <context>

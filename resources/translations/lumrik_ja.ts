@@ -1888,10 +1888,6 @@
         <translation>この X11 セッションのすべてのウインドウで Lumrik が受け取ります</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>デスクトップがポータル経由ですべてのウインドウで受け取ります。Plasma のショートカット設定で変更できます</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>デスクトップに受け取りを依頼しています…</translation>
     </message>
@@ -1908,18 +1904,6 @@
         <translation>GNOME のキーボードショートカット設定がありません：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>X11 のウインドウがキーボードを持つ間だけ働きます：すべてのウインドウで使うには GNOME のキーボードショートカットに追加してください</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>ショートカットは sway が受け取ります：この行を設定（~/.config/sway/config、その後 sway を再読み込み）に入れると、すべてのウインドウで働きます</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>ショートカットはこのデスクトップが受け取ります：すべてのウインドウで使うには、キーボード設定でこのコマンドを実行するショートカットを作ってください</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>GNOME のキーボードショートカットに追加</translation>
     </message>
@@ -1934,6 +1918,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>デスクトップのショートカット</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma がグローバルショートカットの一つとして、すべてのウインドウで受け取ります</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>~/.config/sway/config に</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma が受け付けませんでした：X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>デスクトップがポータル経由ですべてのウインドウで受け取ります</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>GNOME のショートカットに追加するまでは、X11 のウインドウがキーボードを持つ間だけ働きます</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>ショートカットは sway が受け取ります：この行を設定に追加して再読み込みしてください</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>ショートカットはこのデスクトップが受け取ります：設定でこのコマンドを実行するショートカットを作ってください</translation>
     </message>
 </context>
 <context>

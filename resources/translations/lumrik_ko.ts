@@ -1888,10 +1888,6 @@
         <translation>이 X11 세션의 모든 창에서 Lumrik이 받습니다</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>데스크톱이 포털을 통해 모든 창에서 받습니다. Plasma의 단축키 설정에서 바꿀 수 있습니다</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>데스크톱에 요청하는 중…</translation>
     </message>
@@ -1908,18 +1904,6 @@
         <translation>GNOME 키보드 단축키 설정이 없습니다: X11 창이 키보드를 가진 동안에만 동작합니다</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>X11 창이 키보드를 가진 동안에만 동작합니다: 모든 창에서 쓰려면 GNOME 키보드 단축키에 추가하세요</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>단축키는 sway가 받습니다: 이 줄을 설정(~/.config/sway/config, 그다음 sway 다시 불러오기)에 넣으면 모든 창에서 동작합니다</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>단축키는 이 데스크톱이 받습니다: 모든 창에서 쓰려면 키보드 설정에서 이 명령을 실행하는 단축키를 만드세요</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>GNOME 키보드 단축키에 추가</translation>
     </message>
@@ -1934,6 +1918,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>데스크톱 단축키</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma가 전역 단축키로 모든 창에서 받습니다</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>~/.config/sway/config에</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma가 받지 않았습니다: X11 창이 키보드를 가진 동안에만 동작합니다</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>데스크톱이 포털을 통해 모든 창에서 받습니다</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>GNOME 단축키에 추가하기 전까지는 X11 창이 키보드를 가진 동안에만 동작합니다</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>단축키는 sway가 받습니다: 이 줄을 설정에 추가하고 다시 불러오세요</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>단축키는 이 데스크톱이 받습니다: 설정에서 이 명령을 실행하는 단축키를 만드세요</translation>
     </message>
 </context>
 <context>

@@ -1899,10 +1899,6 @@
         <translation>Lumrik houdt hem vast in elk venster van deze X11-sessie</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Het bureaublad houdt hem via zijn portaal vast, in elk venster. Plasma’s sneltoetsinstellingen kunnen hem wijzigen</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Het bureaublad wordt gevraagd hem vast te houden…</translation>
     </message>
@@ -1919,18 +1915,6 @@
         <translation>GNOME’s sneltoetsinstellingen ontbreken: hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Werkt alleen zolang een X11-venster het toetsenbord heeft: voeg hem toe aan GNOME’s sneltoetsen om hem in elk venster te gebruiken</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>sway houdt de sneltoetsen vast: met deze regel in zijn configuratie (~/.config/sway/config, daarna sway herladen) werkt hij in elk venster</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Dit bureaublad houdt de sneltoetsen vast: maak er in zijn toetsenbordinstellingen een die deze opdracht uitvoert om hem in elk venster te gebruiken</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Toevoegen aan GNOME’s sneltoetsen</translation>
     </message>
@@ -1945,6 +1929,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Bureaubladsneltoets</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma houdt hem vast als een van zijn globale sneltoetsen, in elk venster</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>In ~/.config/sway/config</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma nam hem niet aan: hij werkt alleen zolang een X11-venster het toetsenbord heeft</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>Het bureaublad houdt hem via zijn portaal vast, in elk venster</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Werkt alleen zolang een X11-venster het toetsenbord heeft, tot hij aan GNOME’s sneltoetsen is toegevoegd</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>sway houdt de sneltoetsen vast: voeg deze regel toe aan zijn configuratie en herlaad die</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Dit bureaublad houdt de sneltoetsen vast: maak er in zijn instellingen een die deze opdracht uitvoert</translation>
     </message>
 </context>
 <context>

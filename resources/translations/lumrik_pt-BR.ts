@@ -1899,10 +1899,6 @@
         <translation>O Lumrik o mantém em todas as janelas desta sessão X11</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>A área de trabalho o mantém pelo seu portal, em todas as janelas. As configurações de Atalhos do Plasma podem mudá-lo</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Pedindo à área de trabalho que o mantenha…</translation>
     </message>
@@ -1919,18 +1915,6 @@
         <translation>Faltam as configurações de atalhos de teclado do GNOME: ele só funciona enquanto uma janela X11 tem o teclado</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Só funciona enquanto uma janela X11 tem o teclado: adicione-o aos atalhos de teclado do GNOME para usá-lo em todas as janelas</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>O sway mantém os atalhos: com esta linha na configuração dele (~/.config/sway/config, depois recarregue o sway) ele funciona em todas as janelas</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Esta área de trabalho mantém os atalhos: crie um nas configurações de teclado dela que execute este comando para usá-lo em todas as janelas</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>Adicionar aos atalhos de teclado do GNOME</translation>
     </message>
@@ -1945,6 +1929,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Atalho da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>O Plasma o mantém como um dos seus atalhos globais, em todas as janelas</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>Em ~/.config/sway/config</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>O Plasma não o aceitou: ele só funciona enquanto uma janela X11 tem o teclado</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>A área de trabalho o mantém pelo seu portal, em todas as janelas</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>Só funciona enquanto uma janela X11 tem o teclado, até ser adicionado aos atalhos do GNOME</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>O sway mantém os atalhos: adicione esta linha à configuração dele e recarregue-a</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Esta área de trabalho mantém os atalhos: crie um nas configurações dela que execute este comando</translation>
     </message>
 </context>
 <context>

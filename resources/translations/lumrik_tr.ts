@@ -1888,10 +1888,6 @@
         <translation>Lumrik bu X11 oturumunun her penceresinde onu tutar</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>Masaüstü onu portalı üzerinden her pencerede tutar. Plasma’nın Kısayollar ayarları onu değiştirebilir</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>Masaüstünden onu tutması isteniyor…</translation>
     </message>
@@ -1908,18 +1904,6 @@
         <translation>GNOME’un klavye kısayolu ayarları eksik: yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>Yalnızca bir X11 penceresi klavyeye sahipken çalışır: her pencerede kullanmak için GNOME’un klavye kısayollarına ekleyin</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>Kısayolları sway tutar: bu satır yapılandırmasında olunca (~/.config/sway/config, ardından sway’i yeniden yükleyin) her pencerede çalışır</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>Kısayolları bu masaüstü tutar: her pencerede kullanmak için klavye ayarlarında bu komutu çalıştıran bir kısayol oluşturun</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>GNOME’un klavye kısayollarına ekle</translation>
     </message>
@@ -1934,6 +1918,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>Masaüstü kısayolu</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma onu genel kısayollarından biri olarak her pencerede tutar</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>~/.config/sway/config içinde</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma onu almadı: yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>Masaüstü onu portalı üzerinden her pencerede tutar</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>GNOME’un kısayollarına eklenene kadar yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>Kısayolları sway tutar: bu satırı yapılandırmasına ekleyip yeniden yükleyin</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>Kısayolları bu masaüstü tutar: ayarlarında bu komutu çalıştıran bir kısayol oluşturun</translation>
     </message>
 </context>
 <context>

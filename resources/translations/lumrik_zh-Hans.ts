@@ -1888,10 +1888,6 @@
         <translation>Lumrik 在此 X11 会话的每个窗口中接收它</translation>
     </message>
     <message>
-        <source>The desktop holds it through its portal, in every window. Plasma’s Shortcuts settings can change it</source>
-        <translation>桌面通过其门户在每个窗口中接收它。Plasma 的快捷键设置可以更改它</translation>
-    </message>
-    <message>
         <source>Asking the desktop to hold it…</source>
         <translation>正在请求桌面接收它…</translation>
     </message>
@@ -1908,18 +1904,6 @@
         <translation>缺少 GNOME 的键盘快捷键设置：只有在 X11 窗口拥有键盘时才有效</translation>
     </message>
     <message>
-        <source>Works only while an X11 window has the keyboard: add it to GNOME’s keyboard shortcuts to use it in every window</source>
-        <translation>只有在 X11 窗口拥有键盘时才有效：把它添加到 GNOME 的键盘快捷键即可在每个窗口中使用</translation>
-    </message>
-    <message>
-        <source>sway holds the shortcuts: with this line in its configuration (~/.config/sway/config, then reload sway) it works in every window</source>
-        <translation>快捷键由 sway 接收：把这一行加入其配置（~/.config/sway/config，然后重新加载 sway）后即可在每个窗口中使用</translation>
-    </message>
-    <message>
-        <source>This desktop holds the shortcuts: make one in its keyboard settings that runs this command to use it in every window</source>
-        <translation>快捷键由此桌面接收：在其键盘设置中新建一个运行此命令的快捷键，即可在每个窗口中使用</translation>
-    </message>
-    <message>
         <source>Add to GNOME’s keyboard shortcuts</source>
         <translation>添加到 GNOME 的键盘快捷键</translation>
     </message>
@@ -1934,6 +1918,34 @@
     <message>
         <source>Desktop shortcut</source>
         <translation>桌面快捷键</translation>
+    </message>
+    <message>
+        <source>Plasma holds it as one of its global shortcuts, in every window</source>
+        <translation>Plasma 把它作为全局快捷键之一，在每个窗口中接收</translation>
+    </message>
+    <message>
+        <source>In ~/.config/sway/config</source>
+        <translation>在 ~/.config/sway/config 中</translation>
+    </message>
+    <message>
+        <source>Plasma did not take it: it works only while an X11 window has the keyboard</source>
+        <translation>Plasma 没有接受它：只有在 X11 窗口拥有键盘时才有效</translation>
+    </message>
+    <message>
+        <source>The desktop holds it through its portal, in every window</source>
+        <translation>桌面通过其门户在每个窗口中接收它</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until it is added to GNOME’s shortcuts</source>
+        <translation>在添加到 GNOME 的快捷键之前，只有在 X11 窗口拥有键盘时才有效</translation>
+    </message>
+    <message>
+        <source>sway holds the shortcuts: add this line to its configuration and reload it</source>
+        <translation>快捷键由 sway 接收：把这一行加入其配置并重新加载</translation>
+    </message>
+    <message>
+        <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
+        <translation>快捷键由此桌面接收：在其设置中新建一个运行此命令的快捷键</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/linux/ConfigLineShortcut.h"
 #include "platform/linux/GnomeCustomShortcut.h"
+#include "platform/linux/KGlobalAccelShortcut.h"
 #include "platform/linux/PortalGlobalShortcut.h"
 
 #include <QDBusConnection>
@@ -24,11 +25,12 @@ std::unique_ptr<DesktopShortcut> DesktopShortcut::forDesktop(DesktopSession::Des
     case DesktopSession::Desktop::Gnome:
         return std::make_unique<GnomeCustomShortcut>(command);
     case DesktopSession::Desktop::Plasma:
-        return std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus(), scheduler);
+        return std::make_unique<KGlobalAccelShortcut>(QDBusConnection::sessionBus(), scheduler);
     case DesktopSession::Desktop::Sway:
         return std::make_unique<ConfigLineShortcut>(Way::SwayLine, command);
     case DesktopSession::Desktop::OtherWayland:
-        return std::make_unique<ConfigLineShortcut>(Way::Command, command);
+        // Through the portal where it holds global shortcuts; else the command, for the desktop's settings.
+        return std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus(), scheduler, command);
     }
     return nullptr;
 }

@@ -20,7 +20,8 @@ class DesktopShortcut : public QObject {
     Q_OBJECT
 public:
     enum class Way {
-        Portal,          // the desktop portal's global shortcuts (Plasma)
+        Plasma,          // one of Plasma's global shortcuts (KGlobalAccel)
+        Portal,          // the desktop portal's global shortcuts (other desktops whose portal has them)
         GnomeKeybinding, // a custom keyboard shortcut of GNOME's, written only with the user's consent
         SwayLine,        // a line the user adds to sway's configuration
         Command,         // a shortcut the user makes in the desktop's own settings, running the command

@@ -16,11 +16,12 @@ Desktop desktopOf(const Environment& environment)
 {
     // A Wayland session by its type or its display; no display at all (a test, a headless run) counts as
     // X11: there is no Wayland desktop to name.
-    const bool wayland = environment.sessionType == QLatin1String("wayland") ||
-                         !environment.waylandDisplay.isEmpty();
+    const bool wayland =
+        environment.sessionType == QLatin1String("wayland") || !environment.waylandDisplay.isEmpty();
     if (!wayland)
         return Desktop::X11;
-    const QStringList names = environment.currentDesktop.toLower().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList names =
+        environment.currentDesktop.toLower().split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (names.contains(QLatin1String("gnome")))
         return Desktop::Gnome;
     if (names.contains(QLatin1String("kde")))

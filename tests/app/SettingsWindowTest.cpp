@@ -245,7 +245,7 @@ TEST(SettingsWindow, TheShortcutRowSaysWhichWayItWorks)
     test::FakeDesktopShortcut gnome(DesktopShortcut::Way::GnomeKeybinding);
     services.desktopShortcut = &gnome;
     GeneralSettingsContent onGnome(settings, services);
-    EXPECT_TRUE(onGnome.shortcutRow()->subtitle().contains(QStringLiteral("add it to GNOME")));
+    EXPECT_TRUE(onGnome.shortcutRow()->subtitle().contains(QStringLiteral("until it is added to GNOME")));
     EXPECT_FALSE(onGnome.desktopAddedRow()->isHidden());
     EXPECT_FALSE(onGnome.desktopAddedRow()->isOn());
     onGnome.desktopAddedRow()->toggle()->click();
@@ -263,11 +263,19 @@ TEST(SettingsWindow, TheShortcutRowSaysWhichWayItWorks)
     EXPECT_TRUE(onSway.shortcutRow()->subtitle().startsWith(QStringLiteral("sway holds the shortcuts")));
     EXPECT_TRUE(onSway.desktopAddedRow()->isHidden());
     EXPECT_FALSE(onSway.lineRow()->isHidden());
-    EXPECT_EQ(onSway.lineToAdd()->text(), QStringLiteral("bindsym 45 180000"));
+    EXPECT_EQ(onSway.lineToAdd(), QStringLiteral("bindsym 45 180000"));
+    EXPECT_EQ(onSway.lineRow()->subtitle(), QStringLiteral("bindsym 45 180000\nIn ~/.config/sway/config"));
     onSway.copyLineButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bindsym 45 180000"));
 
-    // The portal's way, as its answer comes.
+    // Plasma's and the portal's ways, as their answers come.
+    test::FakeDesktopShortcut plasma(DesktopShortcut::Way::Plasma);
+    plasma.answer(DesktopShortcut::Status::Held);
+    EXPECT_TRUE(GeneralSettingsContent::shortcutWayText(&plasma, false)
+                    .startsWith(QStringLiteral("Plasma holds it")));
+    plasma.answer(DesktopShortcut::Status::Refused);
+    EXPECT_TRUE(
+        GeneralSettingsContent::shortcutWayText(&plasma, false).contains(QStringLiteral("did not take it")));
     test::FakeDesktopShortcut portal(DesktopShortcut::Way::Portal);
     EXPECT_TRUE(
         GeneralSettingsContent::shortcutWayText(&portal, false).contains(QStringLiteral("did not take it")));

@@ -3,6 +3,7 @@
 #include "platform/linux/ConfigLineShortcut.h"
 #include "platform/linux/DesktopKeyNames.h"
 #include "platform/linux/GnomeCustomShortcut.h"
+#include "platform/linux/KGlobalAccelShortcut.h"
 #include "platform/linux/PortalGlobalShortcut.h"
 
 #include "platform/Clock.h"
@@ -12,6 +13,9 @@
 #include "support/TestSupport.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -212,7 +216,8 @@ TEST(GnomeCustomShortcut, WithoutTheDesktopsSchemasNothingIsWritten)
 namespace {
 
 struct PortalRig {
-    test::PrivateBus bus;
+    // A bus that starts none of the machine's services: the portal is the test's fake, or nobody.
+    test::PrivateBus bus{test::PrivateBus::Activation::None};
     test::FakeGlobalShortcutsPortal portal{bus.address()};
     ManualClock clock;
     ManualScheduler scheduler{clock};
@@ -327,6 +332,159 @@ TEST(PortalGlobalShortcut, APortalThatRefusesIsMissingOrNeverAnswersLeavesItNotH
         if (c.portal == Portal::refuses) {
             rig.portal.bindResponse = 0;
             rig.shortcut.hold(kKeyN, kMetaAlt);
+            EXPECT_TRUE(rig.statusBecomes(Status::Held));
+        }
+    }
+}
+
+// Plasma's global shortcuts, against a KGlobalAccel of the test's own on a private bus.
+namespace {
+
+class FakeKGlobalAccel : public QDBusVirtualObject {
+public:
+    explicit FakeKGlobalAccel(const QString& address)
+        : m_connection(QDBusConnection::connectToBus(address, QStringLiteral("fake-kglobalaccel")))
+    {
+        m_connection.registerVirtualObject(QStringLiteral("/"), this, QDBusConnection::SubPath);
+    }
+    ~FakeKGlobalAccel() override
+    {
+        m_connection.unregisterObject(QStringLiteral("/"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-kglobalaccel"));
+    }
+    bool claim() { return m_connection.registerService(QStringLiteral("org.kde.kglobalaccel")); }
+    void press(const QString& component, const QString& action, std::optional<QDBusConnection> from = {})
+    {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(kComponentPath, QStringLiteral("org.kde.kglobalaccel.Component"),
+                                       QStringLiteral("globalShortcutPressed"));
+        signal << component << action << qlonglong(1);
+        (from ? *from : m_connection).send(signal);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.interface() != QLatin1String("org.kde.KGlobalAccel"))
+            return false;
+        const QString member = message.member();
+        calls << member;
+        if (silent)
+            return true;
+        if (member == QLatin1String("doRegister") || member == QLatin1String("unRegister"))
+            return connection.send(message.createReply());
+        if (member == QLatin1String("setShortcut")) {
+            const QList<int> keys = qdbus_cast<QList<int>>(message.arguments().value(1));
+            set = keys;
+            const QList<int> given = keys == taken ? QList<int>() : keys;
+            return connection.send(message.createReply(QVariant::fromValue(given)));
+        }
+        if (member == QLatin1String("getComponent"))
+            return connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(kComponentPath))));
+        return false;
+    }
+
+    static inline const QString kComponentPath = QStringLiteral("/component/com_quorvanta_app");
+    bool silent = false;
+    QList<int> taken;
+    QList<int> set;
+    QStringList calls;
+
+private:
+    QDBusConnection m_connection;
+};
+
+struct PlasmaRig {
+    test::PrivateBus bus{test::PrivateBus::Activation::None};
+    FakeKGlobalAccel plasma{bus.address()};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    KGlobalAccelShortcut shortcut{bus.connection(), scheduler};
+
+    bool statusBecomes(Status status)
+    {
+        return test::waitUntil([&] { return shortcut.status() == status; });
+    }
+};
+
+} // namespace
+
+TEST(KGlobalAccelShortcut, SetsTheKeysAndTakesThePressesOfItsOwnActionOnly)
+{
+    // Qt's numbers for the keys: Meta+Alt+N, Control+Shift+F5.
+    EXPECT_EQ(DesktopKeyNames::qtKeyCombination(kKeyN, kMetaAlt), 0x10000000 | 0x08000000 | 0x4e);
+    EXPECT_EQ(DesktopKeyNames::qtKeyCombination(0x60, 0x040000 | 0x020000),
+              0x04000000 | 0x02000000 | 0x01000034);
+    EXPECT_EQ(DesktopKeyNames::qtKeyCombination(kKeyN, 0), std::nullopt);
+
+    PlasmaRig rig;
+    ASSERT_TRUE(rig.bus.isReady());
+    ASSERT_TRUE(rig.plasma.claim());
+    QSignalSpy presses(&rig.shortcut, &DesktopShortcut::pressed);
+    rig.shortcut.hold(kKeyN, kMetaAlt);
+    EXPECT_EQ(rig.shortcut.status(), Status::Waiting);
+    ASSERT_TRUE(rig.statusBecomes(Status::Held));
+    EXPECT_EQ(rig.plasma.calls,
+              QStringLiteral("doRegister setShortcut getComponent").split(QLatin1Char(' ')));
+    EXPECT_EQ(rig.plasma.set, QList<int>{0x10000000 | 0x08000000 | 0x4e});
+    EXPECT_EQ(rig.scheduler.pendingCount(), 0);
+
+    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName());
+    ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 1; }));
+    // Another component's action, another action of ours, a press from another program: none counts.
+    rig.plasma.press(QStringLiteral("kwin"), KGlobalAccelShortcut::actionName());
+    rig.plasma.press(KGlobalAccelShortcut::component(), QStringLiteral("other"));
+    QDBusConnection stranger = QDBusConnection::connectToBus(rig.bus.address(), QStringLiteral("stranger"));
+    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName(), stranger);
+    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName());
+    ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presses.count(), 2);
+    QDBusConnection::disconnectFromBus(QStringLiteral("stranger"));
+
+    // Let go: out of Plasma's shortcuts, and its presses no longer count.
+    rig.shortcut.letGo();
+    EXPECT_EQ(rig.shortcut.status(), Status::Off);
+    ASSERT_TRUE(test::waitUntil([&] { return rig.plasma.calls.contains(QStringLiteral("unRegister")); }));
+    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presses.count(), 2);
+}
+
+TEST(KGlobalAccelShortcut, KeysTakenNoServiceOrNoAnswerLeaveItNotHeld)
+{
+    enum class Plasma { taken, absent, silent };
+    struct Case {
+        const char* name;
+        Plasma plasma;
+        Status status;
+    };
+    const Case cases[] = {
+        {"another shortcut has the keys", Plasma::taken, Status::Refused},
+        {"no KGlobalAccel on the bus", Plasma::absent, Status::Unavailable},
+        {"a KGlobalAccel that never answers", Plasma::silent, Status::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlasmaRig rig;
+        ASSERT_TRUE(rig.bus.isReady());
+        if (c.plasma != Plasma::absent)
+            ASSERT_TRUE(rig.plasma.claim());
+        rig.plasma.silent = c.plasma == Plasma::silent;
+        rig.plasma.taken = {0x10000000 | 0x08000000 | 0x4e};
+        test::CapturedLog log("com.quorvanta.app.App");
+        rig.shortcut.hold(kKeyN, kMetaAlt);
+        if (c.plasma == Plasma::silent) {
+            ASSERT_TRUE(test::waitUntil([&] { return !rig.plasma.calls.isEmpty(); }));
+            EXPECT_EQ(rig.shortcut.status(), Status::Waiting);
+            rig.scheduler.advance(KGlobalAccelShortcut::kCallDeadline);
+        }
+        ASSERT_TRUE(rig.statusBecomes(c.status));
+        EXPECT_EQ(rig.scheduler.pendingCount(), 0);
+        EXPECT_EQ(log.shownLines().size(), 1) << log.shownLines().join(QLatin1Char('\n')).toStdString();
+        if (c.plasma == Plasma::taken) {
+            // Other keys, asked for when the settings change, are taken.
+            rig.shortcut.hold(kSpace, 0x040000);
             EXPECT_TRUE(rig.statusBecomes(Status::Held));
         }
     }

@@ -6,16 +6,34 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <QUuid>
 
 namespace lumrik::test {
 
-PrivateBus::PrivateBus()
+PrivateBus::PrivateBus(Activation activation)
 {
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-    m_daemon.setArguments(
-        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"),
+                          QStringLiteral("--print-address=1")};
+    if (activation == Activation::None) {
+        // The session bus's rules without its service folders.
+        const QString config = m_configFolder.filePath(QStringLiteral("bus.conf"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig>\n  <type>session</type>\n  <listen>unix:tmpdir=/tmp</listen>\n"
+                   "  <auth>EXTERNAL</auth>\n  <policy context=\"default\">\n"
+                   "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n    <allow eavesdrop=\"true\"/>\n"
+                   "    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n");
+        file.close();
+        arguments = {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=1")};
+    }
+    m_daemon.setArguments(arguments);
     m_daemon.start();
     if (!m_daemon.waitForStarted(5000))
         return;

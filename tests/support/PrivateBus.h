@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,10 @@ namespace lumrik::test {
 // names never meet each other on a shared bus.
 class PrivateBus {
 public:
-    PrivateBus();
+    // Installed: the bus starts the machine's installed services on first call, as a session bus does;
+    // None: it starts none, so a name nobody owns stays unanswered (a desktop portal that is not there).
+    enum class Activation { Installed, None };
+    explicit PrivateBus(Activation activation = Activation::Installed);
     ~PrivateBus();
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;
@@ -33,6 +37,7 @@ public:
 
 private:
     QProcess m_daemon;
+    QTemporaryDir m_configFolder;
     QString m_address;
     QString m_connectionName;
     QDBusConnection m_connection{QString()};

@@ -1,6 +1,7 @@
 #include "platform/linux/DBusSingleInstance.h"
 
 #include "platform/Log.h"
+#include "platform/linux/BusDaemonCall.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -17,13 +18,6 @@ constexpr uint kDoNotQueue = 0x4;
 constexpr uint kPrimaryOwner = 1;
 constexpr uint kExists = 3;
 constexpr uint kAlreadyOwner = 4;
-
-QDBusMessage busDaemonCall(const QString& method)
-{
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("/org/freedesktop/DBus"),
-                                          QStringLiteral("org.freedesktop.DBus"), method);
-}
 
 QString interfaceName()
 {

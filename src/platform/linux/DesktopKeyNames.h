@@ -16,5 +16,7 @@ std::optional<QString> gnomeAccelerator(int keyCode, quint32 modifiers);
 std::optional<QString> swayCombination(int keyCode, quint32 modifiers);
 // The desktop portal's trigger (the freedesktop shortcuts format): "LOGO+ALT+n".
 std::optional<QString> portalTrigger(int keyCode, quint32 modifiers);
+// Plasma's global shortcuts (KGlobalAccel): Qt's key with Qt's modifier bits, as one number.
+std::optional<int> qtKeyCombination(int keyCode, quint32 modifiers);
 
 } // namespace lumrik::DesktopKeyNames

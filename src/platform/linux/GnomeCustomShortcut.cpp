@@ -43,6 +43,14 @@ GSettingsSchema* lookUp(GSettingsSchemaSource* source, const char* id,
     return schema;
 }
 
+QString text(GSettings* settings, const char* key)
+{
+    gchar* value = g_settings_get_string(settings, key);
+    const QString read = QString::fromUtf8(value);
+    g_free(value);
+    return read;
+}
+
 void writeList(GSettings* settings, const QStringList& paths)
 {
     QList<QByteArray> bytes;
@@ -110,12 +118,18 @@ void GnomeCustomShortcut::hold(int keyCode, quint32 modifiers)
         return;
     }
     GSettings* binding = m_settings->binding;
+    QStringList paths = listed();
+    const bool listedAlready = paths.contains(path());
+    // Written only when something differs: the settings follow every assignment of the shortcut's settings.
+    if (listedAlready && text(binding, "command") == m_command && text(binding, "binding") == *accelerator) {
+        setStatus(Status::Held);
+        return;
+    }
     const QString name = QCoreApplication::translate("DesktopShortcut", "Lumrik: open or close the notch");
     g_settings_set_string(binding, "name", name.toUtf8().constData());
     g_settings_set_string(binding, "command", m_command.toUtf8().constData());
     g_settings_set_string(binding, "binding", accelerator->toUtf8().constData());
-    QStringList paths = listed();
-    if (!paths.contains(path())) {
+    if (!listedAlready) {
         // Added at the end, the others kept as they were.
         paths << path();
         writeList(m_settings->list, paths);

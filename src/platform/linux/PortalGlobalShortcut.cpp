@@ -1,8 +1,10 @@
 #include "platform/linux/PortalGlobalShortcut.h"
 
 #include "platform/Log.h"
+#include "platform/linux/BusDaemonCall.h"
 #include "platform/linux/DBusWhenAnswered.h"
 #include "platform/linux/DesktopKeyNames.h"
+#include "platform/linux/DesktopPortal.h"
 #include "platform/linux/PortalScreenshot.h"
 
 #include <QCoreApplication>
@@ -47,14 +49,13 @@ namespace lumrik {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kService = DesktopPortal::service();
+const QString kPath = DesktopPortal::path();
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-const QString kResponse = QStringLiteral("Response");
+const QString kRequest = DesktopPortal::requestInterface();
+const QString kResponse = DesktopPortal::responseSignal();
 const QString kActivated = QStringLiteral("Activated");
-// QtDBus waits this long for a reply; the deadlines on the scheduler come first.
-constexpr int kLateAnswerMs = 25000;
+constexpr int kLateAnswerMs = DesktopPortal::kLateAnswerMs;
 constexpr int kCallMs = static_cast<int>(PortalGlobalShortcut::kCallDeadline * 1000);
 
 QVariantMap mapOf(const QVariant& value)
@@ -85,8 +86,9 @@ QString newToken(quint64 attempt)
 
 } // namespace
 
-PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QObject* parent)
-    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler)
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QString command,
+                                           QObject* parent)
+    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler), m_command(std::move(command))
 {
     qDBusRegisterMetaType<PortalShortcutEntry>();
     qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
@@ -115,6 +117,11 @@ void PortalGlobalShortcut::hold(int keyCode, quint32 modifiers)
     start();
 }
 
+QString PortalGlobalShortcut::lineToAdd(int, quint32) const
+{
+    return m_status == Status::Refused || m_status == Status::Unavailable ? m_command : QString();
+}
+
 void PortalGlobalShortcut::letGo()
 {
     ++m_attempt;
@@ -128,32 +135,58 @@ void PortalGlobalShortcut::letGo()
 
 void PortalGlobalShortcut::start()
 {
-    const quint64 attempt = ++m_attempt;
+    ++m_attempt;
     unfollow();
     closeSession();
     m_step = Step::Owner;
     setStatus(Status::Waiting);
+    findOwner(true);
+}
+
+void PortalGlobalShortcut::findOwner(bool startIfMissing)
+{
+    const quint64 attempt = m_attempt;
     m_deadline = ScheduledTask(m_scheduler, m_scheduler.schedule(kCallDeadline, [this, attempt] {
         if (attempt == m_attempt)
             fail("did not answer in time");
     }));
     // The owner first: only it may answer the requests and tell the presses.
-    QDBusMessage owner = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
-    owner << kService;
-    whenAnswered<QDBusPendingCall>(
-        this, m_bus.asyncCall(owner, kCallMs), [this, attempt](const QDBusPendingCall& finished) {
-            if (attempt != m_attempt)
-                return;
-            const QDBusMessage reply = finished.reply();
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("s")) {
-                fail("is not on the bus", Status::Unavailable);
-                return;
-            }
-            m_owner = reply.arguments().constFirst().toString();
-            createSession();
-        });
+    const QDBusMessage owner = busDaemonCall(QStringLiteral("GetNameOwner"), {kService});
+    whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(owner, kCallMs),
+                                   [this, attempt, startIfMissing](const QDBusPendingCall& finished) {
+                                       if (attempt != m_attempt)
+                                           return;
+                                       const QDBusMessage reply = finished.reply();
+                                       if (reply.type() == QDBusMessage::ReplyMessage &&
+                                           reply.signature() == QLatin1String("s")) {
+                                           m_owner = reply.arguments().constFirst().toString();
+                                           createSession();
+                                       } else if (startIfMissing) {
+                                           startPortal();
+                                       } else {
+                                           fail("is not on the bus", Status::Unavailable);
+                                       }
+                                   });
+}
+
+void PortalGlobalShortcut::startPortal()
+{
+    const quint64 attempt = m_attempt;
+    m_deadline = ScheduledTask(m_scheduler, m_scheduler.schedule(kStartDeadline, [this, attempt] {
+        if (attempt == m_attempt)
+            fail("did not start in time");
+    }));
+    // The bus starts the portal (and the portal its desktop's backend) on first use.
+    const QDBusMessage startIt = busDaemonCall(QStringLiteral("StartServiceByName"), {kService, 0u});
+    whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(startIt, kLateAnswerMs),
+                                   [this, attempt](const QDBusPendingCall& finished) {
+                                       if (attempt != m_attempt)
+                                           return;
+                                       if (finished.isError())
+                                           fail("is not installed", Status::Unavailable);
+                                       else
+                                           findOwner(false);
+                                   });
 }
 
 void PortalGlobalShortcut::createSession()

@@ -20,13 +20,17 @@ namespace lumrik {
 class PortalGlobalShortcut final : public DesktopShortcut {
     Q_OBJECT
 public:
-    // How long a call, or the session's answer, may take (the portal may have to be started first).
+    // How long the bus may take to start the portal (it and its desktop's backend start on first use).
+    static constexpr double kStartDeadline = 25.0;
+    // How long a call, or the session's answer, may take.
     static constexpr double kCallDeadline = 5.0;
     // How long the binding may take: the desktop may ask the user first.
     static constexpr double kBindDeadline = 60.0;
     static QString shortcutId() { return QStringLiteral("toggle-notch"); }
 
-    PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QObject* parent = nullptr);
+    // command: what the user binds in the desktop's own settings while the portal does not hold it.
+    PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QString command = QString(),
+                         QObject* parent = nullptr);
     // Closes the session (the desktop lets go of the shortcut).
     ~PortalGlobalShortcut() override;
 
@@ -34,6 +38,8 @@ public:
     Status status() const override { return m_status; }
     void hold(int keyCode, quint32 modifiers) override;
     void letGo() override;
+    // The command, while the portal refused the shortcut or offers none.
+    QString lineToAdd(int keyCode, quint32 modifiers) const override;
 
     // The trigger the last hold asked for, in the portal's words ("LOGO+ALT+n").
     QString trigger() const { return m_trigger; }
@@ -45,6 +51,9 @@ private Q_SLOTS:
 private:
     enum class Step { Idle, Owner, Session, Bind, Bound };
     void start();
+    // Asks the bus for the portal's owner; without one, has the bus start it first (startIfMissing).
+    void findOwner(bool startIfMissing);
+    void startPortal();
     void createSession();
     void bind();
     // Listens on the request path of token, then makes the call; the reply may name another path.
@@ -56,6 +65,7 @@ private:
 
     QDBusConnection m_bus;
     Scheduler& m_scheduler;
+    QString m_command;
     QString m_trigger;
     QString m_owner;
     QString m_session;

@@ -1,7 +1,9 @@
 #include "platform/linux/PortalScreenshot.h"
 
 #include "platform/Log.h"
+#include "platform/linux/BusDaemonCall.h"
 #include "platform/linux/DBusWhenAnswered.h"
+#include "platform/linux/DesktopPortal.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
@@ -18,13 +20,13 @@ namespace lumrik {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kService = DesktopPortal::service();
+const QString kPath = DesktopPortal::path();
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
-const QString kResponse = QStringLiteral("Response");
-// QtDBus waits this long for a reply: a request named after the deadline is still closed.
-constexpr int kLateAnswerMs = 25000;
+const QString kRequest = DesktopPortal::requestInterface();
+const QString kResponse = DesktopPortal::responseSignal();
+// A request named after the deadline is still closed.
+constexpr int kLateAnswerMs = DesktopPortal::kLateAnswerMs;
 constexpr int kDeadlineMs = static_cast<int>(PortalScreenshot::kCallDeadline * 1000);
 
 } // namespace
@@ -90,10 +92,7 @@ bool PortalScreenshot::pickColor(Done done)
     m_pick->deadline = ScheduledTask(
         m_scheduler, m_scheduler.schedule(kCallDeadline, [this] { finish({}, "did not answer in time"); }));
     // The owner first: only it may answer the request.
-    QDBusMessage owner = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
-    owner << kService;
+    const QDBusMessage owner = busDaemonCall(QStringLiteral("GetNameOwner"), {kService});
     whenAnswered<QDBusPendingCall>(
         this, m_bus.asyncCall(owner, kDeadlineMs), [this, number](const QDBusPendingCall& finished) {
             if (!m_pick || m_pick->number != number)

@@ -25,7 +25,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,15 +149,23 @@ void GeneralSettingsContent::refreshShortcutConflict()
     m_desktopAddedDivider->setVisible(enabled && gnome);
     m_desktopAddedRow->setVisible(enabled && gnome &&
                                   desktop->status() != DesktopShortcut::Status::Unavailable);
-    const bool line =
-        desktop->way() == DesktopShortcut::Way::SwayLine || desktop->way() == DesktopShortcut::Way::Command;
     const ShortcutSpec shortcut = m_settings.globalShortcut();
     const QString text = desktop->lineToAdd(static_cast<int>(shortcut.keyCode), shortcut.modifiers);
+    // The line to add, always where the user adds the shortcut; through the portal only while it refuses.
+    const bool line = desktop->way() == DesktopShortcut::Way::SwayLine ||
+                      desktop->way() == DesktopShortcut::Way::Command ||
+                      (desktop->way() == DesktopShortcut::Way::Portal && !text.isEmpty());
     m_lineDivider->setVisible(enabled && line);
     m_lineRow->setVisible(enabled && line);
-    m_line->setText(text.isEmpty()
+    m_lineText = text;
+    // The line itself under the row's title, where it has the row's width; sway's also says where it goes.
+    QString shown = text.isEmpty()
                         ? QCoreApplication::translate("GeneralSettings", "sway has no name for this key")
-                        : text);
+                        : text;
+    if (desktop->way() == DesktopShortcut::Way::SwayLine)
+        shown +=
+            QLatin1Char('\n') + QCoreApplication::translate("GeneralSettings", "In ~/.config/sway/config");
+    m_lineRow->setSubtitle(shown);
     m_copyLine->setEnabled(!text.isEmpty());
 }
 
@@ -173,18 +180,26 @@ QString GeneralSettingsContent::shortcutWayText(const DesktopShortcut* desktop, 
                            : QCoreApplication::translate(
                                  "GeneralSettings", "Lumrik holds it in every window of this X11 session");
     }
+    // Short enough for two lines beside the recorder; the row below says the rest.
     const Status status = desktop->status();
+    if (status == Status::Waiting)
+        return QCoreApplication::translate("GeneralSettings", "Asking the desktop to hold it…");
     switch (desktop->way()) {
+    case Way::Plasma:
+        return status == Status::Held
+                   ? QCoreApplication::translate(
+                         "GeneralSettings", "Plasma holds it as one of its global shortcuts, in every window")
+                   : QCoreApplication::translate(
+                         "GeneralSettings",
+                         "Plasma did not take it: it works only while an X11 window has the keyboard");
     case Way::Portal:
-        if (status == Status::Held)
-            return QCoreApplication::translate("GeneralSettings",
-                                               "The desktop holds it through its portal, in every window. "
-                                               "Plasma’s Shortcuts settings can change it");
-        if (status == Status::Waiting)
-            return QCoreApplication::translate("GeneralSettings", "Asking the desktop to hold it…");
-        return QCoreApplication::translate("GeneralSettings",
-                                           "The desktop’s portal did not take it: it works only while an X11 "
-                                           "window has the keyboard");
+        return status == Status::Held
+                   ? QCoreApplication::translate("GeneralSettings",
+                                                 "The desktop holds it through its portal, in every window")
+                   : QCoreApplication::translate(
+                         "GeneralSettings",
+                         "The desktop’s portal did not take it: it works only while an X11 "
+                         "window has the keyboard");
     case Way::GnomeKeybinding:
         if (status == Status::Held)
             return QCoreApplication::translate("GeneralSettings",
@@ -194,17 +209,17 @@ QString GeneralSettingsContent::shortcutWayText(const DesktopShortcut* desktop, 
             return QCoreApplication::translate(
                 "GeneralSettings", "GNOME’s keyboard shortcut settings are missing: it works only "
                                    "while an X11 window has the keyboard");
-        return QCoreApplication::translate("GeneralSettings",
-                                           "Works only while an X11 window has the keyboard: add it to "
-                                           "GNOME’s keyboard shortcuts to use it in every window");
-    case Way::SwayLine:
         return QCoreApplication::translate(
-            "GeneralSettings", "sway holds the shortcuts: with this line in its configuration "
-                               "(~/.config/sway/config, then reload sway) it works in every window");
+            "GeneralSettings", "Works only while an X11 window has the keyboard, until it is added to "
+                               "GNOME’s shortcuts");
+    case Way::SwayLine:
+        return QCoreApplication::translate("GeneralSettings",
+                                           "sway holds the shortcuts: add this line to its configuration and "
+                                           "reload it");
     case Way::Command:
         return QCoreApplication::translate(
-            "GeneralSettings", "This desktop holds the shortcuts: make one in its keyboard settings "
-                               "that runs this command to use it in every window");
+            "GeneralSettings", "This desktop holds the shortcuts: make one in its settings that runs "
+                               "this command");
     }
     return {};
 }
@@ -389,21 +404,12 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
     group->addRow(m_desktopAddedRow);
     m_lineDivider = new SettingsDivider(kInset);
     group->addRow(m_lineDivider);
-    auto* lineControls = new QWidget;
-    auto* lineLayout = new QHBoxLayout(lineControls);
-    lineLayout->setContentsMargins(0, 0, 0, 0);
-    lineLayout->setSpacing(10);
-    m_line = new QLabel(lineControls);
-    m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_line->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    lineLayout->addWidget(m_line);
     m_copyLine = secondary(QCoreApplication::translate("GeneralSettings", "Copy"));
     connect(m_copyLine, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(m_line->text()); });
-    lineLayout->addWidget(m_copyLine);
+            [this] { QGuiApplication::clipboard()->setText(m_lineText); });
     m_lineRow = new SettingsRow(QString(), Palette::accentCoral,
                                 QCoreApplication::translate("GeneralSettings", "Desktop shortcut"),
-                                std::nullopt, lineControls);
+                                std::nullopt, m_copyLine);
     group->addRow(m_lineRow);
     for (QWidget* row :
          {static_cast<QWidget*>(m_desktopAddedDivider), static_cast<QWidget*>(m_desktopAddedRow),

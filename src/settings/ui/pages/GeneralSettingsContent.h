@@ -61,7 +61,8 @@ public:
     static QString shortcutWayText(const DesktopShortcut* desktop, bool grabRefused);
     SettingsToggleRow* desktopAddedRow() const { return m_desktopAddedRow; }
     SettingsRow* lineRow() const { return m_lineRow; }
-    QLabel* lineToAdd() const { return m_line; }
+    // The line (or command) the Copy button copies; empty when there is none.
+    QString lineToAdd() const { return m_lineText; }
     QPushButton* copyLineButton() const { return m_copyLine; }
 
 private:
@@ -85,7 +86,7 @@ private:
     SettingsToggleRow* m_desktopAddedRow = nullptr;
     QWidget* m_lineDivider = nullptr;
     SettingsRow* m_lineRow = nullptr;
-    QLabel* m_line = nullptr;
+    QString m_lineText;
     QPushButton* m_copyLine = nullptr;
     bool m_conflict = false;
     Observer m_observer;

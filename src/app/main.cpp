@@ -14,6 +14,7 @@
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/ProcessImage.h"
 #include "platform/linux/QuietUrlOpener.h"
+#include "platform/linux/SessionBusWatch.h"
 #include "settings/SettingsRouter.h"
 #include "settings/SettingsSection.h"
 #include "tray/TrayQuickLook.h"
@@ -88,6 +89,19 @@ int main(int argc, char* argv[])
         break;
     }
 
+    // A session bus that restarts: the program starts over on it, as a restart in place does.
+    lumrik::SessionBusWatch sessionBus(lumrik::TimerScheduler::shared());
+    bool busBack = false;
+    QObject::connect(&sessionBus, &lumrik::SessionBusWatch::lost, &app, [&sessionBus] {
+        if (sessionBus.socketPath().isEmpty())
+            QCoreApplication::quit();
+    });
+    QObject::connect(&sessionBus, &lumrik::SessionBusWatch::back, &app, [&busBack] {
+        busBack = true;
+        QCoreApplication::quit();
+    });
+    sessionBus.start();
+
     // Folders an earlier run left behind (it was killed or crashed) go, off the GUI thread.
     QThreadPool::globalInstance()->start([] {
         if (const int removed = lumrik::removeTrayLeftovers())
@@ -132,7 +146,7 @@ int main(int argc, char* argv[])
     QApplication::exec();
     // Fetches still waiting for an answer are ended here, while the services they belong to still exist.
     lumrik::endDetachedTasks();
-    if (lumrik::AppLanguageSettings::restartRequested())
+    if (lumrik::AppLanguageSettings::restartRequested() || busBack)
         restartInPlace(startArguments, pageToReopen, instance);
     return 0;
 }

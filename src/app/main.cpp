@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/AllocatorBounds.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/ProcessImage.h"
 #include "platform/linux/QuietUrlOpener.h"
@@ -47,6 +48,7 @@ void restartInPlace(QStringList arguments, const QString& settingsPage, lumrik::
 
 int main(int argc, char* argv[])
 {
+    lumrik::boundAllocator();
     // As given, for a restart in place (the application object takes out the options it reads).
     QStringList startArguments;
     for (int i = 0; i < argc; ++i)

@@ -42,8 +42,12 @@ bool SessionBusWatch::start()
     GError* error = nullptr;
     if (m_address.isEmpty()) {
         gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-        m_socketPath = socketPathOf(QString::fromUtf8(address));
+        const QString found = QString::fromUtf8(address);
         g_free(address);
+        // No bus of the session's: connecting would launch one of our own.
+        if (found.isEmpty() || found.startsWith(QLatin1String("autolaunch:")))
+            return false;
+        m_socketPath = socketPathOf(found);
         m_connection = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     } else {
         m_socketPath = socketPathOf(m_address);

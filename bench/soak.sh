@@ -8,6 +8,10 @@
 # LUMRIK_SOAK_MINUTES sets the length (default 30). Drops need the journeys' drag source
 # (LUMRIK_SOAK_DRAG_SOURCE, default build/test/tests/lumrik_e2e_drag_source); without it there are none.
 # LUMRIK_SOAK_LOG names a file to keep the program's log in (started with --verbose then).
+# Measured (RelWithDebInfo with test hooks, 15 minutes, 15-core machine at load 30; 673 copies with 67
+# images, 34 downloads, 33 hovers, 17 drops, 90 track changes): with the allocator bounds 54 MB at the start,
+# 80 MB from minute 2 to the end (0 MB after minute 5); the same program with them off (MALLOC_ARENA_MAX=120,
+# the mapping threshold left to grow) 56 MB, 95 MB after minute 5, 96 MB at the end (91 … 96 MB).
 # Usage: bench/soak.sh path/to/lumrik   (a program built with -DLUMRIK_TEST_HOOKS=ON, for the wire samples'
 # addresses; build it without the sanitizers, whose allocator is not the one measured)
 set -euo pipefail

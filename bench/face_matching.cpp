@@ -1,8 +1,10 @@
 // Face matching over the ORL portraits (40 people, 10 grey 92 × 112 pictures each): every person is enrolled
 // from their first 3 pictures the way an enrolment makes a template (the samples' prints and geometry, the
 // thresholds the matcher derives from them), then each template is matched against the person's other 7
-// pictures and all 390 pictures of the other 39 people. Prints the false accepts (goal: none of 15,600) and
-// false refusals (goal: at most 5 % of 280) at the template's own thresholds, and the time of one analysis
+// pictures and all 390 pictures of the other 39 people. Prints the false accepts (goal: none of the
+// different-person pairs scored; 15,600 when every picture gives a print, and the pairs that could not be
+// scored, a picture or template without a print, are counted apart) and false refusals (goal: at most 5 %
+// of 280) at the template's own thresholds, and the time of one analysis
 // (detect, align, describe) of a 640 × 480 frame (goal: at most 60 ms on one core; run under taskset -c 0).
 // Then the defence against a photo held at an angle: three of each person's own pictures that were not
 // enrolled, printed flat and held tilted by 20° and 35° up, down, left and right (960 photos), matched
@@ -174,7 +176,7 @@ int main(int argc, char** argv)
         }
     }
 
-    int falseAccepts = 0, falseRefusals = 0, ownMatches = 0, otherMatches = 0;
+    int falseAccepts = 0, falseRefusals = 0, ownMatches = 0, otherScored = 0, otherUnscored = 0;
     FILE* dump = qEnvironmentVariableIsSet("FACE_MATCHING_DUMP")
                      ? std::fopen(qgetenv("FACE_MATCHING_DUMP").constData(), "w")
                      : nullptr;
@@ -224,7 +226,7 @@ int main(int argc, char** argv)
                         refusedByGeometry += score.geometry > face.geometryThreshold;
                     }
                 } else {
-                    ++otherMatches;
+                    ++(sample && !face.samples.empty() ? otherScored : otherUnscored);
                     if (matched) {
                         ++falseAccepts;
                         std::printf("accepted: s%d/%d for s%d\n", other + 1, picture + 1, person + 1);
@@ -243,7 +245,9 @@ int main(int argc, char** argv)
     std::printf("pictures without a print: %d of %d\n", withoutPrint, kPeople * kPictures);
     std::printf("print thresholds of the templates: %.3f … %.3f\n", static_cast<double>(printThresholdMin),
                 static_cast<double>(printThresholdMax));
-    std::printf("false accepts: %d of %d different-person matches\n", falseAccepts, otherMatches);
+    std::printf("different-person pairs: %d scored, %d without a print (the picture's or the template's)\n",
+                otherScored, otherUnscored);
+    std::printf("false accepts: %d of %d different-person pairs scored\n", falseAccepts, otherScored);
     std::printf("false refusals: %d of %d own pictures (%.1f %%)\n", falseRefusals, ownMatches,
                 100.0 * falseRefusals / std::max(1, ownMatches));
     std::printf("refused: %d without a print, %d over the print threshold, %d over the geometry threshold\n",
@@ -338,13 +342,14 @@ int main(int argc, char** argv)
         for (const FaceMatcher::ThresholdBand& candidate :
              {today, band(0.40f, 0.45f, 0.12f), band(0.43f, 0.45f, 0.12f), band(0.45f, 0.45f, 0.12f),
               band(0.40f, 0.46f, 0.10f)}) {
-            int accepted = 0, refused = 0, nearby = 0, photoAccepts = 0;
+            int accepted = 0, refused = 0, nearby = 0, photoAccepts = 0, scored = 0;
             float margin = std::numeric_limits<float>::infinity();
             const auto matches = [&](const FaceFrame& frame, const std::vector<FaceSample>& enrolled,
                                      std::pair<float, float> limits, bool impostor) {
                 const FaceMatcher::Score score =
                     FaceMatcher::score(&*frame.print, *frame.geometry, enrolled, false);
                 if (impostor) {
+                    ++scored;
                     margin = std::min(margin, score.print - limits.first);
                     nearby += score.print - limits.first < 0.05f;
                 }
@@ -387,12 +392,13 @@ int main(int argc, char** argv)
                                     matches(photo, enrolled, limits, false);
             }
             std::printf(
-                "  %.2f … %.2f, %.2f, pitch about %s: %d false accepts, %d refusals, nearest different "
-                "person %+.3f from the threshold (%d within 0.05), %d photos accepted\n",
+                "  %.2f … %.2f, %.2f, pitch about %s: %d false accepts of %d different-person pairs scored, "
+                "%d refusals, nearest different person %+.3f from the threshold (%d within 0.05), %d photos "
+                "accepted\n",
                 static_cast<double>(candidate.printFloor), static_cast<double>(candidate.printCap),
                 static_cast<double>(candidate.geometryFloor),
-                relative ? "straight ahead and the enrolled pitch" : "straight ahead", accepted, refused,
-                static_cast<double>(margin), nearby, photoAccepts);
+                relative ? "straight ahead and the enrolled pitch" : "straight ahead", accepted, scored,
+                refused, static_cast<double>(margin), nearby, photoAccepts);
         }
     }
 

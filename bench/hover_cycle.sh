@@ -26,25 +26,10 @@ cycles=${LUMRIK_BENCH_CYCLES:-20}
 paint_cycles=${LUMRIK_BENCH_PAINT_CYCLES:-5}
 core=${LUMRIK_BENCH_CORE:-1}
 parts=" ${LUMRIK_BENCH_PARTS:-hover paints banner} "
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_bench_run
 
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || { echo "openbox did not start"; exit 1; }
-trayer --edge bottom --align right --widthtype pixel --width 120 --height 28 >/dev/null 2>&1 &
-pids+=($!)
-
-# The market services' wire samples on 127.0.0.1, for the runs with the defaults.
-/usr/bin/python3 "$here/../tests/e2e/wire_server.py" "$work/port" "$work/requests" >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 test -s "$work/port" || { echo "the wire sample server did not start"; exit 1; }
-origin=http://127.0.0.1:$(cat "$work/port")
+# The market services' wire samples on 127.0.0.1 are for the runs with the defaults.
+start_desktop_and_wire_samples
 
 program=
 markets=off

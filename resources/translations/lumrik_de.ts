@@ -3101,6 +3101,10 @@
         <source>A file could not be saved</source>
         <translation>Eine Datei konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>Als %1 behalten; die letzten intakten Einstellungen sind zurück</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

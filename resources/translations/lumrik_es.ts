@@ -3101,6 +3101,10 @@
         <source>A file could not be saved</source>
         <translation>No se pudo guardar un archivo</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>Guardados como %1; se han recuperado los últimos ajustes correctos</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

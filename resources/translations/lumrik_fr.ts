@@ -3101,6 +3101,10 @@
         <source>A file could not be saved</source>
         <translation>Impossible d’enregistrer un fichier</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>Gardés sous %1 ; les derniers réglages valides sont rétablis</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -3101,6 +3101,10 @@
         <source>A file could not be saved</source>
         <translation>Impossibile salvare un file</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>Conservate come %1; ripristinate le ultime impostazioni valide</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

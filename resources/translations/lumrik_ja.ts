@@ -3086,6 +3086,10 @@
         <source>A file could not be saved</source>
         <translation>ファイルを保存できませんでした</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>%1として保存し、最後の正常な設定を復元しました</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -3086,6 +3086,10 @@
         <source>A file could not be saved</source>
         <translation>파일을 저장할 수 없음</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>%1(으)로 보관하고 마지막 정상 설정을 되살렸습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -3101,6 +3101,10 @@
         <source>A file could not be saved</source>
         <translation>Een bestand kon niet worden bewaard</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>Bewaard als %1; de laatste goede instellingen zijn terug</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

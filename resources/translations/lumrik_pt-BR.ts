@@ -3101,6 +3101,10 @@
         <source>A file could not be saved</source>
         <translation>Não foi possível salvar um arquivo</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>Guardadas como %1; as últimas configurações boas foram restauradas</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -3086,6 +3086,10 @@
         <source>A file could not be saved</source>
         <translation>Bir dosya kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>%1 olarak saklandı; son sağlam ayarlar geri getirildi</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -3086,6 +3086,10 @@
         <source>A file could not be saved</source>
         <translation>无法保存文件</translation>
     </message>
+    <message>
+        <source>Kept as %1; the last good settings are back</source>
+        <translation>已保存为 %1;已恢复上次完好的设置</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

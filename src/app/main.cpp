@@ -12,9 +12,11 @@
 #include "platform/Log.h"
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/AllocatorBounds.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "platform/linux/ProcessImage.h"
 #include "platform/linux/QuietUrlOpener.h"
+#include "platform/linux/SessionBusWatch.h"
 #include "settings/SettingsRouter.h"
 #include "settings/SettingsSection.h"
 #include "tray/TrayQuickLook.h"
@@ -74,6 +76,7 @@ int answerWithoutDisplay(int argc, char* argv[], const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    lumrik::boundAllocator();
     // As given, for a restart in place (the application object takes out the options it reads).
     QStringList startArguments;
     for (int i = 0; i < argc; ++i)
@@ -122,6 +125,19 @@ int main(int argc, char* argv[])
     // Nothing runs that could quit.
     if (command.action == Action::Quit)
         return 0;
+
+    // A session bus that restarts: the program starts over on it, as a restart in place does.
+    lumrik::SessionBusWatch sessionBus(lumrik::TimerScheduler::shared());
+    bool busBack = false;
+    QObject::connect(&sessionBus, &lumrik::SessionBusWatch::lost, &app, [&sessionBus] {
+        if (sessionBus.socketPath().isEmpty())
+            QCoreApplication::quit();
+    });
+    QObject::connect(&sessionBus, &lumrik::SessionBusWatch::back, &app, [&busBack] {
+        busBack = true;
+        QCoreApplication::quit();
+    });
+    sessionBus.start();
 
     // Folders an earlier run left behind (it was killed or crashed) go, off the GUI thread.
     QThreadPool::globalInstance()->start([] {
@@ -172,7 +188,7 @@ int main(int argc, char* argv[])
     QApplication::exec();
     // Fetches still waiting for an answer are ended here, while the services they belong to still exist.
     lumrik::endDetachedTasks();
-    if (lumrik::AppLanguageSettings::restartRequested())
+    if (lumrik::AppLanguageSettings::restartRequested() || busBack)
         restartInPlace(lumrik::CommandLine::restartArguments(startArguments), pageToReopen, instance);
     return 0;
 }

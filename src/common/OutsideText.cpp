@@ -33,6 +33,13 @@ bool isCombiningMark(char32_t c)
     }
 }
 
+// Hangul fillers: blank characters with a width of their own, which pad a name out of sight (a name of
+// them shows as an empty space as wide as a banner). They stand for nothing on their own and are dropped.
+bool isInvisibleFiller(char32_t c)
+{
+    return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+}
+
 // The picture of a C0 control or DEL ("␛" for ESC); U+FFFD for a C1 control.
 char32_t visibleControl(char32_t c)
 {
@@ -84,7 +91,7 @@ QString forOneLine(const QString& text)
             marks = 0;
             continue;
         }
-        if (isEmbeddingOrOverride(c))
+        if (isEmbeddingOrOverride(c) || isInvisibleFiller(c))
             continue;
         if (c == kPopDirectionalIsolate) {
             if (openIsolates == 0)

@@ -15,7 +15,8 @@ constexpr int kMaxCombiningMarks = 8;
 constexpr int kMaxLength = 1000;
 
 // The text as one isolated run (U+2068 … U+2069), so that nothing in it can reorder the words around it:
-// embeddings and overrides (U+202A … U+202E) are dropped, isolates inside are balanced (a stray closer
+// embeddings and overrides (U+202A … U+202E) and the Hangul fillers (U+115F, U+1160, U+3164, U+FFA0:
+// blanks as wide as a letter) are dropped, isolates inside are balanced (a stray closer
 // dropped, those left open closed), line breaks and tabs are folded into one space, other control characters
 // shown as their pictures ("␛", "␇"; U+FFFD for C1 controls and lone surrogates), combining marks bounded
 // per character and the length bounded (with "…"). Empty stays empty.

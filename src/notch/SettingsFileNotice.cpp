@@ -64,6 +64,12 @@ std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults
             QCoreApplication::translate("SettingsFileNotice", "Kept as %1; starting from defaults")
                 .arg(shownPath(defaults.movedAsidePath()));
         break;
+    case UserDefaults::FileProblem::Restored:
+        notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings could not be read");
+        notice.subtitle =
+            QCoreApplication::translate("SettingsFileNotice", "Kept as %1; the last good settings are back")
+                .arg(shownPath(defaults.movedAsidePath()));
+        break;
     case UserDefaults::FileProblem::NotSaved:
         notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings will not be saved");
         notice.subtitle =

@@ -16,7 +16,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -238,6 +240,20 @@ bool isListOrRecord(const QVariant& value)
     }
 }
 
+// The settings as they were last read or written well, beside the file: a damaged file is replaced by them.
+// A failure is logged, not announced: the settings file itself was read or written.
+void keepGoodCopy(const QString& filePath, const QByteArray& bytes)
+{
+    const QString copy = UserDefaults::goodCopyPath(filePath);
+    if (auto kept = readFileBytes(copy, bytes.size() + 1); kept && *kept == bytes)
+        return;
+    if (auto written = replaceFile(copy, bytes); !written) {
+        qCWarning(log::app).noquote()
+            << QStringLiteral("Could not keep a copy of the settings as %1: %2")
+                   .arg(log::escaped(QDir::toNativeSeparators(copy)), written.error().message);
+    }
+}
+
 bool readFormat(QIODevice& device, QSettings::SettingsMap& map)
 {
     const QByteArray bytes = device.readAll();
@@ -277,6 +293,7 @@ bool writeFormat(QIODevice& device, const QSettings::SettingsMap& map)
         return failed(file->errorString());
     if (::fsync(file->handle()) != 0)
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    keepGoodCopy(file->fileName(), bytes);
     return true;
 }
 
@@ -317,8 +334,13 @@ std::optional<QVariantMap> UserDefaults::decodeFile(const QByteArray& bytes)
 
 namespace {
 constexpr qint64 kMaxSettingsFileBytes = 64 * 1024 * 1024;
-constexpr int kKeptUnreadableCopies = 3;
+// Copies of unreadable files are kept this long, and together within this size (each counts as at least one
+// disk block); the newest one always stays.
+constexpr qint64 kKeptUnreadableDays = 30;
+constexpr qint64 kKeptUnreadableBytes = 1024 * 1024;
+constexpr qint64 kDiskBlockBytes = 4096;
 const QLatin1String kUnreadableSuffix(".unreadable-");
+const QString kStampFormat = QStringLiteral("yyyyMMdd'T'HHmmss'Z'");
 
 // The copies of unreadable settings files beside the file, oldest first.
 QStringList unreadableCopies(const QFileInfo& file)
@@ -327,14 +349,52 @@ QStringList unreadableCopies(const QFileInfo& file)
                                         QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
 }
 
-// Keeps the newest copies and removes older ones.
-void pruneUnreadableCopies(const QFileInfo& file)
+// When a copy was made: the time in its name (a moved file keeps its own modification time).
+QDateTime madeAt(const QFileInfo& file, const QString& copy)
+{
+    const qsizetype at = file.fileName().size() + kUnreadableSuffix.size();
+    QDateTime made = QDateTime::fromString(copy.mid(at, 16), kStampFormat);
+    made.setTimeZone(QTimeZone::utc());
+    return made;
+}
+
+// Removes the copies made more than 30 days ago, then the oldest ones beyond the size kept; the newest copy
+// stays whatever its age and size.
+void pruneUnreadableCopies(const QFileInfo& file, const QDateTime& now)
 {
     QStringList copies = unreadableCopies(file);
-    while (copies.size() > kKeptUnreadableCopies)
-        file.absoluteDir().remove(copies.takeFirst());
+    if (copies.isEmpty())
+        return;
+    QDir dir = file.absoluteDir();
+    qint64 kept = std::max(QFileInfo(dir, copies.takeLast()).size(), kDiskBlockBytes);
+    bool full = false;
+    for (auto it = copies.crbegin(); it != copies.crend(); ++it) {
+        const QDateTime made = madeAt(file, *it);
+        if (!full && made.isValid() && made.daysTo(now) <= kKeptUnreadableDays) {
+            kept += std::max(QFileInfo(dir, *it).size(), kDiskBlockBytes);
+            // Once a copy does not fit, the older ones go too: what stays is always the newest ones.
+            full = kept > kKeptUnreadableBytes;
+            if (!full)
+                continue;
+        }
+        dir.remove(*it);
+    }
+}
+
+// The good copy's bytes when they can be read and decode as settings.
+std::optional<QByteArray> goodCopyOf(const QString& filePath)
+{
+    auto bytes = readFileBytes(UserDefaults::goodCopyPath(filePath), kMaxSettingsFileBytes);
+    if (!bytes || !UserDefaults::decodeFile(*bytes))
+        return std::nullopt;
+    return *bytes;
 }
 } // namespace
+
+QString UserDefaults::goodCopyPath(const QString& filePath)
+{
+    return filePath + QStringLiteral(".last-good");
+}
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), m_path(filePath)
 {
@@ -357,6 +417,10 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
             qCWarning(log::app).noquote()
                 << QStringLiteral("The settings file %1 cannot be written; changes are not saved")
                        .arg(shownPath);
+            if (!values) {
+                if (const auto good = goodCopyOf(filePath))
+                    values = decodeFile(*good);
+            }
             openInMemory(values.value_or(QVariantMap()));
             return;
         }
@@ -369,11 +433,13 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
                 openInMemory({});
                 return;
             }
-            moveAside(bytes ? *bytes : QByteArray(), check.symlink);
-            if (m_movedAside.isEmpty()) {
-                openInMemory({});
+            const std::optional<QByteArray> good = goodCopyOf(filePath);
+            if (!moveAside(bytes ? *bytes : QByteArray(), check.symlink, good.value_or(encodeFile({})))) {
+                openInMemory(good ? decodeFile(*good).value_or(QVariantMap()) : QVariantMap());
                 return;
             }
+        } else if (!values->isEmpty()) {
+            keepGoodCopy(filePath, *bytes);
         }
     }
     m_settings = std::make_unique<QSettings>(filePath, typedFormat());
@@ -409,9 +475,10 @@ bool UserDefaults::rewriteBlobs()
     return rewritten;
 }
 
-void UserDefaults::moveAside(const QByteArray& bytes, bool symlink)
+bool UserDefaults::moveAside(const QByteArray& bytes, bool symlink, const QByteArray& replacement)
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString stamp = now.toString(kStampFormat);
     // Copies sort by name in the order they were made (pruning keeps the last ones): a copy made within the
     // same second as an earlier one takes a counter that sorts after it.
     const QFileInfo info(m_path);
@@ -422,29 +489,35 @@ void UserDefaults::moveAside(const QByteArray& bytes, bool symlink)
         name = info.fileName() + kUnreadableSuffix + stamp +
                QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
     const QString aside = info.absoluteDir().filePath(name);
-    bool kept = false;
-    if (!symlink) {
-        // The file itself moves: its bytes stay exactly as they were, even when this process cannot read
-        // them.
-        kept = QFile::rename(m_path, aside);
-    } else if (writeFileAtomically(aside, bytes)) {
-        // A link made by the user (a dotfile manager) stays; its target starts over once its bytes are safe.
-        kept = static_cast<bool>(writeFileAtomically(m_path, encodeFile({})));
-    }
+    // The file itself moves: its bytes stay exactly as they were, even when this process cannot read them.
+    // A link made by the user (a dotfile manager) stays; its target is written once its bytes are safe.
+    const bool kept =
+        symlink ? static_cast<bool>(writeFileAtomically(aside, bytes)) : QFile::rename(m_path, aside);
     const QString shownPath = log::escaped(QDir::toNativeSeparators(m_path));
     if (!kept) {
         qCWarning(log::app).noquote()
             << QStringLiteral("The settings file %1 cannot be read nor moved aside; "
                               "running on defaults and saving nothing")
                    .arg(shownPath);
-        return;
+        return false;
     }
     m_movedAside = aside;
-    m_problem = FileProblem::MovedAside;
-    qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 cannot be read; kept it as %2 and "
-                                                    "started from defaults")
-                                         .arg(shownPath, log::escaped(QDir::toNativeSeparators(aside)));
-    pruneUnreadableCopies(info);
+    const bool restored = replacement != encodeFile({}) && writeFileAtomically(m_path, replacement);
+    if (!restored && symlink && !writeFileAtomically(m_path, encodeFile({}))) {
+        qCWarning(log::app).noquote()
+            << QStringLiteral("The settings file %1 cannot be read nor replaced; running on defaults and "
+                              "saving nothing")
+                   .arg(shownPath);
+        return false;
+    }
+    m_problem = restored ? FileProblem::Restored : FileProblem::MovedAside;
+    qCWarning(log::app).noquote() << QStringLiteral(
+                                         "The settings file %1 cannot be read; kept it as %2 and %3")
+                                         .arg(shownPath, log::escaped(QDir::toNativeSeparators(aside)),
+                                              restored ? QStringLiteral("brought back its last good copy")
+                                                       : QStringLiteral("started from defaults"));
+    pruneUnreadableCopies(info, now);
+    return true;
 }
 
 UserDefaults::~UserDefaults()

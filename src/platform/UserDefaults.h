@@ -23,9 +23,13 @@ public:
     // What became of a settings file that could not be used as it was.
     enum class FileProblem {
         None,
-        // The file could not be read: it was kept as "<file>.unreadable-<UTC time>" (the newest three are
-        // kept) and the store started from defaults.
+        // The file could not be read: it was kept as "<file>.unreadable-<UTC time>" and the store started
+        // from defaults (there was no good copy to bring back). Such copies are kept for 30 days, within
+        // 1 MiB together; the newest one always stays.
         MovedAside,
+        // The file could not be read: it was kept as above, and the last good copy ("<file>.last-good",
+        // the file as last read or written well) was brought back in its place.
+        Restored,
         // A folder, pipe, device, a link to one of these, or a file this process may not replace: the store
         // runs in memory (from the file's values when they could be read) and saves nothing.
         NotSaved,
@@ -41,7 +45,7 @@ public:
 
     QString filePath() const;
     FileProblem fileProblem() const { return m_problem; }
-    // Where an unreadable file was moved (MovedAside), else empty.
+    // Where an unreadable file was moved (MovedAside, Restored), else empty.
     QString movedAsidePath() const { return m_movedAside; }
 
     bool contains(const QString& key) const;
@@ -73,6 +77,8 @@ public:
     // The file format: one JSON object whose values keep their kind (see UserDefaults.cpp).
     static QByteArray encodeFile(const QVariantMap& values);
     static std::optional<QVariantMap> decodeFile(const QByteArray& bytes);
+    // The copy of the file as it was last read or written well, beside it.
+    static QString goodCopyPath(const QString& filePath);
 
 Q_SIGNALS:
     // A key was set or removed through this object.
@@ -82,7 +88,9 @@ private:
     void openInMemory(const QVariantMap& values);
     // Turns data holding a JSON array or object into that plain value; true when any was.
     bool rewriteBlobs();
-    void moveAside(const QByteArray& bytes, bool symlink);
+    // Keeps the unreadable file's bytes aside and puts replacement (the good copy's bytes, or an empty
+    // store) in its place; false when the bytes could not be kept.
+    bool moveAside(const QByteArray& bytes, bool symlink, const QByteArray& replacement);
 
     QString m_path;
     std::unique_ptr<QSettings> m_settings; // null while the store runs in memory

@@ -193,6 +193,14 @@ Expected<Probe, TrayConversionError> probe(const QString& source, const Budget& 
     return found;
 }
 
+// Why a helper that read the source failed: a source deleted or closed to us meanwhile is what failed (it
+// reads as unreadable), else what the helper was doing.
+TrayConversionError failureOf(const QString& source, TrayConversionError otherwise)
+{
+    const QFileInfo now(source);
+    return now.isFile() && now.isReadable() ? otherwise : TrayConversionError::Unreadable;
+}
+
 Expected<void, TrayConversionError> exportMedia(const QString& source, ConversionTarget target,
                                                 const QString& output, const Budget& budget)
 {
@@ -236,7 +244,7 @@ Expected<void, TrayConversionError> exportMedia(const QString& source, Conversio
     if (!run)
         return unexpected(run.error());
     if (!run->succeeded() || !QFileInfo(output).isFile())
-        return unexpected(TrayConversionError::ExportFailed);
+        return unexpected(failureOf(source, TrayConversionError::ExportFailed));
     return {};
 }
 
@@ -372,7 +380,7 @@ Expected<void, TrayConversionError> renderPage(const QString& source, int number
     if (!run)
         return unexpected(run.error());
     if (!run->succeeded() || !QFileInfo(written).isFile())
-        return unexpected(TrayConversionError::WriteFailed);
+        return unexpected(failureOf(source, TrayConversionError::WriteFailed));
     budget.addWritten(written);
     return {};
 }

@@ -42,6 +42,8 @@ TEST(OutsideTextTest, NamesShowAsOneIsolatedRunThatCannotDisguiseThemselves)
         {u"nul\u0000del\u007Fc1\u0085x\u009B"sv, u"nul\u2400del\u2421c1 x\uFFFD"sv},
         // Combining marks: a few per letter stay, a pile is cut.
         {u"e\u0301\u0302"sv, u"e\u0301\u0302"sv},
+        // Hangul fillers, blanks as wide as a letter that pad a name out of sight, count as nothing.
+        {u"\u3164\u3164\u3164report\u3164.pdf\uFFA0\u115F\u1160"sv, u"report.pdf"sv},
         // A lone surrogate becomes the replacement character; a pair stays.
         {u"a\xD800"
          u"b\U0001F600"sv,
@@ -55,6 +57,7 @@ TEST(OutsideTextTest, NamesShowAsOneIsolatedRunThatCannotDisguiseThemselves)
     }
     EXPECT_EQ(OutsideText::forOneLine(QString()), QString());
     EXPECT_EQ(OutsideText::forOneLine(QStringLiteral("\u202E\n")), QString()) << "nothing left to show";
+    EXPECT_EQ(OutsideText::forOneLine(QString(400, QChar(0x3164))), QString()) << "a name of fillers alone";
 }
 
 TEST(OutsideTextTest, PilesOfMarksAndVeryLongTextsAreBounded)

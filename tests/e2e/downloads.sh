@@ -96,6 +96,41 @@ shot banner-disguised-name
     fail "the disguised name's banner differs from the plain name's"
 close_banner
 
+# A name far wider than the banner's window: the banner keeps within the window, its four buttons inside it.
+# A name padded with invisible Hangul fillers is drawn as the bare name.
+notch_span() {
+    xdotool getwindowgeometry --shell "$(xdotool search --name 'Lumrik Notch' | head -1)" |
+        awk -F= '/^X=/{x=$2} /^WIDTH=/{w=$2} END{print x, x + w}'
+}
+long=$(printf 'Quarterly-report-%.0s' $(seq 12))final.pdf
+cp "$work/served/notes.bin" "$work/served/$long"
+before=$(shown_banners)
+download "$long"
+banner_digest "$before" >/dev/null
+read -r left right < <(notch_span)
+for button in 'Add to Tray' 'Show in Folder' Copy 'Dismiss notification'; do
+    read -r x _ < <(banner_button_at "$button")
+    [ "$x" -gt "$left" ] && [ "$x" -lt "$right" ] ||
+        fail_with_shot "the $button button of a long name's banner is at x $x, outside the window ($left … $right)"
+done
+shot banner-long-name
+close_banner
+filler=$(printf '\343\205\244%.0s' $(seq 40))
+cp "$work/served/notes.bin" "$work/served/report.pdf"
+cp "$work/served/notes.bin" "$work/served/${filler}report.pdf"
+before=$(shown_banners)
+download report.pdf
+bare_digest=$(banner_digest "$before")
+close_banner
+before=$(shown_banners)
+curl -s --xattr -o "$downloads/${filler}report.pdf" \
+    "http://127.0.0.1:$port/$(printf '%%E3%%85%%A4%.0s' $(seq 40))report.pdf" || fail "curl failed"
+padded_digest=$(banner_digest "$before")
+shot banner-filler-name
+[ -n "$bare_digest" ] && [ "$padded_digest" = "$bare_digest" ] ||
+    fail_with_shot "the name padded with fillers is not drawn as the bare name"
+close_banner
+
 # The first download: its banner, then Show in Folder.
 download file.bin
 wait_for banner_has_button 'Show in Folder' || fail_with_shot "no downloads banner"

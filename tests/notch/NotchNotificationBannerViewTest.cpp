@@ -254,6 +254,48 @@ TEST(NotchNotificationBannerViewTest, GaugesAndSecondaryButtonsAreSpaced)
     EXPECT_EQ(banner.width() - frameIn(banner, buttons[1]).right() - 1, 15); // gauges, no close button
 }
 
+// A download's name far wider than the banner's window: the banner keeps within the width it is given, the
+// title gives way (elided in the middle) and the icon, the text and all four buttons stay inside it; a short
+// name lays out as it did without a limit.
+TEST(NotchNotificationBannerViewTest, ALongNameKeepsTheBannerAndItsButtonsWithinItsWindow)
+{
+    const auto download = [](const QString& name) {
+        N n = notice(name + QStringLiteral(" downloaded"), QStringLiteral("2.1 MB · PDF document"));
+        n.subtitleLineLimit = 1;
+        n.action =
+            N::Action{QStringLiteral("Add to Tray"), QStringLiteral("tray.and.arrow.down.fill"), false, {}};
+        n.secondaryActions = {
+            N::Action{QStringLiteral("Show in Folder"), QStringLiteral("folder"), false, {}},
+            N::Action{QStringLiteral("Copy"), QStringLiteral("doc.on.doc"), true, {}}};
+        n.showsCloseButton = true;
+        return n;
+    };
+    const int window = 680 - 2 * 12;
+    for (const qreal nameWidth : {1500.0, 4000.0}) {
+        SCOPED_TRACE(nameWidth);
+        Banner banner(download(textOfWidth(Banner::titleFont(), nameWidth) + QStringLiteral(".pdf")), {}, {});
+        ASSERT_GT(banner.width(), window) << "wider than its window without a limit";
+        banner.setAvailableWidth(window);
+        EXPECT_LE(banner.width(), window);
+        EXPECT_EQ(banner.sizeHint().width(), banner.width());
+        const auto buttons = children<QAbstractButton>(banner);
+        ASSERT_EQ(buttons.size(), 4u);
+        for (const QAbstractButton* button : buttons)
+            EXPECT_TRUE(banner.rect().contains(frameIn(banner, button)))
+                << button->accessibleName().toStdString() << " at " << frameIn(banner, button).x();
+        const auto icons = children<NotchNotificationIcon>(banner);
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_GE(frameIn(banner, icons[0]).left(), 0);
+        EXPECT_LT(frameIn(banner, icons[0]).right(), frameIn(banner, buttons[0]).left());
+    }
+
+    const N shortName = download(QStringLiteral("report.pdf"));
+    Banner unbounded(shortName, {}, {});
+    Banner bounded(shortName, {}, {});
+    bounded.setAvailableWidth(window);
+    EXPECT_EQ(bounded.width(), unbounded.width());
+}
+
 TEST(NotchNotificationBannerViewTest, ClicksAndHoverGoToTheHandlers)
 {
     N n = notice(QStringLiteral("Meeting"), QStringLiteral("In 5 minutes"));

@@ -209,20 +209,114 @@ TEST(DamagedDefaults, AReadOnlyFileIsReadButNeverWritten)
     EXPECT_TRUE(defaults.sync());
 }
 
-TEST(DamagedDefaults, KeepsTheNewestThreeCopies)
+// One damaged byte anywhere in the file (a sync tool, a failing disk), and then damaged starts again and
+// again: the settings as they were last read or written well come back each time, and the banner says so.
+TEST(DamagedDefaults, ADamagedFileBringsBackTheLastGoodSettings)
+{
+    QTemporaryDir temp;
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("defaults.conf"));
+    {
+        UserDefaults defaults(path);
+        defaults.set(QStringLiteral("trackedCryptoIds"), QByteArray(R"(["BTC","DOGE","ADA"])"));
+        defaults.set(QStringLiteral("cryptoCurrency"), QStringLiteral("EUR"));
+        defaults.set(QStringLiteral("hoverOpenDelay"), 0.5);
+        defaults.set(QStringLiteral("clipboardEnabled"), true);
+        defaults.set(QStringLiteral("clipboardHistorySize"), 20);
+        defaults.set(QStringLiteral("quitAllKeepOpen"), QStringList{QStringLiteral("Terminal")});
+        ASSERT_TRUE(defaults.sync());
+    }
+    const QByteArray good = readBytes(path);
+    const auto stored = UserDefaults::decodeFile(good);
+    ASSERT_TRUE(stored);
+    const auto keepsEverything = [&](const UserDefaults& defaults) {
+        for (auto it = stored->begin(); it != stored->end(); ++it)
+            EXPECT_EQ(defaults.object(it.key()), it.value()) << it.key().toStdString();
+    };
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        SCOPED_TRACE("0xFF at byte " + std::to_string(at));
+        QByteArray damaged = good;
+        damaged[at] = '\xff';
+        writeBytes(path, damaged);
+        UserDefaults defaults(path);
+        ASSERT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::Restored);
+        keepsEverything(defaults);
+        EXPECT_EQ(readBytes(path), good) << "the file is whole again";
+        EXPECT_EQ(readBytes(defaults.movedAsidePath()), damaged) << "the damaged bytes are kept";
+    }
+
+    // A change made since is part of the good copy; three more damaged starts bring it back each time.
+    {
+        UserDefaults defaults(path);
+        ASSERT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::None);
+        defaults.set(QStringLiteral("cryptoCurrency"), QStringLiteral("GBP"));
+        ASSERT_TRUE(defaults.sync());
+    }
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE("damaged start " + std::to_string(start));
+        writeBytes(path, start == 0 ? QByteArray() + '\xff'
+                                    : "{\"cryptoCurrency\": \"GB" + QByteArray(start, '\xff'));
+        UserDefaults defaults(path);
+        ASSERT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::Restored);
+        EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("GBP"));
+        EXPECT_EQ(defaults.data(QStringLiteral("trackedCryptoIds")), QByteArray(R"(["BTC","DOGE","ADA"])"));
+        const auto notice = settingsFileNotice(defaults);
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->subtitle.contains(QStringLiteral("the last good settings are back")))
+            << notice->subtitle.toStdString();
+    }
+
+    // A damaged good copy is not brought back: the store starts from defaults, as without one.
+    writeFileAtomically(UserDefaults::goodCopyPath(path), "{oops");
+    writeBytes(path, "\xff");
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::MovedAside);
+    EXPECT_TRUE(defaults.keys().isEmpty());
+}
+
+// Copies of damaged files go by age and size, never by count: a run of damaged starts keeps the first copy
+// (which may hold what the user set), copies older than 30 days go, and beyond 1 MiB together the oldest go;
+// the newest stays whatever its size.
+TEST(DamagedDefaults, KeepsDamagedCopiesByAgeAndSize)
 {
     QTemporaryDir temp;
     const QDir dir(temp.path());
     const QString path = dir.filePath(QStringLiteral("defaults.conf"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         writeBytes(path, "broken " + QByteArray::number(i));
         UserDefaults defaults(path);
         ASSERT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::MovedAside);
     }
-    const QStringList copies = asideCopies(dir);
-    ASSERT_EQ(copies.size(), 3);
-    EXPECT_EQ(readBytes(dir.filePath(copies.last())), QByteArray("broken 4"));
-    EXPECT_EQ(readBytes(dir.filePath(copies.first())), QByteArray("broken 2"));
+    QStringList copies = asideCopies(dir);
+    ASSERT_EQ(copies.size(), 6);
+    EXPECT_EQ(readBytes(dir.filePath(copies.first())), QByteArray("broken 0"));
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto madeBefore = [&](qint64 seconds, qsizetype size) {
+        const QString name = QStringLiteral("defaults.conf.unreadable-") +
+                             now.addSecs(-seconds).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        writeBytes(dir.filePath(name), QByteArray(size, 'x'));
+        return name;
+    };
+    const QString monthOld = madeBefore(31 * 86400, 10);
+    const QString twoDaysOld = madeBefore(2 * 86400, 720 * 1024);
+    const QString dayOld = madeBefore(86400, 300 * 1024);
+    writeBytes(path, "broken again");
+    {
+        UserDefaults defaults(path);
+    }
+    copies = asideCopies(dir);
+    EXPECT_FALSE(copies.contains(monthOld)) << "older than 30 days";
+    EXPECT_FALSE(copies.contains(twoDaysOld)) << "beyond 1 MiB together with the newer copies";
+    EXPECT_TRUE(copies.contains(dayOld));
+    EXPECT_EQ(copies.size(), 8);
+
+    writeBytes(path, QByteArray(2 * 1024 * 1024, '{'));
+    {
+        UserDefaults defaults(path);
+    }
+    copies = asideCopies(dir);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(readBytes(dir.filePath(copies.first())).size(), 2 * 1024 * 1024);
 }
 
 TEST(DamagedDefaults, StartFilesAreReadOnlyWhenRegular)

@@ -149,7 +149,8 @@ TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
             QStringList beside =
                 QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
             beside.removeAll(QFileInfo(file).fileName());
-            beside.removeAll(QFileInfo(file).fileName() + QStringLiteral(".lock")); // the settings' lock
+            beside.removeAll(QFileInfo(file).fileName() + QStringLiteral(".lock"));   // the settings' lock
+            beside.removeAll(QFileInfo(UserDefaults::goodCopyPath(file)).fileName()); // and its good copy
             EXPECT_EQ(beside, QStringList{}) << "nothing is left beside the file";
             if (told.isEmpty())
                 told.wait(5000);

@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -228,6 +229,38 @@ TEST(MediaExporterTest, PdfPagesBecomePngs)
               Error::Unreadable);
     for (const QString& name : entries(dir.path()))
         EXPECT_FALSE(name.startsWith(QStringLiteral(".Lumrik-conversion-"))) << "staging left behind";
+}
+
+// A PDF deleted while its pages are rendered (the renderer finds it gone) is unreadable, not a failed write.
+TEST(MediaExporterTest, ASourceDeletedMidConversionIsUnreadable)
+{
+    const ManualClock clock;
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!haveTools() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "needs poppler-utils, qpdf and ffmpeg";
+    QTemporaryDir dir;
+    QTemporaryDir bin;
+    // The real renderer, run after the source is deleted from under it at the second page.
+    const QString wrapper = QDir(bin.path()).filePath(QStringLiteral("pdftoppm"));
+    QFile script(wrapper);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\ncase \" $* \" in *\" -f 2 \"*) for a; do case \"$a\" in *.pdf) rm -f \"$a\";; esac; "
+        "done;; esac\nexec '" +
+        QFile::encodeName(pdftoppm) + "' \"$@\"\n");
+    script.close();
+    ASSERT_TRUE(
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const QString source = dir.filePath(QStringLiteral("Doc.pdf"));
+    writePdf(source, 3);
+    const auto converted = MediaExporter::convert(source, Target::Png, clock);
+    qputenv("PATH", path);
+    ASSERT_FALSE(converted);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_EQ(converted.error(), Error::Unreadable) << conversionErrorName(converted.error()).toStdString();
+    EXPECT_EQ(entries(dir.path()), QStringList{}) << "nothing is left of the pages rendered";
 }
 
 TEST(MediaExporterTest, VideoAndAudioGoThroughFfmpeg)

@@ -35,6 +35,8 @@ constexpr qreal kButtonSize = 24;
 constexpr qreal kMarkSize = 9;
 constexpr qreal kMarkSpacing = 3;
 constexpr qreal kLineSpacing = 1;
+// The narrowest a text column is made to fit the banner into its window.
+constexpr int kMinTextWidth = 60;
 
 qreal textWidth(const QFont& font, const QString& text)
 {
@@ -103,6 +105,15 @@ public:
 
     bool hasSubtitleLine() const { return m_mark.has_value() || !m_subtitle.isEmpty(); }
 
+    // A narrower column: its texts are elided to the new width.
+    void narrowTo(int width)
+    {
+        if (width >= this->width())
+            return;
+        setFixedWidth(width);
+        m_rendered = QPixmap();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -126,7 +137,7 @@ private:
         painter.setFont(Banner::titleFont());
         painter.setPen(Qt::white);
         painter.drawText(QRectF(0, 0, width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         titleMetrics.elidedText(m_title, Qt::ElideRight, width()));
+                         titleMetrics.elidedText(m_title, Qt::ElideMiddle, width()));
         if (!hasSubtitleLine())
             return;
         const QFontMetricsF subtitleMetrics(Banner::subtitleFont());
@@ -281,6 +292,14 @@ QFont NotchNotificationBannerView::titleFont()
 QFont NotchNotificationBannerView::subtitleFont()
 {
     return notchBannerFont(12, QFont::Normal);
+}
+
+void NotchNotificationBannerView::setAvailableWidth(int width)
+{
+    if (width == m_availableWidth)
+        return;
+    m_availableWidth = width;
+    rebuild();
 }
 
 void NotchNotificationBannerView::setNotification(NotchNotification notification)
@@ -546,6 +565,13 @@ void NotchNotificationBannerView::rebuild()
         entry.second->show();
     m_layout->invalidate();
     m_layout->activate();
+    // Too wide for its window (a long name): the text gives way, never the icon or a button.
+    if (const int excess = m_layout->sizeHint().width() - m_availableWidth;
+        m_availableWidth > 0 && excess > 0) {
+        column->narrowTo(std::max(kMinTextWidth, column->width() - excess));
+        m_layout->invalidate();
+        m_layout->activate();
+    }
     // The row is as wide as its content and as tall as the metrics say; items are centred vertically.
     setFixedSize(m_layout->sizeHint().width(), static_cast<int>(metrics.height));
     m_layout->setGeometry(rect());

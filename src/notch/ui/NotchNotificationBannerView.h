@@ -63,6 +63,10 @@ public:
     // icon keeps its state while the key stays the same.
     void setNotification(NotchNotification notification);
     const std::optional<TextWidthFloor>& textWidthFloor() const { return m_textWidthFloor; }
+    // The widest the banner may be (its window's width less a margin; 0, the default, is no limit): a text
+    // too long for it is elided, the title in the middle, so that icon, text and every button stay inside.
+    void setAvailableWidth(int width);
+    int availableWidth() const { return m_availableWidth; }
     // Runs every entrance animation to its end at once.
     void finishAnimations();
 
@@ -127,6 +131,7 @@ private:
     Handlers m_handlers;
     Environment m_environment;
     std::optional<TextWidthFloor> m_textWidthFloor;
+    int m_availableWidth = 0;
     QHBoxLayout* m_layout = nullptr;
     NotchNotificationIcon* m_icon = nullptr;
     QString m_iconKey;

@@ -562,6 +562,7 @@ void NotchView::placeBanner()
         m_banner = nullptr;
         return;
     }
+    m_banner->setAvailableWidth(std::max(0, width() - 2 * kBannerSideMargin));
     const QSize hint = m_banner->sizeHint();
     const double maxHeight = std::min<double>(height(), kMaxRootHeight);
     const double top = bannerTopInset();

@@ -165,6 +165,8 @@ public:
     static constexpr double kMaxRootHeight = 320;
     // How far an arriving or leaving banner is pulled up towards the notch.
     static constexpr double kBannerTuck = 18;
+    // The least room left between a banner and either side of the window.
+    static constexpr int kBannerSideMargin = 12;
 
     static constexpr double kSettleDelay = 0.95;
     static constexpr double kDropCooldown = 1.2;

@@ -213,6 +213,9 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
         for (const Grab& g : it.value().grabs) {
             if (g.keycode == press->detail && (g.modifiers & kRelevantModifiers) == state) {
+                // Qt never sees the press (it is taken here), so its own notion of the latest user time
+                // stays older than the focused window's.
+                notePressTime(press->time);
                 Q_EMIT pressed(it.key());
                 return true;
             }

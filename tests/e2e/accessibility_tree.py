@@ -23,8 +23,9 @@ A screen reader's rules, one function each (rule_*), for the journeys to call:
   accessibility_tree.py press PID NAME ACTION [ROLE]
                                                 run ACTION (Toggle, Press ...) of the visible element named
                                                 NAME (of that role), as a screen reader's user does
-  accessibility_tree.py state PID NAME STATE    exit 0 when the visible element named NAME has STATE
-                                                (checked, focused, selected ...)
+  accessibility_tree.py state PID NAME STATE [ROLE]
+                                                exit 0 when the visible element named NAME (of that role)
+                                                has STATE (checked, focused, selected ...)
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
@@ -392,8 +393,8 @@ def rule_press(pid, wanted, action_name, role_name=None):
     return 0
 
 
-def rule_state(pid, wanted, state_name):
-    element = find(pid, wanted)
+def rule_state(pid, wanted, state_name, role_name=None):
+    element = find(pid, wanted, role_name)
     if element is None:
         return 1
     try:
@@ -422,8 +423,8 @@ def main(argv):
         return rule_reads(int(argv[2]), argv[3:])
     if len(argv) in (5, 6) and argv[1] == "press":
         return rule_press(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
-    if len(argv) == 5 and argv[1] == "state":
-        return rule_state(int(argv[2]), argv[3], argv[4])
+    if len(argv) in (5, 6) and argv[1] == "state":
+        return rule_state(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -100,7 +100,9 @@ windows=()
 player=
 server=
 listener=
-trap 'end_journey "${pid:-}" ${server:+"$server"} ${player:+"$player"} ${listener:+"$listener"} "${windows[@]}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+logind=
+system_bus=
+trap 'end_journey "${pid:-}" ${server:+"$server"} ${player:+"$player"} ${listener:+"$listener"} "${windows[@]}" ${logind:+"$logind"} ${system_bus:+"$system_bus"} "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
 # Prices, quotes and charts from the market services' wire samples on 127.0.0.1: the markets page shows its
 # strip, its price and its chart's ranges rather than only "Loading prices…".
 serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
@@ -117,6 +119,15 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method or
 a11y_registry=$!
 wait_for /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' ||
     fail "the accessibility registry did not answer: $(cat "$work/at-spi-registry.log")"
+# logind's stand-in on a private system bus: Keep Awake takes its sleep lock there.
+start_system_bus
+/usr/bin/python3 -m dbusmock --system -t logind >"$work/logind.log" 2>&1 &
+logind=$!
+login1() { gdbus call --system --dest org.freedesktop.login1 --object-path "$1" --method "${@:2}"; }
+wait_for login1 /org/freedesktop/login1 org.freedesktop.login1.Manager.ListInhibitors ||
+    fail "the logind stand-in did not start: $(cat "$work/logind.log")"
+sleep_locks() { login1 /org/freedesktop/login1 org.freedesktop.login1.Manager.ListInhibitors | grep -o "'Lumrik Keep Awake'" | wc -l; }
+sleep_locks_are() { [ "$(sleep_locks)" -eq "$1" ]; }
 # Launch at login is offered by an installed copy only: the program runs from a prefix that has its desktop
 # entry, as a package lays it out.
 prefix=$work/prefix
@@ -189,7 +200,7 @@ login_box=$(translated "Open Lumrik when you log in")
 [ ! -e "$autostart" ] || fail "an autostart entry was there before the box was touched"
 walker press "$pid" "$login_box" Toggle "check box" || fail_with_shot "no $login_box to toggle"
 wait_for test -s "$autostart" || fail_with_shot "toggling $login_box through AT-SPI wrote no autostart entry"
-wait_for walker state "$pid" "$login_box" checked || fail_with_shot "$login_box does not read as checked"
+wait_for walker state "$pid" "$login_box" checked "check box" || fail_with_shot "$login_box does not read as checked"
 walker press "$pid" "$login_box" Toggle "check box" || fail_with_shot "$login_box could not be toggled again"
 wait_for test ! -e "$autostart" || fail_with_shot "toggling $login_box off left the autostart entry"
 first_run_press "button $finish_button"
@@ -297,7 +308,7 @@ done
 xdotool key space
 wait_for walker selected "$pid" "$music" || fail_with_shot "Space on $music did not show its page"
 reads_all "$(translated "Nothing playing")" "$(translated "Play something in a music player
-and it shows up here." | tr '\n' ' ')"
+and it shows up here." | paste -s -d ' ')"
 read_tree notch-keyboard-music
 xdotool key Escape
 wait_for notch_closed || fail_with_shot "Escape did not close the notch"
@@ -309,8 +320,10 @@ start_music_player "$work/player-calls" "Clair de Lune" "Claude Debussy"
 xdotool mousemove 960 700
 # The closed notch shows the playing track (its bars move): it is there once dark.
 wait_for is_dark 960 2 || fail_with_shot "no closed notch"
+# (The icons the tour's sample pages showed are gone with the tour.)
+mark_log
 hover_notch
-wait_for grep -q "Navigation icon .* at" "$log" || fail_with_shot "hovering did not open the notch"
+wait_for sh -c "tail -n '+$log_from' '$log' | grep -q 'Navigation icon .* at'" || fail_with_shot "hovering did not open the notch"
 # The navigation row stands still while a page below it may move (the track's progress).
 row=(560 0 800 40)
 wait_settled "${row[@]}" || fail_with_shot "the navigation row kept moving"
@@ -328,7 +341,7 @@ nav_first() {
 }
 nav_first notch || fail_with_shot "the open notch lists its page before the navigation bar: $(grep -m1 "actions=\['" "$out/notch.txt")"
 # The eyedropper (which starts picking a colour) and the settings button (the window, read below) open no page.
-pages=$(grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" "$log" | sed 's/^Navigation icon \(.*\) at [0-9-]* [0-9-]*$/\1/' |
+pages=$(tail -n "+$log_from" "$log" | grep -o "Navigation icon .* at [0-9-]* [0-9-]*$" | sed 's/^Navigation icon \(.*\) at [0-9-]* [0-9-]*$/\1/' |
     grep -v -x -F -e "$(translated "Color Picker")" -e "$(translated "Settings")" | sort -u)
 page=0
 markets=$(translated "Markets")
@@ -408,18 +421,16 @@ open_settings_section General launchAtLogin || fail_with_shot "the General page 
 launch=$(translated "Launch at login")
 walker press "$pid" "$launch" Toggle "check box" || fail_with_shot "no $launch switch to toggle"
 wait_for test -s "$autostart" || fail_with_shot "toggling $launch through AT-SPI wrote no autostart entry"
-wait_for walker state "$pid" "$launch" checked || fail_with_shot "$launch does not read as on"
+wait_for walker state "$pid" "$launch" checked "check box" || fail_with_shot "$launch does not read as on"
 walker press "$pid" "$launch" Toggle "check box" || fail_with_shot "$launch could not be toggled again"
 wait_for test ! -e "$autostart" || fail_with_shot "toggling $launch off left the autostart entry"
 open_settings_section Extras keepAwakeActive || fail_with_shot "the Extras page shows no Keep Awake switch"
 keep_awake=$(translated "Keep Awake")
-mark_log
 walker press "$pid" "$keep_awake" Toggle "check box" || fail_with_shot "no $keep_awake switch to toggle"
-wait_for sh -c "tail -n '+$log_from' '$log' | grep -q 'Keep Awake on'" ||
-    fail_with_shot "toggling $keep_awake through AT-SPI started no session"
+wait_for sleep_locks_are 1 || fail_with_shot "toggling $keep_awake through AT-SPI took no sleep lock ($(sleep_locks))"
+wait_for walker state "$pid" "$keep_awake" checked "check box" || fail_with_shot "$keep_awake does not read as on"
 walker press "$pid" "$keep_awake" Toggle "check box" || fail_with_shot "$keep_awake could not be toggled again"
-wait_for sh -c "tail -n '+$log_from' '$log' | grep -q 'Keep Awake off'" ||
-    fail_with_shot "toggling $keep_awake off did not end the session"
+wait_for sleep_locks_are 0 || fail_with_shot "toggling $keep_awake off kept the sleep lock"
 
 # The tour again from Settings › About, with the keyboard alone; its end gives the keyboard back to the
 # settings window.

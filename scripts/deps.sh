@@ -29,6 +29,8 @@ test_packages=(
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr picom xterm xclip xsel khal
     copyq playerctl alttab gpick
     xfce4-panel xfconf pcmanfm
+    xfwm4
+    zenity
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     iproute2 at-spi2-core python3-pyatspi

@@ -31,6 +31,8 @@ test_packages=(
     copyq playerctl alttab gpick
     gnome-settings-daemon libglib2.0-bin
     xfce4-panel xfconf pcmanfm
+    xfwm4
+    zenity
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     iproute2 at-spi2-core python3-pyatspi

@@ -5051,6 +5051,14 @@ and it shows up here.</source>
         <translation>Spiel etwas in einem Musikplayer ab,
 dann erscheint es hier.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>Läuft gerade, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Läuft gerade, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

@@ -5051,6 +5051,14 @@ and it shows up here.</source>
         <translation>Reproduce algo en un reproductor de música
 y aparecerá aquí.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>Reproduciendo, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Reproduciendo, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

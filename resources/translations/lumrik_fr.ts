@@ -5051,6 +5051,14 @@ and it shows up here.</source>
         <translation>Lancez quelque chose dans un lecteur de musique
 et cela apparaîtra ici.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>En lecture, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>En lecture, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

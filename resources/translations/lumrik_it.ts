@@ -5051,6 +5051,14 @@ and it shows up here.</source>
         <translation>Riproduci qualcosa in un lettore musicale
 e apparirà qui.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>In riproduzione, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>In riproduzione, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

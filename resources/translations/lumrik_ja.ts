@@ -5019,6 +5019,14 @@ and it shows up here.</source>
         <translation>音楽プレーヤーで再生すると
 ここに表示されます。</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>再生中、%1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>再生中、%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

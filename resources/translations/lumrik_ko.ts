@@ -5019,6 +5019,14 @@ and it shows up here.</source>
         <translation>음악 플레이어에서 재생하면
 여기에 나타납니다.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>지금 재생 중, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>지금 재생 중, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

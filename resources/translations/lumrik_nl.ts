@@ -5051,6 +5051,14 @@ and it shows up here.</source>
         <translation>Speel iets af in een muziekspeler
 en het verschijnt hier.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>Speelt nu, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Speelt nu, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

@@ -5051,6 +5051,14 @@ and it shows up here.</source>
         <translation>Toque algo num player de música
 e aparecerá aqui.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>Tocando agora, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Tocando agora, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

@@ -5019,6 +5019,14 @@ and it shows up here.</source>
         <translation>Bir müzik çalarda bir şey çalın,
 burada görünecek.</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>Şu an çalıyor, %1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Şu an çalıyor, %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

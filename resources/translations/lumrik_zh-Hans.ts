@@ -5019,6 +5019,14 @@ and it shows up here.</source>
         <translation>在音乐播放器中播放内容,
 就会显示在这里。</translation>
     </message>
+    <message>
+        <source>Now playing, %1</source>
+        <translation>正在播放,%1</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>正在播放,%1,%2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>

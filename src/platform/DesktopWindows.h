@@ -67,6 +67,15 @@ public:
     // Asks the window manager to activate window, as a pager would (so it is not refused as focus
     // stealing); from is the window giving up the keyboard, or none.
     virtual void activate(WindowId window, const QWindow* from) = 0;
+    // Asks the window manager to give the keyboard to one of the program's own windows for the user's
+    // press at userTime (the desktop's time stamp of the key or button press that asked for it): the window's
+    // user time becomes that time and the request carries it, as an application's request (so a window
+    // manager that prevents focus stealing weighs it against the focused window's last user time).
+    virtual void activateOwn(QWindow* window, quint32 userTime)
+    {
+        Q_UNUSED(window)
+        Q_UNUSED(userTime)
+    }
     // Marks window as skipping task bars and pagers. Before the window is shown the hint is written on
     // the window; while it is shown the window manager is asked to add it.
     virtual void keepOffTaskbars(QWindow* window) = 0;

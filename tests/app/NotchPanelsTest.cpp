@@ -61,8 +61,10 @@ struct PanelFixture {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
-    LumrikNotchPanel panel{QSize(680, 340),
-                           {shape, notchStates, settings, clock, scheduler, displays, &desktop, &compositor}};
+    test::FakeHotKeys hotKeys;
+    LumrikNotchPanel panel{
+        QSize(680, 340),
+        {shape, notchStates, settings, clock, scheduler, displays, &desktop, &compositor, &hotKeys}};
 
     PanelFixture()
     {
@@ -236,6 +238,26 @@ TEST(LumrikNotchPanel, ViewsAskForTheKeyboardWhileTheyNeedKeys)
     EXPECT_EQ(f.desktop.activated, QList<DesktopWindows::WindowId>{kTerminal});
     f.notchState(false, nullptr);
     EXPECT_EQ(f.desktop.activated.size(), 1) << "nothing to give back twice";
+}
+
+// The shortcut's request for the keyboard (the window's own) carries the time of the shortcut's press, which
+// Qt never saw, so that a window manager that prevents focus stealing grants it; a field's request, asked for
+// by a press Qt handled, goes through Qt.
+TEST(LumrikNotchPanel, TheShortcutsRequestForTheKeyboardCarriesItsPressTime)
+{
+    PanelFixture f;
+    f.hotKeys.press(1, 81'234'567);
+    f.notchState(true, "A");
+    KeyboardRequestEvent::send(&f.panel, true);
+    EXPECT_TRUE(f.panel.holdsKeyboard());
+    EXPECT_EQ(f.desktop.ownActivations, QList<quint32>{81'234'567});
+    KeyboardRequestEvent::send(&f.panel, false);
+
+    auto* field = new QLineEdit(&f.panel);
+    field->show();
+    KeyboardRequestEvent::send(field, true);
+    EXPECT_TRUE(f.panel.holdsKeyboard());
+    EXPECT_EQ(f.desktop.ownActivations.size(), 1);
 }
 
 TEST(LumrikNotchPanel, WithoutACompositorTheWindowIsCutToTheNotchAsDrawn)

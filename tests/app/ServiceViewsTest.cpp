@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -158,6 +159,40 @@ TEST_F(StartupViews, UnavailableCopiesShowANote)
     EXPECT_TRUE(shown.toggle()->isVisible());
     shown.toggle()->click();
     EXPECT_TRUE(available.isOn());
+}
+
+// A screen reader's Toggle on either control does what a click does: it writes the entry, and removes it.
+TEST_F(StartupViews, AScreenReadersToggleSwitchesTheEntryAsAClickDoes)
+{
+    LaunchAtLogin model(entry, true);
+    LaunchAtLoginSettingsGroup group(model);
+    LaunchAtLoginOnboardingToggle onboarding(model);
+    group.show();
+    onboarding.show();
+    for (QAbstractButton* control : {static_cast<QAbstractButton*>(group.toggle()),
+                                     static_cast<QAbstractButton*>(onboarding.toggle())}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+        ASSERT_TRUE(read && read->actionInterface());
+        EXPECT_EQ(read->role(), QAccessible::CheckBox);
+        EXPECT_FALSE(read->text(QAccessible::Name).isEmpty());
+        ASSERT_TRUE(
+            read->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        EXPECT_FALSE(read->state().checked);
+        read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(QFile::exists(entry.userFilePath()));
+        EXPECT_TRUE(model.isOn());
+        EXPECT_TRUE(read->state().checked);
+        read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(QFile::exists(entry.userFilePath()));
+        EXPECT_FALSE(read->state().checked);
+    }
+    // Disabled, a press does nothing, as a click would not.
+    group.toggle()->setEnabled(false);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(group.toggle());
+    EXPECT_FALSE(read->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(QFile::exists(entry.userFilePath()));
 }
 
 TEST(LanguageViews, PickerAndRestartRow)

@@ -11,6 +11,22 @@
   accessibility_tree.py selected PID NAME       exit 0 when the page tab of that name is selected
   accessibility_tree.py shows PID NAME          exit 0 when a visible element has that name
 
+A screen reader's rules, one function each (rule_*), for the journeys to call:
+  accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG, a line
+                                                "[role] name" each, until killed (run it in the background)
+  accessibility_tree.py focus-reported PID NAME [ROLE]
+                                                exit 0 when exactly one element of the program reads as
+                                                focused, named NAME (and of that role), and it is focusable
+  accessibility_tree.py reads PID TEXT...       exit 0 when every TEXT is in the name or description of a
+                                                visible element (print the ones missing otherwise); a TEXT
+                                                "re:PATTERN" is a regular expression
+  accessibility_tree.py press PID NAME ACTION [ROLE]
+                                                run ACTION (Toggle, Press ...) of the visible element named
+                                                NAME (of that role), as a screen reader's user does
+  accessibility_tree.py state PID NAME STATE [ROLE]
+                                                exit 0 when the visible element named NAME (of that role)
+                                                has STATE (checked, focused, selected ...)
+
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
 name (or a label that names it) and a role other than unknown or filler. A named leaf without a role (a
@@ -24,6 +40,7 @@ With LUMRIK_A11Y_CATALOGUE set to the catalogue of the interface's language (a Q
 name or description is an English text that the catalogue translates is read untranslated: it counts too.
 """
 import os
+import re
 import sys
 import xml.etree.ElementTree as tree
 
@@ -273,6 +290,120 @@ def shows(pid, wanted):
     return 1
 
 
+def find(pid, wanted, role_name=None):
+    """The first visible element named wanted (of the role named role_name when given), or None."""
+    app = application(pid)
+    if app is None:
+        return None
+    for _, element, _, _ in walk(app):
+        try:
+            if element.name == wanted and (role_name is None or element.getRoleName() == role_name):
+                return element
+        except Exception:
+            continue
+    return None
+
+
+def rule_listen(pid, log_path):
+    """Writes each focus the program reports (the events a screen reader speaks from) to log_path."""
+    import pyatspi as atspi
+
+    def heard(event):
+        try:
+            if event.type.startswith("object:state-changed:focused") and not event.detail1:
+                return
+            source = event.source
+            if source.get_process_id() != pid:
+                return
+            with open(log_path, "a", encoding="utf-8") as log:
+                log.write(f"[{source.getRoleName()}] {source.name}\n")
+        except Exception:
+            pass
+
+    atspi.Registry.registerEventListener(heard, "object:state-changed:focused", "focus:")
+    open(log_path, "a", encoding="utf-8").close()
+    atspi.Registry.start()
+    return 0
+
+
+def rule_focus_reported(pid, wanted, role_name=None):
+    """A Tab stop as a screen reader meets it: one element focused, the one named, focusable (a frame that
+    holds the keyboard does not count)."""
+    app = application(pid)
+    if app is None:
+        return 1
+    focused = []
+    for _, element, states, _ in walk(app):
+        try:
+            if states.contains(pyatspi.STATE_FOCUSED) and element.getRole() != pyatspi.ROLE_FRAME:
+                focused.append((element.getRoleName(), element.name or "",
+                                states.contains(pyatspi.STATE_FOCUSABLE)))
+        except Exception:
+            continue
+    if len(focused) != 1:
+        print(f"focused: {focused}")
+        return 1
+    role, name, focusable = focused[0]
+    if name != wanted or (role_name and role != role_name) or not focusable:
+        print(f"focused: [{role}] {name!r}{'' if focusable else ' (not focusable)'}")
+        return 1
+    return 0
+
+
+def rule_reads(pid, texts):
+    """Every text a sighted user reads is in the tree (in an element's name or description)."""
+    app = application(pid)
+    if app is None:
+        return 1
+    heard = []
+    for _, element, _, _ in walk(app):
+        try:
+            heard.append(element.name or "")
+            heard.append(element.description or "")
+        except Exception:
+            continue
+    def found(text):
+        if text.startswith("re:"):
+            return any(re.search(text[3:], said) for said in heard)
+        return any(text in said for said in heard)
+
+    missing = [text for text in texts if not found(text)]
+    if missing:
+        print("not read: " + "; ".join(repr(text) for text in missing))
+        return 1
+    return 0
+
+
+def rule_press(pid, wanted, action_name, role_name=None):
+    """A control pressed through AT-SPI's Action interface, as a screen reader does it."""
+    element = find(pid, wanted, role_name)
+    if element is None:
+        print(f"no element {wanted!r}")
+        return 1
+    try:
+        action = element.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if action_name not in names:
+            print(f"{wanted!r} offers {names}, not {action_name}")
+            return 1
+        action.doAction(names.index(action_name))
+    except Exception as error:
+        print(f"{wanted!r}: {error}")
+        return 1
+    return 0
+
+
+def rule_state(pid, wanted, state_name, role_name=None):
+    element = find(pid, wanted, role_name)
+    if element is None:
+        return 1
+    try:
+        state = getattr(pyatspi, "STATE_" + state_name.upper())
+        return 0 if element.getState().contains(state) else 1
+    except Exception:
+        return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
@@ -284,6 +415,16 @@ def main(argv):
         return shows(int(argv[2]), argv[3])
     if len(argv) == 3 and argv[1] == "focused":
         return focused(int(argv[2]))
+    if len(argv) == 4 and argv[1] == "listen":
+        return rule_listen(int(argv[2]), argv[3])
+    if len(argv) in (4, 5) and argv[1] == "focus-reported":
+        return rule_focus_reported(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) >= 4 and argv[1] == "reads":
+        return rule_reads(int(argv[2]), argv[3:])
+    if len(argv) in (5, 6) and argv[1] == "press":
+        return rule_press(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
+    if len(argv) in (5, 6) and argv[1] == "state":
+        return rule_state(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
     print(__doc__, file=sys.stderr)
     return 2
 

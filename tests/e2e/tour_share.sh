@@ -2,9 +2,9 @@
 # The guided tour and the share card driven as a person would.
 # Tour: Settings › About › Replay tour covers the display with the tour's overlay and a card at the first
 # stop, where a click in the spotlight's hole reaches a plain window below that records its clicks (xev);
-# once clicked into, the overlay takes the keys: Right moves on to the pages stop, Escape ends the tour, stores
-# "guidedTourCompleted", gives the notch back its own behaviour and the keyboard back to the window that had
-# it before the click. Once without a compositor, once with
+# the overlay holds the keys from its start (and takes them back when clicked into after that click): Right
+# moves on to the pages stop, Escape ends the tour, stores "guidedTourCompleted", gives the notch back its own
+# behaviour and the keyboard back to the window that had it before. Once without a compositor, once with
 # xcompmgr (the dim shows only then); screenshots of both stops each time. In the first tour the clipboard
 # icon in the pages stop's spotlight shows the clipboard page with the tour's sample items, and none of them
 # reaches the clipboard history or the clipboard.
@@ -107,13 +107,14 @@ start_tour()
 }
 # Whether the window manager reports the keyboard with window $1 (xdotool's decimal id), or elsewhere.
 keyboard_with() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-keyboard_moved() { ! keyboard_with "$1"; }
 # One tour from its start to Escape; $1 names its screenshots (plain: no compositor runs).
 run_tour()
 {
     local ended sx sy sw sh cx cy cw ch before keyboard_before
     ended=$(tours_ended)
     start_tour "tour-$1-entrance"
+    # The window the tour took the keyboard from: the settings window, where Replay tour was clicked.
+    keyboard_before=$(xdotool search --onlyvisible --name '^Lumrik Settings$' | head -1)
     read -r sx sy sw sh cx cy cw ch < <(tour_placement)
     # The first stop: the spotlight on the closed notch at the top centre, the card below it.
     [ "$sy" -le 2 ] && [ $((sx + sw / 2 - 960)) -le 2 ] && [ $((960 - sx - sw / 2)) -le 2 ] ||
@@ -133,10 +134,15 @@ run_tour()
         settled_at openNotch || fail_with_shot "the click in the hole moved the tour"
     fi
 
-    # Clicked into, the overlay takes the tour's keys: Right moves on to the pages (the notch opens).
-    keyboard_before=$(xdotool getactivewindow 2>/dev/null || true)
-    click_tour_card
-    wait_for keyboard_moved "$keyboard_before" || fail_with_shot "a click on the card did not take the keyboard"
+    # The overlay takes the tour's keys as the tour starts; after the click through the hole gave them to
+    # the window below, a click on the card takes them back. Right moves on to the pages (the notch opens).
+    local tour
+    tour=$(xdotool search --name '^Lumrik Tour$' | head -1)
+    if [ "$1" = plain ]; then
+        keyboard_before=$(xdotool getactivewindow 2>/dev/null || true)
+        click_tour_card
+    fi
+    wait_for keyboard_with "$tour" || fail_with_shot "the tour does not hold the keyboard (active $(xdotool getactivewindow))"
     xdotool key Right
     wait_for settled_at pages || fail_with_shot "Right did not move on to the pages"
     wait_settled 0 0 1920 1080 || fail_with_shot "the overlay kept moving on the pages stop"

@@ -208,6 +208,56 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButton)
     EXPECT_TRUE(page->shuffleButton()->isOn());
 }
 
+namespace {
+
+// Every text element under an accessible node, as "name" or "name: description".
+QStringList textsUnder(QAccessibleInterface* node)
+{
+    QStringList texts;
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (child->role() == QAccessible::StaticText) {
+            const QString help = child->text(QAccessible::Description);
+            texts << child->text(QAccessible::Name) +
+                         (help.isEmpty() ? QString() : QStringLiteral(": ") + help);
+        }
+        texts << textsUnder(child);
+    }
+    return texts;
+}
+
+} // namespace
+
+// What a sighted user reads on the page is in the tree: the empty state while nothing plays, the title
+// block and the times under the bar while a track plays, each as drawn now.
+TEST_F(MusicPageTest, TheTextsShownAreReadByAScreenReader)
+{
+    auto page = makePage();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(textsUnder(read),
+              QStringList{
+                  QStringLiteral("Nothing playing: Play something in a music player and it shows up here.")});
+
+    startPlaying();
+    settle([&] { return page->displayTrack().has_value(); });
+    const QStringList playing = textsUnder(read);
+    EXPECT_TRUE(playing.contains(QStringLiteral("Now playing, Song, Artist")))
+        << playing.join(u'|').toStdString();
+    EXPECT_TRUE(playing.filter(QStringLiteral("Nothing playing")).isEmpty());
+    EXPECT_TRUE(playing.contains(page->progressBar()->elapsedText()));
+    EXPECT_TRUE(playing.contains(page->progressBar()->remainingText()));
+
+    // The bar's labels follow the time as drawn, the time left only with a length.
+    page->progressBar()->setTimes(75, 200);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(page->progressBar());
+    EXPECT_EQ(textsUnder(bar), (QStringList{QStringLiteral("1:15"), QStringLiteral("-2:05")}));
+    page->progressBar()->setTimes(75, 0);
+    EXPECT_EQ(textsUnder(bar), QStringList{QStringLiteral("1:15")});
+}
+
 TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
 {
     FakeMprisPlayer& player = startPlaying();

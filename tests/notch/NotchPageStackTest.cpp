@@ -679,6 +679,26 @@ TEST_F(PageStackTest, TabWalksTheNavigationBarThenThePage)
     EXPECT_TRUE(key(Qt::Key_Tab));
     EXPECT_EQ(focusedName(), QStringLiteral("Markets"));
 
+    // At every stop a screen reader reads the control with the ring, and it alone, as focused: a widget
+    // (an icon, a transport button) as well as an element a widget paints.
+    const auto focusedControls = [&focus] {
+        QStringList names;
+        for (const NotchKeyboardFocus::Stop& stop : focus.chain())
+            if (QAccessibleInterface* control = NotchKeyboardFocus::accessible(stop);
+                control->state().focused)
+                names << control->text(QAccessible::Name);
+        return names;
+    };
+    for (int i = 0; i < music.size(); ++i) {
+        SCOPED_TRACE(music.at(i).toStdString());
+        ASSERT_EQ(focusedName(), music.at(i));
+        const NotchKeyboardFocus::Stop stop = *focus.focused();
+        EXPECT_TRUE(NotchKeyboardFocus::accessible(stop)->state().focusable);
+        EXPECT_EQ(focusedControls(), QStringList{music.at(i)});
+        key(Qt::Key_Tab);
+    }
+    ASSERT_EQ(focusedName(), QStringLiteral("Markets"));
+
     // The ring is drawn over the focused icon, and only while it has the focus.
     auto* icon = qobject_cast<QWidget*>(focus.focused()->widget);
     ASSERT_TRUE(icon);
@@ -686,6 +706,7 @@ TEST_F(PageStackTest, TabWalksTheNavigationBarThenThePage)
     focus.clear();
     EXPECT_NE(icon->grab().toImage(), ringed);
     EXPECT_FALSE(focus.focused());
+    EXPECT_TRUE(focusedControls().isEmpty()) << "the notch gave the keyboard back";
 
     // Space on the converter's icon shows its page, whose amount field takes the keyboard when reached.
     for (int i = 0; i < 3; ++i)

@@ -13,6 +13,7 @@
 #include "support/FakeWindowing.h"
 #include "support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -374,7 +375,7 @@ TEST(GuidedTourOverlay, OnlyTheTourDisplayCarriesTheCardAndMayTakeTheKeyboard)
     EXPECT_EQ(tour.overlay->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(other.overlay->focusPolicy(), Qt::NoFocus);
     for (OverlayFixture* f : {&tour, &other}) {
-        // Neither accepts the keyboard until a click asks for it.
+        // Neither accepts the keyboard before it asks for it.
         EXPECT_TRUE(f->overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         const Qt::WindowFlags flags = f->overlay->windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
@@ -385,11 +386,16 @@ TEST(GuidedTourOverlay, OnlyTheTourDisplayCarriesTheCardAndMayTakeTheKeyboard)
         EXPECT_EQ(f->overlay->geometry(), f->screen->geometry());
         f->overlay->showOverlay();
         EXPECT_EQ(f->desktop.keptOffTaskbars, 1);
-        EXPECT_NE(QApplication::focusWidget(), f->overlay.get()); // shown without taking the keyboard
     }
+    // Shown, the tour's overlay takes the keyboard, its main button first; the others never do.
+    EXPECT_TRUE(tour.overlay->holdsKeyboard());
+    EXPECT_FALSE(tour.overlay->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(tour.overlay->focusWidget(), tour.overlay->card()->nextButton());
+    EXPECT_FALSE(other.overlay->holdsKeyboard());
+    EXPECT_TRUE(other.overlay->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
-TEST(GuidedTourOverlay, AClickTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
+TEST(GuidedTourOverlay, TheTourTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
 {
     const auto press = [](GuidedTourOverlay& overlay, QPoint at) {
         QTest::mousePress(overlay.windowHandle(), Qt::LeftButton, {}, at);
@@ -402,11 +408,7 @@ TEST(GuidedTourOverlay, AClickTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
     f.desktop.active = 0x4200007;
     f.overlay->showOverlay();
     f.overlay->apply(rowPlacement(), GuidedTourTransition::none());
-    EXPECT_FALSE(f.overlay->holdsKeyboard());
-    EXPECT_FALSE(acceptsFocus(*f.overlay));
-
-    // A click on the dim, then one on the card: the window noted is the one before the first.
-    press(*f.overlay, QPoint(20, 700));
+    // Shown, it takes the keyboard, noting who had it; a click on the card changes nothing of that.
     EXPECT_TRUE(f.overlay->holdsKeyboard());
     EXPECT_TRUE(acceptsFocus(*f.overlay));
     f.desktop.active = f.overlay->windowHandle()->winId();
@@ -416,9 +418,17 @@ TEST(GuidedTourOverlay, AClickTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
     EXPECT_EQ(f.desktop.activated, QList<DesktopWindows::WindowId>{0x4200007});
     EXPECT_FALSE(f.overlay->holdsKeyboard());
     EXPECT_FALSE(acceptsFocus(*f.overlay));
+
+    // Given away (a click through a hole, say), a click on the dim takes it again, noting the window
+    // active then.
+    f.desktop.active = 0x3c00001;
+    press(*f.overlay, QPoint(20, 700));
+    EXPECT_TRUE(f.overlay->holdsKeyboard());
+    f.overlay->returnKeyboard();
+    EXPECT_EQ(f.desktop.activated, (QList<DesktopWindows::WindowId>{0x4200007, 0x3c00001}));
     // Given back once: hiding the overlay afterwards asks for nothing more.
     f.overlay->hideOverlay();
-    EXPECT_EQ(f.desktop.activated.size(), 1);
+    EXPECT_EQ(f.desktop.activated.size(), 2);
 
     // Nobody had the keyboard (or the overlay itself): nothing to give back. Hidden while holding it: given
     // back on the way out.
@@ -427,7 +437,6 @@ TEST(GuidedTourOverlay, AClickTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
         OverlayFixture g;
         g.desktop.active = before;
         g.overlay->showOverlay();
-        press(*g.overlay, QPoint(20, 700));
         EXPECT_TRUE(g.overlay->holdsKeyboard());
         g.overlay->hideOverlay();
         EXPECT_EQ(g.desktop.activated,
@@ -437,8 +446,8 @@ TEST(GuidedTourOverlay, AClickTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
     // Fading out, and on a display without the tour, clicks take nothing.
     OverlayFixture fading;
     fading.desktop.active = 0x4200007;
-    fading.overlay->showOverlay();
     fading.overlay->setIgnoresClicks(true);
+    fading.overlay->showOverlay();
     press(*fading.overlay, QPoint(20, 700));
     OverlayFixture other(false);
     other.desktop.active = 0x4200007;
@@ -540,10 +549,56 @@ TEST(GuidedTourCard, ClicksOnTheButtonsAskForTheirStep)
     EXPECT_EQ(next.count(), 1);
     EXPECT_EQ(close.count(), 2);
     EXPECT_EQ(settings.count(), 1);
-    // None of them takes the keyboard.
-    for (PaintedButton* button :
-         {card.skipButton(), card.backButton(), card.settingsButton(), card.nextButton()})
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    // Tab reaches each of them as the eye reads the card: Skip, then the row from the left.
+    const QList<QWidget*> order{card.skipButton(), card.backButton(), card.settingsButton(),
+                                card.nextButton()};
+    QList<QWidget*> chain;
+    for (QWidget* w = card.skipButton(); chain.size() < order.size(); w = w->nextInFocusChain())
+        if (order.contains(w))
+            chain << w;
+    EXPECT_EQ(chain, order);
+    for (QWidget* button : order)
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+}
+
+// A screen reader reads the card's texts as drawn (the place in the tour, the title as a heading, the
+// message) besides its buttons, and each stop's texts replace the last one's.
+TEST(GuidedTourCard, AScreenReaderReadsTheTextsOfTheStop)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    GuidedTourCard card(clock, scheduler);
+    const auto stops = GuidedTourStop::stops({});
+    card.show();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&card);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Lumrik tour"));
+    const auto texts = [read] {
+        QStringList texts;
+        QStringList buttons;
+        for (int i = 0; i < read->childCount(); ++i) {
+            QAccessibleInterface* child = read->child(i);
+            if (child->state().invisible)
+                continue;
+            if (child->role() == QAccessible::Button)
+                buttons << child->text(QAccessible::Name);
+            else
+                texts << QStringLiteral("%1 %2").arg(child->role()).arg(child->text(QAccessible::Name));
+        }
+        return std::make_pair(texts, buttons);
+    };
+    for (int index : {0, 2}) {
+        card.setStop(stops[static_cast<size_t>(index)], index, 3);
+        const auto [shown, buttons] = texts();
+        EXPECT_EQ(
+            shown,
+            (QStringList{QStringLiteral("%1 Part %2 of 3").arg(QAccessible::StaticText).arg(index + 1),
+                         QStringLiteral("%1 %2").arg(QAccessible::Heading).arg(stops[index].title),
+                         QStringLiteral("%1 %2").arg(QAccessible::StaticText).arg(stops[index].message)}));
+        EXPECT_EQ(buttons, index == 0 ? QStringList({QStringLiteral("Next"), QStringLiteral("Skip tour")})
+                                      : QStringList({QStringLiteral("Back"), QStringLiteral("Settings"),
+                                                     QStringLiteral("Done")}));
+    }
 }
 
 TEST(GuidedTourCard, TheEntranceGrowsAndFadesInOnTheSpring)

@@ -47,6 +47,9 @@ public:
         active = window;
     }
     void keepOffTaskbars(QWindow*) override { ++keptOffTaskbars; }
+    // The press times that requests for the program's own windows carried.
+    QList<quint32> ownActivations;
+    void activateOwn(QWindow*, quint32 userTime) override { ownActivations << userTime; }
 };
 
 } // namespace lumrik::test

@@ -92,7 +92,13 @@ public:
         return refuseWith;
     }
     void release(quint32 id) override { calls << QStringLiteral("release %1").arg(id); }
-    void press(quint32 id) { Q_EMIT pressed(id); }
+    // A press at a time stamp of the desktop's (0: none noted).
+    void press(quint32 id, quint32 time = 0)
+    {
+        if (time != 0)
+            notePressTime(time);
+        Q_EMIT pressed(id);
+    }
 };
 
 } // namespace lumrik::test

@@ -1,5 +1,6 @@
 // The tour's overlay on a real X server: a click in the spotlight's hole reaches the window beneath, a
 // click on the dim is the overlay's; without a compositor the window is cut to the outlines and the card.
+#include "common/ui/PaintedButton.h"
 #include "onboarding/GuidedTourModel.h"
 #include "onboarding/ui/GuidedTourCard.h"
 #include "onboarding/ui/GuidedTourOverlay.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -146,7 +148,7 @@ TEST(GuidedTourOverlayOnX, ClicksReachTheWindowBeneathThroughTheHolesWithAndWith
     compositor.waitForFinished(5000);
 }
 
-TEST(GuidedTourOverlayOnX, TheWindowThatHadTheKeyboardGetsItBackWhenTheTourEnds)
+TEST(GuidedTourOverlayOnX, TheTourTakesTheKeyboardAndGivesItBackToTheWindowThatHadIt)
 {
     // openbox gives the keyboard on click and tells who has it, as the desktops the tour meets do.
     QProcess wm;
@@ -164,22 +166,44 @@ TEST(GuidedTourOverlayOnX, TheWindowThatHadTheKeyboardGetsItBackWhenTheTourEnds)
         typing.activateWindow();
         return isActive(typing);
     }));
+    const auto key = [](const char* name) {
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(name)}),
+            0);
+    };
 
     TourOverlayOnX tour;
     GuidedTourOverlay& overlay = tour.overlay;
-    ASSERT_TRUE(tour.show());
-    // Shown without taking the keyboard.
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(isActive(typing));
-
-    // A click on the card gives the overlay the keyboard: Escape reaches it.
-    click(QPoint(400, 310));
-    ASSERT_TRUE(waitFor([&] { return isActive(overlay); }));
+    GuidedTourCard* card = overlay.card();
+    int nexts = 0;
     int ends = 0;
+    QObject::connect(&overlay, &GuidedTourOverlay::nextRequested, [&] { ++nexts; });
     QObject::connect(&overlay, &GuidedTourOverlay::closeRequested, [&] { ++ends; });
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
-              0);
+    const auto focusedIs = [](QWidget* button) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+        return button->hasFocus() && read->state().focused && read->state().focusable;
+    };
+    // Shown, it takes the keyboard with Next focused (and read as focused).
+    ASSERT_TRUE(tour.show());
+    ASSERT_TRUE(waitFor([&] { return isActive(overlay); }));
+    ASSERT_TRUE(waitFor([&] { return focusedIs(card->nextButton()); }));
+
+    // Tab goes round the buttons shown (Skip and Next on the first stop); Return presses the one reached.
+    key("Tab");
+    ASSERT_TRUE(waitFor([&] { return focusedIs(card->skipButton()); }));
+    key("shift+Tab");
+    ASSERT_TRUE(waitFor([&] { return focusedIs(card->nextButton()); }));
+    key("Return");
+    ASSERT_TRUE(waitFor([&] { return nexts == 1; }));
+    EXPECT_EQ(ends, 0);
+    key("Tab");
+    ASSERT_TRUE(waitFor([&] { return focusedIs(card->skipButton()); }));
+    key("space");
     ASSERT_TRUE(waitFor([&] { return ends == 1; }));
+    EXPECT_EQ(nexts, 1);
+    // Escape ends it too, wherever the focus is.
+    key("Escape");
+    ASSERT_TRUE(waitFor([&] { return ends == 2; }));
 
     // The end gives it back to the window that had it.
     overlay.returnKeyboard();

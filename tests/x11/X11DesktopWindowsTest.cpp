@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QWindow>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -226,4 +230,66 @@ TEST(X11DesktopWindowsOnX, InventoryReadsTheStackingAndEveryWindowProperty)
     app.set<xcb_window_t>(app.screen->root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, 32,
                           std::vector<xcb_window_t>{});
     app.sync();
+}
+
+// A request for one of the program's own windows carries the user's press time: the client message names
+// an application as its source with that time, and the window's user time (on the window that
+// _NET_WM_USER_TIME_WINDOW names, when it names one) becomes that time. Here a client plays the window
+// manager by taking the root window's redirect.
+TEST(X11DesktopWindowsOnX, AnOwnWindowsRequestCarriesThePressTime)
+{
+    Client wm;
+    ASSERT_FALSE(xcb_connection_has_error(wm.c));
+    const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    ASSERT_EQ(xcb_request_check(wm.c, xcb_change_window_attributes_checked(wm.c, wm.screen->root,
+                                                                           XCB_CW_EVENT_MASK, &redirect)),
+              nullptr)
+        << "another client holds the redirect";
+    const xcb_atom_t activeWindow = atom(wm.c, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t userTime = atom(wm.c, "_NET_WM_USER_TIME");
+    const auto timeOn = [&](xcb_window_t window) -> std::optional<uint32_t> {
+        auto reply = xcb::owned(xcb_get_property_reply(
+            wm.c, xcb_get_property(wm.c, 0, window, userTime, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) != 4)
+            return std::nullopt;
+        return *static_cast<uint32_t*>(xcb_get_property_value(reply.get()));
+    };
+    const auto nextRequest = [&]() -> std::optional<xcb_client_message_event_t> {
+        for (int tries = 0; tries < 3000; ++tries) { // 30 s at most
+            QCoreApplication::processEvents();
+            while (auto event = xcb::owned(xcb_poll_for_event(wm.c)))
+                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto message = *reinterpret_cast<xcb_client_message_event_t*>(event.get());
+                    if (message.type == activeWindow)
+                        return message;
+                }
+            usleep(10'000);
+        }
+        return std::nullopt;
+    };
+
+    X11DesktopWindows windows;
+    QWindow own;
+    own.create();
+    const auto id = static_cast<xcb_window_t>(own.winId());
+    // The own window's user time window, as Qt names one; then none.
+    const xcb_window_t timeWindow = wm.window();
+    wm.set<xcb_window_t>(id, "_NET_WM_USER_TIME_WINDOW", XCB_ATOM_WINDOW, 32, {timeWindow});
+    wm.sync();
+    windows.activateOwn(&own, 81'234'567);
+    std::optional<xcb_client_message_event_t> request = nextRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->window, id);
+    EXPECT_EQ(request->data.data32[0], 1u) << "an application's request";
+    EXPECT_EQ(request->data.data32[1], 81'234'567u);
+    EXPECT_EQ(timeOn(timeWindow), 81'234'567u);
+    EXPECT_EQ(timeOn(id), std::nullopt);
+
+    xcb_delete_property(wm.c, id, atom(wm.c, "_NET_WM_USER_TIME_WINDOW"));
+    wm.sync();
+    windows.activateOwn(&own, 81'240'000);
+    request = nextRequest();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->data.data32[1], 81'240'000u);
+    EXPECT_EQ(timeOn(id), 81'240'000u);
 }

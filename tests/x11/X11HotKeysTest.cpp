@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -41,6 +42,44 @@ TEST(X11HotKeysOnX, APressAnywhereReachesTheGrab)
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+shift+n")});
     QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
     EXPECT_EQ(pressed.size(), 1);
+}
+
+// A combination held down is reported once, whether the server sends its key's repeats as presses alone
+// (detectable auto-repeat, as Qt asks for) or as a release and a press of the same time; a new press after
+// the key was let go counts again, and its time is the one noted.
+TEST(X11HotKeysOnX, AHeldCombinationIsReportedOnce)
+{
+    X11HotKeys keys;
+    ASSERT_TRUE(keys.isAvailable());
+    QList<quint32> pressed;
+    QObject::connect(&keys, &HotKeys::pressed, [&](quint32 id) { pressed << id; });
+    ASSERT_EQ(keys.grab(7, 0x2D, 0x100000 | 0x20000), 0); // Super+Shift+n
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(x11->connection());
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 'n');
+    ASSERT_TRUE(codes);
+    const xcb_keycode_t n = codes[0];
+    std::free(codes);
+    xcb_key_symbols_free(symbols);
+    const auto send = [&keys, n](uint8_t type, xcb_timestamp_t time) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = n;
+        event.time = time;
+        event.state = XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT;
+        return keys.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &event, nullptr);
+    };
+    EXPECT_TRUE(send(XCB_KEY_PRESS, 1000));
+    EXPECT_TRUE(send(XCB_KEY_PRESS, 1660)) << "a repeat is taken, and dropped";
+    EXPECT_TRUE(send(XCB_KEY_PRESS, 1700));
+    EXPECT_FALSE(send(XCB_KEY_RELEASE, 1800)) << "releases go on to Qt";
+    EXPECT_TRUE(send(XCB_KEY_PRESS, 2500));
+    EXPECT_FALSE(send(XCB_KEY_RELEASE, 3160));
+    EXPECT_TRUE(send(XCB_KEY_PRESS, 3160)) << "a repeat without detectable auto-repeat";
+    EXPECT_FALSE(send(XCB_KEY_RELEASE, 3200));
+    EXPECT_TRUE(send(XCB_KEY_PRESS, 4000));
+    EXPECT_EQ(pressed, (QList<quint32>{7, 7, 7}));
+    EXPECT_EQ(keys.lastPressTime(), 4000u);
 }
 
 TEST(X11HotKeysOnX, ACombinationHeldByAnotherProgramIsRefused)

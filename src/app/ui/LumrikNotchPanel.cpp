@@ -20,6 +20,7 @@
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSession.h"
 #include "platform/DesktopWindows.h"
+#include "platform/HotKeys.h"
 #include "platform/InputShape.h"
 #include "platform/ScreenParameterWatcher.h"
 #include "platform/TopPanels.h"
@@ -377,7 +378,15 @@ bool LumrikNotchPanel::takeKeyboard(QWidget* target)
         m_holdsKeyboard = true;
         setAcceptsFocus(true);
     }
-    activateWindow();
+    // The window itself asks for the keyboard only for the open-notch shortcut: the request carries the
+    // shortcut's press time, which Qt never saw (a window manager that prevents focus stealing would
+    // otherwise weigh Qt's older time against the focused window's and refuse). A press on a field was
+    // Qt's own event: its time is Qt's latest.
+    HotKeys& keys = m_services.hotKeys ? *m_services.hotKeys : HotKeys::shared();
+    if (target == this && keys.lastPressTime() != 0 && windowHandle())
+        desktop().activateOwn(windowHandle(), keys.lastPressTime());
+    else
+        activateWindow();
     if (target && target != this)
         target->setFocus(Qt::OtherFocusReason);
     return true;

@@ -21,6 +21,7 @@ class QMimeData;
 namespace lumrik {
 
 class DesktopWindows;
+class HotKeys;
 class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
@@ -54,6 +55,9 @@ public:
         DesktopWindows* windows = nullptr;
         // Empty: the desktop's own compositor watch (a compositor starting or ending re-shapes at once).
         CompositorWatch* compositor = nullptr;
+        // Empty: the desktop's own hot keys (the open-notch shortcut's press time goes with its request
+        // for the keyboard).
+        HotKeys* hotKeys = nullptr;
     };
     LumrikNotchPanel(const QSize& size, const Services& services);
     ~LumrikNotchPanel() override;

@@ -79,6 +79,26 @@ void PaintedButton::paintEvent(QPaintEvent*)
         m_press->apply(painter, QRectF(rect()));
     if (m_painter)
         m_painter(painter, QRectF(rect()), m_hovered);
+    if (hasFocus()) {
+        // The keyboard's ring, as the open notch draws it round the control Tab reached.
+        const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const double radius = ring.height() / 2;
+        painter.setPen(QPen(QColor(255, 255, 255, 217), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ring, radius, radius);
+    }
+}
+
+void PaintedButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PaintedButton::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PaintedButton::enterEvent(QEnterEvent*)

@@ -14,7 +14,9 @@ class PressableStyle;
 class Scheduler;
 
 // A small button of the notch's market views that draws itself (a plus, a cross, a pill): a release inside
-// it runs the action; the painter is told whether the pointer is over it. It never takes the keyboard.
+// it runs the action; the painter is told whether the pointer is over it. It takes the keyboard only when
+// given a focus policy (the tour's card does), and then draws a ring while it has it; its window presses it
+// on the keys it chooses (click()).
 // Made pressable, its face shrinks while pressed (PressableStyle); made round, only the circle inscribed
 // in it takes presses and clicks, and a press beside the circle passes on to the widget beneath.
 class PaintedButton : public QWidget {
@@ -47,6 +49,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setPressed(bool pressed);

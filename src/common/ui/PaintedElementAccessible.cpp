@@ -61,6 +61,31 @@ void announceAsText(QWidget* widget)
     announce(widget, {{}, true});
 }
 
+namespace {
+
+const char* const kKeyboardRing = "lumrikKeyboardRing";
+
+} // namespace
+
+void setKeyboardRing(QWidget* widget, bool on)
+{
+    if (widget && hasKeyboardRing(widget) != on)
+        widget->setProperty(kKeyboardRing, on ? QVariant(true) : QVariant());
+}
+
+bool hasKeyboardRing(const QWidget* widget)
+{
+    return widget && widget->property(kKeyboardRing).toBool();
+}
+
+void applyKeyboardRing(const QWidget* widget, QAccessible::State& state)
+{
+    if (!hasKeyboardRing(widget))
+        return;
+    state.focusable = true;
+    state.focused = true;
+}
+
 PaintedElementAccessible::PaintedElementAccessible(QWidget* owner, Description description)
     : m_owner(owner), m_description(std::move(description))
 {}
@@ -164,6 +189,7 @@ QAccessible::State SelfDrawnButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.disabled = !widget()->isEnabled();
+    applyKeyboardRing(widget(), state);
     if (m_checked) {
         state.checkable = true;
         state.checked = m_checked();
@@ -236,6 +262,19 @@ QAccessibleInterface* PaintedElementsOwner::element(int index) const
         id = QAccessible::registerAccessibleInterface(
             new PaintedElementAccessible(widget(), description(index)));
     return QAccessible::accessibleInterface(*id);
+}
+
+void PaintedElementsOwner::tellChanged(QWidget* owner, int index, QAccessible::Event kind)
+{
+    if (!owner || !QAccessible::isActive())
+        return;
+    auto* read = dynamic_cast<PaintedElementsOwner*>(QAccessible::queryAccessibleInterface(owner));
+    if (!read || index < 0 || index >= read->m_count())
+        return;
+    if (const Element& element = read->description(index); element.exists && !element.exists())
+        return;
+    QAccessibleEvent event(read->element(index), kind);
+    QAccessible::updateAccessibility(&event);
 }
 
 int PaintedElementsOwner::childCount() const

@@ -80,6 +80,10 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
+    // Tells assistive technologies that what the element at index (of the owner's list) says has changed
+    // (kind: NameChanged, DescriptionChanged ...), when the element is drawn now and they listen.
+    static void tellChanged(QWidget* owner, int index, QAccessible::Event kind);
+
 private:
     // The indices of the elements drawn now.
     std::vector<int> shown() const;
@@ -117,6 +121,13 @@ private:
 // text it shows.
 void announceAsButton(QWidget* widget, std::function<void()> press);
 void announceAsText(QWidget* widget);
+
+// The keyboard's focus ring of a window that draws its own (the open notch walks its controls with a ring
+// while Qt's focus stays put): the widget that has the ring reads as focused, and focusable, to assistive
+// technologies, as a widget with Qt's focus does. The interfaces of such widgets apply it to their state.
+void setKeyboardRing(QWidget* widget, bool on);
+bool hasKeyboardRing(const QWidget* widget);
+void applyKeyboardRing(const QWidget* widget, QAccessible::State& state);
 
 // A widget whose one painted element stands for it (a card over a page).
 class SinglePaintedElementOwner final : public PaintedElementsOwner {

@@ -5,6 +5,7 @@
 #include "common/NotchAnimation.h"
 #include "common/OutsideText.h"
 #include "common/ui/NavigationSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
 #include "music/MusicSampleSlot.h"
@@ -62,6 +63,34 @@ void runFade(FrameTween& tween, const NotchAnimation& curve, std::function<void(
     tween.start(
         curve.settleTime(), [curve](double seconds) { return curve.progress(seconds); }, std::move(frame),
         std::move(finished));
+}
+
+// The page's texts as a screen reader reads them: the title block ("Now playing, <title>, <artist>")
+// while a track shows it, the empty state while nothing plays. Its controls are widgets of their own.
+enum PageText { kTitleBlock, kEmptyState };
+
+QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::ExpandedMusicContent") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* page = static_cast<ExpandedMusicContent*>(object);
+    PaintedElementAccessible::Description title;
+    title.role = QAccessible::StaticText;
+    title.exists = [page] { return page->displayTrack().has_value() && page->lyricsPresence() < 1; };
+    title.name = [page] { return page->titleBlockText(); };
+    title.rect = [page] { return ExpandedMusicContent::layoutFor(page->width()).titleBlock.toAlignedRect(); };
+    PaintedElementAccessible::Description empty;
+    empty.role = QAccessible::StaticText;
+    empty.exists = [page] { return !page->displayTrack().has_value(); };
+    empty.name = [] { return ExpandedMusicContent::tr("Nothing playing"); };
+    empty.help = [] {
+        return ExpandedMusicContent::emptyStateHint().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    empty.rect = [page] { return QRect(0, page->height() / 2 - 44, page->width(), 82); };
+    std::vector<PaintedElementAccessible::Description> texts(2);
+    texts[kTitleBlock] = std::move(title);
+    texts[kEmptyState] = std::move(empty);
+    return new PaintedElementsOwner(page, QAccessible::Client, std::move(texts));
 }
 
 // Where a mode caption under button may draw (page coordinates).
@@ -152,6 +181,12 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
     : QWidget(parent), m_player(player), m_settings(settings), m_services(std::move(services)),
       m_hooks(std::move(hooks)), m_scheduler(scheduler), m_volumeReveal(scheduler)
 {
+    // Before anything asks for the page's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&pageAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     m_progress = new ProgressBarView(
@@ -441,6 +476,8 @@ void ExpandedMusicContent::followTitle(const std::optional<NowPlayingInfo>& trac
     const QString oldKey = std::exchange(m_titleKey, key);
     QString oldTitle = std::exchange(m_shownTitle, track ? track->title : QString());
     QString oldArtist = std::exchange(m_shownArtist, track ? track->artist : QString());
+    PaintedElementsOwner::tellChanged(this, key.isEmpty() ? kEmptyState : kTitleBlock,
+                                      QAccessible::NameChanged);
     const bool fades = m_titleTween && !oldKey.isEmpty() && !key.isEmpty();
     if (!fades) {
         if (m_titleTween)
@@ -753,7 +790,7 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
         painter.setFont(font);
         painter.setPen(QColor(255, 255, 255, 107));
         painter.drawText(QRectF(0, centre + 6, width(), 32), Qt::AlignHCenter | Qt::AlignTop,
-                         tr("Play something in a music player\nand it shows up here."));
+                         emptyStateHint());
         return;
     }
 
@@ -784,6 +821,24 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
     }
     painter.setOpacity(titleShown * m_titleFade);
     paintTitleBlock(painter, layout.titleBlock, track->title, track->artist);
+}
+
+QString ExpandedMusicContent::emptyStateHint()
+{
+    return tr("Play something in a music player\nand it shows up here.");
+}
+
+QString ExpandedMusicContent::titleBlockText() const
+{
+    const std::optional<NowPlayingInfo> track = displayTrack();
+    if (!track)
+        return {};
+    // Spoken, not drawn: line breaks and runs of spaces fold, nothing is added around the player's texts.
+    const QString title = track->title.simplified();
+    const QString artist = track->artist.simplified();
+    if (artist.isEmpty())
+        return tr("Now playing, %1").arg(title);
+    return tr("Now playing, %1, %2").arg(title, artist);
 }
 
 void ExpandedMusicContent::paintCaption(QPainter& painter, const ModeCaption& caption)

@@ -129,6 +129,10 @@ public:
     // The island style rounds the artwork more.
     void setIsland(bool island);
     double artworkCornerRadius() const { return m_island ? 19 : 10; }
+    // What a screen reader reads of the title block: "Now playing, <title>, <artist>" (none without a
+    // track); and the empty state's hint under "Nothing playing".
+    QString titleBlockText() const;
+    static QString emptyStateHint();
     // The player's track, else a sample track (the share card's while it renders, the tour's otherwise).
     std::optional<NowPlayingInfo> displayTrack() const;
     bool isSample() const;

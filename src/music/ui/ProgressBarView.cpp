@@ -1,5 +1,6 @@
 #include "music/ui/ProgressBarView.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "music/PlaybackTimeText.h"
 #include "music/ui/SliderActiveLook.h"
 #include "platform/Scheduler.h"
@@ -22,9 +23,12 @@ struct ProgressBarView::Tasks {
 namespace {
 
 // What assistive technologies see of the bar: its spoken value and the increase and decrease actions.
-class ProgressBarAccessible final : public QAccessibleWidget {
+// The two time labels under it are texts of their own.
+class ProgressBarAccessible final : public PaintedElementsOwner {
 public:
-    explicit ProgressBarAccessible(ProgressBarView* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+    explicit ProgressBarAccessible(ProgressBarView* bar)
+        : PaintedElementsOwner(bar, QAccessible::Slider, labels(bar))
+    {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -47,6 +51,25 @@ public:
 
 private:
     ProgressBarView* bar() const { return static_cast<ProgressBarView*>(widget()); }
+
+    static std::vector<Element> labels(ProgressBarView* bar)
+    {
+        const auto area = [bar](bool left) {
+            const int top = static_cast<int>(ProgressBarView::kStripHeight) + 1;
+            const int half = bar->width() / 2;
+            return QRect(left ? 0 : bar->width() - half, top, half, std::max(bar->height() - top, 1));
+        };
+        Element elapsed;
+        elapsed.role = QAccessible::StaticText;
+        elapsed.name = [bar] { return bar->elapsedText(); };
+        elapsed.rect = [area] { return area(true); };
+        Element remaining;
+        remaining.role = QAccessible::StaticText;
+        remaining.exists = [bar] { return !bar->remainingText().isEmpty(); };
+        remaining.name = [bar] { return bar->remainingText(); };
+        remaining.rect = [area] { return area(false); };
+        return {elapsed, remaining};
+    }
 };
 
 QAccessibleInterface* progressBarAccessible(const QString& className, QObject* object)
@@ -131,10 +154,29 @@ void ProgressBarView::setTimes(double playbackTime, double duration)
 {
     if (playbackTime == m_playbackTime && duration == m_duration)
         return;
+    const QString elapsed = elapsedText();
+    const QString remaining = remainingText();
     m_playbackTime = playbackTime;
     m_duration = duration;
     if (!m_dragPosition)
         update();
+    // The labels a screen reader reads change with what is drawn (once a second while playing).
+    if (elapsedText() != elapsed)
+        PaintedElementsOwner::tellChanged(this, 0, QAccessible::NameChanged);
+    if (remainingText() != remaining)
+        PaintedElementsOwner::tellChanged(this, 1, QAccessible::NameChanged);
+}
+
+QString ProgressBarView::elapsedText() const
+{
+    return clockText(shownPosition());
+}
+
+QString ProgressBarView::remainingText() const
+{
+    if (!(m_duration > 0))
+        return {};
+    return QLatin1Char('-') + clockText(std::max(m_duration - shownPosition(), 0.0));
 }
 
 QString ProgressBarView::clockText(double seconds)
@@ -199,11 +241,9 @@ void ProgressBarView::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(labelOpacity())));
     const QRectF labels(0, kStripHeight + 1, width(), height() - kStripHeight - 1);
-    const double position = shownPosition();
-    painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, clockText(position));
-    if (m_duration > 0)
-        painter.drawText(labels, Qt::AlignRight | Qt::AlignTop,
-                         QLatin1Char('-') + clockText(std::max(m_duration - position, 0.0)));
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, elapsedText());
+    if (const QString remaining = remainingText(); !remaining.isEmpty())
+        painter.drawText(labels, Qt::AlignRight | Qt::AlignTop, remaining);
 }
 
 void ProgressBarView::enterEvent(QEnterEvent*)

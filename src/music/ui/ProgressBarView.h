@@ -46,6 +46,10 @@ public:
 
     // "m:ss" below an hour, "h:mm:ss" from there; negative, infinite and NaN read 0:00, at most 24:00:00.
     static QString clockText(double seconds);
+    // The labels under the bar as drawn: the elapsed time on the left, the time left ("-m:ss") on the
+    // right (none without a duration). Assistive technologies read them as texts of the bar.
+    QString elapsedText() const;
+    QString remainingText() const;
     // The bar's spoken value: "<elapsed> of <duration>" spelled out (formatPlaybackTime), the elapsed time
     // alone without a duration.
     static QString accessibilityValue(double elapsed, double duration);

@@ -1,6 +1,7 @@
 #include "notch/ui/NavigationIcon.h"
 
 #include "common/ui/NavigationSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QDateTime>
@@ -54,6 +55,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        // A Tab stop of the open notch, which draws its ring rather than giving Qt's focus.
+        state.focusable = true;
+        applyKeyboardRing(icon(), state);
         if (icon()->opensPage()) {
             state.selectable = true;
             state.selected = icon()->isSelected();

@@ -107,8 +107,10 @@ NotchKeyboardFocus::NotchKeyboardFocus(std::function<QList<QWidget*>()> roots, Q
 NotchKeyboardFocus::~NotchKeyboardFocus()
 {
     tellPaintedElement(nullptr);
-    if (m_focused && m_focused->widget)
+    if (m_focused && m_focused->widget) {
         m_focused->widget->removeEventFilter(this);
+        setKeyboardRing(m_focused->widget, false);
+    }
 }
 
 void NotchKeyboardFocus::tellPaintedElement(QAccessibleInterface* control)
@@ -247,6 +249,7 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
     if (m_focused && m_focused->widget) {
         QWidget* previous = m_focused->widget;
         previous->removeEventFilter(this);
+        setKeyboardRing(previous, false);
         if (m_focused->element < 0 && takesTyping(previous) && previous->hasFocus())
             previous->clearFocus();
         previous->update();
@@ -263,6 +266,9 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
         if (QWidget* holder = widget->window()->focusWidget(); holder && holder != widget->window())
             holder->clearFocus();
         widget->installEventFilter(this);
+        // A screen reader reads the control with the ring as the focused one.
+        if (stop->element < 0)
+            setKeyboardRing(widget, true);
         widget->update();
     }
     QAccessibleInterface* control = accessible(*stop);

@@ -4,6 +4,7 @@
 #include "common/ui/GlassStyle.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "platform/DesktopAccessibility.h"
 
 #include <QFontMetricsF>
@@ -72,12 +73,42 @@ double fadeOpacity(double fraction)
     return (fraction - 0.55) / 0.45;
 }
 
+// The card's texts in reading order, after its buttons.
+enum CardText { kProgressText, kTitleText, kMessageText };
+
+QAccessibleInterface* cardAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::GuidedTourCard") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* card = static_cast<GuidedTourCard*>(object);
+    std::vector<PaintedElementAccessible::Description> texts(3);
+    texts[kProgressText].role = QAccessible::StaticText;
+    texts[kProgressText].name = [card] { return card->progressText(); };
+    texts[kProgressText].rect = [card] {
+        const QRectF box = card->cardRect();
+        return QRectF(box.left() + kPadding, box.top() + kPadding, 120, kHeaderHeight).toAlignedRect();
+    };
+    texts[kTitleText].role = QAccessible::Heading;
+    texts[kTitleText].name = [card] { return card->stop().title; };
+    texts[kTitleText].rect = [card] { return card->titleRect().toAlignedRect(); };
+    texts[kMessageText].role = QAccessible::StaticText;
+    texts[kMessageText].name = [card] { return card->stop().message; };
+    texts[kMessageText].rect = [card] { return card->messageRect().toAlignedRect(); };
+    return new PaintedElementsOwner(card, QAccessible::Grouping, std::move(texts));
+}
+
 } // namespace
 
 GuidedTourCard::GuidedTourCard(Clock& clock, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_clock(clock), m_scheduler(scheduler), m_move(clock, scheduler),
       m_entrance(clock, scheduler)
 {
+    // Before anything asks for the card's accessible interface (setting its name may, and it is kept).
+    static const bool installed = [] {
+        QAccessible::installFactory(&cardAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFixedSize(kBoxSize);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -143,7 +174,26 @@ GuidedTourCard::GuidedTourCard(Clock& clock, Scheduler& scheduler, QWidget* pare
         [this] { Q_EMIT closeRequested(); }, this);
     m_skip->setAccessibleDescription(tr("Ends the tour. Esc does the same."));
     m_skip->setPressable(kPressedScale, m_clock, m_scheduler);
+    // Tab goes as the eye reads: Skip at the top, then the row of buttons from the left.
+    for (PaintedButton* button : {m_skip, m_back, m_settings, m_next})
+        button->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_skip, m_back);
+    setTabOrder(m_back, m_settings);
+    setTabOrder(m_settings, m_next);
     relayout();
+}
+
+void GuidedTourCard::focusMainButton()
+{
+    m_next->setFocus(Qt::OtherFocusReason);
+}
+
+PaintedButton* GuidedTourCard::focusedButton() const
+{
+    for (PaintedButton* button : {m_skip, m_back, m_settings, m_next})
+        if (button->hasFocus() && button->isVisible())
+            return button;
+    return nullptr;
 }
 
 GuidedTourCard::~GuidedTourCard() = default;
@@ -178,6 +228,8 @@ void GuidedTourCard::setStop(const GuidedTourStop& stop, int index, int count)
     relayout();
     setAccessibleDescription(progressText());
     update();
+    for (const int text : {kProgressText, kTitleText, kMessageText})
+        PaintedElementsOwner::tellChanged(this, text, QAccessible::NameChanged);
 }
 
 void GuidedTourCard::setReduceMotion(bool reduceMotion)

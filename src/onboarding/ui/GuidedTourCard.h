@@ -20,7 +20,9 @@ class Scheduler;
 // top-left corner (room for its shadow and its entrance); the card is 340 wide and as tall as its stop's
 // texts need. It shows the progress dots with "Skip tour" (not on the last stop), the stop's icon, title and
 // message, then "Back" (after the first stop), "Settings" (on the last) and "Next", or "Done" on the last
-// stop. Its buttons never take the keyboard; clicks elsewhere on the card do nothing. GUI thread only.
+// stop. Tab reaches its buttons in that order (each draws a ring while it has the keyboard); clicks elsewhere
+// on the card do nothing. A screen reader reads the card as a group "Lumrik tour" of its texts (the place in
+// the tour, the title as a heading, the message) and its buttons. GUI thread only.
 class GuidedTourCard : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +69,15 @@ public:
     // The symbol shown beside a step's title.
     static QString symbolName(GuidedTourStep step);
 
+    // Gives the keyboard's focus (within the overlay's window) to the main button: Next, or Done.
+    void focusMainButton();
+    // The button that has the keyboard's focus, if one has.
+    PaintedButton* focusedButton() const;
+    const GuidedTourStop& stop() const { return m_stop; }
+    // Where the title and the message are drawn, in the box.
+    QRectF titleRect() const;
+    QRectF messageRect() const;
+
     PaintedButton* skipButton() const { return m_skip; }
     PaintedButton* backButton() const { return m_back; }
     PaintedButton* settingsButton() const { return m_settings; }
@@ -89,8 +100,6 @@ protected:
 
 private:
     void relayout();
-    QRectF titleRect() const;
-    QRectF messageRect() const;
 
     GuidedTourStop m_stop;
     int m_index = 0;

@@ -1,5 +1,6 @@
 #include "onboarding/ui/GuidedTourOverlay.h"
 
+#include "common/ui/PaintedButton.h"
 #include "onboarding/GuidedTourModel.h"
 #include "onboarding/ui/GuidedTourCard.h"
 #include "onboarding/ui/GuidedTourSpotlightView.h"
@@ -16,8 +17,8 @@
 namespace lumrik {
 
 GuidedTourOverlay::GuidedTourOverlay(QScreen* screen, GuidedTourModel* model, const Services& services)
-    // No overlay accepts the keyboard until a click into the tour's overlay asks for it (takeKeyboard): the
-    // window manager would hand it over before the press arrives, and who had it would be lost.
+    // No overlay accepts the keyboard until the tour's overlay asks for it (takeKeyboard, once it shows or
+    // a click comes into it): who has it is noted first, so that the end gives it back.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_screen(screen), m_model(model), m_services(services)
@@ -26,7 +27,7 @@ GuidedTourOverlay::GuidedTourOverlay(QScreen* screen, GuidedTourModel* model, co
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // Keys only once the user has clicked into the tour's overlay.
+    // Keys only on the tour's overlay.
     setFocusPolicy(model ? Qt::ClickFocus : Qt::NoFocus);
     if (screen)
         setGeometry(screen->geometry());
@@ -83,6 +84,11 @@ void GuidedTourOverlay::showOverlay()
     if (m_card && !m_entered) {
         m_entered = true;
         m_card->enter();
+        // The tour the user asked for takes the keyboard while it shows, its main button focused, and
+        // gives it back to the window that had it when it ends.
+        m_card->focusMainButton();
+        if (!m_ignoresClicks)
+            takeKeyboard();
     }
 }
 
@@ -216,6 +222,16 @@ void GuidedTourOverlay::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool last = m_model->index() + 1 >= static_cast<int>(m_model->stops().size());
+    const bool presses =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    // Return, Enter and Space press the card's button that Tab reached, as a click does.
+    if (presses && m_card && !event->isAutoRepeat()) {
+        if (PaintedButton* button = m_card->focusedButton()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -27,12 +27,14 @@ class Scheduler;
 // in the window's input shape, so a click there reaches the window beneath; a click on the dim does
 // nothing. Where no compositor runs, only the holes' outlines and the card are part of the window.
 //
-// It never takes the keyboard on its own: once the user clicks into the tour's overlay its keys drive the
-// tour (Return, Enter and Right: next, or the end on the last stop; Left: back, swallowed on the first
-// stop; Escape: the end). The window that had the keyboard before that click gets it back when the
-// overlay gives it up (returnKeyboard: the tour ends). The card's buttons say the same through the same
-// signals. The overlay changes nothing itself: whoever runs the tour moves the model and applies the next
-// placement. GUI thread only.
+// The tour's overlay takes the keyboard when it first shows (the user asked for the tour), and again when
+// the user clicks into it after a click through a hole gave it away. While it holds it, Tab and Shift+Tab
+// go through the card's buttons (the main one focused first) and Return, Enter or Space presses the one
+// reached; without one, Return, Enter and Right ask for the next stop (the end on the last stop), Left for
+// the one before (swallowed on the first stop), and Escape always ends the tour. The window that had the
+// keyboard before gets it back when the overlay gives it up (returnKeyboard: the tour ends). The card's
+// buttons say the same through the same signals. The overlay changes nothing itself: whoever runs the tour
+// moves the model and applies the next placement. GUI thread only.
 class GuidedTourOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -52,12 +54,13 @@ public:
     QScreen* screen() const { return m_screen; }
     bool isTourDisplay() const { return m_model != nullptr; }
 
-    // Shows the overlay over its display without taking the keyboard (the card makes its entrance).
+    // Shows the overlay over its display; on the tour's display the card makes its entrance and the
+    // overlay takes the keyboard (noting who had it).
     void showOverlay();
     // Hides it and stops every animation; nothing runs for it afterwards. The keyboard goes back first.
     void hideOverlay();
-    // When a click gave the overlay the keyboard and it still holds it: hands it back to the window that
-    // had it before that click. Clicking into the overlay again takes it again.
+    // When the overlay took the keyboard and still holds it: hands it back to the window that had it
+    // before. Clicking into the overlay again takes it again.
     void returnKeyboard();
     bool holdsKeyboard() const { return m_holdsKeyboard; }
 

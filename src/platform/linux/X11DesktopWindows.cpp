@@ -138,6 +138,34 @@ void X11DesktopWindows::activate(WindowId window, const QWindow* from)
     xcb_flush(ewmh.connection);
 }
 
+void X11DesktopWindows::activateOwn(QWindow* window, quint32 userTime)
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection || !window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // Window managers read the user time from the window that _NET_WM_USER_TIME_WINDOW names (Qt makes one
+    // once it first writes the time), else from the window itself. The property is of type WINDOW, as Qt
+    // writes it (xcb-ewmh's own reader asks for a CARDINAL and finds nothing).
+    xcb_window_t timeWindow = id;
+    if (auto reply = xcb::owned(xcb_get_property_reply(ewmh.connection,
+                                                       xcb_get_property(ewmh.connection, 0, id,
+                                                                        ewmh.atoms._NET_WM_USER_TIME_WINDOW,
+                                                                        XCB_ATOM_WINDOW, 0, 1),
+                                                       nullptr));
+        reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4) {
+        if (const xcb_window_t named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+            named != XCB_NONE)
+            timeWindow = named;
+    }
+    xcb_ewmh_set_wm_user_time(&ewmh.atoms, timeWindow, userTime);
+    const QWindow* focused = QGuiApplication::focusWindow();
+    xcb_ewmh_request_change_active_window(
+        &ewmh.atoms, 0, id, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, userTime,
+        focused && focused != window ? static_cast<xcb_window_t>(focused->winId()) : xcb_window_t(XCB_NONE));
+    xcb_flush(ewmh.connection);
+}
+
 void X11DesktopWindows::keepOffTaskbars(QWindow* window)
 {
     Ewmh& ewmh = Ewmh::get();

@@ -13,6 +13,7 @@ class X11DesktopWindows final : public DesktopWindows {
 public:
     std::optional<WindowId> activeWindow() override;
     void activate(WindowId window, const QWindow* from) override;
+    void activateOwn(QWindow* window, quint32 userTime) override;
     void keepOffTaskbars(QWindow* window) override;
     void keepCompositorShadowOff(QWindow* window) override;
     QList<ClientWindow> clientWindows() override;

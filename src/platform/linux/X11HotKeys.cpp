@@ -206,6 +206,14 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
             followMapping();
         return false;
     }
+    if ((event->response_type & 0x7f) == XCB_KEY_RELEASE) {
+        // The key of a held combination let go: its next press is a new one. (Qt asks the server for
+        // detectable auto-repeat, so a key held down repeats its press alone, without releases between.)
+        const auto* release = reinterpret_cast<xcb_key_release_event_t*>(event);
+        m_heldKeys.remove(release->detail);
+        m_releaseTimes.insert(release->detail, release->time);
+        return false;
+    }
     if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
         return false;
     auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
@@ -213,6 +221,17 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
         for (const Grab& g : it.value().grabs) {
             if (g.keycode == press->detail && (g.modifiers & kRelevantModifiers) == state) {
+                // A combination held down reports once: its key's repeats are taken and dropped (else the
+                // notch would close and open again while the shortcut is held).
+                // Without detectable auto-repeat a repeat comes as a release and a press of the same time.
+                const bool repeat = m_heldKeys.contains(press->detail) ||
+                                    m_releaseTimes.value(press->detail, press->time + 1) == press->time;
+                m_heldKeys.insert(press->detail);
+                if (repeat)
+                    return true;
+                // Qt never sees the press (it is taken here), so its own notion of the latest user time
+                // stays older than the focused window's.
+                notePressTime(press->time);
                 Q_EMIT pressed(it.key());
                 return true;
             }

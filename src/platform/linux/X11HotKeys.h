@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -15,7 +16,8 @@ namespace lumrik {
 // Hot keys as X11 key grabs on the root window. Each combination is grabbed with and without Caps Lock and
 // Num Lock, so those locks never stop a shortcut. A grab another program holds is refused with X's error
 // code (BadAccess). When the keyboard's mapping changes (another layout, xmodmap), every hot key is grabbed
-// again on the key codes that now carry its key.
+// again on the key codes that now carry its key. A combination held down is reported once, not at each of
+// its key's repeats.
 class X11HotKeys final : public HotKeys, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -54,6 +56,9 @@ private:
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
     QHash<quint32, Registration> m_grabs;
+    // The key codes of combinations pressed and not let go yet, and when each key was last let go.
+    QSet<quint8> m_heldKeys;
+    QHash<quint8, quint32> m_releaseTimes;
 };
 
 } // namespace lumrik

@@ -2,6 +2,7 @@
 
 #include "common/LaunchAtLogin.h"
 #include "common/Palette.h"
+#include "common/ui/CheckableButtonAccessible.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsPlaceLog.h"
@@ -99,10 +100,12 @@ void LaunchAtLoginSettingsGroup::showEvent(QShowEvent* event)
 }
 
 LaunchAtLoginOnboardingToggle::LaunchAtLoginOnboardingToggle(LaunchAtLogin& model, QWidget* parent)
-    : QWidget(parent), m_model(model),
-      m_toggle(
-          new QCheckBox(QCoreApplication::translate("LaunchAtLogin", "Open Lumrik when you log in"), this))
+    : QWidget(parent), m_model(model), m_toggle(nullptr)
 {
+    // A screen reader's Toggle clicks the box, as the pointer and Space do, so that it writes the entry.
+    CheckableButtonAccessible::serve(QCheckBox::staticMetaObject);
+    m_toggle =
+        new QCheckBox(QCoreApplication::translate("LaunchAtLogin", "Open Lumrik when you log in"), this);
     QFont font = m_toggle->font();
     font.setPixelSize(13);
     m_toggle->setFont(font);

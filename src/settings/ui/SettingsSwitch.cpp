@@ -1,6 +1,7 @@
 #include "settings/ui/SettingsSwitch.h"
 
 #include "common/Palette.h"
+#include "common/ui/CheckableButtonAccessible.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsStyle.h"
 
@@ -11,6 +12,8 @@ namespace lumrik {
 
 SettingsSwitch::SettingsSwitch(QWidget* parent) : QAbstractButton(parent)
 {
+    // A screen reader's Toggle clicks the switch, as the pointer and Space do.
+    CheckableButtonAccessible::serve(staticMetaObject);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

@@ -2,6 +2,7 @@
 
 #include "common/OutsideText.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "common/ui/PressableStyle.h"
 #include "platform/FileThumbnails.h"
 #include "platform/Log.h"
@@ -102,6 +103,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        applyKeyboardRing(tile(), state);
         state.selectable = true;
         state.selected = tile()->isSelected();
         return state;

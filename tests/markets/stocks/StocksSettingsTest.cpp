@@ -13,6 +13,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -298,6 +299,14 @@ TEST_F(StocksSettingsContentTest, TheTwentyFirstAlertStaysOffAndAlertsRearmWithT
     // Off always works; then the extra one goes on, re-armed against its quote: 200 is past 150, so it
     // waits for the price to come back first.
     QTest::mouseClick(page.alertRows().first().toggle, Qt::LeftButton);
+    EXPECT_EQ(alerts.activeCount(), 19);
+    // A screen reader's Toggle does what a click does: on again, and off.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(page.alertRows().first().toggle);
+    ASSERT_TRUE(read && read->actionInterface());
+    read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(alerts.activeCount(), 20);
+    read = QAccessible::queryAccessibleInterface(page.alertRows().first().toggle);
+    read->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(alerts.activeCount(), 19);
     addQuote(QStringLiteral("AAPL"), 200);
     EXPECT_TRUE(page.setAlertActive(extra, true));

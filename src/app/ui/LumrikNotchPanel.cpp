@@ -4,6 +4,7 @@
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "common/ui/MotionSurface.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/DroppedFiles.h"
@@ -64,6 +65,7 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
       m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Notch"));
+    announceAsWindow(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -114,9 +114,11 @@ private:
 // For a widget that draws itself and is read by its accessible name, with no factory of its class: call from
 // its constructor, before anything asks for its interface. announceAsButton: a push button whose press runs
 // press while the widget is enabled (SelfDrawnButtonAccessible). announceAsText: a label that reads as the
-// text it shows.
+// text it shows. announceAsWindow: a top-level window of the program's own that reads as a frame, as a
+// main window does (a plain widget reads as a filler), active while it has the keyboard.
 void announceAsButton(QWidget* widget, std::function<void()> press);
 void announceAsText(QWidget* widget);
+void announceAsWindow(QWidget* window);
 
 // A widget whose one painted element stands for it (a card over a page).
 class SinglePaintedElementOwner final : public PaintedElementsOwner {

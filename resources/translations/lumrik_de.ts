@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Neuer Termin um %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 Minuten früher</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 Minuten später</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Fügt den Termin deinem Standardkalender hinzu</translation>
     </message>
 </context>
 <context>
@@ -2448,10 +2468,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Ausgewählt</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3088,17 +3104,6 @@
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4894,14 @@ and it shows up here.</source>
         <translation>Spiel etwas in einem Musikplayer ab,
 dann erscheint es hier.</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Zufallswiedergabe</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>
@@ -5916,22 +5929,6 @@ dann erscheint es hier.</translation>
         <source>Modules</source>
         <translation>Module</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, gefolgt</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, nicht gefolgt</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6092,6 +6089,11 @@ dann erscheint es hier.</translation>
     <message>
         <source>Allow</source>
         <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6434,13 +6436,6 @@ dann erscheint es hier.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Deine Notch teilen</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Ausgewählt</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nouvel événement à %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nouvel évènement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minutes plus tôt</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minutes plus tard</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Ajoute l’événement à votre calendrier par défaut</translation>
     </message>
 </context>
 <context>
@@ -2448,10 +2468,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Sélectionné</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3088,17 +3104,6 @@
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4894,14 @@ and it shows up here.</source>
         <translation>Lancez quelque chose dans un lecteur de musique
 et cela apparaîtra ici.</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>
@@ -5916,22 +5929,6 @@ et cela apparaîtra ici.</translation>
         <source>Modules</source>
         <translation>Modules</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, suivi</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, non suivi</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6092,6 +6089,11 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Allow</source>
         <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6434,13 +6436,6 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Partager votre encoche</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Sélectionné</translation>
     </message>
 </context>
 <context>

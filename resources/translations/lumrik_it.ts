@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nuovo evento alle %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nuovo evento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minuti prima</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minuti dopo</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Aggiunge l’evento al calendario predefinito</translation>
     </message>
 </context>
 <context>
@@ -2448,10 +2468,6 @@
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Selezionato</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3088,17 +3104,6 @@
     <message>
         <source>Reset</source>
         <translation>Ripristina</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Spento</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4894,14 @@ and it shows up here.</source>
         <translation>Riproduci qualcosa in un lettore musicale
 e apparirà qui.</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>
@@ -5916,22 +5929,6 @@ e apparirà qui.</translation>
         <source>Modules</source>
         <translation>Moduli</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, seguita</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, non seguita</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Spento</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6092,6 +6089,11 @@ e apparirà qui.</translation>
     <message>
         <source>Allow</source>
         <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6434,13 +6436,6 @@ e apparirà qui.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Condividi il tuo notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Selezionato</translation>
     </message>
 </context>
 <context>

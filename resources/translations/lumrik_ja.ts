@@ -361,6 +361,10 @@
         <source>Calendar</source>
         <translation>カレンダー</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>%1 に新規イベント</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -442,6 +446,22 @@
     <message>
         <source>New Event</source>
         <translation>新規予定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15分早く</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15分遅く</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>イベントをデフォルトのカレンダーに追加します</translation>
     </message>
 </context>
 <context>
@@ -2435,10 +2455,6 @@
         <source>Normal</source>
         <translation>標準</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>選択済み</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3073,17 +3089,6 @@
     <message>
         <source>Reset</source>
         <translation>リセット</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -4857,6 +4862,14 @@ and it shows up here.</source>
         <translation>音楽プレーヤーで再生すると
 ここに表示されます。</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>
@@ -5884,22 +5897,6 @@ and it shows up here.</source>
         <source>Modules</source>
         <translation>モジュール</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1、フォロー中</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1、フォローしていません</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6060,6 +6057,11 @@ and it shows up here.</source>
     <message>
         <source>Allow</source>
         <translation>許可</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -6396,13 +6398,6 @@ and it shows up here.</source>
     <message>
         <source>Share Your Notch</source>
         <translation>ノッチを共有</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>選択済み</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Agenda</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nieuwe afspraak om %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nieuwe afspraak</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minuten eerder</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minuten later</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Zet de afspraak in je standaardagenda</translation>
     </message>
 </context>
 <context>
@@ -2448,10 +2468,6 @@
         <source>Normal</source>
         <translation>Normaal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Geselecteerd</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3088,17 +3104,6 @@
     <message>
         <source>Reset</source>
         <translation>Herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Uit</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4894,14 @@ and it shows up here.</source>
         <translation>Speel iets af in een muziekspeler
 en het verschijnt hier.</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>
@@ -5916,22 +5929,6 @@ en het verschijnt hier.</translation>
         <source>Modules</source>
         <translation>Modules</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, gevolgd</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, niet gevolgd</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Uit</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6092,6 +6089,11 @@ en het verschijnt hier.</translation>
     <message>
         <source>Allow</source>
         <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6434,13 +6436,6 @@ en het verschijnt hier.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Deel je notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Geselecteerd</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendário</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Novo evento às %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minutos antes</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minutos depois</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Adiciona o evento ao seu calendário padrão</translation>
     </message>
 </context>
 <context>
@@ -2448,10 +2468,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Selecionado</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3088,17 +3104,6 @@
     <message>
         <source>Reset</source>
         <translation>Redefinir</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
     </message>
 </context>
 <context>
@@ -4889,6 +4894,14 @@ and it shows up here.</source>
         <translation>Toque algo num player de música
 e aparecerá aqui.</translation>
     </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::FaceEnrollmentRing</name>
@@ -5916,22 +5929,6 @@ e aparecerá aqui.</translation>
         <source>Modules</source>
         <translation>Módulos</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, seguindo</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, não seguindo</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6092,6 +6089,11 @@ e aparecerá aqui.</translation>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6434,13 +6436,6 @@ e aparecerá aqui.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Compartilhe seu notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Selecionado</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,8 @@
 
 #include <QAccessible>
 #include <QDir>
-#include <QHelpEvent>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -551,11 +551,13 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
     ASSERT_FALSE(agenda().newEventPillRect().isNull());
     const auto named = [](QAccessibleInterface* owner, const QString& name) -> QAccessibleInterface* {
         for (int i = 0; owner && i < owner->childCount(); ++i)
-            if (QAccessibleInterface* child = owner->child(i); child && child->text(QAccessible::Name) == name)
+            if (QAccessibleInterface* child = owner->child(i);
+                child && child->text(QAccessible::Name) == name)
                 return child;
         return nullptr;
     };
-    const QString slotName = QStringLiteral("New event at ") + CalendarEventItem::shortTimeText(*start, QLocale());
+    const QString slotName =
+        QStringLiteral("New event at ") + CalendarEventItem::shortTimeText(*start, QLocale());
     // Read while the pointer is elsewhere too: the pill need not show.
     QAccessibleInterface* slot = named(QAccessible::queryAccessibleInterface(&agenda()), slotName);
     ASSERT_NE(slot, nullptr);
@@ -615,8 +617,9 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
     ASSERT_TRUE(ring.pressFocused());
     ASSERT_TRUE(ring.pressFocused());
     EXPECT_EQ(agenda().composing()->start, start->addSecs(30 * 60));
-    named(form, QStringLiteral("15 minutes earlier"))->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    named(form, QStringLiteral("15 minutes earlier"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(agenda().composing()->start, start->addSecs(15 * 60));
     ASSERT_TRUE(ringOn(QStringLiteral("Cancel")));
     ASSERT_TRUE(ring.pressFocused());

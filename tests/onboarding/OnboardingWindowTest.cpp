@@ -422,7 +422,8 @@ TEST(OnboardingWindowTest, PersonalizeChoicesAreCheckBoxesOrRadioButtonsTheKeybo
         EXPECT_FALSE(element->state().selected);
         EXPECT_TRUE(element->state().focusable);
         ASSERT_NE(element->actionInterface(), nullptr);
-        EXPECT_EQ(element->actionInterface()->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(element->actionInterface()->actionNames().value(0),
+                  QAccessibleActionInterface::toggleAction());
     }
     // Toggled by an assistive technology, a switch turns off and its checked state follows; a currency
     // toggled stays the one chosen, as a click leaves it.

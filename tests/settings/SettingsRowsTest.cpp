@@ -429,15 +429,20 @@ TEST(SettingsRows, ControlsReadAsQtsOwnWidgets)
     EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("Currency"));
     EXPECT_EQ(menu->text(QAccessible::Value), QStringLiteral("US Dollar"));
     s.settings.cryptoCurrency.set(QStringLiteral("EUR"));
-    EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("Currency")) << "named by its title, not its value";
+    EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("Currency"))
+        << "named by its title, not its value";
     EXPECT_EQ(menu->text(QAccessible::Value), QStringLiteral("Euro"));
     EXPECT_EQ(menu->childCount(), 1) << "its list of options";
     ASSERT_NE(menu->actionInterface(), nullptr);
-    EXPECT_TRUE(menu->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    EXPECT_TRUE(
+        menu->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 
     SettingsSegmentedPicker segments(
-        QStringLiteral("Closed notch shows"), [&] { return QVariant(rawValue(s.settings.notchDisplayMode())); },
-        [&](const QVariant& v) { s.settings.notchDisplayMode.set(*enumFromRaw<NotchDisplayMode>(v.toString())); });
+        QStringLiteral("Closed notch shows"),
+        [&] { return QVariant(rawValue(s.settings.notchDisplayMode())); },
+        [&](const QVariant& v) {
+            s.settings.notchDisplayMode.set(*enumFromRaw<NotchDisplayMode>(v.toString()));
+        });
     segments.setOptions({{QStringLiteral("Crypto"), QStringLiteral("Crypto")},
                          {QStringLiteral("Music"), QStringLiteral("Music")}});
     s.settings.notchDisplayMode.set(NotchDisplayMode::Crypto);

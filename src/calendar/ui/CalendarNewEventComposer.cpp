@@ -256,7 +256,8 @@ QString CalendarNewEventComposer::buttonName(Button button)
 QString CalendarNewEventComposer::buttonHelp(Button button)
 {
     if (button == Button::Add)
-        return QCoreApplication::translate("CalendarNewEventComposer", "Adds the event to your default calendar");
+        return QCoreApplication::translate("CalendarNewEventComposer",
+                                           "Adds the event to your default calendar");
     return buttonName(button);
 }
 

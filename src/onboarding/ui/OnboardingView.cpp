@@ -316,8 +316,8 @@ QWidget* OnboardingView::primaryControl() const
         return next;
     for (QWidget* widget = m_page ? m_page->nextInFocusChain() : nullptr; widget && widget != m_page;
          widget = widget->nextInFocusChain()) {
-        if (m_page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) &&
-            widget->isEnabled())
+        if (m_page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(this) && widget->isEnabled())
             return widget;
     }
     return m_footer->trailingButton();

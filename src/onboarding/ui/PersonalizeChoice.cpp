@@ -22,7 +22,8 @@ namespace {
 class PersonalizeChoiceAccessible final : public QAccessibleWidget {
 public:
     explicit PersonalizeChoiceAccessible(PersonalizeChoice* choice)
-        : QAccessibleWidget(choice, choice->isOneOfSeveral() ? QAccessible::RadioButton : QAccessible::CheckBox)
+        : QAccessibleWidget(choice,
+                            choice->isOneOfSeveral() ? QAccessible::RadioButton : QAccessible::CheckBox)
     {}
     QAccessible::State state() const override
     {

@@ -110,7 +110,8 @@ private:
 // opens the list.
 class MenuPickerAccessible final : public QAccessibleWidget {
 public:
-    explicit MenuPickerAccessible(SettingsMenuPicker* picker) : QAccessibleWidget(picker, QAccessible::ComboBox)
+    explicit MenuPickerAccessible(SettingsMenuPicker* picker)
+        : QAccessibleWidget(picker, QAccessible::ComboBox)
     {}
     QString text(QAccessible::Text kind) const override
     {

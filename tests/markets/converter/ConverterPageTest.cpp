@@ -734,7 +734,8 @@ TEST_F(ConverterPageTest, KeyboardReachesEveryControlAndTheStripAndSearchReadThe
         if (QAccessibleInterface* control = NotchKeyboardFocus::accessible(stop))
             reached << control->text(QAccessible::Name);
     for (const char* name : {"Swap currencies", "Search currencies", "US Dollar, USD"})
-        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << " in " << reached.join(u'|').toStdString();
+        EXPECT_TRUE(reached.contains(QLatin1String(name)))
+            << name << " in " << reached.join(u'|').toStdString();
 
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(page.carousel());
     ASSERT_NE(strip, nullptr);

@@ -47,7 +47,9 @@ QAccessibleInterface* carouselAccessible(const QString& className, QObject* obje
             PaintedElementAccessible::Description item;
             item.role = QAccessible::RadioButton;
             item.exists = [idAt, index] { return !idAt(index).isEmpty(); };
-            item.name = [carousel, idAt, index] { return carousel ? carousel->spokenName(idAt(index)) : QString(); };
+            item.name = [carousel, idAt, index] {
+                return carousel ? carousel->spokenName(idAt(index)) : QString();
+            };
             item.rect = [carousel, idAt, index] {
                 return carousel ? carousel->itemRect(idAt(index)).toAlignedRect() : QRect();
             };

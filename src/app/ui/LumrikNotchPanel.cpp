@@ -363,6 +363,7 @@ bool LumrikNotchPanel::takeKeyboard(QWidget* target)
     if (!m_holdsKeyboard) {
         rememberActiveWindow();
         m_holdsKeyboard = true;
+        m_keyboardForNotch = !target || target == this;
         setAcceptsFocus(true);
     }
     activateWindow();
@@ -375,6 +376,7 @@ void LumrikNotchPanel::returnKeyboard()
 {
     const bool held = m_holdsKeyboard || isActiveWindow();
     m_holdsKeyboard = false;
+    m_keyboardForNotch = false;
     m_keyboardWantedOnOpen = false;
     m_keyboardFocus->clear();
     setAcceptsFocus(false);
@@ -580,9 +582,15 @@ bool LumrikNotchPanel::event(QEvent* event)
 {
     if (event->type() == KeyboardRequestEvent::type()) {
         auto* request = static_cast<KeyboardRequestEvent*>(event);
-        if (!request->wanted())
-            returnKeyboard();
-        else if (!takeKeyboard(request->target()) && request->target() == this)
+        if (!request->wanted()) {
+            if (m_keyboardForNotch && m_holdsKeyboard && request->target() != this) {
+                // A field done with its keys (a search closed): Tab and Escape go on in the notch.
+                if (QWidget* focused = focusWidget(); focused && focused != this)
+                    focused->clearFocus();
+            } else {
+                returnKeyboard();
+            }
+        } else if (!takeKeyboard(request->target()) && request->target() == this)
             // The shortcut opens the notch and asks for the keyboard at once: it is taken once open.
             m_keyboardWantedOnOpen = !m_isStandingAside && !GuidedTourController::shared().hasModel();
         return true;

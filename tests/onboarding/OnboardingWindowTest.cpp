@@ -612,6 +612,13 @@ TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
     };
     EXPECT_EQ(buttons(P::bluetooth), (QStringList{QStringLiteral("Not now"), QStringLiteral("Allow")}));
     EXPECT_TRUE(buttons(P::downloads).isEmpty());
+    // Rows share their buttons' texts: a screen reader hears which permission each one is for.
+    QStringList spoken;
+    for (auto* button : page->row(P::bluetooth)->findChildren<OnboardingButton*>())
+        spoken << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    const QString bluetooth = PrivacyPage::rowTitle(P::bluetooth);
+    EXPECT_EQ(spoken,
+              (QStringList{QStringLiteral("Not now, ") + bluetooth, QStringLiteral("Allow, ") + bluetooth}));
     for (auto* button : page->row(P::bluetooth)->findChildren<OnboardingButton*>())
         if (button->text() == QStringLiteral("Not now"))
             click(button);

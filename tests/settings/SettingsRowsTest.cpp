@@ -1,4 +1,5 @@
 #include "settings/SettingsManager.h"
+#include "settings/ui/NotchBackgroundChoice.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
@@ -460,6 +461,20 @@ TEST(SettingsRows, ControlsReadAsQtsOwnWidgets)
     s.settings.notchDisplayMode.set(NotchDisplayMode::Auto);
     EXPECT_FALSE(read("Crypto")->state().checked);
     EXPECT_FALSE(read("Music")->state().checked);
+
+    // The background cards: one of two, checked while chosen, without a "Selected" description.
+    QWidget cards;
+    NotchBackgroundChoice normal(NotchBackground::Normal, &cards);
+    NotchBackgroundChoice glass(NotchBackground::LiquidGlass, &cards);
+    for (const auto& [chosen, other] : {std::pair{&normal, &glass}, std::pair{&glass, &normal}}) {
+        chosen->setSelected(true);
+        other->setSelected(false);
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(chosen);
+        EXPECT_EQ(card->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(card->state().checked);
+        EXPECT_TRUE(card->text(QAccessible::Description).isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(other)->state().checked);
+    }
 }
 
 #include "SettingsRowsTest.moc"

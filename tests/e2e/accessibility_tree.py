@@ -16,8 +16,9 @@
                                                 a name; prints every breach, exit 1 when there is one
   accessibility_tree.py window PID WINDOW       print the role of the window of that title and "active" or
                                                 "inactive"
-  accessibility_tree.py element PID NAME [ROLE] print the role and the states of the visible element of that
-                                                name (the first one; of that role, "list item" ...)
+  accessibility_tree.py element PID NAME [ROLE] print the role, the states and the name of the visible element
+                                                of that name (the first one; of that role, "list item" ...;
+                                                a NAME ending in * names one that begins so)
 
 An element is clickable when it offers an action other than taking the keyboard (a focusable widget offers
 "SetFocus" whatever it is), or when its role is one a person clicks or types into. Such an element needs a
@@ -422,10 +423,12 @@ def element_state(pid, wanted, role=None):
         return 1
     for _, element, states, _ in walk(app):
         try:
-            if element.name != wanted or (role is not None and element.getRoleName() != role):
+            name = element.name or ""
+            matches = name.startswith(wanted[:-1]) if wanted.endswith("*") else name == wanted
+            if not matches or (role is not None and element.getRoleName() != role):
                 continue
             flags = [pyatspi.stateToString(state) for state in states.getStates()]
-            print(element.getRoleName(), " ".join(sorted(flags)))
+            print(element.getRoleName(), " ".join(sorted(flags)), "|", name)
             return 0
         except Exception:
             continue

@@ -288,8 +288,8 @@ def shows(pid, wanted):
 # checked state: a push button is never "selected" (a check box or a radio button is checked), a check box,
 # radio button or toggle keeps "on", "off" and "selected" out of its name and description, and a list item
 # or page tab keeps "selected" out of its description. Of radio buttons side by side at most one is checked.
-# A combo box is named by its label, never by one of its options. At most one element has the keyboard
-# (frames aside), and that one has a name.
+# A combo box is named by its label, never by one of its options, and reads its choice as its text. At most
+# one element has the keyboard (frames aside), and that one has a name.
 STATE_WORDS = ("On", "Off", "Selected", "followed", "not followed")
 CHECKED_ROLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
 SELECTED_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PAGE_TAB}
@@ -345,6 +345,15 @@ def option_names(combo):
     return names
 
 
+def combo_value(combo):
+    """The choice a combo box shows, as its text."""
+    try:
+        text = combo.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ""
+
+
 def roles(pid, label, title=None, distinct=False):
     app = application(pid)
     if app is None:
@@ -388,6 +397,8 @@ def roles(pid, label, title=None, distinct=False):
                 radios.setdefault(path_of(element), []).append(where)
             if role == pyatspi.ROLE_COMBO_BOX and name and name in option_names(element):
                 faults.append(f"  {where}: named by one of its options, not by its label")
+            if role == pyatspi.ROLE_COMBO_BOX and not combo_value(element):
+                faults.append(f"  {where}: its choice is not read (no text)")
             if distinct and role == pyatspi.ROLE_PUSH_BUTTON and name:
                 buttons.setdefault(name, []).append(where)
         for checked in radios.values():

@@ -433,6 +433,10 @@ TEST(SettingsRows, ControlsReadAsQtsOwnWidgets)
     EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("Currency"))
         << "named by its title, not its value";
     EXPECT_EQ(menu->text(QAccessible::Value), QStringLiteral("Euro"));
+    ASSERT_NE(menu->textInterface(), nullptr)
+        << "the choice as the text a screen reader reads after the name";
+    EXPECT_EQ(menu->textInterface()->text(0, menu->textInterface()->characterCount()),
+              QStringLiteral("Euro"));
     EXPECT_EQ(menu->childCount(), 1) << "its list of options";
     ASSERT_NE(menu->actionInterface(), nullptr);
     EXPECT_TRUE(

@@ -106,13 +106,19 @@ private:
 };
 
 // The picker to assistive technologies: a combo box named by its title with the choice shown as its value
-// (Qt's own reads a combo box on Linux by its value alone); its list of options as its child, pressing it
-// opens the list.
-class MenuPickerAccessible final : public QAccessibleWidget {
+// (Qt's own reads a combo box on Linux by its value alone), the choice also as its text, which a screen
+// reader reads after the name; its list of options as its child, pressing it opens the list.
+class MenuPickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MenuPickerAccessible(SettingsMenuPicker* picker)
         : QAccessibleWidget(picker, QAccessible::ComboBox)
     {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
     QString text(QAccessible::Text kind) const override
     {
         switch (kind) {
@@ -139,6 +145,7 @@ public:
         state.expandable = true;
         state.expanded = picker()->view()->isVisible();
         state.collapsed = !state.expanded;
+        state.readOnly = true;
         return state;
     }
     QStringList actionNames() const override
@@ -163,8 +170,28 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The choice as a read-only text.
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(choice().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
 private:
     SettingsMenuPicker* picker() const { return static_cast<SettingsMenuPicker*>(widget()); }
+    QString choice() const { return picker()->currentText(); }
 };
 
 QAccessibleInterface* menuPickerAccessible(const QString& className, QObject* object)

@@ -284,7 +284,7 @@ def shows(pid, wanted):
 
 # --- Roles and states as Qt's own widgets give them (the roles, window and element commands) ---
 #
-# A top-level window is a frame (or a dialog), never a filler. A control that is on or off says so in its
+# A top-level window is a frame (or a dialog; a list when it is nothing but one), never a filler. A control that is on or off says so in its
 # checked state: a push button is never "selected" (a check box or a radio button is checked), a check box,
 # radio button or toggle keeps "on", "off" and "selected" out of its name and description, and a list item
 # or page tab keeps "selected" out of its description. Of radio buttons side by side at most one is checked.
@@ -294,23 +294,27 @@ STATE_WORDS = ("On", "Off", "Selected", "followed", "not followed")
 CHECKED_ROLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
 SELECTED_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PAGE_TAB}
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
+# A window that is nothing but a list of choices (the window switcher) may read as that list.
+TOP_LEVEL_ROLES = WINDOW_ROLES | {pyatspi.ROLE_LIST}
 
 
 def state_words(path):
     """The words that tell a state, in English and as the catalogue at path translates them."""
-    words = {word.lower() for word in STATE_WORDS}
+    words = set(STATE_WORDS)
     if path:
         for message in tree.parse(path).iter("message"):
             if (message.findtext("source") or "") in STATE_WORDS:
-                words.add((message.findtext("translation") or "").strip().lower())
+                words.add((message.findtext("translation") or "").strip())
     words.discard("")
     return words
 
 
 def tells_state(text, words):
-    """Whether a text is a state word, or ends with one after a space or a comma ("Shuffle On")."""
-    text = text.strip().lower()
-    return any(text == word or text.endswith(" " + word) or text.endswith("," + word) for word in words)
+    """Whether a text is a state word, or ends with one as the program writes it after a space or a comma
+    ("Shuffle On"; "Keep the display on" tells none)."""
+    text = text.strip()
+    return any(text.lower() == word.lower() or text.endswith(" " + word) or text.endswith("," + word)
+               for word in words)
 
 
 def top_windows(app, title=None):
@@ -367,7 +371,7 @@ def roles(pid, label, title=None, distinct=False):
         print(f"{label}: no window titled {title!r}")
         return 1
     for window in windows:
-        if window.getRole() not in WINDOW_ROLES:
+        if window.getRole() not in TOP_LEVEL_ROLES:
             faults.append(f"  window {window.name!r} has role {window.getRoleName()}")
         buttons = {}
         radios = {}

@@ -42,6 +42,8 @@ read_tree()
 {
     shot "$1"
     walker check "$pid" "$1" "$out/$1.txt" "${@:2}" || offences=$((offences + 1))
+    # Roles and states as Qt's own widgets give them (accessibility_tree.py roles).
+    walker roles "$pid" "$1" || offences=$((offences + 1))
 }
 
 # The accessibility bus: the launcher answers org.a11y.Bus on the session bus, the registry lists the

@@ -210,8 +210,8 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButtonOrModeSwitch)
     QAccessibleInterface* repeat = QAccessible::queryAccessibleInterface(page->repeatButton());
     EXPECT_EQ(shuffle->text(QAccessible::Name), QStringLiteral("Shuffle"));
     EXPECT_FALSE(shuffle->state().checked);
-    EXPECT_EQ(page->shuffleButton()->toolTip(), QStringLiteral("Shuffle Off"))
-        << "the tooltip tells the mode";
+    EXPECT_EQ(page->shuffleButton()->toolTip(), QStringLiteral("Shuffle"))
+        << "no state in the tooltip either";
     shuffle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
     EXPECT_TRUE(page->shuffleButton()->isOn());
@@ -226,7 +226,8 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButtonOrModeSwitch)
     settle([&] { return page->repeatButton()->isOn(); });
     EXPECT_TRUE(repeat->state().checked);
     EXPECT_EQ(repeat->text(QAccessible::Name), QStringLiteral("Repeat"));
-    EXPECT_EQ(page->repeatButton()->toolTip(), QStringLiteral("Repeat All"));
+    EXPECT_EQ(announcer.said.value(announcer.said.size() - 1), QStringLiteral("Repeat All"))
+        << "the change is told";
 }
 
 TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)

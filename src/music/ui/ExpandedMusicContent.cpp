@@ -542,15 +542,14 @@ void ExpandedMusicContent::refresh()
 
     m_shuffle->setVisible(modesShown);
     m_repeat->setVisible(modesShown);
-    // Named by what they switch, their state in the checked state; the tooltip tells the mode.
+    // Named by what they switch (their tooltips too), their state in the checked state: the caption under
+    // the button and the announcement tell a change.
     m_shuffle->setSymbol(QStringLiteral("shuffle"), tr("Shuffle"));
-    m_shuffle->setToolTip(shuffleCaption(modes.shuffle));
     m_shuffle->setOn(modes.shuffle);
     m_shuffle->setTint(tint);
     m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1")
                                                             : QStringLiteral("repeat"),
                         tr("Repeat"));
-    m_repeat->setToolTip(repeatCaption(modes.repeatMode, modesApp));
     m_repeat->setOn(modes.repeatMode != RepeatMode::off);
     m_repeat->setTint(tint);
     const double offSymbol =

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Neuer Termin um %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 Minuten früher</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 Minuten später</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Fügt den Termin deinem Standardkalender hinzu</translation>
     </message>
 </context>
 <context>
@@ -2582,10 +2602,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Ausgewählt</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3226,17 +3242,6 @@
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +5063,12 @@ dann erscheint es hier.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Läuft gerade, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Zufallswiedergabe</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -6086,22 +6097,6 @@ dann erscheint es hier.</translation>
         <source>Modules</source>
         <translation>Module</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, gefolgt</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, nicht gefolgt</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6262,6 +6257,9 @@ dann erscheint es hier.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Überspringst du hier eine Berechtigung, bleibt sie aus, bis du sie unter Einstellungen › Datenschutz einschaltest, wo alle Berechtigungen stehen.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6604,13 +6602,6 @@ dann erscheint es hier.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Deine Notch teilen</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Ausgewählt</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nuevo evento a las %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nuevo evento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minutos antes</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minutos después</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Añade el evento a tu calendario predeterminado</translation>
     </message>
 </context>
 <context>
@@ -2582,10 +2602,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Seleccionado</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3226,17 +3242,6 @@
     <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +5063,12 @@ y aparecerá aquí.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Reproduciendo, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
@@ -6086,22 +6097,6 @@ y aparecerá aquí.</translation>
         <source>Modules</source>
         <translation>Módulos</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, siguiendo</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, sin seguir</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>No</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6262,6 +6257,9 @@ y aparecerá aquí.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Si omites un permiso aquí, seguirá desactivado hasta que lo actives en Ajustes › Privacidad, donde aparecen todos los permisos.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6604,13 +6602,6 @@ y aparecerá aquí.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Comparte tu notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Seleccionado</translation>
     </message>
 </context>
 <context>

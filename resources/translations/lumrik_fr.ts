@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nouvel événement à %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nouvel évènement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minutes plus tôt</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minutes plus tard</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Ajoute l’événement à votre calendrier par défaut</translation>
     </message>
 </context>
 <context>
@@ -2582,10 +2602,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Sélectionné</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3226,17 +3242,6 @@
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +5063,12 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>En lecture, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>
@@ -6086,22 +6097,6 @@ et cela apparaîtra ici.</translation>
         <source>Modules</source>
         <translation>Modules</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, suivi</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, non suivi</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6262,6 +6257,9 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Si vous passez une autorisation ici, elle reste désactivée jusqu’à ce que vous l’activiez dans Réglages › Confidentialité, qui les montre toutes.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6604,13 +6602,6 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Partager votre encoche</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Sélectionné</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nuovo evento alle %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nuovo evento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minuti prima</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minuti dopo</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Aggiunge l’evento al calendario predefinito</translation>
     </message>
 </context>
 <context>
@@ -2582,10 +2602,6 @@
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Selezionato</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3226,17 +3242,6 @@
     <message>
         <source>Reset</source>
         <translation>Ripristina</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Spento</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +5063,12 @@ e apparirà qui.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>In riproduzione, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
@@ -6086,22 +6097,6 @@ e apparirà qui.</translation>
         <source>Modules</source>
         <translation>Moduli</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, seguita</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, non seguita</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Spento</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6262,6 +6257,9 @@ e apparirà qui.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Se salti un permesso qui, resta disattivato finché non lo attivi in Impostazioni › Privacy, dove trovi tutti i permessi.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6604,13 +6602,6 @@ e apparirà qui.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Condividi il tuo notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Selezionato</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,10 @@
         <source>Calendar</source>
         <translation>カレンダー</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>%1 に新規イベント</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -442,6 +446,22 @@
     <message>
         <source>New Event</source>
         <translation>新規予定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15分早く</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15分遅く</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>イベントをデフォルトのカレンダーに追加します</translation>
     </message>
 </context>
 <context>
@@ -2569,10 +2589,6 @@
         <source>Normal</source>
         <translation>標準</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>選択済み</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3211,17 +3227,6 @@
     <message>
         <source>Reset</source>
         <translation>リセット</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5031,12 @@ and it shows up here.</source>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>再生中、%1、%2</translation>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>リピート</translation>
     </message>
 </context>
 <context>
@@ -6054,22 +6065,6 @@ and it shows up here.</source>
         <source>Modules</source>
         <translation>モジュール</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1、フォロー中</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1、フォローしていません</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6230,6 +6225,9 @@ and it shows up here.</source>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>ここで許可をスキップすると、設定 › プライバシーでオンにするまでオフのままです。そこにはすべての許可が表示されます。</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -6566,13 +6564,6 @@ and it shows up here.</source>
     <message>
         <source>Share Your Notch</source>
         <translation>ノッチを共有</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>選択済み</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,10 @@
         <source>Calendar</source>
         <translation>캘린더</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>%1에 새 이벤트</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -442,6 +446,22 @@
     <message>
         <source>New Event</source>
         <translation>새 일정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15분 앞당기기</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15분 미루기</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>이벤트를 기본 캘린더에 추가합니다</translation>
     </message>
 </context>
 <context>
@@ -2569,10 +2589,6 @@
         <source>Normal</source>
         <translation>기본</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>선택됨</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3211,17 +3227,6 @@
     <message>
         <source>Reset</source>
         <translation>재설정</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끔</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5031,12 @@ and it shows up here.</source>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>지금 재생 중, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>셔플</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
     </message>
 </context>
 <context>
@@ -6054,22 +6065,6 @@ and it shows up here.</source>
         <source>Modules</source>
         <translation>모듈</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, 팔로우 중</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, 팔로우 안 함</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끔</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6230,6 +6225,9 @@ and it shows up here.</source>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>여기서 권한을 건너뛰면 설정 › 개인정보 보호에서 켤 때까지 꺼진 상태로 유지됩니다. 그곳에 모든 권한이 표시됩니다.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6566,13 +6564,6 @@ and it shows up here.</source>
     <message>
         <source>Share Your Notch</source>
         <translation>노치 공유하기</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>선택됨</translation>
     </message>
 </context>
 <context>

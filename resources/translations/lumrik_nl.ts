@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Agenda</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Nieuwe afspraak om %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Nieuwe afspraak</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minuten eerder</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minuten later</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Zet de afspraak in je standaardagenda</translation>
     </message>
 </context>
 <context>
@@ -2582,10 +2602,6 @@
         <source>Normal</source>
         <translation>Normaal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Geselecteerd</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3226,17 +3242,6 @@
     <message>
         <source>Reset</source>
         <translation>Herstellen</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Uit</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +5063,12 @@ en het verschijnt hier.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Speelt nu, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
     </message>
 </context>
 <context>
@@ -6086,22 +6097,6 @@ en het verschijnt hier.</translation>
         <source>Modules</source>
         <translation>Modules</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, gevolgd</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, niet gevolgd</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Uit</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6262,6 +6257,9 @@ en het verschijnt hier.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Sla je hier een toestemming over, dan blijft die uit tot je haar aanzet in Instellingen › Privacy, waar alle toestemmingen staan.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6604,13 +6602,6 @@ en het verschijnt hier.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Deel je notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Geselecteerd</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Calendar</source>
         <translation>Calendário</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>Novo evento às %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -443,6 +447,22 @@
     <message>
         <source>New Event</source>
         <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 minutos antes</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 minutos depois</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Adiciona o evento ao seu calendário padrão</translation>
     </message>
 </context>
 <context>
@@ -2582,10 +2602,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Selecionado</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3226,17 +3242,6 @@
     <message>
         <source>Reset</source>
         <translation>Redefinir</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +5063,12 @@ e aparecerá aqui.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Tocando agora, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
     </message>
 </context>
 <context>
@@ -6086,22 +6097,6 @@ e aparecerá aqui.</translation>
         <source>Modules</source>
         <translation>Módulos</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, seguindo</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, não seguindo</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ligado</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6262,6 +6257,9 @@ e aparecerá aqui.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Se você pular uma permissão aqui, ela fica desativada até você ativá-la em Configurações › Privacidade, que mostra todas as permissões.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6604,13 +6602,6 @@ e aparecerá aqui.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Compartilhe seu notch</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Selecionado</translation>
     </message>
 </context>
 <context>

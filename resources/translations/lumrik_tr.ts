@@ -361,6 +361,10 @@
         <source>Calendar</source>
         <translation>Takvim</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>%1 saatinde yeni etkinlik</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -442,6 +446,22 @@
     <message>
         <source>New Event</source>
         <translation>Yeni Etkinlik</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>15 dakika önce</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>15 dakika sonra</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Etkinliği varsayılan takviminize ekler</translation>
     </message>
 </context>
 <context>
@@ -2569,10 +2589,6 @@
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>Seçili</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3211,17 +3227,6 @@
     <message>
         <source>Reset</source>
         <translation>Sıfırla</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>Açık</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +5031,12 @@ burada görünecek.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Şu an çalıyor, %1, %2</translation>
+        <source>Shuffle</source>
+        <translation>Karışık</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Tekrarla</translation>
     </message>
 </context>
 <context>
@@ -6054,22 +6065,6 @@ burada görünecek.</translation>
         <source>Modules</source>
         <translation>Modüller</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1, takip ediliyor</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1, takip edilmiyor</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Açık</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6230,6 +6225,9 @@ burada görünecek.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Burada bir izni atlarsanız, Ayarlar › Gizlilik bölümünden açana kadar kapalı kalır; tüm izinler orada görünür.</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6566,13 +6564,6 @@ burada görünecek.</translation>
     <message>
         <source>Share Your Notch</source>
         <translation>Çentiğinizi Paylaşın</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>Seçili</translation>
     </message>
 </context>
 <context>

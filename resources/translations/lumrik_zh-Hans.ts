@@ -361,6 +361,10 @@
         <source>Calendar</source>
         <translation>日历</translation>
     </message>
+    <message>
+        <source>New event at %1</source>
+        <translation>在 %1 新建日程</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -442,6 +446,22 @@
     <message>
         <source>New Event</source>
         <translation>新日程</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>15 minutes earlier</source>
+        <translation>提前 15 分钟</translation>
+    </message>
+    <message>
+        <source>15 minutes later</source>
+        <translation>推迟 15 分钟</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>将日程添加到默认日历</translation>
     </message>
 </context>
 <context>
@@ -2569,10 +2589,6 @@
         <source>Normal</source>
         <translation>普通</translation>
     </message>
-    <message>
-        <source>Selected</source>
-        <translation>已选择</translation>
-    </message>
 </context>
 <context>
     <name>NotchMode</name>
@@ -3214,17 +3230,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsToggleRow</name>
-    <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-</context>
-<context>
     <name>SettingsTransfer</name>
     <message>
         <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
@@ -3832,7 +3837,7 @@
     </message>
     <message>
         <source>Repeat</source>
-        <translation>重复</translation>
+        <translation>循环播放</translation>
     </message>
     <message>
         <source>Add alert</source>
@@ -5026,6 +5031,12 @@ and it shows up here.</source>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>正在播放,%1,%2</translation>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>循环播放</translation>
     </message>
 </context>
 <context>
@@ -6054,22 +6065,6 @@ and it shows up here.</source>
         <source>Modules</source>
         <translation>模块</translation>
     </message>
-    <message>
-        <source>%1, followed</source>
-        <translation>%1,已关注</translation>
-    </message>
-    <message>
-        <source>%1, not followed</source>
-        <translation>%1,未关注</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::PriceAlertBellButton</name>
@@ -6102,7 +6097,7 @@ and it shows up here.</source>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>重复</translation>
+        <translation>循环播放</translation>
     </message>
     <message>
         <source>Notify every time the price crosses the target, at most once an hour</source>
@@ -6230,6 +6225,9 @@ and it shows up here.</source>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>在这里跳过某项权限后，它会保持关闭，直到你在“设置 › 隐私”中将其打开；那里列出了所有权限。</translation>
+        <source>%1, %2</source>
+        <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
@@ -6566,13 +6564,6 @@ and it shows up here.</source>
     <message>
         <source>Share Your Notch</source>
         <translation>分享你的刘海</translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::SidebarItem</name>
-    <message>
-        <source>Selected</source>
-        <translation>已选择</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,19 @@ TEST(LumrikNotchPanel, ViewsAskForTheKeyboardWhileTheyNeedKeys)
     EXPECT_EQ(f.desktop.activated, QList<DesktopWindows::WindowId>{kTerminal});
     f.notchState(false, nullptr);
     EXPECT_EQ(f.desktop.activated.size(), 1) << "nothing to give back twice";
+
+    // Opened with the shortcut, the notch holds the keyboard itself: a field done with it (a search closed)
+    // leaves it with the notch, so that Escape still closes it; closing gives it back.
+    KeyboardRequestEvent::send(&f.panel, true);
+    f.notchState(true, "A");
+    ASSERT_TRUE(f.panel.holdsKeyboard());
+    KeyboardRequestEvent::send(row, true);
+    KeyboardRequestEvent::send(row, false);
+    EXPECT_TRUE(f.panel.holdsKeyboard());
+    EXPECT_EQ(f.desktop.activated.size(), 1);
+    f.notchState(false, nullptr);
+    EXPECT_FALSE(f.panel.holdsKeyboard());
+    EXPECT_EQ(f.desktop.activated.size(), 2);
 }
 
 // The shortcut's request for the keyboard (the window's own) carries the time of the shortcut's press, which

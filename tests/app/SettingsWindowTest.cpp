@@ -28,12 +28,14 @@
 
 #include <cmath>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWindow>
 
 using namespace lumrik;
@@ -320,6 +322,55 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
     EXPECT_NE(qobject_cast<ExtrasSettingsContent*>(view.detail()->page()), nullptr);
     view.select(SettingsSection::ColorPicker);
     EXPECT_NE(qobject_cast<ColorPickerSettingsContent*>(view.detail()->page()), nullptr);
+}
+
+// To a screen reader: the window is a frame, the sidebar's entries list items with the page shown selected
+// (in the state, not in a description), and Tab goes from the last entry straight to a named control of the
+// page, with only that one focused.
+TEST(SettingsWindow, ScreenReadersReadAFrameASelectedEntryAndNamedTabStops)
+{
+    Window w;
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&w.window);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+
+    SettingsRouter router;
+    SettingsWindowView view(SettingsSection::General, router);
+    view.resize(920, 660);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    for (SettingsSection section : {SettingsSection::General, SettingsSection::About}) {
+        view.select(section);
+        for (SettingsSection each : SettingsSections::all()) {
+            QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(view.sidebar()->item(each));
+            ASSERT_NE(entry, nullptr);
+            SCOPED_TRACE(entry->text(QAccessible::Name).toStdString());
+            EXPECT_EQ(entry->role(), QAccessible::ListItem);
+            EXPECT_TRUE(entry->state().selectable);
+            EXPECT_EQ(entry->state().selected, each == section);
+            EXPECT_TRUE(entry->text(QAccessible::Description).isEmpty());
+        }
+    }
+    // Pressed through its action, an entry shows its page.
+    QAccessible::queryAccessibleInterface(view.sidebar()->item(SettingsSection::Music))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(view.currentSection(), SettingsSection::Music);
+
+    view.select(SettingsSection::General);
+    SidebarItem* last = view.sidebar()->item(SettingsSections::all().back());
+    last->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(last->hasFocus());
+    QTest::keyClick(last, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(view.detail()->page()->isAncestorOf(next)) << next->metaObject()->className();
+    QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(next);
+    EXPECT_FALSE(reached->text(QAccessible::Name).isEmpty()) << next->metaObject()->className();
+    int focused = 0;
+    for (QWidget* widget : view.findChildren<QWidget*>())
+        focused += QAccessible::queryAccessibleInterface(widget)->state().focused;
+    EXPECT_EQ(focused, 1);
 }
 
 // The hover band follows the pointer even when an entry is not told it was left: the pointer moving on

@@ -1,4 +1,5 @@
 #include "calendar/ui/CalendarAgendaPage.h"
+#include "calendar/CalendarEventItem.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarNotchView.h"
@@ -6,6 +7,7 @@
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "notch/NotchTourSamples.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "platform/Clock.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
@@ -13,6 +15,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -535,6 +538,94 @@ TEST_F(CalendarAgendaPageTest, ComposerButtonsActOnReleaseOverThePressedButton)
     QTest::mouseRelease(composer, Qt::LeftButton, {}, composer->earlierRect().center().toPoint());
     EXPECT_EQ(agenda().composing()->start, at(2, 13, 0));
     EXPECT_DOUBLE_EQ(composer->buttonOpacity(Button::Earlier), 1);
+}
+
+// The slot under the list and the composer's painted buttons are buttons to assistive technologies and to
+// the notch's keyboard ring, named as their tooltips say, and pressed as a click presses them.
+TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndReachedWithTheKeyboard)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    showPage();
+    const auto start = agenda().day().newEventStart;
+    ASSERT_TRUE(start);
+    ASSERT_FALSE(agenda().newEventPillRect().isNull());
+    const auto named = [](QAccessibleInterface* owner, const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; owner && i < owner->childCount(); ++i)
+            if (QAccessibleInterface* child = owner->child(i);
+                child && child->text(QAccessible::Name) == name)
+                return child;
+        return nullptr;
+    };
+    const QString slotName =
+        QStringLiteral("New event at ") + CalendarEventItem::shortTimeText(*start, QLocale());
+    // Read while the pointer is elsewhere too: the pill need not show.
+    QAccessibleInterface* slot = named(QAccessible::queryAccessibleInterface(&agenda()), slotName);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->role(), QAccessible::Button);
+    const QPoint onPill = agenda().newEventPillRect().center().toPoint();
+    QHelpEvent slotHelp(QEvent::ToolTip, onPill, agenda().mapToGlobal(onPill));
+    QCoreApplication::sendEvent(&agenda(), &slotHelp);
+    EXPECT_EQ(QToolTip::text(), slotName);
+
+    // The ring reaches the slot after the card; Return on it opens the composer at its time.
+    NotchKeyboardFocus ring([this] { return QList<QWidget*>{&agenda()}; });
+    const auto ringOn = [&ring](const QString& name) {
+        for (int i = 0; i < 20; ++i) {
+            const auto stop = ring.focused();
+            if (QAccessibleInterface* control = stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
+                control && control->text(QAccessible::Name) == name)
+                return true;
+            ring.step(true);
+        }
+        return false;
+    };
+    ASSERT_TRUE(ringOn(slotName));
+    ASSERT_TRUE(ring.pressFocused());
+    ASSERT_TRUE(agenda().composing());
+    EXPECT_EQ(agenda().composing()->start, *start);
+    EXPECT_EQ(named(QAccessible::queryAccessibleInterface(&agenda()), slotName), nullptr)
+        << "no slot behind the composer";
+
+    CalendarNewEventComposer* composer = agenda().composer();
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(composer);
+    ASSERT_NE(form, nullptr);
+    const struct {
+        const char* name;
+        const char* help;
+        QRectF rect;
+    } buttons[] = {
+        {"Cancel", "Cancel", composer->closeRect()},
+        {"15 minutes earlier", "15 minutes earlier", composer->earlierRect()},
+        {"15 minutes later", "15 minutes later", composer->laterRect()},
+        {"Add", "Adds the event to your default calendar", composer->addRect()},
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        QAccessibleInterface* element = named(form, QLatin1String(button.name));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), QAccessible::Button);
+        EXPECT_EQ(element->text(QAccessible::Help), QLatin1String(button.help));
+        EXPECT_EQ(element->rect(), QRect(composer->mapToGlobal(button.rect.toAlignedRect().topLeft()),
+                                         button.rect.toAlignedRect().size()));
+        const QPoint centre = button.rect.center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, centre, composer->mapToGlobal(centre));
+        QCoreApplication::sendEvent(composer, &help);
+        EXPECT_EQ(QToolTip::text(), QLatin1String(button.help));
+    }
+    // Tab goes from the title field through the buttons; each press does what a click does.
+    ASSERT_TRUE(ringOn(QStringLiteral("15 minutes later")));
+    ASSERT_TRUE(ring.pressFocused());
+    ASSERT_TRUE(ring.pressFocused());
+    EXPECT_EQ(agenda().composing()->start, start->addSecs(30 * 60));
+    named(form, QStringLiteral("15 minutes earlier"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(agenda().composing()->start, start->addSecs(15 * 60));
+    ASSERT_TRUE(ringOn(QStringLiteral("Cancel")));
+    ASSERT_TRUE(ring.pressFocused());
+    EXPECT_EQ(agenda().composing(), std::nullopt);
+    // The slot is back, under the ring again.
+    EXPECT_TRUE(ringOn(slotName));
 }
 
 TEST_F(CalendarAgendaPageTest, KeysWalkTheFocusAndAnnounceIt)

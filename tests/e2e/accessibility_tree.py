@@ -10,6 +10,15 @@
   accessibility_tree.py focused PID             print the name of the element that has the keyboard
   accessibility_tree.py selected PID NAME       exit 0 when the page tab of that name is selected
   accessibility_tree.py shows PID NAME          exit 0 when a visible element has that name
+  accessibility_tree.py roles PID LABEL [WINDOW [--distinct]]
+                                                the roles and states rules below over the visible windows (or
+                                                the one titled WINDOW); --distinct: no two buttons there share
+                                                a name; prints every breach, exit 1 when there is one
+  accessibility_tree.py window PID WINDOW       print the role of the window of that title and "active" or
+                                                "inactive"
+  accessibility_tree.py element PID NAME [ROLE] print the role, the states and the name of the visible element
+                                                of that name (the first one; of that role, "list item" ...;
+                                                a NAME ending in * names one that begins so)
 
 A screen reader's rules, one function each (rule_*), for the journeys to call:
   accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG, a line
@@ -404,6 +413,174 @@ def rule_state(pid, wanted, state_name, role_name=None):
         return 1
 
 
+# --- Roles and states as Qt's own widgets give them (the roles, window and element commands) ---
+#
+# A top-level window is a frame (or a dialog; a list when it is nothing but one), never a filler. A control that is on or off says so in its
+# checked state: a push button is never "selected" (a check box or a radio button is checked), a check box,
+# radio button or toggle keeps "on", "off" and "selected" out of its name and description, and a list item
+# or page tab keeps "selected" out of its description. Of radio buttons side by side at most one is checked.
+# A combo box is named by its label, never by one of its options, and reads its choice as its text. At most
+# one element has the keyboard (frames aside), and that one has a name.
+STATE_WORDS = ("On", "Off", "Selected", "followed", "not followed")
+CHECKED_ROLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
+SELECTED_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PAGE_TAB}
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
+# A window that is nothing but a list of choices (the window switcher) may read as that list.
+TOP_LEVEL_ROLES = WINDOW_ROLES | {pyatspi.ROLE_LIST}
+
+
+def state_words(path):
+    """The words that tell a state, in English and as the catalogue at path translates them."""
+    words = set(STATE_WORDS)
+    if path:
+        for message in tree.parse(path).iter("message"):
+            if (message.findtext("source") or "") in STATE_WORDS:
+                words.add((message.findtext("translation") or "").strip())
+    words.discard("")
+    return words
+
+
+def tells_state(text, words):
+    """Whether a text is a state word, or ends with one as the program writes it after a space or a comma
+    ("Shuffle On"; "Keep the display on" tells none)."""
+    text = text.strip()
+    return any(text.lower() == word.lower() or text.endswith(" " + word) or text.endswith("," + word)
+               for word in words)
+
+
+def top_windows(app, title=None):
+    for index in range(app.childCount):
+        try:
+            window = app.getChildAtIndex(index)
+            if window is None or not window.getState().contains(pyatspi.STATE_VISIBLE):
+                continue
+            if title is None or window.name == title:
+                yield window
+        except Exception:
+            continue
+
+
+def option_names(combo):
+    """The names of a combo box's options, shown or not (its list is hidden until opened)."""
+    names = set()
+    stack = [(combo, 0)]
+    while stack:
+        element, depth = stack.pop()
+        try:
+            for index in range(element.childCount):
+                child = element.getChildAtIndex(index)
+                if child is None:
+                    continue
+                if child.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM) and child.name:
+                    names.add(child.name)
+                if depth < 3:
+                    stack.append((child, depth + 1))
+        except Exception:
+            continue
+    return names
+
+
+def combo_value(combo):
+    """The choice a combo box shows, as its text."""
+    try:
+        text = combo.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ""
+
+
+def roles(pid, label, title=None, distinct=False):
+    app = application(pid)
+    if app is None:
+        print(f"{label}: the program (process {pid}) is not on the accessibility bus")
+        return 1
+    words = state_words(os.environ.get("LUMRIK_A11Y_CATALOGUE"))
+    faults = []
+    focused = []
+    windows = list(top_windows(app, title))
+    if title is not None and not windows:
+        print(f"{label}: no window titled {title!r}")
+        return 1
+    for window in windows:
+        if window.getRole() not in TOP_LEVEL_ROLES:
+            faults.append(f"  window {window.name!r} has role {window.getRoleName()}")
+        buttons = {}
+        radios = {}
+        for _, element, states, _ in walk(window):
+            try:
+                role = element.getRole()
+                role_name = element.getRoleName()
+                name = element.name or ""
+                description = element.description or ""
+            except Exception:
+                continue
+            where = f"[{role_name}] {name!r} in {path_of(element)}"
+            if states.contains(pyatspi.STATE_FOCUSED) and role not in WINDOW_ROLES:
+                focused.append(where)
+                if not name.strip() and not labelled(element):
+                    faults.append(f"  {where}: has the keyboard without a name")
+            if role == pyatspi.ROLE_PUSH_BUTTON and states.contains(pyatspi.STATE_SELECTED):
+                faults.append(f"  {where}: a button marked selected (a check box or radio button is checked)")
+            if role in CHECKED_ROLES:
+                told = [text for text in (name, description) if text and tells_state(text, words)]
+                if told:
+                    faults.append(f"  {where}: tells its state in {told[0]!r} (the checked state tells it)")
+            if role in SELECTED_ROLES and description and tells_state(description, words):
+                faults.append(f"  {where}: tells its state in its description {description!r}")
+            if role == pyatspi.ROLE_RADIO_BUTTON and states.contains(pyatspi.STATE_CHECKED):
+                # Side by side: under the same parent, which has the same path.
+                radios.setdefault(path_of(element), []).append(where)
+            if role == pyatspi.ROLE_COMBO_BOX and name and name in option_names(element):
+                faults.append(f"  {where}: named by one of its options, not by its label")
+            if role == pyatspi.ROLE_COMBO_BOX and not combo_value(element):
+                faults.append(f"  {where}: its choice is not read (no text)")
+            if distinct and role == pyatspi.ROLE_PUSH_BUTTON and name:
+                buttons.setdefault(name, []).append(where)
+        for checked in radios.values():
+            if len(checked) > 1:
+                faults.append(f"  {len(checked)} radio buttons checked side by side: {checked[0]}, {checked[1]}")
+        for name, found in buttons.items():
+            if len(found) > 1:
+                faults.append(f"  {len(found)} buttons share the name {name!r}")
+    if len(focused) > 1:
+        faults.append(f"  {len(focused)} elements have the keyboard at once: {'; '.join(focused)}")
+    if faults:
+        print(f"{label}: {len(faults)} role or state fault(s):")
+        print("\n".join(faults))
+        return 1
+    print(f"{label}: roles and states as a screen reader expects")
+    return 0
+
+
+def window_state(pid, title):
+    app = application(pid)
+    if app is None:
+        return 1
+    for window in top_windows(app, title):
+        active = window.getState().contains(pyatspi.STATE_ACTIVE)
+        print(window.getRoleName(), "active" if active else "inactive")
+        return 0
+    return 1
+
+
+def element_state(pid, wanted, role=None):
+    app = application(pid)
+    if app is None:
+        return 1
+    for _, element, states, _ in walk(app):
+        try:
+            name = element.name or ""
+            matches = name.startswith(wanted[:-1]) if wanted.endswith("*") else name == wanted
+            if not matches or (role is not None and element.getRoleName() != role):
+                continue
+            flags = [pyatspi.stateToString(state) for state in states.getStates()]
+            print(element.getRoleName(), " ".join(sorted(flags)), "|", name)
+            return 0
+        except Exception:
+            continue
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
@@ -425,6 +602,12 @@ def main(argv):
         return rule_press(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
     if len(argv) in (5, 6) and argv[1] == "state":
         return rule_state(int(argv[2]), argv[3], argv[4], argv[5] if len(argv) == 6 else None)
+    if len(argv) in (4, 5, 6) and argv[1] == "roles":
+        return roles(int(argv[2]), argv[3], argv[4] if len(argv) >= 5 else None, "--distinct" in argv[5:])
+    if len(argv) == 4 and argv[1] == "window":
+        return window_state(int(argv[2]), argv[3])
+    if len(argv) in (4, 5) and argv[1] == "element":
+        return element_state(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
     print(__doc__, file=sys.stderr)
     return 2
 

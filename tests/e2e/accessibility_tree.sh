@@ -47,6 +47,8 @@ read_tree()
 {
     shot "$1"
     walker check "$pid" "$1" "$out/$1.txt" "${@:2}" || offences=$((offences + 1))
+    # Roles and states as Qt's own widgets give them (accessibility_tree.py roles).
+    walker roles "$pid" "$1" || offences=$((offences + 1))
 }
 
 # A screen reader's rules, one helper each:

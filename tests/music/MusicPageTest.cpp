@@ -177,9 +177,10 @@ protected:
 
 } // namespace
 
-// Each round button of the page is announced as a push button with its name, and pressing it from a screen
-// reader does what a click does.
-TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButton)
+// Each round button of the page is announced with its name, and pressing it from a screen reader does what
+// a click does: a push button, or for the modes (shuffle, repeat) a check box named by the mode with the
+// state in its checked state, as Qt's own check boxes are.
+TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButtonOrModeSwitch)
 {
     FakeMprisPlayer& player = startPlaying();
     auto page = makePage();
@@ -187,6 +188,7 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButton)
     player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
     settle([this] { return manager->supportsPlaybackModes(); });
     int buttons = 0;
+    const QList<QWidget*> modes{page->shuffleButton(), page->repeatButton()};
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(page.get()) ||
             !widget->findChild<MusicButtonFace*>(QString(), Qt::FindDirectChildrenOnly))
@@ -194,18 +196,38 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButton)
         ++buttons;
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(widget);
         ASSERT_TRUE(button);
-        SCOPED_TRACE(widget->metaObject()->className());
-        EXPECT_EQ(button->role(), QAccessible::Button);
+        SCOPED_TRACE(button->text(QAccessible::Name).toStdString());
+        const bool mode = modes.contains(widget);
+        EXPECT_EQ(button->role(), mode ? QAccessible::CheckBox : QAccessible::Button);
         EXPECT_FALSE(button->text(QAccessible::Name).isEmpty());
         ASSERT_TRUE(button->actionInterface());
-        EXPECT_TRUE(
-            button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_EQ(button->actionInterface()->actionNames().value(0),
+                  mode ? QAccessibleActionInterface::toggleAction()
+                       : QAccessibleActionInterface::pressAction());
     }
     EXPECT_GE(buttons, 6) << "previous, play, next, lyrics, shuffle, repeat";
     QAccessibleInterface* shuffle = QAccessible::queryAccessibleInterface(page->shuffleButton());
-    shuffle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface* repeat = QAccessible::queryAccessibleInterface(page->repeatButton());
+    EXPECT_EQ(shuffle->text(QAccessible::Name), QStringLiteral("Shuffle"));
+    EXPECT_FALSE(shuffle->state().checked);
+    EXPECT_EQ(page->shuffleButton()->toolTip(), QStringLiteral("Shuffle"))
+        << "no state in the tooltip either";
+    shuffle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
     EXPECT_TRUE(page->shuffleButton()->isOn());
+    EXPECT_TRUE(shuffle->state().checked);
+    EXPECT_EQ(shuffle->text(QAccessible::Name), QStringLiteral("Shuffle")) << "the name keeps no state";
+    EXPECT_EQ(repeat->text(QAccessible::Name), QStringLiteral("Repeat"));
+    EXPECT_FALSE(repeat->state().checked);
+    repeat->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    settle([&] {
+        return player.player.value(QStringLiteral("LoopStatus")).toString() != QStringLiteral("None");
+    });
+    settle([&] { return page->repeatButton()->isOn(); });
+    EXPECT_TRUE(repeat->state().checked);
+    EXPECT_EQ(repeat->text(QAccessible::Name), QStringLiteral("Repeat"));
+    EXPECT_EQ(announcer.said.value(announcer.said.size() - 1), QStringLiteral("Repeat All"))
+        << "the change is told";
 }
 
 namespace {

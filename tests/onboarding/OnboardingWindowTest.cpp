@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -259,8 +260,8 @@ TEST(OnboardingWindowTest, PersonalizeChipsFollowTheStoredWatchlist)
     auto* page = qobject_cast<PersonalizePage*>(f.view()->page());
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->coinChips().size(), 12);
-    EXPECT_EQ(page->coinChips().at(0)->accessibleName(), QStringLiteral("Bitcoin, followed"));
-    EXPECT_EQ(page->coinChips().at(2)->accessibleName(), QStringLiteral("Solana, not followed"));
+    EXPECT_TRUE(page->coinChips().at(0)->isOn());
+    EXPECT_FALSE(page->coinChips().at(2)->isOn());
     click(page->coinChips().at(1)); // ETH: the first of two goes
     EXPECT_EQ(f.settings.trackedCryptoIds.get(),
               (QStringList{QStringLiteral("LTC"), QStringLiteral("ETH"), QStringLiteral("nonsense"),
@@ -435,34 +436,55 @@ TEST(OnboardingWindowTest, PersonalizeChoicesSpringOnTheirOwnClickAndJumpOtherwi
     EXPECT_DOUBLE_EQ(ripple->onAmount(), was ? 0 : 1);
 }
 
-TEST(OnboardingWindowTest, PersonalizeChoicesAreSelectableButtonsTheKeyboardReaches)
+TEST(OnboardingWindowTest, PersonalizeChoicesAreCheckBoxesOrRadioButtonsTheKeyboardReaches)
 {
     WindowFixture f;
     f.settings.trackedCryptoIds.set({QStringLiteral("BTC")});
     f.settings.musicEnabled.set(true);
+    f.settings.cryptoCurrency.set(QStringLiteral("EUR"));
     PersonalizePage* page = openPersonalize(f);
     ASSERT_NE(page, nullptr);
     const auto read = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
-    QAccessibleInterface* bitcoin = read(page->coinChips().at(0));
-    ASSERT_NE(bitcoin, nullptr);
-    EXPECT_EQ(bitcoin->role(), QAccessible::Button);
-    EXPECT_EQ(bitcoin->text(QAccessible::Name), QStringLiteral("Bitcoin, followed"));
-    EXPECT_TRUE(bitcoin->state().selected);
-    EXPECT_TRUE(bitcoin->state().focusable);
-    QAccessibleInterface* ether = read(page->coinChips().at(1));
-    EXPECT_FALSE(ether->state().selected);
-    EXPECT_EQ(ether->text(QAccessible::Name), QStringLiteral("Ethereum, not followed"));
+    // As Qt reads its own check boxes and radio buttons: the state in the checked state, never in the name.
+    const struct {
+        PersonalizeChoice* choice;
+        QAccessible::Role role;
+        const char* name;
+        bool checked;
+    } rows[] = {
+        {page->coinChips().at(0), QAccessible::CheckBox, "Bitcoin", true},
+        {page->coinChips().at(1), QAccessible::CheckBox, "Ethereum", false},
+        {page->moduleToggles().at(0), QAccessible::CheckBox, "Music", true},
+        {page->currencySegments().at(0), QAccessible::RadioButton, "USD", false},
+        {page->currencySegments().at(1), QAccessible::RadioButton, "EUR", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QAccessibleInterface* element = read(row.choice);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), row.role);
+        EXPECT_EQ(element->text(QAccessible::Name), QLatin1String(row.name));
+        EXPECT_TRUE(element->text(QAccessible::Value).isEmpty());
+        EXPECT_TRUE(element->state().checkable);
+        EXPECT_EQ(element->state().checked, row.checked);
+        EXPECT_FALSE(element->state().selected);
+        EXPECT_TRUE(element->state().focusable);
+        ASSERT_NE(element->actionInterface(), nullptr);
+        EXPECT_EQ(element->actionInterface()->actionNames().value(0),
+                  QAccessibleActionInterface::toggleAction());
+    }
+    // Toggled by an assistive technology, a switch turns off and its checked state follows; a currency
+    // toggled stays the one chosen, as a click leaves it.
     QAccessibleInterface* music = read(page->moduleToggles().at(0));
-    EXPECT_EQ(music->role(), QAccessible::Button);
-    EXPECT_EQ(music->text(QAccessible::Name), QStringLiteral("Music"));
-    EXPECT_EQ(music->text(QAccessible::Value), QStringLiteral("On"));
-    EXPECT_TRUE(music->state().selected);
-    // Pressed by an assistive technology, it turns off and says so.
-    ASSERT_NE(music->actionInterface(), nullptr);
-    music->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    music->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(f.settings.musicEnabled.get());
-    EXPECT_EQ(music->text(QAccessible::Value), QStringLiteral("Off"));
-    EXPECT_FALSE(music->state().selected);
+    EXPECT_FALSE(music->state().checked);
+    QAccessibleInterface* dollar = read(page->currencySegments().at(0));
+    dollar->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    dollar->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(f.settings.cryptoCurrency.get(), QStringLiteral("USD"));
+    EXPECT_TRUE(dollar->state().checked);
+    EXPECT_FALSE(read(page->currencySegments().at(1))->state().checked);
 
     // A click leaves the keyboard where it was; once Tab has reached a chip, Space toggles it and Return
     // still reaches the footer.
@@ -482,7 +504,7 @@ TEST(OnboardingWindowTest, PersonalizeChoicesAreSelectableButtonsTheKeyboardReac
 }
 
 // On every step, whatever a person clicks is reached with Tab and announced with a role and a name: the
-// window's own buttons and its choices are push buttons, the choices selected while they are on.
+// window's own buttons are push buttons, its choices check boxes or radio buttons, checked while on.
 TEST(OnboardingWindowTest, EveryStepsControlsAreReachedWithTabAndAnnounced)
 {
     WindowFixture f(true);
@@ -511,7 +533,8 @@ TEST(OnboardingWindowTest, EveryStepsControlsAreReachedWithTabAndAnnounced)
                          element->text(QAccessible::Name).toStdString());
             ++buttons;
             EXPECT_FALSE(element->text(QAccessible::Name).isEmpty());
-            EXPECT_TRUE(element->role() == QAccessible::Button || element->role() == QAccessible::CheckBox)
+            EXPECT_TRUE(element->role() == QAccessible::Button || element->role() == QAccessible::CheckBox ||
+                        element->role() == QAccessible::RadioButton)
                 << element->role();
             EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus) << "Tab passes it by";
         }
@@ -525,19 +548,81 @@ TEST(OnboardingWindowTest, EveryStepsControlsAreReachedWithTabAndAnnounced)
     ASSERT_NE(page, nullptr);
     QWidget* solana = page->coinChips().at(2);
     QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(solana);
-    EXPECT_EQ(chip->role(), QAccessible::Button);
+    EXPECT_EQ(chip->role(), QAccessible::CheckBox);
     const auto followed = [&f] { return f.settings.trackedCryptoIds.get().contains(QStringLiteral("SOL")); };
     const bool before = followed();
-    EXPECT_EQ(chip->state().selected, before);
+    EXPECT_EQ(chip->state().checked, before);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(solana, &space);
     EXPECT_EQ(followed(), !before);
-    EXPECT_EQ(chip->state().selected, !before);
-    chip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chip->state().checked, !before);
+    chip->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(followed(), before);
     // A click leaves the keyboard where it was.
     click(solana);
     EXPECT_FALSE(solana->hasFocus());
+}
+
+// With the keyboard alone, from the greeting to the end: Tab reaches the button that goes on, Return presses
+// it, and on each new page the keyboard waits on that button again (not on Back), so Return after Return
+// walks through every step.
+TEST(OnboardingWindowTest, TabAndReturnAloneWalkFromTheGreetingToTheEnd)
+{
+    WindowFixture f;
+    f.controller->show();
+    f.settle();
+    f.window()->activateWindow();
+    QApplication::setActiveWindow(f.window());
+    const auto key = [&f](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window();
+        QTest::keyClick(target, static_cast<Qt::Key>(code), modifiers);
+        f.settle();
+    };
+    const int steps = static_cast<int>(f.controller->model()->steps().size());
+    ASSERT_EQ(steps, 4);
+    OnboardingButton* pageButton = f.view()->footer()->pageButton();
+    key(Qt::Key_Tab);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != pageButton; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pageButton) << "Tab reaches the button that goes on";
+    const auto focusedName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->accessibleName().toStdString()
+                                           : std::string("nothing");
+    };
+    for (int step = 1; step < steps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        key(Qt::Key_Return);
+        ASSERT_EQ(f.controller->model()->index(), step);
+        EXPECT_EQ(QApplication::focusWidget(), pageButton) << focusedName();
+        if (step == 1) {
+            // A choice of the page, reached with Tab and switched with Space: Return from it goes on too,
+            // and the keyboard does not fall onto Back as the page it was on goes.
+            auto* page = qobject_cast<PersonalizePage*>(f.view()->page());
+            ASSERT_NE(page, nullptr);
+            for (int i = 0; i < 30 && QApplication::focusWidget() != page->coinChips().at(2); ++i)
+                key(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), page->coinChips().at(2));
+            const bool followed = page->coinChips().at(2)->isOn();
+            key(Qt::Key_Space);
+            EXPECT_NE(page->coinChips().at(2)->isOn(), followed);
+            key(Qt::Key_Return);
+            ASSERT_EQ(f.controller->model()->index(), 2);
+            EXPECT_EQ(QApplication::focusWidget(), pageButton) << focusedName();
+            // Back, pressed with Space, keeps the keyboard: Space again goes back again.
+            OnboardingButton* back = f.view()->footer()->backButton();
+            back->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            ASSERT_EQ(f.controller->model()->index(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), back) << focusedName();
+            pageButton->setFocus(Qt::TabFocusReason);
+        }
+    }
+    // The last page's button ends the tour.
+    EXPECT_EQ(pageButton->text(), QStringLiteral("Start Using Lumrik"));
+    key(Qt::Key_Return);
+    f.scheduler.advance(5);
+    f.settle();
+    EXPECT_EQ(f.tourStarts, 1);
 }
 
 TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
@@ -575,6 +660,13 @@ TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
     };
     EXPECT_EQ(buttons(P::bluetooth), (QStringList{QStringLiteral("Not now"), QStringLiteral("Allow")}));
     EXPECT_TRUE(buttons(P::downloads).isEmpty());
+    // Rows share their buttons' texts: a screen reader hears which permission each one is for.
+    QStringList spoken;
+    for (auto* button : page->row(P::bluetooth)->findChildren<OnboardingButton*>())
+        spoken << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    const QString bluetooth = PrivacyPage::rowTitle(P::bluetooth);
+    EXPECT_EQ(spoken,
+              (QStringList{QStringLiteral("Not now, ") + bluetooth, QStringLiteral("Allow, ") + bluetooth}));
     for (auto* button : page->row(P::bluetooth)->findChildren<OnboardingButton*>())
         if (button->text() == QStringLiteral("Not now"))
             click(button);

@@ -1,9 +1,11 @@
 #include "settings/SettingsManager.h"
+#include "settings/ui/NotchBackgroundChoice.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsSegmentedPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsTextField.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QKeySequence>
@@ -393,6 +396,88 @@ TEST(SettingsRows, ButtonKindsAndDisabledLook)
         EXPECT_EQ(clicks, 0);
         EXPECT_NE(button->grab().toImage(), enabled);
         delete button;
+    }
+}
+
+// The rows' controls as Qt's own widgets read to a screen reader: a switch by its row's title with its state
+// in the checked state alone, a menu picker by its title with the choice as its value, a segment as one of
+// several radio buttons.
+TEST(SettingsRows, ControlsReadAsQtsOwnWidgets)
+{
+    Store s;
+    SettingsToggleRow row(
+        QStringLiteral("audio-x-generic"), Qt::red, QStringLiteral("Music"), std::nullopt,
+        [&] { return s.settings.musicEnabled(); }, [&](bool on) { s.settings.musicEnabled.set(on); });
+    QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(row.toggle());
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->role(), QAccessible::CheckBox);
+    EXPECT_EQ(toggle->text(QAccessible::Name), QStringLiteral("Music"));
+    for (bool on : {true, false}) {
+        s.settings.musicEnabled.set(on);
+        EXPECT_EQ(toggle->state().checked, on);
+        EXPECT_TRUE(toggle->text(QAccessible::Description).isEmpty()) << "the state is not said twice";
+    }
+
+    SettingsMenuPicker picker(
+        QStringLiteral("Currency"), [&] { return QVariant(s.settings.cryptoCurrency()); },
+        [&](const QVariant& v) { s.settings.cryptoCurrency.set(v.toString()); });
+    picker.addOption(QStringLiteral("US Dollar"), QStringLiteral("USD"));
+    picker.addOption(QStringLiteral("Euro"), QStringLiteral("EUR"));
+    s.settings.cryptoCurrency.set(QStringLiteral("USD"));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(&picker);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::ComboBox);
+    EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("Currency"));
+    EXPECT_EQ(menu->text(QAccessible::Value), QStringLiteral("US Dollar"));
+    s.settings.cryptoCurrency.set(QStringLiteral("EUR"));
+    EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("Currency"))
+        << "named by its title, not its value";
+    EXPECT_EQ(menu->text(QAccessible::Value), QStringLiteral("Euro"));
+    ASSERT_NE(menu->textInterface(), nullptr)
+        << "the choice as the text a screen reader reads after the name";
+    EXPECT_EQ(menu->textInterface()->text(0, menu->textInterface()->characterCount()),
+              QStringLiteral("Euro"));
+    EXPECT_EQ(menu->childCount(), 1) << "its list of options";
+    ASSERT_NE(menu->actionInterface(), nullptr);
+    EXPECT_TRUE(
+        menu->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+
+    SettingsSegmentedPicker segments(
+        QStringLiteral("Closed notch shows"),
+        [&] { return QVariant(rawValue(s.settings.notchDisplayMode())); },
+        [&](const QVariant& v) {
+            s.settings.notchDisplayMode.set(*enumFromRaw<NotchDisplayMode>(v.toString()));
+        });
+    segments.setOptions({{QStringLiteral("Crypto"), QStringLiteral("Crypto")},
+                         {QStringLiteral("Music"), QStringLiteral("Music")}});
+    s.settings.notchDisplayMode.set(NotchDisplayMode::Crypto);
+    const auto read = [&segments](const char* value) {
+        return QAccessible::queryAccessibleInterface(segments.segment(QString::fromLatin1(value)));
+    };
+    EXPECT_EQ(read("Crypto")->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(read("Crypto")->state().checked);
+    EXPECT_FALSE(read("Music")->state().checked);
+    segments.segment(QStringLiteral("Music"))->click();
+    EXPECT_EQ(s.settings.notchDisplayMode(), NotchDisplayMode::Music);
+    EXPECT_FALSE(read("Crypto")->state().checked);
+    EXPECT_TRUE(read("Music")->state().checked);
+    // A value no segment offers leaves none lit.
+    s.settings.notchDisplayMode.set(NotchDisplayMode::Auto);
+    EXPECT_FALSE(read("Crypto")->state().checked);
+    EXPECT_FALSE(read("Music")->state().checked);
+
+    // The background cards: one of two, checked while chosen, without a "Selected" description.
+    QWidget cards;
+    NotchBackgroundChoice normal(NotchBackground::Normal, &cards);
+    NotchBackgroundChoice glass(NotchBackground::LiquidGlass, &cards);
+    for (const auto& [chosen, other] : {std::pair{&normal, &glass}, std::pair{&glass, &normal}}) {
+        chosen->setSelected(true);
+        other->setSelected(false);
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(chosen);
+        EXPECT_EQ(card->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(card->state().checked);
+        EXPECT_TRUE(card->text(QAccessible::Description).isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(other)->state().checked);
     }
 }
 

@@ -481,9 +481,10 @@ TEST(AltTabPanel, TheLightFollowsTheChoiceOnASpring)
     EXPECT_EQ(panel.windowAt(left.topLeft() + QPoint(1, 1)), std::nullopt) << "outside the rounded corner";
 }
 
-// Each tile is an element of its own for assistive technologies: a button named by its application and
-// title, selected while chosen, "Hidden" for a hidden application's window; pressing it switches.
-TEST(AltTabPanel, EachTileIsAnAccessibleButton)
+// Each tile is an element of its own for assistive technologies: an item of the list named by its
+// application and title, selected while chosen, "Hidden" for a hidden application's window; pressing it
+// switches.
+TEST(AltTabPanel, EachTileIsAnAccessibleListItem)
 {
     QList<AltTabWindow> windows;
     for (quint64 id : {1, 2}) {
@@ -506,7 +507,7 @@ TEST(AltTabPanel, EachTileIsAnAccessibleButton)
     for (int i = 0; i < 2; ++i) {
         QAccessibleInterface* tile = list->child(i);
         ASSERT_NE(tile, nullptr);
-        EXPECT_EQ(tile->role(), QAccessible::Button);
+        EXPECT_EQ(tile->role(), QAccessible::ListItem);
         EXPECT_EQ(list->indexOfChild(tile), i);
         EXPECT_EQ(tile->state().selected,
                   session.selection().selectedID == session.selection().visible[i].id);

@@ -4,6 +4,7 @@
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "common/ui/MotionSurface.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/DroppedFiles.h"
@@ -79,6 +80,7 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     : QWidget(nullptr, panelFlags()), m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Notch"));
+    announceAsWindow(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -376,6 +378,7 @@ bool LumrikNotchPanel::takeKeyboard(QWidget* target)
     if (!m_holdsKeyboard) {
         rememberActiveWindow();
         m_holdsKeyboard = true;
+        m_keyboardForNotch = !target || target == this;
         setAcceptsFocus(true);
     }
     // The window itself asks for the keyboard only for the open-notch shortcut: the request carries the
@@ -396,6 +399,7 @@ void LumrikNotchPanel::returnKeyboard()
 {
     const bool held = m_holdsKeyboard || isActiveWindow();
     m_holdsKeyboard = false;
+    m_keyboardForNotch = false;
     m_keyboardWantedOnOpen = false;
     m_keyboardFocus->clear();
     setAcceptsFocus(false);
@@ -601,9 +605,15 @@ bool LumrikNotchPanel::event(QEvent* event)
 {
     if (event->type() == KeyboardRequestEvent::type()) {
         auto* request = static_cast<KeyboardRequestEvent*>(event);
-        if (!request->wanted())
-            returnKeyboard();
-        else if (!takeKeyboard(request->target()) && request->target() == this)
+        if (!request->wanted()) {
+            if (m_keyboardForNotch && m_holdsKeyboard && request->target() != this) {
+                // A field done with its keys (a search closed): Tab and Escape go on in the notch.
+                if (QWidget* focused = focusWidget(); focused && focused != this)
+                    focused->clearFocus();
+            } else {
+                returnKeyboard();
+            }
+        } else if (!takeKeyboard(request->target()) && request->target() == this)
             // The shortcut opens the notch and asks for the keyboard at once: it is taken once open.
             m_keyboardWantedOnOpen = !m_isStandingAside && !GuidedTourController::shared().hasModel();
         return true;

@@ -182,6 +182,9 @@ private:
     bool m_holdsKeyboard = false;
     // A keyboard request that came while the notch was still opening: taken once it is open.
     bool m_keyboardWantedOnOpen = false;
+    // The keyboard was taken for the notch itself (its shortcut), not for a field: a field that gives it up
+    // leaves it with the notch, which gives it back as it closes.
+    bool m_keyboardForNotch = false;
     QPointer<NotchView> m_content;
     NotchKeyboardFocus* m_keyboardFocus = nullptr;
     std::optional<quint64> m_previousActiveWindow;

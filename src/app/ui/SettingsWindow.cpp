@@ -2,6 +2,7 @@
 
 #include "app/ui/MainMenu.h"
 #include "common/DockPresence.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "settings/SettingsRouter.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,7 @@ SettingsWindow::SettingsWindow(SettingsRouter& router, Options options, QWidget*
     : QWidget(parent, Qt::Window), m_router(router), m_options(std::move(options))
 {
     setWindowTitle(tr("Lumrik Settings"));
+    announceAsWindow(this);
     setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(kMinimumSize);
     resize(kContentSize);

@@ -88,7 +88,8 @@ struct PressedLook : CalendarPressEffect::Look {
 
 namespace {
 
-// The page to assistive technologies: its event card is one element, labelled with everything it shows.
+// The page to assistive technologies: its event card is one element, labelled with everything it shows;
+// below it the slot that proposes a new event is a button, whether the pointer shows its pill or not.
 QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::CalendarAgendaPage") || !object || !object->isWidgetType())
@@ -106,7 +107,21 @@ QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
         if (page && page->cardOpensCalendar())
             page->openCalendar();
     };
-    return new SinglePaintedElementOwner(page, QAccessible::Pane, std::move(card));
+    PaintedElementAccessible::Description slot;
+    slot.role = QAccessible::Button;
+    slot.exists = [page] { return page && page->newEventSlotName().has_value(); };
+    slot.name = [page] { return page ? page->newEventSlotName().value_or(QString()) : QString(); };
+    slot.rect = [page] { return page ? page->newEventPillRect().toAlignedRect() : QRect(); };
+    slot.press = [page] {
+        if (page)
+            page->pickNewEventSlot();
+    };
+    slot.keyboardFocus = [page](bool focused) {
+        if (page)
+            page->setNewEventSlotRinged(focused);
+    };
+    return new PaintedElementsOwner(page, QAccessible::Pane,
+                                    std::vector<PaintedElementAccessible::Description>{card, slot});
 }
 
 } // namespace
@@ -322,6 +337,8 @@ bool CalendarAgendaPage::event(QEvent* event)
                                this);
         else if (onCard && cardOpensCalendar())
             QToolTip::showText(help->globalPos(), tr("Open Calendar"), this);
+        else if (const auto slot = newEventSlotName(); slot && newEventPillRect().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), *slot, this);
         else
             QToolTip::hideText();
         return true;
@@ -467,6 +484,38 @@ QRectF CalendarAgendaPage::rowJoinRect(const Day& day, int row) const
     if (entry.kind != CalendarListLayout::Entry::Kind::Event || !entry.event.meetingLink)
         return {};
     return joinButtonIn(rowRect(day, row));
+}
+
+QRectF CalendarAgendaPage::newEventPillRect() const
+{
+    const QRectF slot = slotRect(day());
+    if (slot.isNull())
+        return {};
+    return {slot.left(), slot.top(), slot.width(), CalendarListLayout::kRowHeight};
+}
+
+std::optional<QString> CalendarAgendaPage::newEventSlotName() const
+{
+    const Day current = day();
+    if (slotRect(current).isNull() || !current.newEventStart)
+        return std::nullopt;
+    return QCoreApplication::translate("CalendarAgendaPage", "New event at %1")
+        .arg(shortTime(*current.newEventStart));
+}
+
+void CalendarAgendaPage::pickNewEventSlot()
+{
+    const Day current = day();
+    if (!slotRect(current).isNull() && current.newEventStart)
+        startComposing(*current.newEventStart);
+}
+
+void CalendarAgendaPage::setNewEventSlotRinged(bool ringed)
+{
+    if (m_slotRinged == ringed)
+        return;
+    m_slotRinged = ringed;
+    update();
 }
 
 QRectF CalendarAgendaPage::slotRect(const Day& day) const
@@ -963,8 +1012,8 @@ void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
         toggleFocus(clicked.id);
         return;
     }
-    if (slotRect(current).contains(point) && current.newEventStart)
-        startComposing(*current.newEventStart);
+    if (slotRect(current).contains(point))
+        pickNewEventSlot();
 }
 
 // Painting.
@@ -1146,7 +1195,8 @@ void CalendarAgendaPage::paintDayArea(QPainter& painter, const Day& day)
         const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
         paintCard(painter, day, event, cardRect(day));
         paintList(painter, day, entries(day), listRect(day), listOffset());
-        if (const QRectF slot = slotRect(day); !slot.isNull() && slot.contains(m_pointer))
+        // Under the pointer, or reached with the keyboard.
+        if (const QRectF slot = slotRect(day); !slot.isNull() && (m_slotRinged || slot.contains(m_pointer)))
             paintSlot(painter, slot, *day.newEventStart);
         break;
     }

@@ -112,6 +112,13 @@ public:
     QRectF listRect(const Day& day) const;
     QRectF rowRect(const Day& day, int row) const;
     QRectF slotRect(const Day& day) const;
+    // The new-event slot's pill at the top of the slot (empty while no slot shows), its name to assistive
+    // technologies ("New event at 14:00"; none while no slot shows), picking it as a click does, and the
+    // keyboard's ring on it, which shows the pill as the pointer does.
+    QRectF newEventPillRect() const;
+    std::optional<QString> newEventSlotName() const;
+    void pickNewEventSlot();
+    void setNewEventSlotRinged(bool ringed);
     QRectF joinRect(const Day& day) const;
     // The join button of a list row whose event has a meeting link; empty otherwise.
     QRectF rowJoinRect(const Day& day, int row) const;
@@ -213,6 +220,7 @@ private:
     std::optional<ButtonID> m_pressStart;
     QImage m_oldLayer;
     QPointF m_pointer{-1, -1};
+    bool m_slotRinged = false;
     CalendarNewEventComposer* m_composer = nullptr;
     bool m_composerOpen = false;
     CalendarPageCatcher* m_catcher = nullptr;

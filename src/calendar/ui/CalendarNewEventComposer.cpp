@@ -5,21 +5,63 @@
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QToolTip>
 
 #include <utility>
 
 namespace lumrik {
+
+namespace {
+
+using Button = CalendarNewEventComposer::Button;
+
+// The form to assistive technologies: its title field, then its four painted buttons, each pressed as a
+// click presses it (the notch's keyboard ring reaches them in this order).
+QAccessibleInterface* composerAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::CalendarNewEventComposer") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<CalendarNewEventComposer> composer(static_cast<CalendarNewEventComposer*>(object));
+    std::vector<PaintedElementAccessible::Description> buttons;
+    for (Button button : {Button::Close, Button::Earlier, Button::Later, Button::Add}) {
+        PaintedElementAccessible::Description element;
+        element.role = QAccessible::Button;
+        element.exists = [composer] { return composer && composer->isVisible(); };
+        element.name = [button] { return CalendarNewEventComposer::buttonName(button); };
+        element.help = [button] { return CalendarNewEventComposer::buttonHelp(button); };
+        element.rect = [composer, button] {
+            return composer ? composer->buttonRect(button).toAlignedRect() : QRect();
+        };
+        element.press = [composer, button] {
+            if (composer)
+                composer->activate(button);
+        };
+        buttons.push_back(std::move(element));
+    }
+    return new PaintedElementsOwner(composer, QAccessible::Grouping, std::move(buttons));
+}
+
+} // namespace
 
 CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, Motion motion, QWidget* parent)
     : QWidget(parent), m_actions(std::move(actions)), m_reduceMotion(std::move(motion.reduceMotion)),
       m_press(std::make_unique<CalendarPressEffect>(motion.clock, motion.frames, [this] { update(); })),
       m_field(new QLineEdit(this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&composerAccessible);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(QStringLiteral("CalendarNewEventComposer"));
     setFocusPolicy(Qt::NoFocus);
     m_field->setObjectName(QStringLiteral("CalendarComposerTitle"));
@@ -178,14 +220,70 @@ void CalendarNewEventComposer::mouseReleaseEvent(QMouseEvent* event)
     // A click acts only on the button it began on.
     if (!started || buttonAt(event->position()) != started)
         return;
-    switch (*started) {
+    activate(*started);
+}
+
+QRectF CalendarNewEventComposer::buttonRect(Button button) const
+{
+    switch (button) {
+    case Button::Close:
+        return closeRect();
+    case Button::Earlier:
+        return earlierRect();
+    case Button::Later:
+        return laterRect();
+    case Button::Add:
+        return addRect();
+    }
+    return {};
+}
+
+QString CalendarNewEventComposer::buttonName(Button button)
+{
+    switch (button) {
+    case Button::Close:
+        return QCoreApplication::translate("CalendarNewEventComposer", "Cancel");
+    case Button::Earlier:
+        return QCoreApplication::translate("CalendarNewEventComposer", "15 minutes earlier");
+    case Button::Later:
+        return QCoreApplication::translate("CalendarNewEventComposer", "15 minutes later");
+    case Button::Add:
+        return QCoreApplication::translate("CalendarNewEventComposer", "Add");
+    }
+    return {};
+}
+
+QString CalendarNewEventComposer::buttonHelp(Button button)
+{
+    if (button == Button::Add)
+        return QCoreApplication::translate("CalendarNewEventComposer",
+                                           "Adds the event to your default calendar");
+    return buttonName(button);
+}
+
+bool CalendarNewEventComposer::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const std::optional<Button> button = buttonAt(help->pos()))
+            QToolTip::showText(help->globalPos(), buttonHelp(*button), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CalendarNewEventComposer::activate(Button button)
+{
+    switch (button) {
     case Button::Close:
         if (m_actions.cancel)
             m_actions.cancel();
         break;
     case Button::Earlier:
     case Button::Later:
-        m_draft = m_draft.stepped(*started == Button::Earlier ? -1 : 1);
+        m_draft = m_draft.stepped(button == Button::Earlier ? -1 : 1);
         if (m_actions.edited)
             m_actions.edited(m_draft);
         update();

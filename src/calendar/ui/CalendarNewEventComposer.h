@@ -53,11 +53,18 @@ public:
     // The composer's buttons, which answer a press like the page's.
     enum class Button { Close, Earlier, Later, Add };
     std::optional<Button> buttonAt(const QPointF& point) const;
+    QRectF buttonRect(Button button) const;
+    // What a button is called, and what its tooltip and a screen reader's hint say of it.
+    static QString buttonName(Button button);
+    static QString buttonHelp(Button button);
+    // What a click on the button does.
+    void activate(Button button);
     std::optional<Button> pressedButton() const;
     double buttonScale(Button button) const;
     double buttonOpacity(Button button) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -8,10 +8,11 @@ namespace lumrik {
 
 namespace {
 
-// The widgets announced without a factory of their class: a button's press, or none for a text.
+// The widgets announced without a factory of their class: a button's press, or none for a text or a
+// window.
 struct Announced {
     std::function<void()> press;
-    bool isText = false;
+    QAccessible::Role role = QAccessible::Button;
 };
 
 std::unordered_map<const QObject*, Announced>& announcedWidgets()
@@ -26,8 +27,8 @@ QAccessibleInterface* announcedAccessible(const QString&, QObject* object)
     if (found == announcedWidgets().end() || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (found->second.isText)
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (found->second.role != QAccessible::Button)
+        return new QAccessibleWidget(widget, found->second.role);
     return new SelfDrawnButtonAccessible(widget, found->second.press);
 }
 
@@ -38,13 +39,14 @@ void announce(QWidget* widget, Announced announced)
         return true;
     }();
     (void)installed;
-    const bool isText = announced.isText;
+    const QAccessible::Role role = announced.role;
     if (announcedWidgets().insert_or_assign(widget, std::move(announced)).second)
         QObject::connect(widget, &QObject::destroyed, [widget] { announcedWidgets().erase(widget); });
     // A name set before may have made the widget's plain interface already: it makes way for this one.
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
-    const bool current = existing && (isText ? existing->role() == QAccessible::StaticText
-                                             : dynamic_cast<SelfDrawnButtonAccessible*>(existing) != nullptr);
+    const bool current = existing && (role != QAccessible::Button
+                                          ? existing->role() == role
+                                          : dynamic_cast<SelfDrawnButtonAccessible*>(existing) != nullptr);
     if (existing && !current)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
@@ -53,12 +55,17 @@ void announce(QWidget* widget, Announced announced)
 
 void announceAsButton(QWidget* widget, std::function<void()> press)
 {
-    announce(widget, {std::move(press), false});
+    announce(widget, {std::move(press), QAccessible::Button});
 }
 
 void announceAsText(QWidget* widget)
 {
-    announce(widget, {{}, true});
+    announce(widget, {{}, QAccessible::StaticText});
+}
+
+void announceAsWindow(QWidget* window)
+{
+    announce(window, {{}, QAccessible::Window});
 }
 
 namespace {

@@ -118,9 +118,11 @@ private:
 // For a widget that draws itself and is read by its accessible name, with no factory of its class: call from
 // its constructor, before anything asks for its interface. announceAsButton: a push button whose press runs
 // press while the widget is enabled (SelfDrawnButtonAccessible). announceAsText: a label that reads as the
-// text it shows.
+// text it shows. announceAsWindow: a top-level window of the program's own that reads as a frame, as a
+// main window does (a plain widget reads as a filler), active while it has the keyboard.
 void announceAsButton(QWidget* widget, std::function<void()> press);
 void announceAsText(QWidget* widget);
+void announceAsWindow(QWidget* window);
 
 // The keyboard's focus ring of a window that draws its own (the open notch walks its controls with a ring
 // while Qt's focus stays put): the widget that has the ring reads as focused, and focusable, to assistive

@@ -250,6 +250,8 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
                         repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()));
         },
         this);
+    m_shuffle->setSwitchesMode(true);
+    m_repeat->setSwitchesMode(true);
     m_volumeSlot = new QWidget(this);
     m_volumeSlot->setAttribute(Qt::WA_TranslucentBackground);
     if (m_hooks.volume) {
@@ -577,12 +579,14 @@ void ExpandedMusicContent::refresh()
 
     m_shuffle->setVisible(modesShown);
     m_repeat->setVisible(modesShown);
-    m_shuffle->setSymbol(QStringLiteral("shuffle"), shuffleCaption(modes.shuffle));
+    // Named by what they switch (their tooltips too), their state in the checked state: the caption under
+    // the button and the announcement tell a change.
+    m_shuffle->setSymbol(QStringLiteral("shuffle"), tr("Shuffle"));
     m_shuffle->setOn(modes.shuffle);
     m_shuffle->setTint(tint);
     m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1")
                                                             : QStringLiteral("repeat"),
-                        repeatCaption(modes.repeatMode, modesApp));
+                        tr("Repeat"));
     m_repeat->setOn(modes.repeatMode != RepeatMode::off);
     m_repeat->setTint(tint);
     const double offSymbol =

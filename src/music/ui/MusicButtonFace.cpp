@@ -61,7 +61,8 @@ void animate(FrameTween* tween, QWidget& button, double& value, double target, c
 
 namespace {
 
-// A button of the music page (a widget of the program's own with a face) as a push button.
+// A button of the music page (a widget of the program's own with a face) as a push button, or as a check
+// box checked while on when it switches a mode.
 QAccessibleInterface* faceButtonAccessible(const QString& className, QObject* object)
 {
     if (!className.startsWith(QLatin1String("lumrik::")) || !object || !object->isWidgetType())
@@ -70,10 +71,14 @@ QAccessibleInterface* faceButtonAccessible(const QString& className, QObject* ob
     if (!face)
         return nullptr;
     QPointer<MusicButtonFace> pressed(face);
-    return new SelfDrawnButtonAccessible(static_cast<QWidget*>(object), [pressed] {
+    const auto press = [pressed] {
         if (pressed)
             pressed->click();
-    });
+    };
+    if (!face->switchesMode())
+        return new SelfDrawnButtonAccessible(static_cast<QWidget*>(object), press);
+    return new SelfDrawnButtonAccessible(static_cast<QWidget*>(object), press,
+                                         [pressed] { return pressed && pressed->isOn(); });
 }
 
 } // namespace
@@ -237,6 +242,12 @@ void MusicButtonFace::setOn(bool on)
         return;
     m_on = on;
     animate(m_onTween.get(), m_button, m_onAmount, on ? 1 : 0, kOnSpring);
+    if (m_switchesMode && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(&m_button, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void MusicButtonFace::setTint(const QColor& tint)

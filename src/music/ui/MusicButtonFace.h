@@ -25,7 +25,8 @@ class Scheduler;
 // tint then fills the circle at 0.18 and colours the symbol at 0.95, fading in and out with a short
 // spring. A new symbol replaces the old one: the old shrinks and fades away as the new one grows in
 // (a plain cross-fade with reduce motion on). Without timing every change shows at once; frames run only
-// while something moves. To assistive technologies its button is a push button under the button's name.
+// while something moves. To assistive technologies its button is a push button under the button's name, or
+// a check box, checked while on, when it switches a mode (shuffle, repeat).
 class MusicButtonFace : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +46,10 @@ public:
     bool isPressed() const { return m_pressed; }
     void setOn(bool on);
     bool isOn() const { return m_on; }
+    // Whether its button switches a mode: read as a check box whose checked state is the on state. Set it
+    // before anything asks for the button's accessible interface.
+    void setSwitchesMode(bool switches) { m_switchesMode = switches; }
+    bool switchesMode() const { return m_switchesMode; }
     void setTint(const QColor& tint);
 
     // The face now: its scale and opacity (0.86 and 0.7 once a press has settled), the white highlight's
@@ -90,6 +95,7 @@ private:
     bool m_hovering = false;
     bool m_pressed = false;
     bool m_on = false;
+    bool m_switchesMode = false;
     QColor m_tint = Qt::white;
     double m_hover = 0;    // 0 away, 1 over the circle
     double m_press = 0;    // 0 at rest, 1 pressed (a spring back overshoots a little below 0)

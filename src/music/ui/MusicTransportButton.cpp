@@ -64,6 +64,11 @@ void MusicTransportButton::setSymbol(const QString& name, const QString& accessi
     update();
 }
 
+void MusicTransportButton::setSwitchesMode(bool switches)
+{
+    m_face->setSwitchesMode(switches);
+}
+
 void MusicTransportButton::setOn(bool on)
 {
     m_face->setOn(on);

@@ -27,6 +27,8 @@ public:
     // On: the symbol in the tint at 0.95 over a disc of the tint (white by default).
     void setOn(bool on);
     bool isOn() const;
+    // A button that switches a mode (shuffle, repeat) reads as a check box, checked while on.
+    void setSwitchesMode(bool switches);
     void setTint(const QColor& tint);
     void setOffOpacity(double opacity);
     // The symbol's colour now.

@@ -278,6 +278,12 @@ void OnboardingView::readPageBeforeFooter()
 
 void OnboardingView::showStep()
 {
+    // Only a keyboard the user moved onto a control (with Tab) is carried over; the view's own is left.
+    QWidget* focused = window()->focusWidget();
+    if (focused && focused != this && isAncestorOf(focused))
+        QMetaObject::invokeMethod(
+            this, [this, before = QPointer<QWidget>(focused)] { keepKeyboardOnAControl(before); },
+            Qt::QueuedConnection);
     if (m_leaving)
         m_leaving->deleteLater();
     m_leaving = m_page;
@@ -300,6 +306,35 @@ void OnboardingView::showStep()
             }
             layoutPages(1);
         });
+}
+
+QWidget* OnboardingView::primaryControl() const
+{
+    // The button that goes on, which Return presses too; else the page's first control (the face page's
+    // own buttons), else the footer's trailing button.
+    if (OnboardingButton* next = m_footer->pageButton(); !next->isHidden())
+        return next;
+    for (QWidget* widget = m_page ? m_page->nextInFocusChain() : nullptr; widget && widget != m_page;
+         widget = widget->nextInFocusChain()) {
+        if (m_page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(this) && widget->isEnabled())
+            return widget;
+    }
+    return m_footer->trailingButton();
+}
+
+void OnboardingView::keepKeyboardOnAControl(QPointer<QWidget> before)
+{
+    if (!m_page)
+        return;
+    const bool footerButtonStays = before && m_footer->isAncestorOf(before) && before->isVisibleTo(this);
+    QWidget* target = footerButtonStays ? before.data() : primaryControl();
+    // A page that took the keyboard for itself (the password field) keeps it.
+    QWidget* now = window()->focusWidget();
+    if (!footerButtonStays && now && m_page->isAncestorOf(now))
+        return;
+    if (target && target != now)
+        target->setFocus(Qt::TabFocusReason);
 }
 
 void OnboardingView::permissionAnswersChanged()

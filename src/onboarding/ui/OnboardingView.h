@@ -57,6 +57,10 @@ private:
     QWidget* makePage(OnboardingStep step);
     void showStep();
     void readPageBeforeFooter();
+    // After a step change, a keyboard that was on a control of the old page, or on a footer button that went,
+    // goes to the new page's primary control; one on a footer button still shown stays there.
+    void keepKeyboardOnAControl(QPointer<QWidget> before);
+    QWidget* primaryControl() const;
     void layoutPages(double progress);
 
     OnboardingModel& m_model;

@@ -1,5 +1,6 @@
 #include "onboarding/ui/OnboardingWindow.h"
 
+#include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/OnboardingView.h"
 #include "platform/CompositorWatch.h"
@@ -19,6 +20,7 @@ OnboardingWindow::OnboardingWindow(QWidget* parent) : QWidget(parent, Qt::Window
     // It opens without taking the keyboard; a click gives it the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(tr("Welcome to Lumrik"));
+    announceAsWindow(this);
     setFixedSize(OnboardingView::kWidth, OnboardingView::kHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,30 +17,34 @@ namespace lumrik {
 
 namespace {
 
-// A button to assistive technologies, selected while on, with the module switches' "On"/"Off" as value.
+// A check box to assistive technologies (a radio button when it is one of several), checked while on;
+// toggling it runs what a click runs.
 class PersonalizeChoiceAccessible final : public QAccessibleWidget {
 public:
     explicit PersonalizeChoiceAccessible(PersonalizeChoice* choice)
-        : QAccessibleWidget(choice, QAccessible::Button)
+        : QAccessibleWidget(choice,
+                            choice->isOneOfSeveral() ? QAccessible::RadioButton : QAccessible::CheckBox)
     {}
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return choice()->accessibleValue();
-        return QAccessibleWidget::text(kind);
-    }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = choice()->isOn();
+        state.checkable = true;
+        state.checked = choice()->isOn();
         return state;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        names.prepend(toggleAction());
+        return names;
+    }
     void doAction(const QString& name) override
     {
-        if (name == pressAction())
+        // A choice that is one of several stays on when chosen again, as a click leaves it.
+        if (name == toggleAction() || name == pressAction())
             choice()->trigger();
+        else
+            QAccessibleWidget::doAction(name);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -58,10 +62,10 @@ QAccessibleInterface* personalizeChoiceAccessible(const QString& className, QObj
 } // namespace
 
 PersonalizeChoice::PersonalizeChoice(std::function<bool()> isOn, std::function<void()> action,
-                                     Painter painter, const QString& name, Clock& clock, Scheduler& scheduler,
-                                     QWidget* parent)
+                                     Painter painter, const QString& name, Kind kind, Clock& clock,
+                                     Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_isOn(std::move(isOn)), m_action(std::move(action)), m_painter(std::move(painter)),
-      m_tween(clock, scheduler)
+      m_tween(clock, scheduler), m_kind(kind)
 {
     // Before anything asks for the choice's accessible interface.
     static const bool installed = [] {
@@ -86,6 +90,12 @@ void PersonalizeChoice::follow()
     if (on == m_target)
         return;
     m_target = on;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     const double to = on ? 1 : 0;
     if (!m_clicking || !m_springs || m_reduceMotion) {
         m_tween.stop();
@@ -110,10 +120,6 @@ void PersonalizeChoice::trigger()
     m_action();
     follow();
     m_clicking = false;
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
 }
 
 void PersonalizeChoice::paintBackground(QPainter& painter, const QRectF& rect, double onAmount)

@@ -17,8 +17,8 @@ class Scheduler;
 // that runs its action when clicked, or when Space is pressed while it has the keyboard (Tab reaches it, a
 // click does not take it). Whether it is on is read from the settings each time; the look follows with an
 // amount from 0 (off) to 1 (on), on a spring (0.25 s, 0.85) after the user's own click and at once for a
-// change made elsewhere or under reduced motion. Assistive technologies read it as a button, selected while
-// on.
+// change made elsewhere or under reduced motion. Assistive technologies read it as a check box (a coin, a
+// module) or as a radio button (one of several, a currency), checked while on.
 class PersonalizeChoice : public QWidget {
     Q_OBJECT
 public:
@@ -29,19 +29,21 @@ public:
     // a little on the spring).
     using Painter = std::function<void(QPainter&, const QRectF&, double onAmount)>;
 
+    // Whether it is turned on and off on its own, or is one of several of which one is on.
+    enum class Kind { onOff, oneOfSeveral };
+
     PersonalizeChoice(std::function<bool()> isOn, std::function<void()> action, Painter painter,
-                      const QString& name, Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
+                      const QString& name, Kind kind, Clock& clock, Scheduler& scheduler,
+                      QWidget* parent = nullptr);
 
     bool isOn() const { return m_isOn(); }
+    bool isOneOfSeveral() const { return m_kind == Kind::oneOfSeveral; }
     // The look now: 0 off, 1 on.
     double onAmount() const { return m_amount; }
     bool isMoving() const { return m_tween.isRunning(); }
     // Whether a click springs the look (the segments of a picker jump).
     void setSprings(bool springs) { m_springs = springs; }
     void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
-    // What a screen reader gives as the value ("On", "Off"); none by default.
-    void setAccessibleValue(const QString& value) { m_accessibleValue = value; }
-    QString accessibleValue() const { return m_accessibleValue; }
     // Brings the look to what the settings hold now: springs while the user's click is being handled.
     void follow();
     // What a click does.
@@ -61,7 +63,7 @@ private:
     std::function<void()> m_action;
     Painter m_painter;
     FrameTween m_tween;
-    QString m_accessibleValue;
+    Kind m_kind;
     QString m_loggedPlace;
     double m_amount = 0;
     bool m_target = false;

@@ -70,8 +70,9 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
         tr("Pick what lives in your notch. You can change all of this later in Settings."), this));
 
     const auto choice = [&environment, this](std::function<bool()> isOn, std::function<void()> action,
-                                             PersonalizeChoice::Painter painter, const QString& name) {
-        auto* made = new PersonalizeChoice(std::move(isOn), std::move(action), std::move(painter), name,
+                                             PersonalizeChoice::Painter painter, const QString& name,
+                                             PersonalizeChoice::Kind kind = PersonalizeChoice::Kind::onOff) {
+        auto* made = new PersonalizeChoice(std::move(isOn), std::move(action), std::move(painter), name, kind,
                                            environment.clock, environment.scheduler, this);
         made->setReduceMotion(environment.reduceMotion);
         return made;
@@ -140,7 +141,7 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
                                    painter.setPen(onboardingWhite(0.7 + 0.3 * clamped(amount)));
                                    painter.drawText(rect, Qt::AlignCenter, code);
                                },
-                               code);
+                               code, PersonalizeChoice::Kind::oneOfSeveral);
         segment->setSprings(false);
         m_segments.push_back(segment);
         segments->addWidget(segment);
@@ -194,21 +195,17 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
     layout->addLayout(cards);
     layout->addStretch(1);
 
-    // Follow every setting the page shows: the choices' looks, and what a screen reader says of them.
+    // A screen reader reads a coin by its name (the objects keep the symbols), whether it is followed by
+    // the checked state.
+    for (int i = 0; i < m_chips.size() && i < coins.size(); ++i)
+        m_chips.at(i)->setAccessibleName(coins.at(i).name);
+    // Follow every setting the page shows.
     m_observer.follow([this] {
         (void)m_settings.trackedCryptoIds.get();
         (void)m_settings.cryptoCurrency.get();
         (void)m_settings.musicEnabled.get();
         (void)m_settings.converterEnabled.get();
         (void)m_settings.menuBarIconEnabled.get();
-        const auto offered = PersonalizeChoices::offeredCoins();
-        for (int i = 0; i < m_chips.size() && i < offered.size(); ++i) {
-            PersonalizeChoice* chip = m_chips.at(i);
-            chip->setAccessibleName(chip->isOn() ? tr("%1, followed").arg(offered.at(i).name)
-                                                 : tr("%1, not followed").arg(offered.at(i).name));
-        }
-        for (PersonalizeChoice* module : m_modules)
-            module->setAccessibleValue(module->isOn() ? tr("On") : tr("Off"));
         for (const QList<PersonalizeChoice*>* list : {&m_chips, &m_segments, &m_modules})
             for (PersonalizeChoice* each : *list)
                 each->follow();

@@ -320,19 +320,28 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
         layout->addWidget(new Spinner(env, control));
         break;
     case Control::allow: {
+        // The rows' buttons share their texts: a screen reader names each after its permission too.
+        const auto readWithPermission = [permission](QWidget* button, const QString& text) {
+            button->setAccessibleName(
+                tr("%1, %2", "a permission's button as a screen reader reads it: its text, the permission")
+                    .arg(text, rowTitle(permission)));
+        };
         if (saidNotNow) {
             layout->addWidget(OnboardingStyle::label(tr("Off for now"), 12, QFont::Medium,
                                                      onboardingWhite(0.5), control,
                                                      Qt::AlignRight | Qt::AlignVCenter, false));
         } else {
-            layout->addWidget(new OnboardingButton(
+            auto* notNow = new OnboardingButton(
                 OnboardingButton::Kind::secondary, tr("Not now"),
                 [this, permission] { m_permissions.sayNotNow(permission); }, env.clock, env.scheduler,
-                control));
+                control);
+            readWithPermission(notNow, tr("Not now"));
+            layout->addWidget(notNow);
         }
         auto* allow = new OnboardingButton(
             OnboardingButton::Kind::allow, tr("Allow"),
             [this, permission] { m_permissions.request(permission); }, env.clock, env.scheduler, control);
+        readWithPermission(allow, tr("Allow"));
         allow->setEnabled(!pendingPrompt);
         layout->addWidget(allow);
         break;

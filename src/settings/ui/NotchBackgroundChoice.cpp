@@ -39,6 +39,9 @@ NotchBackgroundChoice::NotchBackgroundChoice(NotchBackground choice, QWidget* pa
     : QAbstractButton(parent), m_choice(choice)
 {
     setCursor(Qt::PointingHandCursor);
+    // One of the backgrounds: a radio button to assistive technologies, checked while chosen.
+    setCheckable(true);
+    setAutoExclusive(true);
     setAccessibleName(name(choice));
     setFixedSize(sizeHint());
 }
@@ -53,8 +56,10 @@ QString NotchBackgroundChoice::name(NotchBackground background)
 void NotchBackgroundChoice::setSelected(bool selected)
 {
     m_selected = selected;
-    setAccessibleDescription(selected ? QCoreApplication::translate("NotchBackgroundChoice", "Selected")
-                                      : QString());
+    // Auto-exclusive: a chosen card is unchecked only by another one being checked.
+    setAutoExclusive(false);
+    setChecked(selected);
+    setAutoExclusive(true);
     update();
 }
 

@@ -66,6 +66,9 @@ void SettingsDetail::showSection(SettingsSection section, bool animated)
     delete m_scroll;
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own (an unnamed one between the sidebar and the page's first control): Tab goes
+    // straight to the page's controls, and the area scrolls to each as it takes the keyboard.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -5,6 +5,8 @@
 #include "settings/ui/WheelNeedsFocus.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
@@ -103,6 +105,102 @@ private:
     SettingsMenuPicker* m_picker;
 };
 
+// The picker to assistive technologies: a combo box named by its title with the choice shown as its value
+// (Qt's own reads a combo box on Linux by its value alone), the choice also as its text, which a screen
+// reader reads after the name; its list of options as its child, pressing it opens the list.
+class MenuPickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit MenuPickerAccessible(SettingsMenuPicker* picker)
+        : QAccessibleWidget(picker, QAccessible::ComboBox)
+    {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return picker()->accessibleName().isEmpty() ? picker()->title() : picker()->accessibleName();
+        case QAccessible::Value:
+            return picker()->currentText();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(picker()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == picker()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = picker()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.readOnly = true;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picker()->isEnabled())
+            names = QStringList{showMenuAction(), pressAction()} + names;
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (!picker()->isEnabled())
+                return;
+            if (picker()->view()->isVisible())
+                picker()->hidePopup();
+            else
+                picker()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The choice as a read-only text.
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(choice().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    SettingsMenuPicker* picker() const { return static_cast<SettingsMenuPicker*>(widget()); }
+    QString choice() const { return picker()->currentText(); }
+};
+
+QAccessibleInterface* menuPickerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::SettingsMenuPicker"))
+        return new MenuPickerAccessible(static_cast<SettingsMenuPicker*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 SettingsMenuPicker::MenuColors SettingsMenuPicker::menuColors(const QPalette& window)
@@ -130,6 +228,12 @@ SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVari
                                        std::function<void(const QVariant&)> select, QWidget* parent)
     : QComboBox(parent), m_title(title), m_selection(std::move(selection)), m_select(std::move(select))
 {
+    // Before anything asks for the picker's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&menuPickerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(title);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setFont(SettingsStyle::font(13, QFont::Medium));

@@ -36,6 +36,8 @@ void SettingsSegmentedPicker::setOptions(const QList<std::pair<QString, QVariant
     for (const auto& [text, value] : options) {
         auto* button = new QPushButton(text, this);
         button->setCheckable(true);
+        // One of several: a radio button to assistive technologies, the arrow keys moving the choice.
+        button->setAutoExclusive(true);
         button->setFont(SettingsStyle::font(12.5, QFont::Medium));
         button->setCursor(Qt::PointingHandCursor);
         m_layout->addWidget(button, 1);
@@ -69,8 +71,12 @@ QPushButton* SettingsSegmentedPicker::segment(const QVariant& value) const
 
 void SettingsSegmentedPicker::showSelection()
 {
-    for (const auto& [button, value] : m_segments)
+    // Auto-exclusive buttons refuse to be unchecked while none other is: none may match.
+    for (const auto& [button, value] : m_segments) {
+        button->setAutoExclusive(false);
         button->setChecked(value == m_current);
+        button->setAutoExclusive(true);
+    }
 }
 
 } // namespace lumrik

@@ -2,7 +2,6 @@
 
 #include "settings/ui/SettingsSwitch.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -20,8 +19,6 @@ SettingsToggleRow::SettingsToggleRow(const QString& icon, const QColor& color, c
         const bool on = isOn();
         const QSignalBlocker block(m_toggle);
         m_toggle->setChecked(on);
-        m_toggle->setAccessibleDescription(on ? QCoreApplication::translate("SettingsToggleRow", "On")
-                                              : QCoreApplication::translate("SettingsToggleRow", "Off"));
         m_toggle->update();
     });
     connect(m_toggle, &SettingsSwitch::toggled, this, [this](bool on) {

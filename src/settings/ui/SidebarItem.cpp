@@ -2,13 +2,66 @@
 
 #include "settings/ui/SettingsStyle.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace lumrik {
 
+namespace {
+
+// An entry to assistive technologies: an item of the sidebar's list, selected while its page shows;
+// pressing it shows the page as a click does.
+class SidebarItemAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarItemAccessible(SidebarItem* item) : QAccessibleWidget(item, QAccessible::ListItem) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = item()->isSelected();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (item()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            if (item()->isEnabled())
+                item()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    SidebarItem* item() const { return static_cast<SidebarItem*>(widget()); }
+};
+
+QAccessibleInterface* sidebarItemAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::SidebarItem"))
+        return new SidebarItemAccessible(static_cast<SidebarItem*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 SidebarItem::SidebarItem(SettingsSection section, QWidget* parent)
     : QAbstractButton(parent), m_section(section)
 {
+    // Before anything asks for the entry's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&sidebarItemAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setText(SettingsSections::title(section));
     setAccessibleName(text());
     setCursor(Qt::PointingHandCursor);
@@ -20,8 +73,14 @@ SidebarItem::SidebarItem(SettingsSection section, QWidget* parent)
 
 void SidebarItem::setSelected(bool selected)
 {
+    if (selected != m_selected && QAccessible::isActive()) {
+        m_selected = selected;
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     m_selected = selected;
-    setAccessibleDescription(selected ? tr("Selected") : QString());
     update();
 }
 

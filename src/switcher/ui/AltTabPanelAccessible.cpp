@@ -29,7 +29,8 @@ PaintedElementAccessible::Description tileDescription(AltTabPanel* panel, quint6
 {
     QPointer<AltTabPanel> owner(panel);
     PaintedElementAccessible::Description tile;
-    tile.role = QAccessible::Button;
+    // An item of the list, selected while it is the window a release switches to.
+    tile.role = QAccessible::ListItem;
     tile.exists = [owner, id] { return listedWindow(owner, id) != nullptr; };
     tile.name = [owner, id] {
         const AltTabWindow* window = listedWindow(owner, id);

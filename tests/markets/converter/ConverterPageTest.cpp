@@ -13,6 +13,7 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CustomCoinStore.h"
 #include "notch/NotchInteractionController.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
@@ -713,6 +714,76 @@ TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurren
 
     page.hide();
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// With the keyboard alone: the notch's ring reaches the sides, Swap, Search and every currency of the strip;
+// the strip reads each currency by its name and code, the active one checked, and the search panel's rows are
+// list items, the current choice selected.
+TEST_F(ConverterPageTest, KeyboardReachesEveryControlAndTheStripAndSearchReadTheirCurrencies)
+{
+    model->sync(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("BTC"), 60000)});
+    model->setFromCurrency(ConvertibleCurrency::usDollar());
+    model->setToCurrency(fiat("EUR"));
+    model->setActiveSide(Side::From);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
+    page.resize(560, 190);
+    page.show();
+    scheduler.advance(1);
+    NotchKeyboardFocus ring([&page] { return QList<QWidget*>{&page}; });
+    QStringList reached;
+    for (const NotchKeyboardFocus::Stop& stop : ring.chain())
+        if (QAccessibleInterface* control = NotchKeyboardFocus::accessible(stop))
+            reached << control->text(QAccessible::Name);
+    for (const char* name : {"Swap currencies", "Search currencies", "US Dollar, USD"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name)))
+            << name << " in " << reached.join(u'|').toStdString();
+
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(page.carousel());
+    ASSERT_NE(strip, nullptr);
+    int checked = 0;
+    for (int i = 0; i < strip->childCount(); ++i) {
+        QAccessibleInterface* item = strip->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::RadioButton);
+        if (item->state().checked) {
+            ++checked;
+            EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("US Dollar, USD"));
+        }
+    }
+    EXPECT_EQ(checked, 1) << "the active side's currency only";
+
+    // Search, pressed through the ring, opens the picker; its rows read as items, the current one selected,
+    // and pressing one picks it.
+    ASSERT_TRUE(reached.contains(QStringLiteral("Search currencies")));
+    for (int i = 0; i < 60; ++i) {
+        const auto stop = ring.focused();
+        QAccessibleInterface* control = stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
+        if (control && control->text(QAccessible::Name) == QStringLiteral("Search currencies"))
+            break;
+        ring.step(true);
+    }
+    ASSERT_TRUE(ring.pressFocused());
+    scheduler.advance(1);
+    ASSERT_EQ(model->pickingSlot(), Slot::From);
+    const auto rowOf = [&page](const char* symbol) {
+        QWidget* row = pickerRow(*page.picker(), QString::fromLatin1(symbol));
+        return row ? QAccessible::queryAccessibleInterface(row) : nullptr;
+    };
+    QAccessibleInterface* dollar = rowOf("USD");
+    QAccessibleInterface* yen = rowOf("JPY");
+    ASSERT_NE(dollar, nullptr);
+    ASSERT_NE(yen, nullptr);
+    for (QAccessibleInterface* row : {dollar, yen}) {
+        EXPECT_EQ(row->role(), QAccessible::ListItem);
+        EXPECT_TRUE(row->state().selectable);
+        ASSERT_NE(row->actionInterface(), nullptr);
+        EXPECT_EQ(row->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_TRUE(dollar->state().selected) << "the from side's currency";
+    EXPECT_FALSE(yen->state().selected);
+    yen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    scheduler.advance(1);
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("JPY"));
 }
 
 TEST(ClosedConverterWidthTest, WidthsAreWholeTextWidthsPlusTheFixedGaps)

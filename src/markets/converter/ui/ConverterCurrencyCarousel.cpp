@@ -31,8 +31,8 @@ QColor white(double opacity)
 
 constexpr double kIconSize = 26;
 
-// The strip to assistive technologies: one radio button per currency, checked while it is the active side's;
-// pressing one chooses it as a click does.
+// The strip to assistive technologies: one radio button per currency, named by the currency's name and
+// code, checked while it is the active side's; pressing one chooses it as a click does.
 QAccessibleInterface* carouselAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::ConverterCurrencyCarousel") || !object || !object->isWidgetType())
@@ -47,7 +47,9 @@ QAccessibleInterface* carouselAccessible(const QString& className, QObject* obje
             PaintedElementAccessible::Description item;
             item.role = QAccessible::RadioButton;
             item.exists = [idAt, index] { return !idAt(index).isEmpty(); };
-            item.name = [idAt, index] { return idAt(index); };
+            item.name = [carousel, idAt, index] {
+                return carousel ? carousel->spokenName(idAt(index)) : QString();
+            };
             item.rect = [carousel, idAt, index] {
                 return carousel ? carousel->itemRect(idAt(index)).toAlignedRect() : QRect();
             };
@@ -80,6 +82,18 @@ ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, 
     m_observer.follow([this] { modelChanged(); });
     // A coin's picture arrives later.
     connect(&logos.images, &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
+}
+
+QString ConverterCurrencyCarousel::spokenName(const QString& id) const
+{
+    for (const ConvertibleCurrency& currency : m_currencies) {
+        if (currency.id != id)
+            continue;
+        if (currency.name.isEmpty() || currency.name == currency.symbol)
+            return currency.symbol;
+        return currency.name + QStringLiteral(", ") + currency.symbol;
+    }
+    return id;
 }
 
 void ConverterCurrencyCarousel::modelChanged()

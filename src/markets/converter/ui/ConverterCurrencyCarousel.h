@@ -63,6 +63,8 @@ public:
     bool isRestyling() const { return m_lookTween.isRunning(); }
     // The item identities in strip order (coin ids, then fiat codes).
     const QStringList& ids() const { return m_ids; }
+    // What a screen reader calls an item: the currency's name, then its code ("US Dollar, USD").
+    QString spokenName(const QString& id) const;
     // Where an item lies in the carousel's own coordinates now; empty for an id not in the strip.
     QRectF itemRect(const QString& id) const;
     // Scrolls the active currency to its resting place, animated or at once.

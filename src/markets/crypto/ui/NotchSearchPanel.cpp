@@ -6,6 +6,8 @@
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,11 +31,19 @@ void paintClose(QPainter& painter, const QRectF& bounds, bool)
     painter.drawLine(QPointF(9, 15), QPointF(15, 9));
 }
 
+QAccessibleInterface* panelRowAccessible(const QString& className, QObject* object);
+
 class PanelRow : public QWidget {
 public:
     PanelRow(NotchSearchPanel::Row row, const MarketLogos& logos, QWidget* parent)
         : QWidget(parent), m_row(std::move(row)), m_logos(logos)
     {
+        // Before anything asks for the row's accessible interface.
+        static const bool installed = [] {
+            QAccessible::installFactory(&panelRowAccessible);
+            return true;
+        }();
+        Q_UNUSED(installed);
         setFixedHeight(m_row.detail ? 40 : 34);
         setEnabled(m_row.isEnabled);
         setCursor(m_row.isEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -114,6 +124,48 @@ private:
     const MarketLogos& m_logos;
     bool m_hover = false;
 };
+
+// A result to assistive technologies: an item of the list, selected while it is the current choice;
+// pressing it does what a click does.
+class PanelRowAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelRowAccessible(PanelRow* row) : QAccessibleWidget(row, QAccessible::ListItem) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = row()->row().isSelected;
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            if (pressable())
+                row()->row().action();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    PanelRow* row() const { return static_cast<PanelRow*>(widget()); }
+    bool pressable() const { return row()->isEnabled() && row()->row().action; }
+};
+
+QAccessibleInterface* panelRowAccessible(const QString&, QObject* object)
+{
+    if (auto* row = dynamic_cast<PanelRow*>(object))
+        return new PanelRowAccessible(row);
+    return nullptr;
+}
 
 QLabel* plainLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
 {

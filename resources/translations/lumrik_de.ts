@@ -5061,14 +5061,16 @@ dann erscheint es hier.</translation>
         <translation>Läuft gerade, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>Läuft gerade, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Zufallswiedergabe</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Läuft gerade, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6255,11 +6257,13 @@ dann erscheint es hier.</translation>
         <translation>Erlauben</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Überspringst du hier eine Berechtigung, bleibt sie aus, bis du sie unter Einstellungen › Datenschutz einschaltest, wo alle Berechtigungen stehen.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Überspringst du hier eine Berechtigung, bleibt sie aus, bis du sie unter Einstellungen › Datenschutz einschaltest, wo alle Berechtigungen stehen.</translation>
     </message>
 </context>
 <context>

@@ -5061,14 +5061,16 @@ y aparecerá aquí.</translation>
         <translation>Reproduciendo, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>Reproduciendo, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Aleatorio</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Reproduciendo, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6255,11 +6257,13 @@ y aparecerá aquí.</translation>
         <translation>Permitir</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Si omites un permiso aquí, seguirá desactivado hasta que lo actives en Ajustes › Privacidad, donde aparecen todos los permisos.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Si omites un permiso aquí, seguirá desactivado hasta que lo actives en Ajustes › Privacidad, donde aparecen todos los permisos.</translation>
     </message>
 </context>
 <context>

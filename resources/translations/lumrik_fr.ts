@@ -5061,14 +5061,16 @@ et cela apparaîtra ici.</translation>
         <translation>En lecture, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>En lecture, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>En lecture, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6255,11 +6257,13 @@ et cela apparaîtra ici.</translation>
         <translation>Autoriser</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Si vous passez une autorisation ici, elle reste désactivée jusqu’à ce que vous l’activiez dans Réglages › Confidentialité, qui les montre toutes.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Si vous passez une autorisation ici, elle reste désactivée jusqu’à ce que vous l’activiez dans Réglages › Confidentialité, qui les montre toutes.</translation>
     </message>
 </context>
 <context>

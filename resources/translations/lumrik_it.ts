@@ -5061,14 +5061,16 @@ e apparirà qui.</translation>
         <translation>In riproduzione, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>In riproduzione, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Casuale</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>In riproduzione, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6255,11 +6257,13 @@ e apparirà qui.</translation>
         <translation>Consenti</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Se salti un permesso qui, resta disattivato finché non lo attivi in Impostazioni › Privacy, dove trovi tutti i permessi.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Se salti un permesso qui, resta disattivato finché non lo attivi in Impostazioni › Privacy, dove trovi tutti i permessi.</translation>
     </message>
 </context>
 <context>

@@ -5029,14 +5029,16 @@ and it shows up here.</source>
         <translation>再生中、%1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>再生中、%1、%2</translation>
         <source>Shuffle</source>
         <translation>シャッフル</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>リピート</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>再生中、%1、%2</translation>
     </message>
 </context>
 <context>
@@ -6223,11 +6225,13 @@ and it shows up here.</source>
         <translation>許可</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>ここで許可をスキップすると、設定 › プライバシーでオンにするまでオフのままです。そこにはすべての許可が表示されます。</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>ここで許可をスキップすると、設定 › プライバシーでオンにするまでオフのままです。そこにはすべての許可が表示されます。</translation>
     </message>
 </context>
 <context>

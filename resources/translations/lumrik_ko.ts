@@ -5029,14 +5029,16 @@ and it shows up here.</source>
         <translation>지금 재생 중, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>지금 재생 중, %1, %2</translation>
         <source>Shuffle</source>
         <translation>셔플</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>반복</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>지금 재생 중, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6223,11 +6225,13 @@ and it shows up here.</source>
         <translation>허용</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>여기서 권한을 건너뛰면 설정 › 개인정보 보호에서 켤 때까지 꺼진 상태로 유지됩니다. 그곳에 모든 권한이 표시됩니다.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>여기서 권한을 건너뛰면 설정 › 개인정보 보호에서 켤 때까지 꺼진 상태로 유지됩니다. 그곳에 모든 권한이 표시됩니다.</translation>
     </message>
 </context>
 <context>

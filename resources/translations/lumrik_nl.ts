@@ -5061,14 +5061,16 @@ en het verschijnt hier.</translation>
         <translation>Speelt nu, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>Speelt nu, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Shuffle</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Herhalen</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Speelt nu, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6255,11 +6257,13 @@ en het verschijnt hier.</translation>
         <translation>Toestaan</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Sla je hier een toestemming over, dan blijft die uit tot je haar aanzet in Instellingen › Privacy, waar alle toestemmingen staan.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Sla je hier een toestemming over, dan blijft die uit tot je haar aanzet in Instellingen › Privacy, waar alle toestemmingen staan.</translation>
     </message>
 </context>
 <context>

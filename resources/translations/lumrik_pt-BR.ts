@@ -5061,14 +5061,16 @@ e aparecerá aqui.</translation>
         <translation>Tocando agora, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>Tocando agora, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Aleatório</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Tocando agora, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6255,11 +6257,13 @@ e aparecerá aqui.</translation>
         <translation>Permitir</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Se você pular uma permissão aqui, ela fica desativada até você ativá-la em Configurações › Privacidade, que mostra todas as permissões.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Se você pular uma permissão aqui, ela fica desativada até você ativá-la em Configurações › Privacidade, que mostra todas as permissões.</translation>
     </message>
 </context>
 <context>

@@ -5029,14 +5029,16 @@ burada görünecek.</translation>
         <translation>Şu an çalıyor, %1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>Şu an çalıyor, %1, %2</translation>
         <source>Shuffle</source>
         <translation>Karışık</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>Tekrarla</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Şu an çalıyor, %1, %2</translation>
     </message>
 </context>
 <context>
@@ -6223,11 +6225,13 @@ burada görünecek.</translation>
         <translation>İzin Ver</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>Burada bir izni atlarsanız, Ayarlar › Gizlilik bölümünden açana kadar kapalı kalır; tüm izinler orada görünür.</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>Burada bir izni atlarsanız, Ayarlar › Gizlilik bölümünden açana kadar kapalı kalır; tüm izinler orada görünür.</translation>
     </message>
 </context>
 <context>

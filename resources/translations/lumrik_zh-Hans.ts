@@ -5029,14 +5029,16 @@ and it shows up here.</source>
         <translation>正在播放,%1</translation>
     </message>
     <message>
-        <source>Now playing, %1, %2</source>
-        <translation>正在播放,%1,%2</translation>
         <source>Shuffle</source>
         <translation>随机播放</translation>
     </message>
     <message>
         <source>Repeat</source>
         <translation>循环播放</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>正在播放,%1,%2</translation>
     </message>
 </context>
 <context>
@@ -6223,11 +6225,13 @@ and it shows up here.</source>
         <translation>允许</translation>
     </message>
     <message>
-        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
-        <translation>在这里跳过某项权限后，它会保持关闭，直到你在“设置 › 隐私”中将其打开；那里列出了所有权限。</translation>
         <source>%1, %2</source>
         <comment>a permission&apos;s button as a screen reader reads it: its text, the permission</comment>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
+        <translation>在这里跳过某项权限后，它会保持关闭，直到你在“设置 › 隐私”中将其打开；那里列出了所有权限。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "onboarding/ui/GuidedTourOverlay.h"
 
 #include "common/ui/PaintedButton.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/GuidedTourModel.h"
 #include "onboarding/ui/GuidedTourCard.h"
 #include "onboarding/ui/GuidedTourSpotlightView.h"
@@ -24,6 +25,8 @@ GuidedTourOverlay::GuidedTourOverlay(QScreen* screen, GuidedTourModel* model, co
       m_screen(screen), m_model(model), m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Tour"));
+    // A window of its own to a screen reader (a frame), as the program's other windows are.
+    announceAsWindow(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,0 +1,11 @@
+# Sourced by the scripts that run tests (scripts/test.sh, scripts/area_test.sh) from the top of the checkout:
+# the environment every unit test and journey runs in. Tests see no desktop of the caller: no display, no
+# session bus, their own folders (each test makes them). Nor the user's desktop settings: GSettings keeps
+# what a test writes in memory, never in ~/.config/dconf. Nor the machine's fonts: the tests' pictures and
+# places are drawn with the fonts of tests/fonts/fonts.conf (DejaVu, Noto Color Emoji, WenQuanYi Micro Hei),
+# whatever else a desktop has installed.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=offscreen
+export GSETTINGS_BACKEND=memory
+export FONTCONFIG_FILE=$PWD/tests/fonts/fonts.conf
+source scripts/sanitizer_env.sh

@@ -168,6 +168,30 @@ wait_for()
     done
 }
 
+# Waits until a command succeeds while the program shows that it works towards it: the limit (that of
+# wait_for) counts from the last change of what a progress command prints (how many frames it has analysed,
+# say), so a slow machine that keeps going is waited for and one that has stopped is not:
+# wait_progressing PROGRESS COMMAND...
+wait_progressing()
+{
+    local progress=$1
+    shift
+    local limit=${LUMRIK_E2E_WAIT:-30} seen now until
+    seen=$("$progress" 2>/dev/null) || true
+    until=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        now=$("$progress" 2>/dev/null) || true
+        if [ "$now" != "$seen" ]; then
+            seen=$now
+            until=$((SECONDS + limit))
+        fi
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1 # the pace of the checks
+    done
+}
+# How many camera frames the program has analysed (each it logs at debug level).
+frames_analysed() { grep -c "Frame analysed" "$log" || true; }
+
 # The time in microseconds (bash's clock writes the locale's decimal separator: a comma under de_DE).
 microseconds() { echo "${EPOCHREALTIME/[.,]/}"; }
 

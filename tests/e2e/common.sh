@@ -36,6 +36,12 @@ export XDG_RUNTIME_DIR=$work/runtime
 # follows (with gsettings) sets GSETTINGS_BACKEND=keyfile, which keeps them under its own $XDG_CONFIG_HOME.
 export GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
+# What the session bus starts on demand (the accessibility bus launcher when a journey asks for its address
+# before its own has taken the name, dconf) lives in the journey's folders and on its display too, never in
+# the home of whoever started the bus: two journeys side by side would share one socket there, and the
+# first to end would take it from the other.
+dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR \
+    GSETTINGS_BACKEND DISPLAY
 # Python helpers leave no byte code in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 export QT_MESSAGE_PATTERN='%{category}: %{message}'

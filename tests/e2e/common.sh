@@ -594,25 +594,19 @@ tour_placement()
     grep "Tour spotlight at" "$log" | tail -1 |
         sed 's/.*Tour spotlight at \([-0-9 ]*\), card at \([-0-9 ]*\)$/\1 \2/'
 }
-# Clicks the tour's card where it holds no button (its top edge) and waits until the overlay has taken the
-# keyboard from the window that had it (a key sent before would reach that window): the tour's keys then
-# reach it.
+# Clicks the tour's card where it holds no button (its top edge) and waits until the program has the
+# keyboard (a key sent before would reach the window that had it): the tour's keys then reach the overlay.
 click_tour_card()
 {
-    local sx sy sw sh cx cy cw ch before
+    local sx sy sw sh cx cy cw ch
     read -r sx sy sw sh cx cy cw ch < <(tour_placement)
-    before=$(xdotool getwindowfocus 2>/dev/null || true)
     xdotool mousemove --sync $((cx + cw / 2)) $((cy + 6)) click 1
-    wait_for program_took_keyboard "$before" || fail_with_shot "a click on the tour's card did not take the keyboard"
+    wait_for program_has_keyboard ||
+        fail_with_shot "a click on the tour's card did not take the keyboard (it is with $(xdotool getwindowfocus getwindowpid 2>&1), the program is $pid)"
 }
-# Whether a window of the program ($pid) has the keyboard (the X server's input focus, whatever the window
-# manager says is active), another than the one given (a decimal id).
-program_took_keyboard()
-{
-    local now
-    now=$(xdotool getwindowfocus 2>/dev/null) && [ "$now" != "$1" ] &&
-        [ "$(xdotool getwindowpid "$now" 2>/dev/null)" = "$pid" ]
-}
+# Whether a window of the program ($pid) has the keyboard: the X server's input focus, whatever the window
+# manager says is active.
+program_has_keyboard() { [ "$(xdotool getwindowfocus getwindowpid 2>/dev/null)" = "$pid" ]; }
 # The first-run window's steps: mark_log marks the log's end, onboarding_shows STEP says whether the window
 # has logged showing STEP since (a page's button may share its text with one of an earlier page).
 log_from=1

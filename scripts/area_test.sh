@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The one-area loop: builds one area's test program in the test tree (build/test, configured by
 # scripts/test_build.sh) and runs that area's unit tests as scripts/test.sh runs them: no display, a private
-# session bus, the sanitizers' settings. The journeys and fuzz targets of the area are left out. Extra
-# arguments go to ctest.
+# session bus, the tests' own fonts, the sanitizers' settings (scripts/test_env.sh). The journeys and fuzz
+# targets of the area are left out. Extra arguments go to ctest.
 #   scripts/area_test.sh markets              build lumrik_markets_tests, run the tests labelled markets
 #   scripts/area_test.sh markets -R Alert     only the tests whose names hold "Alert"
 set -euo pipefail
@@ -26,7 +26,5 @@ else
     scripts/test_build.sh "lumrik_${area}_tests"
 fi
 
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-export QT_QPA_PLATFORM=offscreen
-source scripts/sanitizer_env.sh
+source scripts/test_env.sh
 exec dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" -L "^${area}\$" -LE '^(e2e|fuzz)$' "$@"

@@ -14,12 +14,8 @@ echo "== set-up and build: ${SECONDS} s"
 build=build/test
 jobs=${LUMRIK_JOBS:-$(nproc)}
 
-# Tests see no desktop of the caller: no display, no session bus, their own folders.
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-export QT_QPA_PLATFORM=offscreen
-# Nor the user's desktop settings: GSettings keeps what a test writes in memory, never in ~/.config/dconf.
-export GSETTINGS_BACKEND=memory
-source scripts/sanitizer_env.sh
+# No desktop of the caller, nor its settings or fonts.
+source scripts/test_env.sh
 status=0
 # Stress mode: LUMRIK_STRESS=N runs the journeys N times over (stopping at the first failure) while
 # stress-ng keeps every core busy, as a loaded CI machine would.

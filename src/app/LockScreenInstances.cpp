@@ -17,6 +17,7 @@
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
+#include "platform/FolderFrameSource.h"
 #include "platform/Log.h"
 #include "platform/LumrikKeychain.h"
 #include "platform/PowerSource.h"
@@ -149,6 +150,10 @@ FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& cam
     Services services;
     services.clock = &SystemClock::shared();
     services.scheduler = &TimerScheduler::shared();
+    // The test build's paced pictures: the scan's time limit counts their time, never the machine's (each
+    // is looked at, however slowly the machine analyses).
+    if (auto* pictures = qobject_cast<FolderFrameSource*>(camera.source()); pictures && pictures->isPaced())
+        services.scheduler = &pictures->pictureTime();
     services.isScreenLocked = [] { return SystemActivity::shared().isScreenLocked(); };
     services.camera = &camera;
     services.cameras = [] { return listCameras(); };

@@ -1,7 +1,5 @@
 #include "platform/FolderFrameSource.h"
 
-#include "platform/Clock.h"
-
 #include <QDir>
 #include <QImageReader>
 
@@ -81,8 +79,10 @@ void FolderFrameSource::stop()
 
 void FolderFrameSource::frameTaken()
 {
-    if (m_paced)
-        ++m_index;
+    if (!m_paced)
+        return;
+    ++m_index;
+    m_pictureScheduler.advance(m_interval);
 }
 
 void FolderFrameSource::next()

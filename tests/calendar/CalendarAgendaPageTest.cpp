@@ -479,18 +479,36 @@ TEST_F(CalendarAgendaPageTest, APressedPillDimsAndShrinksUnlessMotionIsReduced)
     const QRectF join = agenda().joinRect(agenda().day());
     ASSERT_FALSE(join.isNull());
     const ID pill{CalendarAgendaPage::Button::Join};
-    // A spot of white right of the label, and the first whole column of pixels at the pill's left end.
+    // A spot of white right of the label.
     const QRectF inside(join.right() - 7, join.center().y() - 2, 2, 4);
-    const QRectF edge(std::ceil(join.left()), join.center().y() - 2, 1, 4);
+    // Where the pill's left end is drawn across its middle, to a fraction of a pixel: the columns from
+    // left of it into its padding, each counted as the share of the pill's own brightness (the spot's) it
+    // shows. The pill's width follows its label's font, so its ends lie anywhere within a pixel.
+    const auto leftEnd = [&] {
+        const QImage image = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto level = [&image](int x, int y) { return static_cast<double>(qGray(image.pixel(x, y))); };
+        const int top = static_cast<int>(inside.top());
+        const int from = static_cast<int>(std::floor(join.left())) - 3;
+        const int to = static_cast<int>(std::floor(join.left())) + 6; // short of the glyph after the padding
+        double white = 0;
+        double covered = 0;
+        for (int y = top; y < top + 4; ++y) {
+            white += level(static_cast<int>(inside.left()), y) / 4;
+            for (int x = from; x < to; ++x)
+                covered += level(x, y) / 4;
+        }
+        return to - covered / white;
+    };
     EXPECT_GT(brightness(inside), 240);
-    EXPECT_GT(brightness(edge), 240);
+    const double restingLeft = leftEnd();
+    EXPECT_NEAR(restingLeft, join.left(), 0.5);
 
     reduceMotion = true;
     QTest::mousePress(&agenda(), Qt::LeftButton, {}, join.center().toPoint());
     EXPECT_EQ(agenda().buttonScale(pill), 1);
     EXPECT_DOUBLE_EQ(agenda().buttonOpacity(pill), 0.8);
     EXPECT_NEAR(brightness(inside), 0.8 * 255, 8);
-    EXPECT_NEAR(brightness(edge), 0.8 * 255, 8) << "the pill keeps its size";
+    EXPECT_NEAR(leftEnd(), restingLeft, 0.25) << "the pill keeps its size";
     QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, agenda().dateColumnRect().center().toPoint());
     EXPECT_DOUBLE_EQ(agenda().buttonOpacity(pill), 1);
     EXPECT_GT(brightness(inside), 240);
@@ -498,11 +516,14 @@ TEST_F(CalendarAgendaPageTest, APressedPillDimsAndShrinksUnlessMotionIsReduced)
     reduceMotion = false;
     QTest::mousePress(&agenda(), Qt::LeftButton, {}, join.center().toPoint());
     scheduler.advance(1);
+    const double scale = agenda().buttonScale(pill);
+    EXPECT_LT(scale, 0.97);
     EXPECT_NEAR(brightness(inside), 0.8 * 255, 8);
-    EXPECT_LT(brightness(edge), 60) << "the pill shrinks away from its left end";
+    EXPECT_NEAR(leftEnd() - restingLeft, join.width() * (1 - scale) / 2, 0.5)
+        << "the pill shrinks towards its centre, away from its left end";
     QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, agenda().dateColumnRect().center().toPoint());
     scheduler.advance(1);
-    EXPECT_GT(brightness(edge), 240);
+    EXPECT_NEAR(leftEnd(), restingLeft, 0.25);
     EXPECT_TRUE(opened.isEmpty()) << "released elsewhere, the pill did not open the meeting";
 }
 

@@ -3,7 +3,8 @@
 
   accessibility_tree.py registered PID          exit 0 once the program of that process is on the bus
   accessibility_tree.py check PID LABEL DUMP [WINDOW]
-                                                walk its visible windows; write the tree to DUMP, print every
+                                                walk its visible windows once nothing in them is loading and
+                                                they have stopped changing; write the tree to DUMP, print every
                                                 clickable element without a name or with no proper role (and,
                                                 inside the window titled WINDOW, one Tab cannot reach), exit 1
                                                 when there is one
@@ -51,6 +52,7 @@ name or description is an English text that the catalogue translates is read unt
 import os
 import re
 import sys
+import time
 import xml.etree.ElementTree as tree
 
 import pyatspi
@@ -188,6 +190,27 @@ def walk(app):
         stack.extend(reversed(children))
 
 
+def settled(app):
+    """The visible elements as walk() yields them, once the tree has settled: nothing in it is busy (a loading
+    indicator, read as a busy animation) and a second read a moment later finds the same elements with the
+    same roles, names and states. A tree that never settles is read as it is at the journeys' wait limit."""
+    limit = time.monotonic() + 2 * float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    last = None
+    while True:
+        elements = list(walk(app))
+        summary, busy = [], False
+        for depth, element, states, children in elements:
+            try:
+                summary.append((depth, element.getRole(), element.name, tuple(states.getStates()), children))
+            except Exception:  # gone while the tree was read: it is still changing
+                summary.append(None)
+            busy = busy or states.contains(pyatspi.STATE_BUSY)
+        if (not busy and summary == last) or time.monotonic() > limit:
+            return elements
+        last = summary
+        time.sleep(0.3)  # the moment between two reads
+
+
 def path_of(element):
     names = []
     try:
@@ -210,7 +233,7 @@ def check(pid, label, dump_path, keyboard_window=None):
     offenders = []
     lines = []
     english = untranslated_texts(os.environ.get("LUMRIK_A11Y_CATALOGUE"))
-    for depth, element, states, children in walk(app):
+    for depth, element, states, children in settled(app):
         try:
             role = element.getRole()
             role_name = element.getRoleName()

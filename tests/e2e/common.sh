@@ -36,6 +36,12 @@ export XDG_RUNTIME_DIR=$work/runtime
 # follows (with gsettings) sets GSETTINGS_BACKEND=keyfile, which keeps them under its own $XDG_CONFIG_HOME.
 export GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
+# What the session bus starts on demand (the accessibility bus launcher when a journey asks for its address
+# before its own has taken the name, dconf) lives in the journey's folders and on its display too, never in
+# the home of whoever started the bus: two journeys side by side would share one socket there, and the
+# first to end would take it from the other.
+dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR \
+    GSETTINGS_BACKEND DISPLAY
 # Python helpers leave no byte code in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
@@ -167,6 +173,30 @@ wait_for()
         sleep 0.1 # the pace of the checks
     done
 }
+
+# Waits until a command succeeds while the program shows that it works towards it: the limit (that of
+# wait_for) counts from the last change of what a progress command prints (how many frames it has analysed,
+# say), so a slow machine that keeps going is waited for and one that has stopped is not:
+# wait_progressing PROGRESS COMMAND...
+wait_progressing()
+{
+    local progress=$1
+    shift
+    local limit=${LUMRIK_E2E_WAIT:-30} seen now until
+    seen=$("$progress" 2>/dev/null) || true
+    until=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        now=$("$progress" 2>/dev/null) || true
+        if [ "$now" != "$seen" ]; then
+            seen=$now
+            until=$((SECONDS + limit))
+        fi
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1 # the pace of the checks
+    done
+}
+# How many camera frames the program has analysed (each it logs at debug level).
+frames_analysed() { grep -c "Frame analysed" "$log" || true; }
 
 # The time in microseconds (bash's clock writes the locale's decimal separator: a comma under de_DE).
 microseconds() { echo "${EPOCHREALTIME/[.,]/}"; }
@@ -564,13 +594,19 @@ tour_placement()
     grep "Tour spotlight at" "$log" | tail -1 |
         sed 's/.*Tour spotlight at \([-0-9 ]*\), card at \([-0-9 ]*\)$/\1 \2/'
 }
-# Clicks the tour's card where it holds no button (its top edge): the overlay then takes the tour's keys.
+# Clicks the tour's card where it holds no button (its top edge) and waits until the program has the
+# keyboard (a key sent before would reach the window that had it): the tour's keys then reach the overlay.
 click_tour_card()
 {
     local sx sy sw sh cx cy cw ch
     read -r sx sy sw sh cx cy cw ch < <(tour_placement)
     xdotool mousemove --sync $((cx + cw / 2)) $((cy + 6)) click 1
+    wait_for program_has_keyboard ||
+        fail_with_shot "a click on the tour's card did not take the keyboard (it is with $(xdotool getwindowfocus getwindowpid 2>&1), the program is $pid)"
 }
+# Whether a window of the program ($pid) has the keyboard: the X server's input focus, whatever the window
+# manager says is active.
+program_has_keyboard() { [ "$(xdotool getwindowfocus getwindowpid 2>/dev/null)" = "$pid" ]; }
 # The first-run window's steps: mark_log marks the log's end, onboarding_shows STEP says whether the window
 # has logged showing STEP since (a page's button may share its text with one of an earlier page).
 log_from=1

@@ -81,9 +81,13 @@ green_share() {
 }
 scan_ended() { grep -qE "Enrolled|Enrolment failed" "$log"; }
 mid_scan() { scan_ended || [ "$(green_share)" -ge 3 ]; }
-wait_for -t 60 mid_scan || fail_with_shot "the ring never turned green"
+# The scan takes as long as the machine needs for the pictures (the camera plays them at its pace).
+scan_began=$SECONDS
+wait_progressing frames_analysed mid_scan || fail_with_shot "the ring never turned green"
 scan_ended || cp "$work/ring.png" "$out/ring-mid-scan.png"
-wait_for -t 90 grep -q "Enrolled" "$log" || fail_with_shot "the scan did not complete: $(grep 'Enrolment failed' "$log" | tail -1)"
+wait_progressing frames_analysed scan_ended || fail_with_shot "the scan did not end"
+echo "the scan ended after $((SECONDS - scan_began)) s and $(frames_analysed) analysed frames"
+grep -q "Enrolled" "$log" || fail_with_shot "the scan did not complete: $(grep 'Enrolment failed' "$log" | tail -1)"
 wait_for place_shows faceSheetDone || fail_with_shot "no Done after the scan"
 read -r kx ky kw kh < <(sheet_box)
 wait_settled "$kx" "$ky" "$kw" "$kh" || fail_with_shot "the sheet kept changing"

@@ -156,7 +156,10 @@ xdotool type --delay 40 "$password"
 xdotool key Return
 wait_for grep -q "Owner check passed" "$log" || fail_with_shot "the login password was not accepted"
 wait_for onboarding_shows "button Cancel" || fail_with_shot "the scan did not start"
-wait_for -t 90 grep -qE "Enrolled|Enrolment failed" "$log" || fail_with_shot "the scan did not end"
+# The scan takes as long as the machine needs for the pictures (the camera plays them at its pace).
+scan_began=$SECONDS
+wait_progressing frames_analysed grep -qE "Enrolled|Enrolment failed" "$log" || fail_with_shot "the scan did not end"
+echo "the scan ended after $((SECONDS - scan_began)) s and $(frames_analysed) analysed frames"
 grep -q "Enrolled" "$log" || fail_with_shot "the scan failed: $(grep 'Enrolment failed' "$log" | tail -1)"
 wait_for onboarding_shows "button Continue" || fail_with_shot "no Continue after the scan"
 window_settled

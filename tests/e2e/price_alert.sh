@@ -9,6 +9,9 @@
 # Screenshots are saved in price_alert/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
+# The banner shows for seconds: the screen is read from Xvfb's screen file, at once, never through a
+# screenshot that a loaded machine takes seconds to write.
+e2e_reads_frames=1
 source "$(dirname "$0")/common.sh"
 
 start_screenshots
@@ -34,11 +37,11 @@ xdotool mousemove 960 700
 "$binary" >"$log" 2>&1 &
 pid=$!
 # The program and dunst still write into $work as they end: wait for them before removing it.
-trap 'end_journey "$pid" "$server" "$wm" "$dunst_pid"' EXIT
+trap 'end_journey "$pid" "$server" "$wm" "$dunst_pid" -- "$LUMRIK_E2E_FBDIR"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
 # The banner and the open notch are black where the desktop is grey.
-dark_at() { shot now; [ "$(now_level "$1" "$2")" -lt 40 ]; }
+dark_at() { is_dark "$1" "$2"; }
 displayed() { [ "$(dunstctl count displayed)" -ge 1 ]; }
 
 # 1. Banner and notification.

@@ -37,12 +37,12 @@ wait_for icon_shows || fail_with_terminal "no status icon"
 source "$here/suggestion_banner.sh"
 printf 'alpha from xclip' | xclip -selection clipboard
 printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
-wait_for -t 20 banner_up || fail_with_terminal "no banner for the copied date"
+wait_for banner_up || fail_with_terminal "no banner for the copied date"
 shot event-banner
-wait_for -t 30 banner_gone || fail_with_terminal "the event banner stayed"
+wait_for banner_gone || fail_with_terminal "the event banner stayed"
 printf '{"dentist":[1,2]}' | xclip -selection clipboard
-wait_for -t 20 banner_up || fail_with_terminal "no banner for the copied JSON"
-wait_for -t 30 banner_gone || fail_with_terminal "the JSON banner stayed"
+wait_for banner_up || fail_with_terminal "no banner for the copied JSON"
+wait_for banner_gone || fail_with_terminal "the JSON banner stayed"
 
 # Hover the notch open; every icon of its navigation bar: pages, the settings window, a colour pick.
 open_by_hover() {

@@ -50,14 +50,6 @@ wait_for is_active || fail "the settings window did not take the keyboard"
 # The content's top-left corner on the screen (the window's own menu bar included).
 read -r wx wy ww wh < <(window_geometry "$settings")
 [ "$ww" -ge 820 ] && [ "$wh" -ge 640 ] || fail "settings window is ${ww}x${wh}"
-# The window's own menu bar (Lumrik, Edit, Window) is 19 pixels high under the default fonts.
-menubar=19
-# Sidebar entries: 40 points below the content's top, 32 high and 1 apart, groups 12 apart.
-entry_y()
-{
-    local index=$1 group=$2
-    echo $((wy + menubar + 40 + index * 33 + group * 12 + 16))
-}
 pixel() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
 window_shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$shots/$1.png"; }
 # What the window shows (a digest), and waits until a click has changed it and it has settled.
@@ -68,29 +60,43 @@ window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh"; }
 window_settled || fail "the settings window kept changing"
 window_shot general
 
-# Through the sidebar: Music, Lock Screen, Intelligence, then back to General.
-for target in "4 1 Music" "9 2 Lock" "10 2 Intelligence" "0 0 General"; do
-    read -r index group name <<<"$target"
+# Through the sidebar: Music, Lock Screen, Intelligence, then back to General, each entry clicked where the
+# sidebar logged it.
+for name in Music LockScreen AppleIntelligence General; do
     before=$(window_now)
-    xdotool mousemove --sync $((wx + 100)) "$(entry_y "$index" "$group")" click 1
+    click_sidebar "$name" || fail "no $name in the sidebar"
     window_redrawn "$before" || { window_shot "section-$name"; fail "the $name section did not show"; }
     window_shot "section-$name"
 done
 # The highlight sits behind General again: its row is lighter than the empty sidebar below the groups.
-highlight=$(pixel $((wx + 200)) "$(entry_y 0 0)")
-empty=$(pixel $((wx + 200)) $((wy + wh - 20)))
+read -r general_x general_y < <(place sidebar.General)
+highlight=$(pixel $((general_x + 100)) "$general_y")
+empty=$(pixel $((general_x + 100)) $((wy + wh - 20)))
 [ "$highlight" != "$empty" ] || fail "no highlight behind General ($highlight)"
 
-# The Liquid Glass card of the Background row (the second card) stores the background.
+# The Liquid Glass card of the Background row stores the background; the wheel over the page brings the
+# card into view first, should the page be taller than the window, one click at a time as a person scrolls.
+card_line() { place background.LiquidGlass; }
+card_in_view() {
+    local y
+    read -r _ y < <(card_line) && [ -n "$y" ] && [ "$y" -lt $((wy + wh - 30)) ] && [ "$y" -gt $((wy + 30)) ]
+}
+for _ in $(seq 1 30); do
+    card_in_view && break
+    xdotool mousemove "$((general_x + 400))" $((wy + wh / 2)) click 5
+    window_settled || fail "the settings window kept changing"
+done
+card_in_view || { window_shot general; fail "the Liquid Glass card never came into view ($(card_line))"; }
+read -r card_x card_y < <(settled_read "$wx" "$wy" "$ww" "$wh" card_line) || fail "the Liquid Glass card kept moving"
 card_shows() { grep -q "notchBackground" "$settings_file" 2>/dev/null; }
-xdotool mousemove --sync $((wx + 680)) $((wy + 600)) click 1
+xdotool mousemove --sync "$card_x" "$card_y" click 1
 wait_for card_shows || fail "choosing Liquid Glass stored nothing"
 grep -q '"notchBackground": "Liquid Glass"' "$settings_file" || fail "stored: $(grep notchBackground "$settings_file")"
 window_settled || fail "the settings window kept changing after the choice"
 window_shot general-glass
 
 # Crypto: a click selects the watchlist's first coin (BTC), Delete removes it from the stored list.
-xdotool mousemove --sync $((wx + 100)) "$(entry_y 1 1)" click 1
+click_sidebar Crypto || fail "no Crypto in the sidebar"
 wait_for grep -q 'Watchlist drawn; its first row at' "$log" || { window_shot crypto; fail "the watchlist did not show"; }
 # The list is laid out while the page comes in (its first row drawn at one place after another): the place
 # counts once it is the same in the last lines logged and the window has stopped changing.
@@ -132,7 +138,7 @@ window_shot crypto-dragged
 
 # About: the version, then a second start raises the same window on About.
 before=$(window_now)
-xdotool mousemove --sync $((wx + 100)) "$(entry_y 13 3)" click 1
+click_sidebar About || fail "no About in the sidebar"
 window_redrawn "$before" || { window_shot about; fail "the About section did not show"; }
 window_shot about
 xdotool key ctrl+w

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The stocks pane of the settings window's Finance page, with Yahoo Finance served from the wire samples on
 # 127.0.0.1: Apple is followed; the tray's Settings… opens the window, the sidebar goes to Finance, the
-# wheel brings the pane's search field into view; typing "aapu" there searches after the pause, the Add
-# button of the hit follows it, the field empties and the stored list holds AAPL then AAPU. Screenshots
+# wheel brings the pane's search field into view; typing "aapu" there searches after the pause, the wheel
+# brings the hit into view wherever it opened, the Add button of the hit follows it, the field empties and
+# the stored list holds AAPL then AAPU. Screenshots
 # in settings_stocks/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -65,18 +66,24 @@ window_settled() {
     [ "$y" -ge "$wy" ] || y=$wy
     wait_settled "$wx" "$y" "$ww" $((wy + wh - y)) || fail_with_shot "the settings window kept changing"
 }
+# The hits open below the field, maybe past the window's bottom, where nothing of them is drawn: the pane
+# logs where a hit's Add button is laid out, drawn or not, and where it is drawn.
+add_laid_out() { grep 'Stocks pane add AAPU laid out at' "$log" | tail -1; }
+has_add() { [ -n "$(add_laid_out)" ]; }
 add_line() { grep 'Stocks pane add AAPU at' "$log" | tail -1; }
-has_add() { [ -n "$(add_line)" ]; }
 typed_at=$(grep -c . "$log")
 wait_for has_add ||
     fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
 add_place() { add_line | awk '{print $(NF-1), $NF}'; }
-# The hits open below the field, maybe past the window's bottom: the wheel brings the hit into view, one
-# click at a time, as a person scrolls until they see it.
-add_shown() { [ "$(add_line | awk '{print $NF}')" -lt $((wy + wh - 24)) ]; }
+# The wheel brings the hit into view, one click at a time, as a person scrolls until they see it.
+add_shown() {
+    local y
+    y=$(add_line | awk '{print $NF}')
+    [ -n "$y" ] && [ "$y" -lt $((wy + wh - 24)) ]
+}
 # The page moves the hits once more while the list is laid out: a place is read once it has come to rest.
-add_at_rest() { wait_stable add_place >/dev/null && window_settled; }
+add_at_rest() { window_settled && { [ -z "$(add_line)" ] || wait_stable add_place >/dev/null; }; }
 add_at_rest || fail_with_shot "the hit's Add button kept moving ($(add_line))"
 # While the hits opened below it, the field was drawn where it stood, never a frame away from it.
 moved=$(tail -n +"$((typed_at + 1))" "$log" | awk -v y="$fy" '/Stocks pane search field at/ && $NF != y' | head -3)
@@ -87,7 +94,7 @@ for _ in $(seq 1 30); do
     xdotool mousemove $((wx + 500)) $((wy + 400)) click 5
     window_settled
 done
-add_shown || fail_with_shot "the hit's Add button never came into view ($(add_line))"
+add_shown || fail_with_shot "the hit's Add button never came into view ($(add_laid_out); $(add_line))"
 window_settled
 read -r ax ay < <(wait_stable add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
 window_settled

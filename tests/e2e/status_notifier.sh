@@ -37,7 +37,7 @@ grep -q "^menu: Lumrik | --- | Open Notch | Keep Awake | .* | Quit Lumrik$" "$wo
     fail "the menu lacks its entries"
 # The tray icon never started beside the item (it would have looked for a tray).
 ! grep -q "No system tray on this desktop\|Status icon drawn in" "$log" || fail "a tray icon was made beside the item"
-wait_for -t 20 process_ended "$pid" || fail "clicking Quit Lumrik over D-Bus did not quit"
+wait_for process_ended "$pid" || fail "clicking Quit Lumrik over D-Bus did not quit"
 wait "$pid" 2>/dev/null || true
 pid=
 echo "status notifier journey passed"

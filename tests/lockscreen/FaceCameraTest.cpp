@@ -149,7 +149,8 @@ TEST(FaceCameraTest, OneAnalysisAtATimeAndLateResultsDropped)
 }
 
 // Played timed, pictures that come while the analyser is busy are skipped; paced, each picture is analysed
-// once and in order, however long an analysis takes.
+// once and in order, however long an analysis takes, and the pictures' own time moves one interval (at 15
+// a second) for each picture taken, not with the machine's.
 TEST(FaceCameraTest, PacedPicturesAreEachAnalysedOnceInOrder)
 {
     const std::vector<QImage> pictures = {
@@ -162,6 +163,10 @@ TEST(FaceCameraTest, PacedPicturesAreEachAnalysedOnceInOrder)
         QSemaphore gate;
         rig.analyzer->gate = &gate;
         const auto open = qScopeGuard([&] { gate.release(1000); });
+        // Marks half an interval after each picture's time: one is passed with each picture taken.
+        int marksPassed = 0;
+        for (int picture = 0; picture < 8; ++picture)
+            rig.source->pictureTime().schedule((picture + 0.5) / 15, [&marksPassed] { ++marksPassed; });
         rig.start();
         // Each analysis is let go only after a second of frames went by.
         for (int second = 0; second < 60 && rig.analyzer->sizes.size() < 5; ++second) {
@@ -174,10 +179,15 @@ TEST(FaceCameraTest, PacedPicturesAreEachAnalysedOnceInOrder)
         }
         rig.camera->stop();
         const std::vector<int> inOrder = {16, 24, 32, 40, 16};
-        if (paced)
+        if (paced) {
             EXPECT_EQ(rig.analyzer->sizes, inOrder);
-        else
+            EXPECT_GE(rig.times.size(), 4u);
+            EXPECT_EQ(marksPassed, static_cast<int>(rig.times.size()))
+                << "after seconds of the machine's time";
+        } else {
             EXPECT_NE(rig.analyzer->sizes, inOrder);
+            EXPECT_EQ(marksPassed, 0);
+        }
     }
 }
 

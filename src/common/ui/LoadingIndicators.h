@@ -8,6 +8,7 @@ namespace lumrik {
 
 // Spinners and the like that say something is still being loaded. A picture taken of a view (the share
 // card's notch) waits for the marked ones to go, and leaves out those still shown when it can wait no longer.
+// Assistive technologies read a marked one as a busy animation under its accessible name.
 namespace LoadingIndicators {
 
 void mark(QWidget& indicator);

@@ -521,7 +521,19 @@ QWidget* StocksSettingsContent::stockRow(const QString& symbol, qsizetype index,
 
 void StocksSettingsContent::refreshResults()
 {
-    const auto settle = qScopeGuard([this] { settleLayouts(*this); });
+    const auto settle = qScopeGuard([this] {
+        settleLayouts(*this);
+        // With debug logging: where the hits' Add buttons are laid out, drawn or not. The hits open below the
+        // field, maybe past the bottom of the window, where nothing of them is drawn (nor logged as drawn):
+        // a journey learns they are there and scrolls them into view, as a person would.
+        if (isVisible() && log::settings().isDebugEnabled()) {
+            for (auto add = m_addButtons.cbegin(); add != m_addButtons.cend(); ++add) {
+                const QPoint centre = add.value()->mapToGlobal(add.value()->rect().center());
+                qCDebug(log::settings).noquote()
+                    << "Stocks pane add" << add.key() << "laid out at" << centre.x() << centre.y();
+            }
+        }
+    });
     const QStringList followed = m_services.settings.trackedStockSymbols();
     clear(m_resultsLayout);
     m_resultTexts.clear();

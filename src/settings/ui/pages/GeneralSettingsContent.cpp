@@ -15,6 +15,7 @@
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsPageParts.h"
+#include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsSegmentedPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsStyle.h"
@@ -289,6 +290,7 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
         connect(card, &NotchBackgroundChoice::clicked, this,
                 [this, choice] { m_settings.notchBackground.set(choice); });
         cards->addWidget(card);
+        logPlaceForJourneys(card, QStringLiteral("background.") + rawValue(choice).remove(QLatin1Char(' ')));
         m_backgrounds[index++] = card;
     }
     cards->addStretch(1);

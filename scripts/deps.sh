@@ -16,6 +16,7 @@ run_packages=(
     apertium-eng-spa ffmpeg poppler-utils
     qt6-multimedia-dev gstreamer1.0-plugins-good libdlib-dev libdlib-data libopencv-imgproc-dev libopencv-calib3d-dev
     libopencv-imgcodecs-dev libopenblas0-serial
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
 )
 # The Debian package: its build (GCC, debhelper) and its checks.
@@ -28,6 +29,7 @@ test_packages=(
     tzdata python3-dbusmock gnome-keyring libsecret-tools libpam-wrapper locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr picom xterm xclip xsel khal
     copyq playerctl alttab gpick
+    ffmpegthumbnailer
     xfce4-panel xfconf pcmanfm
     haskell-status-notifier-item-utils
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base

@@ -83,8 +83,9 @@ void perStill(benchmark::State& state, const std::function<bool(const QString&)>
 void BM_LumrikStill(benchmark::State& state)
 {
     static double first = [] {
+        const QString video = videos().constFirst(); // made before the count starts
         const double before = allCpuMs();
-        FileThumbnails::videoFrame(videos().constFirst(), kSide);
+        FileThumbnails::videoFrame(video, kSide);
         return allCpuMs() - before;
     }();
     perStill(state, [](const QString& video) { return !FileThumbnails::videoFrame(video, kSide).isNull(); });

@@ -16,6 +16,7 @@ run_packages=(
     apertium-eng-spa ffmpeg poppler-utils
     qt6-multimedia-dev gstreamer1.0-plugins-good libdlib-dev libdlib-data libopencv-imgproc-dev libopencv-calib3d-dev
     libopencv-imgcodecs-dev libopenblas0-serial
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
     libwayland-dev libwayland-bin
 )
@@ -30,6 +31,7 @@ test_packages=(
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr picom xterm xclip xsel khal
     copyq playerctl alttab gpick
     gnome-settings-daemon libglib2.0-bin
+    ffmpegthumbnailer
     xfce4-panel xfconf pcmanfm
     xfwm4
     zenity

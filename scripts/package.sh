@@ -50,6 +50,12 @@ if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(dlib|opencv|blas|lapack
     exit 1
 fi
 compgen -G "$root/usr/lib/*/lumrik/liblumrik-face.so" >/dev/null || { echo "no face analysis module" >&2; exit 1; }
+# Video stills likewise: libav only in the video still module.
+if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(libav|libswscale)'; then
+    echo "the packaged program links libav itself" >&2
+    exit 1
+fi
+compgen -G "$root/usr/lib/*/lumrik/liblumrik-video.so" >/dev/null || { echo "no video still module" >&2; exit 1; }
 for file in face_recognition_model.bin face_recognition_model-weights_manifest.json; do
     [ -s "$root/usr/share/lumrik/face/$file" ] || { echo "the package ships no face model file $file" >&2; exit 1; }
 done

@@ -1,6 +1,7 @@
 #include "lockscreen/FaceAnalysisModule.h"
 
 #include "platform/Log.h"
+#include "platform/ProgramModules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,17 +9,12 @@
 #include <QFileInfo>
 
 #include <dlfcn.h>
-#include <link.h>
 
 #include <cstring>
 #include <mutex>
 #include <optional>
 
-// The module's folder relative to the program's (CMake's LUMRIK_FACE_MODULE_RELATIVE_DIR) and the build both
-// belong to (LUMRIK_FACE_MODULE_BUILD_KEY).
-#ifndef LUMRIK_FACE_MODULE_RELATIVE_DIR
-#define LUMRIK_FACE_MODULE_RELATIVE_DIR "../lib/lumrik"
-#endif
+// The build the module and the program both belong to (CMake's LUMRIK_FACE_MODULE_BUILD_KEY).
 #ifndef LUMRIK_FACE_MODULE_BUILD_KEY
 #define LUMRIK_FACE_MODULE_BUILD_KEY ""
 #endif
@@ -69,15 +65,9 @@ QStringList candidatesLocked(const State& s)
         return {s.pathForTesting};
     QString folder = s.folderForTesting;
     if (folder.isEmpty()) {
-        // The running program's own folder (never the working directory: a relative path would load whatever
-        // lies there).
-        const QString program =
-            QCoreApplication::instance()
-                ? QCoreApplication::applicationDirPath()
-                : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-        if (!QDir::isAbsolutePath(program))
+        folder = ProgramModules::folder();
+        if (folder.isEmpty())
             return {QString()};
-        folder = QDir::cleanPath(program + QLatin1Char('/') + QLatin1String(LUMRIK_FACE_MODULE_RELATIVE_DIR));
     }
     const QString baseline = folder + QLatin1Char('/') + QLatin1String(FaceAnalysisModule::kFileName);
     if (s.avx2ForTesting.value_or(hasAvx2())) {
@@ -92,47 +82,6 @@ QStringList candidatesLocked(const State& s)
 QString pathLocked(const State& s)
 {
     return candidatesLocked(s).constFirst();
-}
-
-// Whether the file is whole: an ELF object of this word size whose segments and section table all lie within
-// it (the loader refuses other machines itself). A cut-short library is mapped without complaint, and its
-// code then faults when it runs.
-bool isWhole(const QString& path, QString* why)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
-        return false;
-    }
-    const qint64 size = file.size();
-    ElfW(Ehdr) header{};
-    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header ||
-        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
-        *why = QStringLiteral("not a library");
-        return false;
-    }
-    if (header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
-        header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0 || header.e_phnum > 64) {
-        *why = QStringLiteral("not a library of this kind of computer");
-        return false;
-    }
-    const auto within = [size](quint64 offset, quint64 length) {
-        return offset <= static_cast<quint64>(size) && length <= static_cast<quint64>(size) - offset;
-    };
-    if (!within(header.e_phoff, quint64{header.e_phnum} * sizeof(ElfW(Phdr))) ||
-        !within(header.e_shoff, quint64{header.e_shnum} * header.e_shentsize) || !file.seek(header.e_phoff)) {
-        *why = QStringLiteral("cut short");
-        return false;
-    }
-    for (int i = 0; i < header.e_phnum; ++i) {
-        ElfW(Phdr) segment{};
-        if (file.read(reinterpret_cast<char*>(&segment), sizeof segment) != sizeof segment ||
-            (segment.p_type == PT_LOAD && !within(segment.p_offset, segment.p_filesz))) {
-            *why = QStringLiteral("cut short");
-            return false;
-        }
-    }
-    return true;
 }
 
 // Opens the file and takes its entry; the handle stays open for the run once the entry is taken.
@@ -151,7 +100,7 @@ const FaceAnalysisModuleEntry* openLocked(const QString& path, FaceAnalysisProbl
     const QFileInfo file(path);
     if (!QDir::isAbsolutePath(path) || !file.isFile())
         return refuse(QStringLiteral("no such file"));
-    if (QString why; !isWhole(path, &why))
+    if (QString why; !ProgramModules::isWhole(path, &why))
         return refuse(why);
     // Bound at once, so that a library missing below it shows here and not in the middle of a look; local,
     // so that nothing of it is seen by libraries loaded later.

@@ -1,8 +1,7 @@
 #include "platform/FileThumbnails.h"
 
-#include "platform/ChildProcess.h"
 #include "platform/ImageDecoding.h"
-#include "platform/PrivateFolder.h"
+#include "platform/VideoStills.h"
 
 #include <QBuffer>
 
@@ -23,8 +22,6 @@ namespace {
 constexpr int kAllocationLimitMB = 64;
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 constexpr qint64 kMaxPngBytes = 64LL * 1024 * 1024;
-// How long ffmpeg may take for one still frame.
-constexpr int kVideoFrameMs = 10000;
 
 QImage fitted(QImage image, int side)
 {
@@ -116,30 +113,7 @@ QImage videoFrame(const QString& path, int side)
 {
     if (!QMimeDatabase().mimeTypeForFile(path).name().startsWith(QLatin1String("video/")))
         return {};
-    const auto folder = PrivateFolder::inCaches(QStringLiteral("TrayPreview-"));
-    if (!folder)
-        return {};
-    const QString out = folder->path() + QStringLiteral("/frame.png");
-    QImage frame;
-    // A second in shows the picture rather than a fade from black; a shorter video gives its first frame.
-    for (const QString& at : {QStringLiteral("1"), QStringLiteral("0")}) {
-        // "file:" keeps a name from being read as another of ffmpeg's protocols.
-        const ChildProcess child{QStringLiteral("ffmpeg"),
-                                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                                  QStringLiteral("error"), QStringLiteral("-ss"), at, QStringLiteral("-i"),
-                                  QStringLiteral("file:") + QFileInfo(path).absoluteFilePath(),
-                                  QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-vf"),
-                                  QStringLiteral("scale='min(%1,iw)':-2").arg(side), QStringLiteral("-y"),
-                                  out},
-                                 kVideoFrameMs};
-        if (child.run().succeeded() && QFileInfo(out).size() > 0) {
-            frame = decoded(out, side);
-            if (!frame.isNull())
-                break;
-        }
-    }
-    folder->remove();
-    return frame;
+    return VideoStills::still(path, side);
 }
 
 QImage load(const QString& path, int side)

@@ -17,8 +17,8 @@ QImage load(const QString& path, int side);
 QImage cached(const QString& path, int side);
 // The file decoded by Qt's image readers; images over the allocation limit are refused.
 QImage decoded(const QString& path, int side);
-// A still frame of a video, taken by ffmpeg (a second in, else the first frame) into a private folder with
-// a time limit; null when the file is no video or no frame comes. Any thread but the GUI thread.
+// A still frame of a video (VideoStills: near a second in, else the first frame); null when the file is no
+// video or no frame comes. Any thread but the GUI thread.
 QImage videoFrame(const QString& path, int side);
 // The icon of the file's type from the icon theme. GUI thread only.
 QImage typeIcon(const QString& path, int side);

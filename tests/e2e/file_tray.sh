@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The file tray page in the real program, under openbox with a tray host: five files dragged from a file
+# The file tray page in the real program, under openbox with a tray host: five files (a video among them, its tile showing a still) dragged from a file
 # manager onto the closed notch show as tiles; a click (the tile held down dims and shrinks) and Shift+Right select two (hovering alone never
 # takes the keyboard from the terminal); Space previews, Right browses, Escape closes the preview; the
 # menu's Convert to › PNG writes beside the source; a tile dragged out lands in another program's window
@@ -40,10 +40,11 @@ out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
 out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
 open(sys.argv[1], "wb").write(out)
 PDF
-printf 'a,b\n1,2\n' >"$files/Table.csv"
+# A video: its tile shows a still of it (red), decoded by the program's video still module.
+ffmpeg -v error -f lavfi -i color=c=red:s=96x64:d=2 -pix_fmt yuv420p "$files/Clip.mp4"
 
 "$drag_source" "$files/Beach.jpg" 800 500 "$files/Sunset.png" "$files/Notes.txt" "$files/Report.pdf" \
-    "$files/Table.csv" >"$work/source.out" 2>"$work/source.err" &
+    "$files/Clip.mp4" >"$work/source.out" 2>"$work/source.err" &
 source_pid=$!
 "$drop_target" 1300 500 >"$work/target.out" 2>"$work/target.err" &
 target_pid=$!
@@ -97,6 +98,16 @@ read -r x0 y0 < <(settled_read 460 0 1000 260 tray_tile_at 0) || fail_with_shot 
 read -r x1 y1 < <(tray_tile_at 1)
 read -r x2 y2 < <(tray_tile_at 2)
 echo "tiles at $x0,$y0 $x1,$y1 $x2,$y2"
+# The video's tile (the fifth) shows its still: red where the picture stands.
+read -r x4 y4 < <(tray_tile_at 4)
+video_red() {
+    import -window root -crop "86x106+$((x4 - 43))+$((y4 - 53))" png:- |
+        convert - -fuzz 20% -fill black +opaque red -fill white -opaque red -colorspace gray \
+            -format '%[fx:int(mean*w*h)]' info:
+}
+video_still_shown() { [ "$(video_red)" -gt 400 ]; }
+wait_for video_still_shown || fail_with_shot "the video's tile shows no still ($(video_red) red pixels)"
+shot video-still
 
 # Hovering over the tiles never takes the keyboard.
 xdotool mousemove --sync "$x1" "$y1"

@@ -3869,6 +3869,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Anstelle von Super+Tab des Desktops. Super+Shift+Tab geht zurück</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Der Fenstermanager hält %1, daher hält Lumrik keine Tasten: Der Fensterwechsler übernimmt %1, sobald der Fenstermanager sie freigibt. Vorschauen werden nur aufgenommen, solange der Fensterwechsler offen ist, und nie gespeichert oder gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

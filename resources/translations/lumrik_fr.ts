@@ -3869,6 +3869,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>À la place du Super+Tab du bureau. Super+Shift+Tab revient en arrière</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Le gestionnaire de fenêtres détient %1, Lumrik ne détient donc aucune touche : le sélecteur de fenêtres prend %1 dès que le gestionnaire de fenêtres la libère. Les aperçus ne sont pris que pendant que le sélecteur est ouvert et ne sont jamais enregistrés ni envoyés.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

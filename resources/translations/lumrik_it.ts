@@ -3869,6 +3869,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Al posto del Super+Tab del desktop. Super+Shift+Tab torna indietro</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Il gestore delle finestre tiene %1, quindi Lumrik non tiene alcun tasto: il selettore di finestre prende %1 appena il gestore delle finestre la rilascia. Le anteprime vengono acquisite solo mentre il selettore è aperto e non vengono mai salvate né inviate.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

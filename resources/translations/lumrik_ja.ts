@@ -3843,6 +3843,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>デスクトップ標準のSuper+Tabの代わりに使います。Super+Shift+Tabで前に戻ります</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>%1 はウィンドウマネージャーが使っているため、Lumrik はキーを取っていません。ウィンドウマネージャーが %1 を手放すと、ウィンドウスイッチャーが使います。プレビューはスイッチャーが開いている間だけ撮られ、保存も送信もされません。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

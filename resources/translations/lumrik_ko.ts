@@ -3843,6 +3843,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>데스크톱 자체의 Super+Tab 대신 사용합니다. Super+Shift+Tab을 누르면 이전으로 이동합니다</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>창 관리자가 %1을(를) 쓰고 있어 Lumrik은 키를 잡고 있지 않습니다. 창 관리자가 %1을(를) 놓으면 창 전환기가 가져옵니다. 미리 보기는 전환기가 열려 있는 동안에만 찍히며 저장되거나 전송되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

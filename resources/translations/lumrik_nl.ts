@@ -3869,6 +3869,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>In plaats van Super+Tab van het bureaublad. Super+Shift+Tab gaat terug</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>De vensterbeheerder houdt %1 vast, dus Lumrik houdt geen toetsen vast: de vensterwisselaar neemt %1 zodra de vensterbeheerder die loslaat. Voorbeelden worden alleen gemaakt terwijl de wisselaar open is en worden nooit bewaard of verstuurd.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -3869,6 +3869,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>No lugar do Super+Tab do ambiente de trabalho. Super+Shift+Tab volta</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>O gerenciador de janelas ocupa %1, então o Lumrik não ocupa nenhuma tecla: o alternador de janelas fica com %1 assim que o gerenciador de janelas a liberar. As prévias só são feitas enquanto o alternador está aberto e nunca são salvas nem enviadas.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -3843,6 +3843,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>Masaüstünün kendi Super+Tab&apos;ı yerine. Super+Shift+Tab geri gider</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>%1 pencere yöneticisinde, bu yüzden Lumrik hiçbir tuşu tutmuyor: pencere değiştirici, pencere yöneticisi %1 kısayolunu bırakır bırakmaz onu alır. Önizlemeler yalnızca değiştirici açıkken alınır ve asla kaydedilmez ya da gönderilmez.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -3843,6 +3843,11 @@
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
         <translation>取代桌面自带的 Super+Tab。按 Super+Shift+Tab 返回上一个</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>%1 由窗口管理器占用，因此 Lumrik 没有占用任何按键：窗口管理器一旦放开 %1，窗口切换器就会接手。预览只在切换器打开时拍摄，从不保存或发送。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -36,7 +36,8 @@ void ConverterQuoteLoop::round()
     m_tick.cancel();
     m_model.requestPairQuotes();
     if (pairNeedsQuote())
-        m_tick = ScheduledTask(m_scheduler, m_scheduler.schedule(m_model.quoteLifetime(), [this] { round(); }));
+        m_tick =
+            ScheduledTask(m_scheduler, m_scheduler.schedule(m_model.quoteLifetime(), [this] { round(); }));
 }
 
 } // namespace lumrik

@@ -4024,6 +4024,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>In dieser Wayland-Sitzung nimmt Lumrik Super+Tab nur, solange ein X11-Fenster die Tastatur hat, und nur die Fenster von X11-Programmen werden aufgeführt</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Der Fenstermanager hält %1, daher hält Lumrik keine Tasten: Der Fensterwechsler übernimmt %1, sobald der Fenstermanager sie freigibt. Vorschauen werden nur aufgenommen, solange der Fensterwechsler offen ist, und nie gespeichert oder gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -4024,6 +4024,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>En esta sesión Wayland Lumrik toma Super+Tab solo mientras una ventana X11 tiene el teclado, y solo se listan las ventanas de programas X11</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>El gestor de ventanas tiene %1, así que Lumrik no tiene ninguna tecla: el selector de ventanas toma %1 en cuanto el gestor de ventanas la suelte. Las vistas previas solo se toman mientras el selector está abierto y nunca se guardan ni se envían.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -4024,6 +4024,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>Dans cette session Wayland, Lumrik ne prend Super+Tab que lorsqu’une fenêtre X11 a le clavier, et seules les fenêtres des programmes X11 sont listées</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Le gestionnaire de fenêtres détient %1, Lumrik ne détient donc aucune touche : le sélecteur de fenêtres prend %1 dès que le gestionnaire de fenêtres la libère. Les aperçus ne sont pris que pendant que le sélecteur est ouvert et ne sont jamais enregistrés ni envoyés.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -4024,6 +4024,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>In questa sessione Wayland Lumrik prende Super+Tab solo mentre una finestra X11 ha la tastiera, e sono elencate solo le finestre dei programmi X11</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Il gestore delle finestre tiene %1, quindi Lumrik non tiene alcun tasto: il selettore di finestre prende %1 appena il gestore delle finestre la rilascia. Le anteprime vengono acquisite solo mentre il selettore è aperto e non vengono mai salvate né inviate.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -3998,6 +3998,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>この Wayland セッションでは、Lumrik が Super+Tab を受け取るのは X11 のウインドウがキーボードを持つ間だけで、一覧に出るのは X11 プログラムのウインドウだけです</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>%1 はウィンドウマネージャーが使っているため、Lumrik はキーを取っていません。ウィンドウマネージャーが %1 を手放すと、ウィンドウスイッチャーが使います。プレビューはスイッチャーが開いている間だけ撮られ、保存も送信もされません。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

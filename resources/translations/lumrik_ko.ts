@@ -3998,6 +3998,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>이 Wayland 세션에서는 X11 창이 키보드를 가진 동안에만 Lumrik이 Super+Tab을 받고, X11 프로그램의 창만 표시됩니다</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>창 관리자가 %1을(를) 쓰고 있어 Lumrik은 키를 잡고 있지 않습니다. 창 관리자가 %1을(를) 놓으면 창 전환기가 가져옵니다. 미리 보기는 전환기가 열려 있는 동안에만 찍히며 저장되거나 전송되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -4024,6 +4024,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>In deze Wayland-sessie neemt Lumrik Super+Tab alleen zolang een X11-venster het toetsenbord heeft, en alleen de vensters van X11-programma’s staan in de lijst</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>De vensterbeheerder houdt %1 vast, dus Lumrik houdt geen toetsen vast: de vensterwisselaar neemt %1 zodra de vensterbeheerder die loslaat. Voorbeelden worden alleen gemaakt terwijl de wisselaar open is en worden nooit bewaard of verstuurd.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

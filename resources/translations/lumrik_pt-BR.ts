@@ -4024,6 +4024,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>Nesta sessão Wayland o Lumrik recebe Super+Tab só enquanto uma janela X11 tem o teclado, e só as janelas de programas X11 são listadas</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>O gerenciador de janelas ocupa %1, então o Lumrik não ocupa nenhuma tecla: o alternador de janelas fica com %1 assim que o gerenciador de janelas a liberar. As prévias só são feitas enquanto o alternador está aberto e nunca são salvas nem enviadas.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

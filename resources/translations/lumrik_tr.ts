@@ -3998,6 +3998,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>Bu Wayland oturumunda Lumrik Super+Tab’ı yalnızca bir X11 penceresi klavyeye sahipken alır ve yalnızca X11 programlarının pencereleri listelenir</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>%1 pencere yöneticisinde, bu yüzden Lumrik hiçbir tuşu tutmuyor: pencere değiştirici, pencere yöneticisi %1 kısayolunu bırakır bırakmaz onu alır. Önizlemeler yalnızca değiştirici açıkken alınır ve asla kaydedilmez ya da gönderilmez.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

@@ -3998,6 +3998,11 @@
         <source>In this Wayland session Lumrik takes Super+Tab only while an X11 window has the keyboard, and only the windows of X11 programs are listed</source>
         <translation>在此 Wayland 会话中，只有在 X11 窗口拥有键盘时 Lumrik 才会接收 Super+Tab，并且只列出 X11 程序的窗口</translation>
     </message>
+    <message>
+        <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>%1 由窗口管理器占用，因此 Lumrik 没有占用任何按键：窗口管理器一旦放开 %1，窗口切换器就会接手。预览只在切换器打开时拍摄，从不保存或发送。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>

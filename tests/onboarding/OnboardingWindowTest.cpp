@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <map>
 #include <optional>
 #include <utility>
@@ -898,6 +900,44 @@ TEST(OnboardingWindowTest, FinishTipsFollowTheSettings)
     EXPECT_EQ(leftOff.tipTexts().constLast(),
               QStringLiteral("Left off: Headphones & Bluetooth, Download banners. Turn them on any time in "
                              "Settings \u203a Privacy."));
+}
+
+TEST(OnboardingWindowTest, FinishTipsFitThePageWithAWiderFont)
+{
+    // The desktop's sans font may set text wider and taller than the one the page was drawn with (Noto
+    // Sans): every tip still shows all its lines, the page making room by closing its gaps and then by
+    // a smaller text. With the usual font the page keeps its own size.
+    const QFont usual = QGuiApplication::font();
+    const auto restore = qScopeGuard([&usual] { QGuiApplication::setFont(usual); });
+    for (const int spacing : {100, 160}) {
+        SCOPED_TRACE("letter spacing " + std::to_string(spacing) + " %");
+        QFont font = usual;
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        QGuiApplication::setFont(font);
+        WindowFixture f;
+        f.states[P::downloads] = State::notAsked;
+        f.settings.globalShortcutEnabled.set(true);
+        f.settings.menuBarIconEnabled.set(true);
+        f.controller->show();
+        // Past the privacy page, where nothing was allowed.
+        for (int step = 1; step < static_cast<int>(f.controller->model()->steps().size()); ++step) {
+            f.controller->model()->setIndex(step);
+            f.settle();
+        }
+        auto* page = qobject_cast<FinishPage*>(f.view()->page());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->tipTexts().size(), 5) << page->tipTexts().join(QLatin1Char('|')).toStdString();
+        if (spacing == 100)
+            EXPECT_EQ(page->tipTextSize(), 13) << "room enough: the page as drawn";
+        for (OnboardingCard* card : page->findChildren<OnboardingCard*>()) {
+            auto* label = card->findChild<QLabel*>();
+            ASSERT_NE(label, nullptr);
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "a line of the tip is cut";
+            EXPECT_LE(card->geometry().bottom(), page->height()) << "the tip runs off the page";
+            EXPECT_LE(card->mapTo(page, QPoint(0, card->height())).y(), page->height());
+        }
+    }
 }
 
 // The rows of a widget's image that hold drawn pixels (the first and last), or none.

@@ -5,9 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/SessionEvents.h"
 #include "platform/WindowWatch.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsGroup.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
+#include "switcher/ui/AltTabSettingsSection.h"
 
 #include "support/TestSupport.h"
 
@@ -255,6 +258,40 @@ TEST(AltTabController, RefusedTriggerBacksOffThenWaitsForTheDesktop)
     EXPECT_FALSE(wayland.controller->shortcutRegistrationFailed());
     wayland.controller->triggerMayBeFree();
     EXPECT_EQ(wayland.scheduler.pendingCount(), 0);
+}
+
+TEST(AltTabController, SettingsFooterSaysWhichKeysLumrikHolds)
+{
+    // Both triggers taken by the window manager (xfwm4, fluxbox): the footer says Lumrik holds none, and
+    // follows the grab as it is refused, taken and let go.
+    for (const bool command : {true, false}) {
+        SCOPED_TRACE(command ? "Super+Tab" : "Alt+Tab");
+        Bed bed(AltTabKeyTap::Start::Taken);
+        test::TempDefaults defaults;
+        SettingsManager manager{*defaults};
+        AltTabSettings settings{*defaults};
+        settings.setTrigger(command ? AltTabTrigger::Command : AltTabTrigger::Custom);
+        const QString keys =
+            command ? QStringLiteral("Super+Tab") : settings.effectiveShortcut().displayString();
+        AltTabSettingsSection section(settings, manager, bed.controller.get(), {[] { return true; }});
+        const QString holding = section.group()->footer();
+        EXPECT_TRUE(holding.startsWith(QStringLiteral("Lumrik takes ") + keys)) << holding.toStdString();
+
+        bed.controller->setEnabled(true, settings.effectiveShortcut());
+        EXPECT_EQ(
+            section.group()->footer(),
+            QStringLiteral("The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 "
+                           "once the window manager lets go of it. Previews are taken only while the "
+                           "switcher is open and are never saved or sent.")
+                .arg(keys));
+        EXPECT_FALSE(section.group()->footer().contains(QStringLiteral("Lumrik takes")));
+
+        bed.tap->answer = AltTabKeyTap::Start::Listening;
+        bed.tap->handler.mayBeFree();
+        bed.scheduler.advance(AltTabController::kHintDelay);
+        ASSERT_EQ(bed.controller->listening(), AltTabController::Listening::EventTap);
+        EXPECT_EQ(section.group()->footer(), holding) << "the grab is Lumrik's now";
+    }
 }
 
 TEST(AltTabController, QuickSwitchAndHeldOpening)

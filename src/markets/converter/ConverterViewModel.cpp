@@ -945,10 +945,11 @@ void ConverterViewModel::requestQuote(const ConvertibleCurrency& currency, bool 
         if (age >= 0 && age < quoteLifetime())
             return;
     }
-    if (!priced)
-        setCoinQuote(currency.id, ConverterCoinQuote::loading());
     const QString id = currency.id;
+    // Taken before observers hear of the loading state, so that one asking again meanwhile finds it.
     m_quoteFetches.insert(id);
+    if (!priced)
+        setCoinQuote(id, ConverterCoinQuote::loading());
     std::weak_ptr<bool> alive = m_alive;
     m_pricingService.prices({id}, QStringLiteral("USD"), PricingCancellation(),
                             [this, alive, id](CryptoPricingService::PricesResult result) {

@@ -9,23 +9,32 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace lumrik {
 
 FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
                        std::function<QStringList()> leftOff, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_leftOff(std::move(leftOff))
+    : QWidget(parent), m_settings(settings), m_leftOff(std::move(leftOff)), m_step(steps()[0])
 {
     auto* layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->setContentsMargins(0, 14, 0, 0);
-    layout->setSpacing(26);
+    layout->setSpacing(m_step.pageSpacing);
     layout->addWidget(OnboardingPageParts::pageHeader(
         tr("You’re all set"), tr("Lumrik lives in your notch now. Here is how to reach it."), this));
     auto* column = new QWidget(this);
     column->setFixedWidth(470);
     m_tips = new QVBoxLayout(column);
     m_tips->setContentsMargins(0, 0, 0, 0);
-    m_tips->setSpacing(10);
-    layout->addWidget(column, 0, Qt::AlignHCenter);
+    m_tips->setSpacing(m_step.tipSpacing);
+    // Centred in a row of its own, so that the page measures the tips at the column's width (aligned in
+    // the page's layout they were measured at the page's, on fewer lines, and cut to that).
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(column);
+    centred->addStretch(1);
+    layout->addLayout(centred);
     auto* toggle = new LaunchAtLoginOnboardingToggle(launchAtLogin, this);
     layout->addWidget(toggle, 0, Qt::AlignHCenter);
     layout->addStretch(1);
@@ -36,7 +45,60 @@ FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
         if (m_leftOff)
             (void)m_leftOff();
         rebuildTips();
+        fitToHeight();
     });
+}
+
+const std::array<FinishPage::Step, 4>& FinishPage::steps()
+{
+    static const std::array<Step, 4> all{{{26, 10, 10, 13}, {18, 8, 8, 13}, {14, 6, 6, 12}, {10, 4, 5, 11}}};
+    return all;
+}
+
+void FinishPage::apply(const Step& step)
+{
+    m_step = step;
+    m_layout->setSpacing(step.pageSpacing);
+    m_tips->setSpacing(step.tipSpacing);
+    for (int i = 0; i < m_tips->count(); ++i) {
+        QWidget* card = m_tips->itemAt(i)->widget();
+        if (!card)
+            continue;
+        if (QLayout* row = card->layout())
+            row->setContentsMargins(14, step.tipMargin, 14, step.tipMargin);
+        if (auto* label = card->findChild<QLabel*>()) {
+            QFont font = label->font();
+            font.setPixelSize(step.textSize);
+            label->setFont(font);
+        }
+    }
+}
+
+void FinishPage::fitToHeight()
+{
+    if (height() <= 0 || width() <= 0)
+        return;
+    for (const Step& step : steps()) {
+        apply(step);
+        // Nested layouts keep their measures until told: the row centring the tips is not told by them.
+        for (QLayout* nested : findChildren<QLayout*>())
+            nested->invalidate();
+        if (m_layout->totalHeightForWidth(width()) <= height())
+            return;
+    }
+}
+
+void FinishPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToHeight();
+}
+
+void FinishPage::showEvent(QShowEvent* event)
+{
+    // The launch-at-login switch reads whether it is offered as it shows, before the page does.
+    QWidget::showEvent(event);
+    fitToHeight();
 }
 
 void FinishPage::rebuildTips()
@@ -49,7 +111,7 @@ void FinishPage::rebuildTips()
         auto* card = new OnboardingCard(18, m_tips->parentWidget());
         card->setProperty("lumrikTip", text);
         auto* row = new QHBoxLayout(card);
-        row->setContentsMargins(14, 10, 14, 10);
+        row->setContentsMargins(14, m_step.tipMargin, 14, m_step.tipMargin);
         row->setSpacing(14);
         // The badge and the text share one centre line, however many lines the text wraps onto.
         auto* badge = new SymbolDisc(symbol, onboardingAccentLight(), 30, 14, 0.18, card);
@@ -57,8 +119,8 @@ void FinishPage::rebuildTips()
         disc.setAlphaF(0.18f);
         badge->setDiscColor(disc);
         row->addWidget(badge, 0, Qt::AlignVCenter);
-        row->addWidget(OnboardingStyle::label(text, 13, QFont::Normal, onboardingWhite(0.75), card,
-                                              Qt::AlignLeft | Qt::AlignVCenter),
+        row->addWidget(OnboardingStyle::label(text, m_step.textSize, QFont::Normal, onboardingWhite(0.75),
+                                              card, Qt::AlignLeft | Qt::AlignVCenter),
                        1);
         card->setAccessibleName(text);
         m_tips->addWidget(card);

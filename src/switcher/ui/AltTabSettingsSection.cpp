@@ -250,6 +250,16 @@ QString AltTabSettingsSection::statusText() const
 
 QString AltTabSettingsSection::footerText() const
 {
+    // A refused grab leaves every key with the window manager: the footer says so rather than what
+    // Lumrik would take.
+    if (m_controller && m_controller->shortcutRegistrationFailed())
+        //: %1 is the switcher's shortcut, such as Alt+Tab or Super+Tab.
+        return tr("The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the "
+                  "window manager lets go of it. Previews are taken only while the switcher is open and are "
+                  "never saved or sent.")
+            .arg(m_settings.trigger() == AltTabTrigger::Command
+                     ? kSuperTab
+                     : m_settings.effectiveShortcut().displayString());
     if (m_settings.trigger() == AltTabTrigger::Command)
         return tr(
             "Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the "

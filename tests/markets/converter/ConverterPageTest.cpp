@@ -537,6 +537,56 @@ TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
     EXPECT_GT(light, 10);
 }
 
+TEST_F(ConverterPageTest, ClosedWingsFetchTheQuoteOfAnUntrackedCoinWhileShown)
+{
+    // The closed wings of a converter whose page was never opened (or closed before its quote came):
+    // the coin's quote is theirs to ask for, while they show.
+    model->updateAmountText(QStringLiteral("100"));
+    model->setToCurrency(coin("DOGE"));
+    CompactConverterView wings(*model, clock, scheduler);
+    wings.resize(300, 32);
+    wings.setHousingWidth(180);
+    wings.setWingFit(ClosedWingFit::Full);
+    EXPECT_TRUE(pricing.pendingPrices.empty()) << "nothing is asked for while unseen";
+    wings.show();
+    ASSERT_EQ(pricing.pendingPrices.size(), 1u);
+    EXPECT_EQ(pricing.pendingPrices.front().ids, QStringList{QStringLiteral("DOGE")});
+    EXPECT_EQ(wings.trailingText(), QStringLiteral("\u2014"));
+    pricing.answerPrices(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("DOGE"), 0.5)});
+    EXPECT_EQ(wings.trailingText(), formatConverterAmount(400, model->toCurrency()));
+
+    // A quote older than its lifetime is fetched anew.
+    scheduler.advance(model->quoteLifetime() + 1);
+    ASSERT_EQ(pricing.pendingPrices.size(), 1u);
+    pricing.answerPrices(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("DOGE"), 0.25)});
+    EXPECT_EQ(wings.trailingText(), formatConverterAmount(800, model->toCurrency()));
+
+    // A new pair is asked for at once; a pair of fiat currencies needs nothing and nothing ticks.
+    model->setToCurrency(coin("PEPE"));
+    ASSERT_EQ(pricing.pendingPrices.size(), 1u);
+    EXPECT_EQ(pricing.pendingPrices.front().ids, QStringList{QStringLiteral("PEPE")});
+    pricing.answerPrices(unexpected(PricingError::other(QStringLiteral("unavailable"))));
+    EXPECT_EQ(wings.trailingText(), QStringLiteral("\u2014"));
+    scheduler.advance(model->quoteLifetime() + 1);
+    ASSERT_EQ(pricing.pendingPrices.size(), 1u) << "an unavailable quote is asked for again";
+    pricing.answerPrices(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("PEPE"), 0.001)});
+    EXPECT_NE(wings.trailingText(), QStringLiteral("\u2014"));
+    model->setToCurrency(fiat("USD"));
+    scheduler.advance(10);
+    EXPECT_FALSE(wings.isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "no quote loop for a pair of fiat currencies";
+
+    // Hidden, they ask for nothing more.
+    model->setToCurrency(coin("DOGE"));
+    ASSERT_EQ(pricing.pendingPrices.size(), 1u);
+    pricing.answerPrices(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("DOGE"), 0.5)});
+    wings.hide();
+    EXPECT_FALSE(wings.isQuoteLoopRunning());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    scheduler.advance(model->quoteLifetime() * 3);
+    EXPECT_TRUE(pricing.pendingPrices.empty());
+}
+
 namespace {
 
 // The vertical centre of the light pixels in the left half of the wings (the pair).

@@ -28,7 +28,8 @@ bool isNarrow(ClosedWingFit fit)
 
 CompactConverterView::CompactConverterView(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
                                            QWidget* parent)
-    : QWidget(parent), m_model(model), m_pairTween(clock, scheduler), m_amount(clock, scheduler)
+    : QWidget(parent), m_model(model), m_pairTween(clock, scheduler), m_amount(clock, scheduler),
+      m_quotes(model, scheduler)
 {
     // The pair is read as the text it shows ("USD → BTC"): it takes no clicks.
     announceAsText(this);
@@ -48,7 +49,11 @@ void CompactConverterView::modelChanged()
     Pair pair{from.id + QLatin1Char('-') + to.id, from.symbol, to.symbol};
     if (m_pair && m_pair->id == pair.id) {
         m_pair = std::move(pair);
+        m_quotes.follow();
     } else {
+        // A new pair is asked for at once.
+        if (m_quotes.isRunning())
+            m_quotes.start();
         std::optional<Pair> before = std::exchange(m_pair, std::move(pair));
         // A swap sets one side and then the other in one turn: the change runs from the pair on screen.
         if (m_pairTween.isRunning() && m_pairProgress == 0)
@@ -91,9 +96,16 @@ std::optional<QString> CompactConverterView::replacedPairId() const
     return m_previousPair->id;
 }
 
+void CompactConverterView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_quotes.start();
+}
+
 void CompactConverterView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_quotes.stop();
     m_pairTween.finish();
     m_amount.finish();
 }

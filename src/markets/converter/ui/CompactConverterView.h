@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "markets/converter/ConverterQuoteLoop.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "notch/ClosedWingFit.h"
 #include "notch/ui/RollingText.h"
@@ -13,9 +14,11 @@ namespace lumrik {
 // The converter in the closed notch's wings. With room for text (short and full fits) the pair sits at the
 // left ("USD → BTC", or only the target at short) and the converted amount at the right, a dimmed em dash
 // when there is none; in the narrow fits the left wing shows the swap arrows and the right wing the target
-// symbol, shrinking to 60 % before it is cut. It reads the converter model by observation and changes
-// nothing. While shown, a new pair rises in from below as the old one leaves upwards (a fade alone under
-// reduced motion) and the amount rolls its digits, on the notch's frames.
+// symbol, shrinking to 60 % before it is cut. It reads the converter model by observation; while shown it
+// keeps the quotes of a pair's untracked coins fresh (as the open page does), so that the amount is the
+// converter's own even when the page was never opened or closed before its quote came. While shown, a new
+// pair rises in from below as the old one leaves upwards (a fade alone under reduced motion) and the amount
+// rolls its digits, on the notch's frames.
 class CompactConverterView final : public QWidget {
     Q_OBJECT
 public:
@@ -35,9 +38,11 @@ public:
     // The amount as drawn in the wide fits, with its roll.
     const RollingText& amount() const { return m_amount; }
     bool isMoving() const { return m_pairTween.isRunning() || m_amount.isRolling(); }
+    bool isQuoteLoopRunning() const { return m_quotes.isRunning(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -61,6 +66,7 @@ private:
     FrameTween m_pairTween;
     RollingText m_amount;
     QString m_loggedTexts;
+    ConverterQuoteLoop m_quotes;
 };
 
 } // namespace lumrik

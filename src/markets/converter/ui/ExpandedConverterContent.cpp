@@ -253,7 +253,9 @@ void ExpandedConverterContent::modelChanged()
         m_pairKey = pairKey;
         // A new pair restarts the quote loop at once.
         if (isVisible())
-            requestQuotes();
+            m_quotes.start();
+    } else {
+        m_quotes.follow();
     }
     const QString line = m_model.fromCurrency().symbol + QLatin1Char(' ') + amount + QStringLiteral(" -> ") +
                          m_model.toCurrency().symbol + QLatin1Char(' ') + m_result;
@@ -548,13 +550,6 @@ void ExpandedConverterContent::placeDetailLine()
     }
 }
 
-void ExpandedConverterContent::requestQuotes()
-{
-    m_model.requestPairQuotes();
-    m_quoteTick = ScheduledTask(m_scheduler,
-                                m_scheduler.schedule(m_model.quoteLifetime(), [this] { requestQuotes(); }));
-}
-
 void ExpandedConverterContent::placeField()
 {
     const ConverterPageRules::Layout parts = layout();
@@ -587,7 +582,7 @@ void ExpandedConverterContent::showEvent(QShowEvent* event)
     qCDebug(log::crypto) << "Converter page shown at" << origin.x() << origin.y() << width() << height();
     m_shownLine.clear();
     modelChanged();
-    requestQuotes();
+    m_quotes.start();
 }
 
 void ExpandedConverterContent::setReduceMotion(bool reduceMotion)
@@ -621,7 +616,7 @@ void ExpandedConverterContent::hideEvent(QHideEvent* event)
     m_staleTween.finish();
     m_rateText.finish();
     m_spinTween.stop();
-    m_quoteTick.cancel();
+    m_quotes.stop();
 }
 
 void ExpandedConverterContent::enterEvent(QEnterEvent*)

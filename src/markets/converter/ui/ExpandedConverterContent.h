@@ -2,6 +2,7 @@
 
 #include "common/FrameTween.h"
 #include "markets/converter/ConverterPageRules.h"
+#include "markets/converter/ConverterQuoteLoop.h"
 #include "markets/converter/ui/OverlayPresentation.h"
 #include "markets/crypto/ui/StalePriceAgeView.h"
 #include "notch/ui/RollingText.h"
@@ -55,7 +56,7 @@ public:
     ConverterPageRules::Layout layout() const { return ConverterPageRules::layoutFor(size()); }
     // What the to side shows (the converted amount or an em dash).
     const QString& resultText() const { return m_result; }
-    bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
+    bool isQuoteLoopRunning() const { return m_quotes.isRunning(); }
     const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
     // Chips of pairs that left the line, shrinking away (deleted once gone).
     QList<RecentPairChip*> leavingChips() const;
@@ -139,7 +140,6 @@ private:
     void removeChip(RecentPairChip* chip, bool animated);
     void updateSpinner();
     void paintResult(QPainter& painter, const QRectF& line, const QFont& font) const;
-    void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
     void paintSwap(QPainter& painter, const QRectF& rect) const;
 
@@ -166,7 +166,7 @@ private:
     FrameTween m_spinTween;
     double m_spinAngle = 0;
     Observer m_observer;
-    ScheduledTask m_quoteTick;
+    ConverterQuoteLoop m_quotes{m_model, m_scheduler};
     QString m_pairKey;
     QString m_result;
     QString m_shownLine;

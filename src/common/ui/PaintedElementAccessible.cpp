@@ -1,5 +1,6 @@
 #include "common/ui/PaintedElementAccessible.h"
 
+#include <QApplication>
 #include <QWindow>
 
 #include <unordered_map>
@@ -90,7 +91,10 @@ void applyKeyboardRing(const QWidget* widget, QAccessible::State& state)
     if (!hasKeyboardRing(widget))
         return;
     state.focusable = true;
-    state.focused = true;
+    // The ring is the focus only while no field of the window holds the keyboard itself (a search field the
+    // ringed button opened): a screen reader meets one focused control at a time.
+    const QWidget* holder = QApplication::focusWidget();
+    state.focused = !holder || holder == widget || holder == widget->window();
 }
 
 PaintedElementAccessible::PaintedElementAccessible(QWidget* owner, Description description)

@@ -1,0 +1,38 @@
+#include "common/ui/PaintedElementAccessible.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+// The control with the keyboard ring reads as focused only while no field of its window holds the keyboard:
+// a search field the ringed button opened takes the focus over, and a screen reader meets one at a time.
+TEST(KeyboardRing, ReadsAsFocusedOnlyWhileNoFieldHoldsTheKeyboard)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton(QStringLiteral("Search currencies"), &window);
+    auto* field = new QLineEdit(&window);
+    layout->addWidget(button);
+    layout->addWidget(field);
+    window.show();
+    window.activateWindow();
+    setKeyboardRing(button, true);
+    const auto ringFocused = [&] {
+        QAccessible::State state;
+        applyKeyboardRing(button, state);
+        return state.focused;
+    };
+    EXPECT_TRUE(ringFocused());
+    field->setFocus(Qt::OtherFocusReason);
+    if (QApplication::focusWidget() != field)
+        GTEST_SKIP() << "the platform gives no window the keyboard";
+    EXPECT_FALSE(ringFocused());
+    field->clearFocus();
+    EXPECT_TRUE(ringFocused());
+}

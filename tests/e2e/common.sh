@@ -15,7 +15,7 @@ if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
         -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} ${LUMRIK_E2E_XVFB_ARGS:-}" "$0" "$@"
 fi
 work=$(mktemp -d)
-trap 'note_unchecked_stop $?; rm -rf "$work"' EXIT
+trap 'note_unchecked_stop $?; unmount_within "$work"; rm -rf "$work"' EXIT
 # A journey that stops on a failing command it does not check (set -e) says where as it ends; otherwise
 # only what its programs print as the display goes away would show. The failing command and its line are
 # noted in functions and subshells too (errtrace); a check's own failure (fail) says more itself.
@@ -74,7 +74,17 @@ end_journey()
         wait_for -t 10 process_ended "$process" || kill -KILL "$process" 2>/dev/null || true
         wait "$process" 2>/dev/null || true
     done
+    unmount_within "$work"
     rm -rf "$work" "${folders[@]}"
+}
+# Lets go of what is mounted below a folder of the journey's (the desktop portal's document store, a FUSE
+# file system in the runtime folder, which rm cannot remove). unmount_within FOLDER
+unmount_within()
+{
+    local mount
+    awk -v top="$1/" 'index($2 "/", top) == 1 { print $2 }' /proc/self/mounts | sort -r | while read -r mount; do
+        fusermount3 -u "$mount" 2>/dev/null || fusermount -u "$mount" 2>/dev/null || umount "$mount" 2>/dev/null || true
+    done
 }
 # Whether a process has ended (gone, or a zombie its parent has not waited for yet).
 process_ended()
@@ -637,7 +647,7 @@ coin_add_place() { coin_strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\
 # The clipboard's text; the y of row N (0 the newest, 22 points each below the header) of the open notch's
 # clipboard list.
 clip() { xclip -selection clipboard -o 2>/dev/null; }
-clipboard_row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
+clipboard_row_y() { echo $((${bar_top:-0} + 42 + 12 + 16 + 6 + 22 * $1 + 11)); }
 # The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
 has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }
 # On the 1920-point screen the rows end at x 1183 and a row's pin is at 1125 (58 points before their end):

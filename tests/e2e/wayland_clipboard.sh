@@ -74,7 +74,7 @@ run_vault_step()
     wait_for native_has_keyboard || fail_with_shot "the native window did not get the keyboard back"
     native_copy 'third copy in a native program'
     [ "$(kept)" -eq $((before + 1)) ] || fail_with_shot "the vault's copy was kept"
-    grep -q hunter2 "$log" && fail "the password was logged"
+    ! grep -q hunter2 "$log" || fail "the password was logged"
 }
 
 run_clipboard_steps()

@@ -163,6 +163,11 @@ bool ClipboardHistory::isExcluded(const ClipboardContent& offer)
     return isPasswordManager(offer.source);
 }
 
+bool ClipboardHistory::isExcludedAfter(const ClipboardContent& offer, quint64 keptOut)
+{
+    return (offer.putBackOf != 0 && offer.putBackOf == keptOut) || isExcluded(offer);
+}
+
 QList<ClipboardItem> ClipboardHistory::merged(ClipboardItem item, const QList<ClipboardItem>& list, int limit)
 {
     QList<ClipboardItem> result = list;
@@ -289,15 +294,23 @@ void ClipboardHistory::tick()
     if (m_services.monitor.latestChangeIsOwn())
         return;
     ClipboardReadRules rules;
-    rules.isExcluded = &ClipboardHistory::isExcluded;
+    rules.isExcluded = [keptOut = m_keptOutChange](const ClipboardContent& offer) {
+        return isExcludedAfter(offer, keptOut);
+    };
     rules.isLink = [](const QString& text) { return ClipboardItem::webLink(text).has_value(); };
     m_services.monitor.read(++m_readRequest, std::move(rules));
 }
 
 void ClipboardHistory::contentRead(quint64 request, const ClipboardContent& content)
 {
-    if (!m_enabled || request != m_readRequest || content.excluded || isExcluded(content))
+    if (!m_enabled || request != m_readRequest)
         return;
+    if (content.excluded || isExcludedAfter(content, m_keptOutChange)) {
+        // A copy kept out (not the empty clipboard): the desktop may put it back.
+        if (!content.targets.isEmpty())
+            m_keptOutChange = content.changeCount;
+        return;
+    }
     const QDateTime now = m_services.clock.now();
     if (!content.fileUrls.isEmpty()) {
         insert(ClipboardItem::forFiles(content.fileUrls, now));

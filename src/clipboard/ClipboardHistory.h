@@ -23,7 +23,8 @@ class SettingsManager;
 // each group newest first, at most the history size. It follows the clipboard through a monitor without
 // polling: a change arms one look 0.75 s later, which takes what is there then (several changes in
 // between give one copy). Concealed copies and those of password managers are never read past their
-// targets. Nothing is written to disk; switching capture off empties the history.
+// targets, nor is such a copy when the desktop puts it back as its program lets go of the clipboard.
+// Nothing is written to disk; switching capture off empties the history.
 class ClipboardHistory {
 public:
     // Runs the image inspection off the GUI thread and hands the result back on it (through context).
@@ -59,6 +60,8 @@ public:
     // Whether a copy is kept out: no targets, a concealed or transient marker, a password-manager hint of
     // "secret", or a source in the password-manager tables.
     static bool isExcluded(const ClipboardContent& offer);
+    // The same, and also a copy that puts back the one of change keptOut (the latest kept out).
+    static bool isExcludedAfter(const ClipboardContent& offer, quint64 keptOut);
     static bool isPasswordManager(const QString& source);
 
     // Pure list rules.
@@ -119,6 +122,8 @@ private:
     int m_limit = 30;
     quint64 m_lastChangeCount = 0;
     quint64 m_readRequest = 0;
+    // The monitor's change whose copy was the latest kept out: a copy that puts it back stays out too.
+    quint64 m_keptOutChange = 0;
     int m_captureGeneration = 0;
     ScheduledTask m_tick;
     ScheduledTask m_confirmation;

@@ -36,6 +36,10 @@ struct ClipboardContent {
     QStringList targets;
     QString source; // the copying program as named by the content or its window class; may be empty
     QString passwordManagerHint; // the x-kde-passwordManagerHint target's value, if offered
+    // The change whose copy this one puts back: the desktop (its clipboard keeper, GNOME Shell's among
+    // them) offered it again the moment the program that copied it let go of the clipboard or ended. Its
+    // source is then that program's. 0 for a copy of its own.
+    quint64 putBackOf = 0;
     bool excluded = false;
     QList<QUrl> fileUrls;
     std::optional<QString> text;

@@ -43,6 +43,16 @@ QStringList texts(const QList<ClipboardItem>& items)
     return result;
 }
 
+// A password manager's copy, known by its hint alone.
+ClipboardContent hintedSecret()
+{
+    ClipboardContent hinted;
+    hinted.targets = {QStringLiteral("UTF8_STRING"), QStringLiteral("x-kde-passwordManagerHint")};
+    hinted.passwordManagerHint = QStringLiteral("secret");
+    hinted.text = QStringLiteral("hunter2");
+    return hinted;
+}
+
 // A history over a fake clipboard, a manual clock and scheduler; image inspections wait for the test.
 struct HistoryFixture : ::testing::Test {
     FakeClipboardMonitor monitor;
@@ -166,11 +176,7 @@ TEST_F(HistoryFixture, ExcludedCopiesLeaveNoTrace)
 {
     monitor.copyText(QStringLiteral("hunter2"),
                      {QStringLiteral("UTF8_STRING"), QStringLiteral("x-kde-passwordManagerHint")});
-    ClipboardContent hinted;
-    hinted.targets = {QStringLiteral("UTF8_STRING"), QStringLiteral("x-kde-passwordManagerHint")};
-    hinted.passwordManagerHint = QStringLiteral("secret");
-    hinted.text = QStringLiteral("hunter2");
-    monitor.copy(hinted);
+    monitor.copy(hintedSecret());
     tick();
     monitor.copyText(QStringLiteral("hunter2"), {QStringLiteral("UTF8_STRING")},
                      QStringLiteral("xterm KeePassXC"));
@@ -182,6 +188,43 @@ TEST_F(HistoryFixture, ExcludedCopiesLeaveNoTrace)
                      QStringLiteral("xterm XTerm"));
     tick();
     EXPECT_EQ(texts(history.items()), (strings({"hunter2"})));
+}
+
+// A desktop's clipboard keeper (GNOME Shell's) offers the latest copy again, from a window of its own, the
+// moment the program that made it lets go of the clipboard or ends: a password manager's copy put back so
+// stays out, however often, and even once its marks are gone; other copies put back are kept as before.
+TEST_F(HistoryFixture, ACopyPutBackByTheDesktopStaysOutWhenItsProgramsWasKeptOut)
+{
+    const auto putBack = [&](const char* text, quint64 change) {
+        ClipboardContent content;
+        content.targets = {QStringLiteral("UTF8_STRING")};
+        content.text = QString::fromUtf8(text);
+        content.putBackOf = change;
+        monitor.copy(content);
+        tick();
+    };
+    const auto emptied = [&] {
+        monitor.copy({});
+        tick();
+    };
+    monitor.copy(hintedSecret());
+    tick();
+    const quint64 secret = monitor.changeCount();
+    emptied();
+    putBack("hunter2", secret);
+    const quint64 again = monitor.changeCount();
+    emptied();
+    putBack("hunter2", again);
+    EXPECT_TRUE(history.items().isEmpty());
+
+    // An ordinary copy put back is kept (once).
+    monitor.copyText(QStringLiteral("an ordinary copy"));
+    tick();
+    const quint64 ordinary = monitor.changeCount();
+    emptied();
+    putBack("an ordinary copy", ordinary);
+    EXPECT_EQ(texts(history.items()), (strings({"an ordinary copy"})));
+    EXPECT_EQ(captured.size(), 2);
 }
 
 TEST_F(HistoryFixture, ReadPicksFilesThenImageOrTextByTheRules)

@@ -39,7 +39,9 @@ public:
         answer.changeCount = m_count;
         if (rules.isExcluded && rules.isExcluded(answer)) {
             ClipboardContent excluded;
+            excluded.changeCount = answer.changeCount;
             excluded.targets = answer.targets;
+            excluded.putBackOf = answer.putBackOf;
             excluded.excluded = true;
             answer = excluded;
         }

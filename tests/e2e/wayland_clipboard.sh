@@ -43,9 +43,9 @@ pasted() { wl-paste --no-newline 2>/dev/null; }
 
 # A copy made in a password manager's X11 window is not kept: Lumrik asks XWayland which window was
 # active. The vault copies once it has the keyboard (the journey tells it through a pipe) and is closed
-# once the desktop has taken its copy (wl-paste reads it); xclip serves the copy until the next one.
-# Under GNOME the vault's copy is kept today, though the vault's window has the keyboard as it copies (the
-# cause is not yet found): its journey leaves this step out (vault_step=0) until that is mended.
+# once the desktop has taken its copy (wl-paste reads it); xclip serves the copy until it ends with the
+# vault. GNOME Shell then puts the copy back on the clipboard from a window of its own, while the vault's
+# window is gone: that copy is not kept either.
 run_vault_step()
 {
     local vault vault_window before
@@ -84,11 +84,7 @@ run_clipboard_steps()
     native_copy 'second copy in a native program'
     [ "$(pasted)" = 'second copy in a native program' ] || fail "wl-paste does not read the latest copy: $(pasted)"
 
-    if [ "${vault_step:-1}" = 1 ]; then
-        run_vault_step
-    else
-        native_copy 'third copy in a native program'
-    fi
+    run_vault_step
 
     # Open the notch by hovering (from the native window below); the page lists the two copies.
     local top=${bar_top:-0}

@@ -2,7 +2,8 @@
 # The clipboard on GNOME Shell 43 (headless, a virtual monitor, XWayland) with a native Wayland window
 # holding the keyboard: GNOME's compositor offers no data-control interface, so Lumrik follows the X11
 # selection, which GNOME keeps in step with native programs: copies made with wl-copy are listed on the
-# clipboard page, and one picked there reaches wl-paste (wayland_clipboard.sh). Skipped where GNOME Shell
+# clipboard page, one picked there reaches wl-paste, and a password manager's copy is left out, also once
+# GNOME Shell puts it back as the password manager closes (wayland_clipboard.sh). Skipped where GNOME Shell
 # is not installed.
 set -euo pipefail
 binary=$1
@@ -16,8 +17,6 @@ start_native_window gnome-clipboard
 bar_top=$(gnome_eval 'Main.panel.height')
 [ "$bar_top" -gt 0 ] || fail "GNOME Shell shows no top bar"
 clipboard_through_x11=1
-# A password manager's X11 copy is kept on GNOME today: that step is left out until it is mended.
-vault_step=0
 start_lumrik_with_clipboard
 run_clipboard_steps
 echo PASS

@@ -192,6 +192,41 @@ TEST_F(WaylandClipboardMonitorTest, SecretAndMarkedCopiesAreNotReadPastTheirType
     }
 }
 
+// A clipboard keeper (Klipper, or a helper on a wlroots desktop) puts the latest copy back the moment the
+// program that made it ends: that copy is told as the one before put back.
+TEST_F(WaylandClipboardMonitorTest, ACopyPutBackAsItsProgramEndsNamesTheCopyBefore)
+{
+    std::optional<test::DataControlPeer> vault(std::in_place);
+    ASSERT_TRUE(vault->isReady());
+    vault->copy({{"text/plain;charset=utf-8", "hunter2"}, {"x-kde-passwordManagerHint", "secret"}});
+    ASSERT_TRUE(nextChange(&*vault));
+    auto content = read({}, &*vault);
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->excluded);
+    EXPECT_EQ(content->putBackOf, 0u);
+    const quint64 secret = content->changeCount;
+
+    vault.reset();
+    ASSERT_TRUE(nextChange()) << "the clipboard went empty";
+    test::DataControlPeer keeper;
+    ASSERT_TRUE(keeper.isReady());
+    keeper.copy({{"text/plain;charset=utf-8", "hunter2"}});
+    ASSERT_TRUE(nextChange(&keeper));
+    content = read({}, &keeper);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->putBackOf, secret);
+    EXPECT_FALSE(ClipboardHistory::isExcluded(*content)) << "the hint went with the vault";
+    EXPECT_TRUE(ClipboardHistory::isExcludedAfter(*content, secret));
+
+    // A copy that replaces one still there is a new copy.
+    wlCopy("a copy of its own");
+    ASSERT_TRUE(nextChange(&keeper));
+    content = read();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->putBackOf, 0u);
+    EXPECT_EQ(content->text, QStringLiteral("a copy of its own"));
+}
+
 TEST_F(WaylandClipboardMonitorTest, OwnCopiesReachNativeProgramsAndAreKnownAsOwn)
 {
     auto* text = new QMimeData;

@@ -54,6 +54,16 @@ void xclipCopy(const QByteArray& data, const QString& target = {})
     copyWith(QStringLiteral("xclip"), arguments, data);
 }
 
+// xclip in the foreground: it owns the clipboard with data until it ends.
+void xclipServe(QProcess& owner, const QByteArray& data)
+{
+    owner.start(QStringLiteral("xclip"),
+                {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    ASSERT_TRUE(owner.waitForStarted());
+    owner.write(data);
+    owner.closeWriteChannel();
+}
+
 // One read of what the clipboard holds now, once the monitor has seen `changes` changes.
 std::optional<ClipboardContent> readAfter(X11ClipboardMonitor& monitor, quint64 changes)
 {
@@ -137,11 +147,7 @@ TEST(X11ClipboardMonitorOnX, AStalledOwnerLeavesTheEventLoopRunningAndGivesNothi
     const quint64 before = monitor.changeCount();
     // xclip in the foreground owns the clipboard; stopped, it never answers a request.
     QProcess owner;
-    owner.start(QStringLiteral("xclip"),
-                {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    ASSERT_TRUE(owner.waitForStarted());
-    owner.write("never delivered");
-    owner.closeWriteChannel();
+    xclipServe(owner, "never delivered");
     ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() > before; }));
     ::kill(static_cast<pid_t>(owner.processId()), SIGSTOP);
 
@@ -166,6 +172,92 @@ TEST(X11ClipboardMonitorOnX, AStalledOwnerLeavesTheEventLoopRunningAndGivesNothi
 
     ::kill(static_cast<pid_t>(owner.processId()), SIGKILL);
     owner.waitForFinished(5000);
+}
+
+namespace {
+// The window a window manager would name active: one of the test's with a class, or none.
+class ActiveWindow {
+public:
+    ActiveWindow()
+    {
+        c = xcb_connect(nullptr, nullptr);
+        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 18, "_NET_ACTIVE_WINDOW"), nullptr);
+        atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+    }
+    ~ActiveWindow()
+    {
+        xcb_delete_property(c, root, atom);
+        if (window)
+            xcb_destroy_window(c, window);
+        xcb_disconnect(c);
+    }
+    void set(const QByteArray& windowClass)
+    {
+        if (!window) {
+            window = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            static_cast<uint32_t>(windowClass.size() + 1), windowClass.constData());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, atom, XCB_ATOM_WINDOW, 32, 1, &window);
+        xcb_aux_sync();
+    }
+    void clear()
+    {
+        xcb_delete_property(c, root, atom);
+        xcb_aux_sync();
+    }
+
+private:
+    void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0, window = 0;
+    xcb_atom_t atom = 0;
+};
+} // namespace
+
+// GNOME Shell keeps the latest copy: the moment its program lets go of the clipboard or ends, the shell
+// offers it again from a window of its own, while another window (or none) is active. That copy is told
+// as the one before put back, with the source of the program that made it: a password manager's copy
+// stays its own.
+TEST(X11ClipboardMonitorOnX, ACopyPutBackAsItsOwnerEndsKeepsTheSourceOfTheProgramThatMadeIt)
+{
+    if (!haveTools())
+        GTEST_SKIP() << "xclip and xsel are needed";
+    X11ClipboardMonitor monitor;
+    ASSERT_TRUE(monitor.isAvailable());
+    ActiveWindow active;
+    active.set(QByteArray("keepassxc\0KeePassXC", 19));
+    quint64 changes = monitor.changeCount();
+    QProcess vault;
+    xclipServe(vault, "hunter2");
+    auto content = readAfter(monitor, ++changes);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->source, QStringLiteral("keepassxc KeePassXC"));
+    EXPECT_EQ(content->putBackOf, 0u);
+    const quint64 secret = changes;
+
+    // The vault ends: the clipboard goes empty, and the keeper takes it at once.
+    active.clear();
+    vault.kill();
+    vault.waitForFinished(5000);
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() > changes; }));
+    changes = monitor.changeCount();
+    xclipCopy("hunter2");
+    content = readAfter(monitor, ++changes);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->putBackOf, secret);
+    EXPECT_EQ(content->source, QStringLiteral("keepassxc KeePassXC"));
+
+    // A copy that replaces one still there is a new copy.
+    xclipCopy("a copy of its own");
+    content = readAfter(monitor, ++changes);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->putBackOf, 0u);
+    EXPECT_TRUE(content->source.isEmpty());
 }
 
 namespace {

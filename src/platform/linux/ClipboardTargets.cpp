@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QStringList>
 
+#include <utility>
+
 namespace lumrik {
 
 std::vector<std::pair<QByteArray, QByteArray>> ClipboardTargets::ofCopy(const QMimeData& data)
@@ -94,6 +96,21 @@ QList<QUrl> ClipboardTargets::localFiles(const QByteArray& uriList)
             files.append(url);
     }
     return files;
+}
+
+void ClipboardTargets::PutBacks::emptied(quint32 at, Copy held)
+{
+    if (!m_emptied)
+        m_emptied.emplace(at, std::move(held));
+}
+
+std::optional<ClipboardTargets::PutBacks::Copy> ClipboardTargets::PutBacks::copied(quint32 at)
+{
+    std::optional<std::pair<quint32, Copy>> emptied = std::exchange(m_emptied, std::nullopt);
+    // The difference of wrapping times: one that runs backwards reads as far later.
+    if (!emptied || emptied->second.change == 0 || quint32(at - emptied->first) > kWindowMs)
+        return std::nullopt;
+    return std::move(emptied->second);
 }
 
 } // namespace lumrik

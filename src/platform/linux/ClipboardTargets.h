@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QUrl>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,27 @@ struct ClipboardTargets {
     static std::vector<std::pair<QByteArray, QByteArray>> ofCopy(const QMimeData& data);
     // The local files a text/uri-list answer names (comments, blank lines and other schemes left out).
     static QList<QUrl> localFiles(const QByteArray& uriList);
+
+    // Which copy a new one puts back. A desktop's clipboard keeper (GNOME Shell's, Klipper) offers the
+    // latest copy again the moment the program that made it lets go of the clipboard or ends, so that it
+    // can still be pasted: a copy that takes the emptied clipboard within kWindowMs is taken for that one.
+    // Times are milliseconds of a clock that may wrap (the X server's).
+    class PutBacks {
+    public:
+        static constexpr quint32 kWindowMs = 1000;
+        struct Copy {
+            quint64 change = 0; // the monitor's count of the change that brought it; 0: none
+            QString source;
+        };
+        // The clipboard went empty at a time; it held copy until then. Emptied again before any copy, it
+        // stays emptied as it was the first time.
+        void emptied(quint32 at, Copy held);
+        // A copy took the clipboard at a time: the copy it puts back, if it does.
+        std::optional<Copy> copied(quint32 at);
+
+    private:
+        std::optional<std::pair<quint32, Copy>> m_emptied;
+    };
 };
 
 } // namespace lumrik

@@ -7,6 +7,7 @@
 #include <wlr-data-control-unstable-v1-client-protocol.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QRandomGenerator>
 
@@ -24,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace lumrik {
 
@@ -70,7 +72,10 @@ struct WaylandClipboardMonitor::Worker {
         zwlr_data_control_offer_v1* proxy = nullptr;
         QList<QByteArray> types;
         bool tooManyTypes = false;
-        QString activeClass; // the class of the X11 window active when it became the selection
+        // The copying program as far as known when it became the selection: the class of the X11 window
+        // active then, or for a copy put back, the source of the copy it puts back.
+        QString activeClass;
+        quint64 putBackOf = 0; // the change whose copy it puts back, if any
         ~Offer()
         {
             if (proxy)
@@ -80,6 +85,9 @@ struct WaylandClipboardMonitor::Worker {
     // Offers introduced but not yet made the selection, and the selection now (worker thread).
     std::vector<std::shared_ptr<Offer>> introduced;
     std::shared_ptr<Offer> selection;
+    // Copies put back as their programs let go of the clipboard, timed on a clock of the worker's own.
+    ClipboardTargets::PutBacks putBacks;
+    QElapsedTimer clock;
 
     // Lumrik's copy on the clipboard, served until the compositor cancels it (worker thread).
     struct Source {
@@ -125,6 +133,7 @@ struct WaylandClipboardMonitor::Worker {
         if (!roundtrip() || !device)
             return false;
         openX11();
+        clock.start();
         announcing = true;
         return true;
     }
@@ -206,12 +215,20 @@ struct WaylandClipboardMonitor::Worker {
             if (proxy && offer->proxy == proxy)
                 next = offer;
         introduced.clear();
-        selection = std::move(next);
+        const std::shared_ptr<Offer> previous = std::exchange(selection, std::move(next));
         if (!announcing)
             return;
         // Noted now, before anything else can take the front.
-        if (selection)
+        const quint32 now = static_cast<quint32>(clock.elapsed());
+        if (!selection) {
+            // Let go of, or its program ended: what takes its place at once is the same copy put back.
+            putBacks.emptied(now, {count.load(), previous ? previous->activeClass : QString()});
+        } else if (const auto putBack = putBacks.copied(now)) {
+            selection->putBackOf = putBack->change;
+            selection->activeClass = putBack->source.isEmpty() ? activeX11Class() : putBack->source;
+        } else {
             selection->activeClass = activeX11Class();
+        }
         const bool own = selection && selection->types.contains(mark);
         const quint64 n = ++count;
         QMetaObject::invokeMethod(
@@ -372,6 +389,7 @@ struct WaylandClipboardMonitor::Worker {
         for (const QByteArray& type : offer->types)
             content.targets.append(QString::fromUtf8(type));
         content.source = offer->activeClass;
+        content.putBackOf = offer->putBackOf;
         const QDeadlineTimer deadline(static_cast<qint64>(kReadDeadline * 1000));
         ClipboardTargets::read(content, rules,
                                {[&](const char* name) { return offer->types.contains(QByteArray(name)); },

@@ -18,8 +18,9 @@ namespace lumrik {
 // MIME types first, then only what the rules let through, each transfer bounded by the limits and by a
 // deadline, so a stalled or endless offer never holds anything up. The copying program is the one the copy
 // names, else the X11 window active at the change (asked of XWayland), as on X11; a native window is not
-// named. Lumrik's copies are served from the same thread without blocking it; a copy counts once the
-// compositor has taken it, and a selection that offers this monitor's own mark is Lumrik's own.
+// named. A copy put back as its program lets go of the clipboard keeps that program's (as on X11). Lumrik's
+// copies are served from the same thread without blocking it; a copy counts once the compositor has taken it,
+// and a selection that offers this monitor's own mark is Lumrik's own.
 class WaylandClipboardMonitor final : public ClipboardMonitor {
     Q_OBJECT
 public:

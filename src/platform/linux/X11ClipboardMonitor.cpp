@@ -47,8 +47,11 @@ struct X11ClipboardMonitor::Worker {
     std::deque<std::pair<quint64, ClipboardReadRules>> requests;
     bool stopping = false;
     std::atomic<quint64> count{0};
-    // The window class of the latest change's owner, else of the window active then (worker thread).
+    // The window class of the latest change's owner, else of the window active then, and the change whose
+    // copy it puts back, if any (worker thread).
     QString latestSource;
+    quint64 latestPutBackOf = 0;
+    ClipboardTargets::PutBacks putBacks;
     // Target names by atom (worker thread); bounded, so an owner offering made-up atoms cannot grow it.
     static constexpr qsizetype kAtomNamesKept = 1024;
     QHash<xcb_atom_t, QString> atomNames;
@@ -240,15 +243,29 @@ struct X11ClipboardMonitor::Worker {
         if (notify->selection != atoms.clipboard)
             return;
         const xcb_window_t owner = notify->owner;
-        // The owner's class and the active window are asked together: one wait for both.
-        const auto activeCookie = xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1);
-        const auto ownerCookie =
-            owner && owner != root ? std::optional(xcb::askWindowClass(c, owner)) : std::nullopt;
-        QString source = classUpwards(owner, ownerCookie);
-        const xcb_window_t active = xcb::activeWindow(c, activeCookie);
-        if (source.isEmpty())
-            source = classUpwards(active);
-        latestSource = source;
+        if (owner == XCB_WINDOW_NONE) {
+            // Let go of, or its program ended: what takes its place at once is the same copy put back.
+            putBacks.emptied(notify->timestamp, {count.load(), latestSource});
+            latestSource.clear();
+            latestPutBackOf = 0;
+        } else {
+            // The owner's class and the active window are asked together: one wait for both.
+            const auto activeCookie = xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1);
+            const auto ownerCookie =
+                owner != root ? std::optional(xcb::askWindowClass(c, owner)) : std::nullopt;
+            QString source = classUpwards(owner, ownerCookie);
+            const xcb_window_t active = xcb::activeWindow(c, activeCookie);
+            // A copy put back is the program's that made it, whatever window serves it now or has the
+            // keyboard (GNOME Shell serves it from a window of its own, once the program's has gone).
+            const std::optional<ClipboardTargets::PutBacks::Copy> putBack =
+                putBacks.copied(notify->timestamp);
+            if (putBack && !putBack->source.isEmpty())
+                source = putBack->source;
+            if (source.isEmpty())
+                source = classUpwards(active);
+            latestSource = source;
+            latestPutBackOf = putBack ? putBack->change : 0;
+        }
         const quint64 n = ++count;
         QMetaObject::invokeMethod(
             q, [q = q, n, owner] { q->changeArrived(n, owner); }, Qt::QueuedConnection);
@@ -385,6 +402,8 @@ struct X11ClipboardMonitor::Worker {
     {
         ClipboardContent content;
         content.changeCount = count.load();
+        const QString source = latestSource;
+        const quint64 putBackOf = latestPutBackOf;
         const QDeadlineTimer deadline(static_cast<qint64>(kReadDeadline * 1000));
         QByteArray bytes;
         Kind kind;
@@ -395,7 +414,8 @@ struct X11ClipboardMonitor::Worker {
         for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
             offered.append(*reinterpret_cast<const xcb_atom_t*>(bytes.constData() + i));
         content.targets = targetNames(offered);
-        content.source = latestSource;
+        content.source = source;
+        content.putBackOf = putBackOf;
         const auto atomOf = [&](const char* name) {
             const std::pair<const char*, xcb_atom_t> known[] = {{"org.nspasteboard.source", atoms.source},
                                                                 {"x-kde-passwordManagerHint", atoms.hint},

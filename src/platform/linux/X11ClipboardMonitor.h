@@ -14,12 +14,13 @@ namespace lumrik {
 
 // The X11 CLIPBOARD selection, followed on a connection and thread of its own: XFixes announces every
 // new owner; the owning program's window class (or that of the window active at the change) is noted at
-// once. Reads ask for TARGETS first, then only what the rules let through, each transfer (INCR too)
-// bounded by the limits and by a deadline, so a stalled or hostile owner never holds up the GUI thread.
-// Writes of ordinary size are served from the same connection: the clipboard is claimed with a time the
-// server has just handed out (a property change on the monitor's window), never with Qt's last-seen one.
-// Larger writes go through QClipboard. Either way a write counts only once the server says Lumrik owns the
-// clipboard; a change owned by the monitor's or Qt's clipboard window counts as Lumrik's own.
+// once, and a copy the desktop puts back as its owner goes keeps the class of the program that made it
+// (ClipboardTargets::PutBacks). Reads ask for TARGETS first, then only what the rules let through, each
+// transfer (INCR too) bounded by the limits and by a deadline, so a stalled or hostile owner never holds up
+// the GUI thread. Writes of ordinary size are served from the same connection: the clipboard is claimed with
+// a time the server has just handed out (a property change on the monitor's window), never with Qt's
+// last-seen one. Larger writes go through QClipboard. Either way a write counts only once the server says
+// Lumrik owns the clipboard; a change owned by the monitor's or Qt's clipboard window counts as Lumrik's own.
 class X11ClipboardMonitor final : public ClipboardMonitor {
     Q_OBJECT
 public:

@@ -62,9 +62,10 @@ struct PanelFixture {
     ManualScheduler scheduler{clock};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     test::FakeHotKeys hotKeys;
-    LumrikNotchPanel panel{
-        QSize(680, 340),
-        {shape, notchStates, settings, clock, scheduler, displays, &desktop, &compositor, &hotKeys}};
+    test::FakeCompositorPointer pointer;
+    LumrikNotchPanel panel{QSize(680, 340),
+                           {shape, notchStates, settings, clock, scheduler, displays, &desktop, &compositor,
+                            &hotKeys, &pointer}};
 
     PanelFixture()
     {
@@ -309,6 +310,35 @@ TEST(LumrikNotchPanel, ACompositorEndingOrStartingReshapesTheRestingNotch)
     f.compositor.set(true);
     EXPECT_EQ(f.panel.visibleRegion(), std::nullopt);
     EXPECT_EQ(f.shape.visibles.back(), std::nullopt);
+}
+
+// Where the X server may no longer hear of the pointer (KWin's Wayland session), the compositor is asked
+// where it is: exactly while the notch is open, and never otherwise.
+TEST(LumrikNotchPanel, AsksTheCompositorWhereThePointerIsOnlyWhileTheNotchIsOpen)
+{
+    PanelFixture f;
+    EXPECT_FALSE(f.pointer.isWatched());
+    f.notchState(true, "B");
+    EXPECT_FALSE(f.pointer.isWatched()) << "another display's notch";
+    f.notchState(true, "A");
+    EXPECT_TRUE(f.pointer.isWatched());
+    f.notchState(true, "A");
+    EXPECT_EQ(f.pointer.starts, 1);
+    f.pointer.move(QPoint(5000, 5000)); // no notch view to tell: nothing happens
+    f.notchState(false, nullptr);
+    EXPECT_FALSE(f.pointer.isWatched());
+    EXPECT_EQ(f.pointer.stops, 1);
+
+    f.notchState(true, "A");
+    f.panel.standAside();
+    EXPECT_FALSE(f.pointer.isWatched()) << "standing aside, the notch is closed";
+    f.panel.rejoin();
+    f.notchState(true, "A");
+    EXPECT_TRUE(f.pointer.isWatched());
+    f.panel.closeForGood();
+    EXPECT_FALSE(f.pointer.isWatched());
+    EXPECT_EQ(f.pointer.starts, 3);
+    EXPECT_EQ(f.pointer.stops, 3);
 }
 
 TEST(LumrikNotchPanel, ClosedForGoodStopsEverything)

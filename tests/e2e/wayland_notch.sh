@@ -7,7 +7,7 @@
 #     and the notch closes each time: down onto the native window, sideways along the top, up over the
 #     top bar (or the screen's edge), and in one jump to the far corner of the screen.
 #     From the clipboard page's list the pointer leaves slowly downward onto the native window: the
-#     notch closes (not checked under KWin, whose X server tells of no leave then).
+#     notch closes (under KWin, whose X server tells of no leave then, as KWin says where the pointer is).
 #  3. The native window kept the keyboard all along: what is typed afterwards reaches it (on sway: sway
 #     says it has the keyboard).
 # Screenshots of each step are saved in a folder named after the journey beside where ctest runs it.
@@ -28,7 +28,6 @@ start_lumrik_on_wayland()
 top_notch_open() { [ "$(screen_level 724 $((bar_top + 120)))" -lt 60 ]; }
 top_notch_closed() { [ "$(screen_level 724 $((bar_top + 120)))" -gt 60 ]; }
 nav_icon_shows() { [ -n "$(nav_icon_at "$1")" ]; }
-clipboard_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
 top_notch_shown() { is_dark 960 $((bar_top + 3)) && wait_settled 560 0 800 $((bar_top + 40)); }
 
 run_notch_steps()
@@ -65,34 +64,34 @@ run_notch_steps()
         echo "left $name: closed"
     done
 
-    # 2b. A copy (an X11 program's, which every desktop hands to Lumrik) fills the clipboard page's list;
-    # from its list the pointer leaves slowly downward onto the native window, as a hand moves. Not under
-    # KWin 5.27 (wayland_slow_leave=0): its XWayland hears of the pointer down to the window's edge, and
-    # then the window gets no leave, so no X11 program can tell that the pointer left.
-    if [ "${wayland_slow_leave:-1}" = 0 ]; then
-        echo "not checked on $wl_desktop: a slow leave downward (the X server tells of no leave)"
-    else
-        printf 'a copy to list' | xclip -selection clipboard
-        wait_for clipboard_is "a copy to list" || fail "xclip did not copy"
-        pointer_to 960 600
-        pointer_to 1010 $((bar_top + 18))
-        wait_for top_notch_open || fail_with_shot "hovering did not open the notch (before the clipboard page)"
-        local cx cy
-        wait_for nav_icon_shows Clipboard || fail_with_shot "the open notch shows no clipboard icon"
-        read -r cx cy < <(nav_icon_at Clipboard)
-        pointer_to "$cx" "$cy"
-        pointer_click
-        notch_settled
-        pointer_to 900 $((bar_top + 100))
-        notch_settled
-        shot clipboard-list
-        for y in $(seq $((bar_top + 110)) 10 700); do
-            pointer_to 900 "$y"
-        done
-        wait_for top_notch_closed || fail_with_shot "leaving the clipboard list slowly downward did not close the notch"
-        shot closed-after-slow-down
-        echo "left the clipboard list slowly downward: closed"
-    fi
+    # 2b. A copy in a native program (which every desktop hands to Lumrik, through its X11 selection or its
+    # data-control interface) fills the clipboard page's list; from its list the pointer leaves slowly
+    # downward onto the native window, as a hand moves. KWin 5.27's XWayland hears of the pointer down to
+    # the window's edge, and then the window gets no leave: there Lumrik has the notch closed by what KWin
+    # itself says of the pointer.
+    wayland_needs wl-copy
+    local kept
+    kept=$(grep -c 'Clipboard kept' "$log" || true)
+    printf 'a copy to list' | wl-copy --type 'text/plain;charset=utf-8' || fail "wl-copy failed"
+    wait_for sh -c "[ \$(grep -c 'Clipboard kept' '$log') -gt $kept ]" || fail "the copy was not kept"
+    pointer_to 960 600
+    pointer_to 1010 $((bar_top + 18))
+    wait_for top_notch_open || fail_with_shot "hovering did not open the notch (before the clipboard page)"
+    local cx cy
+    wait_for nav_icon_shows Clipboard || fail_with_shot "the open notch shows no clipboard icon"
+    read -r cx cy < <(nav_icon_at Clipboard)
+    pointer_to "$cx" "$cy"
+    pointer_click
+    notch_settled
+    pointer_to 900 $((bar_top + 100))
+    notch_settled
+    shot clipboard-list
+    for y in $(seq $((bar_top + 110)) 10 700); do
+        pointer_to 900 "$y"
+    done
+    wait_for top_notch_closed || fail_with_shot "leaving the clipboard list slowly downward did not close the notch"
+    shot closed-after-slow-down
+    echo "left the clipboard list slowly downward: closed"
 
     # 3. The keyboard stayed with the native window.
     native_has_keyboard || fail_with_shot "the native window lost the keyboard"

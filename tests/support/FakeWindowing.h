@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CompositorPointer.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
@@ -32,6 +33,18 @@ public:
         composited = on;
         Q_EMIT compositedChanged(on);
     }
+};
+
+// The compositor's word on the pointer: counts its starts and stops, and moves when the test says.
+class FakeCompositorPointer final : public CompositorPointer {
+public:
+    int starts = 0;
+    int stops = 0;
+    void move(QPoint position) { Q_EMIT moved(position); }
+
+protected:
+    void start() override { ++starts; }
+    void stop() override { ++stops; }
 };
 
 // The window manager as a window sees it: who is active, and what the window asked for.

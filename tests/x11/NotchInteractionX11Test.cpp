@@ -13,6 +13,7 @@
 #include "platform/InputShape.h"
 #include "platform/ScreenParameterWatcher.h"
 #include "settings/SettingsManager.h"
+#include "support/FakeWindowing.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -62,9 +64,11 @@ struct NotchOnScreen : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("X"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeScreenViewModel();
     CryptoViewModel& viewModel = *model;
+    test::FakeCompositorPointer pointer;
     LumrikNotchPanel panel{geometry.screen().openSize().toSize(),
                            {InputShape::shared(), notchStates, settings, SystemClock::shared(),
-                            TimerScheduler::shared(), ScreenParameterWatcher::shared()}};
+                            TimerScheduler::shared(), ScreenParameterWatcher::shared(), nullptr, nullptr,
+                            nullptr, &pointer}};
     NotchView* view = nullptr;
 
     NotchOnScreen()
@@ -102,6 +106,17 @@ struct NotchOnScreen : test::NotchModelsHarness {
 
 using test::FileDragSource;
 
+// Where the pointer was when a window last heard it move.
+struct MovesSeen : QObject {
+    QPoint last;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        return false;
+    }
+};
+
 QStringList point(const QPoint& p)
 {
     return {QString::number(p.x()), QString::number(p.y())};
@@ -125,6 +140,40 @@ TEST(NotchOnX, PointerOnTheNotchOpensItAfterTheDelayAndAwayClosesIt)
 
     xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
     EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "moving away closes it";
+}
+
+// On KWin's Wayland session the X server keeps the pointer where it last was on the open notch once it has
+// gone down onto a native window, and tells the window of no leave: the compositor's word that the pointer
+// is elsewhere closes the notch, though X still has the pointer on it.
+TEST(NotchOnX, TheCompositorsWordThatThePointerLeftClosesTheOpenNotch)
+{
+    NotchOnScreen notch;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    movePointerAndWait(QPoint(20, 900));
+    ASSERT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
+    EXPECT_FALSE(notch.pointer.isWatched()) << "nothing is asked while the notch is closed";
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(notch.notchPoint()));
+    ASSERT_TRUE(waitFor([&] { return notch.isExpanded() && notch.panel.isNotchExpanded(); }));
+    EXPECT_TRUE(notch.pointer.isWatched());
+
+    // Down into the open notch, below where the closed one was, until the window has heard of it there (X
+    // says nothing more after that): the compositor agrees it is there.
+    const QRectF open = notch.view->openNotchRect();
+    const QPoint inside = notch.view->mapToGlobal(QPoint(int(open.center().x()), int(open.bottom()) - 30));
+    ASSERT_TRUE(waitFor([&] {
+        return notch.panel.inputRegion()->contains(notch.panel.mapFromGlobal(inside));
+    })) << "the open notch never took the pointer there";
+    MovesSeen moves;
+    notch.panel.windowHandle()->installEventFilter(&moves);
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(inside));
+    ASSERT_TRUE(waitFor([&] { return moves.last == inside; }))
+        << "the window never heard of the pointer there";
+    notch.pointer.move(inside);
+    EXPECT_TRUE(notch.isExpanded());
+    // The compositor has it below the notch, X still on it.
+    notch.pointer.move(inside + QPoint(0, 200));
+    EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "the compositor's word closes it";
+    EXPECT_TRUE(waitFor([&] { return !notch.pointer.isWatched(); }));
 }
 
 TEST(NotchOnX, DraggingAFileOntoTheNotchAddsItToTheTray)

@@ -18,6 +18,7 @@
 #include "notch/ui/NotchView.h"
 #include "notch/ui/TopNavigationBar.h"
 #include "onboarding/GuidedTourController.h"
+#include "platform/CompositorPointer.h"
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopSession.h"
 #include "platform/DesktopWindows.h"
@@ -28,6 +29,7 @@
 #include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -136,6 +138,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
             hide();
     });
 
+    connect(&compositorPointer(), &CompositorPointer::moved, this, &LumrikNotchPanel::compositorPointerMoved);
+
     // Nothing takes clicks until the first evaluation has said where the notch is.
     m_inputRegion = QRegion();
     startPointerTracking();
@@ -143,6 +147,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
 
 LumrikNotchPanel::~LumrikNotchPanel()
 {
+    m_isNotchExpanded = false;
+    followCompositorPointer();
     stopPointerTracking();
     m_activity.stop();
     m_lockScreenPlacement.stop();
@@ -417,6 +423,7 @@ void LumrikNotchPanel::notchStateDidChange(const std::optional<QString>& display
         return;
     if (open) {
         m_isNotchExpanded = !m_isStandingAside;
+        followCompositorPointer();
         if (!m_isStandingAside) {
             // Opening takes the keyboard only when the shortcut asked for it while the notch opened (who
             // has it is noted when a press takes it).
@@ -427,9 +434,40 @@ void LumrikNotchPanel::notchStateDidChange(const std::optional<QString>& display
         }
     } else {
         m_isNotchExpanded = false;
+        followCompositorPointer();
     }
     returnKeyboard();
     scheduleReevaluation();
+}
+
+CompositorPointer& LumrikNotchPanel::compositorPointer() const
+{
+    return m_services.pointer ? *m_services.pointer : CompositorPointer::shared();
+}
+
+void LumrikNotchPanel::followCompositorPointer()
+{
+    const bool wanted = m_isNotchExpanded && !m_isClosedForGood;
+    if (wanted == m_isFollowingCompositorPointer)
+        return;
+    m_isFollowingCompositorPointer = wanted;
+    if (wanted)
+        compositorPointer().addWatcher();
+    else
+        compositorPointer().removeWatcher();
+}
+
+void LumrikNotchPanel::compositorPointerMoved(const QPoint& position)
+{
+    // A menu of the notch's own, a held button or a drag keeps the pointer's events with Lumrik.
+    if (!m_isFollowingCompositorPointer || !m_content || QApplication::activePopupWidget() ||
+        m_isPressHeld.peek() || m_isFileDragInside)
+        return;
+    // Over the window's input region the window hears the pointer itself.
+    const QPoint local = mapFromGlobal(position);
+    if (m_inputRegion ? m_inputRegion->contains(local) : rect().contains(local))
+        return;
+    m_content->pointerLeft();
 }
 
 void LumrikNotchPanel::followContent(NotchView* view)
@@ -506,6 +544,7 @@ void LumrikNotchPanel::standAside()
         return;
     m_isStandingAside = true;
     m_isNotchExpanded = false;
+    followCompositorPointer();
     applyInputRegion(QRegion());
     returnKeyboard();
     setWindowOpacity(0);
@@ -542,6 +581,7 @@ void LumrikNotchPanel::rejoin()
 void LumrikNotchPanel::closeForGood()
 {
     m_isClosedForGood = true;
+    followCompositorPointer();
     stopPointerTracking();
     if (m_hungWindow)
         TopPanels::shared().forgetWindow(std::exchange(m_hungWindow, 0));

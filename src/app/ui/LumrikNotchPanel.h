@@ -22,6 +22,7 @@ namespace lumrik {
 
 class DesktopWindows;
 class HotKeys;
+class CompositorPointer;
 class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
@@ -58,6 +59,8 @@ public:
         // Empty: the desktop's own hot keys (the open-notch shortcut's press time goes with its request
         // for the keyboard).
         HotKeys* hotKeys = nullptr;
+        // Empty: the compositor's own word on the pointer, followed while the notch is open.
+        CompositorPointer* pointer = nullptr;
     };
     LumrikNotchPanel(const QSize& size, const Services& services);
     ~LumrikNotchPanel() override;
@@ -91,6 +94,8 @@ public:
     bool isStandingAside() const { return m_isStandingAside; }
     bool isAboveLockScreen() const { return m_isAboveLockScreen; }
     bool isClosedForGood() const { return m_isClosedForGood; }
+    // The compositor is asked where the pointer is (while the notch is open).
+    bool isFollowingCompositorPointer() const { return m_isFollowingCompositorPointer; }
     // The input region last applied: nothing for the whole window.
     const std::optional<QRegion>& inputRegion() const { return m_inputRegion; }
     bool ignoresMouseEvents() const { return m_inputRegion && m_inputRegion->isEmpty(); }
@@ -138,6 +143,12 @@ protected:
 
 private:
     void notchStateDidChange(const std::optional<QString>& display, bool open);
+    CompositorPointer& compositorPointer() const;
+    // Follows the compositor's word on the pointer exactly while the notch is open: where the X server no
+    // longer hears of the pointer once it has gone onto a native Wayland window (KWin), the window is told
+    // of no leave, and the compositor's word is the leave.
+    void followCompositorPointer();
+    void compositorPointerMoved(const QPoint& position);
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
     void rememberActiveWindow();
@@ -168,6 +179,7 @@ private:
     bool m_isTrackingPointer = false;
     bool m_isReevaluationScheduled = false;
     bool m_isClosedForGood = false;
+    bool m_isFollowingCompositorPointer = false;
     bool m_isAboveLockScreen = false;
     bool m_isStandingAside = false;
     std::optional<double> m_fileDragSuppressionUntil;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QMetaObject>
@@ -25,6 +26,18 @@ void whenAnswered(QObject* parent, const QDBusPendingCall& call, std::function<v
                          finished->deleteLater();
                          done(Reply(*finished));
                      });
+}
+
+// Runs next with the reply to call once it comes, unless attempt (a counter of parent's, moved on whenever
+// parent gives up what it was asking for) has changed since the call was made.
+inline void whenAnsweredWithin(QObject* parent, const QDBusPendingCall& call, const quint64& attempt,
+                               std::function<void(const QDBusMessage&)> next)
+{
+    whenAnswered<QDBusPendingCall>(
+        parent, call, [&attempt, asked = attempt, next = std::move(next)](const QDBusPendingCall& finished) {
+            if (attempt == asked)
+                next(finished.reply());
+        });
 }
 
 } // namespace lumrik

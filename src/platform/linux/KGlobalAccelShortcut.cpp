@@ -122,12 +122,7 @@ void KGlobalAccelShortcut::setKeys()
 
 void KGlobalAccelShortcut::ask(const QDBusMessage& message, std::function<void(const QDBusMessage&)> next)
 {
-    const quint64 attempt = m_attempt;
-    whenAnswered<QDBusPendingCall>(this, m_bus.asyncCall(message, kCallMs),
-                                   [this, attempt, next = std::move(next)](const QDBusPendingCall& finished) {
-                                       if (attempt == m_attempt)
-                                           next(finished.reply());
-                                   });
+    whenAnsweredWithin(this, m_bus.asyncCall(message, kCallMs), m_attempt, std::move(next));
 }
 
 void KGlobalAccelShortcut::letGo()

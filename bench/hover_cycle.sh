@@ -19,7 +19,7 @@
 # LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
 # banner at rest alone (no arriving or leaving motion); "roll" the closed notch rolling from coin to coin
 # (LUMRIK_BENCH_ROLLS rolls, default 10), beside the same notch with the rotation off.
-# LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
+# LUMRIK_BENCH_THREADS=1 adds the figures of every thread (by name) under each hover and banner line.
 # LUMRIK_BENCH_PERF=FILE records the hover cycles of the program and of the X server with `perf record -g`
 # (LUMRIK_BENCH_PERF_OPTIONS: other options), in FILE.prices and FILE.off; the roll's in FILE.roll.
 # Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]   (programs built with
@@ -124,7 +124,7 @@ measure() { # binary
     local panel_events=$!
     sleep 0.5
     : >"$work/root-events" && : >"$work/panel-events"
-    "$here/proc_sampler.py" --x-server "$program" >"$work/sample" &
+    "$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} --x-server "$program" >"$work/sample" &
     local sample=$!
     recording "${LUMRIK_BENCH_PERF:-}.$( [ "$markets" = on ] && echo prices || echo off)" hover_cycles "$cycles"
     kill -TERM "$sample" && wait "$sample" || true
@@ -145,6 +145,7 @@ measure() { # binary
     keep "hover ($label): the X server's ms per cycle" "$(per_cycle "$server" "$cycles")"
     keep "hover ($label): ms with the X server's" "$(per_cycle "$((cpu + server))" "$cycles")"
     keep "hover ($label): switches per cycle" "$(per_cycle "$switches" "$cycles")"
+    [ -z "${LUMRIK_BENCH_THREADS:-}" ] || tail -n +2 <<<"$result" | sed 's/^/    /'
     echo "hover window-manager traffic ($label): $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
     done
     markets=off

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What hovering and banners cost the real program, on a desktop of openbox and a tray host under Xvfb,
-# the program pinned to one core:
-#  - the pointer moved into the notch and out again LUMRIK_BENCH_CYCLES times (default 20): CPU ms
-#    (utime + stime of every thread, threads that end included) and context switches per open+close cycle,
-#    the notch window's property writes and its messages to the window manager per cycle; once with the
+# the program and the X server pinned to the same cores (LUMRIK_BENCH_CORES, default 1,2):
+#  - the pointer moved into the notch and out again LUMRIK_BENCH_CYCLES times (default 20): CPU ms (the
+#    scheduler's time of every thread of the program and what it starts, see proc_sampler.py) and context
+#    switches per open+close cycle, the X server's CPU ms over the same cycles beside them, the notch
+#    window's property writes and its messages to the window manager per cycle; once with the
 #    defaults a user has (the markets page with the prices of the wire samples, served on 127.0.0.1) and
 #    once with the markets off;
 #  - a second run of fewer cycles with Qt's widget painting log on, with the defaults and with the markets
@@ -11,12 +12,16 @@
 #    exposures the X server asked to redraw (the log's own cost stays out of the CPU figures);
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
-# Several programs (a build before and after a change) are measured one after another in the same run.
+# Several programs (a build before and after a change) are measured one after another in the same run,
+# LUMRIK_BENCH_RUNS times (default 1) with the programs alternating; the medians of each figure follow the
+# runs, with the machine's load (1 min) beside each line.
 # CopyQ's show and hide, the peer's figure beside this one, is measured by bench/peers.sh (its showhide row).
 # LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
 # banner at rest alone (no arriving or leaving motion); "roll" the closed notch rolling from coin to coin
 # (LUMRIK_BENCH_ROLLS rolls, default 10), beside the same notch with the rotation off.
-# LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
+# LUMRIK_BENCH_THREADS=1 adds the figures of every thread (by name) under each hover and banner line.
+# LUMRIK_BENCH_PERF=FILE records the hover cycles of the program and of the X server with `perf record -g`
+# (LUMRIK_BENCH_PERF_OPTIONS: other options), in FILE.prices and FILE.off; the roll's in FILE.roll.
 # Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]   (programs built with
 # -DLUMRIK_TEST_HOOKS=ON, as build/test's: the banner comes through a test hook)
 set -euo pipefail
@@ -24,9 +29,35 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 cycles=${LUMRIK_BENCH_CYCLES:-20}
 paint_cycles=${LUMRIK_BENCH_PAINT_CYCLES:-5}
-core=${LUMRIK_BENCH_CORE:-1}
+cores=${LUMRIK_BENCH_CORES:-1,2}
+runs=${LUMRIK_BENCH_RUNS:-1}
 parts=" ${LUMRIK_BENCH_PARTS:-hover paints banner} "
 start_bench_run
+
+# The X server this script runs beside (tests/e2e/on_xvfb.sh started it), on the program's cores.
+x_server=
+for child in $(cat /proc/"$PPID"/task/*/children); do
+    [ "$(cat /proc/"$child"/comm 2>/dev/null)" != Xvfb ] || x_server=$child
+done
+[ -n "$x_server" ] && taskset -a -p -c "$cores" "$x_server" >/dev/null
+# Records the program and the X server with perf into $1 while the command after it runs.
+recording() { # file command...
+    local file=$1
+    shift
+    if [ -z "${LUMRIK_BENCH_PERF:-}" ]; then
+        "$@"
+        return
+    fi
+    # shellcheck disable=SC2086 # the options are words
+    perf record -g ${LUMRIK_BENCH_PERF_OPTIONS:-} -o "$file" -p "$program${x_server:+,$x_server}" \
+        >/dev/null 2>&1 &
+    local perf=$!
+    "$@"
+    kill -INT "$perf" && wait "$perf" || true
+}
+load() { cut -d' ' -f1 /proc/loadavg; }
+# Keeps one figure of a run for the medians: "binary|what|value".
+keep() { echo "$binary|$1|$2" >>"$work/figures"; }
 
 # The market services' wire samples on 127.0.0.1 are for the runs with the defaults.
 start_desktop_and_wire_samples
@@ -57,7 +88,7 @@ start() { # binary [env assignments...]
         LUMRIK_DEXSCREENER_BASE_URL=$server LUMRIK_RELAY_BASE_URL=$server \
         LUMRIK_FRANKFURTER_BASE_URL=$server LUMRIK_CURRENCY_API_URL=$server \
         LUMRIK_YAHOO_CHART_BASE_URL=$server LUMRIK_YAHOO_SEARCH_BASE_URL=$server \
-        "$@" taskset -c "$core" "$binary" >"$work/log" 2>&1 &
+        "$@" taskset -c "$cores" "$binary" >"$work/log" 2>&1 &
     program=$!
     wait_for 20 xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || { echo "no notch panel"; cat "$work/log"; exit 1; }
     panel=$(xdotool search --onlyvisible --name 'Lumrik Notch' | head -1)
@@ -75,7 +106,8 @@ hover_cycles() { # count
     done
 }
 per_cycle() { awk -v total="$1" -v n="$2" 'BEGIN { printf "%.1f", total / n }'; }
-field() { head -1 <<<"$2" | sed -n "s/.*$1=\([0-9]*\).*/\1/p"; }
+# The value of key $1 in the first line of $2 (a key of its own: x_cpu_ms is not cpu_ms).
+field() { head -1 <<<"$2" | sed -n "s/.*\(^\| \)$1=\([0-9]*\).*/\2/p"; }
 
 measure() { # binary
     local binary=$1 result cpu switches
@@ -92,21 +124,28 @@ measure() { # binary
     local panel_events=$!
     sleep 0.5
     : >"$work/root-events" && : >"$work/panel-events"
-    "$here/proc_sampler.py" "$program" >"$work/sample" &
+    "$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} --x-server "$program" >"$work/sample" &
     local sample=$!
-    hover_cycles "$cycles"
+    recording "${LUMRIK_BENCH_PERF:-}.$( [ "$markets" = on ] && echo prices || echo off)" hover_cycles "$cycles"
     kill -TERM "$sample" && wait "$sample" || true
     kill "$root_events" "$panel_events" 2>/dev/null || true
     result=$(cat "$work/sample")
     cpu=$(field cpu_ms "$result")
     switches=$(field switches "$result")
+    local server
+    server=$(field x_cpu_ms "$result")
     local messages properties
     messages=$(grep -c '^ClientMessage event' "$work/root-events" || true)
     properties=$(grep -c '^PropertyNotify event' "$work/panel-events" || true)
     stop
     local label
     label=$(markets_label)
-    echo "hover open+close ($label): $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle ($cycles cycles, one core)"
+    echo "hover open+close ($label): $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle; the X server $(per_cycle "$server" "$cycles") ms, together $(per_cycle "$((cpu + server))" "$cycles") ms ($cycles cycles, cores $cores, load $(load))"
+    keep "hover ($label): ms CPU per cycle" "$(per_cycle "$cpu" "$cycles")"
+    keep "hover ($label): the X server's ms per cycle" "$(per_cycle "$server" "$cycles")"
+    keep "hover ($label): ms with the X server's" "$(per_cycle "$((cpu + server))" "$cycles")"
+    keep "hover ($label): switches per cycle" "$(per_cycle "$switches" "$cycles")"
+    [ -z "${LUMRIK_BENCH_THREADS:-}" ] || tail -n +2 <<<"$result" | sed 's/^/    /'
     echo "hover window-manager traffic ($label): $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
     done
     markets=off
@@ -145,13 +184,24 @@ measure() { # binary
     for extra_defaults in "$stocks" "$stocks"',\n  "cryptoAutoCycle": false'; do
         start "$binary"
         sleep 8
-        result=$("$here/proc_sampler.py" "$program" "$((rolls * 4))")
+        if [ "$extra_defaults" = "$stocks" ]; then
+            result=$(recording "${LUMRIK_BENCH_PERF:-}.roll" "$here/proc_sampler.py" --x-server "$program" "$((rolls * 4))")
+        else
+            result=$("$here/proc_sampler.py" --x-server "$program" "$((rolls * 4))")
+        fi
         stop
         [ "$extra_defaults" = "$stocks" ] && rolling=$result || still=$result
     done
     extra_defaults=
     markets=off
-    echo "closed notch roll (defaults, prices, a stock): $(per_cycle "$(($(field cpu_ms "$rolling") - $(field cpu_ms "$still")))" "$rolls") ms CPU and $(per_cycle "$(($(field switches "$rolling") - $(field switches "$still")))" "$rolls") context switches per roll beyond the still notch ($(field cpu_ms "$rolling") and $(field cpu_ms "$still") ms over $((rolls * 4)) s, one core)"
+    local roll_cpu roll_switches roll_server
+    roll_cpu=$(per_cycle "$(($(field cpu_ms "$rolling") - $(field cpu_ms "$still")))" "$rolls")
+    roll_switches=$(per_cycle "$(($(field switches "$rolling") - $(field switches "$still")))" "$rolls")
+    roll_server=$(per_cycle "$(($(field x_cpu_ms "$rolling") - $(field x_cpu_ms "$still")))" "$rolls")
+    echo "closed notch roll (defaults, prices, a stock): $roll_cpu ms CPU and $roll_switches context switches per roll beyond the still notch, the X server $roll_server ms ($(field cpu_ms "$rolling") and $(field cpu_ms "$still") ms over $((rolls * 4)) s, cores $cores, load $(load))"
+    keep "roll: ms CPU per roll" "$roll_cpu"
+    keep "roll: switches per roll" "$roll_switches"
+    keep "roll: the X server's ms per roll" "$roll_server"
     fi
 
     # A banner in a closed and in an open notch.
@@ -199,4 +249,22 @@ banner_run() { # binary closed|open wait seconds label
     tail -n +2 <<<"$result" | sed 's/^/    /'
 }
 
-for binary in "$@"; do measure "$binary"; done
+for ((run = 0; run < runs; run++)); do
+    for binary in "$@"; do measure "$binary"; done
+done
+if [ "$runs" -gt 1 ] && [ -s "$work/figures" ]; then
+    echo "== medians of $runs runs (load now $(load))"
+    /usr/bin/python3 - "$work/figures" <<'EOF'
+import statistics
+import sys
+
+figures = {}
+for line in open(sys.argv[1]):
+    binary, what, value = line.rstrip("\n").split("|")
+    figures.setdefault(binary, {}).setdefault(what, []).append(float(value))
+for binary, rows in figures.items():
+    print(binary)
+    for what, values in rows.items():
+        print(f"    {what}: {statistics.median(values):g} ({', '.join(f'{v:g}' for v in values)})")
+EOF
+fi

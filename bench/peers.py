@@ -15,10 +15,10 @@ line "key=value ...".
   peers.py showhide copyq - [N]           openbox, a tray host, CopyQ with 20 copies: `copyq show` and
                                           `copyq hide` 1.5 s apart, as bench/hover_cycle.sh paces a hover, N
                                           (20) times: CPU ms per cycle of CopyQ (its server and monitor, not
-                                          the client of each command) and of the X server
-  peers.py hover lumrik LUMRIK [N]        the same desktop, the markets off: the pointer into the notch and
-                                          out again, as bench/hover_cycle.sh paces it, N (20) times: CPU ms
-                                          per cycle of the program and of the X server
+                                          the client of each command) and of the X server, from the
+                                          scheduler's time of every thread (proc_sampler.py); CopyQ and the
+                                          X server pinned to the cores bench/hover_cycle.sh gives the program
+                                          and its X server (LUMRIK_BENCH_CORES, 1,2)
   peers.py calendar lumrik LUMRIK FOLDER  the program with the calendars of FOLDER (one vdir collection per
                                           subfolder), started twice: the
                                           second start (nothing changed since the first) until the program
@@ -46,27 +46,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # nothing left in the source tree
+import proc_sampler  # noqa: E402
 from cost_measure import KEPT, Program, copy, wait_until  # noqa: E402
+from proc_sampler import tree  # noqa: E402
 
 TICK_MS = 1000 / os.sysconf("SC_CLK_TCK")
-
-
-def children(pid):
-    try:
-        with open(f"/proc/{pid}/task/{pid}/children") as f:
-            return [int(child) for child in f.read().split()]
-    except OSError:
-        return []
-
-
-def tree(pid):
-    """pid and every live descendant."""
-    found, todo = [], [pid]
-    while todo:
-        current = todo.pop()
-        found.append(current)
-        todo.extend(children(current))
-    return found
 
 
 def cpu_ms(pid, with_children=True):
@@ -99,14 +83,10 @@ def status_kb(pid, key):
 
 def x_server():
     """The Xvfb of this display: on_xvfb.sh started it beside this script."""
-    for pid in children(os.getppid()):
-        try:
-            with open(f"/proc/{pid}/comm") as f:
-                if f.read().strip() == "Xvfb":
-                    return pid
-        except OSError:
-            pass
-    sys.exit("no Xvfb beside this script: run it through tests/e2e/on_xvfb.sh")
+    server = proc_sampler.x_server()
+    if server is None:
+        sys.exit("no Xvfb beside this script: run it through tests/e2e/on_xvfb.sh")
+    return server
 
 
 def visible(*query):
@@ -198,10 +178,11 @@ class CopyQ:
         self.process = None
         self.kept = LogCount(f"{self.work}/log", b"New item: Adding")
 
-    def start(self):
-        """Starts the server; returns the seconds to its tray icon mapped."""
+    def start(self, cores=None):
+        """Starts the server (on those cores when given); returns the seconds to its tray icon mapped."""
         started = time.monotonic()
-        self.process = subprocess.Popen(["copyq"], env=self.env, stdout=subprocess.DEVNULL,
+        pinned = ["taskset", "-c", cores] if cores else []
+        self.process = subprocess.Popen([*pinned, "copyq"], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         while not visible("--class", "^copyq$"):
             if self.process.poll() is not None:
@@ -235,9 +216,9 @@ def start_lumrik_clipboard(binary):
     return program, LogCount(program.log_path, KEPT)
 
 
-def start_copyq():
+def start_copyq(cores=None):
     peer = CopyQ()
-    peer.start()
+    peer.start(cores)
     if not wait_until(peer.monitoring, limit=10, pace=0.05):
         sys.exit("copyq's clipboard monitor did not start")
     return peer, peer.kept
@@ -299,16 +280,16 @@ def measure_start(who, binary):
 def measure_showhide(who, binary, cycles=20):
     if who != "copyq":
         sys.exit("showhide measures CopyQ; the program's hover is bench/hover_cycle.sh")
+    cores = os.environ.get("LUMRIK_BENCH_CORES", "1,2")
+    subprocess.run(["taskset", "-a", "-p", "-c", cores, str(x_server())], check=True, stdout=subprocess.DEVNULL)
     desktop = Desktop(tray=True)
     peer = None
     try:
-        peer, kept = start_copyq()
+        peer, kept = start_copyq(cores)
         for i in range(20):
             seen = kept()
             copy(f"shown copy {i}")
             wait_until(lambda: kept() > seen, limit=5)
-        pid = peer.process.pid
-        server = x_server()
 
         def main_window_shown():
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^copyq$"],
@@ -324,49 +305,22 @@ def measure_showhide(who, binary, cycles=20):
             return shown
 
         cycle()  # the first showing pays for what is made once
-        clients = set()
-        before, x_before = tree_cpu_ms(pid), cpu_ms(server, False)
+        # The server's tree (its monitor too); each command's client is a process of its own, not counted.
+        sampler = subprocess.Popen([f"{HERE}/proc_sampler.py", "--x-server", str(peer.process.pid)],
+                                   stdout=subprocess.PIPE, text=True)
+        time.sleep(0.2)  # its first sample taken
         shown = sum(cycle() for _ in range(cycles))
-        spent, x_spent = tree_cpu_ms(pid, clients) - before, cpu_ms(server, False) - x_before
+        sampler.terminate()
+        sampled = dict(item.split("=") for item in sampler.communicate()[0].split() if "=" in item)
         if shown != cycles:
             sys.exit(f"copyq's window showed in {shown} of {cycles} cycles")
+        spent, x_spent = int(sampled["cpu_ms"]), int(sampled["x_cpu_ms"])
         print(f"showhide_cpu_ms={spent / cycles:.1f} x_cpu_ms={x_spent / cycles:.1f} "
-              f"with_x_cpu_ms={(spent + x_spent) / cycles:.1f} cycles={cycles}")
+              f"with_x_cpu_ms={(spent + x_spent) / cycles:.1f} "
+              f"switches={int(sampled['switches']) / cycles:.1f} cycles={cycles}")
     finally:
         if peer:
             peer.stop()
-        desktop.stop()
-
-
-def measure_hover(who, binary, cycles=20):
-    """The program's share of the show-and-hide comparison with the X server's beside it: the pointer into
-    the notch and out again, paced as bench/hover_cycle.sh paces it, the markets off."""
-    if who != "lumrik":
-        sys.exit("hover measures the program")
-    desktop = Desktop(tray=True)
-    program = None
-    try:
-        subprocess.run(["xdotool", "mousemove", "--sync", "960", "700"], check=True)
-        program = Program(binary, {"cryptoEnabled": "false"}, logging=None)
-        program.start()
-        time.sleep(3)  # the start-up's own work done
-        pid, server = program.process.pid, x_server()
-
-        def cycle():
-            subprocess.run(["xdotool", "mousemove", "1010", "18"], check=True)
-            time.sleep(1.5)
-            subprocess.run(["xdotool", "mousemove", "960", "700"], check=True)
-            time.sleep(1.5)
-
-        before, x_before = tree_cpu_ms(pid), cpu_ms(server, False)
-        for _ in range(cycles):
-            cycle()
-        spent, x_spent = tree_cpu_ms(pid) - before, cpu_ms(server, False) - x_before
-        print(f"hover_off_cpu_ms={spent / cycles:.1f} x_cpu_ms={x_spent / cycles:.1f} "
-              f"with_x_cpu_ms={(spent + x_spent) / cycles:.1f} cycles={cycles}")
-    finally:
-        if program:
-            program.stop()
         desktop.stop()
 
 
@@ -505,7 +459,7 @@ def measure_follow(who, binary, seconds=30):
 
 def main():
     what, who, binary, *rest = sys.argv[1:]
-    measures = {"copies": measure_copies, "start": measure_start, "showhide": measure_showhide, "hover": measure_hover,
+    measures = {"copies": measure_copies, "start": measure_start, "showhide": measure_showhide,
                 "calendar": measure_calendar, "follow": measure_follow}
     if what == "calendar":
         measure_calendar(who, binary, *rest)

@@ -5,7 +5,8 @@
 #   bench/peers.sh path/to/lumrik [CALENDAR-FOLDER]
 # Rows (LUMRIK_PEER_ROWS, default all): copies (CopyQ; LUMRIK_PEER_COPIES copies, 1000), start (CopyQ's
 # tray icon), showhide (CopyQ's show and hide beside the program's hover open+close of bench/hover_cycle.sh,
-# the defaults with prices, and beside the same hover with the X server's CPU, the markets off), follow (playerctl --follow metadata beside the program's closed notch with a
+# the defaults with prices and with the markets off, each with the X server's CPU over the same cycles, the
+# programs and their X servers pinned to the same cores), follow (playerctl --follow metadata beside the program's closed notch with a
 # track playing, cost_measure.py's music row without the painting log), calendar (khal's next run beside
 # the program's start with nothing changed, on CALENDAR-FOLDER, one collection per subfolder: by default one of 100,000 events made
 # by bench/make_calendar.py, kept in LUMRIK_PEER_CALENDAR or made in a temporary folder).
@@ -31,11 +32,14 @@ record() { # row who command...
 }
 on_display() { dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$@"; }
 peer() { on_display "$here/peers.py" "$@"; }
-# The program's hover figure with the defaults (prices on screen), from bench/hover_cycle.sh.
+# The program's hover figures with the defaults (prices on screen) and with the markets off, each alone and
+# with the X server's, from bench/hover_cycle.sh.
 hover() {
     LUMRIK_BENCH_PARTS=hover "$here/hover_cycle.sh" "$lumrik" |
-        awk '/^hover open\+close \(defaults, prices\)/ { prices = $5 } /^hover open\+close \(markets off\)/ { off = $5 }
-            END { if (prices != "") print "hover_cpu_ms=" prices " hover_markets_off_cpu_ms=" off }'
+        sed -n 's/^hover open+close (\(defaults, prices\|markets off\)): \([0-9.]*\) ms CPU.*the X server \([0-9.]*\) ms, together \([0-9.]*\) ms.*/\1 \2 \3 \4/p' |
+        awk '{ key = ($1 == "defaults,") ? "hover" : "hover_markets_off"; n = NF
+               line = line key "_cpu_ms=" $(n - 2) " " key "_x_cpu_ms=" $(n - 1) " " key "_with_x_cpu_ms=" $n " " }
+            END { if (line != "") print line }'
 }
 
 calendar=${2:-${LUMRIK_PEER_CALENDAR:-}}
@@ -55,7 +59,6 @@ for ((run = 0; run < runs; run++)); do
     fi
     if has_row showhide && command -v copyq >/dev/null; then
         record showhide lumrik hover
-        record showhide lumrik_with_x peer hover lumrik "$lumrik"
         record showhide copyq peer showhide copyq -
     fi
     if has_row follow && command -v playerctl >/dev/null; then

@@ -24,6 +24,9 @@ public:
     // are those of the last presented frame (the presenter brings the back buffer up to date), so a caller
     // repaints only what it damages.
     virtual QImage* beginFrame(const QRegion& damage) = 0;
+    // The same for a frame that paints over every pixel of damage (none of them blends with what was
+    // there): only the pixels outside damage need to be those of the last frame.
+    virtual QImage* beginRepaintingFrame(const QRegion& damage) { return beginFrame(damage); }
     // Shows the frame begun last; only `damage` changed. Never blocks on the server. (An expose is
     // answered with beginFrame(exposed) and endFrame() alone: the image holds the frame already.)
     virtual void endFrame() = 0;

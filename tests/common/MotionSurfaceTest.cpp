@@ -16,13 +16,17 @@ public:
     QImage image{QSize(100, 40), QImage::Format_ARGB32_Premultiplied};
     bool refuses = false;
     std::vector<QRegion> frames;
+    std::vector<bool> repainting; // of each frame: begun as one that paints all of its damage
     int ended = 0;
 
-    QImage* beginFrame(const QRegion& damage) override
+    QImage* beginFrame(const QRegion& damage) override { return begin(damage, false); }
+    QImage* beginRepaintingFrame(const QRegion& damage) override { return begin(damage, true); }
+    QImage* begin(const QRegion& damage, bool repaints)
     {
         if (refuses)
             return nullptr;
         frames.push_back(damage);
+        repainting.push_back(repaints);
         return &image;
     }
     void endFrame() override { ++ended; }
@@ -51,6 +55,8 @@ public:
         painter.fillRect(area.adjusted(-5, -5, 5, 5), color);
     }
     void surfaceDeclined() override { ++declined; }
+    bool repaints = false;
+    bool repaintsParts() const override { return repaints; }
 };
 
 struct Fixture {
@@ -130,6 +136,23 @@ TEST(MotionSurface, ALayerOfTwoPartsChangesThoseAlone)
     f.scheduler.runDue();
     EXPECT_EQ(wings.declined, 1);
     EXPECT_EQ(f.presenter->frames.size(), 1u);
+}
+
+// A frame whose layers all paint every pixel of their parts asks the presenter for nothing of the last frame
+// there; one with any other layer in it does.
+TEST(MotionSurface, AFrameOfLayersThatPaintAllTheirPartsNeedsNothingOfTheLastThere)
+{
+    Fixture f;
+    FakeLayer a(QRect(10, 10, 8, 6)), b(QRect(50, 5, 4, 4), Qt::green);
+    a.repaints = b.repaints = true;
+    f.surface->damage(a);
+    f.surface->damage(b);
+    f.scheduler.runDue();
+    b.repaints = false;
+    f.surface->damage(a);
+    f.surface->damage(b);
+    f.scheduler.runDue();
+    EXPECT_EQ(f.presenter->repainting, (std::vector<bool>{true, false}));
 }
 
 TEST(MotionSurface, LayersTheWindowNoLongerShowsRepaintThemselves)

@@ -315,6 +315,81 @@ TEST_P(X11ShmPresenterTest, FramesShowInTurnWithTheDamageCarriedForward)
     EXPECT_TRUE(shows(model));
 }
 
+// A frame of several rectangles (the closed wings either side of the housing) is one put, which leaves what
+// lies between them as the window shows it, even where another client drew since the last frame; a frame
+// that paints all of its damage over begins with the last frame everywhere else, and what it paints over
+// is not copied first.
+TEST_P(X11ShmPresenterTest, AFrameOfSeveralRectanglesIsOnePutAndARepaintCopiesOnlyAroundIt)
+{
+    const auto depth = static_cast<std::uint8_t>(GetParam());
+    const QSize size(300, 60);
+    Stage stage(depth, size);
+    LUMRIK_SET_STAGE(stage);
+    Client& client = stage.client;
+    auto& presenter = stage.presenter;
+    QImage frames(size, QImage::Format_ARGB32_Premultiplied); // what the presenter drew
+    frames.fill(Qt::transparent);
+    const auto shows = [&](const QImage& expected) {
+        return test::waitUntil([&] { return client.read(size, depth) == asShown(expected, depth); });
+    };
+    QImage window = frames; // what the window shows
+    const auto paintBoth = [&](QImage* drawn, const QRect& rect, QColor colour) {
+        paint(drawn, &frames, rect, colour);
+        QPainter painter(&window);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect, colour);
+    };
+
+    QImage* image = presenter->beginFrame(QRect(QPoint(0, 0), size));
+    paintBoth(image, QRect(QPoint(0, 0), size), Qt::blue);
+    presenter->endFrame();
+    ASSERT_TRUE(shows(window));
+
+    // The test's own client paints the housing between the wings red.
+    const QRect housing(100, 0, 100, 60);
+    const std::uint32_t red = depth == 24 ? 0xff0000u : 0xffff0000u;
+    const xcb_gcontext_t gc = xcb_generate_id(client.c);
+    xcb_create_gc(client.c, gc, client.window, XCB_GC_FOREGROUND, &red);
+    const xcb_rectangle_t fill{static_cast<std::int16_t>(housing.x()), static_cast<std::int16_t>(housing.y()),
+                               static_cast<std::uint16_t>(housing.width()),
+                               static_cast<std::uint16_t>(housing.height())};
+    xcb_poly_fill_rectangle(client.c, client.window, gc, 1, &fill);
+    owned(xcb_get_input_focus_reply(client.c, xcb_get_input_focus(client.c), nullptr));
+    {
+        QPainter painter(&window);
+        painter.fillRect(housing, QColor(Qt::red));
+    }
+    ASSERT_TRUE(shows(window));
+
+    const X11ShmPresenter::Counts before = presenter->counts();
+    QRegion wings(QRect(20, 10, 60, 30));
+    wings += QRect(220, 10, 60, 30);
+    image = presenter->beginFrame(wings);
+    ASSERT_EQ(*image, frames);
+    for (const QRect& wing : wings)
+        paintBoth(image, wing, Qt::green);
+    presenter->endFrame();
+    EXPECT_TRUE(shows(window)) << "the housing was drawn over";
+    EXPECT_EQ(presenter->counts().sharedPuts + presenter->counts().plainPuts,
+              before.sharedPuts + before.plainPuts + 1);
+
+    // This buffer last showed the first frame (all blue): around the damage it is brought up to the wings.
+    const QRect repainted(0, 0, 150, 60);
+    image = presenter->beginRepaintingFrame(repainted);
+    ASSERT_TRUE(image);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint at(x, y);
+            if (!repainted.contains(at))
+                ASSERT_EQ(image->pixel(at), frames.pixel(at)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(image->pixel(30, 20), QColor(Qt::blue).rgba()) << "the wing under the repaint was copied first";
+    paintBoth(image, repainted, Qt::yellow);
+    presenter->endFrame();
+    EXPECT_TRUE(shows(window));
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, X11ShmPresenterTest, ::testing::Values(24, 32),
                          [](const ::testing::TestParamInfo<int>& depth) {
                              return "depth" + std::to_string(depth.param);

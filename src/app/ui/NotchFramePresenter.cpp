@@ -51,6 +51,16 @@ FramePresenter* NotchFramePresenter::current()
 
 QImage* NotchFramePresenter::beginFrame(const QRegion& damage)
 {
+    return begin(damage, &FramePresenter::beginFrame);
+}
+
+QImage* NotchFramePresenter::beginRepaintingFrame(const QRegion& damage)
+{
+    return begin(damage, &FramePresenter::beginRepaintingFrame);
+}
+
+QImage* NotchFramePresenter::begin(const QRegion& damage, QImage* (FramePresenter::*begin)(const QRegion&))
+{
     if (m_drawing)
         return nullptr;
     // Nothing goes to a window that is not on screen (its next exposure repaints through the widgets).
@@ -58,7 +68,7 @@ QImage* NotchFramePresenter::beginFrame(const QRegion& damage)
     if (!handle || !handle->isExposed())
         return nullptr;
     FramePresenter* presenter = current();
-    QImage* image = presenter->beginFrame(damage);
+    QImage* image = (presenter->*begin)(damage);
     if (image)
         m_drawing = presenter;
     return image;

@@ -24,6 +24,7 @@ public:
     ~NotchFramePresenter() override;
 
     QImage* beginFrame(const QRegion& damage) override;
+    QImage* beginRepaintingFrame(const QRegion& damage) override;
     void endFrame() override;
     void resize(const QSize&) override {}
 
@@ -34,6 +35,7 @@ public:
 
 private:
     FramePresenter* current();
+    QImage* begin(const QRegion& damage, QImage* (FramePresenter::*begin)(const QRegion&));
 
     QWidget& m_window;
     NativeMaker m_maker;

@@ -55,19 +55,22 @@ void MotionSurface::present()
     QImage* shown = m_shown ? m_shown() : nullptr;
     std::vector<std::pair<Layer*, QRegion>> taking;
     QRegion damage;
+    bool repaints = true;
     for (Layer* layer : moved) {
         const QRect area = layer->surfaceArea();
         const QRegion parts = area.isEmpty() ? QRegion() : layer->surfaceParts() & area;
         if (shown && !parts.isEmpty() && shown->rect().contains(area) && layer->showsLastFrame(*shown)) {
             taking.emplace_back(layer, parts);
             damage += parts;
+            repaints = repaints && layer->repaintsParts();
         } else {
             layer->surfaceDeclined();
         }
     }
     if (taking.empty())
         return;
-    QImage* image = m_presenter->beginFrame(damage);
+    // Frames that paint all they damage need nothing of the last frame there.
+    QImage* image = repaints ? m_presenter->beginRepaintingFrame(damage) : m_presenter->beginFrame(damage);
     if (!image) {
         for (const auto& [layer, parts] : taking)
             layer->surfaceDeclined();

@@ -51,6 +51,8 @@ public:
         }
         // The frame cannot be shown here: the layer repaints through its widget.
         virtual void surfaceDeclined() = 0;
+        // Its frames set every pixel of their parts (none blends with what was there before).
+        virtual bool repaintsParts() const { return false; }
 
     protected:
         ~Layer() = default;

@@ -73,6 +73,7 @@ private:
     void paintSurfaceFrame(QPainter& painter, QImage* shown) override;
     bool copySurfaceFrame(QImage& image, QImage* shown) override;
     void surfaceDeclined() override;
+    bool repaintsParts() const override { return true; }
 
     QWidget& m_widget;
     std::function<void(QPainter&)> m_content;

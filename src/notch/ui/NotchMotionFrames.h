@@ -64,6 +64,7 @@ private:
     bool showsLastFrame(const QImage& shown) const override;
     void paintSurfaceFrame(QPainter& painter, QImage* shown) override;
     void surfaceDeclined() override;
+    bool repaintsParts() const override { return true; }
 
     QWidget& m_view;
     Picture m_picture;

@@ -143,6 +143,8 @@ X11ShmPresenter::X11ShmPresenter(xcb_connection_t* connection, xcb_window_t wind
     gc_ = xcb_generate_id(connection_);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    clippedGc_ = xcb_generate_id(connection_);
+    xcb_create_gc(connection_, clippedGc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     const std::uint64_t units = xcb_get_maximum_request_length(connection_);
     maxRequestBytes_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(units * 4, kMaxPlainRequestBytes));
 }
@@ -152,6 +154,7 @@ X11ShmPresenter::~X11ShmPresenter()
     release();
     if (alive()) {
         xcb_free_gc(connection_, gc_);
+        xcb_free_gc(connection_, clippedGc_);
         xcb_flush(connection_);
     }
     xcb_disconnect(connection_);
@@ -316,6 +319,16 @@ void X11ShmPresenter::waitUntilRead(Buffer& buffer)
 
 QImage* X11ShmPresenter::beginFrame(const QRegion& damage)
 {
+    return begin(damage, false);
+}
+
+QImage* X11ShmPresenter::beginRepaintingFrame(const QRegion& damage)
+{
+    return begin(damage, true);
+}
+
+QImage* X11ShmPresenter::begin(const QRegion& damage, bool repaints)
+{
     const QRect whole(QPoint(0, 0), size_);
     if (drawing_ >= 0) { // begun again before it was shown: one frame with both damages
         damage_ += damage & whole;
@@ -333,11 +346,13 @@ QImage* X11ShmPresenter::beginFrame(const QRegion& damage)
     }
     if (buffer.pending)
         waitUntilRead(buffer);
-    // Bring the buffer up to the last frame shown: copy what changed since it was shown itself.
+    // Bring the buffer up to the last frame shown: copy what changed since it was shown itself (but for
+    // what this frame paints over anyway).
     if (shared_ && buffer.image.constBits() != buffer.memory)
         wrapMemory(buffer);
+    const QRegion stale = repaints ? buffer.stale - damage : buffer.stale;
     copyRegion(pixels(buffer), pixels(buffers_[front_]), qsizetype(size_.width()) * kBytesPerPixel,
-               buffer.stale & whole);
+               stale & whole);
     buffer.stale = QRegion();
     drawing_ = next;
     damage_ = damage & whole;
@@ -371,6 +386,33 @@ void X11ShmPresenter::sendPlain(const Buffer& buffer, const QRect& rect)
         rows = {};
 }
 
+void X11ShmPresenter::putShared(Buffer& buffer)
+{
+    // One put for all of the damage: of several rectangles, their bounds through a clip of them (between
+    // them the window keeps what it shows, which the widgets may have painted since this buffer's frame).
+    const QRect bounds = damage_.boundingRect();
+    std::uint32_t gc = gc_;
+    if (damage_.rectCount() > 1) {
+        clip_.clear();
+        for (const QRect& rect : damage_)
+            clip_.push_back({static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+                             static_cast<std::uint16_t>(rect.width()),
+                             static_cast<std::uint16_t>(rect.height())});
+        xcb_set_clip_rectangles(connection_, XCB_CLIP_ORDERING_YX_SORTED, clippedGc_, 0, 0,
+                                static_cast<std::uint32_t>(clip_.size()), clip_.data());
+        gc = clippedGc_;
+    }
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        connection_, window_, gc, static_cast<std::uint16_t>(size_.width()),
+        static_cast<std::uint16_t>(size_.height()), static_cast<std::uint16_t>(bounds.x()),
+        static_cast<std::uint16_t>(bounds.y()), static_cast<std::uint16_t>(bounds.width()),
+        static_cast<std::uint16_t>(bounds.height()), static_cast<std::int16_t>(bounds.x()),
+        static_cast<std::int16_t>(bounds.y()), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, buffer.segment, 0);
+    ++counts_.sharedPuts;
+    buffer.putSequence = put.sequence;
+    buffer.pending = true;
+}
+
 void X11ShmPresenter::endFrame()
 {
     if (drawing_ < 0)
@@ -401,25 +443,11 @@ void X11ShmPresenter::endFrame()
         std::int64_t bytes = 0;
         for (const QRect& rect : damage_)
             bytes += std::int64_t(rect.width()) * rect.height() * kBytesPerPixel;
-        if (!shared_ || bytes < kPlainPutBytes) {
+        if (!shared_ || (bytes < kPlainPutBytes && damage_.rectCount() == 1)) {
             for (const QRect& rect : damage_)
                 sendPlain(buffer, rect);
         } else {
-            // Only the last put asks for a completion: the server handles a client's requests in order.
-            const int count = damage_.rectCount();
-            int index = 0;
-            for (const QRect& rect : damage_) {
-                const xcb_void_cookie_t put = xcb_shm_put_image(
-                    connection_, window_, gc_, static_cast<std::uint16_t>(size_.width()),
-                    static_cast<std::uint16_t>(size_.height()), static_cast<std::uint16_t>(rect.x()),
-                    static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
-                    static_cast<std::uint16_t>(rect.height()), static_cast<std::int16_t>(rect.x()),
-                    static_cast<std::int16_t>(rect.y()), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                    ++index == count ? 1 : 0, buffer.segment, 0);
-                ++counts_.sharedPuts;
-                buffer.putSequence = put.sequence;
-            }
-            buffer.pending = true;
+            putShared(buffer);
         }
         xcb_flush(connection_);
     }

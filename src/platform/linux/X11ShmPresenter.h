@@ -21,7 +21,8 @@ namespace lumrik {
 // nothing watches the connection (no wake-up of its own): what the server sent is read, without waiting,
 // as a frame begins while a put waits for its completion (else once every kQuietFrames frames, for the
 // errors of plain puts), and only if the server has not read the buffer wanted yet does beginFrame() wait
-// for it (counted in waits). Small damage goes over the socket instead (no completion needed).
+// for it (counted in waits). Small damage of one rectangle goes over the socket instead (no completion
+// needed); damage of several rectangles is one shared-memory put of their bounds, clipped to them.
 //
 // The segments are marked for removal as soon as the server has attached them, so nothing is left behind
 // when the program or the server ends.
@@ -55,6 +56,7 @@ public:
     X11ShmPresenter& operator=(const X11ShmPresenter&) = delete;
 
     QImage* beginFrame(const QRegion& damage) override;
+    QImage* beginRepaintingFrame(const QRegion& damage) override;
     void endFrame() override;
     void resize(const QSize& devicePixels) override;
 
@@ -80,11 +82,14 @@ private:
 
     X11ShmPresenter(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth,
                     std::uint8_t completionEvent);
+    // repaints: the caller paints over all of damage, which is then not brought up to date.
+    QImage* begin(const QRegion& damage, bool repaints);
     bool allocate(const QSize& size);
     void release();
     void readEvents();
     void waitUntilRead(Buffer& buffer);
     void sendPlain(const Buffer& buffer, const QRect& rect);
+    void putShared(Buffer& buffer);
     void wrapMemory(Buffer& buffer) const;
     uchar* pixels(Buffer& buffer);
     bool alive() const;
@@ -92,6 +97,7 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t window_ = 0;
     std::uint32_t gc_ = 0;
+    std::uint32_t clippedGc_ = 0; // clipped to the damage of a put of several rectangles
     std::uint8_t depth_ = 0;
     std::uint8_t completionEvent_ = 0;
     std::uint32_t maxRequestBytes_ = 0;
@@ -103,8 +109,9 @@ private:
     int front_ = 0;
     int drawing_ = -1;
     QRegion damage_;
-    int quietFrames_ = 0;            // frames begun since the connection was read last
-    std::vector<std::uint8_t> rows_; // a plain put's rows gathered
+    int quietFrames_ = 0;               // frames begun since the connection was read last
+    std::vector<std::uint8_t> rows_;    // a plain put's rows gathered
+    std::vector<xcb_rectangle_t> clip_; // a clipped put's rectangles
     Counts counts_;
 };
 

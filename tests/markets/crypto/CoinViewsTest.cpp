@@ -62,6 +62,13 @@ protected:
     test::ObservedValue<bool> sessionSuspended;
 };
 
+// A closed-notch row of a coin at a price, as the ticker shows it in the full fit.
+CompactCoinRow tickerRow(const char* id, double price)
+{
+    return CompactCoinRow{
+        test::makePrice(QString::fromLatin1(id), price), false, false, ClosedWingFit::Full, {}};
+}
+
 // A left-button mouse event at a point of a coin strip's cell.
 void sendToCell(QWidget* cell, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
 {
@@ -136,6 +143,13 @@ TEST_F(CoinViewsTest, TickerIsNamedAfterThePriceItShows)
     EXPECT_TRUE(names("Bitcoin", "2")) << qPrintable(view->accessibleName());
     scheduler.advance(1);
     EXPECT_TRUE(names("Ethereum", "3")) << qPrintable(view->accessibleName());
+    // Rolled back to a price named before, and on to one that changed meanwhile.
+    scheduler.advance(1);
+    EXPECT_TRUE(names("Bitcoin", "2")) << qPrintable(view->accessibleName());
+    store->refresh();
+    answer({{"BTC", 2.0}, {"ETH", 4.0}});
+    scheduler.advance(1);
+    EXPECT_TRUE(names("Ethereum", "4")) << qPrintable(view->accessibleName());
 }
 
 TEST_F(CoinViewsTest, OneItemNeverRotatesAndEmptyWingsAreInsetsOnly)
@@ -307,10 +321,6 @@ TEST_F(CoinViewsTest, TickerFramesFollowARowThatChangesWhileItRolls)
             body.show();
         }
     };
-    const auto row = [](const char* id, double price) {
-        return CompactCoinRow{
-            test::makePrice(QString::fromLatin1(id), price), false, false, ClosedWingFit::Full, {}};
-    };
     const struct {
         const char* name;
         double price;   // of the incoming row
@@ -322,12 +332,12 @@ TEST_F(CoinViewsTest, TickerFramesFollowARowThatChangesWhileItRolls)
         Ticker straight(logos);
         straight.view->setHousingWidth(c.housing);
         for (Ticker* ticker : {&changed, &straight}) {
-            ticker->view->show(row("BTC", 64000), TickerMotion{});
-            ticker->view->show(row("ETH", ticker == &straight ? c.price : 3100), TickerMotion{});
+            ticker->view->show(tickerRow("BTC", 64000), TickerMotion{});
+            ticker->view->show(tickerRow("ETH", ticker == &straight ? c.price : 3100), TickerMotion{});
             ticker->frames.advance(0.1);
             (void)ticker->body.grab(); // a frame shown before the change
         }
-        changed.view->show(row("ETH", c.price), TickerMotion{});
+        changed.view->show(tickerRow("ETH", c.price), TickerMotion{});
         changed.view->setHousingWidth(c.housing);
         ASSERT_TRUE(changed.view->isMoving());
         for (Ticker* ticker : {&changed, &straight})
@@ -338,6 +348,39 @@ TEST_F(CoinViewsTest, TickerFramesFollowARowThatChangesWhileItRolls)
         EXPECT_FALSE(changed.view->isMoving());
         EXPECT_EQ(changed.body.grab().toImage(), straight.body.grab().toImage()) << "at rest";
     }
+}
+
+// A roll back to a row the ticker showed a moment ago lays the picture it drew then, and looks the same; a
+// row whose price changed is drawn again.
+TEST_F(CoinViewsTest, TickerRollingBackToARowItShowedDrawsItsTextNoMore)
+{
+    ManualClock clock;
+    ManualScheduler frames{clock};
+    QWidget body;
+    body.resize(300, 32);
+    auto* ticker = new CoinTickerView(clock, frames, logos, &body);
+    ticker->setGeometry(body.rect());
+    ticker->setHousingWidth(120);
+    body.show();
+    const auto rollTo = [&](const CompactCoinRow& next) {
+        ticker->show(next, TickerMotion{});
+        for (int frame = 0; frame < 3; ++frame) {
+            frames.advance(FrameTween::kFrameInterval);
+            (void)body.grab();
+        }
+        frames.advance(1);
+        return body.grab().toImage();
+    };
+    ticker->show(tickerRow("BTC", 64000), std::nullopt);
+    const QImage eth = rollTo(tickerRow("ETH", 3100));
+    const int drawn = ticker->picturesDrawn();
+    EXPECT_GE(drawn, 2);
+    const QImage btc = rollTo(tickerRow("BTC", 64000));
+    EXPECT_EQ(rollTo(tickerRow("ETH", 3100)), eth);
+    EXPECT_EQ(rollTo(tickerRow("BTC", 64000)), btc);
+    EXPECT_EQ(ticker->picturesDrawn(), drawn) << "a row shown before was drawn again";
+    (void)rollTo(tickerRow("ETH", 3200));
+    EXPECT_EQ(ticker->picturesDrawn(), drawn + 1);
 }
 
 TEST(CoinStripLayout, EdgeFadeStopsAndCentring)

@@ -160,6 +160,7 @@ void CoinTickerView::dropPictures()
 {
     for (Picture& picture : m_pictures)
         picture = {};
+    m_kept.clear();
     update();
 }
 
@@ -286,6 +287,7 @@ void CoinTickerView::hideEvent(QHideEvent* event)
     m_frames.leave();
     for (Picture& picture : m_pictures)
         picture = {};
+    m_kept.clear();
 }
 
 void CoinTickerView::rowChanged(int slot)
@@ -301,13 +303,29 @@ const QImage& CoinTickerView::picture(int slot, double pixelRatio) const
         picture.image.size() != pixels || picture.image.devicePixelRatio() != pixelRatio) {
         picture.revision = m_revisions[slot];
         picture.housingWidth = m_housingWidth;
-        picture.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.image.setDevicePixelRatio(pixelRatio);
-        picture.image.fill(Qt::transparent);
-        QPainter painter(&picture.image);
-        m_slots[slot].row->paint(painter, width(), height(), m_housingWidth, m_logos);
-        painter.end();
-        picture.drawn = partsDrawnIn(picture.image);
+        const CompactCoinRow& row = *m_slots[slot].row;
+        const QString locale = QLocale().name();
+        const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const KeptPicture& entry) {
+            return entry.row == row && entry.locale == locale && entry.housingWidth == m_housingWidth &&
+                   entry.image.size() == pixels && entry.image.devicePixelRatio() == pixelRatio;
+        });
+        if (kept != m_kept.end()) {
+            picture.image = kept->image;
+            picture.drawn = kept->drawn;
+            std::rotate(m_kept.begin(), kept, kept + 1);
+        } else {
+            picture.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            picture.image.setDevicePixelRatio(pixelRatio);
+            picture.image.fill(Qt::transparent);
+            QPainter painter(&picture.image);
+            row.paint(painter, width(), height(), m_housingWidth, m_logos);
+            painter.end();
+            picture.drawn = partsDrawnIn(picture.image);
+            ++m_picturesDrawn;
+            m_kept.insert(m_kept.begin(), {row, locale, m_housingWidth, picture.image, picture.drawn});
+            if (m_kept.size() > kPicturesKept)
+                m_kept.pop_back();
+        }
     }
     return picture.image;
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -83,6 +84,8 @@ public:
     void finishMotion() { m_tween.finish(); }
     // The next frame of a transition goes to the window's motion surface.
     bool isOnSurface() const { return m_frames.isOnSurface(); }
+    // How many rows' pictures were drawn (not laid again from the kept ones).
+    int picturesDrawn() const { return m_picturesDrawn; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,6 +122,18 @@ private:
         QRegion drawn; // where the row draws, lying still
     };
     mutable Picture m_pictures[2];
+    // The pictures of the rows shown last, the newest first: a roll comes back to the same few rows, whose
+    // text is then not drawn again.
+    struct KeptPicture {
+        CompactCoinRow row;
+        QString locale; // the value's digits are the locale's
+        double housingWidth = 0;
+        QImage image;
+        QRegion drawn;
+    };
+    static constexpr size_t kPicturesKept = 4;
+    mutable std::vector<KeptPicture> m_kept;
+    mutable int m_picturesDrawn = 0;
     quint64 m_revisions[2] = {1, 1}; // of each slot's row, one up at each change
     quint64 m_lastRevision = 1;
     struct Parts {

@@ -77,18 +77,30 @@ QString CompactCryptoView::accessibilitySummary(const CryptoPrice& crypto, const
 void CompactCryptoView::speak(const std::optional<CryptoPrice>& shown)
 {
     if (!shown) {
-        m_spoken.reset();
+        m_speaks = false;
         setAccessibleName(QString());
         return;
     }
     // A stale price's summary tells its age, which moves on; any other is built once for what it names.
     const auto info = coinInfo(shown->coinId, m_environment.customCoins);
     Spoken spoken{*shown, info ? info->name : QString(), QLocale().name()};
-    if (!shown->isStale && m_spoken == spoken)
-        return;
-    setAccessibleName(
-        accessibilitySummary(*shown, QDateTime::currentDateTimeUtc(), m_environment.customCoins));
-    m_spoken = std::move(spoken);
+    const auto kept = std::find_if(m_spoken.begin(), m_spoken.end(),
+                                   [&spoken](const auto& entry) { return entry.first == spoken; });
+    if (!shown->isStale && kept != m_spoken.end()) {
+        if (m_speaks && kept == m_spoken.begin())
+            return;
+        std::rotate(m_spoken.begin(), kept, kept + 1);
+    } else {
+        if (kept != m_spoken.end())
+            m_spoken.erase(kept);
+        QString text =
+            accessibilitySummary(*shown, QDateTime::currentDateTimeUtc(), m_environment.customCoins);
+        m_spoken.insert(m_spoken.begin(), {std::move(spoken), std::move(text)});
+        if (m_spoken.size() > kSpokenKept)
+            m_spoken.pop_back();
+    }
+    m_speaks = true;
+    setAccessibleName(m_spoken.front().second);
 }
 
 CoinRotation CompactCryptoView::rotation() const

@@ -90,14 +90,17 @@ private:
     bool m_isSuspended = false;
     bool m_reduceMotion = false;
     std::optional<int> m_index;
-    // What the accessible name was last built for: the price, the coin's name and the locale.
+    // What an accessible name was built for: the price, the coin's name and the locale.
     struct Spoken {
         CryptoPrice price;
         QString name;
         QString locale;
         bool operator==(const Spoken&) const = default;
     };
-    std::optional<Spoken> m_spoken;
+    // The names built last, the newest first: a roll comes back to the same few prices.
+    static constexpr size_t kSpokenKept = 4;
+    std::vector<std::pair<Spoken, QString>> m_spoken;
+    bool m_speaks = false; // the accessible name is one of m_spoken's
     CoinRotation m_rotation;
     bool m_hasRotation = false;
     ScheduledTask m_step;

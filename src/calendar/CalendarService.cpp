@@ -267,8 +267,8 @@ void CalendarService::refresh()
         to = from.addSecs(172800);
     const quint64 generation = ++m_generation;
 
-    readInBackground(from, to, m_todayRead, [this, now, generation](ReadOutcome& outcome) {
-        apply(outcome.read, std::move(outcome.items), now, generation);
+    readInBackground(from, to, m_todayRead, [this, generation](ReadOutcome& outcome) {
+        apply(outcome.read, std::move(outcome.items), generation);
     });
 }
 
@@ -322,11 +322,16 @@ void CalendarService::readInBackground(const QDateTime& from, const QDateTime& t
 }
 
 void CalendarService::apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items,
-                            const QDateTime& now, quint64 generation)
+                            quint64 generation)
 {
     if (!m_running.peek() || generation != m_generation)
         return;
-    watch(read.folders, read.files);
+    // A folder or file watched only from now on may have changed after the read listed it (a sync tool
+    // writing while the calendar is read): it is read once more, which parses only what changed.
+    if (watch(read.folders, read.files))
+        scheduleRefresh();
+    // The read took its time: what is due is reckoned from now, not from when it began.
+    const QDateTime now = m_clock.now();
     keepJoinableLinks(items);
     m_events.set(std::move(items));
     m_referenceDate.set(now);
@@ -448,10 +453,10 @@ QFileSystemWatcher* CalendarService::addWatcher()
     return watcher;
 }
 
-void CalendarService::watch(const QStringList& folders, const QStringList& files)
+bool CalendarService::watch(const QStringList& folders, const QStringList& files)
 {
     if (m_watchers.empty())
-        return;
+        return false;
     // Folders tell of files added, removed or replaced (as sync tools write them); a file is watched for
     // changes in place, up to a bound: a calendar of a hundred thousand files must not take as many watches.
     // The paths are spread over a few watchers: one checks every path added against all it holds, which
@@ -493,9 +498,11 @@ void CalendarService::watch(const QStringList& folders, const QStringList& files
         added[into].append(path);
         ++held[into];
     }
+    bool watchesMore = false;
     for (size_t i = 0; i < m_watchers.size(); ++i)
-        if (!added[i].isEmpty())
-            m_watchers[i]->addPaths(added[i]);
+        if (!added[i].isEmpty() && m_watchers[i]->addPaths(added[i]).size() < added[i].size())
+            watchesMore = true;
+    return watchesMore;
 }
 
 void CalendarService::scheduleDayChange(const QDateTime& now)

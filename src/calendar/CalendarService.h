@@ -190,15 +190,15 @@ private:
                           std::function<void(ReadOutcome&)> done);
     void stopReads();
     void tearDown();
-    void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, const QDateTime& now,
-               quint64 generation);
+    void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, quint64 generation);
     // Asks the desktop about a handler for the app schemes of the items' links, and leaves the links of
     // schemes without one out of the items.
     void keepJoinableLinks(std::vector<CalendarEventItem>& items);
     void scheduleBoundaryTimer(const QDateTime& now);
     void boundaryTimerFired();
     void scheduleDayChange(const QDateTime& now);
-    void watch(const QStringList& folders, const QStringList& files);
+    // Watches these paths (and no others); true when a path is watched that was not before.
+    bool watch(const QStringList& folders, const QStringList& files);
     QFileSystemWatcher* addWatcher();
 
     Clock& m_clock;

@@ -42,9 +42,10 @@ std::optional<bool> FaceUnlockSetup::needsPermission() const
     return !missingRequirements().empty();
 }
 
-void FaceUnlockSetup::readFaceNow(FaceUnlockVault& vault)
+void FaceUnlockSetup::readFaceNow(FaceUnlockVault& vault, Keyring keyring)
 {
-    const FaceUnlockVault::SavedFace saved = vault.savedFaceNow();
+    const FaceUnlockVault::SavedFace saved =
+        keyring == Keyring::ask ? vault.savedFaceNow() : FaceUnlockVault::SavedFace::none;
     hasFace = saved == FaceUnlockVault::SavedFace::usable;
     faceOutdated = saved == FaceUnlockVault::SavedFace::outdated;
     keyringProblem = saved == FaceUnlockVault::SavedFace::locked       ? KeyringProblem::locked
@@ -73,16 +74,16 @@ void FaceUnlockSetup::setReader(Reader read)
 }
 
 void FaceUnlockSetup::read(FaceUnlockVault& vault, QObject* context,
-                           std::function<void(const FaceUnlockSetup&)> done)
+                           std::function<void(const FaceUnlockSetup&)> done, Keyring keyring)
 {
     if (reader()) {
-        reader()(context, std::move(done));
+        reader()(context, keyring, std::move(done));
         return;
     }
     // Without the program's reader: the build, the camera nodes and the keyring.
     runOffGuiThread<FaceUnlockSetup>(
         context,
-        [&vault] {
+        [&vault, keyring] {
             FaceUnlockSetup setup;
 #if LUMRIK_HAVE_FACE_UNLOCK
             setup.isAvailableInThisBuild = true;
@@ -90,7 +91,7 @@ void FaceUnlockSetup::read(FaceUnlockVault& vault, QObject* context,
             setup.isAvailableInThisBuild = false;
 #endif
             setup.camera = CameraProbe::probe();
-            setup.readFaceNow(vault);
+            setup.readFaceNow(vault, keyring);
             return setup;
         },
         [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });

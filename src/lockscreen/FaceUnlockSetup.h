@@ -49,10 +49,14 @@ struct FaceUnlockSetup {
     std::optional<FaceUnlockCameraStatus> cameraStatus;
     bool operator==(const FaceUnlockSetup&) const = default;
 
+    // Whether a read asks the keyring for the saved face. Asking may unlock the keyring or prompt for its
+    // password: a read that needs no face (face unlock switched off) skips it, and hasFace stays false.
+    enum class Keyring { ask, skip };
+
     // Fills hasFace, faceOutdated and modelProblem from the vault's keyring, the model files and the module
     // (FaceAnalysisModule::check: opened only by a look or by a readiness read with face unlock on).
     // Blocking.
-    void readFaceNow(FaceUnlockVault& vault);
+    void readFaceNow(FaceUnlockVault& vault, Keyring keyring = Keyring::ask);
 
     bool cameraAllowed() const { return camera != CameraProbe::Result::Refused; }
     // The requirements not met; empty when face unlock is not in this build.
@@ -65,10 +69,11 @@ struct FaceUnlockSetup {
 
     // Reads a snapshot off the GUI thread (camera nodes, the vault's keyring) and answers on it while context
     // lives; a registered reader reads it instead.
-    using Reader = std::function<void(QObject* context, std::function<void(const FaceUnlockSetup&)>)>;
+    using Reader =
+        std::function<void(QObject* context, Keyring keyring, std::function<void(const FaceUnlockSetup&)>)>;
     static void setReader(Reader reader);
     static void read(FaceUnlockVault& vault, QObject* context,
-                     std::function<void(const FaceUnlockSetup&)> done);
+                     std::function<void(const FaceUnlockSetup&)> done, Keyring keyring = Keyring::ask);
 };
 
 } // namespace lumrik

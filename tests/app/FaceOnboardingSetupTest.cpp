@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using namespace lumrik;
 
@@ -25,8 +26,11 @@ TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
     read->camera = CameraProbe::Result::Opens;
     read->hasFace = false;
     int reads = 0;
-    FaceUnlockSetup::setReader([&](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
+    std::vector<FaceUnlockSetup::Keyring> keyrings;
+    FaceUnlockSetup::setReader([&](QObject* context, FaceUnlockSetup::Keyring keyring,
+                                   std::function<void(const FaceUnlockSetup&)> done) {
         ++reads;
+        keyrings.push_back(keyring);
         // Answered later, as the real reader does off the GUI thread.
         QTimer::singleShot(0, context, [done = std::move(done), read] { done(*read); });
     });
@@ -36,12 +40,22 @@ TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
     QCoreApplication::processEvents();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()));
+    // Face unlock off: offered whatever the keyring holds, which is not asked (asking may unlock or prompt).
+    ASSERT_FALSE(keyrings.empty());
+    EXPECT_EQ(keyrings.front(), FaceUnlockSetup::Keyring::skip);
+    EXPECT_EQ(keyrings.back(), FaceUnlockSetup::Keyring::skip);
 
-    // A face saved with face unlock on: set up already. No camera for this account: nothing to offer.
+    // A face saved with face unlock on: set up already. What was read without the keyring does not tell,
+    // so the window waits for a read that asks it. No camera for this account: nothing to offer.
     read->hasFace = true;
     QCoreApplication::processEvents(); // the offer asked for a fresh read
     SettingsManager::shared().faceUnlockEnabled.set(true);
+    shown = false;
+    FaceOnboardingSetup::whenKnown([&] { shown = true; });
+    EXPECT_FALSE(shown) << "not on a read without the keyring";
     QCoreApplication::processEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(keyrings.back(), FaceUnlockSetup::Keyring::ask);
     EXPECT_FALSE(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()));
     read->hasFace = false;
     read->camera = CameraProbe::Result::Refused;
@@ -56,9 +70,10 @@ TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
 
 TEST(FaceOnboardingSetup, TheOfferNeedsACameraTheChoiceTakes)
 {
-    FaceUnlockSetup::setReader([](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
-        QTimer::singleShot(0, context, [done = std::move(done)] { done(FaceUnlockSetup{}); });
-    });
+    FaceUnlockSetup::setReader(
+        [](QObject* context, FaceUnlockSetup::Keyring, std::function<void(const FaceUnlockSetup&)> done) {
+            QTimer::singleShot(0, context, [done = std::move(done)] { done(FaceUnlockSetup{}); });
+        });
     const FaceCameraDevice camera{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
                                   QStringLiteral("Test Camera"), FaceCameraKind::builtIn};
     struct Case {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumrik {
 namespace {
 
@@ -520,6 +522,79 @@ TEST_F(CalendarServiceTest, AMeetingAddedShortlyBeforeIsRemindedAtItsTime)
     EXPECT_EQ(currentKey(), QString()) << "not before start - 300 s";
     scheduler.advance(2);
     EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom"));
+}
+
+// A meeting on the hour added at half past the minute, five and a half minutes ahead: reminded at 9:55:00,
+// the hour crossed between the reminder and the start.
+TEST_F(CalendarServiceTest, AMeetingOnTheHourAddedFiveAndAHalfMinutesAheadIsRemindedAtFiveToTheHour)
+{
+    startAndWaitForRead();
+    scheduler.advance(270);
+    const QDateTime start(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
+    writeEvent(QStringLiteral("hour"), start, start.addSecs(1800), zoom);
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 1u);
+    EXPECT_EQ(service.boundaryTimerDue().toUTC().time(), QTime(9, 55, 0, 500));
+    scheduler.advance(29.9);
+    EXPECT_EQ(currentKey(), QString());
+    scheduler.advance(0.7);
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom"));
+}
+
+// A sync tool may write while the calendar is read: a file that lands in a folder after the read listed it,
+// and before the folder is watched (at the first read, or in a collection made meanwhile), is read once the
+// watch is in place, in time for its reminder.
+TEST_F(CalendarServiceTest, AFileLandingWhileTheFolderIsReadIsReadToo)
+{
+    writeEvent(QStringLiteral("later"), clock.now().addSecs(7200), clock.now().addSecs(9000));
+    const auto landsDuringTheRead = [this](const std::function<void()>& beginRead, const QString& uid,
+                                           const QString& folder) {
+        QSignalSpy applied(&service, &CalendarService::readApplied);
+        beginRead();
+        // The worker has listed and read the folders; its answer has not been taken in yet.
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+        const QDateTime start = clock.now().addSecs(330);
+        writeEvent(uid, start, start.addSecs(1800), zoom, folder);
+        ASSERT_TRUE(applied.wait(10000));
+        ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }))
+            << uid.toStdString() << ": no second read";
+        scheduler.advance(0.3);
+        ASSERT_TRUE(applied.wait(10000));
+        const auto& events = service.events();
+        EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                                [&uid](const CalendarEventItem& item) { return item.id.contains(uid); }))
+            << uid.toStdString() << " was not read";
+        scheduler.advance(30.3);
+        EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom")) << uid.toStdString();
+        center.dismiss();
+    };
+    landsDuringTheRead([this] { service.start(); }, QStringLiteral("first"), collection());
+    // Nothing more is read while nothing changes.
+    ASSERT_TRUE(test::waitUntil([this] { return !service.isRefreshPending(); }));
+
+    const QString home = root.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("home")));
+    landsDuringTheRead(
+        [this] {
+            ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+            scheduler.advance(0.3);
+        },
+        QStringLiteral("made"), home);
+}
+
+// A read that ends after a reminder's time (a large calendar on a busy machine) reminds at once, not as
+// late as the read took.
+TEST_F(CalendarServiceTest, AReadEndingPastAReminderRemindsAtOnce)
+{
+    const QDateTime start = clock.now().addSecs(320);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800), zoom);
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    service.start();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    scheduler.advance(40);
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom"));
+    EXPECT_EQ(service.referenceDate(), clock.now());
 }
 
 } // namespace

@@ -693,6 +693,21 @@ start_desktop()
     desktop=$last_started
 }
 
+# Starts status-notifier-watcher, the StatusNotifier panels' watcher, on the session bus and waits until it
+# holds its name; its process is $watcher. The journey skips (77) where it is not installed.
+start_notifier_watcher()
+{
+    command -v status-notifier-watcher >/dev/null || { echo "status-notifier-watcher is not installed"; exit 77; }
+    status-notifier-watcher >"$work/watcher.log" 2>&1 &
+    watcher=$!
+    wait_for dbus_name_owned org.kde.StatusNotifierWatcher || fail "status-notifier-watcher did not start"
+}
+dbus_name_owned()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        "string:$1" | grep -q 'boolean true'
+}
+
 # Starts trayer, the tray host, as a panel on the top edge (or the edge given) and waits until the panel is
 # up; its process id is in $tray_pid.
 start_trayer()

@@ -6,18 +6,13 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-command -v status-notifier-watcher >/dev/null || { echo "status-notifier-watcher is not installed"; exit 77; }
 watcher=
 host=
 pid=
 trap 'end_journey "${pid:-}" "${host:-}" "${watcher:-}"' EXIT
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
 
-status-notifier-watcher >"$work/watcher.log" 2>&1 &
-watcher=$!
-watcher_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'; }
-wait_for watcher_up || fail "status-notifier-watcher did not start"
+start_notifier_watcher
 
 /usr/bin/python3 "$here/status_notifier_host.py" "Quit Lumrik" >"$work/host.txt" 2>&1 &
 host=$!

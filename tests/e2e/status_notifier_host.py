@@ -5,8 +5,13 @@ the given label. Prints what it saw, one "key: value" a line (and "host: registe
 exits 1 on the first thing missing.
 
   status_notifier_host.py LABEL
+  status_notifier_host.py --hold        registers as a host and stays until it is ended
+  status_notifier_host.py --entry N     prints the label of the menu's entry N (from 0) as the item
+                                        exports it now, without announcing an opening (as a panel
+                                        that caches the menu reads it)
 """
 import os
+import signal
 import sys
 import time
 
@@ -45,13 +50,34 @@ def find(layout, label):
     return None
 
 
-def main():
-    label = sys.argv[1]
-    bus = dbus.SessionBus()
+def register(bus):
     host = f"org.kde.StatusNotifierHost-{os.getpid()}"
     bus.request_name(host)
     bus.get_object(WATCHER, "/StatusNotifierWatcher").RegisterStatusNotifierHost(host, dbus_interface=WATCHER)
     print("host: registered", flush=True)
+
+
+def print_entry(bus, index):
+    service, path = first_item(bus)
+    item = bus.get_object(service, path)
+    menu = bus.get_object(service, str(item.Get(ITEM, "Menu", dbus_interface=dbus.PROPERTIES_IFACE)))
+    _, layout = menu.GetLayout(0, -1, [], dbus_interface=MENU)
+    children = layout[2]
+    if index >= len(children):
+        give_up(f"the menu has {len(children)} entries")
+    print(str(children[index][1].get("label", "---")).replace("_", ""))
+
+
+def main():
+    bus = dbus.SessionBus()
+    if sys.argv[1] == "--entry":
+        print_entry(bus, int(sys.argv[2]))
+        return
+    register(bus)
+    if sys.argv[1] == "--hold":
+        signal.pause()
+        return
+    label = sys.argv[1]
     service, path = first_item(bus)
     item = bus.get_object(service, path)
     properties = item.GetAll(ITEM, dbus_interface=dbus.PROPERTIES_IFACE)

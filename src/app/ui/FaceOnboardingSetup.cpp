@@ -34,6 +34,22 @@ std::optional<FaceUnlockSetup>& snapshot()
     return known;
 }
 
+// Whether the snapshot's read asked the keyring.
+bool& snapshotAskedKeyring()
+{
+    static bool asked = false;
+    return asked;
+}
+
+// The snapshot, when it holds what the offer needs with face unlock as it is set now: one read without the
+// keyring does not once face unlock is on (whether a face is saved decides the offer then).
+std::optional<FaceUnlockSetup> fittingSnapshot()
+{
+    if (!snapshotAskedKeyring() && SettingsManager::shared().faceUnlockEnabled.get())
+        return std::nullopt;
+    return snapshot();
+}
+
 // What waits for the snapshot.
 QList<std::function<void()>>& waiting()
 {
@@ -74,16 +90,22 @@ FaceOnboardingSetup::~FaceOnboardingSetup()
 
 void FaceOnboardingSetup::readSnapshot()
 {
-    FaceUnlockSetup::read(FaceUnlockVault::shared(), QCoreApplication::instance(),
-                          [](const FaceUnlockSetup& read) {
-                              snapshot() = withCameraChoice(read);
-                              runWaiting();
-                          });
+    // Switched off, face unlock is offered whether a face is saved or not: the keyring is not asked (asking
+    // may unlock it or prompt at every first-run start).
+    const bool askKeyring = SettingsManager::shared().faceUnlockEnabled.get();
+    FaceUnlockSetup::read(
+        FaceUnlockVault::shared(), QCoreApplication::instance(),
+        [askKeyring](const FaceUnlockSetup& read) {
+            snapshot() = withCameraChoice(read);
+            snapshotAskedKeyring() = askKeyring;
+            runWaiting();
+        },
+        askKeyring ? FaceUnlockSetup::Keyring::ask : FaceUnlockSetup::Keyring::skip);
 }
 
 void FaceOnboardingSetup::whenKnown(std::function<void()> show)
 {
-    if (snapshot()) {
+    if (fittingSnapshot()) {
         show();
         return;
     }
@@ -123,7 +145,7 @@ void FaceOnboardingSetup::install()
 
 OnboardingModel::FaceOffer FaceOnboardingSetup::offer()
 {
-    const std::optional<FaceUnlockSetup> known = snapshot();
+    const std::optional<FaceUnlockSetup> known = fittingSnapshot();
     readSnapshot(); // for the next opening
     OnboardingModel::FaceOffer offer;
     if (!known)
@@ -141,6 +163,7 @@ void FaceOnboardingSetup::readCameraAccess(std::function<void(bool allowed)> don
     FaceUnlockSetup::read(FaceUnlockVault::shared(), &m_context,
                           [done = std::move(done)](const FaceUnlockSetup& read) {
                               snapshot() = withCameraChoice(read);
+                              snapshotAskedKeyring() = true;
                               done(read.cameraAllowed());
                           });
 }

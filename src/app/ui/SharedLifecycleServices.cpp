@@ -381,13 +381,14 @@ void installFrameSources()
             }
             return std::vector<FaceCameraDevice>{camera};
         });
-        FaceUnlockSetup::setReader([](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
+        FaceUnlockSetup::setReader([](QObject* context, FaceUnlockSetup::Keyring keyring,
+                                      std::function<void(const FaceUnlockSetup&)> done) {
             runOffGuiThread<FaceUnlockSetup>(
                 context,
-                [] {
+                [keyring] {
                     FaceUnlockSetup setup;
                     setup.camera = CameraProbe::Result::Opens;
-                    setup.readFaceNow(FaceUnlockVault::shared());
+                    setup.readFaceNow(FaceUnlockVault::shared(), keyring);
                     return setup;
                 },
                 [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });

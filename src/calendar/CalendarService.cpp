@@ -26,6 +26,9 @@ namespace lumrik {
 
 namespace {
 
+// A read lists the files it watches.
+static_assert(CalendarService::kMaxWatchedFiles <= CalendarStore::kMaxListedFiles);
+
 const auto kFoldersKey = QStringLiteral("calendar.folders");
 const auto kOwnAddressesKey = QStringLiteral("calendar.ownAddresses");
 const auto kDefaultCollectionKey = QStringLiteral("calendar.defaultCollection");

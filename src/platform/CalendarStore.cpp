@@ -2729,6 +2729,8 @@ QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
     const QMutexLocker lock(&m_mutex);
     QByteArray bytes;
     const Sink sink = [&bytes](qint64 at, QByteArrayView piece) {
+        if (piece.isEmpty())
+            return true;
         if (bytes.size() < at + piece.size())
             bytes.resize(at + piece.size(), '\0');
         std::memcpy(bytes.data() + at, piece.data(), static_cast<size_t>(piece.size()));
@@ -2862,7 +2864,7 @@ bool CalendarReadCache::adopt(std::shared_ptr<Storage> storage, const QByteArray
         pages.push_back(page);
     }
     if (!table.atEnd() || files != header.files ||
-        (pages.empty() ? 0 : pages.back().at + pages.back().bytes) != header.pagesAt)
+        (!pages.empty() && pages.back().at + pages.back().bytes != header.pagesAt))
         return false;
 
     // Every block right after the folders: its checksum, and every record in it sound and in order.

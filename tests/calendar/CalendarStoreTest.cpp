@@ -1093,6 +1093,7 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
     {
         CalendarReadCache back;
         EXPECT_TRUE(back.fromBytes(good, rules));
+        EXPECT_TRUE(back.fromBytes(CalendarReadCache().toBytes(rules), rules)) << "a cache of no file";
         EXPECT_FALSE(back.fromBytes(good, rules + "x"));
         EXPECT_FALSE(back.fromBytes(good + '\0', rules));
         QByteArray otherVersion = good;

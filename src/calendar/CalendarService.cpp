@@ -245,6 +245,8 @@ void CalendarService::updateAccess()
     if (!m_attached) {
         m_attached = true;
         addWatcher();
+        // The roots are watched before the first read lists them: a collection made while it runs is seen.
+        watch(folders().value_or(QStringList{}), {});
         refresh();
     }
 }

@@ -22,11 +22,12 @@ line "key=value ...".
   peers.py calendar lumrik LUMRIK FOLDER  the program with the calendars of FOLDER (one vdir collection per
                                           subfolder), started twice: the
                                           second start (nothing changed since the first) until the program
-                                          is quiet, its CPU ms and peak resident memory, beside a start with
-                                          the calendar off and the first start
+                                          is quiet, its CPU ms, peak resident memory and seconds until
+                                          quiet, beside a start with the calendar off and the first start
   peers.py calendar khal - FOLDER         khal list on the same folders, its cache warm: today and tomorrow
                                           (what the program reads at its start) and the next 14 days, CPU
-                                          ms and peak resident memory of each; its cache kept in
+                                          ms and peak resident memory of each (and the first's wall
+                                          seconds); its cache kept in
                                           LUMRIK_PEER_KHAL_CACHE when set
   peers.py follow playerctl - [SECONDS]   the playing test player (as cost_measure.py's music rows start
                                           it) and `playerctl --follow metadata`: its voluntary switches per
@@ -339,12 +340,15 @@ def quiet_after(pid, limit=120, still=2.0):
 
 
 def lumrik_start_cost(binary, settings):
+    """CPU ms and peak resident KB of a start until the program is quiet, the program, and the seconds until
+    it went quiet."""
     program = Program(binary, settings, logging=None)
     try:
         program.start()
-        if quiet_after(program.process.pid) is None:
+        wall = quiet_after(program.process.pid)
+        if wall is None:
             sys.exit("the program never went quiet")
-        return cpu_ms(program.process.pid), status_kb(program.process.pid, "VmHWM"), program
+        return cpu_ms(program.process.pid), status_kb(program.process.pid, "VmHWM"), program, wall
     except BaseException:
         program.stop()
         raise
@@ -358,24 +362,26 @@ def measure_calendar(who, binary, folder):
     settings = {"calendarEnabled": "true", "calendar.folders": f'["{folder}"]', "cryptoEnabled": "false",
                 "stocksEnabled": "false"}
     # The first start reads every file and keeps what it read; the second finds nothing changed.
-    cold_cpu, cold_peak, first = lumrik_start_cost(binary, settings)
+    cold_cpu, cold_peak, first, cold_wall = lumrik_start_cost(binary, settings)
     first.process.send_signal(signal.SIGTERM)
     first.process.wait(30)
     second = Program(binary, settings, logging=None)
     second.work, second.env = first.work, first.env
     try:
         second.start()
-        if quiet_after(second.process.pid) is None:
+        wall = quiet_after(second.process.pid)
+        if wall is None:
             sys.exit("the program never went quiet")
         cpu, peak = cpu_ms(second.process.pid), status_kb(second.process.pid, "VmHWM")
     finally:
         second.stop()
-    cpu_off, peak_off, bare = lumrik_start_cost(binary, {"calendarEnabled": "false", "cryptoEnabled": "false",
-                                                          "stocksEnabled": "false"})
+    cpu_off, peak_off, bare, _ = lumrik_start_cost(binary, {"calendarEnabled": "false", "cryptoEnabled": "false",
+                                                             "stocksEnabled": "false"})
     bare.stop()
-    print(f"start_cpu_ms={cpu:.0f} peak_mb={peak / 1024:.0f} calendar_off_cpu_ms={cpu_off:.0f} "
-          f"calendar_off_peak_mb={peak_off / 1024:.0f} first_start_cpu_ms={cold_cpu:.0f} "
-          f"first_start_peak_mb={cold_peak / 1024:.0f}")
+    print(f"start_cpu_ms={cpu:.0f} peak_mb={peak / 1024:.1f} start_wall_s={wall:.2f} "
+          f"calendar_off_cpu_ms={cpu_off:.0f} calendar_off_peak_mb={peak_off / 1024:.1f} "
+          f"first_start_cpu_ms={cold_cpu:.0f} first_start_peak_mb={cold_peak / 1024:.1f} "
+          f"first_start_wall_s={cold_wall:.2f}")
 
 
 def khal_config(work, folders, zone):
@@ -406,16 +412,17 @@ def measure_khal(folder):
 
         def run(days):
             """CPU ms, peak resident MB and lines of one listing of that many days from today."""
-            command = ["/usr/bin/time", "-f", "%U %S %M", *listing, f"{days}d"]
+            command = ["/usr/bin/time", "-f", "%U %S %M %e", *listing, f"{days}d"]
             done = subprocess.run(command, env=env, capture_output=True, text=True, check=True, timeout=600)
-            user, system, peak = done.stderr.strip().splitlines()[-1].split()
-            return (float(user) + float(system)) * 1000, int(peak) / 1024, len(done.stdout.splitlines())
+            user, system, peak, wall = done.stderr.strip().splitlines()[-1].split()
+            return (float(user) + float(system)) * 1000, int(peak) / 1024, len(done.stdout.splitlines()), float(wall)
 
         # Today and tomorrow, what the program reads at its start; and a fortnight.
-        cpu, peak, lines = run(2)
-        fortnight_cpu, fortnight_peak, fortnight_lines = run(14)
-        print(f"start_cpu_ms={cpu:.0f} peak_mb={peak:.0f} lines={lines} fortnight_cpu_ms={fortnight_cpu:.0f} "
-              f"fortnight_peak_mb={fortnight_peak:.0f} fortnight_lines={fortnight_lines}")
+        cpu, peak, lines, wall = run(2)
+        fortnight_cpu, fortnight_peak, fortnight_lines, _ = run(14)
+        print(f"start_cpu_ms={cpu:.0f} peak_mb={peak:.1f} start_wall_s={wall:.2f} lines={lines} "
+              f"fortnight_cpu_ms={fortnight_cpu:.0f} fortnight_peak_mb={fortnight_peak:.1f} "
+              f"fortnight_lines={fortnight_lines}")
     finally:
         if not kept:
             shutil.rmtree(work, ignore_errors=True)

@@ -26,6 +26,9 @@ namespace lumrik {
 
 namespace {
 
+// A read lists the files it watches.
+static_assert(CalendarService::kMaxWatchedFiles <= CalendarStore::kMaxListedFiles);
+
 const auto kFoldersKey = QStringLiteral("calendar.folders");
 const auto kOwnAddressesKey = QStringLiteral("calendar.ownAddresses");
 const auto kDefaultCollectionKey = QStringLiteral("calendar.defaultCollection");
@@ -242,6 +245,8 @@ void CalendarService::updateAccess()
     if (!m_attached) {
         m_attached = true;
         addWatcher();
+        // The roots are watched before the first read lists them: a collection made while it runs is seen.
+        watch(folders().value_or(QStringList{}), {});
         refresh();
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/CalendarLineReader.h"
 #include "platform/CalendarRepeatRule.h"
 #include "platform/FileCheck.h"
+#include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
@@ -27,7 +28,9 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -1349,13 +1352,22 @@ bool holdsCalendarFiles(const QString& folder)
     return found;
 }
 
-// The cache file: a header (a magic number, the version, the events' length and checksums of the index and
-// of the events), then the files' encoded events, read only for a window they may lie in, then the index:
-// the zone rules, a table of the calendars' names and colours, a table of folders, and per file its name in
-// its folder, its state, its calendar, the span of its occurrences and where its encoded events lie.
+// The cache file: a header (a magic number, the version, the lengths of its two parts, where the index's
+// table of blocks lies, the number of files and of blocks, and checksums of both parts), then the files'
+// encoded events, read only for a window they may lie in, then the index: the zone rules, a table of the
+// calendars' names and colours, the folders in order, the files in blocks, and the table of the blocks. The
+// files are sorted by folder and name. A block holds up to kFilesPerBlock records of kRecordBytes each and
+// then their names; the table gives each block's place, checksum, and first folder and name, so that a
+// lookup reads one block.
 constexpr quint32 kCacheMagic = 0x4C43524Eu;
-constexpr quint32 kCacheVersion = 2;
-constexpr qsizetype kHeaderBytes = 32;
+constexpr quint32 kCacheVersion = 3;
+constexpr qsizetype kHeaderBytes = 64;
+constexpr qsizetype kRecordBytes = 88;
+constexpr quint32 kFilesPerBlock = 128;
+// A name within its folder (the system's own limit is 255 bytes).
+constexpr qsizetype kMaxNameBytes = 1024;
+// What the cache file is read and written in at a time.
+constexpr qint64 kPieceBytes = 1024 * 1024;
 
 // A checksum, so that a damaged file is never taken in: a 64-bit multiply-and-rotate over words, fast enough
 // not to show next to reading the file. Fed in pieces of whole words but for the last.
@@ -1393,9 +1405,16 @@ quint64 checksumOf(QByteArrayView bytes)
 
 struct CacheHeader {
     qint64 eventsBytes = 0;
+    qint64 indexBytes = 0;
+    // Where the table of blocks lies in the index.
+    qint64 pagesAt = 0;
+    quint32 files = 0;
+    quint32 pages = 0;
     quint64 indexSum = 0;
     quint64 eventsSum = 0;
 };
+constexpr qsizetype kIndexSumAt = 40;
+constexpr qsizetype kEventsSumAt = 48;
 
 class Writer {
 public:
@@ -1415,13 +1434,16 @@ private:
     QByteArray& m_bytes;
 };
 
+// Reads length bytes from at on, or nothing when they cannot all be read.
+using PieceSource = std::function<std::optional<QByteArray>(qint64 at, qint64 length)>;
+
 // Reads what Writer wrote; every read is checked against the end, and a failed one fails all later ones.
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
-    // Reads length bytes of the file from offset on, a piece at a time.
-    Reader(int descriptor, qint64 offset, qint64 length)
-        : m_descriptor(descriptor), m_offset(offset), m_left(length)
+    // Reads length bytes of a file from offset on, a piece at a time.
+    Reader(PieceSource source, qint64 offset, qint64 length)
+        : m_source(std::move(source)), m_offset(offset), m_left(length)
     {}
     template <typename T> T get()
     {
@@ -1434,17 +1456,22 @@ public:
         m_at += sizeof value;
         return qFromLittleEndian(value);
     }
-    // Valid until the next read.
-    QByteArrayView bytes()
+    // The next size bytes as they are; valid until the next read.
+    QByteArrayView raw(quint64 size)
     {
-        const auto size = get<quint32>();
         if (!m_ok || !ensure(size)) {
             m_ok = false;
             return {};
         }
-        const QByteArrayView value = m_bytes.sliced(m_at, size);
-        m_at += size;
+        const QByteArrayView value = m_bytes.sliced(m_at, static_cast<qsizetype>(size));
+        m_at += static_cast<qsizetype>(size);
         return value;
+    }
+    // Valid until the next read.
+    QByteArrayView bytes()
+    {
+        const auto size = get<quint32>();
+        return m_ok ? raw(size) : QByteArrayView();
     }
     QString text() { return QString::fromUtf8(bytes()); }
     // A count of elements taking a byte each at least: never more than the bytes left.
@@ -1457,6 +1484,8 @@ public:
     }
     bool ok() const { return m_ok; }
     bool atEnd() const { return m_ok && m_at == m_bytes.size() && m_left == 0; }
+    // How many bytes were read.
+    qint64 consumed() const { return m_consumed + m_at; }
 
 private:
     // Whether size bytes lie ahead, reading the next piece of the file when they are not all at hand.
@@ -1465,25 +1494,20 @@ private:
         const qsizetype ahead = m_bytes.size() - m_at;
         if (!m_ok || static_cast<quint64>(ahead) >= size)
             return m_ok;
-        if (m_descriptor < 0 || size > static_cast<quint64>(ahead + m_left))
+        if (!m_source || size > static_cast<quint64>(ahead + m_left))
             return false;
-        constexpr qint64 kPiece = 256 * 1024;
-        const qint64 wanted = std::min(m_left, std::max<qint64>(kPiece, static_cast<qint64>(size) - ahead));
+        const qint64 wanted =
+            std::min(m_left, std::max<qint64>(kPieceBytes / 4, static_cast<qint64>(size) - ahead));
+        const std::optional<QByteArray> piece = m_source(m_offset, wanted);
+        if (!piece || piece->size() != wanted)
+            return m_ok = false;
         QByteArray next(ahead + wanted, Qt::Uninitialized);
         if (ahead > 0)
             std::memcpy(next.data(), m_bytes.data() + m_at, static_cast<size_t>(ahead));
-        for (qint64 done = 0; done < wanted;) {
-            const ssize_t got =
-                ::pread(m_descriptor, next.data() + ahead + done, static_cast<size_t>(wanted - done),
-                        static_cast<off_t>(m_offset + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return m_ok = false;
-            done += got;
-        }
+        std::memcpy(next.data() + ahead, piece->constData(), static_cast<size_t>(wanted));
         m_offset += wanted;
         m_left -= wanted;
+        m_consumed += m_at;
         m_piece = std::move(next);
         m_bytes = m_piece;
         m_at = 0;
@@ -1493,11 +1517,195 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
     bool m_ok = true;
-    int m_descriptor = -1;
+    PieceSource m_source;
     qint64 m_offset = 0;
     qint64 m_left = 0;
+    qint64 m_consumed = 0;
     QByteArray m_piece;
 };
+
+// Writes one part of a file a piece at a time from at on, and sums what it wrote.
+using Sink = std::function<bool(qint64 at, QByteArrayView bytes)>;
+class Output {
+public:
+    Output(const Sink& sink, qint64 at) : m_sink(sink), m_at(at) {}
+    bool put(QByteArrayView bytes)
+    {
+        m_buffer.append(bytes);
+        m_written += bytes.size();
+        if (m_buffer.size() >= kPieceBytes)
+            send(false);
+        return m_ok;
+    }
+    bool zeros(qint64 count)
+    {
+        const QByteArray none(static_cast<qsizetype>(std::min(count, kPieceBytes)), '\0');
+        for (; count > 0 && m_ok; count -= none.size())
+            put(QByteArrayView(none).first(static_cast<qsizetype>(std::min<qint64>(count, none.size()))));
+        return m_ok;
+    }
+    // Writes what is left; the sum is then that of the whole part.
+    bool finish() { return send(true); }
+    qint64 written() const { return m_written; }
+    quint64 sum() const { return m_sum; }
+    bool ok() const { return m_ok; }
+
+private:
+    bool send(bool last)
+    {
+        const QByteArrayView piece =
+            QByteArrayView(m_buffer).first(last ? m_buffer.size() : m_buffer.size() & ~qsizetype(7));
+        if (last)
+            m_sum = m_checksum.finish(piece);
+        else
+            m_checksum.words(piece);
+        m_ok = m_ok && m_sink(m_at, piece);
+        m_at += piece.size();
+        m_buffer.remove(0, piece.size());
+        return m_ok;
+    }
+
+    const Sink& m_sink;
+    qint64 m_at = 0;
+    qint64 m_written = 0;
+    QByteArray m_buffer;
+    Checksum m_checksum;
+    quint64 m_sum = 0;
+    bool m_ok = true;
+};
+
+// Bytes read ahead in pieces for reads that mostly follow each other.
+class ReadAhead {
+public:
+    ReadAhead(PieceSource source, qint64 end) : m_source(std::move(source)), m_end(end) {}
+    std::optional<QByteArrayView> at(qint64 offset, qint64 length)
+    {
+        if (!m_source || offset < 0 || length < 0 || offset > m_end || length > m_end - offset)
+            return std::nullopt;
+        if (offset < m_from || offset + length > m_from + m_bytes.size()) {
+            std::optional<QByteArray> read =
+                m_source(offset, std::min(m_end - offset, std::max(length, kPieceBytes)));
+            if (!read || read->size() < length)
+                return std::nullopt;
+            m_bytes = std::move(*read);
+            m_from = offset;
+        }
+        return QByteArrayView(m_bytes).sliced(offset - m_from, length);
+    }
+
+private:
+    PieceSource m_source;
+    qint64 m_end = 0;
+    qint64 m_from = 0;
+    QByteArray m_bytes;
+};
+
+// A file's record as a block holds it, its name within the block's names.
+void putRecord(QByteArray& out, const CalendarReadCache::Record& record, quint32 nameAt, quint32 nameLength)
+{
+    Writer put(out);
+    put.put(record.folder);
+    put.put(nameAt);
+    put.put(nameLength);
+    put.put(record.calendar);
+    put.put(record.state.size);
+    put.put(record.state.modifiedNs);
+    put.put(record.state.changedNs);
+    put.put(record.state.inode);
+    put.put(record.first);
+    put.put(record.last);
+    put.put(record.offset);
+    put.put(record.length);
+    put.put(quint32(0));
+    put.put(record.sum);
+}
+
+CalendarReadCache::Record recordAt(QByteArrayView bytes)
+{
+    Reader in(bytes.first(kRecordBytes));
+    CalendarReadCache::Record record;
+    record.folder = in.get<quint32>();
+    in.get<quint32>();
+    in.get<quint32>();
+    record.calendar = in.get<quint32>();
+    record.state.size = in.get<qint64>();
+    record.state.modifiedNs = in.get<qint64>();
+    record.state.changedNs = in.get<qint64>();
+    record.state.inode = in.get<quint64>();
+    record.first = in.get<qint64>();
+    record.last = in.get<qint64>();
+    record.offset = in.get<qint64>();
+    record.length = in.get<quint32>();
+    in.get<quint32>();
+    record.sum = in.get<quint64>();
+    return record;
+}
+
+// The folder and name of a block's number'th record; no name when it does not lie among the block's names.
+std::pair<quint32, std::optional<QByteArrayView>> keyAt(QByteArrayView block, quint32 files, quint32 number)
+{
+    const char* record = block.data() + static_cast<qsizetype>(number) * kRecordBytes;
+    const auto folder = qFromLittleEndian<quint32>(record);
+    const auto nameAt = qFromLittleEndian<quint32>(record + 4);
+    const auto nameLength = qFromLittleEndian<quint32>(record + 8);
+    const qsizetype names = static_cast<qsizetype>(files) * kRecordBytes;
+    if (static_cast<qsizetype>(nameAt) > block.size() - names ||
+        static_cast<qsizetype>(nameLength) > block.size() - names - static_cast<qsizetype>(nameAt))
+        return {folder, std::nullopt};
+    return {folder, block.sliced(names + nameAt, nameLength)};
+}
+
+// Files sort by their folder, then by the bytes of their names.
+int compareKeys(quint32 folder, QByteArrayView name, quint32 otherFolder, QByteArrayView otherName)
+{
+    if (folder != otherFolder)
+        return folder < otherFolder ? -1 : 1;
+    return std::string_view(name.data(), name.size())
+        .compare(std::string_view(otherName.data(), otherName.size()));
+}
+
+bool isFileName(QByteArrayView name)
+{
+    return !name.isEmpty() && name.size() <= kMaxNameBytes && !name.contains('/') && !name.contains('\0');
+}
+
+size_t keyHash(quint32 folder, QByteArrayView name)
+{
+    return qHash(name, folder * 0x9E3779B9u);
+}
+
+// Reads or writes length bytes at a place of a file, through interruptions and short transfers; a write
+// that cannot go on fails as on a full disk.
+bool readAt(int descriptor, char* into, qint64 length, qint64 at)
+{
+    for (qint64 done = 0; done < length;) {
+        const ssize_t got = ::pread(descriptor, into + done, static_cast<size_t>(length - done),
+                                    static_cast<off_t>(at + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+bool writeAt(int descriptor, const char* from, qint64 length, qint64 at)
+{
+    for (qint64 done = 0; done < length;) {
+        const ssize_t put = ::pwrite(descriptor, from + done, static_cast<size_t>(length - done),
+                                     static_cast<off_t>(at + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
 
 // A zone by its identifier, kept per thread: making one reads the zone's data.
 QTimeZone zoneOfId(const QByteArray& id)
@@ -1520,11 +1728,35 @@ std::optional<CacheHeader> headerOf(QByteArrayView bytes, qint64 fileBytes)
         return std::nullopt;
     CacheHeader header;
     header.eventsBytes = in.get<qint64>();
+    header.indexBytes = in.get<qint64>();
+    header.pagesAt = in.get<qint64>();
+    header.files = in.get<quint32>();
+    header.pages = in.get<quint32>();
     header.indexSum = in.get<quint64>();
     header.eventsSum = in.get<quint64>();
-    if (!in.ok() || header.eventsBytes < 0 || header.eventsBytes > fileBytes - kHeaderBytes)
+    if (in.get<quint64>() != 0 || !in.ok() || header.eventsBytes < 0 || header.indexBytes < 0 ||
+        header.eventsBytes > fileBytes - kHeaderBytes ||
+        header.indexBytes != fileBytes - kHeaderBytes - header.eventsBytes || header.pagesAt < 0 ||
+        header.pagesAt > header.indexBytes || header.pages > header.files)
         return std::nullopt;
     return header;
+}
+
+QByteArray headerBytes(const CacheHeader& header)
+{
+    QByteArray bytes;
+    Writer out(bytes);
+    out.put(kCacheMagic);
+    out.put(kCacheVersion);
+    out.put(header.eventsBytes);
+    out.put(header.indexBytes);
+    out.put(header.pagesAt);
+    out.put(header.files);
+    out.put(header.pages);
+    out.put(header.indexSum);
+    out.put(header.eventsSum);
+    bytes.resize(kHeaderBytes, '\0');
+    return bytes;
 }
 
 // Times keep their kind (UTC, an offset, a zone or local time), as the page shows them.
@@ -1760,11 +1992,11 @@ qint64 modifiedNs(const char* path)
 // Parses one file, or takes what an earlier read found in it while its size and time are unchanged. Only
 // regular files (or links to them) are read; a FIFO or a device is never opened. An unchanged file costs one
 // stat in its folder, a changed one a stat, an open that cannot block, an fstat that checks it is still the
-// file the stat saw, and its reads. kept is the path as the cache holds it when it held the file.
-// readable tells whether it is a calendar file this user can read (to be watched).
+// file the stat saw, and its reads. readable tells whether it is a calendar file this user can read (to be
+// watched).
 std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path, const char* native,
                                                  const ReadWindow& window, const CalendarReadControl& control,
-                                                 QString& kept, bool& cancelled, bool& readable)
+                                                 bool& cancelled, bool& readable)
 {
     readable = false;
     struct stat state {};
@@ -1778,7 +2010,7 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
         static_cast<quint64>(state.st_ino)};
     // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
-        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses, &kept,
+        if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses,
                                              &control.isCancelled)) {
             if (found->cancelled) {
                 cancelled = true;
@@ -1863,7 +2095,6 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
     QString path = dir.filePath(QStringLiteral("x"));
     path.chop(1);
     const qsizetype prefix = path.size();
-    result.files.reserve(result.files.size() + static_cast<qsizetype>(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
         const char* entry = entries[i];
         if (descriptor < 0)
@@ -1876,14 +2107,13 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
         path.append(QFile::decodeName(entry));
         bool cancelled = false;
         bool readable = false;
-        QString kept;
-        auto found = readFile(descriptor, path, entry, window, control, kept, cancelled, readable);
+        auto found = readFile(descriptor, path, entry, window, control, cancelled, readable);
         if (cancelled) {
             result.cancelled = true;
             return;
         }
-        if (readable)
-            result.files.append(kept.isNull() ? QString(path.constData(), path.size()) : kept);
+        if (readable && result.files.size() < CalendarStore::kMaxListedFiles)
+            result.files.append(QString(path.constData(), path.size()));
         if (!found || found->rejected)
             continue;
         if (name.isEmpty())
@@ -1904,40 +2134,142 @@ void readCollection(const QString& folder, const ReadWindow& window, const Calen
 
 } // namespace
 
-// The encoded events of the files taken in from the cache file: that file, kept open (a cache written
-// meanwhile replaces it and leaves it as it was), or its bytes.
-struct CalendarReadCache::Bodies {
-    Bodies() = default;
-    Bodies(const Bodies&) = delete;
-    Bodies& operator=(const Bodies&) = delete;
-    ~Bodies()
+// The cache file taken in: kept open (a cache written meanwhile replaces it and leaves it as it was), or its
+// bytes; and where its parts lie.
+struct CalendarReadCache::Storage {
+    Storage() = default;
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+    ~Storage()
     {
         if (descriptor >= 0)
             ::close(descriptor);
     }
     // Nothing when they lie beyond the end or cannot be read.
-    std::optional<QByteArray> read(qint64 offset, qint64 length) const
+    std::optional<QByteArray> read(qint64 at, qint64 length) const
     {
-        if (offset < 0 || length < 0 || offset > size || length > size - offset)
+        if (at < 0 || length < 0 || at > size || length > size - at)
             return std::nullopt;
         if (descriptor < 0)
-            return bytes.mid(start + offset, length);
+            return bytes.mid(at, length);
         QByteArray read(length, Qt::Uninitialized);
-        for (qint64 done = 0; done < length;) {
-            const ssize_t got = ::pread(descriptor, read.data() + done, static_cast<size_t>(length - done),
-                                        static_cast<off_t>(start + offset + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return std::nullopt;
-            done += got;
-        }
+        if (!readAt(descriptor, read.data(), length, at))
+            return std::nullopt;
         return read;
     }
+    PieceSource source() const
+    {
+        return [this](qint64 at, qint64 length) { return read(at, length); };
+    }
+    qint64 indexAt() const { return kHeaderBytes + header.eventsBytes; }
+
     int descriptor = -1;
     QByteArray bytes;
-    qint64 start = 0;
     qint64 size = 0;
+    CacheHeader header;
+};
+
+// What reads kept since the last save, appended to a file of its own beside the cache file (made unnamed,
+// so that nothing of it outlives the program) through a buffer, or held in memory.
+class CalendarReadCache::Spool {
+public:
+    explicit Spool(const QString& folder)
+    {
+        if (folder.isEmpty() || !makeFolder(folder))
+            return;
+        const QByteArray native = QFile::encodeName(folder);
+        m_descriptor = ::open(native.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (m_descriptor < 0) {
+            // File systems without unnamed files: a named one, removed at once.
+            QByteArray name = native + "/.read-cache-kept.XXXXXX";
+            m_descriptor = ::mkostemp(name.data(), O_CLOEXEC);
+            if (m_descriptor >= 0)
+                ::unlink(name.constData());
+        }
+    }
+    Spool(const Spool&) = delete;
+    Spool& operator=(const Spool&) = delete;
+    ~Spool()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    // Where the bytes were put; nothing once a write failed (a full disk): what is kept then is read again
+    // next time.
+    std::optional<qint64> append(QByteArrayView bytes)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_failed)
+            return std::nullopt;
+        const qint64 at = m_flushed + m_buffer.size();
+        if (m_descriptor >= 0 && m_buffer.size() + bytes.size() > kBufferBytes && !flushLocked())
+            return std::nullopt;
+        m_buffer.append(bytes);
+        if (m_descriptor >= 0 && m_buffer.size() > kBufferBytes && !flushLocked())
+            return std::nullopt;
+        return at;
+    }
+    std::optional<QByteArray> read(qint64 at, qint64 length) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (at < 0 || length < 0 || at > m_flushed + m_buffer.size() ||
+            length > m_flushed + m_buffer.size() - at)
+            return std::nullopt;
+        QByteArray read(length, Qt::Uninitialized);
+        const qint64 fromFile = std::clamp<qint64>(m_flushed - at, 0, length);
+        if (fromFile > 0 && !readAt(m_descriptor, read.data(), fromFile, at))
+            return std::nullopt;
+        if (length > fromFile)
+            std::memcpy(read.data() + fromFile, m_buffer.constData() + (at + fromFile - m_flushed),
+                        static_cast<size_t>(length - fromFile));
+        return read;
+    }
+    qint64 size() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_flushed + m_buffer.size();
+    }
+
+private:
+    static constexpr qsizetype kBufferBytes = 256 * 1024;
+    bool flushLocked()
+    {
+        if (!writeAt(m_descriptor, m_buffer.constData(), m_buffer.size(), m_flushed)) {
+            m_failed = true;
+            return false;
+        }
+        m_flushed += m_buffer.size();
+        m_buffer.resize(0);
+        return true;
+    }
+
+    mutable QMutex m_mutex;
+    int m_descriptor = -1;
+    qint64 m_flushed = 0;
+    // What follows m_flushed; all of it without a file.
+    QByteArray m_buffer;
+    bool m_failed = false;
+};
+
+// What a write holds: the folders in order (numbers of m_folders) and each one's number in the file (-1 for
+// one no file of the write lies in), the files kept since the last save in order, and the most the events
+// and the index can take.
+struct CalendarReadCache::Plan {
+    std::vector<quint32> order;
+    std::vector<quint32> rank;
+    std::vector<qint32> written;
+    std::vector<quint32> kept;
+    qint64 eventsBytes = 0;
+    qint64 indexBytes = 0;
+};
+
+// What a write wrote, to be looked up in place once it replaced the cache file.
+struct CalendarReadCache::Written {
+    CacheHeader header;
+    qint64 size = 0;
+    std::vector<Page> pages;
+    QByteArray pageNames;
+    std::vector<QString> folders;
 };
 
 CalendarReadCache::CalendarReadCache(QString file) : m_file(std::move(file))
@@ -1945,69 +2277,154 @@ CalendarReadCache::CalendarReadCache(QString file) : m_file(std::move(file))
 
 CalendarReadCache::~CalendarReadCache() = default;
 
+quint32 CalendarReadCache::folderIndex(const QString& folder)
+{
+    if (const auto known = m_folderIndex.constFind(folder); known != m_folderIndex.cend())
+        return *known;
+    const auto index = static_cast<quint32>(m_folders.size());
+    m_folders.push_back(folder);
+    m_folderIndex.insert(folder, index);
+    return index;
+}
+
+qsizetype CalendarReadCache::keptAt(quint32 folder, QByteArrayView name) const
+{
+    if (m_keptSlots.empty())
+        return -1;
+    const size_t mask = m_keptSlots.size() - 1;
+    for (size_t slot = keyHash(folder, name) & mask;; slot = (slot + 1) & mask) {
+        const quint32 at = m_keptSlots[slot];
+        if (at == 0)
+            return -1;
+        const KeptFile& file = m_kept[at - 1];
+        if (file.record.folder == folder &&
+            QByteArrayView(m_keptNames).sliced(file.nameAt, file.nameLength) == name)
+            return at - 1;
+    }
+}
+
+std::optional<QByteArray> CalendarReadCache::block(const Storage& storage, const Page& page) const
+{
+    std::optional<QByteArray> bytes = storage.read(storage.indexAt() + page.at, page.bytes);
+    if (!bytes || checksumOf(*bytes) != page.sum)
+        return std::nullopt; // the file was changed since it was taken in
+    return bytes;
+}
+
+std::optional<std::pair<CalendarReadCache::Record, quint32>>
+CalendarReadCache::located(quint32 folder, QByteArrayView name) const
+{
+    if (!m_storage)
+        return std::nullopt;
+    // The last block whose first file does not come after this one.
+    const auto after = std::upper_bound(m_pages.begin(), m_pages.end(), 0, [&](int, const Page& page) {
+        return compareKeys(folder, name, page.folder,
+                           QByteArrayView(m_pageNames).sliced(page.nameAt, page.nameLength)) < 0;
+    });
+    if (after == m_pages.begin())
+        return std::nullopt;
+    const qsizetype number = after - m_pages.begin() - 1;
+    const Page& page = m_pages[number];
+    if (m_blockPage != number) {
+        std::optional<QByteArray> read = block(*m_storage, page);
+        if (!read)
+            return std::nullopt;
+        m_block = std::move(*read);
+        m_blockPage = number;
+    }
+    quint32 low = 0;
+    quint32 high = page.files;
+    while (low < high) {
+        const quint32 middle = low + (high - low) / 2;
+        const auto [otherFolder, otherName] = keyAt(m_block, page.files, middle);
+        if (!otherName)
+            return std::nullopt;
+        const int order = compareKeys(folder, name, otherFolder, *otherName);
+        if (order == 0)
+            return std::pair{recordAt(QByteArrayView(m_block).sliced(middle * kRecordBytes)),
+                             page.firstNumber + middle};
+        if (order < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return std::nullopt;
+}
+
 std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& path, const State& state,
                                                                 const QDateTime& from, const QDateTime& to,
                                                                 const QStringList& ownAddresses,
-                                                                QString* storedPath,
                                                                 const std::function<bool()>* cancelled) const
 {
     constexpr qint64 kSpare = 2 * 86400 * 1000;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QByteArray name = QFile::encodeName(path.sliced(slash + 1));
     Found found;
     bool near = false;
-    QByteArray events;
-    qint64 offset = -1;
-    quint32 length = 0;
-    std::shared_ptr<const Bodies> bodies;
+    Record record;
+    std::shared_ptr<const Storage> storage;
+    std::shared_ptr<const Spool> spool;
     {
         const QMutexLocker lock(&m_mutex);
-        const auto file = m_files.constFind(path);
-        if (file == m_files.constEnd() || file->state != state)
+        const auto known = m_folderIndex.constFind(folder);
+        if (known == m_folderIndex.cend())
             return std::nullopt;
-        const Calendar& calendar = m_calendars[file->calendar];
+        if (const qsizetype kept = keptAt(*known, name); kept >= 0) {
+            // Kept since the last save: newer than what the index holds.
+            KeptFile& file = m_kept[kept];
+            if (file.record.state != state)
+                return std::nullopt;
+            file.seen = m_pass;
+            record = file.record;
+            spool = m_spool;
+        } else {
+            const auto located = *known < m_indexFolders ? this->located(*known, name) : std::nullopt;
+            if (!located || located->first.state != state)
+                return std::nullopt;
+            m_seen[located->second] = m_pass;
+            record = located->first;
+            storage = m_storage;
+        }
+        if (record.calendar >= m_calendars.size())
+            return std::nullopt;
+        const Calendar& calendar = m_calendars[record.calendar];
         found.calendarName = calendar.name;
         found.calendarColor = calendar.color;
         found.rejected = calendar.rejected;
         // Most files of a large calendar hold nothing near the window: answered without their events.
-        near =
-            file->first < to.toMSecsSinceEpoch() + kSpare && file->last >= from.toMSecsSinceEpoch() - kSpare;
-        if (near) {
-            // A copy: the block it lies in may be let go once it is written.
-            events = QByteArray(file->events.constData(), file->events.size());
-            offset = file->offset;
-            length = file->length;
-            bodies = m_bodies;
-        }
-        if (storedPath)
-            *storedPath = file.key();
+        near = record.first < to.toMSecsSinceEpoch() + kSpare &&
+               record.last >= from.toMSecsSinceEpoch() - kSpare;
     }
-    std::optional<FileContent> content;
-    if (near) {
-        if (offset >= 0) {
-            const std::optional<QByteArray> read = bodies ? bodies->read(offset, length) : std::nullopt;
-            if (!read)
-                return std::nullopt; // parsed anew
-            events = *read;
-        }
-        content = decodeContent(events);
-        if (!content)
-            return std::nullopt;
-        ++m_decoded;
-    }
-    if (content) {
-        content->calendarName = found.calendarName;
-        content->calendarColor = found.calendarColor;
-        content->rejected = found.rejected;
-        ParsedFile occurrences = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path, cancelled);
-        found.events = std::move(occurrences.events);
-        found.cancelled = occurrences.cancelled;
-    }
+    if (!near)
+        return found;
+    const std::optional<QByteArray> events =
+        storage ? storage->read(kHeaderBytes + record.offset, record.length)
+                : (spool ? spool->read(record.offset, record.length) : std::nullopt);
+    if (!events || checksumOf(*events) != record.sum)
+        return std::nullopt; // parsed anew
+    std::optional<FileContent> content = decodeContent(*events);
+    if (!content)
+        return std::nullopt;
+    ++m_decoded;
+    content->calendarName = found.calendarName;
+    content->calendarColor = found.calendarColor;
+    content->rejected = found.rejected;
+    ParsedFile occurrences = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path, cancelled);
+    found.events = std::move(occurrences.events);
+    found.cancelled = occurrences.cancelled;
     return found;
+}
+
+QString CalendarReadCache::calendarKey(const Calendar& calendar)
+{
+    return calendar.name + QLatin1Char('\n') + (calendar.color ? calendar.color->name() : QString()) +
+           (calendar.rejected ? QLatin1Char('r') : QLatin1Char('-'));
 }
 
 quint32 CalendarReadCache::calendarIndex(Calendar calendar)
 {
-    QString key = calendar.name + QLatin1Char('\n') + (calendar.color ? calendar.color->name() : QString()) +
-                  (calendar.rejected ? QLatin1Char('r') : QLatin1Char('-'));
+    QString key = calendarKey(calendar);
     if (const auto known = m_calendarIndex.constFind(key); known != m_calendarIndex.cend())
         return *known;
     const auto index = static_cast<quint32>(m_calendars.size());
@@ -2018,51 +2435,79 @@ quint32 CalendarReadCache::calendarIndex(Calendar calendar)
 
 void CalendarReadCache::keep(const QString& path, const State& state, Kept kept)
 {
+    // Files are kept by their folder's absolute path (as the cache file holds folders) and their name.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QByteArray name = QFile::encodeName(path.sliced(slash + 1));
+    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)) || !isFileName(name) ||
+        kept.events.size() > std::numeric_limits<qint32>::max())
+        return;
     const QMutexLocker lock(&m_mutex);
-    Entry& entry = m_files[path];
-    entry.state = state;
-    entry.first = kept.first;
-    entry.last = kept.last;
-    entry.calendar = calendarIndex({std::move(kept.calendarName), kept.calendarColor, kept.rejected});
-    entry.events = placed(kept.events);
-    entry.offset = -1;
-    entry.length = 0;
+    if (!m_spool)
+        m_spool = std::make_shared<Spool>(m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+    // The events go to the spool at once rather than waiting in memory for the save.
+    const std::optional<qint64> at = m_spool->append(kept.events);
+    if (!at)
+        return; // parsed again next time
+    Record record;
+    record.folder = folderIndex(path.left(slash + 1));
+    record.state = state;
+    record.calendar = calendarIndex({std::move(kept.calendarName), kept.calendarColor, kept.rejected});
+    record.first = kept.first;
+    record.last = kept.last;
+    record.offset = *at;
+    record.length = static_cast<quint32>(kept.events.size());
+    record.sum = checksumOf(kept.events);
     m_changed = true;
     ++m_changes;
+    if (const qsizetype known = keptAt(record.folder, name); known >= 0) {
+        m_kept[known].record = record;
+        m_kept[known].seen = m_pass;
+        return;
+    }
+    if ((m_kept.size() + 1) * 2 > m_keptSlots.size()) {
+        m_keptSlots.assign(std::max<size_t>(64, m_keptSlots.size() * 2), 0);
+        const size_t mask = m_keptSlots.size() - 1;
+        for (size_t i = 0; i < m_kept.size(); ++i) {
+            const KeptFile& file = m_kept[i];
+            size_t slot = keyHash(file.record.folder,
+                                  QByteArrayView(m_keptNames).sliced(file.nameAt, file.nameLength)) &
+                          mask;
+            while (m_keptSlots[slot] != 0)
+                slot = (slot + 1) & mask;
+            m_keptSlots[slot] = static_cast<quint32>(i + 1);
+        }
+    }
+    const size_t mask = m_keptSlots.size() - 1;
+    size_t slot = keyHash(record.folder, name) & mask;
+    while (m_keptSlots[slot] != 0)
+        slot = (slot + 1) & mask;
+    m_keptSlots[slot] = static_cast<quint32>(m_kept.size() + 1);
+    m_kept.push_back(
+        {record, static_cast<quint32>(m_keptNames.size()), static_cast<quint32>(name.size()), m_pass});
+    m_keptNames.append(name);
 }
 
-QByteArray CalendarReadCache::placed(QByteArrayView events)
+quint32 CalendarReadCache::beginPass()
 {
-    // A first start keeps the events of every file it parses: in blocks, rather than as many small
-    // allocations among the parser's, which left the heap fragmented.
-    constexpr qsizetype kBlock = 1024 * 1024;
-    if (events.isEmpty())
-        return {};
-    if (m_arena.empty() || m_arena.back().capacity() - m_arena.back().size() < events.size()) {
-        m_arena.emplace_back();
-        m_arena.back().reserve(std::max(kBlock, events.size()));
-    }
-    QByteArray& block = m_arena.back();
-    const qsizetype at = block.size();
-    block.append(events);
-    return QByteArray::fromRawData(block.constData() + at, events.size());
-}
-
-void CalendarReadCache::keepOnly(const QStringList& paths)
-{
-    {
-        // Mostly every file read is known and none is gone: then no set of all paths is made.
-        const QMutexLocker lock(&m_mutex);
-        if (paths.size() == m_files.size() &&
-            std::all_of(paths.begin(), paths.end(),
-                        [this](const QString& path) { return m_files.contains(path); }))
-            return;
-    }
-    const QSet<QString> kept(paths.begin(), paths.end());
     const QMutexLocker lock(&m_mutex);
-    if (m_files.removeIf([&kept](const std::pair<const QString&, Entry&>& file) {
-            return !kept.contains(file.first);
-        }) > 0) {
+    return ++m_pass;
+}
+
+void CalendarReadCache::forgetUnseen(quint32 pass)
+{
+    const QMutexLocker lock(&m_mutex);
+    bool forgot = false;
+    for (quint32& seen : m_seen)
+        if (seen != 0 && seen < pass) {
+            seen = 0;
+            forgot = true;
+        }
+    for (KeptFile& file : m_kept)
+        if (file.seen != 0 && file.seen < pass) {
+            file.seen = 0;
+            forgot = true;
+        }
+    if (forgot) {
         m_changed = true;
         ++m_changes;
     }
@@ -2084,25 +2529,96 @@ QByteArray CalendarReadCache::currentZoneRules()
            QByteArray::number(modifiedNs("/etc/timezone"));
 }
 
-QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
+void CalendarReadCache::walk(const std::vector<quint32>& rank, const std::vector<quint32>& kept,
+                             const std::function<void(const Record&, QByteArrayView, bool)>& each) const
 {
-    const QMutexLocker lock(&m_mutex);
-    return encode(zoneRules, nullptr);
+    size_t next = 0;
+    const auto keptName = [this](const KeptFile& file) {
+        return QByteArrayView(m_keptNames).sliced(file.nameAt, file.nameLength);
+    };
+    // The kept files that come before this folder and name, and whether the next one is this file.
+    const auto keptBefore = [&](quint32 folder, QByteArrayView name) {
+        while (next < kept.size()) {
+            const KeptFile& file = m_kept[kept[next]];
+            const int order = compareKeys(rank[file.record.folder], keptName(file), rank[folder], name);
+            if (order > 0)
+                return false;
+            if (order == 0)
+                return true;
+            each(file.record, keptName(file), false);
+            ++next;
+        }
+        return false;
+    };
+    for (const Page& page : m_pages) {
+        // A damaged block's files are parsed again.
+        const std::optional<QByteArray> bytes = m_storage ? block(*m_storage, page) : std::nullopt;
+        for (quint32 i = 0; bytes && i < page.files; ++i) {
+            const auto [folder, name] = keyAt(*bytes, page.files, i);
+            if (!name || folder >= m_indexFolders || keptBefore(folder, *name) ||
+                m_seen[page.firstNumber + i] == 0)
+                continue;
+            each(recordAt(QByteArrayView(*bytes).sliced(i * kRecordBytes)), *name, true);
+        }
+    }
+    for (; next < kept.size(); ++next)
+        each(m_kept[kept[next]].record, keptName(m_kept[kept[next]]), false);
 }
 
-QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
-                                     std::vector<std::pair<qint64, quint32>>* placed) const
+CalendarReadCache::Plan CalendarReadCache::plan() const
 {
-    // The events taken in from the cache file are read back in one piece.
-    std::optional<QByteArray> taken;
-    if (m_bodies)
-        taken = m_bodies->read(0, m_bodies->size);
-    // The events first, straight after the header; the index after them.
-    QByteArray bytes(kHeaderBytes, '\0');
-    QStringList folders;
-    QHash<QString, quint32> folderIndex;
-    QByteArray index;
-    Writer out(index);
+    Plan plan;
+    // Folders in the order of their bytes: the index's come first and are in order already.
+    std::vector<QByteArray> names;
+    names.reserve(m_folders.size());
+    for (const QString& folder : m_folders)
+        names.push_back(folder.toUtf8());
+    plan.order.resize(m_folders.size());
+    std::iota(plan.order.begin(), plan.order.end(), 0u);
+    std::sort(plan.order.begin(), plan.order.end(),
+              [&names](quint32 a, quint32 b) { return names[a] < names[b]; });
+    plan.rank.resize(m_folders.size());
+    for (quint32 i = 0; i < plan.order.size(); ++i)
+        plan.rank[plan.order[i]] = i;
+    for (quint32 i = 0; i < m_kept.size(); ++i)
+        if (m_kept[i].seen != 0)
+            plan.kept.push_back(i);
+    std::sort(plan.kept.begin(), plan.kept.end(), [&](quint32 a, quint32 b) {
+        const KeptFile& one = m_kept[a];
+        const KeptFile& other = m_kept[b];
+        return compareKeys(plan.rank[one.record.folder],
+                           QByteArrayView(m_keptNames).sliced(one.nameAt, one.nameLength),
+                           plan.rank[other.record.folder],
+                           QByteArrayView(m_keptNames).sliced(other.nameAt, other.nameLength)) < 0;
+    });
+    std::vector<bool> used(m_folders.size(), false);
+    quint64 files = 0;
+    walk(plan.rank, plan.kept, [&](const Record& record, QByteArrayView name, bool) {
+        used[record.folder] = true;
+        plan.eventsBytes += record.length;
+        plan.indexBytes += kRecordBytes + name.size();
+        ++files;
+    });
+    plan.written.assign(m_folders.size(), -1);
+    qint32 number = 0;
+    for (const quint32 folder : plan.order)
+        if (used[folder]) {
+            plan.written[folder] = number++;
+            plan.indexBytes += 4 + names[folder].size();
+        }
+    // The table of blocks, each with its first name.
+    plan.indexBytes +=
+        static_cast<qint64>((files + kFilesPerBlock - 1) / kFilesPerBlock) * (32 + kMaxNameBytes);
+    return plan;
+}
+
+bool CalendarReadCache::write(const Plan& plan, const QByteArray& zoneRules, const Sink& sink,
+                              Written* written) const
+{
+    Output events(sink, kHeaderBytes);
+    Output index(sink, kHeaderBytes + plan.eventsBytes);
+    QByteArray head;
+    Writer out(head);
     out.bytes(zoneRules);
     out.put(static_cast<quint32>(m_calendars.size()));
     for (const Calendar& calendar : m_calendars) {
@@ -2110,77 +2626,117 @@ QByteArray CalendarReadCache::encode(const QByteArray& zoneRules,
         out.put(static_cast<quint8>((calendar.color ? 1 : 0) | (calendar.rejected ? 2 : 0)));
         out.put(static_cast<quint32>(calendar.color ? calendar.color->rgb() : 0));
     }
-    // The folders first, then the files by their folder's number.
-    std::vector<quint32> fileFolders;
-    fileFolders.reserve(m_files.size());
-    quint32 files = 0;
-    qint64 eventsBytes = 0;
-    qint64 indexBytes = 0;
-    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
-        const QString& path = file.key();
-        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-        auto known = folderIndex.find(folder);
-        if (known == folderIndex.end()) {
-            known = folderIndex.insert(folder, static_cast<quint32>(folders.size()));
-            folders.append(folder);
-        }
-        fileFolders.push_back(*known);
-        // A file whose events cannot be read back is left out, to be parsed again.
-        if (file->offset < 0 || (taken && file->offset + file->length <= taken->size())) {
-            ++files;
-            eventsBytes += file->offset < 0 ? file->events.size() : file->length;
-            indexBytes += 76 + path.size() - folder.size();
-        }
-    }
-    // Room made once: the events of a large calendar are tens of megabytes, and the index follows them.
-    bytes.reserve(kHeaderBytes + eventsBytes + index.size() + indexBytes + 1024);
+    std::vector<QString> folders;
+    for (const quint32 folder : plan.order)
+        if (plan.written[folder] >= 0)
+            folders.push_back(m_folders[folder]);
     out.put(static_cast<quint32>(folders.size()));
     for (const QString& folder : folders)
         out.bytes(folder.toUtf8());
-    out.put(files);
-    if (placed)
-        placed->reserve(m_files.size());
-    size_t fileNumber = 0;
-    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file) {
-        const Entry& entry = *file;
-        const quint32 folder = fileFolders[fileNumber++];
-        QByteArrayView kept = entry.events;
-        if (entry.offset >= 0) {
-            if (!taken || entry.offset + entry.length > taken->size()) {
-                if (placed)
-                    placed->emplace_back(-1, 0);
-                continue;
-            }
-            kept = QByteArrayView(*taken).sliced(entry.offset, entry.length);
+    index.put(head);
+
+    // The events are copied as they lie, in the order of the index.
+    ReadAhead fromFile(m_storage ? PieceSource([storage = m_storage](qint64 at, qint64 length) {
+                           return storage->read(kHeaderBytes + at, length);
+                       })
+                                 : PieceSource(),
+                       m_storage ? m_storage->header.eventsBytes : 0);
+    ReadAhead fromSpool(
+        m_spool ? PieceSource([spool = m_spool](qint64 at, qint64 length) { return spool->read(at, length); })
+                : PieceSource(),
+        m_spool ? m_spool->size() : 0);
+    std::vector<Page> pages;
+    QByteArray pageNames;
+    QByteArray records;
+    QByteArray names;
+    Page page;
+    quint32 files = 0;
+    const auto endBlock = [&] {
+        if (page.files == 0)
+            return;
+        const QByteArray bytes = records + names;
+        page.at = index.written();
+        page.bytes = static_cast<quint32>(bytes.size());
+        page.sum = checksumOf(bytes);
+        pages.push_back(page);
+        index.put(bytes);
+        records.clear();
+        names.clear();
+        page = Page();
+    };
+    walk(plan.rank, plan.kept, [&](const Record& record, QByteArrayView name, bool fromIndex) {
+        if (!events.ok() || plan.written[record.folder] < 0 ||
+            events.written() + record.length > plan.eventsBytes)
+            return;
+        const std::optional<QByteArrayView> bytes =
+            (fromIndex ? fromFile : fromSpool).at(record.offset, record.length);
+        if (!bytes || checksumOf(*bytes) != record.sum)
+            return; // read again next time
+        Record placed = record;
+        placed.folder = static_cast<quint32>(plan.written[record.folder]);
+        placed.offset = events.written();
+        events.put(*bytes);
+        if (page.files == 0) {
+            page.folder = placed.folder;
+            page.nameAt = static_cast<quint32>(pageNames.size());
+            page.nameLength = static_cast<quint32>(name.size());
+            page.firstNumber = files;
+            pageNames.append(name);
         }
-        const QString& path = file.key();
-        const qint64 offset = bytes.size() - kHeaderBytes;
-        out.put(folder);
-        out.bytes(QStringView(path).sliced(path.lastIndexOf(QLatin1Char('/')) + 1).toUtf8());
-        out.put(entry.state.size);
-        out.put(entry.state.modifiedNs);
-        out.put(entry.state.changedNs);
-        out.put(entry.state.inode);
-        out.put(entry.calendar);
-        out.put(entry.first);
-        out.put(entry.last);
-        out.put(offset);
-        out.put(static_cast<quint32>(kept.size()));
-        bytes.append(kept);
-        if (placed)
-            placed->emplace_back(offset, static_cast<quint32>(kept.size()));
+        putRecord(records, placed, static_cast<quint32>(names.size()), static_cast<quint32>(name.size()));
+        names.append(name);
+        ++files;
+        if (++page.files == kFilesPerBlock)
+            endBlock();
+    });
+    endBlock();
+    CacheHeader header;
+    header.eventsBytes = plan.eventsBytes;
+    header.files = files;
+    header.pages = static_cast<quint32>(pages.size());
+    header.pagesAt = index.written();
+    QByteArray table;
+    Writer put(table);
+    for (const Page& each : pages) {
+        put.put(each.at);
+        put.put(each.bytes);
+        put.put(each.files);
+        put.put(each.sum);
+        put.put(each.folder);
+        put.bytes(QByteArrayView(pageNames).sliced(each.nameAt, each.nameLength));
     }
-    eventsBytes = bytes.size() - kHeaderBytes;
-    QByteArray header;
-    Writer head(header);
-    head.put(kCacheMagic);
-    head.put(kCacheVersion);
-    head.put(eventsBytes);
-    head.put(checksumOf(index));
-    head.put(checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes)));
-    std::memcpy(bytes.data(), header.constData(), kHeaderBytes);
-    bytes.append(index);
-    return bytes;
+    index.put(table);
+    // Events that could not be read back leave room unused.
+    if (!events.zeros(plan.eventsBytes - events.written()) || !events.finish() || !index.finish())
+        return false;
+    header.indexBytes = index.written();
+    header.eventsSum = events.sum();
+    header.indexSum = index.sum();
+    if (!sink(0, headerBytes(header)))
+        return false;
+    if (written) {
+        written->header = header;
+        written->size = kHeaderBytes + header.eventsBytes + header.indexBytes;
+        written->pages = std::move(pages);
+        written->pageNames = std::move(pageNames);
+        written->folders = std::move(folders);
+    }
+    return true;
+}
+
+QByteArray CalendarReadCache::toBytes(const QByteArray& zoneRules) const
+{
+    const QMutexLocker lock(&m_mutex);
+    QByteArray bytes;
+    const Sink sink = [&bytes](qint64 at, QByteArrayView piece) {
+        if (piece.isEmpty())
+            return true;
+        if (bytes.size() < at + piece.size())
+            bytes.resize(at + piece.size(), '\0');
+        std::memcpy(bytes.data() + at, piece.data(), static_cast<size_t>(piece.size()));
+        return true;
+    };
+    return write(plan(), zoneRules, sink, nullptr) ? bytes : QByteArray();
 }
 
 QByteArray CalendarReadCache::sealed(QByteArray bytes)
@@ -2191,104 +2747,166 @@ QByteArray CalendarReadCache::sealed(QByteArray bytes)
     const QByteArrayView view(bytes);
     const quint64 index = checksumOf(view.sliced(kHeaderBytes + header->eventsBytes));
     const quint64 events = checksumOf(view.sliced(kHeaderBytes, header->eventsBytes));
-    qToLittleEndian(index, bytes.data() + 16);
-    qToLittleEndian(events, bytes.data() + 24);
+    qToLittleEndian(index, bytes.data() + kIndexSumAt);
+    qToLittleEndian(events, bytes.data() + kEventsSumAt);
     return bytes;
+}
+
+void CalendarReadCache::clear()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_calendars.clear();
+    m_calendarIndex.clear();
+    m_folders.clear();
+    m_folderIndex.clear();
+    m_indexFolders = 0;
+    m_storage.reset();
+    m_pages.clear();
+    m_pageNames.clear();
+    m_seen.clear();
+    m_block.clear();
+    m_blockPage = -1;
+    m_kept.clear();
+    m_keptNames.clear();
+    m_keptSlots.clear();
+    m_spool.reset();
+    m_changed = false;
 }
 
 bool CalendarReadCache::fromBytes(const QByteArray& bytes, const QByteArray& zoneRules)
 {
-    const std::optional<CacheHeader> header = headerOf(bytes, bytes.size());
-    auto bodies = std::make_shared<Bodies>();
-    QByteArrayView index;
-    bool sound = false;
-    if (header) {
-        bodies->bytes = bytes;
-        bodies->start = kHeaderBytes;
-        bodies->size = header->eventsBytes;
-        index = QByteArrayView(bytes).sliced(kHeaderBytes + header->eventsBytes);
-        sound =
-            checksumOf(index) == header->indexSum &&
-            checksumOf(QByteArrayView(bytes).sliced(kHeaderBytes, header->eventsBytes)) == header->eventsSum;
-    }
-    return takeIndex(index, index.size(), zoneRules, sound ? std::move(bodies) : nullptr) && sound;
+    auto storage = std::make_shared<Storage>();
+    storage->bytes = bytes;
+    storage->size = bytes.size();
+    return adopt(std::move(storage), zoneRules);
 }
 
-bool CalendarReadCache::takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
-                                  std::shared_ptr<const Bodies> bodies)
+bool CalendarReadCache::adopt(std::shared_ptr<Storage> storage, const QByteArray& zoneRules)
 {
-    QHash<QString, Entry> files;
+    clear();
+    const std::optional<QByteArray> head = storage->read(0, kHeaderBytes);
+    const std::optional<CacheHeader> found = head ? headerOf(*head, storage->size) : std::nullopt;
+    if (!found)
+        return false;
+    const CacheHeader& header = storage->header = *found;
+    // Both parts are checked whole, a piece at a time.
+    const auto sumOf = [&storage](qint64 start, qint64 length) -> std::optional<quint64> {
+        Checksum sum;
+        for (qint64 at = start;; at += kPieceBytes) {
+            const std::optional<QByteArray> piece =
+                storage->read(at, std::min(kPieceBytes, start + length - at));
+            if (!piece)
+                return std::nullopt;
+            if (at + kPieceBytes >= start + length)
+                return sum.finish(*piece);
+            sum.words(*piece);
+        }
+    };
+    if (sumOf(storage->indexAt(), header.indexBytes) != header.indexSum ||
+        sumOf(kHeaderBytes, header.eventsBytes) != header.eventsSum)
+        return false;
+
+    // The zone rules, the calendars and the folders.
+    Reader in(storage->source(), storage->indexAt(), header.pagesAt);
+    if (in.bytes() != zoneRules || !in.ok())
+        return false;
     std::vector<Calendar> calendars;
-    const bool read = [&] {
-        if (!bodies)
-            return false;
-        // From the file, the index is read a piece at a time rather than held whole.
-        Reader in = bodies->descriptor >= 0
-                        ? Reader(bodies->descriptor, kHeaderBytes + bodies->size, indexBytes)
-                        : Reader(index);
-        if (in.bytes() != zoneRules || !in.ok())
-            return false;
-        const quint32 calendarCount = in.count();
-        calendars.reserve(calendarCount);
-        for (quint32 c = 0; c < calendarCount && in.ok(); ++c) {
-            Calendar calendar;
-            calendar.name = in.text();
-            const auto flags = in.get<quint8>();
-            const auto rgb = in.get<quint32>();
-            if (flags & 1)
-                calendar.color = QColor::fromRgb(rgb);
-            calendar.rejected = flags & 2;
-            calendars.push_back(std::move(calendar));
-        }
-        const quint32 folderCount = in.count();
-        QStringList folders;
-        folders.reserve(folderCount);
-        for (quint32 f = 0; f < folderCount && in.ok(); ++f)
-            folders.append(in.text());
-        const quint32 fileCount = in.count();
-        if (!in.ok())
-            return false;
-        files.reserve(fileCount);
-        for (quint32 f = 0; f < fileCount; ++f) {
-            const auto folder = in.get<quint32>();
-            const QByteArrayView name = in.bytes();
-            if (!in.ok() || folder >= static_cast<quint32>(folders.size()) || name.isEmpty() ||
-                name.contains('/'))
-                return false;
-            QString path = folders[folder] + QString::fromUtf8(name);
-            Entry entry;
-            entry.state.size = in.get<qint64>();
-            entry.state.modifiedNs = in.get<qint64>();
-            entry.state.changedNs = in.get<qint64>();
-            entry.state.inode = in.get<quint64>();
-            entry.calendar = in.get<quint32>();
-            entry.first = in.get<qint64>();
-            entry.last = in.get<qint64>();
-            entry.offset = in.get<qint64>();
-            entry.length = in.get<quint32>();
-            if (!in.ok() || entry.state.size < 0 || entry.calendar >= calendars.size() || entry.offset < 0 ||
-                entry.offset > bodies->size || entry.length > bodies->size - entry.offset)
-                return false;
-            if (files.contains(path))
-                return false; // a file twice
-            files.emplace(std::move(path), std::move(entry));
-        }
-        return in.atEnd();
-    }();
-    const QMutexLocker lock(&m_mutex);
-    m_files = read ? std::move(files) : QHash<QString, Entry>{};
-    m_calendars = read ? std::move(calendars) : std::vector<Calendar>{};
-    m_calendarIndex.clear();
-    for (quint32 c = 0; c < m_calendars.size(); ++c) {
-        const Calendar& calendar = m_calendars[c];
-        m_calendarIndex.insert(calendar.name + QLatin1Char('\n') +
-                                   (calendar.color ? calendar.color->name() : QString()) +
-                                   (calendar.rejected ? QLatin1Char('r') : QLatin1Char('-')),
-                               c);
+    const quint32 calendarCount = in.count();
+    for (quint32 c = 0; c < calendarCount && in.ok(); ++c) {
+        Calendar calendar;
+        calendar.name = in.text();
+        const auto flags = in.get<quint8>();
+        const auto rgb = in.get<quint32>();
+        if (flags & 1)
+            calendar.color = QColor::fromRgb(rgb);
+        calendar.rejected = flags & 2;
+        calendars.push_back(std::move(calendar));
     }
-    m_bodies = read ? std::move(bodies) : nullptr;
-    m_changed = false;
-    return read;
+    std::vector<QString> folders;
+    QByteArray previous;
+    const quint32 folderCount = in.count();
+    for (quint32 f = 0; f < folderCount && in.ok(); ++f) {
+        const QByteArrayView folder = in.bytes();
+        // In order, each once, each an absolute path in UTF-8 with its slash.
+        const QString path = QString::fromUtf8(folder);
+        if (!folder.startsWith('/') || !folder.endsWith('/') || folder.contains('\0') ||
+            (f > 0 && !(previous < folder)) || path.toUtf8() != folder)
+            return false;
+        previous = folder.toByteArray();
+        folders.push_back(path);
+    }
+    if (!in.ok())
+        return false;
+
+    // The table of blocks, each right after the one before, the last one ending at the table.
+    std::vector<Page> pages;
+    QByteArray pageNames;
+    Reader table(storage->source(), storage->indexAt() + header.pagesAt, header.indexBytes - header.pagesAt);
+    quint32 files = 0;
+    for (quint32 p = 0; p < header.pages && table.ok(); ++p) {
+        Page page;
+        page.at = table.get<qint64>();
+        page.bytes = table.get<quint32>();
+        page.files = table.get<quint32>();
+        page.sum = table.get<quint64>();
+        page.folder = table.get<quint32>();
+        const QByteArrayView name = table.bytes();
+        const qint64 expected = pages.empty() ? -1 : pages.back().at + pages.back().bytes;
+        if (!table.ok() || page.files == 0 || page.files > kFilesPerBlock ||
+            page.bytes < page.files * kRecordBytes || (expected >= 0 && page.at != expected) ||
+            page.at > header.pagesAt || page.bytes > header.pagesAt - page.at || !isFileName(name))
+            return false;
+        page.firstNumber = files;
+        files += page.files;
+        page.nameAt = static_cast<quint32>(pageNames.size());
+        page.nameLength = static_cast<quint32>(name.size());
+        pageNames.append(name);
+        pages.push_back(page);
+    }
+    if (!table.atEnd() || files != header.files ||
+        (!pages.empty() && pages.back().at + pages.back().bytes != header.pagesAt))
+        return false;
+
+    // Every block right after the folders: its checksum, and every record in it sound and in order.
+    if (in.consumed() != (pages.empty() ? header.pagesAt : pages.front().at))
+        return false;
+    QByteArray lastName;
+    qint64 lastFolder = -1;
+    for (const Page& page : pages) {
+        const QByteArrayView bytes = in.raw(page.bytes);
+        if (!in.ok() || checksumOf(bytes) != page.sum)
+            return false;
+        for (quint32 i = 0; i < page.files; ++i) {
+            const auto [folder, name] = keyAt(bytes, page.files, i);
+            const Record record = recordAt(bytes.sliced(i * kRecordBytes));
+            if (!name || !isFileName(*name) || folder >= folders.size() ||
+                (lastFolder >= 0 &&
+                 compareKeys(static_cast<quint32>(lastFolder), lastName, folder, *name) >= 0) ||
+                (i == 0 && (folder != page.folder ||
+                            *name != QByteArrayView(pageNames).sliced(page.nameAt, page.nameLength))) ||
+                record.calendar >= calendars.size() || record.state.size < 0 || record.offset < 0 ||
+                record.offset > header.eventsBytes || record.length > header.eventsBytes - record.offset)
+                return false;
+            lastFolder = folder;
+            lastName = name->toByteArray();
+        }
+    }
+    if (!in.atEnd())
+        return false;
+
+    const QMutexLocker lock(&m_mutex);
+    m_calendars = std::move(calendars);
+    for (quint32 c = 0; c < m_calendars.size(); ++c)
+        m_calendarIndex.insert(calendarKey(m_calendars[c]), c);
+    m_folders = std::move(folders);
+    for (quint32 f = 0; f < m_folders.size(); ++f)
+        m_folderIndex.insert(m_folders[f], f);
+    m_indexFolders = static_cast<quint32>(m_folders.size());
+    m_pages = std::move(pages);
+    m_pageNames = std::move(pageNames);
+    m_seen.assign(header.files, m_pass);
+    m_storage = std::move(storage);
+    return true;
 }
 
 void CalendarReadCache::loadOnce()
@@ -2307,52 +2925,26 @@ void CalendarReadCache::loadOnce()
     }
     if (m_file.isEmpty())
         return;
-    // Only the index is taken in; the events stay in the file, which is kept open, and are checked once
-    // here in pieces.
+    // The file is checked whole once, a piece at a time, and kept open: lookups read its index a block at a
+    // time and a file's events when a window asks for them.
     const FileCheck check = FileCheck::inspect(m_file);
     if (check.kind == FileCheck::Kind::Missing)
         return;
-    auto bodies = std::make_shared<Bodies>();
-    bodies->descriptor =
+    auto storage = std::make_shared<Storage>();
+    storage->descriptor =
         check.kind == FileCheck::Kind::Regular
             ? ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
             : -1;
     struct stat state {};
-    if (bodies->descriptor < 0 || ::fstat(bodies->descriptor, &state) != 0 || !S_ISREG(state.st_mode) ||
+    if (storage->descriptor < 0 || ::fstat(storage->descriptor, &state) != 0 || !S_ISREG(state.st_mode) ||
         state.st_size > kMaxFileBytes) {
         qCWarning(log::calendar) << "the calendar cache cannot be read; every calendar file is read anew";
         const QMutexLocker lock(&m_mutex);
         m_changed = true;
         return;
     }
-    // Both parts are checked a piece at a time; the index is then read again, a piece at a time.
-    const auto read = [&](qint64 offset, qint64 length) {
-        bodies->start = 0;
-        bodies->size = state.st_size;
-        return bodies->read(offset, length);
-    };
-    const auto sumOf = [&](qint64 start, qint64 end) -> std::optional<quint64> {
-        constexpr qint64 kPiece = 1024 * 1024;
-        Checksum sum;
-        for (qint64 at = start;; at += kPiece) {
-            const std::optional<QByteArray> piece = read(at, std::min(kPiece, end - at));
-            if (!piece)
-                return std::nullopt;
-            if (at + kPiece >= end)
-                return sum.finish(*piece);
-            sum.words(*piece);
-        }
-    };
-    const std::optional<QByteArray> head = read(0, kHeaderBytes);
-    const std::optional<CacheHeader> header = head ? headerOf(*head, state.st_size) : std::nullopt;
-    const qint64 end = header ? kHeaderBytes + header->eventsBytes : 0;
-    const bool sound = header && sumOf(end, state.st_size) == header->indexSum &&
-                       sumOf(kHeaderBytes, end) == header->eventsSum;
-    if (sound) {
-        bodies->start = kHeaderBytes;
-        bodies->size = header->eventsBytes;
-    }
-    if (!sound || !takeIndex({}, state.st_size - end, rules, std::move(bodies))) {
+    storage->size = state.st_size;
+    if (!adopt(std::move(storage), rules)) {
         qCInfo(log::calendar) << "the calendar cache is of another version, other zone rules or damaged;"
                               << "every calendar file is read anew";
         // Written afresh after this read even when no file changes.
@@ -2361,65 +2953,79 @@ void CalendarReadCache::loadOnce()
     }
 }
 
-void CalendarReadCache::save()
+bool CalendarReadCache::save()
 {
     if (m_file.isEmpty())
-        return;
+        return true;
     const QMutexLocker saving(&m_diskMutex);
-    QByteArray rules;
     {
         const QMutexLocker lock(&m_mutex);
-        if (!m_loaded || !std::exchange(m_changed, false))
-            return;
-        rules = m_zoneRules;
+        if (!m_loaded || !m_changed)
+            return true;
     }
-    std::vector<std::pair<qint64, quint32>> placed;
-    QByteArray bytes;
+    // Written straight into the new file, a piece at a time: the events from the file they were taken in
+    // from and from the spool, the index after them.
+    Written written;
+    bool tooLarge = false;
     quint64 changes = 0;
-    {
+    int kept = -1;
+    const auto result = replaceFileWith(m_file, [&](int fd) {
         const QMutexLocker lock(&m_mutex);
-        bytes = encode(rules, &placed);
         changes = m_changes;
-    }
-    if (bytes.isEmpty() || bytes.size() > kMaxFileBytes) {
-        qCWarning(log::calendar) << "the calendar cache would be over 64 MiB; it is not kept between starts";
-        QFile::remove(m_file);
-        return;
-    }
-    if (!writeFileAtomically(m_file, bytes)) {
+        m_changed = false;
+        const Plan plan = this->plan();
+        if (kHeaderBytes + plan.eventsBytes + plan.indexBytes > kMaxFileBytes) {
+            tooLarge = true;
+            errno = EFBIG;
+            return false;
+        }
+        const Sink sink = [fd](qint64 at, QByteArrayView bytes) {
+            return writeAt(fd, bytes.data(), bytes.size(), at);
+        };
+        if (!write(plan, m_zoneRules, sink, &written))
+            return false;
+        // The file written is the one looked up from now on.
+        kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        return kept >= 0;
+    });
+    if (!result) {
+        if (kept >= 0)
+            ::close(kept);
+        if (tooLarge) {
+            qCWarning(log::calendar)
+                << "the calendar cache would be over 64 MiB; it is not kept between starts";
+            QFile::remove(m_file);
+            return false;
+        }
+        FileWriteFailures::shared().report(m_file, result.error().message);
         const QMutexLocker lock(&m_mutex);
         m_changed = true; // tried again after the next read
-        return;
+        return false;
     }
-    bytes.clear();
-    // The events just written are read from the file from now on rather than held, unless a read kept
-    // something meanwhile.
-    auto bodies = std::make_shared<Bodies>();
-    bodies->descriptor = ::open(QFile::encodeName(m_file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat state {};
-    if (bodies->descriptor < 0 || ::fstat(bodies->descriptor, &state) != 0 || !S_ISREG(state.st_mode))
-        return;
-    bodies->start = kHeaderBytes;
-    bodies->size = placed.empty() ? 0 : std::max<qint64>(0, state.st_size - kHeaderBytes);
+    auto storage = std::make_shared<Storage>();
+    storage->descriptor = kept;
+    storage->size = written.size;
+    storage->header = written.header;
     const QMutexLocker lock(&m_mutex);
-    if (m_changes != changes || placed.size() != static_cast<size_t>(m_files.size()))
-        return;
-    qint64 eventsBytes = 0;
-    for (const auto& [offset, length] : placed)
-        if (offset >= 0)
-            eventsBytes = std::max(eventsBytes, offset + length);
-    bodies->size = eventsBytes;
-    size_t number = 0;
-    for (Entry& entry : m_files) {
-        const auto [offset, length] = placed[number++];
-        entry.offset = offset;
-        entry.length = length;
-        entry.events = QByteArray();
-    }
-    m_arena.clear();
-    // A file whose events could not be read back was left out of the file: it is parsed again.
-    m_files.removeIf([](const std::pair<const QString&, Entry&>& file) { return file.second.offset < 0; });
-    m_bodies = std::move(bodies);
+    // A read kept or forgot something meanwhile: what is known stays as it is, to be written next time.
+    if (m_changes != changes)
+        return true;
+    m_folders = std::move(written.folders);
+    m_folderIndex.clear();
+    for (quint32 f = 0; f < m_folders.size(); ++f)
+        m_folderIndex.insert(m_folders[f], f);
+    m_indexFolders = static_cast<quint32>(m_folders.size());
+    m_pages = std::move(written.pages);
+    m_pageNames = std::move(written.pageNames);
+    m_seen.assign(written.header.files, m_pass);
+    m_storage = std::move(storage);
+    m_block = QByteArray();
+    m_blockPage = -1;
+    m_kept = {};
+    m_keptNames = QByteArray();
+    m_keptSlots = {};
+    m_spool.reset();
+    return true;
 }
 
 bool CalendarStore::isAvailable()
@@ -2460,13 +3066,14 @@ CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime&
     }
     // In UTC: comparing with a time in local time converts it anew each time.
     const ReadWindow window{from.toUTC(), to.toUTC(), ownAddresses};
+    const quint32 pass = control.cache ? control.cache->beginPass() : 0;
     for (const QString& collection : collections(roots)) {
         readCollection(collection, window, control, result);
         if (result.cancelled)
             return result;
     }
     if (control.cache)
-        control.cache->keepOnly(result.files);
+        control.cache->forgetUnseen(pass);
     return result;
 }
 

@@ -35,7 +35,7 @@ struct CalendarStoreEvent {
 // What one read of the calendar folders found.
 struct CalendarStoreRead {
     std::vector<CalendarStoreEvent> events;
-    // Collection folders and the roots, for watching.
+    // Collection folders and the roots, for watching, and the first kMaxListedFiles calendar files.
     QStringList folders;
     QStringList files;
     // Roots that could be listed.
@@ -49,6 +49,11 @@ struct CalendarStoreRead {
 // repeat rules and their exceptions, the texts the page shows), compactly encoded, with the span its
 // occurrences lie in; a window's occurrences are expanded from them, so a new day or another week reads no
 // unchanged file. Shared between reads on any threads.
+//
+// What the cache file holds is looked up in place: its index is sorted by folder and name and read a block
+// at a time, and the events of a file are read only for a window they may lie in. What reads keep before the
+// next save waits in a file of its own beside the cache file (or in memory for a cache without a file), with
+// its path held once, as a folder number and a name.
 class CalendarReadCache {
 public:
     // The file's state: a file written anew (or touched back to its old time) changes one of them.
@@ -79,6 +84,20 @@ public:
         QByteArray events;
     };
 
+    // A file as the cache holds it: its folder's number, its state, its calendar, the span of its
+    // occurrences, and where its encoded events lie (in the cache file's events, or among those kept since)
+    // with their checksum.
+    struct Record {
+        quint32 folder = 0;
+        State state;
+        quint32 calendar = 0;
+        qint64 first = 0;
+        qint64 last = 0;
+        qint64 offset = 0;
+        quint32 length = 0;
+        quint64 sum = 0;
+    };
+
     // The cache file holds at most this much; a larger cache is not written (the next start then reads
     // every file anew) and a larger file is never read.
     static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
@@ -90,16 +109,16 @@ public:
     CalendarReadCache& operator=(const CalendarReadCache&) = delete;
 
     // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
-    // nothing when the file is not known in this state. storedPath, when given, is set to the path as the
-    // cache holds it, so that a read's list of files shares it rather than copying it; cancelled, when
-    // given, is asked while the events are expanded.
+    // nothing when the file is not known in this state. cancelled, when given, is asked while the events are
+    // expanded.
     std::optional<Found> find(const QString& path, const State& state, const QDateTime& from,
                               const QDateTime& to, const QStringList& ownAddresses,
-                              QString* storedPath = nullptr,
                               const std::function<bool()>* cancelled = nullptr) const;
     void keep(const QString& path, const State& state, Kept kept);
-    // Forgets the files that are not among these.
-    void keepOnly(const QStringList& paths);
+    // A read of all the folders begins: forgetUnseen(pass) at its end forgets the files that neither a
+    // find nor a keep has met since, files that are gone.
+    quint32 beginPass();
+    void forgetUnseen(quint32 pass);
     // How many files were parsed rather than taken from here (tests).
     int parsedCount() const { return m_parsed.load(); }
     void countParsed() { ++m_parsed; }
@@ -107,13 +126,14 @@ public:
     // window are answered without).
     int decodedCount() const { return m_decoded.load(); }
 
-    // Takes in the cache file the first time it is called (later calls do nothing). A file of another
-    // version, of other zone rules, too large or damaged in any way is thrown away whole. Blocks on the
-    // disk: never on the GUI thread.
+    // Takes in the cache file the first time it is called (later calls do nothing): checks it whole and
+    // keeps it open. A file of another version, of other zone rules, too large or damaged in any way is
+    // thrown away whole. Blocks on the disk: never on the GUI thread.
     void loadOnce();
-    // Writes what is known to the cache file (atomically) when it changed since the last load or save.
-    // Blocks on the disk: never on the GUI thread.
-    void save();
+    // Writes what is known to the cache file (atomically) when it changed since the last load or save;
+    // false when it could not be written (it is tried again after the next read). Blocks on the disk:
+    // never on the GUI thread.
+    bool save();
 
     // The cache's contents as bytes, and back; fromBytes leaves the cache empty and answers false for bytes
     // of another version or other zone rules, or damaged ones. zoneRules names the system's zone and the
@@ -134,35 +154,75 @@ private:
         bool rejected = false;
         bool operator==(const Calendar&) const = default;
     };
-    // Where the encoded events of the files taken in from the cache file lie.
-    struct Bodies;
-    struct Entry {
-        State state;
-        qint64 first = 0;
-        qint64 last = 0;
-        quint32 calendar = 0;
-        // Taken in from the cache file: where its encoded events lie there (they are read only for a
-        // window they may lie in). Else offset is -1 and events holds them (in m_arena).
-        quint32 length = 0;
-        qint64 offset = -1;
-        QByteArray events;
+    // The cache file taken in (kept open, or its bytes), and where its parts lie.
+    struct Storage;
+    // Where what was kept since the last save waits.
+    class Spool;
+    // A block of the index: where it lies, its checksum, and the folder and name of its first file (the
+    // name in m_pageNames).
+    struct Page {
+        qint64 at = 0;
+        quint32 bytes = 0;
+        quint32 files = 0;
+        quint32 firstNumber = 0;
+        quint64 sum = 0;
+        quint32 folder = 0;
+        quint32 nameAt = 0;
+        quint32 nameLength = 0;
     };
+    // A file kept since the last save; its name in m_keptNames.
+    struct KeptFile {
+        Record record;
+        quint32 nameAt = 0;
+        quint32 nameLength = 0;
+        // The pass that last met it; 0 once forgotten.
+        quint32 seen = 0;
+    };
+    struct Written;
+    struct Plan;
+
+    static QString calendarKey(const Calendar& calendar);
     quint32 calendarIndex(Calendar calendar);
-    // The events kept in m_arena.
-    QByteArray placed(QByteArrayView events);
-    // The cache file's bytes; placed, when given, is told where each file's events lie in them, in the
-    // order of m_files.
-    QByteArray encode(const QByteArray& zoneRules, std::vector<std::pair<qint64, quint32>>* placed) const;
-    // The index from its bytes, or from the bodies' file when it is one.
-    bool takeIndex(QByteArrayView index, qint64 indexBytes, const QByteArray& zoneRules,
-                   std::shared_ptr<const Bodies> bodies);
+    quint32 folderIndex(const QString& folder);
+    // The kept file of this folder and name, or -1; under m_mutex.
+    qsizetype keptAt(quint32 folder, QByteArrayView name) const;
+    // The index's record of this folder and name, with its number; under m_mutex.
+    std::optional<std::pair<Record, quint32>> located(quint32 folder, QByteArrayView name) const;
+    // The bytes of one block of the index, checked against its checksum; under m_mutex.
+    std::optional<QByteArray> block(const Storage& storage, const Page& page) const;
+    // Takes in a cache file whose bytes storage reads, once it is checked whole.
+    bool adopt(std::shared_ptr<Storage> storage, const QByteArray& zoneRules);
+    // What a write would hold, and the write itself through sink; under m_mutex.
+    Plan plan() const;
+    // The files a write holds, in order: the index's (but those forgotten or kept anew) and those kept since
+    // (but those forgotten), each with its name and whether the index holds it; under m_mutex.
+    void walk(const std::vector<quint32>& rank, const std::vector<quint32>& kept,
+              const std::function<void(const Record&, QByteArrayView, bool)>& each) const;
+    bool write(const Plan& plan, const QByteArray& zoneRules,
+               const std::function<bool(qint64, QByteArrayView)>& sink, Written* written) const;
+    void clear();
+
     mutable QMutex m_mutex;
-    QHash<QString, Entry> m_files;
     std::vector<Calendar> m_calendars;
     QHash<QString, quint32> m_calendarIndex;
-    std::shared_ptr<const Bodies> m_bodies;
-    // Blocks holding the encoded events of the files parsed since the cache file was last written.
-    std::vector<QByteArray> m_arena;
+    // Folders, each ending in a slash: first those of the index (in its order), then those met since.
+    std::vector<QString> m_folders;
+    QHash<QString, quint32> m_folderIndex;
+    quint32 m_indexFolders = 0;
+    std::shared_ptr<const Storage> m_storage;
+    std::vector<Page> m_pages;
+    QByteArray m_pageNames;
+    // The pass that last met each file of the index; 0 once forgotten.
+    mutable std::vector<quint32> m_seen;
+    // The block read last: lookups come in the order of the index.
+    mutable QByteArray m_block;
+    mutable qsizetype m_blockPage = -1;
+    mutable std::vector<KeptFile> m_kept;
+    QByteArray m_keptNames;
+    // Open addressing over m_kept by folder and name: an index into m_kept plus one, 0 where free.
+    std::vector<quint32> m_keptSlots;
+    std::shared_ptr<Spool> m_spool;
+    quint32 m_pass = 1;
     std::atomic<int> m_parsed{0};
     mutable std::atomic<int> m_decoded{0};
     const QString m_file;
@@ -170,7 +230,7 @@ private:
     QByteArray m_zoneRules;
     bool m_loaded = false;
     bool m_changed = false;
-    // Counts what keep and keepOnly changed, so that a save knows whether its table still stands.
+    // Counts what keep and forgetUnseen changed, so that a save knows whether what it wrote still stands.
     quint64 m_changes = 0;
     // One load or save at a time: a read waits for the load another read started.
     QMutex m_diskMutex;
@@ -196,6 +256,8 @@ class CalendarStore {
 public:
     static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr int kMaxOccurrenceSteps = 20000;
+    // Calendar files a read lists for watching.
+    static constexpr qsizetype kMaxListedFiles = 4096;
     // Steps one rule by the hour, minute or second may take in one expansion (each a test of a day or a
     // time), and the wall time expanding one file's rules may take in one read: a file past either is shown
     // as far as it was expanded.

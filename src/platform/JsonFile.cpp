@@ -134,13 +134,25 @@ bool makeFolder(const QString& path)
 
 Expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const Expected<void, FileError> result = replaceFile(path, bytes);
+    return writeFileAtomicallyWith(
+        path, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
+Expected<void, FileError> replaceFile(const QString& path, const QByteArray& bytes)
+{
+    return replaceFileWith(path, [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
+Expected<void, FileError> writeFileAtomicallyWith(const QString& path,
+                                                  const std::function<bool(int fd)>& fill)
+{
+    const Expected<void, FileError> result = replaceFileWith(path, fill);
     if (!result)
         FileWriteFailures::shared().report(path, result.error().message);
     return result;
 }
 
-Expected<void, FileError> replaceFile(const QString& path, const QByteArray& bytes)
+Expected<void, FileError> replaceFileWith(const QString& path, const std::function<bool(int fd)>& fill)
 {
     // Only a regular file (or a link to one) is replaced; a folder, pipe or device in its place stays.
     const FileCheck check = FileCheck::inspect(path);
@@ -180,7 +192,7 @@ Expected<void, FileError> replaceFile(const QString& path, const QByteArray& byt
     };
     if (::fchmod(fd, mode) != 0)
         return fail(QStringLiteral("Cannot set its rights"));
-    if (!writeAll(fd, bytes.constData(), bytes.size()))
+    if (!fill(fd))
         return fail(QStringLiteral("Cannot write"));
     if (::fsync(fd) != 0)
         return fail(QStringLiteral("Cannot write it to the disk"));

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QString>
 
+#include <functional>
+
 namespace lumrik {
 
 // Why a file could not be read or written.
@@ -29,6 +31,11 @@ Expected<QByteArray, FileError> readFileBytesNoFollow(const QString& path, qint6
 Expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes);
 // writeFileAtomically without the report, for callers that tell the failure themselves.
 Expected<void, FileError> replaceFile(const QString& path, const QByteArray& bytes);
+// The same with the new content written by fill into the new file's descriptor (false, with errno set, when
+// it could not be), for content too large to be held in memory whole. fill may write anywhere in the file.
+Expected<void, FileError> writeFileAtomicallyWith(const QString& path,
+                                                  const std::function<bool(int fd)>& fill);
+Expected<void, FileError> replaceFileWith(const QString& path, const std::function<bool(int fd)>& fill);
 
 // Creates a folder with its missing parents; the folders made are their owner's alone (0700). False when the
 // folder is not there afterwards.

@@ -722,6 +722,30 @@ protected:
         return lines;
     }
     QString cacheFile() const { return caches.filePath(QStringLiteral("calendar/read-cache")); }
+    // A root of 30 collections of 12 files each, every file an event in the window: several blocks of the
+    // index, each holding files of several folders.
+    static void fillCollections(const QString& root)
+    {
+        for (int c = 0; c < 30; ++c)
+            for (int f = 0; f < 12; ++f) {
+                const QString name = QStringLiteral("c%1/e%2.ics")
+                                         .arg(c, 2, 10, QLatin1Char('0'))
+                                         .arg(f, 2, 10, QLatin1Char('0'));
+                ASSERT_TRUE(QDir(root).mkpath(QFileInfo(name).path()));
+                ASSERT_TRUE(replaceFile(QDir(root).filePath(name), event(name.toLatin1().constData())));
+            }
+    }
+    static CalendarReadCache::State stateOf(const QString& path)
+    {
+        struct stat state {};
+        if (::stat(QFile::encodeName(path).constData(), &state) != 0)
+            return {};
+        return {static_cast<qint64>(state.st_size),
+                static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
+                static_cast<qint64>(state.st_ctim.tv_sec) * 1000000000 + state.st_ctim.tv_nsec,
+                static_cast<quint64>(state.st_ino)};
+    }
+    static quint64 inodeOf(const QString& path) { return stateOf(path).inode; }
 
     QTemporaryDir folder;
     QTemporaryDir caches;
@@ -784,6 +808,105 @@ TEST_F(CalendarCacheFileTest, FilesWithNothingNearTheWindowAreNotDecoded)
     CalendarReadCache third(cacheFile());
     EXPECT_EQ(described(start(third)), wanted);
     EXPECT_EQ(third.parsedCount(), 1);
+}
+
+// The index is looked up where it lies, a block at a time: across many folders a lookup finds exactly the
+// file of that folder and name in that state, and nothing for a name between two, before the first or
+// after the last, in another folder, or in another state.
+TEST_F(CalendarCacheFileTest, LookupsInTheIndexFindExactlyTheFilesItHolds)
+{
+    QTemporaryDir root;
+    fillCollections(root.path());
+    CalendarReadCache made(cacheFile());
+    made.loadOnce();
+    CalendarReadControl control;
+    control.cache = &made;
+    CalendarStore::read({root.path()}, from, to, {}, control);
+    ASSERT_TRUE(made.save());
+    ASSERT_EQ(made.parsedCount(), 360);
+
+    const auto at = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    CalendarReadCache::State other = stateOf(at("c14/e06.ics"));
+    ++other.modifiedNs;
+    const struct Case {
+        const char* what;
+        QString path;
+        CalendarReadCache::State state;
+        bool found;
+    } cases[] = {
+        {"the first file", at("c00/e00.ics"), stateOf(at("c00/e00.ics")), true},
+        {"the last file", at("c29/e11.ics"), stateOf(at("c29/e11.ics")), true},
+        {"a file in the middle", at("c14/e06.ics"), stateOf(at("c14/e06.ics")), true},
+        {"the first file of a folder", at("c15/e00.ics"), stateOf(at("c15/e00.ics")), true},
+        {"a name between two", at("c14/e06a.ics"), stateOf(at("c14/e06.ics")), false},
+        {"a name before the first", at("c00/a.ics"), stateOf(at("c00/e00.ics")), false},
+        {"a name after the last", at("c29/z.ics"), stateOf(at("c29/e11.ics")), false},
+        {"a folder it does not hold", at("c30/e00.ics"), stateOf(at("c00/e00.ics")), false},
+        {"the name in another folder", at("c15/e06.ics"), stateOf(at("c14/e06.ics")), false},
+        {"another state", at("c14/e06.ics"), other, false},
+    };
+    CalendarReadCache cache(cacheFile());
+    cache.loadOnce();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto found = cache.find(c.path, c.state, from, to, {});
+        ASSERT_EQ(found.has_value(), c.found);
+        if (found)
+            EXPECT_EQ(found->events.size(), 1u);
+    }
+}
+
+// Starts one after another on many folders, each with the cache the one before wrote: a file moved, renamed,
+// added or changed is parsed afresh and no other, files and folders removed are forgotten (the cache is
+// written anew), and every start shows what a fresh parse shows.
+TEST_F(CalendarCacheFileTest, StartsOnManyFoldersParseOnlyWhatMovedOrChanged)
+{
+    QTemporaryDir root;
+    fillCollections(root.path());
+    const auto at = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    const auto startOn = [&](CalendarReadCache& cache) {
+        cache.loadOnce();
+        CalendarReadControl control;
+        control.cache = &cache;
+        const auto read = CalendarStore::read({root.path()}, from, to, {}, control);
+        EXPECT_TRUE(cache.save());
+        return described(read);
+    };
+    CalendarReadCache first(cacheFile());
+    startOn(first);
+    ASSERT_EQ(first.parsedCount(), 360);
+    const struct Case {
+        const char* what;
+        std::function<void()> change;
+        int parsed;
+        bool written;
+    } cases[] = {
+        {"nothing changed", [] {}, 0, false},
+        {"a file moved to another folder",
+         [&] { ASSERT_TRUE(QFile::rename(at("c03/e05.ics"), at("c17/moved.ics"))); }, 1, true},
+        {"the first file renamed in its folder",
+         [&] { ASSERT_TRUE(QFile::rename(at("c00/e00.ics"), at("c00/z.ics"))); }, 1, true},
+        {"a file added between two", [&] { ASSERT_TRUE(replaceFile(at("c10/e05a.ics"), event("added"))); }, 1,
+         true},
+        {"the last file changed", [&] { ASSERT_TRUE(replaceFile(at("c29/e11.ics"), event("changed"))); }, 1,
+         true},
+        {"a file and a folder removed",
+         [&] {
+             ASSERT_TRUE(QFile::remove(at("c20/e03.ics")));
+             ASSERT_TRUE(QDir(at("c21")).removeRecursively());
+         },
+         0, true},
+        {"nothing changed since", [] {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const quint64 before = inodeOf(cacheFile());
+        CalendarReadCache cache(cacheFile());
+        EXPECT_EQ(startOn(cache), described(CalendarStore::read({root.path()}, from, to, {})));
+        EXPECT_EQ(cache.parsedCount(), c.parsed);
+        EXPECT_EQ(inodeOf(cacheFile()) != before, c.written);
+    }
 }
 
 // What a start keeps holds every file's events whatever the window: a cache written on one day answers the
@@ -949,20 +1072,13 @@ TEST_F(CalendarCacheFileTest, DamagedEntriesAreReadAsAbsent)
     // Read as absent, the file is parsed afresh and its events show as written.
     CalendarReadCache fresh;
     const QStringList wanted = described(start(fresh));
-    struct stat state {};
     const QString path = folder.filePath(QStringLiteral("c.ics"));
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &state), 0);
     CalendarReadCache damaged;
     CalendarReadCache::Kept kept;
     kept.first = std::numeric_limits<qint64>::min();
     kept.last = kMost;
     kept.events = EncodedEvents::series(begin, begin + hour, kMost, 0);
-    damaged.keep(path,
-                 {static_cast<qint64>(state.st_size),
-                  static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
-                  static_cast<qint64>(state.st_ctim.tv_sec) * 1000000000 + state.st_ctim.tv_nsec,
-                  static_cast<quint64>(state.st_ino)},
-                 kept);
+    damaged.keep(path, stateOf(path), kept);
     EXPECT_EQ(described(start(damaged)), wanted);
     EXPECT_EQ(damaged.parsedCount(), 3);
 }
@@ -977,16 +1093,22 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
     {
         CalendarReadCache back;
         EXPECT_TRUE(back.fromBytes(good, rules));
+        EXPECT_TRUE(back.fromBytes(CalendarReadCache().toBytes(rules), rules)) << "a cache of no file";
         EXPECT_FALSE(back.fromBytes(good, rules + "x"));
         EXPECT_FALSE(back.fromBytes(good + '\0', rules));
         QByteArray otherVersion = good;
         otherVersion[7] = static_cast<char>(otherVersion[7] + 1);
         EXPECT_FALSE(back.fromBytes(otherVersion, rules));
     }
-    // A cache of the earlier format (its header written big-endian) is read as absent.
+    // Caches of the earlier formats (the header written big-endian; a whole index read into memory) are
+    // read as absent.
+    QFile earlierFile(QStringLiteral(LUMRIK_FIXTURES_DIR "/calendar/read-cache-v2.bin"));
+    ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+    const QByteArray earlier = earlierFile.readAll();
     {
         CalendarReadCache back;
         EXPECT_FALSE(back.fromBytes(QByteArray("\x4C\x43\x52\x4E\x00\x00\x00\x01", 8) + good.mid(8), rules));
+        EXPECT_FALSE(back.fromBytes(earlier, "UTC"));
     }
     // Every cut and every changed byte is refused, and everything is parsed afresh.
     for (qsizetype length = 0; length < good.size(); length += std::max<qsizetype>(1, good.size() / 97)) {
@@ -1013,7 +1135,7 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
     const auto damages = std::vector<std::pair<const char*, std::function<void()>>>{
         {"garbage", [&] { ASSERT_TRUE(replaceFile(cacheFile(), QByteArray(300, 'x'))); }},
         {"cut", [&] { ASSERT_TRUE(replaceFile(cacheFile(), good.left(good.size() / 2))); }},
-        {"a flipped bit among the events",
+        {"a flipped bit near the end",
          [&] {
              QByteArray flipped = good;
              flipped[flipped.size() - 3] = static_cast<char>(flipped[flipped.size() - 3] ^ 0x10);
@@ -1030,18 +1152,41 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
              QFile::remove(cacheFile());
              ASSERT_TRUE(QDir().mkpath(cacheFile()));
          }},
+        {"a cache of the earlier format", [&] { ASSERT_TRUE(replaceFile(cacheFile(), earlier)); }},
     };
-    // The events stay in the cache file until a window asks for them: a file cut after it was taken in
-    // makes them be parsed again.
-    {
+    // The index and the events stay in the cache file and are read as lookups ask for them: a file cut or
+    // changed in place after it was taken in makes what it no longer holds be parsed again (the index's one
+    // block holds all three files; the events of the first lie first).
+    const qint64 indexAt = 64 + qFromLittleEndian<qint64>(good.constData() + 8);
+    const qint64 blocksEnd = indexAt + qFromLittleEndian<qint64>(good.constData() + 24);
+    const struct InPlace {
+        const char* what;
+        qint64 cutTo;
+        qint64 flipped;
+        int parsed;
+    } inPlace[] = {
+        {"cut", 40, -1, 3},
+        {"a byte of the index's block changed", -1, blocksEnd - 1, 3},
+        {"a byte of the first file's events changed", -1, 64 + 8, 1},
+    };
+    for (const InPlace& c : inPlace) {
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(replaceFile(cacheFile(), good));
         CalendarReadCache loaded(cacheFile());
         loaded.loadOnce();
-        ASSERT_TRUE(QFile::resize(cacheFile(), 40));
+        QFile file(cacheFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        if (c.cutTo >= 0)
+            ASSERT_TRUE(file.resize(c.cutTo));
+        if (c.flipped >= 0) {
+            ASSERT_TRUE(file.seek(c.flipped));
+            ASSERT_TRUE(file.write(QByteArray(1, static_cast<char>(good[c.flipped] ^ 0x20))) == 1);
+        }
+        file.close();
         CalendarReadControl control;
         control.cache = &loaded;
         EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted);
-        EXPECT_EQ(loaded.parsedCount(), 3);
+        EXPECT_EQ(loaded.parsedCount(), c.parsed);
     }
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

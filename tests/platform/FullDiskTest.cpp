@@ -1,6 +1,7 @@
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "notch/SettingsFileNotice.h"
 #include "platform/AppPaths.h"
+#include "platform/CalendarStore.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/UserDefaults.h"
@@ -94,6 +95,24 @@ std::vector<Writer> writers()
              defaults.set(QStringLiteral("watchlist"), QStringList{QStringLiteral("bitcoin")});
              defaults.set(QStringLiteral("calendar.folders"), QString(size, QLatin1Char('c')));
              return defaults.sync();
+         }},
+        {"calendar cache", QStringLiteral("Lumrik/calendar/read-cache"),
+         [](const QString& file, int size) {
+             // Files of about 240 bytes each in the cache (their events, record and name).
+             QTemporaryDir folder;
+             for (int i = 0; i * 240 < size; ++i)
+                 replaceFile(folder.filePath(QStringLiteral("e%1.ics").arg(i)),
+                             QByteArrayLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:u") +
+                                 QByteArray::number(i) +
+                                 "\r\nSUMMARY:Sync\r\nDTSTART:20260302T100000Z\r\nDTEND:20260302T110000Z\r\n"
+                                 "END:VEVENT\r\nEND:VCALENDAR\r\n");
+             CalendarReadCache cache(file);
+             cache.loadOnce();
+             CalendarReadControl control;
+             control.cache = &cache;
+             const QDateTime from(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc());
+             CalendarStore::read({folder.path()}, from, from.addDays(2), {}, control);
+             return cache.save();
          }},
         {"json", QStringLiteral("Lumrik/store.json"),
          [](const QString& file, int size) {

@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,22 @@ TEST(X11AltTabKeyTapOnX, TheHeldTriggerIsFollowedKeyByKeyWhileItsThreadSleeps)
     EXPECT_FALSE(tap.isHeld());
     tap.endCapture();
     EXPECT_FALSE(tap.isHeld()) << "nothing is held once the capture ended";
+
+    // Tab held down: the server's key repeat reaches the switcher as the trigger again and again, the
+    // modifier still held; the releases of the repeats go nowhere else.
+    events.clear();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("keydown"),
+             QStringLiteral("Tab")});
+    ASSERT_TRUE(seen(4)) << "no key repeat";
+    EXPECT_EQ(events.front(), "open");
+    EXPECT_TRUE(
+        std::all_of(events.begin() + 1, events.end(), [](const std::string& e) { return e == "trigger"; }));
+    EXPECT_TRUE(tap.isHeld());
+    xdotool(
+        {QStringLiteral("keyup"), QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("super")});
+    EXPECT_TRUE(test::waitUntil([&] { return events.back() == "modifiers"; }));
+    EXPECT_FALSE(tap.isHeld());
+    tap.endCapture();
     tap.stop();
 }
 

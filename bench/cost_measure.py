@@ -19,16 +19,19 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           of all threads over SECONDS (300), after SETTLE s (40) of settling;
                                           a long SETTLE measures the steady state, once the retries towards
                                           the unreachable price servers have backed off
-  cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES] [COMPOSITED]
+  cost_measure.py switcher LUMRIK [OPENS] [WINDOWS] [PRICES] [COMPOSITED] [WHO]
                                           openbox, xcompmgr (none when COMPOSITED is 0, xcompmgr -c with its
                                           client shadows when it is c) and WINDOWS (20) xlogo
                                           windows: the window switcher opened
                                           with Super+Tab, held 0.3 s and let go (switching) OPENS (30) times, the
-                                          program's CPU time per opening, less what it spends idle over as
-                                          long; prices off unless PRICES is 1 (the defaults: coins on the
-                                          closed notch); without prices, then the same for alttab (when
-                                          installed) on the same keys and windows; with LUMRIK_BENCH_PERF
-                                          set to a file, perf record -g samples the program's openings there
+                                          program's CPU time per opening (every thread, and children it
+                                          reaped), less what it spends idle over as long, and the X server's
+                                          beside it (x_cpu_ms, the same way); prices off unless PRICES is 1
+                                          (the defaults: coins on the closed notch); without prices, then
+                                          the same for alttab (when installed) on the same keys and windows
+                                          (alttab_open_cpu_ms, alttab_x_cpu_ms). WHO (both) is lumrik or
+                                          alttab to measure one of them; with LUMRIK_BENCH_PERF set to a
+                                          file, perf record -g samples the program's openings there
                                           (LUMRIK_BENCH_PERF_OPTIONS: other perf record options)
   cost_measure.py picker LUMRIK [PICKS] [COMPOSITED]
                                           openbox (and xcompmgr -c when COMPOSITED is 1), a blue desktop, the
@@ -48,6 +51,9 @@ import sys
 import tempfile
 import threading
 import time
+
+sys.dont_write_bytecode = True  # nothing left in the source tree
+from proc_sampler import x_server  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -263,9 +269,10 @@ def measure_idle(binary, seconds=300, settle=40):
 
 
 def process_cpu_ms(pid):
+    """utime + stime of every thread of pid, ended ones too, and of the children it reaped."""
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+    return sum(int(field) for field in fields[11:15]) * 1000 / os.sysconf("SC_CLK_TCK")
 
 
 def visible(name):
@@ -273,9 +280,34 @@ def visible(name):
                           stderr=subprocess.DEVNULL).returncode == 0
 
 
-def switcher_cycles(pid, modifier, shown, gone, opens):
+class MapCount:
+    """The maps and unmaps of windows on the root (xev over the root's substructure), counted as they arrive:
+    a switcher's window seen coming and going without asking the X server anything."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.maps = self.unmaps = 0
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            if line.startswith("MapNotify event"):
+                self.maps += 1
+            elif line.startswith("UnmapNotify event"):
+                self.unmaps += 1
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def switcher_cycles(pid, modifier, shown, gone, opens, server=None):
     """CPU milliseconds of pid per opening of a switcher (modifier+Tab held, then let go), less its idle CPU
-    over as long; None when an opening never showed."""
+    over as long, and the same of the X server (None without one); None when an opening never showed."""
+    def cpu():
+        return process_cpu_ms(pid), process_cpu_ms(server) if server else 0.0
+
     def cycle():
         subprocess.run(["xdotool", "keydown", modifier, "key", "Tab"], check=True)
         ok = wait_until(shown, limit=5, pace=0.005)
@@ -284,21 +316,21 @@ def switcher_cycles(pid, modifier, shown, gone, opens):
         return ok and wait_until(gone, limit=5, pace=0.005)
 
     if not cycle():  # the first opening pays for what is made once
-        return None
+        return None, None
     time.sleep(1)
-    started, before = time.monotonic(), process_cpu_ms(pid)
+    started, before = time.monotonic(), cpu()
     for _ in range(opens):
         if not cycle():
-            return None
+            return None, None
         time.sleep(0.2)  # the closing motion over: openings never overlap
-    seconds, spent = time.monotonic() - started, process_cpu_ms(pid) - before
-    before = process_cpu_ms(pid)
+    seconds, after = time.monotonic() - started, cpu()
     time.sleep(seconds)
-    idle = process_cpu_ms(pid) - before
-    return (spent - idle) / opens
+    rested = cpu()
+    program, x = ((after[i] - before[i]) - (rested[i] - after[i]) for i in (0, 1))
+    return program / opens, x / opens if server else None
 
 
-def measure_switcher(binary, opens=30, count=20, prices=0, composited="1"):
+def measure_switcher(binary, opens=30, count=20, prices=0, composited="1", who="both"):
     openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A compositor, as on most desktops: the switcher's panel fades in over the desktop.
     composited = str(composited)
@@ -314,51 +346,71 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited="1"):
             windows.append(subprocess.Popen(["xlogo", "-geometry", f"160x120+{40 + (i % 10) * 180}+{100 + (i // 10) * 600}"]))
         wait_until(lambda: len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xlogo"],
                                               capture_output=True).stdout.split()) >= count)
-        settings = {"altTabEnabled": "true", "altTabTrigger": '"command"'}
-        if not prices:
-            settings.update(cryptoEnabled="false", stocksEnabled="false")
-        program = Program(binary, settings)
-        program.start()
-        if not wait_until(lambda: b"through a key grab" in program.log_bytes()):
-            sys.exit("the switcher never listened")
-        time.sleep(3)  # the start-up's own work done; a quiet start for the figures
-        shown = lambda: program.log_bytes().count(b"Window switcher: panel shown")
-        closed = lambda: program.log_bytes().count(b"Window switcher: closed")
+        server = x_server()
+        figures = []
+        # Each opening is seen from the program's log and the maps of its window, never by polling the
+        # server (xdotool search walks every window: its cost would be the server's figure).
+        watch = MapCount()
         marks = {}
 
-        def opened():
-            return shown() > marks["shown"]
+        def shown():
+            return program.log_bytes().count(b"Window switcher: panel shown") if program else 0
 
-        def gone():
-            return closed() > marks["closed"] and not visible("^Window Switcher$")
+        def closed():
+            return program.log_bytes().count(b"Window switcher: closed") if program else 0
 
         def mark():
-            marks.update(shown=shown(), closed=closed())
+            marks.update(maps=watch.maps, unmaps=watch.unmaps, shown=shown(), closed=closed())
             return True
 
-        perf = None
-        if os.environ.get("LUMRIK_BENCH_PERF"):
-            perf = subprocess.Popen(["perf", "record"] + os.environ.get("LUMRIK_BENCH_PERF_OPTIONS", "-g").split() + ["-q", "-o", os.environ["LUMRIK_BENCH_PERF"], "-p",
-                                     str(program.process.pid)], stdout=subprocess.DEVNULL)
-        lumrik = switcher_cycles(program.process.pid, "super", lambda: opened(),
-                                 lambda: gone() and mark(), opens) if mark() else None
-        if perf:
-            perf.send_signal(signal.SIGINT)
-            perf.wait()
-        program.stop()
-        program = None
-        figures = f"switcher_open_cpu_ms={lumrik:.2f}" if lumrik is not None else "switcher_failed=1"
-        if shutil.which("alttab") and not prices:
+        if who in ("both", "lumrik"):
+            settings = {"altTabEnabled": "true", "altTabTrigger": '"command"'}
+            if not prices:
+                settings.update(cryptoEnabled="false", stocksEnabled="false")
+            program = Program(binary, settings)
+            program.start()
+            if not wait_until(lambda: b"through a key grab" in program.log_bytes()):
+                sys.exit("the switcher never listened")
+            time.sleep(3)  # the start-up's own work done; a quiet start for the figures
+
+            def opened():
+                return shown() > marks["shown"]
+
+            def gone():
+                return closed() > marks["closed"] and watch.unmaps > marks["unmaps"]
+
+            perf = None
+            if os.environ.get("LUMRIK_BENCH_PERF"):
+                perf = subprocess.Popen(["perf", "record"] + os.environ.get("LUMRIK_BENCH_PERF_OPTIONS", "-g").split() +
+                                        ["-q", "-o", os.environ["LUMRIK_BENCH_PERF"], "-p", str(program.process.pid)],
+                                        stdout=subprocess.DEVNULL)
+            mark()
+            lumrik, x = switcher_cycles(program.process.pid, "super", opened, lambda: gone() and mark(), opens,
+                                        server)
+            if perf:
+                perf.send_signal(signal.SIGINT)
+                perf.wait()
+            program.stop()
+            program = None
+            figures.append(f"switcher_open_cpu_ms={lumrik:.2f}" if lumrik is not None else "switcher_failed=1")
+            if x is not None:
+                figures.append(f"x_cpu_ms={x:.2f}")
+        if who in ("both", "alttab") and shutil.which("alttab") and not prices:
             # Super+Tab as the program's (openbox keeps Alt+Tab for itself).
             peer = subprocess.Popen(["alttab", "-mk", "Super_L", "-mm", "64"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 time.sleep(1)  # its grab taken
-                cost = switcher_cycles(peer.pid, "super", lambda: visible("^alttab$"),
-                                       lambda: not visible("^alttab$"), opens)
-                figures += f" alttab_open_cpu_ms={cost:.2f}" if cost is not None else " alttab_failed=1"
+                mark()
+                cost, x = switcher_cycles(peer.pid, "super", lambda: watch.maps > marks["maps"],
+                                          lambda: watch.unmaps > marks["unmaps"] and mark(), opens, server)
+                figures.append(f"alttab_open_cpu_ms={cost:.2f}" if cost is not None else "alttab_failed=1")
+                if x is not None:
+                    figures.append(f"alttab_x_cpu_ms={x:.2f}")
             finally:
                 peer.terminate()
                 peer.wait()
+        watch.stop()
+        figures = " ".join(figures)
         print(f"{figures} opens={opens} windows={count}")
     finally:
         if program:

@@ -12,7 +12,9 @@
 # is the music row without the painting log, with its CPU time per 30 s). The switcher row (prices off)
 # measures alttab beside the program, on the same windows and keys, when it is installed; switcher_prices is
 # the same with the defaults' prices on screen; switcher_bare has no compositor and switcher_shadows runs
-# xcompmgr -c (client shadows), both with alttab beside. The picker rows (the defaults, prices on) measure gpick -p beside the program
+# xcompmgr -c (client shadows), both with alttab beside; the switcher rows give every thread's CPU per
+# opening and the X server's beside it, and run on two cores (LUMRIK_BENCH_CORES, 1,2), the display server,
+# window manager, compositor and alttab with them. The picker rows (the defaults, prices on) measure gpick -p beside the program
 # when it is installed; picker_composited runs xcompmgr -c.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,6 +39,13 @@ program() { # what build [numbers...]
     local what=$1 build=$2
     shift 2
     dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$here/cost_measure.py" "$what" "${builds[$build]}" "$@"
+}
+# The switcher rows: the program, its display and alttab on the same two cores.
+pinned() { # what build [numbers...]
+    local what=$1 build=$2
+    shift 2
+    taskset -c "${LUMRIK_BENCH_CORES:-1,2}" dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" \
+        "$here/cost_measure.py" "$what" "${builds[$build]}" "$@"
 }
 benches() { echo "$(dirname "${builds[$1]}")/../bench"; }
 analysis() {
@@ -74,13 +83,13 @@ for ((run = 0; run < runs; run++)); do
         ! has_row analysis || record analysis "$name" analysis "$build"
         ! has_row history || record history "$name" history "$build"
         ! has_row calendar || record calendar "$name" calendar "$build"
-        ! has_row switcher || record switcher "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}"
+        ! has_row switcher || record switcher "$name" pinned switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}"
         ! has_row switcher_prices ||
-            record switcher_prices "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 1
+            record switcher_prices "$name" pinned switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 1
         ! has_row switcher_bare ||
-            record switcher_bare "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 0
+            record switcher_bare "$name" pinned switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 0
         ! has_row switcher_shadows ||
-            record switcher_shadows "$name" program switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 c
+            record switcher_shadows "$name" pinned switcher "$build" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 c
         ! has_row picker || record picker "$name" program picker "$build" "${LUMRIK_BENCH_PICKS:-10}"
         ! has_row picker_composited ||
             record picker_composited "$name" program picker "$build" "${LUMRIK_BENCH_PICKS:-10}" 1

@@ -9,14 +9,20 @@
 # programs and their X servers pinned to the same cores), follow (playerctl --follow metadata beside the program's closed notch with a
 # track playing, cost_measure.py's music row without the painting log), calendar (khal's next run beside
 # the program's start with nothing changed, on CALENDAR-FOLDER, one collection per subfolder: by default one of 100,000 events made
-# by bench/make_calendar.py, kept in LUMRIK_PEER_CALENDAR or made in a temporary folder).
+# by bench/make_calendar.py, kept in LUMRIK_PEER_CALENDAR or made in a temporary folder), switcher and
+# switcher_shadows (alttab beside the program's window switcher, 20 windows, CPU per opening of every thread
+# with the X server's beside it, as cost_measure.py's switcher row measures them; switcher_shadows under
+# xcompmgr -c; LUMRIK_BENCH_SWITCHER_OPENS openings, 30). The switcher rows run the program and alttab on
+# the same two cores (LUMRIK_BENCH_CORES, 1,2, as the hover), display server, window manager and compositor
+# included.
 # Peers that are not installed are left out. The programs compared are named in scripts/deps.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 path/to/lumrik [CALENDAR-FOLDER]"; exit 2; }
 lumrik=$(realpath "$1")
 runs=${LUMRIK_BENCH_RUNS:-3}
-rows=${LUMRIK_PEER_ROWS:-copies start showhide follow calendar}
+rows=${LUMRIK_PEER_ROWS:-copies start showhide follow calendar switcher switcher_shadows}
+cores=${LUMRIK_BENCH_CORES:-1,2}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -32,6 +38,12 @@ record() { # row who command...
 }
 on_display() { dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$@"; }
 peer() { on_display "$here/peers.py" "$@"; }
+# One side of the switcher rows: who (lumrik or alttab), the compositor (0 none, c xcompmgr -c).
+switcher() { # who compositor
+    taskset -c "$cores" dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$here/cost_measure.py" switcher \
+        "$lumrik" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 "$2" "$1" |
+        sed 's/alttab_open_cpu_ms=/switcher_open_cpu_ms=/; s/alttab_x_cpu_ms=/x_cpu_ms=/'
+}
 # The program's hover figures with the defaults (prices on screen) and with the markets off, each alone and
 # with the X server's, from bench/hover_cycle.sh.
 hover() {
@@ -69,6 +81,19 @@ for ((run = 0; run < runs; run++)); do
         record calendar lumrik peer calendar lumrik "$lumrik" "$calendar"
         LUMRIK_PEER_KHAL_CACHE=$results/khal record calendar khal peer calendar khal - "$calendar"
     fi
+    for compositor in 0 c; do
+        row=switcher
+        [ "$compositor" = 0 ] || row=switcher_shadows
+        has_row "$row" && command -v alttab >/dev/null || continue
+        # The two alternate, each run starting with the other one.
+        if ((run % 2 == 0)); then
+            record "$row" lumrik switcher lumrik "$compositor"
+            record "$row" alttab switcher alttab "$compositor"
+        else
+            record "$row" alttab switcher alttab "$compositor"
+            record "$row" lumrik switcher lumrik "$compositor"
+        fi
+    done
 done
 
 if grep -q 'failed=1' "$results/lines"; then
@@ -89,7 +114,7 @@ print("|---|---|---|---|---|")
 for row, people in rows.items():
     for who, runs in people.items():
         keys = [key for key in dict.fromkeys(key for run in runs for key in run)
-                if key not in ("load", "copies", "cycles", "seconds", "failed")]
+                if key not in ("load", "copies", "cycles", "seconds", "failed", "opens", "windows")]
         failed = sum(1 for run in runs if "failed" in run)
         if failed:
             print(f"| {row} | {who} | failed runs | {failed} of {len(runs)} | |")
@@ -101,4 +126,20 @@ for row, people in rows.items():
                 continue
             print(f"| {row} | {who} | {key} | {statistics.median(values):g} ({', '.join(f'{v:g}' for v in values)}) "
                   f"| {min(loads):.1f}–{max(loads):.1f} |")
+# The switcher rows as the goal reads them: the program's median over alttab's, alone and with the X server.
+for row in ("switcher", "switcher_shadows"):
+    people = rows.get(row, {})
+    medians = {}
+    for who in ("lumrik", "alttab"):
+        for key in ("switcher_open_cpu_ms", "x_cpu_ms"):
+            values = [float(run[key]) for run in people.get(who, []) if key in run]
+            if values:
+                medians[who, key] = statistics.median(values)
+    if ("lumrik", "switcher_open_cpu_ms") in medians and ("alttab", "switcher_open_cpu_ms") in medians:
+        alone = medians["lumrik", "switcher_open_cpu_ms"] / medians["alttab", "switcher_open_cpu_ms"]
+        line = f"{row}: the program {alone:.2f}x alttab"
+        if ("lumrik", "x_cpu_ms") in medians and ("alttab", "x_cpu_ms") in medians:
+            both = [medians[who, "switcher_open_cpu_ms"] + medians[who, "x_cpu_ms"] for who in ("lumrik", "alttab")]
+            line += f", {both[0] / both[1]:.2f}x with the X server's"
+        print(line)
 EOF

@@ -118,6 +118,16 @@ public:
         Q_UNUSED(size);
         return {};
     }
+    // The icons of windows as windowIcon reads each, in their order; the requests of all are sent before the
+    // first answer is read.
+    virtual QList<QImage> windowIcons(const QList<WindowId>& windows, int size)
+    {
+        QList<QImage> icons;
+        icons.reserve(windows.size());
+        for (WindowId window : windows)
+            icons.push_back(windowIcon(window, size));
+        return icons;
+    }
 
     // The desktop's window manager (does nothing where there is no X11 display).
     static DesktopWindows& shared();

@@ -319,11 +319,15 @@ void AltTabController::open(bool reverse)
         closeSwitcher(chosen ? std::optional<quint64>(chosen->id) : std::nullopt, true);
     };
     m_session->onDismiss = [this] { closeSwitcher(std::nullopt, true); };
-    for (const AltTabWindow& w : windows) {
-        const QImage icon = m_env.windows->windowIcon(w.id, int(48 * m_session->scale()));
-        if (!icon.isNull())
-            m_session->setIcon(w.id, icon);
-    }
+    // All asked at once: one wait for the server, not one per window.
+    QList<DesktopWindows::WindowId> ids;
+    ids.reserve(windows.size());
+    for (const AltTabWindow& w : windows)
+        ids.push_back(w.id);
+    const QList<QImage> icons = m_env.windows->windowIcons(ids, int(48 * m_session->scale()));
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        if (!icons.value(i).isNull())
+            m_session->setIcon(windows[i].id, icons[i]);
     // The previews kept from the last opening are in the panel's first picture (drawn once, not again as
     // they arrive).
     showKeptPreviews();

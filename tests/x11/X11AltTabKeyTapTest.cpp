@@ -1,5 +1,5 @@
-// Runs on a real X server (Xvfb): the window switcher's trigger grab follows the keyboard's layout, and waits
-// on one connection while another program holds it.
+// Runs on a real X server (Xvfb): the window switcher's trigger grab follows the keyboard's layout, waits on
+// one connection while another program holds it, and follows the held modifiers with its thread asleep.
 #include "platform/linux/X11AltTabKeyTap.h"
 
 #include "support/TestSupport.h"
@@ -10,8 +10,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace lumrik;
@@ -92,7 +97,115 @@ int openSockets()
     return count;
 }
 
+// The context switches of each thread of this process.
+std::map<std::string, long> threadSwitches()
+{
+    std::map<std::string, long> switches;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(entry.path() / "status");
+        long total = 0;
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stol(line.substr(line.find(':') + 1));
+        switches[entry.path().filename().string()] = total;
+    }
+    return switches;
+}
+
+void xdotool(const QStringList& arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
 } // namespace
+
+TEST(X11AltTabKeyTapOnX, TheHeldTriggerIsFollowedKeyByKeyWhileItsThreadSleeps)
+{
+    const std::map<std::string, long> before = threadSwitches();
+    X11AltTabKeyTap tap;
+    std::vector<std::string> events;
+    AltTabKeyTap::Handler handler;
+    handler.open = [&](bool reverse) { events.push_back(reverse ? "open back" : "open"); };
+    handler.key = [&](const AltTabKeyTap::Key& key) {
+        events.push_back(std::string(key.isTrigger ? "trigger" : "key") + (key.shift ? " shifted" : ""));
+    };
+    handler.modifiersChanged = [&] { events.push_back("modifiers"); };
+    ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Listening);
+    std::string thread; // the tap's own
+    for (const auto& [tid, switches] : threadSwitches())
+        if (!before.count(tid))
+            thread = tid;
+    ASSERT_FALSE(thread.empty());
+    const auto seen = [&](size_t count) { return test::waitUntil([&] { return events.size() >= count; }); };
+
+    // Held: open, the trigger again (with Shift, which is a modifier going down and up), then let go.
+    xdotool(
+        {QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("key"), QStringLiteral("Tab")});
+    ASSERT_TRUE(seen(1));
+    EXPECT_TRUE(tap.isHeld());
+    // Asked many times over, the thread is not woken: the answer is what the keys sent to it told it (the
+    // margin is for the Tab's release, which may reach it meanwhile).
+    const long asleep = threadSwitches()[thread];
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(tap.isHeld());
+    EXPECT_LT(threadSwitches()[thread] - asleep, 10)
+        << "asking whether the trigger is held woke the key thread";
+    xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+    ASSERT_TRUE(seen(2));
+    EXPECT_TRUE(tap.isHeld());
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+Tab")});
+    ASSERT_TRUE(seen(5));
+    EXPECT_TRUE(tap.isHeld()) << "Shift went down and up while the trigger's modifier stayed down";
+    xdotool({QStringLiteral("keyup"), QStringLiteral("super")});
+    ASSERT_TRUE(seen(6));
+    EXPECT_FALSE(tap.isHeld());
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "trigger", "modifiers", "trigger shifted",
+                                                "modifiers", "modifiers"}));
+    tap.endCapture();
+
+    // Pressed and let go at once: let go of before or after the keyboard was taken, it reads as let go.
+    events.clear();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("--delay"), QStringLiteral("0"),
+             QStringLiteral("super"), QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+             QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("--delay"), QStringLiteral("0"),
+             QStringLiteral("super")});
+    ASSERT_TRUE(seen(1));
+    EXPECT_EQ(events.front(), "open");
+    EXPECT_TRUE(test::waitUntil([&] { return !tap.isHeld(); }));
+    tap.endCapture();
+
+    // Shift+Tab opens backwards; a modifier still down keeps it held.
+    events.clear();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("keydown"),
+             QStringLiteral("shift"), QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("keyup"),
+             QStringLiteral("shift")});
+    ASSERT_TRUE(seen(2));
+    EXPECT_EQ(events, (std::vector<std::string>{"open back", "modifiers"}));
+    EXPECT_TRUE(tap.isHeld()) << "Super is still down";
+    xdotool({QStringLiteral("keyup"), QStringLiteral("super")});
+    ASSERT_TRUE(seen(3));
+    EXPECT_FALSE(tap.isHeld());
+    tap.endCapture();
+    EXPECT_FALSE(tap.isHeld()) << "nothing is held once the capture ended";
+
+    // Tab held down: the server's key repeat reaches the switcher as the trigger again and again, the
+    // modifier still held; the releases of the repeats go nowhere else.
+    events.clear();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("keydown"),
+             QStringLiteral("Tab")});
+    ASSERT_TRUE(seen(4)) << "no key repeat";
+    EXPECT_EQ(events.front(), "open");
+    EXPECT_TRUE(
+        std::all_of(events.begin() + 1, events.end(), [](const std::string& e) { return e == "trigger"; }));
+    EXPECT_TRUE(tap.isHeld());
+    xdotool(
+        {QStringLiteral("keyup"), QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("super")});
+    EXPECT_TRUE(test::waitUntil([&] { return events.back() == "modifiers"; }));
+    EXPECT_FALSE(tap.isHeld());
+    tap.endCapture();
+    tap.stop();
+}
 
 TEST(X11AltTabKeyTapOnX, TheTriggerFollowsTheKeyboardLayout)
 {

@@ -208,6 +208,12 @@ TEST(X11DesktopWindowsOnX, InventoryReadsTheStackingAndEveryWindowProperty)
     app.sync();
     EXPECT_EQ(windows.windowIcon(front, 32).size(), QSize(2, 2));
     EXPECT_TRUE(windows.windowIcon(dialog, 32).isNull());
+    // Several asked at once come in their order; no window has no icon.
+    const QList<QImage> icons = windows.windowIcons({dialog, front, 0}, 32);
+    ASSERT_EQ(icons.size(), 3);
+    EXPECT_TRUE(icons[0].isNull());
+    EXPECT_EQ(icons[1].size(), QSize(2, 2));
+    EXPECT_TRUE(icons[2].isNull());
 
     // Closing a chosen window is a _NET_CLOSE_WINDOW request to the window manager.
     const uint32_t watch = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

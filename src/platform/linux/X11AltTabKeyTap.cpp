@@ -69,8 +69,11 @@ struct X11AltTabKeyTap::Worker {
 
     using Grab = std::pair<xcb_keycode_t, quint16>;
 
-    std::mutex lock; // guards router and held
+    std::mutex lock; // guards router, held and down
     AltTabKeyRouter router;
+    // Whether the trigger's modifiers are down, as the server last told this thread while it captures: at
+    // the keyboard's grab and at every modifier key since (the grab sends them all here).
+    bool down = false;
     quint32 keyCode = 0;
     quint32 modifiers = 0;
     std::vector<Grab> held; // the trigger's grabs in place (none while refused or suspended)
@@ -184,6 +187,15 @@ struct X11AltTabKeyTap::Worker {
         held.clear();
     }
 
+    // Asks the server whether the trigger's modifiers are down (on this thread: the GUI never reads this
+    // connection, whose thread then waits on its socket alone).
+    void readModifiers()
+    {
+        auto pointer = owned(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
+        std::lock_guard guard(lock);
+        down = pointer && router.hold != 0 && (pointer->mask & router.hold) == router.hold;
+    }
+
     void ungrabKeyboard()
     {
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
@@ -243,6 +255,9 @@ struct X11AltTabKeyTap::Worker {
                 qCWarning(log::app) << "Window switcher: the keyboard could not be taken, not opening";
                 return;
             }
+            // Let go of before the grab (a quick press and release), the modifiers are up already; after it,
+            // their release comes here.
+            readModifiers();
             const bool reverse = outcome == AltTabKeyRouter::Outcome::OpenBack;
             qCDebug(log::app) << "Window switcher: trigger pressed, the keyboard is taken";
             send([reverse](Handler& h) {
@@ -258,6 +273,7 @@ struct X11AltTabKeyTap::Worker {
             });
             return;
         case AltTabKeyRouter::Outcome::Flags:
+            readModifiers();
             send([](Handler& h) {
                 if (h.modifiersChanged)
                     h.modifiersChanged();
@@ -469,16 +485,9 @@ bool X11AltTabKeyTap::isHeld()
 {
     if (!m_worker)
         return false;
-    Worker& w = *m_worker;
-    auto pointer = owned(xcb_query_pointer_reply(w.c, xcb_query_pointer(w.c, w.root), nullptr));
-    // Key events that came with the reply now wait in the connection's queue: the thread takes them.
-    w.nudge();
-    quint16 hold = 0;
-    {
-        std::lock_guard guard(w.lock);
-        hold = w.router.hold;
-    }
-    return pointer && hold != 0 && (pointer->mask & hold) == hold;
+    // What the thread read: each change of the modifiers reaches it before the event that tells the GUI.
+    std::lock_guard guard(m_worker->lock);
+    return m_worker->router.isCapturing && m_worker->down;
 }
 
 void X11AltTabKeyTap::deliver(quint64 generation, const std::function<void(Handler&)>& call)

@@ -10,8 +10,10 @@ namespace lumrik {
 // The trigger is a checked passive grab on the root (with and without Shift, under every lock
 // combination); a trigger press takes the keyboard (an active grab at the press's time) until the switcher
 // closes. The routing (AltTabKeyRouter) runs on the thread; a timer there lets go of the keyboard once the
-// GUI has owed an answer for 1.5 s, so a GUI that hangs never keeps the keyboard. While another program
-// holds the trigger the connection stays open and idle: further tries reuse it.
+// GUI has owed an answer for 1.5 s, so a GUI that hangs never keeps the keyboard. Whether the trigger's
+// modifiers are still down is asked by the thread too (at the grab and at each modifier key), so the GUI
+// never reads the thread's connection, and the thread sleeps on its socket while keys are held. While another
+// program holds the trigger the connection stays open and idle: further tries reuse it.
 class X11AltTabKeyTap final : public QObject, public AltTabKeyTap {
     Q_OBJECT
 public:

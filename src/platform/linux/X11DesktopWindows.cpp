@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumrik {
@@ -430,21 +431,35 @@ void X11DesktopWindows::showDesktop(quint32 desktop)
 
 QImage X11DesktopWindows::windowIcon(WindowId window, int size)
 {
+    return windowIcons({window}, size).value(0);
+}
+
+QList<QImage> X11DesktopWindows::windowIcons(const QList<WindowId>& windows, int size)
+{
+    QList<QImage> icons(windows.size());
     Ewmh& ewmh = Ewmh::get();
-    if (!ewmh.connection || window == 0)
-        return {};
+    if (!ewmh.connection)
+        return icons;
     xcb_connection_t* c = ewmh.connection;
-    auto reply = xcb::owned(xcb_get_property_reply(
-        c,
-        xcb_get_property(c, 0, static_cast<xcb_window_t>(window), ewmh.atoms._NET_WM_ICON, XCB_ATOM_CARDINAL,
-                         0, uint32_t(WindowIcon::kMaxValues)),
-        nullptr));
-    // A property larger than what is read is refused whole.
-    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->bytes_after != 0)
-        return {};
-    const int length = xcb_get_property_value_length(reply.get());
-    return WindowIcon::choose(static_cast<const uint32_t*>(xcb_get_property_value(reply.get())),
-                              std::size_t(std::max(length, 0)) / 4, size);
+    std::vector<std::optional<xcb_get_property_cookie_t>> asked;
+    asked.reserve(size_t(windows.size()));
+    for (WindowId window : windows)
+        asked.push_back(window == 0 ? std::nullopt
+                                    : std::optional(xcb_get_property(
+                                          c, 0, static_cast<xcb_window_t>(window), ewmh.atoms._NET_WM_ICON,
+                                          XCB_ATOM_CARDINAL, 0, uint32_t(WindowIcon::kMaxValues))));
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (!asked[size_t(i)])
+            continue;
+        auto reply = xcb::owned(xcb_get_property_reply(c, *asked[size_t(i)], nullptr));
+        // A property larger than what is read is refused whole.
+        if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->bytes_after != 0)
+            continue;
+        const int length = xcb_get_property_value_length(reply.get());
+        icons[i] = WindowIcon::choose(static_cast<const uint32_t*>(xcb_get_property_value(reply.get())),
+                                      std::size_t(std::max(length, 0)) / 4, size);
+    }
+    return icons;
 }
 
 bool X11DesktopWindows::askToClose(WindowId window)

@@ -21,6 +21,7 @@ public:
     WindowInventory windowInventory() override;
     bool closeWindow(WindowId window) override;
     QImage windowIcon(WindowId window, int size) override;
+    QList<QImage> windowIcons(const QList<WindowId>& windows, int size) override;
     void showDesktop(quint32 desktop) override;
 };
 

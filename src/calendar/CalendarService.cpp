@@ -271,9 +271,12 @@ void CalendarService::refresh()
     if (!to.isValid())
         to = from.addSecs(172800);
     const quint64 generation = ++m_generation;
+    // Files carry the file system's times, so what changed during the read is told by those, with a margin
+    // for coarse time stamps.
+    const QDateTime listedFrom = QDateTime::currentDateTimeUtc().addSecs(-1);
 
-    readInBackground(from, to, m_todayRead, [this, generation](ReadOutcome& outcome) {
-        apply(outcome.read, std::move(outcome.items), generation);
+    readInBackground(from, to, m_todayRead, [this, generation, listedFrom](ReadOutcome& outcome) {
+        apply(outcome.read, std::move(outcome.items), generation, listedFrom);
     });
 }
 
@@ -327,13 +330,15 @@ void CalendarService::readInBackground(const QDateTime& from, const QDateTime& t
 }
 
 void CalendarService::apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items,
-                            quint64 generation)
+                            quint64 generation, const QDateTime& listedFrom)
 {
     if (!m_running.peek() || generation != m_generation)
         return;
     // A folder or file watched only from now on may have changed after the read listed it (a sync tool
-    // writing while the calendar is read): it is read once more, which parses only what changed.
-    if (watch(read.folders, read.files))
+    // writing while the calendar is read): then it is read once more, which parses only what changed.
+    const QStringList newlyWatched = watch(read.folders, read.files);
+    if (std::any_of(newlyWatched.begin(), newlyWatched.end(),
+                    [&](const QString& path) { return QFileInfo(path).lastModified() >= listedFrom; }))
         scheduleRefresh();
     // The read took its time: what is due is reckoned from now, not from when it began.
     const QDateTime now = m_clock.now();
@@ -458,10 +463,10 @@ QFileSystemWatcher* CalendarService::addWatcher()
     return watcher;
 }
 
-bool CalendarService::watch(const QStringList& folders, const QStringList& files)
+QStringList CalendarService::watch(const QStringList& folders, const QStringList& files)
 {
     if (m_watchers.empty())
-        return false;
+        return {};
     // Folders tell of files added, removed or replaced (as sync tools write them); a file is watched for
     // changes in place, up to a bound: a calendar of a hundred thousand files must not take as many watches.
     // The paths are spread over a few watchers: one checks every path added against all it holds, which
@@ -503,11 +508,16 @@ bool CalendarService::watch(const QStringList& folders, const QStringList& files
         added[into].append(path);
         ++held[into];
     }
-    bool watchesMore = false;
-    for (size_t i = 0; i < m_watchers.size(); ++i)
-        if (!added[i].isEmpty() && m_watchers[i]->addPaths(added[i]).size() < added[i].size())
-            watchesMore = true;
-    return watchesMore;
+    QStringList newlyWatched;
+    for (size_t i = 0; i < m_watchers.size(); ++i) {
+        if (added[i].isEmpty())
+            continue;
+        const QStringList refused = m_watchers[i]->addPaths(added[i]);
+        for (const QString& path : std::as_const(added[i]))
+            if (!refused.contains(path))
+                newlyWatched.append(path);
+    }
+    return newlyWatched;
 }
 
 void CalendarService::scheduleDayChange(const QDateTime& now)

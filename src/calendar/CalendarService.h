@@ -190,7 +190,8 @@ private:
                           std::function<void(ReadOutcome&)> done);
     void stopReads();
     void tearDown();
-    void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, quint64 generation);
+    void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, quint64 generation,
+               const QDateTime& listedFrom);
     // Asks the desktop about a handler for the app schemes of the items' links, and leaves the links of
     // schemes without one out of the items.
     void keepJoinableLinks(std::vector<CalendarEventItem>& items);
@@ -198,7 +199,8 @@ private:
     void boundaryTimerFired();
     void scheduleDayChange(const QDateTime& now);
     // Watches these paths (and no others); true when a path is watched that was not before.
-    bool watch(const QStringList& folders, const QStringList& files);
+    // Returns the paths watched from now on.
+    QStringList watch(const QStringList& folders, const QStringList& files);
     QFileSystemWatcher* addWatcher();
 
     Clock& m_clock;

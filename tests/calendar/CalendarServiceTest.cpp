@@ -21,6 +21,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace lumrik {
 namespace {
 
@@ -580,6 +583,22 @@ TEST_F(CalendarServiceTest, AFileLandingWhileTheFolderIsReadIsReadToo)
             scheduler.advance(0.3);
         },
         QStringLiteral("made"), home);
+}
+
+// A calendar nobody touched since before the start is read once: the second read is only for what changed
+// while the first one ran.
+TEST_F(CalendarServiceTest, ACalendarUnchangedSinceBeforeTheStartIsReadOnce)
+{
+    writeEvent(QStringLiteral("old"), clock.now().addSecs(7200), clock.now().addSecs(9000));
+    const timespec anHourAgo{QDateTime::currentSecsSinceEpoch() - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    for (const QString& path : {root.path(), collection()})
+        for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(entry.filePath()).constData(), times, 0), 0);
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    service.start();
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_FALSE(service.isRefreshPending());
 }
 
 // A read that ends after a reminder's time (a large calendar on a busy machine) reminds at once, not as

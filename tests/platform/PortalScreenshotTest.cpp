@@ -19,7 +19,9 @@ using Rgb = PortalScreenshot::Rgb;
 namespace {
 
 struct Rig {
-    test::PrivateBus bus;
+    // No service of the machine's is started on this bus: "no portal" must mean none, whatever desktop
+    // portals are installed.
+    test::PrivateBus bus{test::PrivateBus::Activation::None};
     test::FakeScreenshotPortal portal{bus.address()};
     ManualClock clock;
     ManualScheduler scheduler{clock};

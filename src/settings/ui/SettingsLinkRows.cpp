@@ -113,8 +113,8 @@ void makeKeyboardControl(QWidget* row)
 
 bool isPress(const QKeyEvent* event)
 {
-    return !event->isAutoRepeat() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                                      event->key() == Qt::Key_Enter);
+    return !event->isAutoRepeat() &&
+           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
 }
 
 bool isClick(QWidget* row, QMouseEvent* event)

@@ -30,6 +30,11 @@
                                                 its place change as the keyboard leaves it); prints a line
                                                 "role | name | ring" per stop, each fault, exit 1 on a fault
 
+  accessibility_tree.py tab-to PID WINDOW NAME [ROLE] [--max N]
+                                                Tab (at most N times, 80) until the one element of the window
+                                                titled WINDOW that reads as focused is named NAME (of ROLE);
+                                                exit 1 when it never is (printing where the keyboard was)
+
 A screen reader's rules, one function each (rule_*), for the journeys to call:
   accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG, a line
                                                 "[role] name" each, until killed (run it in the background)
@@ -681,13 +686,8 @@ def tab_walk(pid, title, until, back=False, most=60):
         # The keyboard has come to a new element (the first stop takes the one it is on).
         limit = time.monotonic() + wait
         # Cheaply first: the element left reads unfocused (then the window is read once).
-        while previous is not None and time.monotonic() < limit:
-            try:
-                if not previous[0].getState().contains(pyatspi.STATE_FOCUSED):
-                    break
-            except Exception:  # gone: the keyboard has left it too
-                break
-            time.sleep(0.05)  # the moment between two reads
+        if previous is not None:
+            wait_left(previous[0], limit)
         while True:
             focused = focused_elements(window)
             if len(focused) == 1 and (previous is None or focused[0][0] != previous[0]):
@@ -757,6 +757,52 @@ def ring_shown(previous):
     return False
 
 
+def wait_left(element, limit):
+    """Waits until an element no longer reads as focused (or is gone), at most until limit."""
+    while time.monotonic() < limit:
+        try:
+            if not element.getState().contains(pyatspi.STATE_FOCUSED):
+                return
+        except Exception:
+            return
+        time.sleep(0.05)  # the moment between two reads
+
+
+def tab_to(pid, title, wanted, role_name=None, most=80):
+    import subprocess
+    app = application(pid)
+    windows = list(top_windows(app, title)) if app is not None else []
+    if not windows:
+        print(f"no window titled {title!r}")
+        return 1
+    wait = float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    last = None
+    for _ in range(most + 1):
+        limit = time.monotonic() + (wait if last is not None else 2)
+        while True:
+            focused = focused_elements(windows[0])
+            if len(focused) == 1 and (last is None or focused[0][0] != last):
+                break
+            if time.monotonic() > limit:
+                break
+            time.sleep(0.1)  # the moment between two reads
+        if not focused and last is None:
+            # Nothing has the keyboard yet (a window that waits for the first Tab): Tab gives it.
+            subprocess.run(["xdotool", "key", "Tab"], check=False, timeout=30)
+            continue
+        if len(focused) != 1:
+            print(f"{len(focused)} elements read as focused")
+            return 1
+        element = focused[0][0]
+        if element.name == wanted and (role_name is None or element.getRoleName() == role_name):
+            return 0
+        last = element
+        subprocess.run(["xdotool", "key", "Tab"], check=False, timeout=30)
+        wait_left(element, time.monotonic() + wait)
+    print(f"the keyboard never came to {wanted!r} (last on [{last.getRoleName()}] {last.name!r})")
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
@@ -784,6 +830,10 @@ def main(argv):
         return window_state(int(argv[2]), argv[3])
     if len(argv) in (4, 5) and argv[1] == "element":
         return element_state(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) >= 5 and argv[1] == "tab-to":
+        most = int(argv[argv.index("--max") + 1]) if "--max" in argv else 80
+        rest = [a for a in argv[5:] if a != "--max" and a != str(most)]
+        return tab_to(int(argv[2]), argv[3], argv[4], rest[0] if rest else None, most)
     if len(argv) >= 5 and argv[1] == "tab-walk":
         most = int(argv[argv.index("--max") + 1]) if "--max" in argv else 60
         return tab_walk(int(argv[2]), argv[3], set(argv[4].split("|")), "--back" in argv, most)

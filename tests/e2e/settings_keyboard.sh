@@ -24,17 +24,9 @@ focused() { walker focused "$pid" 2>/dev/null || true; }
 focused_is() { [ "$(focused)" = "$1" ]; }
 # Whether the keyboard is on the one element named NAME (of the role ROLE): on NAME [ROLE]
 on() { walker focus-reported "$pid" "$@" >/dev/null 2>&1; }
-# Tab until the keyboard is on NAME (of the role ROLE), at most 80 times: tab_to NAME [ROLE]
-tab_to()
-{
-    local i
-    for i in $(seq 1 80); do
-        on "$@" && return 0
-        xdotool key Tab
-        wait_for -t 3 on "$@" && return 0
-    done
-    return 1
-}
+# Tab until the keyboard is on NAME (of the role ROLE) in the window titled WINDOW: tab_in WINDOW NAME [ROLE]
+tab_in() { walker tab-to "$pid" "$@"; }
+tab_to() { tab_in "$title" "$@"; }
 
 # Launch at login is offered by an installed copy only: the program runs from a prefix with its desktop
 # entry, as a package lays it out.
@@ -60,12 +52,12 @@ wait_for walker registered "$pid" || fail_with_shot "the program did not come on
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 
 # 1. From the terminal: the notch's shortcut, Tab to its Settings icon, Space.
+title="Lumrik Settings"
 activate_window "$terminal" || fail_with_shot "the terminal did not take the keyboard"
 xdotool key super+alt+n
 wait_for notch_open || fail_with_shot "Meta+Alt+N did not open the notch"
-tab_to Settings || fail_with_shot "Tab did not reach the notch's Settings icon (on $(focused))"
+tab_in "Lumrik Notch" Settings || fail_with_shot "Tab did not reach the notch's Settings icon (on $(focused))"
 xdotool key space
-title="Lumrik Settings"
 wait_for window_named "$title" || fail_with_shot "Space on the notch's Settings opened no settings window"
 settings=$(window_of "$title")
 own_window() { [ "$(active)" = "$(printf '0x%x' "$settings")" ]; }
@@ -108,26 +100,27 @@ walk_page()
 # command that holds once the change has landed.
 alert_count() { python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1])).get("priceAlerts", [])))' "$defaults"; }
 alerts_are() { [ "$(alert_count)" = "$1" ]; }
+coins_are() { [ "$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["trackedCryptoIds"]))' "$defaults")" = "$1" ]; }
 # The settings file as it was before a step, and whether KEY's value differs from it now: changed KEY
 snapshot() { cp "$defaults" "$work/before.conf" 2>/dev/null || echo '{}' >"$work/before.conf"; }
 changed() { [ "$(stored "$1")" != "$(defaults=$work/before.conf stored "$1")" ]; }
 exported=$work/exported-settings.json
 steps=(
+    "General|Launch at login|check box|space|test -s $autostart"
     "General|Auto|radio button|Right|changed notchDisplayMode"
-    "General|Normal|radio button|Right|stored_is notchBackground 'liquid glass'"
     "General|Closed notch width|combo box|space Down Return|changed closedNotchWidth"
+    "General|Normal|radio button|Right|stored_is notchBackground 'liquid glass'"
     "General|Hide in full screen|check box|space|changed hideInFullScreen"
     "General|Hover open delay|slider|Right Right|changed hoverOpenDelay"
-    "General|Launch at login|check box|space|test -s $autostart"
-    "General|Shortcut: Meta+Alt+N|push button|space ctrl+alt+k|changed globalShortcut"
+    "General|Shortcut: Meta+Alt+N|push button|space ctrl+alt+k|changed globalShortcutKeyCode"
     "General|Export Settings…|push button|space|window_named 'Export Settings'"
     "General|=||ctrl+a type:$exported Return|test -s $exported"
     "General|=|||on 'Export Settings…' 'push button'"
     "General|Import Settings…|push button|space|window_named 'Import Settings'"
     "General|=||Escape|! window_named 'Import Settings'"
     "General|=|||on 'Import Settings…' 'push button'"
+    "Finance|Watchlist|list|Down Delete|coins_are 1"
     "Finance|Solana, SOL|push button|space|stored trackedCryptoIds | grep -qi sol"
-    "Finance|Watchlist|list|Down Delete|! stored trackedCryptoIds | grep -qi btc"
     "Finance|Remove AAPL|push button|space|! stored trackedStockSymbols | grep -qi aapl"
     "Price Alerts|Target price|text|type:99999 Return|alerts_are 1"
     "Price Alerts|Delete alert|push button|space|alerts_are 0"
@@ -145,6 +138,8 @@ steps=(
     "Notifications & HUDs|=|||on Change… 'push button'"
     "Lock Screen|Start automatically when you return|check box|space|changed faceUnlockStartsOnReturn"
     "On-device model|Translate|check box|space|changed intelligenceTranslate"
+    "Extras|Keep the display on|check box|space|changed keepAwakeDisplayOn"
+    "Extras|Quit All & Sleep|check box|space|changed quitAllEnabled"
 )
 # Runs the steps of a page: page_steps PAGE
 page_steps()

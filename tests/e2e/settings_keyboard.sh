@@ -128,7 +128,7 @@ steps=(
     "Music|Show lyrics button|check box|space|changed musicShowLyricsButton"
     "Calendar|Continue|push button|space|window_named 'Choose a Calendar Folder'"
     "Calendar|=||Escape|! window_named 'Choose a Calendar Folder'"
-    "Calendar|=|||on Continue 'push button'"
+    "Calendar|=|||on Calendar 'check box'"
     "Clipboard|Keep|combo box|space Down Return|changed clipboardHistorySize"
     "Converter|Fiat currencies|check box|space|changed converterFiatEnabled"
     "Converter|From currency|combo box|space Down Return|changed converterDefaultFromId"

@@ -4,8 +4,11 @@
 # terminal, Tab to its Settings icon and Space open the settings window; each of the fourteen pages is
 # reached with Tab and Space on its sidebar entry, and Tab walks all its stops until the keyboard is back
 # on the sidebar (accessibility_tree.py tab-walk): at each stop one focusable element reads as focused, it
-# has a name, and its ring shows. Then a control of each kind is changed with the keys (a table of steps
-# below) and its effect read where it lands: the settings file, the autostart entry, a file written.
+# has a name, its focus is reported (a listener hears it, as Orca does) and its ring shows. Then a control
+# of each kind is changed with the keys (a table of steps below: switches, segments and cards, menus,
+# sliders, the shortcut recorder, fields, lists with their add and remove, buttons that open dialogs, whose
+# Escape closes them and hands the keyboard back) and its effect read where it lands: the settings file,
+# the autostart entry, the file written.
 # Screenshots and each page's Tab stops in settings_keyboard/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -17,7 +20,8 @@ start_screenshots
 pid=
 a11y_launcher=
 a11y_registry=
-trap 'end_journey "${pid:-}" "${terminal_pid:-}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+listener=
+trap 'end_journey "${pid:-}" ${listener:+"$listener"} "${terminal_pid:-}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
 start_accessibility_bus || exit $?
 walker() { /usr/bin/python3 "$here/accessibility_tree.py" "$@"; }
 focused() { walker focused "$pid" 2>/dev/null || true; }
@@ -50,6 +54,11 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$prefix/bin/lumrik" >"$log" 2>&1 &
 pid=$!
 wait_for walker registered "$pid" || fail_with_shot "the program did not come on the accessibility bus"
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
+# What a screen reader hears of the focus, from now on: each Tab stop's focus is reported too.
+focus_log=$work/focus-events
+walker listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
+listener=$!
+wait_for test -e "$focus_log" || fail "the focus listener did not start: $(cat "$work/listener.log")"
 
 # 1. From the terminal: the notch's shortcut, Tab to its Settings icon, Space.
 title="Lumrik Settings"
@@ -94,6 +103,13 @@ walk_page()
     fi
     echo "== $1: $(grep -c ' | ' "$file") stops"
     grep -v ' | ring$' "$file" || true
+    # Each stop's focus was reported, as "[role] name".
+    local role name _
+    while IFS='|' read -r role name _; do
+        role=${role% } name=${name# } name=${name% }
+        heard() { grep -qxF "[$role] $name" "$focus_log"; }
+        wait_for -t 5 heard || { echo "  the focus on [$role] $name was not reported"; faults=$((faults + 1)); }
+    done < <(grep ' | ' "$file" | grep -v '^?')
 }
 # 3. A control of each kind changed with the keys, page by page: PAGE|CONTROL|ROLE|KEYS|CHECK, where the
 # keyboard is first brought to CONTROL of ROLE with Tab (CONTROL "=": where it is), KEYS are xdotool's key names ("type:TEXT" types TEXT) and CHECK is a
@@ -159,7 +175,7 @@ page_steps()
             esac
         done
         wait_for eval "$check" || fail_with_shot "on $page, $keys on $control did not change it ($check)"
-        echo "$page: $control changed with $keys"
+        echo "$page: ${keys:-(no key)} on ${control/#=/the same stop}: $check"
         settled
     done
 }

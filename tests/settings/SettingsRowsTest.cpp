@@ -526,12 +526,13 @@ TEST(SettingsRows, EveryKindOfControlShowsTheKeyboardRing)
         SettingsButtonStyle::make(QStringLiteral("Export Settings…"), SettingsButtonStyle::Kind::Secondary);
     auto* field =
         new SettingsTextField(QStringLiteral("Target price"), QStringLiteral("0"), false, false, {}, {});
+    auto* link = new SettingsFooterLink(QStringLiteral("Feedback & support"), std::function<void()>{});
     const std::vector<std::pair<const char*, QWidget*>> controls{
         {"switch", toggle},          {"menu picker", picker},  {"slider", slider->slider()},
         {"background card", card},   {"sidebar entry", entry}, {"segment", segments->segment(1)},
-        {"settings button", button}, {"text field", field}};
+        {"settings button", button}, {"text field", field},    {"footer link", link}};
     for (QWidget* control :
-         std::initializer_list<QWidget*>{toggle, picker, slider, card, entry, segments, button, field})
+         std::initializer_list<QWidget*>{toggle, picker, slider, card, entry, segments, button, field, link})
         layout->addWidget(control);
     window.show();
     window.activateWindow();

@@ -274,9 +274,11 @@ void SettingsFooterLink::setOpacities(double rest, double hover)
 
 void SettingsFooterLink::showHover(bool hovered)
 {
-    setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 0px;"
-                                 " color: rgba(255,255,255,%1); }")
-                      .arg(QLocale::c().toString(hovered ? m_hover : m_rest, 'f', 3)));
+    setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid transparent;"
+                                 " border-radius: 4px; padding: 0px 2px; color: rgba(255,255,255,%1); }"
+                                 "QPushButton:focus { border-color: %2; }")
+                      .arg(QLocale::c().toString(hovered ? m_hover : m_rest, 'f', 3),
+                           SettingsStyle::css(SettingsStyle::kFocusRing)));
 }
 
 void SettingsFooterLink::enterEvent(QEnterEvent* event)

@@ -429,8 +429,11 @@ SettingsRow* AlertsSettingsContent::alertRow(const PriceAlert& alert, QWidget* p
     remove->setCursor(Qt::PointingHandCursor);
     remove->setToolTip(tr("Delete alert"));
     remove->setAccessibleName(tr("Delete alert"));
-    remove->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153); border: none; "
-                                         "background: transparent; }"));
+    remove->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153);"
+                                         " border: 1px solid transparent; border-radius: 6px;"
+                                         " background: transparent; }"
+                                         "QPushButton:focus { border-color: %1; }")
+                              .arg(SettingsStyle::css(SettingsStyle::kFocusRing)));
     connect(remove, &QPushButton::clicked, this, [&store, id] { store.remove(id); });
     controlsLayout->addWidget(remove);
 

@@ -21,6 +21,20 @@
                                                 of that name (the first one; of that role, "list item" ...;
                                                 a NAME ending in * names one that begins so)
 
+  accessibility_tree.py tab-walk PID WINDOW UNTIL [--back] [--max N]
+                                                walk the Tab stops of the window titled WINDOW as a keyboard
+                                                user does (xdotool's Tab, or Shift+Tab with --back), from the
+                                                one with the keyboard until one named in UNTIL (names apart by
+                                                "|") has it: at each stop exactly one focusable element reads
+                                                as focused and has a name, and its ring shows (the pixels of
+                                                its place change as the keyboard leaves it); prints a line
+                                                "role | name | ring" per stop, each fault, exit 1 on a fault
+
+  accessibility_tree.py tab-to PID WINDOW NAME [ROLE] [--max N]
+                                                Tab (at most N times, 80) until the one element of the window
+                                                titled WINDOW that reads as focused is named NAME (of ROLE);
+                                                exit 1 when it never is (printing where the keyboard was)
+
 A screen reader's rules, one function each (rule_*), for the journeys to call:
   accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG, a line
                                                 "[role] name" each, until killed (run it in the background)
@@ -604,6 +618,191 @@ def element_state(pid, wanted, role=None):
     return 1
 
 
+# --- Tab stops as a keyboard user meets them (the tab-walk command) ---
+
+
+def focused_elements(top):
+    """The elements under top that read as focused (frames that hold the keyboard aside)."""
+    found = []
+    for _, element, states, _ in walk(top):
+        try:
+            if states.contains(pyatspi.STATE_FOCUSED) and element.getRole() not in WINDOW_ROLES:
+                found.append((element, states))
+        except Exception:
+            continue
+    return found
+
+
+def extents(element):
+    try:
+        box = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (box.x, box.y, box.width, box.height)
+    except Exception:
+        return None
+
+
+def screen_area(box, margin=4):
+    """The pixels of a rectangle of the screen grown by margin, as raw RGB bytes."""
+    import subprocess
+    x, y, w, h = box
+    x, y = max(0, x - margin), max(0, y - margin)
+    crop = f"{w + 2 * margin}x{h + 2 * margin}+{x}+{y}"
+    try:
+        return subprocess.run(["import", "-window", "root", "-crop", crop, "rgb:-"], capture_output=True,
+                              timeout=30, check=True).stdout
+    except Exception:
+        return None
+
+
+def settled_area(box):
+    """The pixels of an area once two reads in a row find the same (at the journeys' wait limit otherwise)."""
+    limit = time.monotonic() + float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    last = screen_area(box)
+    while time.monotonic() < limit:
+        time.sleep(0.15)  # the moment between two reads
+        now = screen_area(box)
+        if now == last:
+            return now
+        last = now
+    return last
+
+
+def tab_walk(pid, title, until, back=False, most=60):
+    import subprocess
+    app = application(pid)
+    if app is None:
+        print(f"the program (process {pid}) is not on the accessibility bus")
+        return 1
+    windows = list(top_windows(app, title))
+    if not windows:
+        print(f"no window titled {title!r}")
+        return 1
+    window = windows[0]
+    wait = float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    faults = []
+    previous = None  # (element, box, pixels, name)
+    key = "shift+Tab" if back else "Tab"
+    for stop in range(most):
+        # The keyboard has come to a new element (the first stop takes the one it is on).
+        limit = time.monotonic() + wait
+        # Cheaply first: the element left reads unfocused (then the window is read once).
+        if previous is not None:
+            wait_left(previous[0], limit)
+        while True:
+            focused = focused_elements(window)
+            if len(focused) == 1 and (previous is None or focused[0][0] != previous[0]):
+                break
+            if time.monotonic() > limit:
+                break
+            time.sleep(0.1)  # the moment between two reads
+        if len(focused) != 1:
+            names = [f"[{e.getRoleName()}] {e.name!r}" for e, _ in focused]
+            faults.append(f"  stop {stop}: {len(focused)} elements read as focused {names}")
+            print(f"? | {names} | -")
+            break
+        element, states = focused[0]
+        role, name = element.getRoleName(), element.name or ""
+        if previous is not None and element == previous[0]:
+            faults.append(f"  stop {stop}: {key} left the keyboard on [{role}] {name!r}")
+            break
+        if not name.strip() and not labelled(element):
+            faults.append(f"  stop {stop}: [{role}] without a name in {path_of(element)}")
+        if not states.contains(pyatspi.STATE_FOCUSABLE):
+            faults.append(f"  stop {stop}: [{role}] {name!r} reads focused but not focusable")
+        box = extents(element)
+        pixels = settled_area(box) if box and box[2] > 0 and box[3] > 0 else None
+        # The ring of the stop before: its place as it is now the keyboard has left.
+        if previous is not None:
+            ring = ring_shown(previous)
+            print(f"{previous[3][0]} | {previous[3][1]} | {'ring' if ring else 'NO RING'}")
+            if not ring:
+                faults.append(f"  [{previous[3][0]}] {previous[3][1]!r}: no ring shows while it has the keyboard")
+        previous = (element, box, pixels, (role, name))
+        if stop > 0 and name in until:
+            print(f"{role} | {name} | (end)")
+            break
+        subprocess.run(["xdotool", "key", key], check=False, timeout=30)
+    else:
+        faults.append(f"  {most} Tab stops without reaching {sorted(until)}")
+    if faults:
+        print(f"{len(faults)} keyboard fault(s) in {title!r}:")
+        print("\n".join(faults))
+        return 1
+    return 0
+
+
+# A ring is seen: this many pixels of the element's place change by more than this in a colour channel as the
+# keyboard leaves (a faint tint or a backdrop's slow drift is not).
+RING_PIXELS = 12
+RING_CONTRAST = 48
+
+
+def ring_shown(previous):
+    """Whether an element looked plainly otherwise while it had the keyboard than once it has left it."""
+    element, box, pixels, _ = previous
+    if pixels is None:
+        return False
+    now_box = extents(element) or box
+    if now_box[2:] != box[2:]:
+        return True  # it changed its size as the keyboard left: seen
+    now = settled_area(now_box)
+    if now is None or len(now) != len(pixels):
+        return False
+    changed = 0
+    for offset in range(0, len(pixels) - 2, 3):
+        if max(abs(pixels[offset + c] - now[offset + c]) for c in range(3)) > RING_CONTRAST:
+            changed += 1
+            if changed >= RING_PIXELS:
+                return True
+    return False
+
+
+def wait_left(element, limit):
+    """Waits until an element no longer reads as focused (or is gone), at most until limit."""
+    while time.monotonic() < limit:
+        try:
+            if not element.getState().contains(pyatspi.STATE_FOCUSED):
+                return
+        except Exception:
+            return
+        time.sleep(0.05)  # the moment between two reads
+
+
+def tab_to(pid, title, wanted, role_name=None, most=80):
+    import subprocess
+    app = application(pid)
+    windows = list(top_windows(app, title)) if app is not None else []
+    if not windows:
+        print(f"no window titled {title!r}")
+        return 1
+    wait = float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    last = None
+    for _ in range(most + 1):
+        limit = time.monotonic() + (wait if last is not None else 2)
+        while True:
+            focused = focused_elements(windows[0])
+            if len(focused) == 1 and (last is None or focused[0][0] != last):
+                break
+            if time.monotonic() > limit:
+                break
+            time.sleep(0.1)  # the moment between two reads
+        if not focused and last is None:
+            # Nothing has the keyboard yet (a window that waits for the first Tab): Tab gives it.
+            subprocess.run(["xdotool", "key", "Tab"], check=False, timeout=30)
+            continue
+        if len(focused) != 1:
+            print(f"{len(focused)} elements read as focused")
+            return 1
+        element = focused[0][0]
+        if element.name == wanted and (role_name is None or element.getRoleName() == role_name):
+            return 0
+        last = element
+        subprocess.run(["xdotool", "key", "Tab"], check=False, timeout=30)
+        wait_left(element, time.monotonic() + wait)
+    print(f"the keyboard never came to {wanted!r} (last on [{last.getRoleName()}] {last.name!r})")
+    return 1
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "registered":
         return 0 if application(int(argv[2])) is not None else 1
@@ -631,6 +830,13 @@ def main(argv):
         return window_state(int(argv[2]), argv[3])
     if len(argv) in (4, 5) and argv[1] == "element":
         return element_state(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) >= 5 and argv[1] == "tab-to":
+        most = int(argv[argv.index("--max") + 1]) if "--max" in argv else 80
+        rest = [a for a in argv[5:] if a != "--max" and a != str(most)]
+        return tab_to(int(argv[2]), argv[3], argv[4], rest[0] if rest else None, most)
+    if len(argv) >= 5 and argv[1] == "tab-walk":
+        most = int(argv[argv.index("--max") + 1]) if "--max" in argv else 60
+        return tab_walk(int(argv[2]), argv[3], set(argv[4].split("|")), "--back" in argv, most)
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -9,6 +9,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
@@ -214,6 +215,34 @@ TEST(PermissionGatedSwitchTest, ThePromptFadesInAndOutButGoesAtOnceOnContinue)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(block.isNull());
     EXPECT_EQ(view.fadingBlock(), nullptr);
+}
+
+// With the keyboard alone: Space on Not now or Continue takes the card away, and the keyboard stays on the
+// switch rather than leaving for the next control down the window (or the window's first one).
+TEST(PermissionGatedSwitchTest, TheKeyboardStaysOnTheSwitchAsTheCardGoes)
+{
+    Owner owner;
+    PermissionGatedSwitch view(owner.content());
+    view.resize(500, 300);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    for (const bool continues : {false, true}) {
+        SCOPED_TRACE(continues ? "Continue" : "Not now");
+        owner.wanted.set(false);
+        owner.state.set(State::notAsked);
+        settle();
+        view.row()->toggle()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.row()->toggle(), Qt::Key_Space);
+        settle();
+        QPushButton* button = continues ? view.continueButton() : view.notNowButton();
+        ASSERT_NE(button, nullptr);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        settle();
+        EXPECT_EQ(view.prePrompt(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), view.row()->toggle());
+    }
 }
 
 TEST(PermissionPrePromptTest, MeasuresPromiseAndWrapping)

@@ -78,6 +78,8 @@ TEST(PrivacySettingsContentTest, RowsBadgesButtonsAndRefreshOnShow)
     // "Open Settings" is primary only while refused (where the desktop has a pane for it).
     if (QPushButton* button = page.openSettingsButton(P::notifications)) {
         EXPECT_EQ(button->property("settingsButtonKind").toInt(), 1);
+        // The buttons share their text; a screen reader tells them apart by their permission.
+        EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Notifications"));
         notifications = State::denied;
         page.hide();
         page.show();

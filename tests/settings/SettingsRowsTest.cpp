@@ -10,6 +10,7 @@
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsTextField.h"
 #include "settings/ui/SettingsToggleRow.h"
+#include "settings/ui/SidebarItem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -361,8 +362,16 @@ TEST(SettingsRows, LinkRowsOpenTheirAddress)
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(200, 25));
     SettingsFooterLink link(QStringLiteral("Terms"), url);
     link.click();
+    // With the keyboard alone: Tab reaches the row, Space opens it; a screen reader reads a link it presses.
+    EXPECT_TRUE(row.focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(&row, Qt::Key_Space);
+    QAccessibleInterface* readLink = QAccessible::queryAccessibleInterface(&row);
+    ASSERT_NE(readLink, nullptr);
+    EXPECT_EQ(readLink->role(), QAccessible::Link);
+    EXPECT_EQ(readLink->text(QAccessible::Name), QStringLiteral("Website"));
+    readLink->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    EXPECT_EQ(opener.opened, (QList<QUrl>{url, url}));
+    EXPECT_EQ(opener.opened, (QList<QUrl>{url, url, url, url}));
 
     int runs = 0;
     SettingsNavigationRow navigation(QString(), Qt::blue, QStringLiteral("Go"), std::nullopt,
@@ -370,6 +379,14 @@ TEST(SettingsRows, LinkRowsOpenTheirAddress)
     navigation.resize(400, 50);
     QTest::mouseClick(&navigation, Qt::LeftButton, {}, QPoint(100, 25));
     EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(navigation.focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(&navigation, Qt::Key_Return);
+    EXPECT_EQ(runs, 2);
+    QAccessibleInterface* readRow = QAccessible::queryAccessibleInterface(&navigation);
+    ASSERT_NE(readRow, nullptr);
+    EXPECT_EQ(readRow->role(), QAccessible::Button);
+    readRow->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(runs, 3);
 }
 
 // A footer link shows an "&" of its title as written, and no key reaches it as a mnemonic.
@@ -479,6 +496,89 @@ TEST(SettingsRows, ControlsReadAsQtsOwnWidgets)
         EXPECT_TRUE(card->text(QAccessible::Description).isEmpty());
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(other)->state().checked);
     }
+}
+
+// A keyboard user sees where the keyboard is: each kind of control looks otherwise while it has it.
+TEST(SettingsRows, EveryKindOfControlShowsTheKeyboardRing)
+{
+    Store s;
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: rgb(28,28,28);"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* toggle = new SettingsSwitch;
+    auto* picker = new SettingsMenuPicker(
+        QStringLiteral("Pick"), [] { return QVariant(1); }, [](const QVariant&) {});
+    picker->addOption(QStringLiteral("One"), 1);
+    picker->addOption(QStringLiteral("Two"), 2);
+    auto* slider = new SettingsSliderRow(QStringLiteral("Animation speed"), std::nullopt,
+                                         {[&] { return s.settings.animationSpeed(); },
+                                          [&](double v) { s.settings.animationSpeed.set(v); },
+                                          [] {
+                                              return SettingsSliderRow::Range{0.5, 2};
+                                          }},
+                                         [](double v) { return QString::number(v); });
+    auto* card = new NotchBackgroundChoice(NotchBackground::LiquidGlass);
+    auto* entry = new SidebarItem(SettingsSection::Music);
+    auto* segments = new SettingsSegmentedPicker(
+        QStringLiteral("Shows"), [] { return QVariant(1); }, [](const QVariant&) {});
+    segments->setOptions({{QStringLiteral("One"), 1}, {QStringLiteral("Two"), 2}});
+    QPushButton* button =
+        SettingsButtonStyle::make(QStringLiteral("Export Settings…"), SettingsButtonStyle::Kind::Secondary);
+    auto* field =
+        new SettingsTextField(QStringLiteral("Target price"), QStringLiteral("0"), false, false, {}, {});
+    auto* link = new SettingsFooterLink(QStringLiteral("Feedback & support"), std::function<void()>{});
+    const std::vector<std::pair<const char*, QWidget*>> controls{
+        {"switch", toggle},          {"menu picker", picker},  {"slider", slider->slider()},
+        {"background card", card},   {"sidebar entry", entry}, {"segment", segments->segment(1)},
+        {"settings button", button}, {"text field", field},    {"footer link", link}};
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{toggle, picker, slider, card, entry, segments, button, field, link})
+        layout->addWidget(control);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto& [kind, control] : controls) {
+        SCOPED_TRACE(kind);
+        if (QWidget* focused = window.focusWidget())
+            focused->clearFocus();
+        const QImage resting = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_NE(control->grab().toImage(), resting) << "no ring while it has the keyboard";
+    }
+
+    // An arrow key moves the slider by a hundredth of its range, Page Up by a tenth.
+    s.settings.animationSpeed.set(1.0);
+    slider->slider()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider->slider(), Qt::Key_Right);
+    EXPECT_NEAR(s.settings.animationSpeed(), 1.015, 1e-3);
+    QTest::keyClick(slider->slider(), Qt::Key_PageUp);
+    EXPECT_NEAR(s.settings.animationSpeed(), 1.165, 1e-3);
+}
+
+// Options given once the page is built: Tab still reaches the segments where the picker stands.
+TEST(SettingsRows, SegmentsKeepTheirPlaceInTheTabOrder)
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    layout->addWidget(before);
+    auto* segments = new SettingsSegmentedPicker(
+        QStringLiteral("Shows"), [] { return QVariant(2); }, [](const QVariant&) {});
+    layout->addWidget(segments);
+    auto* after = new QPushButton(QStringLiteral("After"));
+    layout->addWidget(after);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    segments->setOptions({{QStringLiteral("One"), 1}, {QStringLiteral("Two"), 2}});
+    QCoreApplication::processEvents(); // the new segments show
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(segments->isAncestorOf(QApplication::focusWidget())) << "a segment comes after Before";
+    for (int i = 0; i < 2 && segments->isAncestorOf(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
 #include "SettingsRowsTest.moc"

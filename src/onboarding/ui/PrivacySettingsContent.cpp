@@ -188,6 +188,9 @@ PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidge
             entry.button->setToolTip(QCoreApplication::translate(
                 "PrivacySettingsContent", "Opens the desktop's settings for this permission"));
             entry.button->setFocusPolicy(Qt::TabFocus);
+            // The rows' buttons share their text: a screen reader tells each by its permission, read
+            // after the name.
+            entry.button->setAccessibleDescription(title(permission));
             connect(entry.button, &QPushButton::clicked, this,
                     [permission] { PrivacyPermissions::openSettings(permission); });
             trailingLayout->addWidget(entry.button, 0, Qt::AlignVCenter);

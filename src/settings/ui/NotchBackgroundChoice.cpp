@@ -110,6 +110,8 @@ void NotchBackgroundChoice::paintEvent(QPaintEvent*)
     painter.setFont(SettingsStyle::font(12.5, QFont::Medium));
     painter.setPen(SettingsStyle::white(m_selected ? 1.0 : 0.7));
     painter.drawText(caption.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name(m_choice));
+    if (hasFocus())
+        SettingsStyle::paintFocusRing(painter, QRectF(rect()), 13);
 }
 
 } // namespace lumrik

@@ -6,6 +6,7 @@
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsToggleRow.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -85,6 +86,10 @@ void PermissionGatedSwitch::showPrompt(PermissionGate::PromptForm form, Leave le
     m_form = form;
     if (m_block) {
         QWidget* block = m_block;
+        // The keyboard on the card's buttons (Continue, Not now) stays with the switch as the card goes:
+        // disabled or hidden with the keyboard, the card would hand it on down the window.
+        if (QWidget* focused = QApplication::focusWidget(); focused && block->isAncestorOf(focused))
+            m_row->toggle()->setFocus(Qt::OtherFocusReason);
         m_block = nullptr;
         m_divider = nullptr;
         m_prompt = nullptr;

@@ -2,7 +2,10 @@
 
 #include "settings/ui/SettingsStyle.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +57,66 @@ private:
     bool m_hovered = false;
 };
 
+// A row that acts, to assistive technologies: a link (or a button, for a page's action) named by its title,
+// pressed as a click or Space presses it.
+class ActingRowAccessible final : public QAccessibleWidget {
+public:
+    ActingRowAccessible(QWidget* row, QAccessible::Role role, std::function<void()> press)
+        : QAccessibleWidget(row, role), m_press(std::move(press))
+    {}
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            if (widget()->isEnabled())
+                m_press();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    std::function<void()> m_press;
+};
+
+QAccessibleInterface* actingRowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::SettingsLinkRow")) {
+        auto* row = static_cast<SettingsLinkRow*>(object);
+        return new ActingRowAccessible(row, QAccessible::Link, [row] { row->activate(); });
+    }
+    if (className == QLatin1String("lumrik::SettingsNavigationRow")) {
+        auto* row = static_cast<SettingsNavigationRow*>(object);
+        return new ActingRowAccessible(row, QAccessible::Button, [row] { row->activate(); });
+    }
+    return nullptr;
+}
+
+// A row that acts takes the keyboard from Tab, and Space or Return acts as a click does. Called before the
+// row's accessible name is set, which asks for its accessible interface.
+void makeKeyboardControl(QWidget* row)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&actingRowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    row->setFocusPolicy(Qt::TabFocus);
+}
+
+bool isPress(const QKeyEvent* event)
+{
+    return !event->isAutoRepeat() &&
+           (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+}
+
 bool isClick(QWidget* row, QMouseEvent* event)
 {
     return event->button() == Qt::LeftButton && row->rect().contains(event->position().toPoint()) &&
@@ -68,9 +131,34 @@ SettingsLinkRow::SettingsLinkRow(const QString& icon, const QColor& color, const
                   new RowGlyph(QStringLiteral("arrow.up.right"), 11, 0.4, 0.85, {1, -1}), parent),
       m_url(url)
 {
+    makeKeyboardControl(this);
     setToolTip(url.toString());
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
+}
+
+void SettingsLinkRow::activate()
+{
+    if (isEnabled())
+        QDesktopServices::openUrl(m_url);
+}
+
+void SettingsLinkRow::keyPressEvent(QKeyEvent* event)
+{
+    if (isPress(event)) {
+        activate();
+        return;
+    }
+    SettingsRow::keyPressEvent(event);
+}
+
+void SettingsLinkRow::paintEvent(QPaintEvent* event)
+{
+    SettingsRow::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        SettingsStyle::paintFocusRing(painter, QRectF(rect()), 10);
+    }
 }
 
 void SettingsLinkRow::enterEvent(QEnterEvent* event)
@@ -90,7 +178,7 @@ void SettingsLinkRow::leaveEvent(QEvent* event)
 void SettingsLinkRow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (isClick(this, event))
-        QDesktopServices::openUrl(m_url);
+        activate();
     SettingsRow::mouseReleaseEvent(event);
 }
 
@@ -101,7 +189,23 @@ SettingsNavigationRow::SettingsNavigationRow(const QString& icon, const QColor& 
                   new RowGlyph(QStringLiteral("chevron.right"), 12, 0.35, 0.7, {1, 0}), parent),
       m_action(std::move(action))
 {
+    makeKeyboardControl(this);
     setAccessibleName(title);
+}
+
+void SettingsNavigationRow::activate()
+{
+    if (isEnabled() && m_action)
+        m_action();
+}
+
+void SettingsNavigationRow::keyPressEvent(QKeyEvent* event)
+{
+    if (isPress(event)) {
+        activate();
+        return;
+    }
+    SettingsRow::keyPressEvent(event);
 }
 
 void SettingsNavigationRow::enterEvent(QEnterEvent* event)
@@ -122,8 +226,8 @@ void SettingsNavigationRow::leaveEvent(QEvent* event)
 
 void SettingsNavigationRow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (isClick(this, event) && m_action)
-        m_action();
+    if (isClick(this, event))
+        activate();
     SettingsRow::mouseReleaseEvent(event);
 }
 
@@ -134,6 +238,10 @@ void SettingsNavigationRow::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), SettingsStyle::white(0.04));
     }
     SettingsRow::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        SettingsStyle::paintFocusRing(painter, QRectF(rect()), 10);
+    }
 }
 
 SettingsFooterLink::SettingsFooterLink(const QString& title, const QUrl& url, QWidget* parent)
@@ -166,9 +274,11 @@ void SettingsFooterLink::setOpacities(double rest, double hover)
 
 void SettingsFooterLink::showHover(bool hovered)
 {
-    setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 0px;"
-                                 " color: rgba(255,255,255,%1); }")
-                      .arg(QLocale::c().toString(hovered ? m_hover : m_rest, 'f', 3)));
+    setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid transparent;"
+                                 " border-radius: 4px; padding: 0px 2px; color: rgba(255,255,255,%1); }"
+                                 "QPushButton:focus { border-color: %2; }")
+                      .arg(QLocale::c().toString(hovered ? m_hover : m_rest, 'f', 3),
+                           SettingsStyle::css(SettingsStyle::kFocusRing)));
 }
 
 void SettingsFooterLink::enterEvent(QEnterEvent* event)

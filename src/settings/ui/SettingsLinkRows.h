@@ -10,7 +10,7 @@
 namespace lumrik {
 
 // A row that opens a web address in the user's browser (its tooltip is the whole address); a trailing
-// arrow brightens and shifts while the pointer is over it.
+// arrow brightens and shifts while the pointer is over it. Tab reaches it, and Space or Return opens it.
 class SettingsLinkRow : public SettingsRow {
     Q_OBJECT
 public:
@@ -18,11 +18,15 @@ public:
                     const std::optional<QString>& subtitle, const QUrl& url, QWidget* parent = nullptr);
     QUrl url() const { return m_url; }
     bool isHovered() const { return m_hovered; }
+    // Opens the address, as a click does.
+    void activate();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QUrl m_url;
@@ -30,6 +34,7 @@ private:
 };
 
 // A row that runs an action of the page; a faint fill and a brighter chevron while the pointer is over it.
+// Tab reaches it, and Space or Return runs the action.
 class SettingsNavigationRow : public SettingsRow {
     Q_OBJECT
 public:
@@ -37,11 +42,14 @@ public:
                           const std::optional<QString>& subtitle, std::function<void()> action,
                           QWidget* parent = nullptr);
     bool isHovered() const { return m_hovered; }
+    // Runs the action, as a click does.
+    void activate();
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

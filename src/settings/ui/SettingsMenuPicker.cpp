@@ -355,6 +355,16 @@ void SettingsMenuPicker::showEvent(QShowEvent* event)
     logPlace();
 }
 
+void SettingsMenuPicker::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    // The style sheet's combo box draws no focus frame of its own.
+    if (hasFocus()) {
+        QPainter painter(this);
+        SettingsStyle::paintFocusRing(painter, QRectF(rect()), 6);
+    }
+}
+
 void SettingsMenuPicker::moveEvent(QMoveEvent* event)
 {
     QComboBox::moveEvent(event);

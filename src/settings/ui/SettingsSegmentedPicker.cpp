@@ -16,9 +16,11 @@ SettingsSegmentedPicker::SettingsSegmentedPicker(const QString& title, std::func
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("#settingsSegments { background: rgba(255,255,255,0.08); border-radius: 8px; }"
-                       "QPushButton { color: rgba(255,255,255,0.8); background: transparent; border: none;"
-                       " border-radius: 6px; padding: 4px 10px; }"
-                       "QPushButton:checked { color: white; background: rgba(255,255,255,0.22); }"));
+                       "QPushButton { color: rgba(255,255,255,0.8); background: transparent;"
+                       " border: 1px solid transparent; border-radius: 6px; padding: 3px 9px; }"
+                       "QPushButton:checked { color: white; background: rgba(255,255,255,0.22); }"
+                       "QPushButton:focus { border-color: %1; }")
+            .arg(SettingsStyle::css(SettingsStyle::kFocusRing)));
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);
@@ -49,7 +51,24 @@ void SettingsSegmentedPicker::setOptions(const QList<std::pair<QString, QVariant
         });
         m_segments.append({button, value});
     }
+    keepTabPlace();
     showSelection();
+}
+
+void SettingsSegmentedPicker::keepTabPlace()
+{
+    // Tab reaches the segments where the picker stands on the page: options set once the page was built
+    // would otherwise come after every control on it. They follow the last control before the picker.
+    QWidget* before = previousInFocusChain();
+    while (before != this && before != window() &&
+           (isAncestorOf(before) || !(before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    if (before == this || before == window())
+        return;
+    for (const auto& [button, value] : m_segments) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+    }
 }
 
 QStringList SettingsSegmentedPicker::segmentTexts() const

@@ -30,6 +30,7 @@ public:
 
 private:
     void showSelection();
+    void keepTabPlace();
 
     std::function<QVariant()> m_selection;
     std::function<void(const QVariant&)> m_select;

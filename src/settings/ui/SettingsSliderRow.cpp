@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -21,6 +22,27 @@ namespace lumrik {
 namespace {
 // Slider positions across the range: fine enough to pass for continuous.
 constexpr int kSteps = 10000;
+// An arrow key moves the slider by a hundredth of its range, Page Up and Page Down by a tenth (one
+// position of the fine scale would take a key press for each ten-thousandth).
+constexpr int kArrowStep = kSteps / 100;
+constexpr int kPageStep = kSteps / 10;
+
+// The row's slider, with the keyboard's ring round its groove while it has the keyboard (the style sheet's
+// slider draws none).
+class RingedSlider final : public QSlider {
+public:
+    using QSlider::QSlider;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QSlider::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            SettingsStyle::paintFocusRing(painter, QRectF(rect()), height() / 2.0);
+        }
+    }
+};
 } // namespace
 
 SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<QString>& subtitle,
@@ -63,8 +85,10 @@ SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<Q
         });
     }
     layout->addLayout(header);
-    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider = new RingedSlider(Qt::Horizontal, this);
     m_slider->setRange(0, kSteps);
+    m_slider->setSingleStep(kArrowStep);
+    m_slider->setPageStep(kPageStep);
     m_slider->setAccessibleName(title);
     m_slider->setCursor(Qt::PointingHandCursor);
     WheelNeedsFocus::install(m_slider);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace lumrik::SettingsStyle {
 
 QFont font(qreal size, QFont::Weight weight)
@@ -46,6 +48,18 @@ void paintSymbolTile(QPainter& painter, const QRectF& tile, qreal cornerRadius, 
     painter.drawRoundedRect(tile, cornerRadius, cornerRadius);
     painter.restore();
     paintSymbol(painter, tile, name, color, symbolSize);
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusRing, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF ring = rect.adjusted(0.75, 0.75, -0.75, -0.75);
+    const qreal corner = std::min(radius, std::min(ring.width(), ring.height()) / 2);
+    painter.drawRoundedRect(ring, corner, corner);
+    painter.restore();
 }
 
 void styleText(QWidget* widget, qreal size, QFont::Weight weight, double opacity, bool wraps)

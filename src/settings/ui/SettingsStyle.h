@@ -28,6 +28,11 @@ void paintSymbol(QPainter& painter, const QRectF& rect, const QString& name, con
 void paintSymbolTile(QPainter& painter, const QRectF& tile, qreal cornerRadius, const QString& name,
                      const QColor& color, qreal symbolSize, double fillOpacity);
 
+// The keyboard's ring round a control that has it (the one ring of the settings window): rect is the
+// control's outline, radius its corners'. Controls drawn by a style sheet take its colour for their border.
+inline constexpr QColor kFocusRing{255, 255, 255, 217};
+void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius);
+
 // Gives a label the font, colour and wrapping of a settings text.
 void styleText(QWidget* label, qreal size, QFont::Weight weight, double opacity, bool wraps = false);
 

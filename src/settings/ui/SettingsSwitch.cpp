@@ -38,11 +38,8 @@ void SettingsSwitch::paintEvent(QPaintEvent*)
     const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    if (hasFocus()) {
-        painter.setPen(QPen(SettingsStyle::white(0.5), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(track, radius, radius);
-    }
+    if (hasFocus())
+        SettingsStyle::paintFocusRing(painter, QRectF(rect()), radius);
 }
 
 void SettingsSwitch::changeEvent(QEvent* event)

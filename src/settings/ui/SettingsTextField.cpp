@@ -22,7 +22,9 @@ SettingsTextField::SettingsTextField(const QString& title, const QString& prompt
     setFixedHeight(34);
     setStyleSheet(QStringLiteral("QLineEdit { color: white; background: rgba(255,255,255,0.08);"
                                  " border: 1px solid rgba(255,255,255,0.10); border-radius: 17px;"
-                                 " padding: 0px 13px; }"));
+                                 " padding: 0px 13px; }"
+                                 "QLineEdit:focus { border-color: %1; }")
+                      .arg(SettingsStyle::css(SettingsStyle::kFocusRing)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::PlaceholderText, SettingsStyle::white(0.3));
     setPalette(palette);

@@ -128,6 +128,8 @@ void SidebarItem::paintEvent(QPaintEvent*)
     painter.drawText(
         textRect, Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
+    if (hasFocus())
+        SettingsStyle::paintFocusRing(painter, bounds, bounds.height() / 2);
 }
 
 } // namespace lumrik

@@ -14,6 +14,7 @@
 #include "settings/ui/SettingsTextField.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPushButton>
@@ -190,6 +191,37 @@ TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
     store.remove(store.alerts()[0].id);
     QCoreApplication::processEvents();
     EXPECT_EQ(content->alertRows().size(), 1);
+}
+
+// Space on a row's Delete button with the keyboard alone: the keyboard stays in the list, on the row that
+// took the deleted one's place, and goes to the price field once the list is empty.
+TEST_F(AlertsPageTest, DeletingAnAlertKeepsTheKeyboardInTheList)
+{
+    auto content = page();
+    content->resize(600, 900);
+    content->show();
+    content->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(content.get()));
+    for (const char* price : {"50000", "60000"}) {
+        content->setPriceText(QString::fromLatin1(price));
+        content->addAlert();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(store.alerts().size(), 2u);
+    const auto deleteButton = [&](int row) {
+        return content->alertRows().value(row)->findChild<QPushButton*>(QStringLiteral("deleteAlert"));
+    };
+    QPushButton* first = deleteButton(0);
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(store.alerts().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), deleteButton(0)) << "on the row now first";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(store.alerts().empty());
+    EXPECT_EQ(QApplication::focusWidget(), content->priceField());
 }
 
 TEST_F(AlertsPageTest, AFullStoreSaysSoAndKeepsTheTypedPrice)

@@ -20,11 +20,14 @@
 #include "settings/ui/SettingsTextField.h"
 #include "settings/ui/SettingsToggleRow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -321,6 +324,31 @@ void AlertsSettingsContent::refreshForm()
 
 void AlertsSettingsContent::refreshList()
 {
+    // The keyboard on a row's control (its Delete button, say) stays in the list as the rows are built
+    // again: the row now at that place takes it, or the form's price field once no alert is left. Hidden
+    // with the keyboard, a row would hand it on down the window instead.
+    int keyboardRow = -1;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && m_list->isAncestorOf(focused)) {
+        const QList<SettingsRow*> rows = alertRows();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i]->isAncestorOf(focused))
+                keyboardRow = static_cast<int>(i);
+        focused->clearFocus();
+    }
+    fillList();
+    if (keyboardRow < 0)
+        return;
+    const QList<SettingsRow*> rows = alertRows();
+    QWidget* next = nullptr;
+    if (!m_services.store.alerts().empty() && !rows.isEmpty())
+        next = rows[std::min<qsizetype>(keyboardRow, rows.size() - 1)]->findChild<QPushButton*>(
+            QStringLiteral("deleteAlert"));
+    (next ? next : m_field)->setFocus(Qt::TabFocusReason);
+}
+
+void AlertsSettingsContent::fillList()
+{
     while (QLayoutItem* item = m_listLayout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
             w->hide();
@@ -401,8 +429,11 @@ SettingsRow* AlertsSettingsContent::alertRow(const PriceAlert& alert, QWidget* p
     remove->setCursor(Qt::PointingHandCursor);
     remove->setToolTip(tr("Delete alert"));
     remove->setAccessibleName(tr("Delete alert"));
-    remove->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153); border: none; "
-                                         "background: transparent; }"));
+    remove->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153);"
+                                         " border: 1px solid transparent; border-radius: 6px;"
+                                         " background: transparent; }"
+                                         "QPushButton:focus { border-color: %1; }")
+                              .arg(SettingsStyle::css(SettingsStyle::kFocusRing)));
     connect(remove, &QPushButton::clicked, this, [&store, id] { store.remove(id); });
     controlsLayout->addWidget(remove);
 

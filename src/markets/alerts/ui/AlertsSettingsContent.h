@@ -80,6 +80,7 @@ private:
     void loadQuote();
     void refreshForm();
     void refreshList();
+    void fillList();
     SettingsRow* alertRow(const PriceAlert& alert, QWidget* parent);
 
     Services m_services;

@@ -5,12 +5,14 @@
 #include "platform/Clock.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Scheduler.h"
+#include "settings/ui/SettingsStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
@@ -211,6 +213,28 @@ WatchlistReorderList::WatchlistReorderList(Clock& clock, Scheduler& frames, cons
 WatchlistReorderList::~WatchlistReorderList()
 {
     delete m_liftLayer;
+}
+
+void WatchlistReorderList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    // The keyboard's ring round the rows while the list has it (its arrows choose a coin, Delete removes it).
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        SettingsStyle::paintFocusRing(painter, QRectF(viewport()->rect()), 10);
+    }
+}
+
+void WatchlistReorderList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void WatchlistReorderList::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void WatchlistReorderList::setMotion(Clock& clock, Scheduler& frames, std::function<bool()> reduceMotion)

@@ -14,6 +14,7 @@
 #include "settings/ui/SettingsTextField.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPushButton>
@@ -190,6 +191,46 @@ TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
     store.remove(store.alerts()[0].id);
     QCoreApplication::processEvents();
     EXPECT_EQ(content->alertRows().size(), 1);
+}
+
+// A screen reader's user acts on an alert's row as a click does: Toggle on its "Active" switch pauses the
+// alert and arms it again, Press on "Delete alert" removes it from the store.
+TEST_F(AlertsPageTest, AnAlertsSwitchAndDeleteActThroughTheirAccessibleActions)
+{
+    auto content = page();
+    content->setPriceText(QStringLiteral("70000"));
+    content->addAlert();
+    ASSERT_EQ(store.alerts().size(), 1u);
+    ASSERT_TRUE(store.alerts()[0].isActive);
+    QCoreApplication::processEvents();
+    const auto control = [&](const QString& name) -> QAccessibleInterface* {
+        for (SettingsRow* row : content->alertRows())
+            for (QWidget* widget : row->findChildren<QWidget*>())
+                if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+                    read && read->text(QAccessible::Name) == name && read->actionInterface())
+                    return read;
+        return nullptr;
+    };
+    QAccessibleInterface* active = control(QStringLiteral("Active"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(active->state().checked);
+    ASSERT_TRUE(
+        active->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    active->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(store.alerts()[0].isActive) << "Toggle paused the alert";
+    QCoreApplication::processEvents();
+    active = control(QStringLiteral("Active"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_FALSE(active->state().checked);
+    active->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(store.alerts()[0].isActive) << "Toggle armed it again";
+    QCoreApplication::processEvents();
+
+    QAccessibleInterface* remove = control(QStringLiteral("Delete alert"));
+    ASSERT_NE(remove, nullptr);
+    remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(store.alerts().empty());
 }
 
 TEST_F(AlertsPageTest, AFullStoreSaysSoAndKeepsTheTypedPrice)

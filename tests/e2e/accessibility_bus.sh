@@ -33,7 +33,10 @@ walker() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_tree.p
 start_focus_listener()
 {
     focus_log=$work/focus-events
-    walker listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
+    # The listener itself as $listener (a function in the background would be a shell the journey's end
+    # stops, leaving the listener behind).
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_tree.py" listen "$pid" "$focus_log" \
+        >"$work/listener.log" 2>&1 &
     listener=$!
     wait_for test -e "$focus_log" || fail "the focus listener did not start: $(cat "$work/listener.log")"
     heard_from=1

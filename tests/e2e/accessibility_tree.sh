@@ -155,7 +155,9 @@ pid=$!
 wait_for walker registered "$pid" || fail_with_shot "the program did not come on the accessibility bus"
 # What a screen reader hears of the focus, from now on.
 focus_log=$work/focus-events
-walker listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
+# The listener itself as $listener (the walker function in the background would be a shell the journey's
+# end stops, leaving the listener behind).
+/usr/bin/python3 "$here/accessibility_tree.py" listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
 listener=$!
 wait_for test -e "$focus_log" || fail "the focus listener did not start: $(cat "$work/listener.log")"
 heard_from=1

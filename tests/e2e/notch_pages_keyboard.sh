@@ -6,7 +6,7 @@
 #  1. The clipboard page: Space on the newest copy's pin pins it (read checked), Space on Clear leaves only
 #     the pinned one, Space on a colour of the recent colours copies its text.
 #  2. The Files Tray: Space on its icon shows the page, Tab reaches a tile, Return opens it with the desktop's
-#     application for it, Delete takes the tile off the tray.
+#     application for it, Delete takes the tile off the tray, Space on Clear empties it.
 #  3. Space on the colour picker's icon starts a pick: the arrows move the loupe, Return copies the colour
 #     under it, and the notch comes back.
 #  4. Space on the settings icon opens the settings window with the keyboard.
@@ -121,6 +121,13 @@ tile_gone() { ! walker shows "$pid" "Notes.txt"; }
 wait_for tile_gone || fail_with_shot "the removed tile is still read"
 notch_settled
 shot tray-removed
+# The header's Clear empties the tray.
+notch_key_to shift+Tab "Clear"
+mark_log
+xdotool key space
+wait_for sh -c "tail -n +$log_from '$log' | grep -q 'Tray page shows 0 files'" || fail_with_shot "Space on Clear left the tray's files"
+notch_settled
+shot tray-cleared
 wait_for notch_active || fail_with_shot "the keyboard left the notch (active $(active))"
 
 # 3. A colour picked with the keyboard: the loupe over the grey desktop, moved by the arrows, Return.

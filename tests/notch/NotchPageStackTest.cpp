@@ -791,19 +791,21 @@ TEST(NotchKeyboardFocusTest, APushButtonWithTheRingReadsAsFocused)
     root.show();
     root.activateWindow();
     field->setFocus(Qt::OtherFocusReason);
-    if (QApplication::focusWidget() != field)
-        GTEST_SKIP() << "the platform gives no window the keyboard";
+    // Whether the platform gives the window the keyboard (Qt's focus then reads as focused).
+    const bool active = QApplication::focusWidget() == field;
     NotchKeyboardFocus focus([&root] { return QList<QWidget*>{&root}; });
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     for (int i = 0; i < 3 && !(focus.focused() && focus.focused()->widget == once); ++i)
         focus.handleKey(tab);
     ASSERT_TRUE(focus.focused());
     ASSERT_EQ(focus.focused()->widget, once);
-    EXPECT_EQ(QApplication::focusWidget(), once);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(once)->state().focused);
+    EXPECT_EQ(root.focusWidget(), once);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(once)->state().focused, active);
     focus.handleKey(tab);
     ASSERT_EQ(focus.focused()->widget, close);
+    EXPECT_EQ(root.focusWidget(), close);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(once)->state().focused);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(close)->state().focused);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(close)->state().focusable);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(close)->state().focused, active);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(close)->state().focusable)
+        << "a button a click leaves without the keyboard still reads as one Tab reaches";
 }

@@ -271,6 +271,16 @@ TEST_F(TrayPageFixture, TheKeyboardRingOnATileSelectsItForThePageKeys)
     EXPECT_TRUE(page->page().selectedFiles().isEmpty()) << "the ring went to another control: Space is its";
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, {}, 65, 0, 0, u" "_s);
     EXPECT_FALSE(keys.handleKey(space));
+
+    // The header's Clear is a push button the ring reaches: its press clears the tray, as a click does.
+    QList<TrayTextButton*> buttons = page->findChildren<TrayTextButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(buttons.first());
+    ASSERT_TRUE(clear && clear->actionInterface());
+    EXPECT_EQ(clear->role(), QAccessible::Button);
+    EXPECT_EQ(clear->text(QAccessible::Name), u"Clear"_s);
+    clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(cleared, 1);
 }
 
 TEST_F(TrayPageFixture, AssistiveTechnologiesSeeEachTileAsAButtonWithItsOwnActions)

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsTextField.h"
 #include "support/TestSupport.h"
 
@@ -203,12 +204,19 @@ TEST_F(AlertsPageTest, AnAlertsSwitchAndDeleteActThroughTheirAccessibleActions)
     ASSERT_EQ(store.alerts().size(), 1u);
     ASSERT_TRUE(store.alerts()[0].isActive);
     QCoreApplication::processEvents();
+    // The row's "Active" switch and its "Delete alert" button, as a screen reader reaches them.
     const auto control = [&](const QString& name) -> QAccessibleInterface* {
-        for (SettingsRow* row : content->alertRows())
-            for (QWidget* widget : row->findChildren<QWidget*>())
+        for (SettingsRow* row : content->alertRows()) {
+            QList<QWidget*> controls;
+            for (SettingsSwitch* toggle : row->findChildren<SettingsSwitch*>())
+                controls.append(toggle);
+            for (QPushButton* button : row->findChildren<QPushButton*>())
+                controls.append(button);
+            for (QWidget* widget : controls)
                 if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
-                    read && read->text(QAccessible::Name) == name && read->actionInterface())
+                    read && read->text(QAccessible::Name) == name)
                     return read;
+        }
         return nullptr;
     };
     QAccessibleInterface* active = control(QStringLiteral("Active"));
@@ -230,7 +238,8 @@ TEST_F(AlertsPageTest, AnAlertsSwitchAndDeleteActThroughTheirAccessibleActions)
     QAccessibleInterface* remove = control(QStringLiteral("Delete alert"));
     ASSERT_NE(remove, nullptr);
     remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(store.alerts().empty());
+    // Qt's push button answers a press with an animated click.
+    EXPECT_TRUE(test::waitUntil([&] { return store.alerts().empty(); }));
 }
 
 TEST_F(AlertsPageTest, AFullStoreSaysSoAndKeepsTheTypedPrice)

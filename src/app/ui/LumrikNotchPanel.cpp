@@ -28,7 +28,6 @@
 #include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>

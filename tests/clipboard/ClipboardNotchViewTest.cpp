@@ -968,6 +968,16 @@ TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
     ASSERT_EQ(history.items().size(), 1);
     EXPECT_EQ(history.items()[0].text, QStringLiteral("alpha"));
     EXPECT_FALSE(named(QStringLiteral("Clear"), QAccessible::Button)) << "gone with the unpinned items";
+    // What stands at each place now reads with its own role: the row as a list item, its pin as a check box
+    // (not with the roles of what stood there before Clear).
+    EXPECT_TRUE(named(QStringLiteral("alpha"), QAccessible::ListItem));
+    QAccessibleInterface* kept = named(QStringLiteral("Unpin “alpha”"), QAccessible::CheckBox);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->state().checked);
+    for (QAccessibleInterface* child : children())
+        EXPECT_FALSE(child->role() == QAccessible::ListItem &&
+                     child->text(QAccessible::Name).startsWith(QStringLiteral("Unpin")))
+            << "a pin read as a row";
 
     // A result's buttons in place of the card.
     ClipboardSuggestion suggestion;

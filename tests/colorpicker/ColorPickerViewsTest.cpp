@@ -4,6 +4,7 @@
 #include "colorpicker/ui/ColorSwatch.h"
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
+#include "common/ui/KeyboardRingElement.h"
 #include "notch/ClosedWingText.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -226,6 +227,14 @@ TEST_F(StripTest, AssistiveTechnologiesSeeAGroupOfButtonsThatCopyAndPin)
     EXPECT_EQ(yellow->rect(), QRect(strip->mapToGlobal(box.topLeft().toPoint()), box.size().toSize()));
     const QPoint centre = strip->mapToGlobal(box.center().toPoint());
     EXPECT_EQ(group->childAt(centre.x(), centre.y()), yellow);
+    // The notch's keyboard ring on the dot: it alone reads as focused.
+    EXPECT_FALSE(yellow->state().focused);
+    setKeyboardRingElement(strip.get(), 1);
+    EXPECT_TRUE(yellow->state().focused);
+    EXPECT_TRUE(yellow->state().focusable);
+    EXPECT_FALSE(group->child(0)->state().focused);
+    setKeyboardRingElement(strip.get(), -1);
+    EXPECT_FALSE(yellow->state().focused);
 
     QAccessibleActionInterface* actions = yellow->actionInterface();
     ASSERT_TRUE(actions);

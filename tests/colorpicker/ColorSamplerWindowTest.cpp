@@ -80,6 +80,31 @@ TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeSh
     EXPECT_EQ(picked.size(), 1);
 }
 
+// With the keyboard alone: the arrows move the loupe a pixel (ten with Shift), kept inside the window;
+// Return and Space choose the pixel under it, as a click does.
+TEST(ColorSamplerWindow, TheArrowsMoveTheLoupeAndReturnOrSpaceChooses)
+{
+    ColorSamplerWindow window(gradient({240, 200}));
+    window.setGeometry(0, 0, 240, 200);
+    window.show();
+    QSignalSpy picked(&window, &ColorSamplerWindow::picked);
+    moveTo(window, QPoint(30, 45));
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window.pointer(), QPoint(31, 55));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<QColor>(), QColor(62, 110, 7));
+    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(window.pointer(), QPoint(0, 55)) << "kept inside the window";
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_EQ(picked.size(), 2);
+    EXPECT_EQ(picked.at(1).at(0).value<QColor>(), QColor(0, 110, 7));
+}
+
 TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
 {
     FakeInputGrab input;

@@ -36,3 +36,27 @@ TEST(KeyboardRing, ReadsAsFocusedOnlyWhileNoFieldHoldsTheKeyboard)
     field->clearFocus();
     EXPECT_TRUE(ringFocused());
 }
+
+// An element a widget paints that a keyboard's ring reaches (it is told of the ring) reads as focusable, and
+// as focused while the ring is on it, as a widget with Qt's focus does; one the ring never reaches is not.
+TEST(KeyboardRing, APaintedElementTheRingReachesIsFocusable)
+{
+    QWidget owner;
+    std::vector<bool> told;
+    PaintedElementAccessible::Description reached;
+    reached.name = [] { return QStringLiteral("Clear"); };
+    reached.press = [] {};
+    reached.keyboardFocus = [&told](bool on) { told.push_back(on); };
+    PaintedElementAccessible element(&owner, reached);
+    EXPECT_TRUE(element.state().focusable);
+    EXPECT_FALSE(element.state().focused);
+    ASSERT_TRUE(PaintedElementAccessible::setKeyboardFocus(element, true));
+    EXPECT_TRUE(element.state().focused);
+    PaintedElementAccessible::setKeyboardFocus(element, false);
+    EXPECT_FALSE(element.state().focused);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+    PaintedElementAccessible::Description drawn;
+    drawn.name = [] { return QStringLiteral("Chart"); };
+    EXPECT_FALSE(PaintedElementAccessible(&owner, drawn).state().focusable);
+}

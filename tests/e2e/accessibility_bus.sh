@@ -25,3 +25,70 @@ start_accessibility_bus()
     wait_for /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' ||
         fail "the accessibility registry did not answer: $(cat "$work/at-spi-registry.log")"
 }
+
+# The keyboard alone with a screen reader listening, for journeys on the notch (sourced after common.sh, with
+# $pid the program): walker runs accessibility_tree.py; start_focus_listener hears each focus the program
+# reports (the events Orca speaks from) into $focus_log, as $listener (the journey ends it).
+walker() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_tree.py" "$@"; }
+start_focus_listener()
+{
+    focus_log=$work/focus-events
+    # The listener itself as $listener (a function in the background would be a shell the journey's end
+    # stops, leaving the listener behind).
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_tree.py" listen "$pid" "$focus_log" \
+        >"$work/listener.log" 2>&1 &
+    listener=$!
+    wait_for test -e "$focus_log" || fail "the focus listener did not start: $(cat "$work/listener.log")"
+    heard_from=1
+}
+# start_heard_program BINARY: the program on the accessibility bus as $pid, its focus heard, its notch panel
+# ($notch) shown closed; notch_active: the notch has the keyboard.
+start_heard_program()
+{
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" >"$log" 2>&1 &
+    pid=$!
+    wait_for walker registered "$pid" || fail_with_shot "the program did not come on the accessibility bus"
+    start_focus_listener
+    wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+    notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
+    wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
+}
+notch_active() { [ "$(active)" = "$notch" ]; }
+focused() { walker focused "$pid" 2>/dev/null || true; }
+# focus_heard NAME: the listener heard the focus reach NAME since the last key.
+focus_heard()
+{
+    tail -n "+$heard_from" "$focus_log" |
+        awk -v n="] $1" 'length($0) >= length(n) && substr($0, length($0) - length(n) + 1) == n { found = 1 }
+                         END { exit !found }'
+}
+# notch_key KEY: presses KEY while the notch holds the keyboard; the ring (or a field) then has a control that
+# alone reads as focused, its focus is heard, and its name is in $stop.
+notch_key()
+{
+    local before
+    before=$(grep -c 'Keyboard focus on' "$log" || true)
+    heard_from=$(($(wc -l <"$focus_log") + 1))
+    xdotool key "$1"
+    wait_for sh -c "[ \$(grep -c 'Keyboard focus on' '$log') -gt $before ]" || fail_with_shot "$1 moved no focus"
+    wait_for walker focused "$pid" || {
+        walker check "$pid" failure "$out/failure-tree.txt" >/dev/null || true
+        fail_with_shot "nothing reads as focused after $1 (the tree in $out/failure-tree.txt)"
+    }
+    stop=$(focused)
+    wait_for walker focus-reported "$pid" "$stop" || fail_with_shot "after $1: $(walker focus-reported "$pid" "$stop")"
+    wait_for focus_heard "$stop" || fail_with_shot "the focus on '$stop' was not reported (heard: $(tail -3 "$focus_log"))"
+    echo "$1: $stop"
+}
+# notch_key_to KEY NAME [LIMIT]: presses KEY (each stop heard) until the control named NAME (a prefix with *)
+# has the keyboard, at most LIMIT times (30).
+notch_key_to()
+{
+    local i
+    for i in $(seq 1 "${3:-30}"); do
+        notch_key "$1"
+        # shellcheck disable=SC2053 # NAME may end with *
+        [[ "$stop" == $2 ]] && return 0
+    done
+    fail_with_shot "$1 never reached '$2' (on '$stop')"
+}

@@ -367,6 +367,10 @@ def rule_listen(pid, log_path):
             pass
 
     atspi.Registry.registerEventListener(heard, "object:state-changed:focused", "focus:")
+    # As Orca does, it listens for changed names too: the program sends them only to a listener that asks,
+    # and the names read at a focus would otherwise be those read first (a bell that came to count an
+    # alert read as it was before).
+    atspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
     open(log_path, "a", encoding="utf-8").close()
     atspi.Registry.start()
     return 0
@@ -452,18 +456,17 @@ def rule_state(pid, wanted, state_name, role_name=None):
 
 # --- Roles and states as Qt's own widgets give them (the roles, window and element commands) ---
 #
-# A top-level window is a frame (or a dialog; a list when it is nothing but one), never a filler. A control that is on or off says so in its
-# checked state: a push button is never "selected" (a check box or a radio button is checked), a check box,
-# radio button or toggle keeps "on", "off" and "selected" out of its name and description, and a list item
-# or page tab keeps "selected" out of its description. Of radio buttons side by side at most one is checked.
+# A top-level window is a frame (or a dialog), never a filler or a bare list. A control that is on or off
+# says so in its checked state: a push button is never "selected" (a check box or a radio button is
+# checked), a check box, radio button or toggle keeps "on", "off" and "selected" out of its name and
+# description, and a list item or page tab keeps "selected" out of its description. Of radio buttons side by
+# side at most one is checked.
 # A combo box is named by its label, never by one of its options, and reads its choice as its text. At most
 # one element has the keyboard (frames aside), and that one has a name.
 STATE_WORDS = ("On", "Off", "Selected", "followed", "not followed")
 CHECKED_ROLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
 SELECTED_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_PAGE_TAB}
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
-# A window that is nothing but a list of choices (the window switcher) may read as that list.
-TOP_LEVEL_ROLES = WINDOW_ROLES | {pyatspi.ROLE_LIST}
 
 
 def state_words(path):
@@ -539,7 +542,7 @@ def roles(pid, label, title=None, distinct=False):
         print(f"{label}: no window titled {title!r}")
         return 1
     for window in windows:
-        if window.getRole() not in TOP_LEVEL_ROLES:
+        if window.getRole() not in WINDOW_ROLES:
             faults.append(f"  window {window.name!r} has role {window.getRoleName()}")
         buttons = {}
         radios = {}

@@ -155,7 +155,9 @@ pid=$!
 wait_for walker registered "$pid" || fail_with_shot "the program did not come on the accessibility bus"
 # What a screen reader hears of the focus, from now on.
 focus_log=$work/focus-events
-walker listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
+# The listener itself as $listener (the walker function in the background would be a shell the journey's
+# end stops, leaving the listener behind).
+/usr/bin/python3 "$here/accessibility_tree.py" listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
 listener=$!
 wait_for test -e "$focus_log" || fail "the focus listener did not start: $(cat "$work/listener.log")"
 heard_from=1
@@ -401,6 +403,13 @@ xdotool keydown super key Tab
 wait_for panel_shown || { xdotool keyup super; fail_with_shot "no switcher while Meta is held"; }
 wait_settled 0 0 1920 1080 || true
 read_tree switcher
+# Read as a Qt window is: a frame named as the panel, holding the list of its tiles, the chosen one selected.
+switcher_title=$(translated "Window Switcher")
+switcher_role=$(walker window "$pid" "$switcher_title" || true)
+[ "${switcher_role%% *}" = frame ] || { xdotool keyup super; fail_with_shot "the switcher reads as '$switcher_role'"; }
+awk '/^ *\[frame\]/ { frame = 1 } frame && /^ *\[list\]/ { list = 1 }
+     list && /^ *\[list item\] .*selected/ { chosen = 1 } END { exit !chosen }' "$out/switcher.txt" ||
+    { xdotool keyup super; fail_with_shot "the switcher holds no list with a selected tile: $(cat "$out/switcher.txt")"; }
 xdotool key Escape keyup super
 wait_for sh -c '! xdotool search --onlyvisible --name "Window Switcher" >/dev/null 2>&1' || true
 

@@ -647,6 +647,13 @@ coin_add_place() { coin_strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\
 # The clipboard's text; the y of row N (0 the newest, 22 points each below the header) of the open notch's
 # clipboard list.
 clip() { xclip -selection clipboard -o 2>/dev/null; }
+# A copy made in another program (xclip), waited for until the program has kept it: copy_kept TEXT
+copy_kept()
+{
+    local next=$(($(grep -c 'Clipboard kept' "$log" || true) + 1))
+    printf '%s' "$1" | xclip -selection clipboard
+    wait_for sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $next ]" || fail "copy $next was not kept"
+}
 clipboard_row_y() { echo $((${bar_top:-0} + 42 + 12 + 16 + 6 + 22 * $1 + 11)); }
 # The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
 has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }

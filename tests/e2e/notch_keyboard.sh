@@ -27,14 +27,8 @@ wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no not
 wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 
 # Two copies in another program, newest first on the page: "second from xclip", then "first from xclip".
-kept() { grep -c 'Clipboard kept' "$log" || true; }
-copy() {
-    local next=$(($(kept) + 1))
-    printf '%s' "$1" | xclip -selection clipboard
-    wait_for sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $next ]" || fail "copy $next was not kept"
-}
-copy 'first from xclip'
-copy 'second from xclip'
+copy_kept 'first from xclip'
+copy_kept 'second from xclip'
 clip() { xclip -selection clipboard -o 2>/dev/null || true; }
 
 # The focus moves as the log tells: "Keyboard focus on ROLE N of M".

@@ -37,8 +37,11 @@
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -727,6 +730,15 @@ TEST_F(PageStackTest, TabWalksTheNavigationBarThenThePage)
     EXPECT_FALSE(key(Qt::Key_Space)) << "typed into the field";
     key(Qt::Key_Tab);
     EXPECT_NE(stack->window()->focusWidget(), field) << "Tab leaves the field";
+
+    // A field that takes the keyboard by itself (a sheet's search, opened by the control with the ring)
+    // gets Space and Return: the control with the ring is not pressed again.
+    ASSERT_TRUE(focus.focused());
+    ASSERT_NE(focus.focused()->widget, field);
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(stack->window()->focusWidget(), field);
+    EXPECT_FALSE(key(Qt::Key_Return));
+    EXPECT_FALSE(key(Qt::Key_Space));
 }
 
 // A screen reader meets the open notch as it stands on screen: the navigation bar, then the page below
@@ -758,4 +770,42 @@ TEST_F(PageStackTest, AssistiveTechnologiesReadTheNavigationBarBeforeThePage)
         EXPECT_EQ(bar, 0);
         EXPECT_GT(page, bar);
     }
+}
+
+// A push button with the ring (a segment of a card over a page, or one a click leaves without the keyboard)
+// takes Qt's focus with it, so that its own interface reads it as focused, and gives it up when the ring
+// moves on; the field that held the keyboard before lets it go.
+TEST(NotchKeyboardFocusTest, APushButtonWithTheRingReadsAsFocused)
+{
+    QWidget root;
+    auto* field = new QLineEdit(&root);
+    field->setGeometry(0, 0, 100, 20);
+    auto* once = new QPushButton(QStringLiteral("Once"), &root);
+    once->setCheckable(true);
+    once->setFocusPolicy(Qt::TabFocus);
+    once->setGeometry(0, 30, 60, 20);
+    auto* close = new QPushButton(QStringLiteral("Close"), &root);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setGeometry(0, 60, 60, 20);
+    root.resize(120, 90);
+    root.show();
+    root.activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+    // Whether the platform gives the window the keyboard (Qt's focus then reads as focused).
+    const bool active = QApplication::focusWidget() == field;
+    NotchKeyboardFocus focus([&root] { return QList<QWidget*>{&root}; });
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    for (int i = 0; i < 3 && !(focus.focused() && focus.focused()->widget == once); ++i)
+        focus.handleKey(tab);
+    ASSERT_TRUE(focus.focused());
+    ASSERT_EQ(focus.focused()->widget, once);
+    EXPECT_EQ(root.focusWidget(), once);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(once)->state().focused, active);
+    focus.handleKey(tab);
+    ASSERT_EQ(focus.focused()->widget, close);
+    EXPECT_EQ(root.focusWidget(), close);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(once)->state().focused);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(close)->state().focused, active);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(close)->state().focusable)
+        << "a button a click leaves without the keyboard still reads as one Tab reaches";
 }

@@ -481,9 +481,9 @@ TEST(AltTabPanel, TheLightFollowsTheChoiceOnASpring)
     EXPECT_EQ(panel.windowAt(left.topLeft() + QPoint(1, 1)), std::nullopt) << "outside the rounded corner";
 }
 
-// Each tile is an element of its own for assistive technologies: an item of the list named by its
-// application and title, selected while chosen, "Hidden" for a hidden application's window; pressing it
-// switches.
+// The panel reads as a window (a frame) named as the panel and holding one list. Each tile is an element of
+// its own in that list: an item named by its application and title, selected while chosen, "Hidden" for a
+// hidden application's window; pressing it switches.
 TEST(AltTabPanel, EachTileIsAnAccessibleListItem)
 {
     QList<AltTabWindow> windows;
@@ -500,8 +500,18 @@ TEST(AltTabPanel, EachTileIsAnAccessibleListItem)
     session.onCommit = [&](quint64 id) { committed = id; };
     AltTabPanel panel(testDesktop(), true);
     panel.show(session, QRect(0, 0, 1280, 800));
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&panel);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&panel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Window Switcher"));
+    ASSERT_EQ(window->childCount(), 1);
+    QAccessibleInterface* list = window->child(0);
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->parent(), window);
+    EXPECT_EQ(window->indexOfChild(list), 0);
+    EXPECT_EQ(window->childAt(panel.mapToGlobal(QPoint(5, 5)).x(), panel.mapToGlobal(QPoint(5, 5)).y()),
+              list);
     ASSERT_EQ(list->childCount(), 2);
     std::map<QString, QAccessibleInterface*> byName;
     for (int i = 0; i < 2; ++i) {
@@ -509,10 +519,13 @@ TEST(AltTabPanel, EachTileIsAnAccessibleListItem)
         ASSERT_NE(tile, nullptr);
         EXPECT_EQ(tile->role(), QAccessible::ListItem);
         EXPECT_EQ(list->indexOfChild(tile), i);
+        EXPECT_EQ(tile->parent(), list);
         EXPECT_EQ(tile->state().selected,
                   session.selection().selectedID == session.selection().visible[i].id);
         byName[tile->text(QAccessible::Name)] = tile;
     }
+    const QPoint onFirst = panel.mapToGlobal(panel.tileGeometry(0).center());
+    EXPECT_EQ(list->childAt(onFirst.x(), onFirst.y()), list->child(0));
     ASSERT_TRUE(byName.count(QStringLiteral("Terminal, Window 1")));
     ASSERT_TRUE(byName.count(QStringLiteral("Terminal, Terminal")))
         << "an untitled window names its application";

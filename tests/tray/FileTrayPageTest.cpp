@@ -1,3 +1,4 @@
+#include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -244,6 +245,41 @@ TEST_F(TrayPageFixture, MissingFilesAndTheMenu)
     for (QAction* action : folderMenu->actions())
         EXPECT_NE(action->text(), u"Convert to"_s) << "a folder converts to nothing";
     menu->actions().last()->trigger();
+    EXPECT_EQ(cleared, 1);
+}
+
+// The notch's keyboard ring coming to a tile selects that file alone, so that Return opens it and Delete
+// takes it off the tray (the page's keys act on the selection).
+TEST_F(TrayPageFixture, TheKeyboardRingOnATileSelectsItForThePageKeys)
+{
+    files = {makeFile(u"a.txt"_s), makeFile(u"b.txt"_s)};
+    make(files);
+    setKeyboardRing(page->tile(files[1]), true);
+    EXPECT_EQ(page->page().selectedFiles(), QList<QUrl>{files[1]});
+    TrayKeyCatcher& keys = page->keyCatcher();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, 36, 0, 0, u"\r"_s);
+    EXPECT_TRUE(keys.handleKey(enter));
+    EXPECT_EQ(opened, QList<QUrl>{files[1]});
+    QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, {}, 119, 0, 0);
+    EXPECT_TRUE(keys.handleKey(remove));
+    EXPECT_EQ(removed, QList<QUrl>{files[1]});
+    setKeyboardRing(page->tile(files[1]), false);
+    setKeyboardRing(page->tile(files[0]), true);
+    EXPECT_EQ(page->page().selectedFiles(), QList<QUrl>{files[0]})
+        << "the ring moved on, the selection with it";
+    setKeyboardRing(page->tile(files[0]), false);
+    EXPECT_TRUE(page->page().selectedFiles().isEmpty()) << "the ring went to another control: Space is its";
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, {}, 65, 0, 0, u" "_s);
+    EXPECT_FALSE(keys.handleKey(space));
+
+    // The header's Clear is a push button the ring reaches: its press clears the tray, as a click does.
+    QList<TrayTextButton*> buttons = page->findChildren<TrayTextButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(buttons.first());
+    ASSERT_TRUE(clear && clear->actionInterface());
+    EXPECT_EQ(clear->role(), QAccessible::Button);
+    EXPECT_EQ(clear->text(QAccessible::Name), u"Clear"_s);
+    clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(cleared, 1);
 }
 

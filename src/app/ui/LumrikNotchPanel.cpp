@@ -632,8 +632,17 @@ bool LumrikNotchPanel::handleKey(QKeyEvent& key)
 {
     // A field or the navigation bar's rearrange mode that holds the focus takes its own Escape.
     QWidget* focused = focusWidget();
-    const bool fieldFocused = focused && focused != this;
+    const std::optional<NotchKeyboardFocus::Stop> ringed = m_keyboardFocus->focused();
+    const bool fieldFocused = focused && focused != this && !(ringed && ringed->widget == focused);
     if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && !fieldFocused) {
+        // A sheet or card over the page that holds the ring's control closes first, as Escape in its field
+        // closes it: the key goes to that control and up through the widgets around it.
+        if (ringed && ringed->widget && ringed->widget != this) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(ringed->widget, &escape);
+            if (escape.isAccepted())
+                return true;
+        }
         if (m_content && m_content->isExpanded())
             m_content->controller().toggleNotch();
         return true;

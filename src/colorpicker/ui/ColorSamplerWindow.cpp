@@ -2,6 +2,7 @@
 
 #include "colorpicker/PickedColor.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -143,11 +144,41 @@ void ColorSamplerWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void ColorSamplerWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
         Q_EMIT cancelled();
         return;
     }
-    QWidget::keyPressEvent(event);
+    // The keyboard alone: Return or Space chooses the pixel under the loupe, as a click there does.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (event->isAutoRepeat())
+            return;
+        if (!m_pointer)
+            Q_EMIT clickedElsewhere(QCursor::pos());
+        else if (const std::optional<QColor> color = colorAt(*m_pointer))
+            Q_EMIT picked(*color);
+        return;
+    }
+    // The arrows move the loupe and the pointer with it by a pixel, ten with Shift.
+    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    QPoint by;
+    if (key == Qt::Key_Left)
+        by = QPoint(-step, 0);
+    else if (key == Qt::Key_Right)
+        by = QPoint(step, 0);
+    else if (key == Qt::Key_Up)
+        by = QPoint(0, -step);
+    else if (key == Qt::Key_Down)
+        by = QPoint(0, step);
+    if (by.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint from = m_pointer.value_or(mapFromGlobal(QCursor::pos()));
+    const QPoint to(std::clamp(from.x() + by.x(), 0, std::max(0, width() - 1)),
+                    std::clamp(from.y() + by.y(), 0, std::max(0, height() - 1)));
+    showPointer(to);
+    QCursor::setPos(mapToGlobal(to));
 }
 
 } // namespace lumrik

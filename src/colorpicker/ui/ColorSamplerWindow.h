@@ -9,8 +9,8 @@
 namespace lumrik {
 
 // One screen's frozen picture under a crosshair, with a loupe that magnifies the pixels around the
-// pointer and reads out the colour under it. A left click chooses that pixel; Escape or a right click
-// cancels.
+// pointer and reads out the colour under it. A left click, Return or Space chooses that pixel; the arrows
+// move the pointer by a pixel (ten with Shift); Escape or a right click cancels.
 class ColorSamplerWindow final : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ColorSwatch.h"
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -62,6 +63,9 @@ public:
         QAccessible::State state;
         state.invalid = !isValid();
         state.invisible = !m_strip || !m_strip->isVisible();
+        // The keyboard's ring on the dot (the notch draws it).
+        state.focused = isValid() && keyboardRingElement(m_strip) == index();
+        state.focusable = state.focused;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override

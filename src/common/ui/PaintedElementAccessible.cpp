@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include <unordered_map>
+#include <utility>
 
 namespace lumrik {
 
@@ -155,6 +156,8 @@ QAccessible::State PaintedElementAccessible::state() const
     if (m_description.rect && !m_description.rect().intersects(m_owner->rect()))
         state.offscreen = true;
     state.focused = m_keyboardFocus;
+    // Reached by a keyboard's ring (the open notch's Tab): focusable, as a widget with a focus policy is.
+    state.focusable = m_keyboardFocus || bool(m_description.keyboardFocus);
     return state;
 }
 
@@ -269,6 +272,16 @@ QAccessibleInterface* PaintedElementsOwner::element(int index) const
     if (static_cast<int>(m_children.size()) <= index)
         m_children.resize(static_cast<size_t>(index) + 1);
     auto& id = m_children[static_cast<size_t>(index)];
+    // A place of a list that now holds another kind of control (a pin where a row was, after a row above it
+    // went) is read anew, with that control's role and states.
+    if (m_make && static_cast<int>(m_elements.size()) > index) {
+        Element now = m_make(index);
+        if (now.role != m_elements[static_cast<size_t>(index)].role) {
+            m_elements[static_cast<size_t>(index)] = std::move(now);
+            if (id)
+                QAccessible::deleteAccessibleInterface(*std::exchange(id, std::nullopt));
+        }
+    }
     if (!id)
         id = QAccessible::registerAccessibleInterface(
             new PaintedElementAccessible(widget(), description(index)));

@@ -1,5 +1,6 @@
 #include "notch/ui/NotchKeyboardFocus.h"
 
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "platform/Log.h"
 
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -110,6 +112,7 @@ NotchKeyboardFocus::~NotchKeyboardFocus()
     if (m_focused && m_focused->widget) {
         m_focused->widget->removeEventFilter(this);
         setKeyboardRing(m_focused->widget, false);
+        setKeyboardRingElement(m_focused->widget, -1);
     }
 }
 
@@ -175,15 +178,25 @@ bool NotchKeyboardFocus::step(bool forward)
     else
         next = forward ? 0 : size - 1;
     next = ((next % size) + size) % size;
-    m_index = next;
-    focus(stops.at(next));
+    return focusAt(next);
+}
+
+bool NotchKeyboardFocus::focusAt(int index)
+{
+    const QList<Stop> stops = chain();
+    if (stops.isEmpty())
+        return false;
+    const int size = static_cast<int>(stops.size());
+    index = std::clamp(index, 0, size - 1);
+    m_index = index;
+    focus(stops.at(index));
     // The role and the place only: a control's name may be what the user copied.
-    if (QAccessibleInterface* control = accessible(stops.at(next)))
+    if (QAccessibleInterface* control = accessible(stops.at(index)))
         qCDebug(log::notch).noquote()
             << QStringLiteral("Keyboard focus on %1 %2 of %3")
                    .arg(QString::fromLatin1(
                        QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role())))
-                   .arg(next + 1)
+                   .arg(index + 1)
                    .arg(size);
     return true;
 }
@@ -222,9 +235,15 @@ bool NotchKeyboardFocus::handleKey(const QKeyEvent& key)
     }
     const bool presses =
         key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (presses && modifiers == Qt::NoModifier && !key.isAutoRepeat())
-        return pressFocused();
-    return false;
+    if (!presses || modifiers != Qt::NoModifier || key.isAutoRepeat())
+        return false;
+    // A field that took the keyboard by itself (the search a ringed button opened) types them, and submits
+    // with Return: the control with the ring reads as unfocused meanwhile and is not pressed.
+    if (m_focused && m_focused->widget)
+        if (const QWidget* holder = m_focused->widget->window()->focusWidget();
+            holder && holder != m_focused->widget && takesTyping(holder))
+            return false;
+    return pressFocused();
 }
 
 std::optional<QRect> NotchKeyboardFocus::focusedRect() const
@@ -250,7 +269,8 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
         QWidget* previous = m_focused->widget;
         previous->removeEventFilter(this);
         setKeyboardRing(previous, false);
-        if (m_focused->element < 0 && takesTyping(previous) && previous->hasFocus())
+        setKeyboardRingElement(previous, -1);
+        if (m_focused->element < 0 && previous->hasFocus())
             previous->clearFocus();
         previous->update();
     }
@@ -263,17 +283,33 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
     if (stop->element < 0 && takesTyping(widget)) {
         widget->setFocus(Qt::TabFocusReason);
     } else {
-        if (QWidget* holder = widget->window()->focusWidget(); holder && holder != widget->window())
+        // A widget with the ring (a segment, a plain push button) takes Qt's focus as well, so that its own
+        // interface reads it as focused and focusable (Tab reaches it; a click still leaves the keyboard
+        // where it was); an element a widget paints leaves Qt's focus with nothing in the window.
+        if (stop->element < 0) {
+            if (widget->focusPolicy() == Qt::NoFocus)
+                widget->setFocusPolicy(Qt::TabFocus);
+            widget->setFocus(Qt::TabFocusReason);
+        } else if (QWidget* holder = widget->window()->focusWidget(); holder && holder != widget->window())
             holder->clearFocus();
         widget->installEventFilter(this);
         // A screen reader reads the control with the ring as the focused one.
         if (stop->element < 0)
             setKeyboardRing(widget, true);
+        else
+            setKeyboardRingElement(widget, stop->element);
         widget->update();
     }
     QAccessibleInterface* control = accessible(*stop);
     tellPaintedElement(stop->element >= 0 ? control : nullptr);
     if (control) {
+        // A painted element is read by its place among its owner's: what stands there may have changed
+        // (the card where Clear stood) without a word to assistive technologies, which then speak the name
+        // they read before. Its name is told again as it takes the focus.
+        if (stop->element >= 0) {
+            QAccessibleEvent named(control, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
         QAccessibleEvent event(control, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
@@ -287,8 +323,38 @@ bool NotchKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         paintRing(*m_focused->widget);
         return true;
     }
-    if (event->type() == QEvent::Hide && m_focused && watched == m_focused->widget.data())
+    if (event->type() == QEvent::Hide && m_focused && watched == m_focused->widget.data()) {
+        QList<QPointer<QWidget>> around;
+        for (QWidget* ancestor = m_focused->widget->parentWidget(); ancestor;
+             ancestor = ancestor->parentWidget())
+            around.append(ancestor);
         focus(std::nullopt);
+        // Once the page has settled, the ring goes on to a control that stands where it was (the next tile
+        // after a removed one, or the one before it when the next is outside the card it was in), rather
+        // than leaving a screen reader with nothing focused.
+        QTimer::singleShot(0, this, [this, around] {
+            if (m_focused || m_index < 0)
+                return;
+            const QList<Stop> stops = chain();
+            const auto within = [&stops](int index, const QWidget* ancestor) {
+                return index >= 0 && index < stops.size() && stops.at(index).widget &&
+                       (stops.at(index).widget == ancestor || ancestor->isAncestorOf(stops.at(index).widget));
+            };
+            // The nearest of the widgets around it that holds one of the two.
+            int at = m_index;
+            for (const QPointer<QWidget>& ancestor : around) {
+                if (!ancestor)
+                    continue;
+                if (within(at, ancestor))
+                    break;
+                if (within(at - 1, ancestor)) {
+                    at -= 1;
+                    break;
+                }
+            }
+            focusAt(at);
+        });
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -58,6 +58,9 @@ protected:
 
 private:
     void focus(const std::optional<Stop>& stop);
+    // Puts the ring on the control at a place of the chain (the last one past its end); false when the
+    // chain is empty.
+    bool focusAt(int index);
     void paintRing(QWidget& widget);
     // Tells the painted element that had the ring that it has gone, and control that it has it now.
     void tellPaintedElement(QAccessibleInterface* control);

@@ -7,9 +7,10 @@ namespace lumrik {
 
 class AltTabPanel;
 
-// The switcher's panel as assistive technologies read it: a list whose children are its tiles, each a
-// button named "Application, Title" (the application again for an untitled window), valued "Hidden" for
-// a window of a hidden application, selected while chosen; pressing one switches to its window.
+// The switcher's panel as assistive technologies read it: a window (a frame) named as the panel, holding
+// the list of its tiles; each tile a list item named "Application, Title" (the application again for an
+// untitled window), valued "Hidden" for a window of a hidden application, selected while chosen; pressing
+// one switches to its window.
 class AltTabPanelAccessible final : public QAccessibleWidget {
 public:
     explicit AltTabPanelAccessible(AltTabPanel* panel);
@@ -24,9 +25,9 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
 private:
-    AltTabPanel* panel() const;
-    // One interface per window, kept while it is listed.
-    mutable QHash<quint64, QAccessible::Id> m_tiles;
+    QAccessibleInterface* list() const;
+    // The list of tiles, made on the first question.
+    mutable QAccessible::Id m_list = 0;
 };
 
 } // namespace lumrik

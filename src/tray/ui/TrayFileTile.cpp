@@ -293,6 +293,24 @@ bool TrayFileTile::isConversionEnabled() const
     return !m_converting && (!m_details || m_details->exists);
 }
 
+bool TrayFileTile::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && hasKeyboardRing(this) != m_ringed) {
+        m_ringed = hasKeyboardRing(this);
+        const QString path = m_url.toLocalFile();
+        const TraySelection& selection = m_actions.selection();
+        if (m_ringed && !m_leaving && m_actions.workingFiles().contains(m_url)) {
+            TraySelection only = selection;
+            only.selectOnly(path);
+            if (only.paths != selection.paths || only.cursor != selection.cursor)
+                m_actions.setSelection(only);
+        } else if (!m_ringed && selection.paths == QSet<QString>{path}) {
+            m_actions.setSelection({});
+        }
+    }
+    return QWidget::event(event);
+}
+
 void TrayFileTile::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

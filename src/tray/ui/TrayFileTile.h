@@ -99,6 +99,10 @@ public:
     bool triggerAccessibilityAction(const QString& name);
 
 protected:
+    // The keyboard's ring coming to the tile selects its file alone, so that the page's keys (Return,
+    // Space, Delete) act on the tile the ring is on; leaving it, the ring takes that selection along, so
+    // that they go to the control it reached.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -139,6 +143,8 @@ private:
     double m_spinAngle = 0;
     bool m_shownSelected = false;
     bool m_leaving = false;
+    // The keyboard's ring was on the tile at the last change of its properties.
+    bool m_ringed = false;
     bool m_reduceMotion = false;
     QImage m_thumbnail;
     std::optional<TrayFileDetails> m_details;

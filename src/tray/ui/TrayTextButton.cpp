@@ -1,6 +1,7 @@
 #include "tray/ui/TrayTextButton.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "common/ui/PressableStyle.h"
 #include "tray/ui/TrayMotion.h"
 
@@ -24,6 +25,11 @@ TrayTextButton::TrayTextButton(const QString& title, const QString& help, std::f
       m_press(TrayMotion::press(clock, scheduler, [this] { update(); })), m_hoverTween(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    // A push button to assistive technologies and the notch's keyboard ring, whose press clicks it.
+    announceAsButton(this, [this] {
+        if (m_action)
+            m_action();
+    });
     setToolTip(help);
     setAccessibleName(title);
     setAccessibleDescription(help);

@@ -11,9 +11,11 @@
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsTextField.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
@@ -222,6 +224,54 @@ TEST_F(AlertsPageTest, DeletingAnAlertKeepsTheKeyboardInTheList)
     QCoreApplication::processEvents();
     EXPECT_TRUE(store.alerts().empty());
     EXPECT_EQ(QApplication::focusWidget(), content->priceField());
+}
+
+// A screen reader's user acts on an alert's row as a click does: Toggle on its "Active" switch pauses the
+// alert and arms it again, Press on "Delete alert" removes it from the store.
+TEST_F(AlertsPageTest, AnAlertsSwitchAndDeleteActThroughTheirAccessibleActions)
+{
+    auto content = page();
+    content->setPriceText(QStringLiteral("70000"));
+    content->addAlert();
+    ASSERT_EQ(store.alerts().size(), 1u);
+    ASSERT_TRUE(store.alerts()[0].isActive);
+    QCoreApplication::processEvents();
+    // The row's "Active" switch and its "Delete alert" button, as a screen reader reaches them.
+    const auto control = [&](const QString& name) -> QAccessibleInterface* {
+        for (SettingsRow* row : content->alertRows()) {
+            QList<QWidget*> controls;
+            for (SettingsSwitch* toggle : row->findChildren<SettingsSwitch*>())
+                controls.append(toggle);
+            for (QPushButton* button : row->findChildren<QPushButton*>())
+                controls.append(button);
+            for (QWidget* widget : controls)
+                if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+                    read && read->text(QAccessible::Name) == name)
+                    return read;
+        }
+        return nullptr;
+    };
+    QAccessibleInterface* active = control(QStringLiteral("Active"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(active->state().checked);
+    ASSERT_TRUE(
+        active->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    active->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(store.alerts()[0].isActive) << "Toggle paused the alert";
+    QCoreApplication::processEvents();
+    active = control(QStringLiteral("Active"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_FALSE(active->state().checked);
+    active->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(store.alerts()[0].isActive) << "Toggle armed it again";
+    QCoreApplication::processEvents();
+
+    QAccessibleInterface* remove = control(QStringLiteral("Delete alert"));
+    ASSERT_NE(remove, nullptr);
+    remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Qt's push button answers a press with an animated click.
+    EXPECT_TRUE(test::waitUntil([&] { return store.alerts().empty(); }));
 }
 
 TEST_F(AlertsPageTest, AFullStoreSaysSoAndKeepsTheTypedPrice)

@@ -9,7 +9,9 @@
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +230,14 @@ TEST_F(ComposerTest, EscapeClosesWithoutSaving)
     auto card = composer();
     QTest::keyClick(card->field(), Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(store.alerts().empty());
+    // Also from a button of the card (where the notch's keyboard ring is), as the key goes up to the card.
+    QList<QAbstractButton*> buttons = card->findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(buttons.first(), &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_EQ(closed, 2);
     EXPECT_TRUE(store.alerts().empty());
 }
 

@@ -853,6 +853,15 @@ void PriceAlertComposer::paintEvent(QPaintEvent*)
     painter.drawPath(shape);
 }
 
+void PriceAlertComposer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool PriceAlertComposer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_field && event->type() == QEvent::KeyPress &&

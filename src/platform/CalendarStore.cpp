@@ -3,7 +3,6 @@
 #include "platform/CalendarLineReader.h"
 #include "platform/CalendarRepeatRule.h"
 #include "platform/FileCheck.h"
-#include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
@@ -2997,7 +2996,7 @@ bool CalendarReadCache::save()
             QFile::remove(m_file);
             return false;
         }
-        FileWriteFailures::shared().report(m_file, result.error().message);
+        reportFileWriteFailure(m_file, result.error().message);
         const QMutexLocker lock(&m_mutex);
         m_changed = true; // tried again after the next read
         return false;

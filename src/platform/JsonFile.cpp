@@ -148,8 +148,13 @@ Expected<void, FileError> writeFileAtomicallyWith(const QString& path,
 {
     const Expected<void, FileError> result = replaceFileWith(path, fill);
     if (!result)
-        FileWriteFailures::shared().report(path, result.error().message);
+        reportFileWriteFailure(path, result.error().message);
     return result;
+}
+
+void reportFileWriteFailure(const QString& path, const QString& message)
+{
+    FileWriteFailures::shared().report(path, message);
 }
 
 Expected<void, FileError> replaceFileWith(const QString& path, const std::function<bool(int fd)>& fill)

@@ -36,6 +36,9 @@ Expected<void, FileError> replaceFile(const QString& path, const QByteArray& byt
 Expected<void, FileError> writeFileAtomicallyWith(const QString& path,
                                                   const std::function<bool(int fd)>& fill);
 Expected<void, FileError> replaceFileWith(const QString& path, const std::function<bool(int fd)>& fill);
+// Tells the user a file could not be written, as writeFileAtomically does, for callers of replaceFile that
+// decide themselves which failures to tell.
+void reportFileWriteFailure(const QString& path, const QString& message);
 
 // Creates a folder with its missing parents; the folders made are their owner's alone (0700). False when the
 // folder is not there afterwards.

@@ -15,7 +15,9 @@ using namespace lumrik;
 namespace {
 
 struct Rig {
-    test::PrivateBus bus;
+    // A bus that starts nothing: the machine's own desktop portal (installed with a desktop) would answer
+    // in place of the test's, or of none.
+    test::PrivateBus bus{test::PrivateBus::Activation::None};
     test::FakeScreenshotPortal portal{bus.address()};
     ManualClock clock;
     ManualScheduler scheduler{clock};

@@ -62,6 +62,11 @@ private:
     // chain is empty.
     bool focusAt(int index);
     void paintRing(QWidget& widget);
+    // The layer over the page that holds the ring now (a sheet), if any.
+    QWidget* holdingLayer() const;
+    // Notes a sheet that came, with the control that had the ring then, and gives the ring back to that
+    // control once the sheet has gone.
+    void followHoldingLayer();
     // Tells the painted element that had the ring that it has gone, and control that it has it now.
     void tellPaintedElement(QAccessibleInterface* control);
 
@@ -69,6 +74,8 @@ private:
     std::optional<Stop> m_focused;
     // Where the focused control stood in the chain: the next step goes on from there when it has gone.
     int m_index = -1;
+    QPointer<QWidget> m_layer;
+    std::optional<Stop> m_opener;
     // The painted element last told that it has the ring (0: none).
     QAccessible::Id m_toldElement = 0;
 };

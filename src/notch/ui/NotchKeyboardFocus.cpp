@@ -256,7 +256,8 @@ void NotchKeyboardFocus::followHoldingLayer()
         m_layer = nullptr;
         const std::optional<Stop> opener = std::exchange(m_opener, std::nullopt);
         if (!layer && opener && chain().contains(*opener)) {
-            m_focused.reset();
+            // Told afresh, also when the ring never left it (the sheet's field had the keyboard).
+            focus(std::nullopt);
             focusAt(static_cast<int>(chain().indexOf(*opener)));
         }
     }

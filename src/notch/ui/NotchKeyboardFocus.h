@@ -19,7 +19,9 @@ namespace lumrik {
 // technologies read them: child widgets and the elements a widget paints (rows, pins, chart ranges) alike.
 // The focused control gets a ring; Space or Return presses it as a click does. A text field takes the
 // real keyboard focus instead, so that typing reaches it. The chain is read afresh at every step, so a
-// control that appears or goes with the page's state is found or skipped. GUI thread only.
+// control that appears or goes with the page's state is found or skipped. While a layer that holds the ring
+// shows over the page (a sheet: setHoldsKeyboardRing), Tab goes round its controls alone, as in a modal
+// dialog, and the ring goes back to the control that opened it once it has gone. GUI thread only.
 class NotchKeyboardFocus final : public QObject {
 public:
     // One control of the chain: a widget, or the element at an index of a widget's accessible children.

@@ -2,12 +2,14 @@
 # The markets page (coins and stocks on one page) with the keyboard alone and a screen reader listening, the
 # prices, quotes and both searches served from the wire samples on 127.0.0.1: Bitcoin and Apple are followed;
 # Meta+Alt+N opens the page holding the keyboard. Tab goes along the strip (each stop read as the one focused
-# control and heard), Space on AAPL shows Apple's band, Space on "Add coin" opens the add sheet with the
+# control and heard), Space on AAPL shows Apple's band, whose chart shows its ranges while the ring is on it
+# (Space on 3M chooses it), Space on "Add coin" opens the add sheet with the
 # keyboard in its field: typing "eth" and Return follows Ethereum, "AAPU" and Return follows the stock, both
-# stored; Escape closes a sheet and leaves the notch open with the keyboard. Space on Bitcoin's bell opens the
-# alert composer with the keyboard in its field, a typed target and Return store the alert; opened again, Tab
-# reaches its "Delete alert" and Space removes it. Escape closes the notch and the terminal has the keyboard
-# back. Screenshots in markets_keyboard/ beside where ctest runs it.
+# stored; Tab and Shift+Tab go round an open sheet alone, and Escape closes it, leaving the notch open with
+# the ring back on "Add coin". Space on Bitcoin's bell opens the alert composer with the keyboard in its
+# field (Tab never leaves the card), a typed target and Return store the alert; opened again, Tab reaches its
+# "Delete alert" and Space removes it; Escape gives the ring back to the bell. Escape closes the notch and the
+# terminal has the keyboard back. Screenshots in markets_keyboard/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -60,6 +62,43 @@ wait_for band_shows Apple || fail_with_shot "Space on AAPL did not show its band
 notch_settled
 shot apple
 
+# The chart's ranges: the ring on the chart shows them as the pointer does, each read as a radio button;
+# Space on 3M chooses it, and they go again once the ring has left the chart.
+range_checked() { walker element "$pid" "$1" "radio button" | grep -qw checked; }
+ranges_gone() { ! walker shows "$pid" 3M; }
+ranges_gone || fail_with_shot "the ranges show before the pointer or the ring comes"
+notch_key_to Tab "Chart range"
+wait_for walker shows "$pid" 3M || fail_with_shot "the ring on the chart showed no ranges"
+notch_settled
+shot ranges
+! range_checked 3M || fail "3M reads chosen before Space"
+notch_key_to Tab 3M
+xdotool key space
+wait_for range_checked 3M || fail_with_shot "Space on 3M did not choose it: $(walker element "$pid" 3M "radio button")"
+notch_settled
+shot range-chosen
+notch_key_to Tab "Add coin"
+wait_for ranges_gone || fail_with_shot "the ranges stayed after the ring left the chart"
+notch_key shift+Tab
+
+# Tab and Shift+Tab from the field of a sheet over the page (NAME, FIELD) stay in it, never on the dimmed
+# page behind, and come round to its field again.
+stays_in_layer() {
+    local direction i
+    for direction in Tab shift+Tab; do
+        for i in $(seq 1 12); do
+            notch_key "$direction"
+            case "$stop" in
+            "Add coin" | Bitcoin* | AAPL* | "Previous coin" | "Next coin" | "Set a price alert" | "Price alerts"* | \
+                Markets | Settings)
+                fail_with_shot "$direction left $1 for '$stop'" ;;
+            esac
+            [ "$stop" = "$2" ] && [ "$i" -gt 1 ] && break
+        done
+        [ "$stop" = "$2" ] || fail_with_shot "$direction did not come round to the field of $1 (on '$stop')"
+    done
+}
+
 # 3. The add sheet: Space on "Add coin", the keyboard in its field; a coin and a stock followed.
 field="Coin, stock, ETF or index"
 add_from_sheet() { # QUERY KEY (the stored list) WANTED
@@ -89,10 +128,14 @@ xdotool key space
 wait_for sheet_open || fail_with_shot "Space on Add coin opened no sheet"
 notch_settled
 walker roles "$pid" sheet "Lumrik Notch" || fail_with_shot "the add sheet breaks a screen reader's rules"
+# Tab and Shift+Tab go round the sheet's controls alone, as a dialog's, back to its field.
+stays_in_layer "the add sheet" "$field"
 xdotool key Escape
 wait_for sheet_closed || fail_with_shot "Escape did not close the sheet"
 notch_open || fail_with_shot "Escape closed the notch with the sheet"
 wait_for notch_active || fail_with_shot "the keyboard left the notch with the sheet (active $(active))"
+wait_for walker focus-reported "$pid" "Add coin" ||
+    fail_with_shot "the ring did not go back to Add coin: $(walker focus-reported "$pid" "Add coin")"
 notch_key Tab
 
 # 4. A price alert on Bitcoin: its bell, the composer's field, a target and Return.
@@ -105,6 +148,7 @@ wait_for walker focus-reported "$pid" "Target price" || fail_with_shot "the comp
 notch_settled
 shot composer
 walker roles "$pid" composer "Lumrik Notch" || fail_with_shot "the alert composer breaks a screen reader's rules"
+stays_in_layer "the alert composer" "Target price"
 xdotool key ctrl+a
 xdotool type --delay 60 '99999'
 xdotool key Return
@@ -127,6 +171,8 @@ xdotool key Escape
 composer_closed() { ! walker shows "$pid" "Target price"; }
 wait_for composer_closed || fail_with_shot "Escape did not close the composer"
 notch_open || fail_with_shot "Escape closed the notch with the composer"
+wait_for walker focus-reported "$pid" "Set a price alert" ||
+    fail_with_shot "the ring did not go back to the bell: $(walker focus-reported "$pid" "Set a price alert")"
 
 # 5. Escape closes the notch; the terminal has the keyboard back.
 wait_for notch_active || fail_with_shot "the keyboard left the notch (active $(active))"

@@ -20,4 +20,19 @@ inline int keyboardRingElement(const QWidget* owner)
     return element.isValid() ? element.toInt() : -1;
 }
 
+// A layer over a page that holds the keyboard while it shows, as a modal dialog does (a sheet, a composer
+// card): the ring of a window that draws its own goes round its controls alone, and back to the control
+// that opened it once it has gone. A layer that takes no clicks (one leaving) holds nothing.
+inline void setHoldsKeyboardRing(QWidget* layer, bool holds = true)
+{
+    if (layer)
+        layer->setProperty("lumrikHoldsKeyboardRing", holds ? QVariant(true) : QVariant());
+}
+
+inline bool holdsKeyboardRing(const QWidget* layer)
+{
+    return layer && layer->property("lumrikHoldsKeyboardRing").toBool() && layer->isVisible() &&
+           !layer->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 } // namespace lumrik

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -136,12 +137,28 @@ QAccessibleInterface* NotchKeyboardFocus::accessible(const Stop& stop)
     return stop.element < widget->childCount() ? widget->child(stop.element) : nullptr;
 }
 
+QWidget* NotchKeyboardFocus::holdingLayer() const
+{
+    if (!m_roots)
+        return nullptr;
+    for (QWidget* root : m_roots()) {
+        if (!root || !root->isVisible())
+            continue;
+        for (QWidget* layer : root->findChildren<QWidget*>())
+            if (holdsKeyboardRing(layer))
+                return layer;
+    }
+    return nullptr;
+}
+
 QList<NotchKeyboardFocus::Stop> NotchKeyboardFocus::chain() const
 {
     QList<Stop> stops;
     if (!m_roots)
         return stops;
-    for (QWidget* root : m_roots()) {
+    // A sheet over the page holds the ring: its controls alone, as a modal dialog's.
+    QWidget* layer = holdingLayer();
+    for (QWidget* root : layer ? QList<QWidget*>{layer} : m_roots()) {
         if (!root || !root->isVisible())
             continue;
         if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(root)) {
@@ -162,6 +179,7 @@ std::optional<NotchKeyboardFocus::Stop> NotchKeyboardFocus::focused() const
 
 bool NotchKeyboardFocus::step(bool forward)
 {
+    followHoldingLayer();
     const QList<Stop> stops = chain();
     if (stops.isEmpty()) {
         focus(std::nullopt);
@@ -170,7 +188,10 @@ bool NotchKeyboardFocus::step(bool forward)
     const int size = static_cast<int>(stops.size());
     int at = m_focused ? static_cast<int>(stops.indexOf(*m_focused)) : -1;
     int next = 0;
-    if (at >= 0)
+    if (at < 0 && m_layer)
+        // Into a sheet that just came (its opener is outside it): from its first control, or its last.
+        next = forward ? 0 : size - 1;
+    else if (at >= 0)
         next = forward ? at + 1 : at - 1;
     else if (m_index >= 0)
         // The focused control went (a row removed, the page changed): go on from where it stood.
@@ -218,6 +239,33 @@ void NotchKeyboardFocus::clear()
 {
     focus(std::nullopt);
     m_index = -1;
+    if (m_layer)
+        m_layer->removeEventFilter(this);
+    m_layer = nullptr;
+    m_opener.reset();
+}
+
+void NotchKeyboardFocus::followHoldingLayer()
+{
+    QWidget* layer = holdingLayer();
+    if (layer == m_layer)
+        return;
+    if (m_layer) {
+        // The sheet has gone (or is leaving): the ring goes back to the control that opened it.
+        m_layer->removeEventFilter(this);
+        m_layer = nullptr;
+        const std::optional<Stop> opener = std::exchange(m_opener, std::nullopt);
+        if (!layer && opener && chain().contains(*opener)) {
+            // Told afresh, also when the ring never left it (the sheet's field had the keyboard).
+            focus(std::nullopt);
+            focusAt(static_cast<int>(chain().indexOf(*opener)));
+        }
+    }
+    if (layer) {
+        m_layer = layer;
+        m_opener = m_focused;
+        layer->installEventFilter(this);
+    }
 }
 
 bool NotchKeyboardFocus::handleKey(const QKeyEvent& key)
@@ -317,6 +365,11 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
 
 bool NotchKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_layer && watched == m_layer.data() && event->type() == QEvent::Hide) {
+        // Once the sheet has left (and the ring inside it has let go), back to its opener.
+        QTimer::singleShot(0, this, [this] { followHoldingLayer(); });
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Paint && m_focused && watched == m_focused->widget.data()) {
         // The widget paints itself, then the ring goes over it.
         watched->event(event);

@@ -19,7 +19,9 @@ namespace lumrik {
 // technologies read them: child widgets and the elements a widget paints (rows, pins, chart ranges) alike.
 // The focused control gets a ring; Space or Return presses it as a click does. A text field takes the
 // real keyboard focus instead, so that typing reaches it. The chain is read afresh at every step, so a
-// control that appears or goes with the page's state is found or skipped. GUI thread only.
+// control that appears or goes with the page's state is found or skipped. While a layer that holds the ring
+// shows over the page (a sheet: setHoldsKeyboardRing), Tab goes round its controls alone, as in a modal
+// dialog, and the ring goes back to the control that opened it once it has gone. GUI thread only.
 class NotchKeyboardFocus final : public QObject {
 public:
     // One control of the chain: a widget, or the element at an index of a widget's accessible children.
@@ -62,6 +64,11 @@ private:
     // chain is empty.
     bool focusAt(int index);
     void paintRing(QWidget& widget);
+    // The layer over the page that holds the ring now (a sheet), if any.
+    QWidget* holdingLayer() const;
+    // Notes a sheet that came, with the control that had the ring then, and gives the ring back to that
+    // control once the sheet has gone.
+    void followHoldingLayer();
     // Tells the painted element that had the ring that it has gone, and control that it has it now.
     void tellPaintedElement(QAccessibleInterface* control);
 
@@ -69,6 +76,8 @@ private:
     std::optional<Stop> m_focused;
     // Where the focused control stood in the chain: the next step goes on from there when it has gone.
     int m_index = -1;
+    QPointer<QWidget> m_layer;
+    std::optional<Stop> m_opener;
     // The painted element last told that it has the ring (0: none).
     QAccessible::Id m_toldElement = 0;
 };

@@ -8,6 +8,7 @@
 #include "markets/crypto/ui/DetailPageBlocks.h"
 #include "markets/crypto/ui/MarketsPageView.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
+#include "markets/crypto/ui/TimeRangeSelector.h"
 #include "markets/data/CoinCatalog.h"
 #include "markets/data/CustomCoinStore.h"
 #include "markets/stocks/StockCatalog.h"
@@ -15,10 +16,12 @@
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
 #include "markets/stocks/ui/StockHeroBand.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "support/HttpTestSupport.h"
 #include "support/TestMarketLogos.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -27,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace lumrik {
@@ -633,6 +637,142 @@ TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
         EXPECT_FALSE(page->sheetPresentation().isMoving());
         EXPECT_TRUE(page->contentLook().isIdentity());
     }
+}
+
+// The open notch's keyboard ring over a page, as the tests walk it.
+struct RingWalk {
+    explicit RingWalk(QWidget* page) : focus([page] { return QList<QWidget*>{page}; }) {}
+    bool key(Qt::Key key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        const bool taken = focus.handleKey(event);
+        QCoreApplication::processEvents();
+        return taken;
+    }
+    QAccessibleInterface* control() const
+    {
+        const auto stop = focus.focused();
+        return stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
+    }
+    QString name() const
+    {
+        QAccessibleInterface* focused = control();
+        return focused ? focused->text(QAccessible::Name) : QString();
+    }
+    // Steps until the control of that name has the ring; false when it never comes.
+    bool to(const QString& wanted, Qt::Key direction = Qt::Key_Tab)
+    {
+        for (int i = 0; i < 40 && name() != wanted; ++i)
+            key(direction);
+        return name() == wanted;
+    }
+    NotchKeyboardFocus focus;
+};
+
+// With the keyboard, an open add sheet or alert composer holds the ring as a modal dialog does: Tab and
+// Shift+Tab go round its controls alone, never to the dimmed page behind it, and once Escape has closed it
+// the ring is back on the control that opened it.
+TEST_F(MarketsPageTest, TabStaysInAnOpenSheetOrComposerAndEscapeGivesTheRingBack)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    auto page = makePage();
+    page->show();
+    ASSERT_FALSE(page->shelf().empty());
+    RingWalk ring(page.get());
+    const auto escape = [&ring] {
+        // As the notch does: Escape goes to the control with the ring, or the field holding the keyboard.
+        QWidget* target = ring.focus.focused() ? ring.focus.focused()->widget.data() : nullptr;
+        if (QWidget* field = QApplication::focusWidget())
+            target = field;
+        ASSERT_TRUE(target);
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    struct Case {
+        const char* opener;
+        std::function<QWidget*()> layer;
+    };
+    for (const Case& c :
+         {Case{"Add coin", [&page]() -> QWidget* { return page->addSheet(); }},
+          Case{"Set a price alert", [&page]() -> QWidget* { return page->alertComposer(); }}}) {
+        SCOPED_TRACE(c.opener);
+        ASSERT_TRUE(ring.to(QString::fromLatin1(c.opener))) << ring.name().toStdString();
+        const NotchKeyboardFocus::Stop opener = *ring.focus.focused();
+        EXPECT_TRUE(ring.key(Qt::Key_Space));
+        QWidget* layer = c.layer();
+        ASSERT_TRUE(layer);
+        scheduler.advance(2);
+        const int stops = static_cast<int>(ring.focus.chain().size());
+        ASSERT_GE(stops, 2);
+        for (const Qt::Key direction : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int i = 0; i < 2 * stops + 1; ++i) {
+                ring.key(direction);
+                ASSERT_TRUE(ring.focus.focused());
+                QWidget* at = ring.focus.focused()->widget;
+                EXPECT_TRUE(at == layer || layer->isAncestorOf(at))
+                    << "the ring left the sheet for " << ring.name().toStdString();
+            }
+        }
+        escape();
+        scheduler.advance(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.layer(), nullptr) << "Escape closes it";
+        ASSERT_TRUE(ring.focus.focused());
+        EXPECT_EQ(*ring.focus.focused(), opener) << ring.name().toStdString();
+        EXPECT_EQ(ring.name(), QString::fromLatin1(c.opener));
+    }
+}
+
+// With the keyboard, the chart's ranges are reached as the pointer shows them: the ring on the chart's column
+// ("Chart range") shows the range buttons, each a stop after it read as a radio button with its checked
+// state; Space chooses one as a click does, and the buttons go again once the ring has left the column.
+TEST_F(MarketsPageTest, TheRingOnTheChartShowsItsRangesAndSpaceChoosesOne)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    auto page = makePage();
+    page->show();
+    ASSERT_FALSE(page->shelf().empty());
+    RingWalk ring(page.get());
+    const auto selector = [&page]() -> TimeRangeSelector* {
+        for (TimeRangeSelector* selector : page->findChildren<TimeRangeSelector*>())
+            if (selector->parentWidget()->parentWidget()->isVisible())
+                return selector;
+        return nullptr;
+    };
+    ASSERT_TRUE(selector());
+    EXPECT_FALSE(selector()->isVisible()) << "no ranges before the pointer or the ring comes";
+
+    ASSERT_TRUE(ring.to(QStringLiteral("Chart range")));
+    EXPECT_EQ(ring.control()->role(), QAccessible::Button);
+    EXPECT_TRUE(selector()->isVisible()) << "the ring on the chart shows its ranges";
+    const TimeRange first = selector()->ranges().front();
+    const TimeRange other = selector()->ranges().at(2);
+    ASSERT_NE(other, selector()->selectedRange());
+    ring.key(Qt::Key_Tab);
+    EXPECT_EQ(ring.name(), TimeRanges::shortLabel(first)) << "the first range follows the chart";
+    EXPECT_EQ(ring.control()->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(ring.control()->state().focused);
+    EXPECT_TRUE(selector()->isVisible()) << "the ranges stay while the ring walks them";
+    ASSERT_TRUE(ring.to(TimeRanges::shortLabel(other)));
+    EXPECT_FALSE(ring.control()->state().checked);
+    EXPECT_TRUE(ring.key(Qt::Key_Space));
+    scheduler.advance(0.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(selector()->selectedRange(), other) << "Space chose the range";
+    ASSERT_EQ(ring.name(), TimeRanges::shortLabel(other));
+    EXPECT_TRUE(ring.control()->state().checked);
+
+    // Past the last range the ring leaves the column, and the ranges go as on the pointer's leave.
+    ASSERT_TRUE(ring.to(TimeRanges::shortLabel(selector()->ranges().back())));
+    ring.key(Qt::Key_Tab);
+    scheduler.advance(1);
+    QCoreApplication::processEvents();
+    EXPECT_NE(ring.name(), QStringLiteral("Chart range"));
+    EXPECT_FALSE(selector()->isVisible()) << "the ring left for " << ring.name().toStdString();
+    // Back with Shift+Tab, the chart's stop shows them again.
+    ring.key(Qt::Key_Backtab);
+    EXPECT_EQ(ring.name(), QStringLiteral("Chart range"));
+    EXPECT_TRUE(selector()->isVisible());
 }
 
 } // namespace

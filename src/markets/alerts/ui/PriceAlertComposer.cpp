@@ -2,6 +2,7 @@
 
 #include "common/NotchAnimation.h"
 #include "common/ui/DetailMotion.h"
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -258,6 +259,8 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
       m_services(std::move(services)), m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("priceAlertComposer"));
+    // Tab goes round the card's controls alone while it shows.
+    setHoldsKeyboardRing(this);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 

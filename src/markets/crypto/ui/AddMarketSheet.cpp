@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/AddMarketSheet.h"
 
+#include "common/ui/KeyboardRingElement.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
@@ -29,6 +30,8 @@ AddMarketSheet::AddMarketSheet(AddMarketSearch::Environment environment, const M
       m_search(reportingTo(
           std::move(environment), [this] { rebuild(); }, [this] { close(); }))
 {
+    // Tab goes round the sheet's controls alone while it shows.
+    setHoldsKeyboardRing(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);

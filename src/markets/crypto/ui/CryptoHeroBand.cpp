@@ -1,6 +1,8 @@
 #include "markets/crypto/ui/CryptoHeroBand.h"
 
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/LoadingIndicators.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/crypto/CryptoPriceStore.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -43,15 +46,74 @@ std::vector<TimeRange> allRanges()
 void HoverArea::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    if (onHover)
-        onHover(true);
+    m_pointer = true;
+    tell();
 }
 
 void HoverArea::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    m_pointer = false;
+    tell();
+}
+
+void HoverArea::tell()
+{
     if (onHover)
-        onHover(false);
+        onHover(m_pointer || m_keyboard);
+}
+
+void HoverArea::makeKeyboardStop(const QString& name, QWidget* shown)
+{
+    m_shown = shown;
+    if (shown)
+        shown->installEventFilter(this);
+    setAccessibleName(name);
+    announceAsButton(this, [this] {
+        // Pressed through assistive technologies: shown until the ring moves on elsewhere.
+        if (!m_keyboard) {
+            m_keyboard = true;
+            tell();
+        }
+    });
+}
+
+bool HoverArea::ringInside() const
+{
+    return hasKeyboardRing(this) || (m_shown && m_shown->isVisible() && keyboardRingElement(m_shown) >= 0);
+}
+
+void HoverArea::followRing()
+{
+    if (ringInside()) {
+        if (!m_keyboard) {
+            m_keyboard = true;
+            tell();
+        }
+        return;
+    }
+    // The ring goes from the area to a range button by leaving the one before it takes the other: the
+    // ranges stay until it has settled.
+    QTimer::singleShot(0, this, [this] {
+        if (m_keyboard && !ringInside()) {
+            m_keyboard = false;
+            tell();
+        }
+    });
+}
+
+bool HoverArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange && !m_shown.isNull())
+        followRing();
+    return QWidget::event(event);
+}
+
+bool HoverArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_shown && event->type() == QEvent::DynamicPropertyChange)
+        followRing();
+    return QWidget::eventFilter(watched, event);
 }
 
 void HoverArea::paintEvent(QPaintEvent* event)
@@ -131,6 +193,9 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
     m_avatar->setAccessibleName(QString());
     m_column->onHover = [this](bool hovering) { setColumnHover(hovering); };
     m_column->onPaint = [this](QPainter& painter, const QRect& dirty) { paintFooter(painter, dirty); };
+    // With the keyboard, the chart's column is a stop that shows the range buttons, each a stop after it.
+    m_column->makeKeyboardStop(QCoreApplication::translate("lumrik::TimeRangeSelector", "Chart range"),
+                               m_selector);
     m_selector->setOnSelect([this](TimeRange range) { m_viewModel.selectTimeRange(range); });
     m_selector->hide();
     m_figures->hide();

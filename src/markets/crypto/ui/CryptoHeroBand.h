@@ -51,19 +51,39 @@ private:
 };
 
 // A plain area that reports the pointer entering and leaving it (children included) and paints through
-// a callback.
+// a callback. Made a keyboard stop, it reports the keyboard's focus ring of the open notch as the pointer:
+// over the area while the ring is on the area or on an element that a shown child paints (a range button).
 class HoverArea : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    // True while the pointer or the keyboard's ring is over the area.
     std::function<void(bool)> onHover;
     // Paints the area; the rectangle is the part this paint covers (this widget's coordinates).
     std::function<void(QPainter&, const QRect&)> onPaint;
+
+    // Makes the area a Tab stop, read as a button of that name whose press shows what the pointer shows;
+    // shown: the child whose painted elements the ring walks then. Call once, right after construction.
+    void makeKeyboardStop(const QString& name, QWidget* shown);
+    bool isPointerOver() const { return m_pointer; }
+    bool isKeyboardOver() const { return m_keyboard; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ringInside() const;
+    // Follows the ring: at once when it came in, once the ring has settled when it may have left.
+    void followRing();
+    void tell();
+
+    QPointer<QWidget> m_shown;
+    bool m_pointer = false;
+    bool m_keyboard = false;
 };
 
 // The 96-point band at the top of the coin page: logo and large price on the left, the chart column in

@@ -13,6 +13,7 @@
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
 
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 
@@ -46,6 +47,9 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
     setAttribute(Qt::WA_TranslucentBackground);
     m_chart->setAccessibleName(tr("Price chart"));
     m_column->onHover = [this](bool hovering) { setColumnHover(hovering); };
+    // With the keyboard, the chart's column is a stop that shows the range buttons, each a stop after it.
+    m_column->makeKeyboardStop(QCoreApplication::translate("lumrik::TimeRangeSelector", "Chart range"),
+                               m_selector);
     m_column->onPaint = [this](QPainter& painter, const QRect&) { paintColumn(painter); };
     m_selector->setOnSelect([this](TimeRange range) { m_store.chooseRange(range); });
     m_selectorFade = new QGraphicsOpacityEffect(m_selector);

@@ -116,10 +116,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     // pictures it keeps, the widgets' repaints held.
     m_motionFrames = new NotchMotionFrames(
         *this,
-        {.area =
-             [this] {
-                 return showsShadow() ? m_shadowState.area | m_shell->geometry() : m_shell->geometry();
-             },
+        {.area = [this] { return m_shadowState.area | m_shell->geometry(); },
          .composable = [this] { return composesMotion(); },
          .compose = [this](QPainter& painter, const QPoint& origin) { paintMotionFrame(painter, origin); }});
     m_animator.onFrame = [this] {
@@ -864,7 +861,7 @@ void NotchView::setShowsAroundOutline(bool shows)
     if (shows == m_showsAroundOutline)
         return;
     m_showsAroundOutline = shows;
-    update(m_shadowState.area);
+    updateShadowArea();
 }
 
 void NotchView::updateShadowArea()
@@ -875,7 +872,10 @@ void NotchView::updateShadowArea()
         state.outline = m_shell->look().outline;
         state.opacity = m_shell->look().opacity;
         state.moving = m_shell->look().moving;
-        state.area = NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect();
+        // Where the shadow does not show, only the notch itself is drawn.
+        state.area = showsShadow()
+                         ? NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect()
+                         : m_shell->geometry();
     }
     if (state == m_shadowState)
         return;

@@ -809,72 +809,97 @@ struct SurfacedView : ViewFixture {
 // one present per frame, pixel for pixel what the widgets would paint, while the widgets' repaints wait
 // (an exposure of the growing shape among them too). At rest, or once the notch shows what
 // its pictures do not hold (the page arrived), the widgets take over and paint all that the motion
-// covered. At rest nothing waits for a frame.
+// covered. At rest nothing waits for a frame. Where the desktop shows only the drawn shape (no compositor),
+// the shadow around it is neither painted nor presented, and what the shape shows is the same.
 TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
 {
-    SurfacedView f;
-    for (const bool open : {true, false}) {
-        SCOPED_TRACE(open ? "opening" : "closing");
-        const int presentedBefore = f.surface->framesPresented();
-        f.presenter->damages.clear();
-        f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] {
-            if (open)
-                f.viewModel.expand();
-            else
-                f.viewModel.collapse();
-        });
-        int held = 0;
-        int storePaints = 0;
-        int widgetPaints = 0;
-        QRect motion;
-        QRect before = f.view.shell().geometry();
-        for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
-            const size_t presents = f.presenter->damages.size();
-            f.frame();
-            const QRect drawn = f.view.shell().geometry();
-            // The notch of this frame and of the one before, with its shadow around it.
-            const QRect reach = (before | drawn).adjusted(-40, -40, 40, 40);
-            before = drawn;
-            if (!f.view.motionFrames().isHolding())
-                continue;
-            if (held++ == 0) {
-                storePaints = f.storePaints;
-                widgetPaints = f.widgetPaints;
+    for (const bool aroundShows : {true, false}) {
+        SCOPED_TRACE(aroundShows ? "the shadow shows" : "only the drawn shape shows");
+        SurfacedView f;
+        f.view.setShowsAroundOutline(aroundShows);
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(open ? "opening" : "closing");
+            const int presentedBefore = f.surface->framesPresented();
+            f.presenter->damages.clear();
+            f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] {
+                if (open)
+                    f.viewModel.expand();
+                else
+                    f.viewModel.collapse();
+            });
+            int held = 0;
+            int storePaints = 0;
+            int widgetPaints = 0;
+            QRect motion;
+            QRect before = f.view.shell().geometry();
+            bool compared = false;
+            for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
+                const size_t presents = f.presenter->damages.size();
+                f.frame();
+                const QRect drawn = f.view.shell().geometry();
+                // The notch of this frame and of the one before, with its shadow around it where that shows.
+                const int margin = aroundShows ? 40 : 0;
+                const QRect reach = (before | drawn).adjusted(-margin, -margin, margin, margin);
+                before = drawn;
+                if (!f.view.motionFrames().isHolding())
+                    continue;
+                if (held++ == 0) {
+                    storePaints = f.storePaints;
+                    widgetPaints = f.widgetPaints;
+                }
+                if (held == 5) {
+                    // The window system asks for the window again (its shape grew): the frame answers.
+                    QExposeEvent exposure(QRegion(f.window.rect()));
+                    QCoreApplication::sendEvent(f.window.windowHandle(), &exposure);
+                }
+                EXPECT_EQ(f.storePaints, storePaints) << "frame " << frame << ": the widgets repainted";
+                EXPECT_EQ(f.widgetPaints, widgetPaints)
+                    << "frame " << frame << ": a widget painted the frame";
+                EXPECT_LE(f.presenter->damages.size(), presents + 1) << "one present per frame";
+                if (f.presenter->damages.size() == presents)
+                    continue; // a frame that moved nothing by a pixel
+                const QRect damage = f.presenter->damages.back().boundingRect();
+                EXPECT_TRUE(damage.contains(drawn)) << frame;
+                EXPECT_EQ(f.presented(damage), f.widgetsPaint(damage)) << "the widgets paint frame " << frame;
+                EXPECT_TRUE(reach.contains(damage)) << frame;
+                if (!aroundShows && !compared && held >= 8) {
+                    compared = true;
+                    // Within the drawn shape the frame is what it is with the shadow painted under the notch.
+                    const QImage without = f.widgetsPaint(damage, false);
+                    f.view.setShowsAroundOutline(true);
+                    const QImage with = f.widgetsPaint(damage, false);
+                    f.view.setShowsAroundOutline(false);
+                    int differing = 0;
+                    for (const QRect& rect : f.view.drawnRegion().translated(-damage.topLeft()))
+                        for (int y = rect.top(); y <= rect.bottom(); ++y)
+                            for (int x = rect.left(); x <= rect.right(); ++x)
+                                differing +=
+                                    (with.pixel(x, y) & 0xffffff) != (without.pixel(x, y) & 0xffffff);
+                    EXPECT_EQ(differing, 0) << "frame " << frame;
+                    EXPECT_NE(with, without) << "the shadow around the shape is left out";
+                }
+                motion |= damage;
             }
-            if (held == 5) {
-                // The window system asks for the window again (its shape grew): the frame answers.
-                QExposeEvent exposure(QRegion(f.window.rect()));
-                QCoreApplication::sendEvent(f.window.windowHandle(), &exposure);
-            }
-            EXPECT_EQ(f.storePaints, storePaints) << "frame " << frame << ": the widgets repainted";
-            EXPECT_EQ(f.widgetPaints, widgetPaints) << "frame " << frame << ": a widget painted the frame";
-            EXPECT_LE(f.presenter->damages.size(), presents + 1) << "one present per frame";
-            if (f.presenter->damages.size() == presents)
-                continue; // a frame that moved nothing by a pixel
-            const QRect damage = f.presenter->damages.back().boundingRect();
-            EXPECT_TRUE(damage.contains(drawn)) << frame;
-            EXPECT_EQ(f.presented(damage), f.widgetsPaint(damage)) << "the widgets paint frame " << frame;
-            EXPECT_TRUE(reach.contains(damage)) << frame;
-            motion |= damage;
+            EXPECT_GT(f.surface->framesPresented() - presentedBefore, 10);
+            EXPECT_GT(held, 10);
+            EXPECT_EQ(compared, !aroundShows);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(f.view.motionFrames().isHolding());
+            EXPECT_GT(f.storePaints, storePaints) << "the widgets paint the notch at rest";
+            // What the window shows of the store: the notch's drawn shape where the widgets paint it opaque
+            // (the rest is transparent, or shaped away where the store has no alpha channel, as here: there
+            // the widgets blend their edges over whatever the store held).
+            const QImage shown = f.shown(motion);
+            const QImage widgets = f.widgetsPaint(motion);
+            const QImage opaque = f.widgetsPaint(motion, false);
+            int differing = 0;
+            for (const QRect& rect : f.view.drawnRegion().translated(-motion.topLeft()))
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        differing +=
+                            qAlpha(opaque.pixel(x, y)) == 255 && shown.pixel(x, y) != widgets.pixel(x, y);
+            EXPECT_EQ(differing, 0) << "the widgets at rest paint all the motion covered";
+            EXPECT_FALSE(f.surface->isFramePending());
         }
-        EXPECT_GT(f.surface->framesPresented() - presentedBefore, 10);
-        EXPECT_GT(held, 10);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(f.view.motionFrames().isHolding());
-        EXPECT_GT(f.storePaints, storePaints) << "the widgets paint the notch at rest";
-        // What the window shows of the store: the notch's drawn shape where the widgets paint it opaque (the
-        // rest is transparent, or shaped away where the store has no alpha channel, as here: there the
-        // widgets blend their edges over whatever the store held).
-        const QImage shown = f.shown(motion);
-        const QImage widgets = f.widgetsPaint(motion);
-        const QImage opaque = f.widgetsPaint(motion, false);
-        int differing = 0;
-        for (const QRect& rect : f.view.drawnRegion().translated(-motion.topLeft()))
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                for (int x = rect.left(); x <= rect.right(); ++x)
-                    differing +=
-                        qAlpha(opaque.pixel(x, y)) == 255 && shown.pixel(x, y) != widgets.pixel(x, y);
-        EXPECT_EQ(differing, 0) << "the widgets at rest paint all the motion covered";
-        EXPECT_FALSE(f.surface->isFramePending());
     }
 }

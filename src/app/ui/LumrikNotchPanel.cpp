@@ -133,6 +133,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     CompositorWatch& compositor = m_services.compositor ? *m_services.compositor : CompositorWatch::shared();
     connect(&compositor, &CompositorWatch::compositedChanged, this, [this] {
         applyVisibleRegion();
+        if (m_content)
+            m_content->setShowsAroundOutline(m_services.shape.showsTransparency());
         // Standing aside transparent, the window would show again once nothing composites it.
         if (m_isStandingAside && !m_isAboveLockScreen && !m_services.shape.showsTransparency())
             hide();
@@ -473,6 +475,7 @@ void LumrikNotchPanel::compositorPointerMoved(const QPoint& position)
 void LumrikNotchPanel::followContent(NotchView* view)
 {
     m_content = view;
+    view->setShowsAroundOutline(m_services.shape.showsTransparency());
     followFileDropInteraction([view] { return view->controller().isFileDropInteractionShown(); });
     connect(view, &NotchView::fileDragSuppressionRequested, this, &LumrikNotchPanel::suppressFileDrag);
 }

@@ -845,6 +845,25 @@ NotchShadowLayer::Style NotchView::shadowStyle() const
             m_animator.value(NotchAnimator::ShadowOpacity)};
 }
 
+bool NotchView::showsShadow() const
+{
+    if (m_showsAroundOutline || !m_frame || m_shell->look().liquidGlass)
+        return true;
+    // Within the outline a black shadow shows nothing under the shell's black body: premultiplied, what
+    // the body and its content leave of the pixels there is black whether they lie over it or over
+    // nothing.
+    const QColor& color = m_frame->shadowColor;
+    return color.alpha() > 0 && (color.red() != 0 || color.green() != 0 || color.blue() != 0);
+}
+
+void NotchView::setShowsAroundOutline(bool shows)
+{
+    if (shows == m_showsAroundOutline)
+        return;
+    m_showsAroundOutline = shows;
+    updateShadowArea();
+}
+
 void NotchView::updateShadowArea()
 {
     ShadowState state;
@@ -853,7 +872,10 @@ void NotchView::updateShadowArea()
         state.outline = m_shell->look().outline;
         state.opacity = m_shell->look().opacity;
         state.moving = m_shell->look().moving;
-        state.area = NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect();
+        // Where the shadow does not show, only the notch itself is drawn.
+        state.area = showsShadow()
+                         ? NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect()
+                         : m_shell->geometry();
     }
     if (state == m_shadowState)
         return;
@@ -905,11 +927,13 @@ void NotchView::paintMotionFrame(QPainter& painter, const QPoint& origin)
     // As paintEvent and the shell's widgets paint it: the shadowed outline, then the shell over it.
     const NotchShell::Look& look = m_shell->look();
     const QRect shell = m_shell->geometry().translated(origin);
-    painter.save();
-    painter.setOpacity(look.opacity);
-    m_shadow.paint(painter, look.outline, QRectF(shell), shadowStyle(), look.moving,
-                   !look.liquidGlass && look.opacity >= 1);
-    painter.restore();
+    if (showsShadow()) {
+        painter.save();
+        painter.setOpacity(look.opacity);
+        m_shadow.paint(painter, look.outline, QRectF(shell), shadowStyle(), look.moving,
+                       !look.liquidGlass && look.opacity >= 1);
+        painter.restore();
+    }
     const PageMotionLayer* motion = m_pageStack->motion();
     m_shell->paintFrame(painter, shell.topLeft(), [motion](QPainter& content) {
         if (!motion->isHidden()) {
@@ -921,7 +945,7 @@ void NotchView::paintMotionFrame(QPainter& painter, const QPoint& origin)
 
 void NotchView::paintEvent(QPaintEvent*)
 {
-    if (!m_frame || !m_shell->isVisible())
+    if (!m_frame || !m_shell->isVisible() || !showsShadow())
         return;
     // The shadowed outline behind the notch (transparent while the glass shows).
     QPainter painter(this);

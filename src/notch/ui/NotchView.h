@@ -125,6 +125,10 @@ public:
     // every frame that changes it: the panel's drawn shape where transparent pixels show black.
     void setDrawnRegionHandler(std::function<void(const QRegion&)> handler);
     QRegion drawnRegion() const;
+    // Whether the desktop shows this view's pixels around the notch as drawn (a compositor draws
+    // transparency; without one the window is cut to the drawn shape). Where it does not, the shadow,
+    // which lies around the outline and is black within it, is neither painted nor composed in motion.
+    void setShowsAroundOutline(bool shows);
 
     // The pointer at a point of this view (top-left coordinates), or gone from
     // it.
@@ -225,6 +229,9 @@ private:
     // Repaints where the shadowed outline was and where it is now (the shell repaints itself).
     void updateShadowArea();
     NotchShadowLayer::Style shadowStyle() const;
+    // The shadow layer shows: around the outline where the desktop shows it, or a look that lets it
+    // through within.
+    bool showsShadow() const;
     // Everything the view shows now is drawn by paintMotionFrame.
     bool composesMotion() const;
     // The view's frame from the pictures it keeps, over painter's device with the view at origin.
@@ -278,6 +285,7 @@ private:
     // The window whose pointer events this view follows (they reach the pages under the pointer too).
     QPointer<QWindow> m_pointerWindow;
     std::function<void(const QRegion&)> m_drawnRegionHandler;
+    bool m_showsAroundOutline = true;
     QRegion m_lastDrawnRegion;
     struct BannerRegion {
         QSize size;

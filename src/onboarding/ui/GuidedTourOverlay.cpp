@@ -328,7 +328,7 @@ void GuidedTourOverlay::noteKeyboard()
         const std::optional<quint64> active = m_services.windows.activeWindow();
         m_previousActiveWindow = active && *active != window->winId() ? active : std::nullopt;
         m_holdsKeyboard = true;
-        m_hadKeyboard = isActiveWindow();
+        m_hadKeyboard = false;
         setAcceptsFocus(true);
     }
 }

@@ -76,6 +76,10 @@ public:
         Q_UNUSED(window)
         Q_UNUSED(userTime)
     }
+    // The desktop's time stamp of this moment (the X server's time of a property change made just now), 0
+    // where there is none: for a request that follows a user's action the program saw no event of (a press
+    // through the screen reader's actions), so that no focus change made since is taken for newer.
+    virtual quint32 serverTime() { return 0; }
     // Marks window as skipping task bars and pagers. Before the window is shown the hint is written on
     // the window; while it is shown the window manager is asked to add it.
     virtual void keepOffTaskbars(QWindow* window) = 0;

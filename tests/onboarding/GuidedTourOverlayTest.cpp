@@ -387,7 +387,10 @@ TEST(GuidedTourOverlay, OnlyTheTourDisplayCarriesTheCardAndMayTakeTheKeyboard)
         f->overlay->showOverlay();
         EXPECT_EQ(f->desktop.keptOffTaskbars, 1);
     }
-    // Shown, the tour's overlay takes the keyboard, its main button first; the others never do.
+    // Shown, the tour's overlay takes the keyboard once on screen, its main button first; the others never
+    // do.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tour.overlay.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other.overlay.get()));
     EXPECT_TRUE(tour.overlay->holdsKeyboard());
     EXPECT_FALSE(tour.overlay->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_EQ(tour.overlay->focusWidget(), tour.overlay->card()->nextButton());
@@ -406,10 +409,15 @@ TEST(GuidedTourOverlay, TheTourTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
     };
     OverlayFixture f;
     f.desktop.active = 0x4200007;
+    f.desktop.now = 81'234'567;
     f.overlay->showOverlay();
     f.overlay->apply(rowPlacement(), GuidedTourTransition::none());
-    // Shown, it takes the keyboard, noting who had it; a click on the card changes nothing of that.
+    // Shown, it takes the keyboard once on screen, noting who had it, with a request of the desktop's time
+    // then (the user's press may have come through a screen reader); a click on the card changes nothing of
+    // that.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.overlay.get()));
     EXPECT_TRUE(f.overlay->holdsKeyboard());
+    EXPECT_EQ(f.desktop.ownActivations, QList<quint32>{81'234'567});
     EXPECT_TRUE(acceptsFocus(*f.overlay));
     f.desktop.active = f.overlay->windowHandle()->winId();
     press(*f.overlay, f.overlay->card()->geometry().center());
@@ -437,6 +445,7 @@ TEST(GuidedTourOverlay, TheTourTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
         OverlayFixture g;
         g.desktop.active = before;
         g.overlay->showOverlay();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g.overlay.get()));
         EXPECT_TRUE(g.overlay->holdsKeyboard());
         g.overlay->hideOverlay();
         EXPECT_EQ(g.desktop.activated,
@@ -454,6 +463,7 @@ TEST(GuidedTourOverlay, TheTourTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
     other.overlay->showOverlay();
     press(*other.overlay, QPoint(20, 700));
     for (OverlayFixture* g : {&fading, &other}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g->overlay.get()));
         EXPECT_FALSE(g->overlay->holdsKeyboard());
         EXPECT_FALSE(acceptsFocus(*g->overlay));
     }

@@ -63,6 +63,9 @@ public:
     // The press times that requests for the program's own windows carried.
     QList<quint32> ownActivations;
     void activateOwn(QWindow*, quint32 userTime) override { ownActivations << userTime; }
+    // The desktop's time now (0: none).
+    quint32 now = 0;
+    quint32 serverTime() override { return now; }
 };
 
 } // namespace lumrik::test

@@ -55,6 +55,24 @@ protected:
     }
 };
 
+bool isActive(const QWidget& widget)
+{
+    return DesktopWindows::shared().activeWindow() == widget.winId();
+}
+
+// A plain window titled title at place, shown and given the keyboard (asked again while waiting: the window
+// manager may still be starting); false when it never gets it.
+bool showWithKeyboard(QWidget& window, const QString& title, const QRect& place)
+{
+    window.setWindowTitle(title);
+    window.setGeometry(place);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) && waitFor([&] {
+               window.activateWindow();
+               return isActive(window);
+           });
+}
+
 // Counts the presses a widget gets.
 class PressCounter final : public QObject {
 public:
@@ -154,18 +172,8 @@ TEST(GuidedTourOverlayOnX, TheTourTakesTheKeyboardAndGivesItBackToTheWindowThatH
     QProcess wm;
     wm.start(QStringLiteral("openbox"), QStringList());
     ASSERT_TRUE(wm.waitForStarted());
-    DesktopWindows& desktop = DesktopWindows::shared();
     QWidget typing;
-    typing.setWindowTitle(QStringLiteral("Typing"));
-    typing.setGeometry(100, 600, 300, 200);
-    typing.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typing));
-    const auto isActive = [&](const QWidget& widget) { return desktop.activeWindow() == widget.winId(); };
-    // Asked again while waiting: the window manager may still be starting.
-    ASSERT_TRUE(waitFor([&] {
-        typing.activateWindow();
-        return isActive(typing);
-    }));
+    ASSERT_TRUE(showWithKeyboard(typing, QStringLiteral("Typing"), QRect(100, 600, 300, 200)));
     const auto key = [](const char* name) {
         ASSERT_EQ(
             QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(name)}),
@@ -210,6 +218,54 @@ TEST(GuidedTourOverlayOnX, TheTourTakesTheKeyboardAndGivesItBackToTheWindowThatH
     EXPECT_TRUE(waitFor([&] { return isActive(typing); }));
     EXPECT_FALSE(overlay.holdsKeyboard());
     overlay.hideOverlay();
+    wm.terminate();
+    wm.waitForFinished(5000);
+}
+
+TEST(GuidedTourOverlayOnX, TheTourTakesTheKeyboardWhileTheWindowThatHadItGoesAway)
+{
+    // As after the first-run window's last button: that window has the keyboard, the tour shows, and the
+    // window goes away before the window manager has taken the tour's window in. The window manager hands
+    // the keyboard to another program's window meanwhile; the tour takes it all the same, and keeps it.
+    QProcess wm;
+    wm.start(QStringLiteral("openbox"), QStringList());
+    ASSERT_TRUE(wm.waitForStarted());
+    QWidget firstRun;
+    ASSERT_TRUE(showWithKeyboard(firstRun, QStringLiteral("First run"), QRect(100, 500, 300, 200)));
+    // Another program's window, which the window manager gives the keyboard when it shows.
+    QProcess terminal;
+    terminal.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), QStringLiteral("40x8+600+600"),
+                                             QStringLiteral("-e"), QStringLiteral("sleep 60")});
+    ASSERT_TRUE(terminal.waitForStarted());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const std::optional<DesktopWindows::WindowId> active = DesktopWindows::shared().activeWindow();
+            return active && QWidget::find(static_cast<WId>(*active)) == nullptr;
+        },
+        20000));
+    ASSERT_TRUE(showWithKeyboard(firstRun, QStringLiteral("First run"), QRect(100, 500, 300, 200)));
+
+    TourOverlayOnX tour;
+    GuidedTourOverlay& overlay = tour.overlay;
+    overlay.showOverlay();
+    firstRun.hide();
+    ASSERT_TRUE(waitFor([&] { return isActive(overlay); }));
+    EXPECT_TRUE(overlay.holdsKeyboard());
+    // Held: the keys come to the tour once the window manager's and the program's changes are over.
+    int ends = 0;
+    QObject::connect(&overlay, &GuidedTourOverlay::closeRequested, [&] { ++ends; });
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
+              0);
+    EXPECT_TRUE(waitFor([&] { return ends == 1; }));
+    EXPECT_TRUE(isActive(overlay));
+    EXPECT_TRUE(overlay.holdsKeyboard());
+
+    // Gone, it leaves the keyboard to what the window manager chooses.
+    overlay.hideOverlay();
+    EXPECT_TRUE(waitFor([&] { return !isActive(overlay); }));
+    EXPECT_FALSE(overlay.holdsKeyboard());
+    terminal.terminate();
+    terminal.waitForFinished(5000);
     wm.terminate();
     wm.waitForFinished(5000);
 }

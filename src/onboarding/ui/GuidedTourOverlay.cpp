@@ -89,9 +89,12 @@ void GuidedTourOverlay::showOverlay()
         m_card->enter();
         // The tour the user asked for takes the keyboard while it shows, its main button focused, and
         // gives it back to the window that had it when it ends.
+        // The request waits for the window to be on screen: a window manager that has not taken the window
+        // in yet drops it.
         m_card->focusMainButton();
-        if (!m_ignoresClicks)
-            takeKeyboard();
+        m_keyboardWanted = !m_ignoresClicks;
+        if (m_keyboardWanted && windowHandle() && windowHandle()->isExposed())
+            takeKeyboardAsked();
     }
 }
 
@@ -264,15 +267,23 @@ bool GuidedTourOverlay::eventFilter(QObject* watched, QEvent* event)
     // Every press on the window, the card's buttons included, passes here before it reaches a widget.
     if (event->type() == QEvent::MouseButtonPress && watched == windowHandle() && m_model && !m_ignoresClicks)
         takeKeyboard();
+    // The window on screen: the keyboard the tour was shown with is asked for now.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_keyboardWanted &&
+        windowHandle()->isExposed())
+        takeKeyboardAsked();
     return QWidget::eventFilter(watched, event);
 }
 
 void GuidedTourOverlay::changeEvent(QEvent* event)
 {
     // Another window took the keyboard (a click through a hole): the next click into the overlay notes
-    // that one and takes it again.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_holdsKeyboard) {
+    // that one and takes it again. Until the overlay has had the keyboard, a change of who has it is none of
+    // the user's doing (the window that had it going away) and the request stands.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_hadKeyboard = m_holdsKeyboard;
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_holdsKeyboard && m_hadKeyboard) {
         m_holdsKeyboard = false;
+        m_hadKeyboard = false;
         m_previousActiveWindow.reset();
         setAcceptsFocus(false);
     }
@@ -286,26 +297,50 @@ void GuidedTourOverlay::setAcceptsFocus(bool accepts)
         window->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);
 }
 
+void GuidedTourOverlay::takeKeyboardAsked()
+{
+    m_keyboardWanted = false;
+    QWindow* window = windowHandle();
+    if (!window || m_ignoresClicks)
+        return;
+    noteKeyboard();
+    // The user asked for the tour, perhaps through a screen reader (no press the program saw) and perhaps
+    // before the window that had the keyboard went away: the request carries the time of now, later than
+    // any focus change made since, which the X server would otherwise hold for newer and keep.
+    if (const quint32 now = m_services.windows.serverTime(); now != 0)
+        m_services.windows.activateOwn(window, now);
+    else
+        activateWindow();
+}
+
 void GuidedTourOverlay::takeKeyboard()
 {
-    const QWindow* window = windowHandle();
-    if (!window)
+    if (!windowHandle())
         return;
+    noteKeyboard();
+    activateWindow();
+}
+
+void GuidedTourOverlay::noteKeyboard()
+{
+    const QWindow* window = windowHandle();
     if (!m_holdsKeyboard) {
         const std::optional<quint64> active = m_services.windows.activeWindow();
         m_previousActiveWindow = active && *active != window->winId() ? active : std::nullopt;
         m_holdsKeyboard = true;
+        m_hadKeyboard = false;
         setAcceptsFocus(true);
     }
-    activateWindow();
 }
 
 void GuidedTourOverlay::returnKeyboard()
 {
+    m_keyboardWanted = false;
     if (!m_holdsKeyboard)
         return;
     const std::optional<quint64> previous = m_previousActiveWindow;
     m_holdsKeyboard = false;
+    m_hadKeyboard = false;
     m_previousActiveWindow.reset();
     setAcceptsFocus(false);
     if (previous)

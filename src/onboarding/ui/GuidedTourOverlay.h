@@ -27,7 +27,8 @@ class Scheduler;
 // in the window's input shape, so a click there reaches the window beneath; a click on the dim does
 // nothing. Where no compositor runs, only the holes' outlines and the card are part of the window.
 //
-// The tour's overlay takes the keyboard when it first shows (the user asked for the tour), and again when
+// The tour's overlay takes the keyboard when it first shows (the user asked for the tour; once the window is
+// on screen, however long the window that had the keyboard takes to go away), and again when
 // the user clicks into it after a click through a hole gave it away. While it holds it, Tab and Shift+Tab
 // go through the card's buttons (the main one focused first) and Return, Enter or Space presses the one
 // reached; without one, Return, Enter and Right ask for the next stop (the end on the last stop), Left for
@@ -107,7 +108,12 @@ private:
     // Lays the spotlight and the card out over the display from where the window is now.
     void followPlace();
     void refreshCard();
+    // Asks for the keyboard for a click into the overlay (Qt saw the press: its time goes with it).
     void takeKeyboard();
+    // Asks for the keyboard the tour was shown with, once its window is on screen.
+    void takeKeyboardAsked();
+    // Notes who has the keyboard, unless the overlay holds it already, and lets the window take it.
+    void noteKeyboard();
     void setAcceptsFocus(bool accepts);
 
     QPointer<QScreen> m_screen;
@@ -123,6 +129,10 @@ private:
     bool m_entered = false;
     bool m_ignoresClicks = false;
     bool m_holdsKeyboard = false;
+    // Shown for the tour and not yet on screen: the keyboard is asked for once it is.
+    bool m_keyboardWanted = false;
+    // The overlay has had the keyboard since it asked for it last.
+    bool m_hadKeyboard = false;
     // The window that had the keyboard when a click gave it to the overlay.
     std::optional<quint64> m_previousActiveWindow;
 };

@@ -3,6 +3,7 @@
 #include "platform/SharedInstance.h"
 #include "platform/WindowIcon.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -12,6 +13,7 @@
 
 #include "platform/linux/XcbConnection.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -165,6 +167,44 @@ void X11DesktopWindows::activateOwn(QWindow* window, quint32 userTime)
         &ewmh.atoms, 0, id, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, userTime,
         focused && focused != window ? static_cast<xcb_window_t>(focused->winId()) : xcb_window_t(XCB_NONE));
     xcb_flush(ewmh.connection);
+}
+
+quint32 X11DesktopWindows::serverTime()
+{
+    if (!Ewmh::get().connection)
+        return 0;
+    // Qt reads every event of the program's own connection: the stamp is asked on a connection of its own,
+    // on a window no one sees, and its answer waited for at most a second.
+    int screenNumber = 0;
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, &screenNumber),
+                                                                         &xcb_disconnect);
+    if (xcb_connection_has_error(c.get()))
+        return 0;
+    const xcb_window_t root = xcb::rootOfScreen(c.get(), screenNumber);
+    const xcb_atom_t stamp = xcb::atom(c.get(), "_LUMRIK_TIME_STAMP");
+    if (root == XCB_WINDOW_NONE || stamp == XCB_ATOM_NONE)
+        return 0;
+    const xcb_window_t window = xcb_generate_id(c.get());
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c.get(), XCB_COPY_FROM_PARENT, window, root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(c.get(), XCB_PROP_MODE_APPEND, window, stamp, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(c.get());
+    const QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired()) {
+        while (auto event = xcb::owned(xcb_poll_for_event(c.get()))) {
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                continue;
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notify->window == window && notify->atom == stamp)
+                return notify->time;
+        }
+        if (xcb_connection_has_error(c.get()))
+            return 0;
+        pollfd wait{xcb_get_file_descriptor(c.get()), POLLIN, 0};
+        poll(&wait, 1, static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    }
+    return 0;
 }
 
 void X11DesktopWindows::keepOffTaskbars(QWindow* window)

@@ -14,6 +14,7 @@ public:
     std::optional<WindowId> activeWindow() override;
     void activate(WindowId window, const QWindow* from) override;
     void activateOwn(QWindow* window, quint32 userTime) override;
+    quint32 serverTime() override;
     void keepOffTaskbars(QWindow* window) override;
     void keepCompositorShadowOff(QWindow* window) override;
     QList<ClientWindow> clientWindows() override;

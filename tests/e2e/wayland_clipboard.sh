@@ -45,10 +45,10 @@ pasted() { wl-paste --no-newline 2>/dev/null; }
 # active. The vault copies once it has the keyboard (the journey tells it through a pipe) and is closed
 # once the desktop has taken its copy (wl-paste reads it); xclip serves the copy until it ends with the
 # vault. GNOME Shell then puts the copy back on the clipboard from a window of its own, while the vault's
-# window is gone: that copy is not kept either.
+# window is gone: that copy is not kept either. $kept_before_vault is the count of copies kept before.
 run_vault_step()
 {
-    local vault vault_window before
+    local vault vault_window
     mkfifo "$work/vault-go"
     xterm -class KeePassXC -title vault -e sh -c \
         "read go < '$work/vault-go'; printf 'hunter2-secret' | xclip -selection clipboard; exec cat > /dev/null" &
@@ -63,7 +63,7 @@ run_vault_step()
         pointer_click
     fi
     wait_for vault_active || fail_with_shot "the vault window did not get the keyboard ($(xprop -root _NET_ACTIVE_WINDOW))"
-    before=$(kept)
+    kept_before_vault=$(kept)
     echo go >"$work/vault-go"
     wait_for sh -c '[ "$(wl-paste --no-newline 2>/dev/null)" = hunter2-secret ]' ||
         fail_with_shot "the vault's copy did not reach the desktop's clipboard (wl-paste reads: $(pasted))"
@@ -72,8 +72,16 @@ run_vault_step()
     pointer_to 480 540
     pointer_click
     wait_for native_has_keyboard || fail_with_shot "the native window did not get the keyboard back"
+    ! grep -q hunter2 "$log" || fail "the password was logged"
+}
+
+# A copy made later in a native program is kept: the count grows by that copy alone, so neither the vault's
+# copy nor one the desktop put back was kept. (A copy taking the clipboard the moment the vault's emptied it
+# would count as the vault's put back: a person's next copy comes later, as this one does, after the page.)
+run_later_copy_step()
+{
     native_copy 'third copy in a native program'
-    [ "$(kept)" -eq $((before + 1)) ] || fail_with_shot "the vault's copy was kept"
+    [ "$(kept)" -eq $((kept_before_vault + 1)) ] || fail_with_shot "the vault's copy was kept"
     ! grep -q hunter2 "$log" || fail "the password was logged"
 }
 
@@ -86,20 +94,24 @@ run_clipboard_steps()
 
     run_vault_step
 
-    # Open the notch by hovering (from the native window below); the page lists the two copies.
+    # Open the notch by hovering (from the native window below); the page lists the two copies, not the
+    # vault's.
     local top=${bar_top:-0}
     list_area=(927 $((top + 42)) 272 160)
     pointer_to 960 600
     pointer_to 1010 $((top + 18))
+    # The open notch covers the list's column first (before, the grey desktop there reads as rows).
+    list_covered() { is_dark 740 $((top + 150)) && is_dark 1190 $((top + 150)); }
+    wait_for list_covered || fail_with_shot "hovering did not open the notch"
     wait_for has_rows $((top + 60)) 66 || fail_with_shot "the clipboard page shows no rows"
     wait_settled "${list_area[@]}" || fail_with_shot "the clipboard list kept moving"
     shot listed
-    has_rows "$(($(clipboard_row_y 2) - 11))" 20 || fail_with_shot "the first copy is not listed"
-    has_rows "$(($(clipboard_row_y 3) - 11))" 20 && fail_with_shot "a fourth row is listed (the vault's copy?)"
+    has_rows "$(($(clipboard_row_y 1) - 11))" 20 || fail_with_shot "the first copy is not listed"
+    has_rows "$(($(clipboard_row_y 2) - 11))" 20 && fail_with_shot "a third row is listed (the vault's copy?)"
 
-    # A click on the third row (the first copy) puts it on the clipboard native programs paste from, and no
+    # A click on the second row (the first copy) puts it on the clipboard native programs paste from, and no
     # row is added. The pointer goes there once the list stands still, and clicks once the row has the hover.
-    pointer_to 1000 "$(clipboard_row_y 2)"
+    pointer_to 1000 "$(clipboard_row_y 1)"
     wait_settled "${list_area[@]}" || fail_with_shot "the hovered list kept moving"
     pointer_click
     wait_for sh -c '[ "$(wl-paste --no-newline 2>/dev/null)" = "first copy in a native program" ]' ||
@@ -107,10 +119,12 @@ run_clipboard_steps()
     shot confirming
     wait_settled "${list_area[@]}" || fail_with_shot "the list kept moving after the copy"
     shot copied-back
-    has_rows "$(($(clipboard_row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"
-    grep -q 'native program' "$log" && fail "copied text was logged"
-    echo "native copies listed, the vault's left out, one picked back to wl-paste"
+    has_rows "$(($(clipboard_row_y 2) - 11))" 20 && fail_with_shot "copying back added a row"
 
     # The keyboard stayed with the native window.
     native_has_keyboard || fail_with_shot "the native window lost the keyboard"
+
+    run_later_copy_step
+    grep -q 'native program' "$log" && fail "copied text was logged"
+    echo "native copies listed, the vault's left out, one picked back to wl-paste, a later one kept"
 }

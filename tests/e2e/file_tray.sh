@@ -206,6 +206,8 @@ grep -q "^dropped $files/" "$work/target.out" || fail "the drop target got $(cat
 
 # The pointer left the notch during the drag: it closes, and the keyboard is back with the terminal.
 xdotool mousemove --sync 300 1000
-wait_for terminal_active || fail_with_shot "the keyboard did not come back to the terminal (active $(active))"
+wait_for notch_closed || fail_with_shot "the notch stayed open once the pointer had left it"
+wait_for terminal_active ||
+    fail_with_shot "the keyboard did not come back to the terminal (active $(active): $(xprop -id "$(active)" WM_NAME))"
 shot closed
 echo "file tray journey passed"

@@ -12,6 +12,7 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestModels.h"
 #include "notch/TrayAddRequest.h"
+#include "notch/TrayDragOutActivity.h"
 #include "notch/ui/NotchMotionFrames.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
@@ -220,6 +221,27 @@ TEST(NotchView, LeavingTheWindowEndsTheHoverOfAListThatWentAway)
     EXPECT_TRUE(f.isExpanded());
     EXPECT_TRUE(f.view.interaction().isHoveringList);
     menu.close();
+}
+
+TEST(NotchView, TheEndOfADragOutClosesTheNotchWhereThePointerLeftUnheard)
+{
+    // The drag began only once the pointer had left (the leave came while the button was down): the window
+    // still counts the pointer inside, over the tray's list. Where the pointer is at the end decides.
+    for (const bool pointerOnNotch : {false, true}) {
+        SCOPED_TRACE(pointerOnNotch);
+        ViewFixture f;
+        QPointF pointer = f.notchCentre();
+        f.view.setPointerLocation([&pointer] { return pointer; });
+        f.view.pointerMoved(pointer);
+        f.scheduler.advance(0.31);
+        ASSERT_TRUE(f.isExpanded());
+        f.view.interaction().isHoveringList = true;
+        setTrayDragOutActive(true);
+        pointer = pointerOnNotch ? QPointF(500, 150) : QPointF(-300, 900);
+        setTrayDragOutActive(false);
+        f.scheduler.advance(1);
+        EXPECT_EQ(f.isExpanded(), pointerOnNotch);
+    }
 }
 
 TEST(NotchView, PanelReleaseEndsAPressOnAStrip)

@@ -137,8 +137,17 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     renderState();
     m_animator.finish();
     m_controller.start();
-    // A drag out of the tray kept the notch open; once it ends, a pointer that left closes it.
-    m_trayDragOutListener = addTrayDragOutEndedListener([this] { m_controller.closeIfPointerLeft(); });
+    // A drag out of the tray kept the notch open; once it ends, a pointer that left closes it. Where the
+    // pointer is now decides, not what the window heard: when the drag began only after the pointer had
+    // left (a slow machine), the leave came while the button was down and the window never heard of it.
+    m_trayDragOutListener = addTrayDragOutEndedListener([this] {
+        const QPointF pointer = currentPointer();
+        if (rect().contains(pointer.toPoint()))
+            pointerMoved(pointer);
+        else
+            pointerLeft();
+        m_controller.closeIfPointerLeft();
+    });
 }
 
 NotchController::Host NotchView::controllerHost()

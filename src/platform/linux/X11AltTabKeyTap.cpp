@@ -370,9 +370,11 @@ struct X11AltTabKeyTap::Worker {
             thread.join();
         }
         if (c) {
-            // Every way out lets go of the keyboard and the trigger.
+            // Every way out lets go of the keyboard and the trigger, done once the server answers: another
+            // program that asks for the key as soon as the tap stopped gets it.
             ungrabKeyboard();
             ungrabTrigger();
+            owned(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         }
         for (int fd : wake)
             if (fd >= 0)

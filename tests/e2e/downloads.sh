@@ -149,8 +149,12 @@ download notes.bin
 new_banner() { [ "$(grep -c 'Banner button Add to Tray at' "$log")" -gt "$marks" ]; }
 wait_for new_banner || fail_with_shot "no banner for the second download"
 hold_banner
-# Copy puts the file on the clipboard as file managers paste it; the banner stays, saying so.
+# Copy puts the file on the clipboard as file managers paste it; the banner stays, saying so. Posted again,
+# it counts down again though the pointer rests on it: the pointer leaves it and comes back, as a hand
+# would, and it waits again (on a loaded machine the steps below take longer than its 4 s).
 press_button Copy
+read -r x y < <(banner_button_at 'Add to Tray')
+xdotool mousemove --sync $((x - 140)) $((y + 200)) mousemove --sync $((x - 140)) "$y"
 copied() { xclip -selection clipboard -t text/uri-list -o 2>/dev/null | grep -qF "file://$downloads/notes.bin"; }
 wait_for copied || fail_with_shot "Copy did not put the file on the clipboard"
 wait_settled "${banner_area[@]}" || fail_with_shot "the copied banner kept changing"

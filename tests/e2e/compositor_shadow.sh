@@ -45,6 +45,9 @@ for name in xcompmgr picom; do
     "$binary" >"$log" 2>&1 &
     pid=$!
     wait_for closed_notch_shown || fail_with_shot "$name: the closed notch never showed"
+    # Read once the whole area around the notch is at rest, not only the notch (the compositor paints the
+    # window's surroundings on its own time).
+    wait_settled 510 0 900 420 || fail_with_shot "$name: the closed notch did not come to rest"
     notch_shot "$name-closed"
     # The closed notch covers 868 … 1051 and 0 … 23.
     all_desktop "$name, closed" 960 64 827 12 1092 12 864 27 1055 27 "${beside_window[@]}"

@@ -204,9 +204,9 @@ BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
              TimerScheduler::shared(), AccessoryActivityCenter::shared(), NotchNotificationCenter::shared(),
              std::move(conditions)});
         SessionEvents& session = SystemActivity::shared().session();
-        QObject::connect(&session, &SessionEvents::willSleep, created,
+        QObject::connect(&session, &SessionEvents::aboutToSleep, created,
                          &BluetoothAccessoryMonitor::handleSleep);
-        QObject::connect(&session, &SessionEvents::didWake, created, &BluetoothAccessoryMonitor::handleWake);
+        QObject::connect(&session, &SessionEvents::wokeUp, created, &BluetoothAccessoryMonitor::handleWake);
         return created;
     }();
     return *monitor;

@@ -196,7 +196,7 @@ void CalendarService::follow(SettingsManager& settings)
 
 void CalendarService::refreshOnWake(SessionEvents& session)
 {
-    connect(&session, &SessionEvents::didWake, this, [this] { refresh(); });
+    connect(&session, &SessionEvents::wokeUp, this, [this] { refresh(); });
 }
 
 void CalendarService::tearDown()

@@ -164,7 +164,7 @@ void ColorPickerController::pick()
     m_picking.set(true);
     // What the notch shows is noted before its panels go, to tell when the screen no longer shows it.
     const bool notchShown = !m_departure || m_departure->noteShown();
-    Q_EMIT willPick();
+    Q_EMIT pickStarting();
     if (m_phase != Phase::Sampling)
         return;
     if (!notchShown) {
@@ -290,7 +290,7 @@ void ColorPickerController::restoreNotches(std::optional<PickedColor> color)
     }));
     if (color)
         showPeek(*color);
-    Q_EMIT didReturn();
+    Q_EMIT pickReturned();
 }
 
 void ColorPickerController::showPeek(const PickedColor& color)

@@ -24,9 +24,9 @@ class SettingsManager;
 
 // Picks a colour from the screen; observed on the GUI thread.
 //
-// A pick says willPick (every notch panel stands aside for it), shows the screen colour sampler, copies
+// A pick says pickStarting (every notch panel stands aside for it), shows the screen colour sampler, copies
 // the chosen colour in the "colorPickerFormat" setting's format, records it in the colour history, shows
-// it in the peek and says didReturn (the panels come back). Picks rest half a second between each other.
+// it in the peek and says pickReturned (the panels come back). Picks rest half a second between each other.
 class ColorPickerController : public QObject {
     Q_OBJECT
 public:
@@ -96,9 +96,9 @@ public:
 
 Q_SIGNALS:
     // A pick starts: the notch panels stand aside.
-    void willPick();
+    void pickStarting();
     // The pick is over (a colour chosen or not): the panels come back.
-    void didReturn();
+    void pickReturned();
 
 private:
     enum class Phase { Idle, Sampling, Returning, Ended };

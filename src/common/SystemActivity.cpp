@@ -24,23 +24,23 @@ SystemActivity::SystemActivity(SessionEvents& session, AudioActivityMonitor& aud
         announce();
     });
 
-    observe(&SessionEvents::willSleep, "login1.PrepareForSleep(true)",
+    observe(&SessionEvents::aboutToSleep, "login1.PrepareForSleep(true)",
             [this] { addReason(Reason::SystemAsleep); });
-    observe(&SessionEvents::didWake, "login1.PrepareForSleep(false)", [this] {
+    observe(&SessionEvents::wokeUp, "login1.PrepareForSleep(false)", [this] {
         removeReason(Reason::SystemAsleep);
         refreshSession();
     });
-    observe(&SessionEvents::screensDidSleep, "dpms.Off", [this] { addReason(Reason::DisplaysAsleep); });
-    observe(&SessionEvents::screensDidWake, "dpms.On", [this] { removeReason(Reason::DisplaysAsleep); });
-    observe(&SessionEvents::sessionDidResignActive, "login1.Session.Active(false)",
+    observe(&SessionEvents::screensSlept, "dpms.Off", [this] { addReason(Reason::DisplaysAsleep); });
+    observe(&SessionEvents::screensWoke, "dpms.On", [this] { removeReason(Reason::DisplaysAsleep); });
+    observe(&SessionEvents::sessionDeactivated, "login1.Session.Active(false)",
             [this] { addReason(Reason::SessionInactive); });
-    observe(&SessionEvents::sessionDidBecomeActive, "login1.Session.Active(true)",
+    observe(&SessionEvents::sessionActivated, "login1.Session.Active(true)",
             [this] { removeReason(Reason::SessionInactive); });
     observe(&SessionEvents::screenIsLocked, "login1.Session.Lock", [this] { screenLockEvent(true); });
     observe(&SessionEvents::screenIsUnlocked, "login1.Session.Unlock", [this] { screenLockEvent(false); });
-    observe(&SessionEvents::screensaverDidStart, "ScreenSaver.ActiveChanged(true)",
+    observe(&SessionEvents::screensaverStarted, "ScreenSaver.ActiveChanged(true)",
             [this] { addReason(Reason::Screensaver); });
-    observe(&SessionEvents::screensaverDidStop, "ScreenSaver.ActiveChanged(false)",
+    observe(&SessionEvents::screensaverStopped, "ScreenSaver.ActiveChanged(false)",
             [this] { removeReason(Reason::Screensaver); });
 
     connect(&notchStates, &NotchStateChanges::notchStateChanged, this,

@@ -23,7 +23,7 @@ public:
     // Observed.
     double tintAmount() const { return m_tintAmount.get(); }
     // The glass effect changed: the tint is re-read on the next turn of the event loop.
-    void effectDidChange() { scheduleReload(); }
+    void onEffectChanged() { scheduleReload(); }
 
     // A stored value as a tint amount: numbers and decimal strings, clamped to 0…1; anything else 0.
     static double readTintAmount(const QVariant& value);

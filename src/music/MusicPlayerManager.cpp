@@ -80,7 +80,7 @@ bool MusicPlayerManager::isOwned(const QString& busName) const
     return m_env.bus && m_env.bus->ownedPlayers().contains(busName);
 }
 
-// MARK: Monitoring
+// ---- Monitoring ----
 
 void MusicPlayerManager::setMonitoringEnabled(bool enabled)
 {
@@ -139,7 +139,7 @@ void MusicPlayerManager::setMonitoringEnabled(bool enabled)
     updateProgressTimer();
 }
 
-// MARK: Refresh
+// ---- Refresh ----
 
 void MusicPlayerManager::requestRefresh()
 {
@@ -418,7 +418,7 @@ void MusicPlayerManager::setPlaying(bool playing)
     updateProgressTimer();
 }
 
-// MARK: Retention
+// ---- Retention ----
 
 void MusicPlayerManager::renewRetention(bool wasPlaying)
 {
@@ -442,7 +442,7 @@ void MusicPlayerManager::clearRetention()
     m_modeRetentionUntil.set(std::nullopt);
 }
 
-// MARK: Commands
+// ---- Commands ----
 
 bool MusicPlayerManager::gate()
 {
@@ -554,7 +554,7 @@ bool MusicPlayerManager::seek(double seconds)
     return true;
 }
 
-// MARK: Shuffle and repeat
+// ---- Shuffle and repeat ----
 
 void MusicPlayerManager::publishPlaybackModes(const MediaPlayerState& player, bool supported)
 {
@@ -621,7 +621,7 @@ bool MusicPlayerManager::sendPlaybackModes(const PlaybackModes& modes, const QSt
     return true;
 }
 
-// MARK: Timers
+// ---- Timers ----
 
 void MusicPlayerManager::openSettleWindow()
 {
@@ -733,7 +733,7 @@ void MusicPlayerManager::setPollsWhileLocked(bool polls)
         restartUpdateTimer();
 }
 
-// MARK: Artwork
+// ---- Artwork ----
 
 void MusicPlayerManager::retryMissingArtwork()
 {

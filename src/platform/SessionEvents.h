@@ -19,16 +19,16 @@ public:
     virtual bool screensaverIsRunning() const = 0;
 
 Q_SIGNALS:
-    void willSleep();
-    void didWake();
-    void screensDidSleep();
-    void screensDidWake();
-    void sessionDidResignActive();
-    void sessionDidBecomeActive();
+    void aboutToSleep();
+    void wokeUp();
+    void screensSlept();
+    void screensWoke();
+    void sessionDeactivated();
+    void sessionActivated();
     void screenIsLocked();
     void screenIsUnlocked();
-    void screensaverDidStart();
-    void screensaverDidStop();
+    void screensaverStarted();
+    void screensaverStopped();
 };
 
 // Whether the default audio output is playing anything.

@@ -218,7 +218,7 @@ void KeepAwakeController::followSessionEvents(bool follow)
         return;
     }
     if (m_environment.sessionEvents && !m_wakeConnection)
-        m_wakeConnection = connect(m_environment.sessionEvents, &SessionEvents::didWake, this,
+        m_wakeConnection = connect(m_environment.sessionEvents, &SessionEvents::wokeUp, this,
                                    &KeepAwakeController::checkExpiry);
     if (m_environment.clockChanges && !m_clockChanges) {
         m_clockChanges = m_environment.clockChanges();

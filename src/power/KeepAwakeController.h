@@ -41,7 +41,7 @@ public:
         // Counts through suspend.
         Scheduler* scheduler = nullptr;
         std::function<void(const NotchNotification&)> post;
-        // Says when the computer woke (didWake); may be none.
+        // Says when the computer woke (wokeUp); may be none.
         SessionEvents* sessionEvents = nullptr;
         // Made while a session runs, to hear the clock being set.
         std::function<std::unique_ptr<SystemClockChanges>()> clockChanges;

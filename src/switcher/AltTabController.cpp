@@ -358,7 +358,7 @@ void AltTabController::installOpenObservers()
     }
     // Before sleep: the keyboard is let go while the machine still runs.
     if (SessionEvents* session = m_env.session ? m_env.session() : nullptr) {
-        connect(session, &SessionEvents::willSleep, this, [this] {
+        connect(session, &SessionEvents::aboutToSleep, this, [this] {
             if (!m_session)
                 return;
             qCDebug(log::app) << "Window switcher: closing before sleep";

@@ -43,8 +43,8 @@ public:
 };
 
 // The controller's announcements, as recorded in order.
-const QString kWill = QStringLiteral("willPick");
-const QString kDid = QStringLiteral("didReturn");
+const QString kStarting = QStringLiteral("pickStarting");
+const QString kReturned = QStringLiteral("pickReturned");
 const QColor kOrange(255, 128, 0);
 const PickedColor kOrangePicked{255, 128, 0};
 
@@ -55,10 +55,10 @@ protected:
         auto fake = std::make_unique<FakeSampler>();
         sampler = fake.get();
         controller.setSampler(std::move(fake));
-        QObject::connect(&controller, &ColorPickerController::willPick,
-                         [this] { announced.push_back(kWill); });
-        QObject::connect(&controller, &ColorPickerController::didReturn,
-                         [this] { announced.push_back(kDid); });
+        QObject::connect(&controller, &ColorPickerController::pickStarting,
+                         [this] { announced.push_back(kStarting); });
+        QObject::connect(&controller, &ColorPickerController::pickReturned,
+                         [this] { announced.push_back(kReturned); });
     }
 
     // Runs a pick through to the sampler, answers it and waits for the panels to come back.
@@ -107,12 +107,12 @@ protected:
 TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAndComesBack)
 {
     std::vector<bool> pickingAtPost;
-    for (auto signal : {&ColorPickerController::willPick, &ColorPickerController::didReturn})
+    for (auto signal : {&ColorPickerController::pickStarting, &ColorPickerController::pickReturned})
         QObject::connect(&controller, signal, [&] { pickingAtPost.push_back(controller.isPicking()); });
 
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
-    EXPECT_EQ(announced, QStringList{kWill});
+    EXPECT_EQ(announced, QStringList{kStarting});
     // The panels get a moment to leave the screen before its picture is taken.
     scheduler.advance(0.1);
     EXPECT_EQ(sampler->starts, 0);
@@ -126,11 +126,11 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     EXPECT_TRUE(data->hasFormat(QStringLiteral("org.nspasteboard.TransientType")));
     EXPECT_EQ(colors.latest(), kOrangePicked);
     EXPECT_TRUE(controller.isPicking());
-    EXPECT_EQ(announced, QStringList{kWill});
+    EXPECT_EQ(announced, QStringList{kStarting});
 
     scheduler.advance(0.25);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kStarting, kReturned}));
     EXPECT_EQ(pickingAtPost, (std::vector<bool>{true, false}));
     EXPECT_EQ(controller.peek(), kOrangePicked);
     scheduler.advance(ColorPickerController::kPeekDuration);
@@ -169,14 +169,14 @@ TEST_F(ColorPickerControllerTest, RefusedWhileAButtonIsHeldDuringAPickAndDuringT
     sampler->answer(kOrange);
     controller.pick(); // while returning
     scheduler.advance(0.25);
-    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kStarting, kReturned}));
 
     scheduler.advance(0.3);
     controller.pick(); // within the rest
-    EXPECT_EQ(announced.count(kWill), 1);
+    EXPECT_EQ(announced.count(kStarting), 1);
     scheduler.advance(0.3);
     controller.pick();
-    EXPECT_EQ(announced.count(kWill), 2);
+    EXPECT_EQ(announced.count(kStarting), 2);
     EXPECT_TRUE(controller.isPicking());
 }
 
@@ -187,7 +187,7 @@ TEST_F(ColorPickerControllerTest, CancellingCopiesNothingButBringsThePanelsBack)
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(controller.peek(), std::nullopt);
     EXPECT_TRUE(colors.items().isEmpty());
-    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kStarting, kReturned}));
     // A late answer changes nothing.
     ASSERT_FALSE(sampler->pending);
 }
@@ -219,7 +219,7 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     EXPECT_TRUE(controller.isPicking());
     scheduler.advance(0.1);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(announced.count(kDid), 2);
+    EXPECT_EQ(announced.count(kReturned), 2);
 }
 
 TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
@@ -253,7 +253,7 @@ TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
     EXPECT_EQ(controller.peek(), std::nullopt);
-    EXPECT_EQ(announced.count(kDid), 2);
+    EXPECT_EQ(announced.count(kReturned), 2);
     // Quitting after it takes nothing down: no sampler was left showing.
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 0);
@@ -304,13 +304,13 @@ TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
         scheduler.advance(2.5);
         EXPECT_EQ(sampler->starts, starts + (samplerShown ? 1 : 0));
         EXPECT_FALSE(controller.isPicking());
-        EXPECT_EQ(announced.count(kWill), 1);
-        EXPECT_EQ(announced.count(kDid), 1);
+        EXPECT_EQ(announced.count(kStarting), 1);
+        EXPECT_EQ(announced.count(kReturned), 1);
         EXPECT_EQ(clipboardText(), QStringLiteral("before"));
         EXPECT_EQ(controller.peek(), std::nullopt);
         // A change while nothing is being picked changes nothing.
         otherActivity.set(otherActivity() + 1);
-        EXPECT_EQ(announced.count(kDid), 1);
+        EXPECT_EQ(announced.count(kReturned), 1);
         away.set(std::nullopt);
     }
 }
@@ -365,7 +365,7 @@ TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
     EXPECT_TRUE(controller.isPicking());
     // A second press during the pick is refused.
     controller.handleShortcut();
-    EXPECT_EQ(announced.count(kWill), 1);
+    EXPECT_EQ(announced.count(kStarting), 1);
 }
 
 TEST_F(ColorPickerControllerTest, ANewerPeekShowsItsFullTime)
@@ -399,7 +399,7 @@ TEST_F(ColorPickerControllerTest, WithoutASamplerEveryPickIsRefusedAndSaidOnce)
     }
     qInstallMessageHandler(previous);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(announced.count(kWill), 0) << "the panels never stood aside";
+    EXPECT_EQ(announced.count(kStarting), 0) << "the panels never stood aside";
     EXPECT_EQ(lines, QStringList{QStringLiteral("Pick refused: no screen colour sampler on this desktop")});
 }
 
@@ -420,9 +420,9 @@ class ColorPickerDepartureTest : public ColorPickerControllerTest {
 protected:
     ColorPickerDepartureTest()
     {
-        QObject::connect(&controller, &ColorPickerController::willPick,
+        QObject::connect(&controller, &ColorPickerController::pickStarting,
                          [this] { hiddenAt = clock.uptime(); });
-        QObject::connect(&controller, &ColorPickerController::didReturn, [this] { hiddenAt.reset(); });
+        QObject::connect(&controller, &ColorPickerController::pickReturned, [this] { hiddenAt.reset(); });
         controller.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
             clock, scheduler, [this] { return hiddenAt ? std::vector<QRect>() : areas; },
             [this](const QRect&) {
@@ -522,5 +522,5 @@ TEST_F(ColorPickerDepartureTest, APickEndedWhileTheNotchLeavesStopsLookingAndSho
     EXPECT_EQ(grabs, grabbed);
     EXPECT_EQ(sampler->starts, 0);
     EXPECT_FALSE(controller.isPicking());
-    EXPECT_EQ(announced, (QStringList{kWill, kDid}));
+    EXPECT_EQ(announced, (QStringList{kStarting, kReturned}));
 }

@@ -58,7 +58,7 @@ TEST(SystemGlassAppearance, FollowsTheKeyAndTheEffect)
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 2; }, 2000));
     EXPECT_DOUBLE_EQ(appearance.tintAmount(), 0.6);
 
-    appearance.effectDidChange();
+    appearance.onEffectChanged();
     defaults->set(SystemGlassAppearance::tintAmountKey(), 0.6);
     QTest::qWait(20);
     EXPECT_EQ(changes, 2) << "no change, no notice";

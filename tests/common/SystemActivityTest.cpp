@@ -78,7 +78,7 @@ TEST(SystemActivity, LateConfirmationIsAppliedAtTheNextCheckWithItsSource)
     EXPECT_FALSE(m.activity.isScreenLocked());
     m.scheduler.advance(0.3);
     m.session.locked = true;
-    Q_EMIT m.session.screensaverDidStop(); // another notice changes the source meanwhile
+    Q_EMIT m.session.screensaverStopped(); // another notice changes the source meanwhile
     m.scheduler.advance(0.19);
     EXPECT_FALSE(m.activity.isScreenLocked());
     m.scheduler.advance(0.01); // the 0.5 s check
@@ -119,16 +119,16 @@ TEST(SystemActivity, AnUnlockNoticeCancelsThePendingLockConfirmation)
 TEST(SystemActivity, SleepAndWakeWithReconcile)
 {
     Monitor m;
-    Q_EMIT m.session.willSleep();
+    Q_EMIT m.session.aboutToSleep();
     EXPECT_TRUE(m.activity.isDisplayAsleep());
     EXPECT_TRUE(m.activity.isSuspended());
     EXPECT_EQ(m.changes(), 1);
-    Q_EMIT m.session.screensDidSleep();
-    Q_EMIT m.session.screensaverDidStart();
-    Q_EMIT m.session.sessionDidResignActive();
+    Q_EMIT m.session.screensSlept();
+    Q_EMIT m.session.screensaverStarted();
+    Q_EMIT m.session.sessionDeactivated();
     m.followed = 0;
     // On wake the session is back, the displays are on and no screensaver runs: everything clears.
-    Q_EMIT m.session.didWake();
+    Q_EMIT m.session.wokeUp();
     EXPECT_FALSE(m.activity.isSuspended());
     EXPECT_FALSE(m.activity.isDisplayAsleep());
     EXPECT_FALSE(m.activity.isScreensaverRunning());
@@ -140,13 +140,13 @@ TEST(SystemActivity, SessionInactiveAloneSuspendsOnly)
 {
     Monitor m;
     m.session.onConsole = false;
-    Q_EMIT m.session.sessionDidResignActive();
+    Q_EMIT m.session.sessionDeactivated();
     EXPECT_TRUE(m.activity.isSuspended());
     EXPECT_FALSE(m.activity.isScreenLocked());
     EXPECT_FALSE(m.activity.isDisplayAsleep());
     EXPECT_FALSE(m.activity.isScreensaverRunning());
-    Q_EMIT m.session.sessionDidResignActive();
-    Q_EMIT m.session.screensDidWake(); // removing an absent reason
+    Q_EMIT m.session.sessionDeactivated();
+    Q_EMIT m.session.screensWoke(); // removing an absent reason
     EXPECT_EQ(m.changes(), 1);
 }
 
@@ -154,7 +154,7 @@ TEST(SystemActivity, ReconcileTimerRunsOnlyWhileSuspendedAndFindsAMissedLock)
 {
     Monitor m;
     m.session.onConsole = false;
-    Q_EMIT m.session.sessionDidResignActive();
+    Q_EMIT m.session.sessionDeactivated();
     m.session.locked = true; // locked without a notice
     m.scheduler.advance(29);
     EXPECT_FALSE(m.activity.isScreenLocked());

@@ -400,11 +400,11 @@ TEST(NotchView, ColourPickClosesTheNotchAndAPointerOnItAfterwardsHovers)
     f.view.setPointerLocation([&] { return pointer; });
     f.viewModel.expand();
     f.view.interaction().isHovering.set(true);
-    f.view.colorPickerWillPick();
+    f.view.colorPickStarting();
     EXPECT_FALSE(f.isExpanded()) << "closed at once";
     EXPECT_FALSE(f.view.interaction().isHovering());
 
-    f.view.colorPickerDidReturn();
+    f.view.colorPickReturned();
     EXPECT_FALSE(f.view.interaction().isHovering()) << "the pointer is elsewhere";
     ASSERT_TRUE(f.view.interaction().colorPickHoverWatch);
     pointer = f.notchCentre();

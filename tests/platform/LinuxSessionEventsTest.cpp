@@ -54,13 +54,13 @@ TEST(LinuxSessionEvents, FollowsLogindAndTheScreensaver)
     EXPECT_FALSE(events.sessionSaysLocked());
 
     QStringList seen;
-    QObject::connect(&events, &SessionEvents::willSleep, [&] { seen << QStringLiteral("sleep"); });
-    QObject::connect(&events, &SessionEvents::didWake, [&] { seen << QStringLiteral("wake"); });
+    QObject::connect(&events, &SessionEvents::aboutToSleep, [&] { seen << QStringLiteral("sleep"); });
+    QObject::connect(&events, &SessionEvents::wokeUp, [&] { seen << QStringLiteral("wake"); });
     QObject::connect(&events, &SessionEvents::screenIsLocked, [&] { seen << QStringLiteral("lock"); });
     QObject::connect(&events, &SessionEvents::screenIsUnlocked, [&] { seen << QStringLiteral("unlock"); });
-    QObject::connect(&events, &SessionEvents::sessionDidResignActive,
+    QObject::connect(&events, &SessionEvents::sessionDeactivated,
                      [&] { seen << QStringLiteral("inactive"); });
-    QObject::connect(&events, &SessionEvents::screensaverDidStop,
+    QObject::connect(&events, &SessionEvents::screensaverStopped,
                      [&] { seen << QStringLiteral("saver off"); });
 
     call(bus, login1, QStringLiteral("/org/freedesktop/login1"), mock, QStringLiteral("EmitSignal"),

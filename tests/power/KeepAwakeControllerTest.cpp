@@ -240,7 +240,7 @@ TEST(KeepAwakeController, ExpiryPassedDuringSleepIsNoticedOnWake)
     // The computer slept past the end; its wall clock moved but no task ran.
     f.clock.advance(2 * 3600);
     EXPECT_TRUE(f.controller->isActive());
-    Q_EMIT f.session.didWake();
+    Q_EMIT f.session.wokeUp();
     EXPECT_FALSE(f.controller->isActive());
     ASSERT_EQ(f.banners.size(), 1u);
     EXPECT_EQ(f.banners.back().subtitle, QStringLiteral("Your computer can sleep again"));

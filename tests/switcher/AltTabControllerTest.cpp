@@ -399,14 +399,14 @@ TEST(AltTabController, SleepOrAScreenChangeClosesAtOnceAndLetsGoOfTheKeyboard)
 {
     Bed bed;
     bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
-    Q_EMIT bed.session.willSleep();
+    Q_EMIT bed.session.aboutToSleep();
     EXPECT_EQ(bed.tap->endCaptures, 0) << "closed, the switcher has nothing to give back";
 
     bed.tap->handler.open(false);
     ASSERT_TRUE(bed.controller->isOpen());
     const auto activated = bed.windows.activated;
     const int captures = bed.tap->endCaptures;
-    Q_EMIT bed.session.willSleep();
+    Q_EMIT bed.session.aboutToSleep();
     EXPECT_FALSE(bed.controller->isOpen());
     EXPECT_EQ(bed.tap->endCaptures, captures + 1);
     EXPECT_EQ(bed.windows.activated, activated) << "sleep switches to nothing";
@@ -417,7 +417,7 @@ TEST(AltTabController, SleepOrAScreenChangeClosesAtOnceAndLetsGoOfTheKeyboard)
     // The next opening watches the sleep again, once.
     bed.tap->handler.open(false);
     ASSERT_TRUE(bed.controller->isOpen());
-    Q_EMIT bed.session.willSleep();
+    Q_EMIT bed.session.aboutToSleep();
     EXPECT_FALSE(bed.controller->isOpen());
     EXPECT_EQ(bed.panelsClosed, 2);
 

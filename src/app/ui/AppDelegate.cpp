@@ -275,14 +275,14 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     return panel;
 }
 
-void AppDelegate::colorPickerWillPick()
+void AppDelegate::colorPickStarting()
 {
     for (auto& [id, entry] : m_panels)
         if (entry.panel)
             entry.panel->standAside();
     for (auto& [id, entry] : m_panels)
         if (entry.view)
-            entry.view->colorPickerWillPick();
+            entry.view->colorPickStarting();
 }
 
 std::vector<QRect> AppDelegate::notchDrawnAreas() const
@@ -307,14 +307,14 @@ std::vector<QRect> AppDelegate::notchDrawnAreas() const
     return areas;
 }
 
-void AppDelegate::colorPickerDidReturn()
+void AppDelegate::colorPickReturned()
 {
     for (auto& [id, entry] : m_panels)
         if (entry.panel)
             entry.panel->rejoin();
     for (auto& [id, entry] : m_panels)
         if (entry.view)
-            entry.view->colorPickerDidReturn();
+            entry.view->colorPickReturned();
 }
 
 void AppDelegate::revealCoin(const std::optional<QString>& screenID, const QString& coinID)

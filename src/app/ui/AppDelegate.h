@@ -69,8 +69,8 @@ public:
     // A request to show the first-run window again: answered once the launch has run, dropped before.
     void requestOnboarding();
     // The notch panels stand aside while the colour picker samples the screen, and come back after it.
-    void colorPickerWillPick();
-    void colorPickerDidReturn();
+    void colorPickStarting();
+    void colorPickReturned();
     // Where the notch panels that show something draw on the screen now (screen coordinates), one area a
     // panel: its window and a margin around it.
     std::vector<QRect> notchDrawnAreas() const;

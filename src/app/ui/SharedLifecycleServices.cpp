@@ -253,10 +253,10 @@ void SharedLifecycleServices::startColorPicker()
     static auto* hotkey = new GlobalHotkey(GlobalHotkey::kColorPicker,
                                            [] { ColorPickerController::shared().handleShortcut(); });
     ColorPickerController& picker = ColorPickerController::shared();
-    QObject::connect(&picker, &ColorPickerController::willPick, &AppDelegate::shared(),
-                     &AppDelegate::colorPickerWillPick);
-    QObject::connect(&picker, &ColorPickerController::didReturn, &AppDelegate::shared(),
-                     &AppDelegate::colorPickerDidReturn);
+    QObject::connect(&picker, &ColorPickerController::pickStarting, &AppDelegate::shared(),
+                     &AppDelegate::colorPickStarting);
+    QObject::connect(&picker, &ColorPickerController::pickReturned, &AppDelegate::shared(),
+                     &AppDelegate::colorPickReturned);
     picker.setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);

@@ -252,7 +252,7 @@ ConverterViewModel::~ConverterViewModel()
         *m_onlineSearch = true;
 }
 
-// MARK: observed fields
+// ---- observed fields ----
 
 void ConverterViewModel::setCryptoPrices(std::vector<CryptoPrice> prices)
 {
@@ -296,7 +296,7 @@ void ConverterViewModel::rebuildCryptoCurrencies()
     m_cryptoCurrencies.set(std::move(list));
 }
 
-// MARK: currency lists
+// ---- currency lists ----
 
 bool ConverterViewModel::offersFiat() const
 {
@@ -472,7 +472,7 @@ CurrencySearchResults ConverterViewModel::searchResults() const
                             offersCrypto() ? onlineCoinResults() : QList<ConvertibleCurrency>{});
 }
 
-// MARK: sync, resolution and the default pair
+// ---- sync, resolution and the default pair ----
 
 void ConverterViewModel::sync(const CryptoPriceStore& store)
 {
@@ -599,7 +599,7 @@ std::optional<ConvertibleCurrency> ConverterViewModel::revalidated(const Convert
     return resolved;
 }
 
-// MARK: choosing
+// ---- choosing ----
 
 void ConverterViewModel::select(const ConvertibleCurrency& currency, Side side)
 {
@@ -680,7 +680,7 @@ void ConverterViewModel::pickCurrency(const ConvertibleCurrency& currency)
     closePicker();
 }
 
-// MARK: recent pairs
+// ---- recent pairs ----
 
 QList<ConversionPair> ConverterViewModel::insertingRecentPair(const ConversionPair& pair,
                                                               QList<ConversionPair> list)
@@ -760,7 +760,7 @@ QList<ConversionPair> ConverterViewModel::visibleRecentPairs() const
     return visible;
 }
 
-// MARK: rates
+// ---- rates ----
 
 void ConverterViewModel::refreshRatesIfNeeded()
 {
@@ -779,7 +779,7 @@ void ConverterViewModel::refreshRatesIfNeeded()
     });
 }
 
-// MARK: amounts and conversion
+// ---- amounts and conversion ----
 
 QString ConverterViewModel::normalizedAmountText(const QString& typed)
 {
@@ -916,7 +916,7 @@ std::optional<QDateTime> ConverterViewModel::staleSince() const
     return earliest;
 }
 
-// MARK: coin quotes
+// ---- coin quotes ----
 
 bool ConverterViewModel::needsQuote(const ConvertibleCurrency& currency) const
 {
@@ -995,7 +995,7 @@ std::optional<ConverterCoinQuote> ConverterViewModel::pairQuoteState() const
     return std::nullopt;
 }
 
-// MARK: online search
+// ---- online search ----
 
 ConvertibleCurrency ConverterViewModel::coinFromSearchHit(const CoinSearchResult& hit)
 {
@@ -1089,7 +1089,7 @@ void ConverterViewModel::refreshOnlineSearch()
     m_isSearchingOnline.set(false);
 }
 
-// MARK: texts
+// ---- texts ----
 
 QString formatConverterValue(double value)
 {

@@ -48,10 +48,10 @@ void ClosedCoinWidthSync::appear()
 {
     m_isShown = true;
     m_pricesUpdated =
-        QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesDidUpdate, [this] { recompute(); });
+        QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesUpdated, [this] { recompute(); });
     if (m_stocks)
         m_quotesUpdated =
-            QObject::connect(m_stocks, &StockQuoteStore::quotesDidUpdate, [this] { recompute(); });
+            QObject::connect(m_stocks, &StockQuoteStore::quotesUpdated, [this] { recompute(); });
     m_settingsFlags.reset();
     m_settingsObserver.follow([this] {
         const std::pair<bool, bool> flags{m_settings.effectiveStocksShowInClosedNotch(),

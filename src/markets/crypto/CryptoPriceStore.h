@@ -124,7 +124,7 @@ public:
 
 Q_SIGNALS:
     // A refresh or a restore has put prices into the store (they may equal the earlier ones).
-    void pricesDidUpdate();
+    void pricesUpdated();
 
 private:
     struct Request {
@@ -150,7 +150,7 @@ private:
     void handleOutage(PriceFailureKind kind, bool tracking);
     void saveSnapshot();
     void setCryptos(std::vector<CryptoPrice> list);
-    void postDidUpdate();
+    void emitPricesUpdated();
     QDateTime now() const;
     bool isSuspended() const;
     // Wraps a callback so it does nothing once the store is gone.

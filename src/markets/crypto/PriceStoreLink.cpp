@@ -31,7 +31,7 @@ void PriceStoreLink::update(bool pricesOnScreen)
 void PriceStoreLink::appear()
 {
     // Only this view model's store counts.
-    m_pricesUpdated = QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesDidUpdate,
+    m_pricesUpdated = QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesUpdated,
                                        [this] { syncConverter(true); });
     m_lastConverterSettings.reset();
     m_converterSettings.follow([this] {

@@ -216,7 +216,7 @@ QList<AssetID> MarketDataRouter::uniqued(const QList<AssetID>& assets)
     return result;
 }
 
-// MARK: quotes
+// ---- quotes ----
 
 Task<MarketResult<QHash<AssetID, MarketQuote>>> MarketDataRouter::fetchQuotes(QList<AssetID> assets)
 {
@@ -456,7 +456,7 @@ Task<std::optional<double>> MarketDataRouter::quote(AssetID asset)
     co_return std::nullopt;
 }
 
-// MARK: charts
+// ---- charts ----
 
 QList<ChartDataPoint> MarketDataRouter::chartInBitcoin(const QList<ChartDataPoint>& coin,
                                                        const QList<ChartDataPoint>& bitcoin)
@@ -597,7 +597,7 @@ Task<MarketResult<QList<ChartDataPoint>>> MarketDataRouter::chart(QString coinId
     co_return repriced(*usd, [multiplier](double price) { return price * multiplier; });
 }
 
-// MARK: search
+// ---- search ----
 
 QList<MarketListing> MarketDataRouter::rankListings(const QList<MarketListing>& listings,
                                                     const QString& query)

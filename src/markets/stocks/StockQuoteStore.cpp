@@ -234,7 +234,7 @@ void StockQuoteStore::updateHasQuotes()
 
 void StockQuoteStore::postUpdate()
 {
-    Q_EMIT quotesDidUpdate();
+    Q_EMIT quotesUpdated();
 }
 
 void StockQuoteStore::dropUnused()

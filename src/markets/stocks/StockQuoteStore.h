@@ -154,7 +154,7 @@ public:
 
 Q_SIGNALS:
     // The held quotes or the followed list changed.
-    void quotesDidUpdate();
+    void quotesUpdated();
 
 private:
     struct Inputs {

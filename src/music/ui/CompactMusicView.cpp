@@ -259,7 +259,7 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
     m_parts->strip->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_parts->observer.follow([this] { refresh(); });
-    m_parts->trackObserver.follow([this] { trackDidChange(trackID(m_player)); });
+    m_parts->trackObserver.follow([this] { onTrackChanged(trackID(m_player)); });
 }
 
 CompactMusicView::~CompactMusicView()
@@ -396,7 +396,7 @@ void CompactMusicView::setHoveringControl(bool hovering)
     refresh();
 }
 
-void CompactMusicView::trackDidChange(const std::optional<QString>& id)
+void CompactMusicView::onTrackChanged(const std::optional<QString>& id)
 {
     const QDateTime now = m_timing.clock.now();
     if (!m_appeared) {

@@ -76,7 +76,7 @@ private:
     struct Parts;
     void place();
     void refresh();
-    void trackDidChange(const std::optional<QString>& id);
+    void onTrackChanged(const std::optional<QString>& id);
     void pulse();
     void reportCoverSlot();
 

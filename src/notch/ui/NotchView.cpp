@@ -702,7 +702,7 @@ void NotchView::dropColorPickHoverWatch()
     }
 }
 
-void NotchView::colorPickerWillPick()
+void NotchView::colorPickStarting()
 {
     m_controller.hover().cancelPendingWork();
     dropColorPickHoverWatch();
@@ -713,7 +713,7 @@ void NotchView::colorPickerWillPick()
     }
 }
 
-void NotchView::colorPickerDidReturn()
+void NotchView::colorPickReturned()
 {
     dropColorPickHoverWatch();
     if (!m_state.links().lockPhase().isHidden())

@@ -152,8 +152,8 @@ public:
 
     // A colour pick hides the notch: before it the notch closes at once, after it a pointer found on the
     // closed notch counts as a hover.
-    void colorPickerWillPick();
-    void colorPickerDidReturn();
+    void colorPickStarting();
+    void colorPickReturned();
     void checkPointerAfterColorPick(const QPointF& location);
     // Where the pointer is, in this view's coordinates (the real pointer unless a test says otherwise).
     void setPointerLocation(std::function<QPointF()> location) { m_pointerLocation = std::move(location); }

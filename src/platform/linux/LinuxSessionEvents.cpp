@@ -113,9 +113,9 @@ void LinuxSessionEvents::applySessionProperties(const QVariantMap& properties, b
         m_active = active.toBool();
         if (announce && wasActive != m_active) {
             if (m_active)
-                Q_EMIT sessionDidBecomeActive();
+                Q_EMIT sessionActivated();
             else
-                Q_EMIT sessionDidResignActive();
+                Q_EMIT sessionDeactivated();
         }
     }
 }
@@ -123,9 +123,9 @@ void LinuxSessionEvents::applySessionProperties(const QVariantMap& properties, b
 void LinuxSessionEvents::onPrepareForSleep(bool sleeping)
 {
     if (sleeping)
-        Q_EMIT willSleep();
+        Q_EMIT aboutToSleep();
     else
-        Q_EMIT didWake();
+        Q_EMIT wokeUp();
 }
 
 void LinuxSessionEvents::onLock()
@@ -169,9 +169,9 @@ void LinuxSessionEvents::onScreensaverActiveChanged(bool active)
     m_screensaverActive = active;
     updateDisplayWatch();
     if (active)
-        Q_EMIT screensaverDidStart();
+        Q_EMIT screensaverStarted();
     else
-        Q_EMIT screensaverDidStop();
+        Q_EMIT screensaverStopped();
 }
 
 bool LinuxSessionEvents::mainDisplayIsAsleep() const
@@ -196,9 +196,9 @@ void LinuxSessionEvents::checkDisplayPower()
         return;
     m_displaysAsleep = asleep;
     if (asleep)
-        Q_EMIT screensDidSleep();
+        Q_EMIT screensSlept();
     else
-        Q_EMIT screensDidWake();
+        Q_EMIT screensWoke();
     updateDisplayWatch();
 }
 

@@ -252,7 +252,7 @@ TEST_F(PriceStoreTest, WatchlistChanges)
     store->registerClient(&client);
     scheduler.runDue();
     answer({{"BTC", 100}, {"ETH", 10}});
-    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesDidUpdate);
+    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesUpdated);
 
     // Reordering rebuilds and re-posts the list but keeps the timing.
     settings.trackedCryptoIds.set(ids({"ETH", "BTC"}));
@@ -326,7 +326,7 @@ TEST_F(PriceStoreTest, AnswerWithoutTrackedCoinsAndUnchangedAnswers)
     scheduler.advance(scheduler.nextDelay());
     CryptoPrice btc = makePrice(QStringLiteral("BTC"), 100);
     service.answerPrices(std::vector<CryptoPrice>{btc});
-    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesDidUpdate);
+    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesUpdated);
     scheduler.advance(scheduler.nextDelay());
     btc.previousPrice = 100;
     service.answerPrices(std::vector<CryptoPrice>{btc});

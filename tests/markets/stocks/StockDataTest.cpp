@@ -666,7 +666,7 @@ TEST_F(StockStoreTest, RefreshesOnlyWhileShownAndKeepsTheAnswer)
     EXPECT_FALSE(quotesStore.hasRefreshTask()) << "nothing shows stocks and no alert is armed";
 
     source.next = aaplAnswer();
-    QSignalSpy updates(&quotesStore, &StockQuoteStore::quotesDidUpdate);
+    QSignalSpy updates(&quotesStore, &StockQuoteStore::quotesUpdated);
     int viewer = 0;
     ASSERT_TRUE(quotesStore.setOnScreenClient(&viewer, true));
     quotesStore.scheduleRefresh();

@@ -422,7 +422,7 @@ void StocksSettingsContent::hideEvent(QHideEvent* event)
     }
 }
 
-// MARK: actions
+// ---- actions ----
 
 void StocksSettingsContent::moveStock(const QString& symbol, int offset)
 {
@@ -461,7 +461,7 @@ void StocksSettingsContent::deleteAlert(const PriceAlert& alert)
     m_services.alerts.remove(alert.id);
 }
 
-// MARK: rows
+// ---- rows ----
 
 void StocksSettingsContent::refreshStocks()
 {

@@ -1,5 +1,7 @@
 #include "common/NotchAnimation.h"
 
+#include "common/Spring.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,19 +17,7 @@ constexpr double SettleDistance = 0.001;
 // Position (fraction of the way) of a unit spring released at rest from 0 towards 1.
 double springPosition(double response, double zeta, double t)
 {
-    const double omega = 2 * std::numbers::pi / response;
-    if (std::abs(zeta - 1) < 1e-6)
-        return 1 - std::exp(-omega * t) * (1 + omega * t);
-    if (zeta < 1) {
-        const double damped = omega * std::sqrt(1 - zeta * zeta);
-        const double envelope = std::exp(-zeta * omega * t);
-        return 1 - envelope * (std::cos(damped * t) + zeta * omega / damped * std::sin(damped * t));
-    }
-    // Over-damped: the sum of a slow and a fast decay.
-    const double root = std::sqrt(zeta * zeta - 1);
-    const double slow = -omega * (zeta - root);
-    const double fast = -omega * (zeta + root);
-    return 1 - (fast * std::exp(slow * t) - slow * std::exp(fast * t)) / (fast - slow);
+    return 1 - Spring{response, zeta}.offset(1, 0, t);
 }
 
 // Cubic Bézier ease-in-out with control points (0.42, 0) and (0.58, 1), at fraction x of its duration.

@@ -22,6 +22,10 @@ struct Spring {
     double progress(double t) const { return animation().progress(t); }
     // The time from which the curve stays within 0.001 of its end and is at rest.
     double settleTime() const { return animation().settleTime(); }
+    // The offset from its rest point (value − target) t seconds after a start at offset x0 moving at v0 per
+    // second: a damped oscillation below a damping fraction of 1, a critically damped or an over-damped decay
+    // from 1 on. A response of 0 counts as a microsecond.
+    double offset(double x0, double v0, double t) const;
     // Seconds until a move of distance comes within threshold of its end, judged by the oscillation's
     // envelope alone, searched in steps of 1/240 s, at most 2 s.
     double settleTime(double distance, double threshold) const;

@@ -1,5 +1,6 @@
 #include "lockscreen/FaceScanGlyph.h"
 
+#include "common/Spring.h"
 #include "lockscreen/GlyphBlur.h"
 
 #include <QPainter>
@@ -102,9 +103,8 @@ double FaceScanGlyph::shakeOffset(double seconds)
     }
     if (t >= 0.2)
         return 0;
-    const double omega = 2 * std::numbers::pi / 0.5;
-    const double x = omega * t * 0.5 / 0.2;
-    return from * (1 + x) * std::exp(-x);
+    // Settles critically damped from where the last key left it.
+    return Spring{0.2, 1}.offset(from, 0, t);
 }
 
 double FaceScanGlyph::appearance(double now) const

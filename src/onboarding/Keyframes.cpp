@@ -1,5 +1,7 @@
 #include "onboarding/Keyframes.h"
 
+#include "common/Spring.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -55,13 +57,7 @@ namespace {
 // A damped spring from offset x0 (value − target) with velocity v0, after t seconds.
 double springOffset(double x0, double v0, double springDuration, double bounce, double t)
 {
-    const double omega = 2 * std::numbers::pi / std::max(springDuration, 1e-6);
-    const double zeta = std::clamp(1 - bounce, 0.0, 1.0);
-    if (zeta >= 1) // critically damped
-        return (x0 + (v0 + omega * x0) * t) * std::exp(-omega * t);
-    const double damped = omega * std::sqrt(1 - zeta * zeta);
-    const double b = (v0 + zeta * omega * x0) / damped;
-    return std::exp(-zeta * omega * t) * (x0 * std::cos(damped * t) + b * std::sin(damped * t));
+    return Spring{springDuration, std::clamp(1 - bounce, 0.0, 1.0)}.offset(x0, v0, t);
 }
 
 } // namespace

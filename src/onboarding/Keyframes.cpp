@@ -3,8 +3,6 @@
 #include "common/Spring.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace lumrik {
 

@@ -7,6 +7,7 @@
 #include "platform/DesktopEntries.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
@@ -26,12 +27,12 @@ void runOnWorker(std::function<ClockTimerDatabase::Outcome()> read,
                  std::function<void(ClockTimerDatabase::Outcome)> done)
 {
     // One worker thread, so reads of the store never overlap.
-    static QThreadPool* pool = [] {
+    QThreadPool& pool = sharedInstance<QThreadPool>([] {
         auto* made = new QThreadPool;
         made->setMaxThreadCount(1);
         return made;
-    }();
-    pool->start([read = std::move(read), done = std::move(done)] {
+    });
+    pool.start([read = std::move(read), done = std::move(done)] {
         ClockTimerDatabase::Outcome outcome = read();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [done, outcome = std::move(outcome)] { done(outcome); },

@@ -2,6 +2,7 @@
 
 #include "music/BrowserKind.h"
 #include "music/MusicSiteFilter.h"
+#include "platform/SharedInstance.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -31,10 +32,11 @@ BrowserAutomationAccess::BrowserAutomationAccess(MusicSiteFilter& filter, Runnin
 
 BrowserAutomationAccess& BrowserAutomationAccess::shared()
 {
-    static auto* access = new BrowserAutomationAccess(MusicSiteFilter::shared(),
-                                                      &BrowserAutomationAccess::defaultRunningBrowsers,
-                                                      &AutomationPermission::determine);
-    return *access;
+    return sharedInstance<BrowserAutomationAccess>([] {
+        return new BrowserAutomationAccess(MusicSiteFilter::shared(),
+                                           &BrowserAutomationAccess::defaultRunningBrowsers,
+                                           &AutomationPermission::determine);
+    });
 }
 
 std::optional<BrowserAutomationAccess::RunningBrowser>

@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/LinuxClockChanges.h"
 #include "tray/DownloadNotifier.h"
@@ -16,28 +17,25 @@ namespace lumrik {
 
 CalendarService& CalendarService::shared()
 {
-    // Kept for the life of the process, like the other shared services.
-    static auto* service = [] {
+    return sharedInstance<CalendarService>([] {
         auto* made = new CalendarService(SystemClock::shared(), TimerScheduler::shared(),
                                          UserDefaults::standard(), NotchNotificationCenter::shared());
         made->setClockChangesSource([] { return std::make_unique<LinuxClockChanges>(); });
         made->setReadCacheFile(AppPaths::bundleCachePath(QStringLiteral("calendar/read-cache")));
         return made;
-    }();
-    return *service;
+    });
 }
 
 DownloadNotifier& DownloadNotifier::shared()
 {
-    static auto* notifier = new DownloadNotifier(UserDefaults::standard());
-    return *notifier;
+    return sharedInstance<DownloadNotifier>([] { return new DownloadNotifier(UserDefaults::standard()); });
 }
 
 TrayDragOut& TrayDragOut::shared()
 {
-    static auto* dragOut =
-        new TrayDragOut(SystemClock::shared(), TimerScheduler::shared(), &trayDragExportPrivateFolder);
-    return *dragOut;
+    return sharedInstance<TrayDragOut>([] {
+        return new TrayDragOut(SystemClock::shared(), TimerScheduler::shared(), &trayDragExportPrivateFolder);
+    });
 }
 
 } // namespace lumrik

@@ -11,8 +11,10 @@
 #include "notch/NotchTourSamples.h"
 #include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
+#include "platform/InstanceOwner.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "platform/linux/PipeWireScreenCastWatch.h"
 #include "platform/linux/WaylandClipboardMonitor.h"
 #include "platform/linux/X11ClipboardMonitor.h"
@@ -26,20 +28,20 @@ namespace lumrik {
 // selection is the clipboard.
 ClipboardMonitor& ClipboardMonitor::shared()
 {
-    static ClipboardMonitor* monitor = []() -> ClipboardMonitor* {
+    return sharedInstance<ClipboardMonitor>([]() -> ClipboardMonitor* {
         if (std::unique_ptr<WaylandClipboardMonitor> wayland = WaylandClipboardMonitor::connect()) {
             qCInfo(log::app) << "The clipboard is followed through the Wayland compositor";
             return wayland.release();
         }
         return new X11ClipboardMonitor;
-    }();
-    return *monitor;
+    });
 }
 
 ClipboardScreenShare& ClipboardScreenShare::shared()
 {
-    static ClipboardScreenShare* guard = [] {
-        auto* watch = new PipeWireScreenCastWatch(TimerScheduler::shared());
+    return sharedInstance<ClipboardScreenShare>([] {
+        auto* watch = &sharedInstance<PipeWireScreenCastWatch>(
+            [] { return new PipeWireScreenCastWatch(TimerScheduler::shared()); });
         std::optional<Query> query;
         if (PipeWireScreenCastWatch::isAvailable())
             query = [watch] { return watch->isCasting(); };
@@ -50,14 +52,13 @@ ClipboardScreenShare& ClipboardScreenShare::shared()
             return settings.clipboardEnabled() && settings.clipboardHideWhileSharing();
         });
         return made;
-    }();
-    return *guard;
+    });
 }
 
 ClipboardSuggestions& ClipboardSuggestions::shared()
 {
-    static auto* suggestions = new ClipboardSuggestions(NotchTourSamples::shared());
-    return *suggestions;
+    return sharedInstance<ClipboardSuggestions>(
+        [] { return new ClipboardSuggestions(NotchTourSamples::shared()); });
 }
 
 namespace {
@@ -68,32 +69,42 @@ std::unique_ptr<LumrikIntelligence>& intelligenceStorage()
     return instance;
 }
 
+// The instance just made or installed ends with the other process-wide instances, as one made now.
+void ownIntelligence()
+{
+    InstanceOwner::adopt(
+        &intelligenceStorage(), [] { intelligenceStorage().reset(); }, InstanceOwner::Tier::Service);
+}
+
 } // namespace
 
 LumrikIntelligence& LumrikIntelligence::shared()
 {
     auto& instance = intelligenceStorage();
-    if (!instance)
+    if (!instance) {
         instance = std::make_unique<LumrikIntelligence>(Environment{SettingsManager::shared()});
+        ownIntelligence();
+    }
     return *instance;
 }
 
 void LumrikIntelligence::installShared(Environment environment)
 {
     intelligenceStorage() = std::make_unique<LumrikIntelligence>(std::move(environment));
+    ownIntelligence();
 }
 
 ClipboardHistory& ClipboardHistory::shared()
 {
-    static auto* history =
-        new ClipboardHistory({ClipboardMonitor::shared(),
-                              TimerScheduler::shared(),
-                              SystemClock::shared(),
-                              &ClipboardScreenShare::shared(),
-                              [] { return SystemActivity::shared().isSuspended(); },
-                              {},
-                              [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
-    return *history;
+    return sharedInstance<ClipboardHistory>([] {
+        return new ClipboardHistory({ClipboardMonitor::shared(),
+                                     TimerScheduler::shared(),
+                                     SystemClock::shared(),
+                                     &ClipboardScreenShare::shared(),
+                                     [] { return SystemActivity::shared().isSuspended(); },
+                                     {},
+                                     [] { NotchNotificationCenter::shared().post(copyRefusedNotice()); }});
+    });
 }
 
 } // namespace lumrik

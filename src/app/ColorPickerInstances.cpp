@@ -6,22 +6,24 @@
 #include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
 
 ColorPickerController& ColorPickerController::shared()
 {
-    static auto* controller = new ColorPickerController({SystemClock::shared(),
-                                                         TimerScheduler::shared(),
-                                                         SettingsManager::shared(),
-                                                         {},
-                                                         ColorHistory::shared(),
-                                                         ClipboardMonitor::shared(),
-                                                         {},
-                                                         {},
-                                                         {}});
-    return *controller;
+    return sharedInstance<ColorPickerController>([] {
+        return new ColorPickerController({SystemClock::shared(),
+                                          TimerScheduler::shared(),
+                                          SettingsManager::shared(),
+                                          {},
+                                          ColorHistory::shared(),
+                                          ClipboardMonitor::shared(),
+                                          {},
+                                          {},
+                                          {}});
+    });
 }
 
 } // namespace lumrik

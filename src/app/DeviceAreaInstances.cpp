@@ -26,6 +26,7 @@
 #include "platform/LumrikKeychain.h"
 #include "platform/SecretStore.h"
 #include "platform/SessionEvents.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/AvahiAirPlayDiscovery.h"
 #include "platform/linux/BootTimeScheduler.h"
@@ -112,18 +113,19 @@ AltTabController::Environment desktopSwitcherEnvironment()
 
 MediaKeyMonitor& MediaKeyMonitor::shared()
 {
-    static auto* monitor = [] {
+    MediaKeyMonitor& monitor = sharedInstance<MediaKeyMonitor>([] {
         // The backlight folder is a setting, so a machine with its backlights elsewhere (and the journeys)
         // can point it at them.
-        const QString folder = UserDefaults::standard()
-                                   .string(QStringLiteral("backlightFolder"))
-                                   .value_or(QStringLiteral("/sys/class/backlight"));
-        auto* backlight = new SysfsBacklightSource(folder);
+        auto* backlight = &sharedInstance<SysfsBacklightSource>([] {
+            return new SysfsBacklightSource(UserDefaults::standard()
+                                                .string(QStringLiteral("backlightFolder"))
+                                                .value_or(QStringLiteral("/sys/class/backlight")));
+        });
         return new MediaKeyMonitor(Environment{&PulseAudioSystem::shared(), backlight,
                                                &DBusPowerSource::shared(), &SettingsManager::shared(),
                                                &SystemClock::shared(), &TimerScheduler::shared(),
                                                [] { return SystemActivity::shared().isSuspended(); }});
-    }();
+    });
     static const bool followsScreens = [] {
         // Displays coming and going may change which backlight is the one to follow.
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -137,21 +139,22 @@ MediaKeyMonitor& MediaKeyMonitor::shared()
         return true;
     }();
     Q_UNUSED(followsScreens);
-    return *monitor;
+    return monitor;
 }
 
 BatteryMonitor& BatteryMonitor::shared()
 {
-    static auto* monitor = new BatteryMonitor(
-        Environment{&DBusPowerSource::shared(), &SettingsManager::shared(),
-                    [](const NotchNotification& notice) { NotchNotificationCenter::shared().post(notice); },
-                    &SystemClock::shared(), &TimerScheduler::shared()});
-    return *monitor;
+    return sharedInstance<BatteryMonitor>([] {
+        return new BatteryMonitor(Environment{
+            &DBusPowerSource::shared(), &SettingsManager::shared(),
+            [](const NotchNotification& notice) { NotchNotificationCenter::shared().post(notice); },
+            &SystemClock::shared(), &TimerScheduler::shared()});
+    });
 }
 
 ClockTimerMonitor& ClockTimerMonitor::shared()
 {
-    static auto* monitor = [] {
+    ClockTimerMonitor& monitor = sharedInstance<ClockTimerMonitor>([] {
         // The default folder is the program's own: made at once, so that it can be watched for a store.
         const QString folder = storeFolder();
         if (!UserDefaults::standard().string(QStringLiteral("clockTimerStoreFolder")))
@@ -163,7 +166,7 @@ ClockTimerMonitor& ClockTimerMonitor::shared()
                                                  [] { return SystemActivity::shared().isSuspended(); },
                                                  {},
                                                  true});
-    }();
+    });
     static const bool retriesWhenActive = [] {
         // Back in the program after giving the store's folder read access: a failing monitor reads at once.
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -175,19 +178,20 @@ ClockTimerMonitor& ClockTimerMonitor::shared()
         return true;
     }();
     Q_UNUSED(retriesWhenActive);
-    return *monitor;
+    return monitor;
 }
 
 AccessoryActivityCenter& AccessoryActivityCenter::shared()
 {
-    static auto* center = new AccessoryActivityCenter(TimerScheduler::shared(), SystemClock::shared(),
-                                                      &AccessibilityAnnouncer::shared());
-    return *center;
+    return sharedInstance<AccessoryActivityCenter>([] {
+        return new AccessoryActivityCenter(TimerScheduler::shared(), SystemClock::shared(),
+                                           &AccessibilityAnnouncer::shared());
+    });
 }
 
 BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
 {
-    static BluetoothAccessoryMonitor* monitor = [] {
+    return sharedInstance<BluetoothAccessoryMonitor>([] {
         Conditions conditions;
         conditions.notchBusy = [] {
             return !SystemActivity::shared().openNotches().screens.isEmpty() ||
@@ -208,13 +212,12 @@ BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
                          &BluetoothAccessoryMonitor::handleSleep);
         QObject::connect(&session, &SessionEvents::wokeUp, created, &BluetoothAccessoryMonitor::handleWake);
         return created;
-    }();
-    return *monitor;
+    });
 }
 
 QuitAllService& QuitAllService::shared()
 {
-    static auto* service = [] {
+    return sharedInstance<QuitAllService>([] {
         Environment environment;
         environment.settings = &SettingsManager::shared();
         environment.windows = &DesktopWindows::shared();
@@ -241,19 +244,18 @@ QuitAllService& QuitAllService::shared()
         environment.appName = [](const QString& id) { return DesktopEntries::displayName(id); };
         environment.appIcon = [](const QString& id, int pixels) { return DesktopEntries::icon(id, pixels); };
         return new QuitAllService(std::move(environment));
-    }();
-    return *service;
+    });
 }
 
 KeepAwakeController& KeepAwakeController::shared()
 {
-    static auto* controller = [] {
+    return sharedInstance<KeepAwakeController>([] {
         Environment environment;
         environment.settings = &SettingsManager::shared();
         environment.assertion =
             new DBusKeepAwakeAssertion(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), qApp);
         environment.power = &DBusPowerSource::shared();
-        environment.clock = new BootTimeClock;
+        environment.clock = &sharedInstance<BootTimeClock>([] { return new BootTimeClock; });
         environment.scheduler = new BootTimeScheduler(qApp);
         environment.post = [](const NotchNotification& notice) {
             NotchNotificationCenter::shared().post(notice);
@@ -266,25 +268,25 @@ KeepAwakeController& KeepAwakeController::shared()
             router.requestWindow();
         };
         return new KeepAwakeController(std::move(environment));
-    }();
-    return *controller;
+    });
 }
 
 AudioOutputDevices& AudioOutputDevices::shared()
 {
-    static AudioOutputDevices devices(PulseAudioSystem::shared());
-    return devices;
+    return sharedInstance<AudioOutputDevices>(
+        [] { return new AudioOutputDevices(PulseAudioSystem::shared()); });
 }
 
 AirPlayReceiverBrowser& AirPlayReceiverBrowser::shared()
 {
-    static AirPlayReceiverBrowser browser(&AvahiAirPlayDiscovery::shared(), TimerScheduler::shared());
-    return browser;
+    return sharedInstance<AirPlayReceiverBrowser>([] {
+        return new AirPlayReceiverBrowser(&AvahiAirPlayDiscovery::shared(), TimerScheduler::shared());
+    });
 }
 
 AudioOutputPicker& AudioOutputPicker::shared()
 {
-    static AudioOutputPicker* picker = [] {
+    return sharedInstance<AudioOutputPicker>([] {
         auto* made = new AudioOutputPicker(
             AudioOutputDevices::shared(), AirPlayReceiverBrowser::shared(), TimerScheduler::shared(),
             UserDefaults::standard(),
@@ -292,56 +294,54 @@ AudioOutputPicker& AudioOutputPicker::shared()
             QSysInfo::machineHostName());
         made->setClickWatch(&X11OutsideClickWatch::shared());
         return made;
-    }();
-    return *picker;
+    });
 }
 
 AltTabController& AltTabController::shared()
 {
-    static auto* controller = new AltTabController(desktopSwitcherEnvironment());
-    return *controller;
+    return sharedInstance<AltTabController>(
+        [] { return new AltTabController(desktopSwitcherEnvironment()); });
 }
 
 PulseAudioSystem& PulseAudioSystem::shared()
 {
-    static auto* system = new PulseAudioSystem(TimerScheduler::shared());
-    return *system;
+    return sharedInstance<PulseAudioSystem>([] { return new PulseAudioSystem(TimerScheduler::shared()); });
 }
 
 LumrikKeychain& LumrikKeychain::shared()
 {
-    static auto* keychain = new LumrikKeychain(LibsecretStore::shared());
-    return *keychain;
+    return sharedInstance<LumrikKeychain>([] { return new LumrikKeychain(LibsecretStore::shared()); });
 }
 
 SystemActivity& SystemActivity::shared()
 {
-    static SystemActivity* activity = [] {
-        auto* session = new LinuxSessionEvents;
-        auto* audio = new AudioSystemActivityMonitor(PulseAudioSystem::shared());
+    return sharedInstance<SystemActivity>([] {
+        auto* session = &sharedInstance<LinuxSessionEvents>([] { return new LinuxSessionEvents; });
+        auto* audio = &sharedInstance<AudioSystemActivityMonitor>(
+            [] { return new AudioSystemActivityMonitor(PulseAudioSystem::shared()); });
         return new SystemActivity(*session, *audio, TimerScheduler::shared(), NotchStateChanges::shared());
-    }();
-    return *activity;
+    });
 }
 
 DockPresence& DockPresence::shared()
 {
     // Linux task bars follow the windows themselves: the policy is recorded, never refused.
-    static DockPresence* presence = new DockPresence(
-        &DockPresence::windowTraits, [](Policy) { return true; }, TimerScheduler::shared());
-    return *presence;
+    return sharedInstance<DockPresence>([] {
+        return new DockPresence(
+            &DockPresence::windowTraits, [](Policy) { return true; }, TimerScheduler::shared());
+    });
 }
 
 InputShape& InputShape::shared()
 {
-    static auto* shape = new X11InputShape(static_cast<X11CompositorWatch&>(CompositorWatch::shared()));
-    return *shape;
+    return sharedInstance<InputShape>(
+        [] { return new X11InputShape(static_cast<X11CompositorWatch&>(CompositorWatch::shared())); });
 }
 
 DesktopSoundSettings& DesktopSoundSettings::shared()
 {
-    static DesktopSoundSettings* settings = following(DesktopSettingsMonitor::shared()).release();
-    return *settings;
+    return sharedInstance<DesktopSoundSettings>(
+        [] { return following(DesktopSettingsMonitor::shared()).release(); });
 }
 
 } // namespace lumrik

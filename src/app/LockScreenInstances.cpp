@@ -22,6 +22,7 @@
 #include "platform/LumrikKeychain.h"
 #include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -90,14 +91,13 @@ LockScreenController::Services lockScreenServices()
 
 FaceCameraWatch& FaceCameraWatch::shared()
 {
-    static auto* watch = new FaceCameraWatch(SettingsManager::shared());
-    return *watch;
+    return sharedInstance<FaceCameraWatch>([] { return new FaceCameraWatch(SettingsManager::shared()); });
 }
 
 FaceUnlockVault& FaceUnlockVault::shared()
 {
-    static auto* vault = new FaceUnlockVault(LumrikKeychain::shared(), SystemClock::shared());
-    return *vault;
+    return sharedInstance<FaceUnlockVault>(
+        [] { return new FaceUnlockVault(LumrikKeychain::shared(), SystemClock::shared()); });
 }
 
 std::shared_ptr<FaceAnalyzer> FaceAnalyzer::shared()
@@ -106,13 +106,14 @@ std::shared_ptr<FaceAnalyzer> FaceAnalyzer::shared()
         auto made = std::make_shared<FaceAnalyzer>();
         auto& enabled = SettingsManager::shared().faceUnlockEnabled;
         made->keepLoaded(enabled.get());
-        // Lives as long as the program.
-        static auto* follower = new Observer([&enabled] { (void)enabled(); },
-                                             [&enabled, kept = std::weak_ptr(made)] {
-                                                 if (const auto held = kept.lock())
-                                                     held->keepLoaded(enabled.get());
-                                             });
-        (void)follower;
+        // Follows the setting until the program ends.
+        sharedInstance<Observer>([&] {
+            return new Observer([&enabled] { (void)enabled(); },
+                                [&enabled, kept = std::weak_ptr(made)] {
+                                    if (const auto held = kept.lock())
+                                        held->keepLoaded(enabled.get());
+                                });
+        });
         return made;
     }();
     return analyzer;
@@ -120,20 +121,20 @@ std::shared_ptr<FaceAnalyzer> FaceAnalyzer::shared()
 
 FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
 {
-    static auto* coordinator =
-        new FaceUnlockCoordinator(faceUnlockServices(), FaceUnlockCoordinator::WithDisplayLooks{});
-    return *coordinator;
+    return sharedInstance<FaceUnlockCoordinator>([] {
+        return new FaceUnlockCoordinator(faceUnlockServices(), FaceUnlockCoordinator::WithDisplayLooks{});
+    });
 }
 
 LockScreenController& LockScreenController::shared()
 {
-    static auto* controller = new LockScreenController(lockScreenServices());
-    return *controller;
+    return sharedInstance<LockScreenController>(
+        [] { return new LockScreenController(lockScreenServices()); });
 }
 
 FaceUnlockOwnerCheck& FaceUnlockOwnerCheck::shared()
 {
-    static auto* owner = [] {
+    return sharedInstance<FaceUnlockOwnerCheck>([] {
         const QString service = QString::fromUtf8(build::kPamService);
         qCDebug(log::faceUnlock).noquote()
             << "Owner check over the PAM service" << service
@@ -141,8 +142,7 @@ FaceUnlockOwnerCheck& FaceUnlockOwnerCheck::shared()
         return new FaceUnlockOwnerCheck(std::make_shared<PamAccountPasswordCheck>(
                                             PamAccountPasswordCheck::Settings{service, pamConfigDir(), {}}),
                                         SystemClock::shared(), qApp);
-    }();
-    return *owner;
+    });
 }
 
 FaceEnrollmentScan::Services FaceEnrollmentScan::programServices(FaceCamera& camera)

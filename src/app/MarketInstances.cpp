@@ -102,13 +102,12 @@ struct StockCatalogHost {
 // One writer thread: cache writes run one after another, in the order they were started.
 QThreadPool& stockWriterPool()
 {
-    static QThreadPool* pool = [] {
+    return sharedInstance<QThreadPool>([] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(1);
         p->setExpiryTimeout(5000);
         return p;
-    }();
-    return *pool;
+    });
 }
 
 void announceShared(const FiredAlert& fired)
@@ -149,13 +148,15 @@ FXRateService& FXRateService::shared()
 
 MarketDataRouter& MarketDataRouter::shared()
 {
-    static auto* router = new MarketDataRouter(
-        MarketDataPolicy::defaults(),
-        makeDefaultProviders(sharedInstance<MarketSessionHost>().client, MarketListingCache::shared(),
-                             SystemClock::shared(), TimerScheduler::shared()),
-        FXRateService::shared(), SystemClock::shared(),
-        [] { return QRandomGenerator::global()->generateDouble(); }, &MarketDataRouter::reportSourceFailure);
-    return *router;
+    return sharedInstance<MarketDataRouter>([] {
+        return new MarketDataRouter(
+            MarketDataPolicy::defaults(),
+            makeDefaultProviders(sharedInstance<MarketSessionHost>().client, MarketListingCache::shared(),
+                                 SystemClock::shared(), TimerScheduler::shared()),
+            FXRateService::shared(), SystemClock::shared(),
+            [] { return QRandomGenerator::global()->generateDouble(); },
+            &MarketDataRouter::reportSourceFailure);
+    });
 }
 
 RouterPricingService& RouterPricingService::shared()
@@ -175,10 +176,11 @@ StockCatalog& StockCatalog::shared()
 
 StockLogoStore& StockLogoStore::shared()
 {
-    static StockLogoStore* store = new StockLogoStore(MarketEndpoints::fromEnvironment().relay,
-                                                      AppPaths::bundleCachePath(QStringLiteral("Logos")),
-                                                      SystemClock::shared(), TimerScheduler::shared());
-    return *store;
+    return sharedInstance<StockLogoStore>([] {
+        return new StockLogoStore(MarketEndpoints::fromEnvironment().relay,
+                                  AppPaths::bundleCachePath(QStringLiteral("Logos")), SystemClock::shared(),
+                                  TimerScheduler::shared());
+    });
 }
 
 StockQuoteStore& StockQuoteStore::shared()
@@ -188,13 +190,12 @@ StockQuoteStore& StockQuoteStore::shared()
 
 MarketsSelection& MarketsSelection::shared()
 {
-    static MarketsSelection* selection = new MarketsSelection(StockQuoteStore::shared());
-    return *selection;
+    return sharedInstance<MarketsSelection>([] { return new MarketsSelection(StockQuoteStore::shared()); });
 }
 
 PriceAlertCenter& PriceAlertCenter::shared()
 {
-    static auto* center = [] {
+    return sharedInstance<PriceAlertCenter>([] {
         PriceAlertCenter::Environment env{
             .store = PriceAlertStore::shared(),
             .settings = SettingsManager::shared(),
@@ -205,13 +206,12 @@ PriceAlertCenter& PriceAlertCenter::shared()
             .announce = &announceShared,
             .prepareNotifier = [] { AlertNotifier::shared(); }};
         return new PriceAlertCenter(std::move(env));
-    }();
-    return *center;
+    });
 }
 
 CryptoPriceStore& CryptoPriceStore::shared()
 {
-    static CryptoPriceStore* store = [] {
+    return sharedInstance<CryptoPriceStore>([] {
         CryptoPriceStore::Environment environment{
             .settings = SettingsManager::shared(),
             .alerts = PriceAlertStore::shared(),
@@ -231,8 +231,7 @@ CryptoPriceStore& CryptoPriceStore::shared()
             .runInBackground = {}};
         // Lives until the process ends.
         return new CryptoPriceStore(RouterPricingService::shared(), std::move(environment));
-    }();
-    return *store;
+    });
 }
 
 std::unique_ptr<ConverterViewModel> ConverterViewModel::makeShared()
@@ -259,46 +258,48 @@ std::unique_ptr<CryptoViewModel> CryptoViewModel::makeShared(std::optional<QStri
 
 const MarketLogos& marketLogos()
 {
-    static const MarketLogos* logos =
-        new MarketLogos{CoinLogos::shared(), RemoteImageCache::shared(), StockLogoStore::shared()};
-    return *logos;
+    return sharedInstance<MarketLogos>([] {
+        return new MarketLogos{CoinLogos::shared(), RemoteImageCache::shared(), StockLogoStore::shared()};
+    });
 }
 
 const CoinLabelServices& coinLabelServices()
 {
-    static const CoinLabelServices* label = new CoinLabelServices{
-        marketLogos(), CustomCoinStore::shared(), [] { return SystemActivity::shared().isSuspended(); }};
-    return *label;
+    return sharedInstance<CoinLabelServices>([] {
+        return new CoinLabelServices{marketLogos(), CustomCoinStore::shared(),
+                                     [] { return SystemActivity::shared().isSuspended(); }};
+    });
 }
 
 const MarketServices& marketServices()
 {
-    static const MarketServices* services = new MarketServices{
-        SettingsManager::shared(),
-        SystemClock::shared(),
-        TimerScheduler::shared(),
-        StockQuoteStore::shared(),
-        StockCatalog::shared(),
-        MarketsSelection::shared(),
-        WatchlistFocusRequest::shared(),
-        CustomCoinStore::shared(),
-        PriceAlertStore::shared(),
-        PriceAlertStore::stocks(),
-        SettingsRouter::shared(),
-        marketLogos(),
-        [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
-        [](QStringList coins, QString currency) {
-            return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));
-        },
-        [] { return CryptoPriceStore::shared().cryptos(); },
-        []() -> PriceAlertCenter& { return PriceAlertCenter::shared(); },
-        [](std::function<void(bool)> done) {
-            AlertNotifier::shared().authorizationStatus(
-                [done = std::move(done)](AlertNotifier::Authorization a) {
-                    done(a == AlertNotifier::Authorization::authorized);
-                });
-        }};
-    return *services;
+    return sharedInstance<MarketServices>([] {
+        return new MarketServices{
+            SettingsManager::shared(),
+            SystemClock::shared(),
+            TimerScheduler::shared(),
+            StockQuoteStore::shared(),
+            StockCatalog::shared(),
+            MarketsSelection::shared(),
+            WatchlistFocusRequest::shared(),
+            CustomCoinStore::shared(),
+            PriceAlertStore::shared(),
+            PriceAlertStore::stocks(),
+            SettingsRouter::shared(),
+            marketLogos(),
+            [](QString query) { return MarketDataRouter::shared().search(std::move(query)); },
+            [](QStringList coins, QString currency) {
+                return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));
+            },
+            [] { return CryptoPriceStore::shared().cryptos(); },
+            []() -> PriceAlertCenter& { return PriceAlertCenter::shared(); },
+            [](std::function<void(bool)> done) {
+                AlertNotifier::shared().authorizationStatus(
+                    [done = std::move(done)](AlertNotifier::Authorization a) {
+                        done(a == AlertNotifier::Authorization::authorized);
+                    });
+            }};
+    });
 }
 
 CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& settings)

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "platform/linux/MprisNowPlayingBus.h"
 #include "platform/linux/PulseAudioSystem.h"
 #include "settings/SettingsManager.h"
@@ -60,8 +61,9 @@ struct LyricsHost {
 
 MusicPlayerManager& MusicPlayerManager::shared()
 {
-    static MusicPlayerManager* manager = [] {
-        auto* loader = new ArtworkLoader(AppNetworkSession::shared(), TimerScheduler::shared());
+    return sharedInstance<MusicPlayerManager>([] {
+        auto* loader = &sharedInstance<ArtworkLoader>(
+            [] { return new ArtworkLoader(AppNetworkSession::shared(), TimerScheduler::shared()); });
         Environment environment;
         environment.bus = &MprisNowPlayingBus::shared();
         environment.artwork = loader;
@@ -75,26 +77,23 @@ MusicPlayerManager& MusicPlayerManager::shared()
         auto* created = new MusicPlayerManager(std::move(environment));
         followMusicEnabled(created);
         return created;
-    }();
-    return *manager;
+    });
 }
 
 MusicSiteFilter& MusicSiteFilter::shared()
 {
-    static auto* filter = new MusicSiteFilter(SystemClock::shared(), &MusicSiteFilter::applicationCategory);
-    return *filter;
+    return sharedInstance<MusicSiteFilter>(
+        [] { return new MusicSiteFilter(SystemClock::shared(), &MusicSiteFilter::applicationCategory); });
 }
 
 LyricsService& LyricsService::shared()
 {
-    static auto* host = new LyricsHost;
-    return host->service;
+    return sharedInstance<LyricsHost>().service;
 }
 
 SystemVolume& SystemVolume::shared()
 {
-    static auto* volume = new SystemVolume(&PulseAudioSystem::shared());
-    return *volume;
+    return sharedInstance<SystemVolume>([] { return new SystemVolume(&PulseAudioSystem::shared()); });
 }
 
 } // namespace lumrik

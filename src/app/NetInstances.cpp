@@ -3,13 +3,13 @@
 
 #include "net/RemoteImageCache.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 RemoteImageCache& RemoteImageCache::shared()
 {
-    static RemoteImageCache* cache = new RemoteImageCache(TimerScheduler::shared());
-    return *cache;
+    return sharedInstance<RemoteImageCache>([] { return new RemoteImageCache(TimerScheduler::shared()); });
 }
 
 } // namespace lumrik

@@ -12,6 +12,7 @@
 #include "platform/EventSoundPlayer.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenParameterWatcher.h"
+#include "platform/SharedInstance.h"
 #include "platform/linux/X11WindowWatch.h"
 #include "settings/SettingsManager.h"
 
@@ -23,7 +24,7 @@ namespace lumrik {
 
 FullScreenMonitor& FullScreenMonitor::shared()
 {
-    static FullScreenMonitor* monitor = [] {
+    return sharedInstance<FullScreenMonitor>([] {
         auto screens = [] {
             QList<Screen> list;
             for (QScreen* screen : QGuiApplication::screens())
@@ -33,41 +34,39 @@ FullScreenMonitor& FullScreenMonitor::shared()
         return new FullScreenMonitor(X11WindowWatch::shared(), screens, SettingsManager::shared(),
                                      TimerScheduler::shared(), QCoreApplication::applicationPid(),
                                      ScreenParameterWatcher::shared());
-    }();
-    return *monitor;
+    });
 }
 
 ScreenParameterWatcher& ScreenParameterWatcher::shared()
 {
-    static auto* watcher = new ScreenParameterWatcher;
-    return *watcher;
+    return sharedInstance<ScreenParameterWatcher>([] { return new ScreenParameterWatcher; });
 }
 
 NotchStateChanges& NotchStateChanges::shared()
 {
-    static auto* changes = new NotchStateChanges;
-    return *changes;
+    return sharedInstance<NotchStateChanges>([] { return new NotchStateChanges; });
 }
 
 NotchNotificationSoundPlayer& NotchNotificationSoundPlayer::shared()
 {
-    static auto* player =
-        new SystemNotchNotificationSoundPlayer(EventSoundPlayer::shared(), DesktopSoundSettings::shared());
-    return *player;
+    return sharedInstance<NotchNotificationSoundPlayer>([] {
+        return new SystemNotchNotificationSoundPlayer(EventSoundPlayer::shared(),
+                                                      DesktopSoundSettings::shared());
+    });
 }
 
 NotchNotificationCenter& NotchNotificationCenter::shared()
 {
-    static auto* center = new NotchNotificationCenter(
-        TimerScheduler::shared(), NotchNotificationSoundPlayer::shared(),
-        [] { return SettingsManager::shared().notificationSound(); }, AccessibilityAnnouncer::shared());
-    return *center;
+    return sharedInstance<NotchNotificationCenter>([] {
+        return new NotchNotificationCenter(
+            TimerScheduler::shared(), NotchNotificationSoundPlayer::shared(),
+            [] { return SettingsManager::shared().notificationSound(); }, AccessibilityAnnouncer::shared());
+    });
 }
 
 GuidedTourAnchors& GuidedTourAnchors::shared()
 {
-    static auto* anchors = new GuidedTourAnchors(TimerScheduler::shared());
-    return *anchors;
+    return sharedInstance<GuidedTourAnchors>([] { return new GuidedTourAnchors(TimerScheduler::shared()); });
 }
 
 } // namespace lumrik

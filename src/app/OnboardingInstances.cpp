@@ -17,6 +17,7 @@
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenParameterWatcher.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -58,51 +59,55 @@ void readSavedFaceFromKeyring(Scheduler& scheduler, std::function<void(bool)> do
 
 PrivacyStatusModel& PrivacyStatusModel::shared()
 {
-    static auto* model =
-        new PrivacyStatusModel(programSources(BluetoothAccess::shared()), TimerScheduler::shared());
-    return *model;
+    return sharedInstance<PrivacyStatusModel>([] {
+        return new PrivacyStatusModel(programSources(BluetoothAccess::shared()), TimerScheduler::shared());
+    });
 }
 
 GuidedTourSamples& GuidedTourSamples::shared()
 {
-    static auto* samples = new GuidedTourSamples(&NotchTourSamples::shared());
-    return *samples;
+    return sharedInstance<GuidedTourSamples>(
+        [] { return new GuidedTourSamples(&NotchTourSamples::shared()); });
 }
 
 GuidedTourController& GuidedTourController::shared()
 {
-    static auto* controller = new GuidedTourController(Environment{
-        TimerScheduler::shared(),
-        ScreenParameterWatcher::shared(),
-        UserDefaults::standard(),
-        SettingsManager::shared(),
-        GuidedTourAnchors::shared(),
-        AccessibilityAnnouncer::shared(),
-        [] { return NotchScreen::current(); },
-        {},
-        [](const NotchScreen& display) {
-            for (const QScreen* screen : QGuiApplication::screens()) {
-                if (lumrik::screenID(screen) == display.screenID)
-                    return NotchScreenMetrics::forScreen(screen, std::nullopt, SettingsManager::shared());
-            }
-            return NotchScreenMetrics{};
+    return sharedInstance<GuidedTourController>(
+        [] {
+            return new GuidedTourController(Environment{
+                TimerScheduler::shared(),
+                ScreenParameterWatcher::shared(),
+                UserDefaults::standard(),
+                SettingsManager::shared(),
+                GuidedTourAnchors::shared(),
+                AccessibilityAnnouncer::shared(),
+                [] { return NotchScreen::current(); },
+                {},
+                [](const NotchScreen& display) {
+                    for (const QScreen* screen : QGuiApplication::screens()) {
+                        if (lumrik::screenID(screen) == display.screenID)
+                            return NotchScreenMetrics::forScreen(screen, std::nullopt,
+                                                                 SettingsManager::shared());
+                    }
+                    return NotchScreenMetrics{};
+                },
+                [] { return SystemActivity::shared().isSuspended(); },
+                [] { return DesktopAccessibility::current().reduceMotion; },
+                []() -> std::optional<ShortcutSpec> {
+                    if (!AltTabController::shared().isEnabled())
+                        return std::nullopt;
+                    return AltTabSettings::shared().effectiveShortcut();
+                },
+                [](std::function<void(bool)> done) {
+                    readSavedFaceFromKeyring(TimerScheduler::shared(), std::move(done));
+                },
+                [](bool shown) { GuidedTourSamples::shared().setActive(shown); },
+                [] { return false; },
+                {},
+                [] { SettingsRouter::shared().requestWindow(); },
+            });
         },
-        [] { return SystemActivity::shared().isSuspended(); },
-        [] { return DesktopAccessibility::current().reduceMotion; },
-        []() -> std::optional<ShortcutSpec> {
-            if (!AltTabController::shared().isEnabled())
-                return std::nullopt;
-            return AltTabSettings::shared().effectiveShortcut();
-        },
-        [](std::function<void(bool)> done) {
-            readSavedFaceFromKeyring(TimerScheduler::shared(), std::move(done));
-        },
-        [](bool shown) { GuidedTourSamples::shared().setActive(shown); },
-        [] { return false; },
-        {},
-        [] { SettingsRouter::shared().requestWindow(); },
-    }); // lives until the process ends
-    return *controller;
+        InstanceOwner::Tier::View);
 }
 
 OnboardingPermissions::Callbacks OnboardingPermissions::defaultCallbacks()

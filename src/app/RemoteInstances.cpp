@@ -10,6 +10,7 @@
 #include "onboarding/GuidedTourController.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "remote/LumrikUpdater.h"
 #include "remote/MakerWebSession.h"
@@ -99,7 +100,7 @@ struct SharedRemoteDocuments {
 
 RemoteConfigController* makeSharedRemoteConfig()
 {
-    static SharedRemoteDocuments* documents = new SharedRemoteDocuments;
+    SharedRemoteDocuments* documents = &sharedInstance<SharedRemoteDocuments>();
     RemoteConfigController::Parts parts;
     parts.config = documents->config.get();
     parts.notices = documents->notices.get();
@@ -138,15 +139,15 @@ void MakerWebSession::setSharedSettings(Settings settings)
 
 MakerWebSession& MakerWebSession::shared()
 {
-    static MakerWebSession* session =
-        new MakerWebSession(TimerScheduler::shared(), sharedSessionSettings().value_or(builtInSettings()));
-    return *session;
+    return sharedInstance<MakerWebSession>([] {
+        return new MakerWebSession(TimerScheduler::shared(),
+                                   sharedSessionSettings().value_or(builtInSettings()));
+    });
 }
 
 LumrikUpdater& LumrikUpdater::shared()
 {
-    static LumrikUpdater* updater = makeSharedUpdater();
-    return *updater;
+    return sharedInstance<LumrikUpdater>(&makeSharedUpdater);
 }
 
 RemoteConfigController::Sink RemoteConfigController::defaultSink()
@@ -168,8 +169,7 @@ std::function<bool()>& RemoteConfigController::busyTest()
 
 RemoteConfigController& RemoteConfigController::shared()
 {
-    static RemoteConfigController* controller = makeSharedRemoteConfig();
-    return *controller;
+    return sharedInstance<RemoteConfigController>(&makeSharedRemoteConfig);
 }
 
 } // namespace lumrik

@@ -95,7 +95,7 @@ void gatherInBackground(std::function<void(FeedbackDiagnostics::Background)> don
 
 AppCounters& AppCounters::shared()
 {
-    static AppCounters* counters = [] {
+    return sharedInstance<AppCounters>([] {
         SettingsManager& settings = SettingsManager::shared();
         Environment environment;
         environment.defaults = &UserDefaults::standard();
@@ -105,11 +105,10 @@ AppCounters& AppCounters::shared()
         environment.hasSite = !installedTransport().site().isEmpty();
         environment.send = sendingOver(installedTransport());
         environment.clock = &SystemClock::shared();
-        auto* made = new AppCounters(std::move(environment)); // lives until the process ends
+        auto* made = new AppCounters(std::move(environment));
         made->followConsent(settings);
         return made;
-    }();
-    return *counters;
+    });
 }
 
 void AppCounters::reportFetchFailed(const QString& source)
@@ -120,7 +119,7 @@ void AppCounters::reportFetchFailed(const QString& source)
 
 CrashReporter& CrashReporter::shared()
 {
-    static CrashReporter* reporter = [] {
+    return sharedInstance<CrashReporter>([] {
         Environment environment;
         environment.isSharingOn = [] { return SettingsManager::shared().shareCrashReports.get(); };
         environment.queueFolder = CrashReportQueue::defaultDirectory();
@@ -142,13 +141,12 @@ CrashReporter& CrashReporter::shared()
         };
         // Lives until the process ends.
         return new CrashReporter(installedTransport(), std::move(environment));
-    }();
-    return *reporter;
+    });
 }
 
 FeedbackController& FeedbackController::shared()
 {
-    static FeedbackController* controller = [] {
+    return sharedInstance<FeedbackController>([] {
         Environment environment;
         environment.system = SupportSystemInfo::current();
         environment.deviceHash = lumrik::deviceHash();
@@ -162,8 +160,7 @@ FeedbackController& FeedbackController::shared()
         };
         // Lives until the process ends.
         return new FeedbackController(installedTransport(), std::move(environment));
-    }();
-    return *controller;
+    });
 }
 
 } // namespace lumrik

@@ -9,6 +9,7 @@
 #include "common/LaunchAtLogin.h"
 #include "common/Task.h"
 #include "platform/AppPaths.h"
+#include "platform/InstanceOwner.h"
 #include "platform/Log.h"
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
@@ -94,6 +95,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    // Owns the program's process-wide instances from here: the windows first, then every service, last made
+    // first, are destroyed as main() returns, while the application object still exists.
+    lumrik::InstanceOwner instances;
     QApplication::setApplicationName(QStringLiteral("Lumrik"));
     QApplication::setApplicationVersion(QString::fromLatin1(lumrik::build::kVersion));
     // The installed desktop entry, which desktops match the windows and notifications with.

@@ -1,5 +1,6 @@
 #include "colorpicker/ColorHistory.h"
 
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QVariantMap>
@@ -17,8 +18,7 @@ const QString kPinned = QStringLiteral("pinned");
 
 ColorHistory& ColorHistory::shared()
 {
-    static auto* history = new ColorHistory(UserDefaults::standard());
-    return *history;
+    return sharedInstance<ColorHistory>([] { return new ColorHistory(UserDefaults::standard()); });
 }
 
 ColorHistory::ColorHistory(UserDefaults& defaults) : m_defaults(defaults)

@@ -1,6 +1,7 @@
 #include "common/AppLanguage.h"
 
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QCollator>
@@ -83,9 +84,10 @@ AppLanguageSettings::AppLanguageSettings(UserDefaults& defaults, QStringList loc
 
 AppLanguageSettings& AppLanguageSettings::shared()
 {
-    static auto* settings = new AppLanguageSettings(UserDefaults::standard(), shippedLocalizations(),
-                                                    runningLanguage(), QLocale::system().uiLanguages());
-    return *settings;
+    return sharedInstance<AppLanguageSettings>([] {
+        return new AppLanguageSettings(UserDefaults::standard(), shippedLocalizations(), runningLanguage(),
+                                       QLocale::system().uiLanguages());
+    });
 }
 
 void AppLanguageSettings::setChoice(const std::optional<QString>& code)

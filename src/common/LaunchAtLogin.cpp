@@ -2,6 +2,7 @@
 
 #include "platform/AutostartEntry.h"
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,10 +32,11 @@ bool LaunchAtLogin::isInstalledExecutable(const QString& executablePath)
 
 LaunchAtLogin& LaunchAtLogin::shared()
 {
-    static auto* entry = new AutostartEntry(desktopId(), QCoreApplication::applicationFilePath());
-    static auto* model =
-        new LaunchAtLogin(*entry, isInstalledExecutable(QCoreApplication::applicationFilePath()));
-    return *model;
+    return sharedInstance<LaunchAtLogin>([] {
+        auto& entry = sharedInstance<AutostartEntry>(
+            [] { return new AutostartEntry(desktopId(), QCoreApplication::applicationFilePath()); });
+        return new LaunchAtLogin(entry, isInstalledExecutable(QCoreApplication::applicationFilePath()));
+    });
 }
 
 bool LaunchAtLogin::isOn() const

@@ -1,5 +1,6 @@
 #include "common/SystemGlassAppearance.h"
 
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QPointer>
@@ -20,8 +21,8 @@ SystemGlassAppearance::SystemGlassAppearance(UserDefaults& defaults) : m_default
 
 SystemGlassAppearance& SystemGlassAppearance::shared()
 {
-    static auto* appearance = new SystemGlassAppearance(UserDefaults::standard());
-    return *appearance;
+    return sharedInstance<SystemGlassAppearance>(
+        [] { return new SystemGlassAppearance(UserDefaults::standard()); });
 }
 
 double SystemGlassAppearance::readTintAmount(const QVariant& value)

@@ -1,4 +1,5 @@
 #include "notch/NotchOutline.h"
+#include "platform/SharedInstance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -359,8 +360,7 @@ bool NotchPathCache::Key::operator==(const Key& other) const
 
 NotchPathCache& NotchPathCache::shared()
 {
-    static NotchPathCache cache;
-    return cache;
+    return sharedInstance<NotchPathCache>();
 }
 
 std::optional<QPainterPath> NotchPathCache::lookup(const Key& key)

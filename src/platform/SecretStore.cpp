@@ -1,6 +1,7 @@
 #include "platform/SecretStore.h"
 
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 
 #include <libsecret/secret.h>
 
@@ -192,8 +193,7 @@ LibsecretStore::LibsecretStore(QString collection) : m_collection(std::move(coll
 
 LibsecretStore& LibsecretStore::shared()
 {
-    static auto* store = new LibsecretStore;
-    return *store;
+    return sharedInstance<LibsecretStore>([] { return new LibsecretStore; });
 }
 
 int LibsecretStore::find(const QString& service, const QString& account, QByteArray* data, bool mayPrompt)

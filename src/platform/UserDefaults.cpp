@@ -5,6 +5,7 @@
 #include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -528,15 +529,14 @@ UserDefaults::~UserDefaults()
 
 UserDefaults& UserDefaults::standard()
 {
-    static UserDefaults* defaults = [] {
-        auto* created = new UserDefaults(AppPaths::defaultsFile()); // lives until the process ends
+    return sharedInstance<UserDefaults>([] {
+        auto* created = new UserDefaults(AppPaths::defaultsFile());
         if (QCoreApplication::instance()) {
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created,
                              [created] { created->sync(); });
         }
         return created;
-    }();
-    return *defaults;
+    });
 }
 
 QString UserDefaults::filePath() const

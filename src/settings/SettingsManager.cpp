@@ -1,4 +1,5 @@
 #include "settings/SettingsManager.h"
+#include "platform/SharedInstance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,9 +162,7 @@ void SettingsManager::configureSettings()
 
 SettingsManager& SettingsManager::shared()
 {
-    static SettingsManager* manager =
-        new SettingsManager(UserDefaults::standard()); // lives until the process ends
-    return *manager;
+    return sharedInstance<SettingsManager>([] { return new SettingsManager(UserDefaults::standard()); });
 }
 
 SettingsManager::FeatureHooks& SettingsManager::featureHooks()

@@ -1,4 +1,5 @@
 #include "support/SupportTransport.h"
+#include "platform/InstanceOwner.h"
 
 #include <utility>
 #include <vector>
@@ -44,6 +45,14 @@ void SupportTransport::setShared(std::unique_ptr<SupportTransport> transport)
     // Whoever took the earlier one keeps a working reference: it is retired, never destroyed.
     static std::vector<std::unique_ptr<SupportTransport>> retired;
     retired.push_back(std::exchange(installed(), std::move(transport)));
+    // Ended with the process-wide instances, as one made now: before the services it was made with.
+    InstanceOwner::adopt(
+        &installed(),
+        [] {
+            installed().reset();
+            retired.clear();
+        },
+        InstanceOwner::Tier::Service);
 }
 
 } // namespace lumrik

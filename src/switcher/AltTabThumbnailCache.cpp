@@ -1,4 +1,5 @@
 #include "switcher/AltTabThumbnailCache.h"
+#include "platform/SharedInstance.h"
 
 #include <QHashFunctions>
 
@@ -15,8 +16,7 @@ quint64 AltTabThumbnail::fingerprintOf(const QImage& image)
 
 AltTabThumbnailCache& AltTabThumbnailCache::shared()
 {
-    static AltTabThumbnailCache cache;
-    return cache;
+    return sharedInstance<AltTabThumbnailCache>();
 }
 
 bool AltTabThumbnailCache::store(const QImage& image, quint64 fingerprint, const AltTabWindow& window)

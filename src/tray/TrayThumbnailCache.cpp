@@ -1,6 +1,7 @@
 #include "tray/TrayThumbnailCache.h"
 
 #include "platform/FileThumbnails.h"
+#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -25,8 +26,7 @@ TrayThumbnailCache::~TrayThumbnailCache() = default;
 
 TrayThumbnailCache& TrayThumbnailCache::shared()
 {
-    static auto* cache = new TrayThumbnailCache;
-    return *cache;
+    return sharedInstance<TrayThumbnailCache>([] { return new TrayThumbnailCache; });
 }
 
 QImage TrayThumbnailCache::image(const QString& path) const

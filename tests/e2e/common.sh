@@ -68,14 +68,46 @@ end_journey()
         shift
     done
     [ "${1:-}" = -- ] && shift && folders=("$@")
+    # The program, when it still runs, ends first, as a session's end asks it to (SIGTERM), while the
+    # display and the services it uses are still there: within the limit and with status 0, every
+    # process-wide instance destroyed on the way.
+    local program_status=
+    if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        wait_for -t 10 process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        program_status=0
+        wait "$pid" 2>/dev/null || program_status=$?
+    fi
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
     for process in "${pids[@]}"; do
         # A process stuck in its own handler of the request (fluxbox can deadlock there) is killed.
         wait_for -t 10 process_ended "$process" || kill -KILL "$process" 2>/dev/null || true
         wait "$process" 2>/dev/null || true
     done
+    local unclean
+    unclean=$(ended_unclean "$program_status")
+    if [ -n "$unclean" ] && [ -z "$journey_failed" ]; then
+        echo "FAIL: the program did not end cleanly: $unclean"
+        echo "--- log"
+        cat "$log" 2>/dev/null
+        unmount_within "$work"
+        rm -rf "$work" "${folders[@]}"
+        exit 1
+    fi
     unmount_within "$work"
     rm -rf "$work" "${folders[@]}"
+}
+# What the program's end showed that it should not, empty when clean: a status other than 0 (when the
+# journey's end stopped it; STATUS empty otherwise, or 127 for a copy the journey did not start itself,
+# such as one the desktop started, whose status the shell cannot know), a report of the sanitizers anywhere in its log, an
+# instance used after it was destroyed. ended_unclean [STATUS]
+ended_unclean()
+{
+    if [ -n "$1" ] && [ "$1" -ne 0 ] && [ "$1" -ne 127 ]; then
+        echo "exit status $1 after SIGTERM"
+    fi
+    grep -m 3 -E 'ERROR: AddressSanitizer: [a-z-]*(use-after|overflow|free|underflow)|ERROR: LeakSanitizer|runtime error:|used after the program destroyed it' \
+        "$log" 2>/dev/null || true
 }
 # Lets go of what is mounted below a folder of the journey's (the desktop portal's document store, a FUSE
 # file system in the runtime folder, which rm cannot remove). unmount_within FOLDER

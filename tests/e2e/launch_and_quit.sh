@@ -43,5 +43,8 @@ wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
 term=$(grep -o "Termination step [0-9]" "$log" | awk '{print $3}' | tr '\n' ' ')
 [ "$term" = "1 2 3 4 " ] || fail "termination steps: $term"
+# Then the windows and every service the program made are destroyed, nothing left to the process's end.
+grep -q "Destroyed [0-9]* process-wide instances" "$log" || fail "the program's instances were not destroyed"
+[ -z "$(ended_unclean)" ] || fail "the program did not end cleanly: $(ended_unclean)"
 
 [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null || true

@@ -19,31 +19,31 @@ using namespace lumrik;
 
 namespace {
 
-// Restores the shared samples whatever a test left.
-struct SharedSamples {
-    GuidedTourSamples& tour = GuidedTourSamples::shared();
-    ~SharedSamples() { tour.deactivate(); }
+// A tour and the notch pages' samples it fills.
+struct Samples {
+    NotchTourSamples pages;
+    GuidedTourSamples tour{&pages};
 };
 
 } // namespace
 
 TEST(GuidedTourSamples, ActivationFillsThePagesSlotsOnceAndDeactivationEmptiesThem)
 {
-    SharedSamples f;
+    Samples f;
     const QDateTime now(QDate(2026, 3, 2), QTime(10, 7, 42));
     int changes = 0;
     Observer watch([&] {
-        NotchTourSamples::shared().samples();
+        f.pages.samples();
         ++changes;
     });
     f.tour.activate(now);
     ASSERT_TRUE(f.tour.isActive());
-    EXPECT_TRUE(NotchTourSamples::shared().isActive());
-    const NowPlayingInfo* track = NotchTourSamples::shared().find<MusicSampleSlot>();
+    EXPECT_TRUE(f.pages.isActive());
+    const NowPlayingInfo* track = f.pages.find<MusicSampleSlot>();
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->title, QStringLiteral("Sunlit Morning"));
     EXPECT_EQ(track->duration, 214);
-    const auto* events = NotchTourSamples::shared().find<CalendarSampleSlot>();
+    const auto* events = f.pages.find<CalendarSampleSlot>();
     ASSERT_NE(events, nullptr);
     ASSERT_EQ(events->size(), 4U);
     EXPECT_EQ(events->front().title, QStringLiteral("Design review"));
@@ -54,23 +54,23 @@ TEST(GuidedTourSamples, ActivationFillsThePagesSlotsOnceAndDeactivationEmptiesTh
     const int afterFirst = changes;
     f.tour.activate(now.addSecs(3600));
     EXPECT_EQ(changes, afterFirst);
-    EXPECT_EQ(NotchTourSamples::shared().find<CalendarSampleSlot>()->front().start.time(), QTime(10, 13));
+    EXPECT_EQ(f.pages.find<CalendarSampleSlot>()->front().start.time(), QTime(10, 13));
 
     f.tour.deactivate();
-    EXPECT_FALSE(NotchTourSamples::shared().isActive());
-    EXPECT_EQ(NotchTourSamples::shared().find<MusicSampleSlot>(), nullptr);
+    EXPECT_FALSE(f.pages.isActive());
+    EXPECT_EQ(f.pages.find<MusicSampleSlot>(), nullptr);
     EXPECT_FALSE(f.tour.content());
     f.tour.deactivate(); // while inactive: nothing breaks
-    EXPECT_FALSE(NotchTourSamples::shared().samples());
+    EXPECT_FALSE(f.pages.samples());
 }
 
-TEST(GuidedTourSamples, OnlyTheSharedSamplesReachThePages)
+TEST(GuidedTourSamples, OnlyTheTourGivenThePagesFillsThem)
 {
-    SharedSamples f;
+    Samples f;
     GuidedTourSamples own;
     own.activate(QDateTime(QDate(2026, 3, 2), QTime(23, 50)));
     EXPECT_TRUE(own.isActive());
-    EXPECT_FALSE(NotchTourSamples::shared().isActive());
+    EXPECT_FALSE(f.pages.isActive());
     // Late in the evening the focus time and the one-on-one fall on the next day.
     const auto& events = own.content()->calendarEvents;
     ASSERT_EQ(events.size(), 4U);
@@ -145,7 +145,7 @@ TEST(GuidedTourSamples, TheClipboardSamplesAreAColourASentenceALinkAndAPictureWi
 
 TEST(GuidedTourSamples, OnlyTheShownSamplesAreSampleClipboardItems)
 {
-    SharedSamples f;
+    Samples f;
     const ClipboardItem real =
         ClipboardItem::forText(QStringLiteral("#C8242F"), QDateTime::currentDateTime());
     const QList<ClipboardItem> made = GuidedTourSamples::makeClipboardItems(QDateTime::currentDateTime());
@@ -160,13 +160,13 @@ TEST(GuidedTourSamples, OnlyTheShownSamplesAreSampleClipboardItems)
     EXPECT_FALSE(f.tour.isSampleClipboardItem(real.id)) << "a real item with a sample's text";
     EXPECT_FALSE(f.tour.isSampleClipboardItem(made.front().id)) << "samples made apart are other items";
     // The clipboard page reads the same items through its slot.
-    const QList<ClipboardItem>* slot = NotchTourSamples::shared().find<ClipboardSampleSlot>();
+    const QList<ClipboardItem>* slot = f.pages.find<ClipboardSampleSlot>();
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(*slot, shown);
 
     f.tour.deactivate();
     EXPECT_FALSE(f.tour.isSampleClipboardItem(shown.front().id));
-    EXPECT_EQ(NotchTourSamples::shared().find<ClipboardSampleSlot>(), nullptr);
+    EXPECT_EQ(f.pages.find<ClipboardSampleSlot>(), nullptr);
 }
 
 TEST(GuidedTourSamples, TheTrayShowsABriefAndAFolder)

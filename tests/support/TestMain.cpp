@@ -7,6 +7,7 @@
 #include "common/AppLanguage.h"
 #include "common/Task.h"
 #include "common/TestHooks.h"
+#include "platform/InstanceOwner.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        // The process-wide instances the tests made are destroyed as the program ends, as in the program.
+        lumrik::InstanceOwner instances;
         QApplication::setApplicationName(QStringLiteral("Lumrik"));
         lumrik::registerFeatures();
         // English texts with counts take their plural forms from the English catalogue, as in the program.

@@ -31,6 +31,7 @@
 #include "platform/InputShape.h"
 #include "platform/Log.h"
 #include "platform/ScreenParameterWatcher.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -79,10 +80,13 @@ QRect AppDelegate::panelFrame(const NotchScreen& screen, const QSizeF& size)
 
 AppDelegate& AppDelegate::shared()
 {
-    static AppDelegate* delegate = new AppDelegate(
-        SharedLifecycleServices::shared(), SettingsManager::shared(), SettingsRouter::shared(),
-        ScreenParameterWatcher::shared(), NotchStateChanges::shared());
-    return *delegate;
+    return sharedInstance<AppDelegate>(
+        [] {
+            return new AppDelegate(SharedLifecycleServices::shared(), SettingsManager::shared(),
+                                   SettingsRouter::shared(), ScreenParameterWatcher::shared(),
+                                   NotchStateChanges::shared());
+        },
+        InstanceOwner::Tier::View);
 }
 
 void AppDelegate::launch()

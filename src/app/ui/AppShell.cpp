@@ -8,6 +8,7 @@
 #include "platform/HotKeys.h"
 #include "platform/InstalledIcons.h"
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 #include "platform/TrayHost.h"
 #include "platform/linux/StatusNotifierItem.h"
 #include "platform/ui/DBusMenuExporter.h"
@@ -79,8 +80,7 @@ AppShell::Services AppShell::sharedServices()
 
 AppShell& AppShell::shared()
 {
-    static AppShell* shell = new AppShell(sharedServices());
-    return *shell;
+    return sharedInstance<AppShell>([] { return new AppShell(sharedServices()); }, InstanceOwner::Tier::View);
 }
 
 void AppShell::install()

@@ -11,6 +11,7 @@
 #include "platform/CompositorWatch.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "settings/SettingsManager.h"
 #include "support/AppCounters.h"
 
@@ -41,27 +42,33 @@ void recordOnboardingStep(OnboardingStep step)
 
 OnboardingController& OnboardingController::shared()
 {
-    static OnboardingController* controller = new OnboardingController(Services{
-        SettingsManager::shared(),
-        SystemClock::shared(),
-        TimerScheduler::shared(),
-        LaunchAtLogin::shared(),
-        &marketLogos,
-        &OnboardingPermissions::defaultCallbacks,
-        &recordOnboardingStep,
-        [] { GuidedTourController::shared().startIfNeeded(); },
-        [] { return DesktopAccessibility::current().reduceMotion; },
-        [] { QApplication::beep(); },
-        [] { return faceRegistration().make ? faceRegistration().make() : nullptr; },
-        [] { return faceRegistration().offer ? faceRegistration().offer() : OnboardingModel::FaceOffer{}; },
-        [](QObject* context, std::function<void()> changed) {
-            QObject::connect(&PrivacyStatusModel::shared(), &PrivacyStatusModel::entrySettled, context,
-                             [changed = std::move(changed)] { changed(); });
+    return sharedInstance<OnboardingController>(
+        [] {
+            return new OnboardingController(Services{
+                SettingsManager::shared(),
+                SystemClock::shared(),
+                TimerScheduler::shared(),
+                LaunchAtLogin::shared(),
+                &marketLogos,
+                &OnboardingPermissions::defaultCallbacks,
+                &recordOnboardingStep,
+                [] { GuidedTourController::shared().startIfNeeded(); },
+                [] { return DesktopAccessibility::current().reduceMotion; },
+                [] { QApplication::beep(); },
+                [] { return faceRegistration().make ? faceRegistration().make() : nullptr; },
+                [] {
+                    return faceRegistration().offer ? faceRegistration().offer()
+                                                    : OnboardingModel::FaceOffer{};
+                },
+                [](QObject* context, std::function<void()> changed) {
+                    QObject::connect(&PrivacyStatusModel::shared(), &PrivacyStatusModel::entrySettled,
+                                     context, [changed = std::move(changed)] { changed(); });
+                },
+                [] { DockPresence::shared().willShowWindow(); },
+                &CompositorWatch::shared(),
+            });
         },
-        [] { DockPresence::shared().willShowWindow(); },
-        &CompositorWatch::shared(),
-    }); // lives until the process ends
-    return *controller;
+        InstanceOwner::Tier::View);
 }
 
 void OnboardingController::setFaceSetup(std::function<std::unique_ptr<OnboardingFaceSetup>()> make,

@@ -3,12 +3,14 @@
 #include "app/ui/MainMenu.h"
 #include "common/DockPresence.h"
 #include "common/ui/PaintedElementAccessible.h"
+#include "platform/SharedInstance.h"
 #include "settings/SettingsRouter.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,8 +19,9 @@
 namespace lumrik {
 
 namespace {
-SettingsWindow* sharedWindow = nullptr;
-}
+// Null again once the window is destroyed, as the program ends.
+QPointer<SettingsWindow> sharedWindow;
+} // namespace
 
 SettingsWindow::SettingsWindow(SettingsRouter& router, Options options, QWidget* parent)
     : QWidget(parent, Qt::Window), m_router(router), m_options(std::move(options))
@@ -39,11 +42,13 @@ SettingsWindow::SettingsWindow(SettingsRouter& router, Options options, QWidget*
 
 SettingsWindow& SettingsWindow::shared()
 {
-    if (!sharedWindow) {
-        sharedWindow = new SettingsWindow(SettingsRouter::shared(),
-                                          {{}, [] { DockPresence::shared().willShowWindow(); }});
-    }
-    return *sharedWindow;
+    return sharedInstance<SettingsWindow>(
+        [] {
+            sharedWindow = new SettingsWindow(SettingsRouter::shared(),
+                                              {{}, [] { DockPresence::shared().willShowWindow(); }});
+            return sharedWindow.data();
+        },
+        InstanceOwner::Tier::View);
 }
 
 bool SettingsWindow::hasShared()

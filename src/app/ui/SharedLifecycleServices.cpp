@@ -57,6 +57,7 @@
 #include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
 #include "platform/SessionDesktop.h"
+#include "platform/SharedInstance.h"
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
 #include "platform/linux/DBusPowerSource.h"
@@ -96,8 +97,7 @@ namespace lumrik {
 
 SharedLifecycleServices& SharedLifecycleServices::shared()
 {
-    static SharedLifecycleServices services;
-    return services;
+    return sharedInstance<SharedLifecycleServices>();
 }
 
 void SharedLifecycleServices::startDockPresence()
@@ -230,8 +230,9 @@ void SharedLifecycleServices::installStatusBarShell()
 
 void SharedLifecycleServices::startQuitAll()
 {
-    static auto* hotkey =
-        new GlobalHotkey(GlobalHotkey::kQuitAll, [] { QuitAllService::shared().shortcutPressed(); });
+    static GlobalHotkey* hotkey = &sharedInstance<GlobalHotkey>([] {
+        return new GlobalHotkey(GlobalHotkey::kQuitAll, [] { QuitAllService::shared().shortcutPressed(); });
+    });
     QuitAllService::shared().setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
@@ -240,8 +241,10 @@ void SharedLifecycleServices::startQuitAll()
 
 void SharedLifecycleServices::startKeepAwake()
 {
-    static auto* hotkey =
-        new GlobalHotkey(GlobalHotkey::kKeepAwake, [] { KeepAwakeController::shared().handleShortcut(); });
+    static GlobalHotkey* hotkey = &sharedInstance<GlobalHotkey>([] {
+        return new GlobalHotkey(GlobalHotkey::kKeepAwake,
+                                [] { KeepAwakeController::shared().handleShortcut(); });
+    });
     KeepAwakeController::shared().setShortcutHooks(
         [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
@@ -250,8 +253,10 @@ void SharedLifecycleServices::startKeepAwake()
 
 void SharedLifecycleServices::startColorPicker()
 {
-    static auto* hotkey = new GlobalHotkey(GlobalHotkey::kColorPicker,
-                                           [] { ColorPickerController::shared().handleShortcut(); });
+    static GlobalHotkey* hotkey = &sharedInstance<GlobalHotkey>([] {
+        return new GlobalHotkey(GlobalHotkey::kColorPicker,
+                                [] { ColorPickerController::shared().handleShortcut(); });
+    });
     ColorPickerController& picker = ColorPickerController::shared();
     QObject::connect(&picker, &ColorPickerController::pickStarting, &AppDelegate::shared(),
                      &AppDelegate::colorPickStarting);

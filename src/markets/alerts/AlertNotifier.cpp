@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/JsonFile.h"
+#include "platform/SharedInstance.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 
 #include <QBuffer>
@@ -42,14 +43,15 @@ QString AlertNotifier::appIconFile(const QString& path, const QStringList& theme
 
 AlertNotifier& AlertNotifier::shared()
 {
-    static auto* notifications = [] {
-        auto* made = new DBusDesktopNotifications(QDBusConnection::sessionBus());
-        made->setAppIcon(
-            appIconFile(AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
-        return made;
-    }();
-    static auto* notifier = new AlertNotifier(notifications);
-    return *notifier;
+    return sharedInstance<AlertNotifier>([] {
+        auto* notifications = &sharedInstance<DBusDesktopNotifications>([] {
+            auto* made = new DBusDesktopNotifications(QDBusConnection::sessionBus());
+            made->setAppIcon(
+                appIconFile(AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
+            return made;
+        });
+        return new AlertNotifier(notifications);
+    });
 }
 
 void AlertNotifier::authorizationStatus(std::function<void(Authorization)> done)

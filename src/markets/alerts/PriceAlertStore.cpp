@@ -76,9 +76,8 @@ PriceAlertStore& PriceAlertStore::shared()
 
 PriceAlertStore& PriceAlertStore::stocks()
 {
-    static PriceAlertStore* store =
-        new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts"));
-    return *store;
+    return sharedInstance<PriceAlertStore>(
+        [] { return new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts")); });
 }
 
 void PriceAlertStore::setAlerts(std::vector<PriceAlert> alerts)

@@ -1,6 +1,7 @@
 #include "markets/crypto/CoinLogos.h"
 
 #include "markets/data/AssetID.h"
+#include "platform/SharedInstance.h"
 
 #include <QFile>
 
@@ -17,8 +18,7 @@ CoinLogos::CoinLogos(Reader reader) : m_reader(std::move(reader))
 
 CoinLogos& CoinLogos::shared()
 {
-    static CoinLogos logos;
-    return logos;
+    return sharedInstance<CoinLogos>();
 }
 
 std::optional<QImage> CoinLogos::bundledImage(const QString& coinId)

@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -32,8 +33,7 @@ MarketListingCache::MarketListingCache(QString directory, double lifetime)
 
 MarketListingCache& MarketListingCache::shared()
 {
-    static auto* instance = new SharedListingCache;
-    return instance->cache;
+    return sharedInstance<SharedListingCache>().cache;
 }
 
 QString MarketListingCache::filePath(const MarketProviderID& provider) const

@@ -1,6 +1,7 @@
 #include "platform/linux/AvahiAirPlayDiscovery.h"
 
 #include "platform/Log.h"
+#include "platform/SharedInstance.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -53,8 +54,8 @@ AvahiAirPlayDiscovery::~AvahiAirPlayDiscovery()
 
 AvahiAirPlayDiscovery& AvahiAirPlayDiscovery::shared()
 {
-    static auto* discovery = new AvahiAirPlayDiscovery(QDBusConnection::systemBus());
-    return *discovery;
+    return sharedInstance<AvahiAirPlayDiscovery>(
+        [] { return new AvahiAirPlayDiscovery(QDBusConnection::systemBus()); });
 }
 
 std::optional<QString> AvahiAirPlayDiscovery::txtValue(const QList<QByteArray>& txt, const QByteArray& key)

@@ -1,5 +1,6 @@
 #include "platform/linux/BluezBluetoothBus.h"
 
+#include "platform/SharedInstance.h"
 #include "platform/linux/DBusWhenAnswered.h"
 #include "platform/linux/dbus/BluezAdapterProxy.h"
 #include "platform/linux/dbus/DBusPropertiesProxy.h"
@@ -439,8 +440,8 @@ namespace {
 
 BluezBluetoothBus& sharedBluez()
 {
-    static auto* bus = new BluezBluetoothBus(QDBusConnection::systemBus());
-    return *bus;
+    return sharedInstance<BluezBluetoothBus>(
+        [] { return new BluezBluetoothBus(QDBusConnection::systemBus()); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/linux/DBusPowerSource.h"
 
+#include "platform/SharedInstance.h"
 #include "platform/linux/dbus/DBusPropertiesProxy.h"
 #include "platform/linux/dbus/UPowerProxy.h"
 
@@ -82,12 +83,11 @@ DBusPowerSource::DBusPowerSource(QDBusConnection bus, QObject* parent)
 
 DBusPowerSource& DBusPowerSource::shared()
 {
-    static auto* source = [] {
+    return sharedInstance<DBusPowerSource>([] {
         auto* made = new DBusPowerSource(QDBusConnection::systemBus());
         PowerSource::setShared(made);
         return made;
-    }();
-    return *source;
+    });
 }
 
 void DBusPowerSource::reread()

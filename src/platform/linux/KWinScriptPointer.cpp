@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/SessionDesktop.h"
+#include "platform/SharedInstance.h"
 #include "platform/linux/DBusWhenAnswered.h"
 
 #include <QDBusPendingCall>
@@ -40,12 +41,11 @@ protected:
 
 CompositorPointer& CompositorPointer::shared()
 {
-    static CompositorPointer* pointer = []() -> CompositorPointer* {
+    return sharedInstance<CompositorPointer>([]() -> CompositorPointer* {
         if (DesktopSession::desktop() == DesktopSession::Desktop::Plasma)
             return new KWinScriptPointer(QDBusConnection::sessionBus());
         return new SilentPointer;
-    }();
-    return *pointer;
+    });
 }
 
 KWinScriptPointer::KWinScriptPointer(QDBusConnection bus, int callDeadlineMs, QObject* parent)

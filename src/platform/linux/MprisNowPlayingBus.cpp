@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include "platform/SharedInstance.h"
 #include "platform/linux/dbus/DBusPropertiesProxy.h"
 #include "platform/linux/dbus/MprisPlayerProxy.h"
 
@@ -173,8 +174,8 @@ MprisNowPlayingBus::MprisNowPlayingBus(QDBusConnection connection, QObject* pare
 
 MprisNowPlayingBus& MprisNowPlayingBus::shared()
 {
-    static auto* bus = new MprisNowPlayingBus(QDBusConnection::sessionBus());
-    return *bus;
+    return sharedInstance<MprisNowPlayingBus>(
+        [] { return new MprisNowPlayingBus(QDBusConnection::sessionBus()); });
 }
 
 bool MprisNowPlayingBus::isPlayerName(const QString& name)

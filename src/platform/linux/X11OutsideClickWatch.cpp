@@ -1,5 +1,6 @@
 #include "platform/linux/X11OutsideClickWatch.h"
 
+#include "platform/SharedInstance.h"
 #include "platform/linux/XInputRootThread.h"
 #include "platform/linux/XcbConnection.h"
 
@@ -76,8 +77,7 @@ X11OutsideClickWatch::~X11OutsideClickWatch() = default;
 
 X11OutsideClickWatch& X11OutsideClickWatch::shared()
 {
-    static auto* watch = new X11OutsideClickWatch;
-    return *watch;
+    return sharedInstance<X11OutsideClickWatch>([] { return new X11OutsideClickWatch; });
 }
 
 void X11OutsideClickWatch::setWatching(bool watching)

@@ -44,13 +44,12 @@ PropertyValues takeReply(xcb_connection_t* c, xcb_get_property_cookie_t cookie, 
 TopPanels& TopPanels::shared()
 {
     // On sway the bars are Wayland clients that no X11 program sees: sway itself tells where they are.
-    static TopPanels* panels = []() -> TopPanels* {
+    return sharedInstance<TopPanels>([]() -> TopPanels* {
         const QString sway = DesktopSession::swaySocket();
         if (!sway.isEmpty())
             return new SwayTopPanels(sway);
-        return &sharedInstance<X11TopPanels>();
-    }();
-    return *panels;
+        return new X11TopPanels;
+    });
 }
 
 std::optional<TopPanels::Strut> X11TopPanels::topStrut(const uint32_t* values, int count, int desktopWidth)

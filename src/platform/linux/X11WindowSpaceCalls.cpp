@@ -1,4 +1,5 @@
 #include "platform/linux/X11WindowSpaceCalls.h"
+#include "platform/SharedInstance.h"
 
 #include <QGuiApplication>
 
@@ -6,12 +7,9 @@ namespace lumrik {
 
 WindowSpaceCalls* WindowSpaceCalls::available()
 {
-    static WindowSpaceCalls* calls = []() -> WindowSpaceCalls* {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return nullptr;
-        return new X11WindowSpaceCalls; // lives until the process ends
-    }();
-    return calls;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return &sharedInstance<X11WindowSpaceCalls>();
 }
 
 void X11WindowSpaceCalls::keepAbove(QWindow* window, bool above)

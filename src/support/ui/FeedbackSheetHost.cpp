@@ -2,6 +2,7 @@
 
 #include "common/ui/GlassStyle.h"
 #include "platform/Observation.h"
+#include "platform/SharedInstance.h"
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheet.h"
 
@@ -40,10 +41,11 @@ void follow(FeedbackController& controller, const std::function<GlassServices()>
 void install(FeedbackController& controller, std::function<GlassServices()> glass,
              std::function<QWidget*()> window)
 {
-    static Observer* observer = nullptr;
-    if (observer)
+    static bool installed = false;
+    if (installed)
         return;
-    observer = new Observer; // lives until the process ends
+    installed = true;
+    Observer* observer = &sharedInstance<Observer>([] { return new Observer; });
     observer->follow([&controller, glass, window] {
         const bool presented = controller.isPresented();
         // On the event loop's next turn: never while the controller is still changing.

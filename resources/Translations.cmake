@@ -1,5 +1,5 @@
 # The interface translations: resources/translations/lumrik_<code>.ts, compiled with lrelease and built
-# into lumrik_core as ":/i18n/lumrik_<code>.qm".
+# into lumrik_base as ":/i18n/lumrik_<code>.qm".
 find_program(LUMRIK_LRELEASE NAMES lrelease lrelease-qt6 HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/bin REQUIRED)
 
 file(GLOB LUMRIK_TRANSLATION_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/translations/lumrik_*.ts)
@@ -13,5 +13,5 @@ foreach(ts IN LISTS LUMRIK_TRANSLATION_SOURCES)
     list(APPEND LUMRIK_TRANSLATION_FILES ${qm})
 endforeach()
 set_source_files_properties(${LUMRIK_TRANSLATION_FILES} PROPERTIES GENERATED TRUE)
-qt_add_resources(lumrik_core lumrik_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n
+qt_add_resources(lumrik_base lumrik_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}/i18n
                  FILES ${LUMRIK_TRANSLATION_FILES})

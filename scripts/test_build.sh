@@ -23,7 +23,7 @@ if command -v ccache >/dev/null; then
 fi
 # The tree keeps line tables only: enough for the sanitizers' and the debugger's stack traces with file and
 # line, at a fifth of the size. LUMRIK_DEBUG_FLAGS=-g keeps everything for a debugging session.
-# The core and view libraries are shared here, so the test programs and fuzz targets hold only their own
+# The libraries are shared here, so the test programs and fuzz targets hold only their own
 # code (the tree is some 2 GB instead of 15); LUMRIK_SHARED_LIBS=OFF links every program statically.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON \
     -DLUMRIK_TEST_HOOKS=ON -DLUMRIK_SHARED_LIBS="${LUMRIK_SHARED_LIBS:-ON}" \

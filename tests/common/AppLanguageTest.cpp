@@ -1,8 +1,5 @@
 #include "common/AppLanguage.h"
 
-#include "activities/BatteryAlertTracker.h"
-#include "onboarding/ui/PrivacySettingsContent.h"
-
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 using namespace lumrik;
 
@@ -22,14 +18,7 @@ namespace {
 const QStringList kShipped{QStringLiteral("Base"), QStringLiteral("en"),      QStringLiteral("fr"),
                            QStringLiteral("de"),   QStringLiteral("zh-Hans"), QStringLiteral("pt-BR")};
 
-void removeTranslators()
-{
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    AppLanguageSettings::installPluralForms(*qApp);
-}
+using test::removeTranslators;
 
 } // namespace
 
@@ -174,20 +163,6 @@ TEST(AppLanguage, DayAndMonthNamesFollowTheChosenLanguage)
         EXPECT_EQ(words.standaloneMonthName(12, QLocale::LongFormat), c.december) << c.code;
         removeTranslators();
     }
-}
-
-// Texts looked up through a helper of their own (the battery alerts, the Privacy page and its badges) are
-// found in the chosen language too.
-TEST(AppLanguage, TextsShownThroughHelpersAreTranslated)
-{
-    test::TempDefaults defaults;
-    defaults->set(AppLanguagePreference::key(), QStringLiteral("de"));
-    ASSERT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("de"));
-    EXPECT_EQ(BatteryAlert{BatteryAlert::Unplugged{80}}.notification().title,
-              QStringLiteral("Ladegerät getrennt"));
-    EXPECT_EQ(PrivacySettingsContent::title(PrivacyPermission::screenRecording),
-              QStringLiteral("Bildschirmaufnahme"));
-    removeTranslators();
 }
 
 TEST(AppLanguage, RelaunchWaitsForTheOldProcessThenStartsTheProgram)

@@ -18,6 +18,8 @@ import os
 import re
 import sys
 
+from report import report
+
 FEATURES = {'markets', 'music', 'clipboard', 'calendar', 'audio', 'power', 'colorpicker', 'tray', 'support',
             'onboarding', 'lockscreen', 'activities', 'switcher', 'share', 'remote'}
 # What the lowest rooms may include besides themselves.
@@ -160,10 +162,7 @@ def main():
             reported.add(frozenset(trail))
             links = [edges[a][b] for a, b in zip(trail, trail[1:])]
             problems.append('circle ' + ' -> '.join(trail) + ' (' + '; '.join(links) + ')')
-    for problem in problems:
-        print(problem)
-    print(f'{0 if problems else 1} passed, {1 if problems else 0} failed')
-    return 1 if problems else 0
+    return report(problems)
 
 
 if __name__ == '__main__':

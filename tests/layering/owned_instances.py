@@ -7,6 +7,8 @@ import os
 import re
 import sys
 
+from report import report
+
 # "static T* name = new ..." or "static T* name = [] { ... }();", on one line or the next.
 STATIC_POINTER = re.compile(r'\bstatic\s+(?:const\s+)?(?:auto|[\w:<>]+)\s*\*\s*(?:const\s+)?\w+\s*=\s*(new\b|\[|$)')
 APPLICATION_PARENT = re.compile(r'QCoreApplication::instance\(\)\)|\bqApp\)')
@@ -39,10 +41,7 @@ def main():
                     continue
                 problems.append(f'{os.path.relpath(path, src)}:{number}: a static pointer to an instance '
                                 'never destroyed: make it through sharedInstance')
-    for problem in problems:
-        print(problem)
-    print(f'{0 if problems else 1} passed, {1 if problems else 0} failed')
-    return 1 if problems else 0
+    return report(problems)
 
 
 if __name__ == '__main__':

@@ -9,6 +9,8 @@ import os
 import re
 import sys
 
+from report import report
+
 # A qualified name counts too (log::LogRing::shared(), Outer::Inner::shared()): once per call.
 CALL = re.compile(r'(?<![\w:])((?:\w+::)*\w+)::shared\(\)')
 # "Type& Type::shared()" at the start of a line: the definition, not a call.
@@ -69,11 +71,8 @@ def main():
     for path, n in sorted(listed.items()):
         if counts.get(path, 0) < n:
             problems.append(f'{path}: listed with {n} calls of shared(), {counts.get(path, 0)} left: lower the line')
-    for problem in problems:
-        print(problem)
-    print(f'{len(counts)} files, {sum(counts.values())} calls outside src/app/ ({sum(listed.values())} allowed)')
-    print(f'{0 if problems else 1} passed, {1 if problems else 0} failed')
-    return 1 if problems else 0
+    return report(problems, f'{len(counts)} files, {sum(counts.values())} calls outside src/app/ '
+                            f'({sum(listed.values())} allowed)')
 
 
 if __name__ == '__main__':

@@ -1,13 +1,13 @@
-// The main of every test program: a private home folder, the offscreen platform when there is no display,
-// and one QApplication for the whole run.
+// The body of every test program's main: a private home folder, the offscreen platform when there is no
+// display, and one QApplication for the whole run.
 
 #include <gtest/gtest.h>
 
-#include "app/ui/FeatureRegistration.h"
 #include "common/AppLanguage.h"
 #include "common/Task.h"
 #include "common/TestHooks.h"
 #include "platform/InstanceOwner.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -75,7 +75,7 @@ void closeNetworkAddresses()
 
 } // namespace
 
-int main(int argc, char** argv)
+int lumrik::test::runTestProgram(int argc, char** argv, void (*registerAreas)())
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (onlyListsTests(argc, argv))
@@ -95,7 +95,8 @@ int main(int argc, char** argv)
         // The process-wide instances the tests made are destroyed as the program ends, as in the program.
         lumrik::InstanceOwner instances;
         QApplication::setApplicationName(QStringLiteral("Lumrik"));
-        lumrik::registerFeatures();
+        if (registerAreas)
+            registerAreas();
         // English texts with counts take their plural forms from the English catalogue, as in the program.
         lumrik::AppLanguageSettings::installPluralForms(app);
         result = RUN_ALL_TESTS();

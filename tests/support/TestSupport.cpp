@@ -1,9 +1,21 @@
 #include "support/TestSupport.h"
 
+#include "common/AppLanguage.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTranslator>
 
 namespace lumrik::test {
+
+void removeTranslators()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    AppLanguageSettings::installPluralForms(*qApp);
+}
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {

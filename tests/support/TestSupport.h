@@ -22,6 +22,10 @@ namespace lumrik::test {
 // other processes (buses, X servers), never for timed logic of our own.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
+// Takes out the translations a test installed and puts the English plural forms back, as the test main
+// leaves the application.
+void removeTranslators();
+
 // A user-defaults store over a file in its own temporary folder.
 class TempDefaults {
 public:

@@ -59,7 +59,7 @@ QImage* NotchFramePresenter::beginRepaintingFrame(const QRegion& damage)
     return begin(damage, &FramePresenter::beginRepaintingFrame);
 }
 
-QImage* NotchFramePresenter::begin(const QRegion& damage, QImage* (FramePresenter::*begin)(const QRegion&))
+QImage* NotchFramePresenter::begin(const QRegion& damage, QImage* (FramePresenter::*start)(const QRegion&))
 {
     if (m_drawing)
         return nullptr;
@@ -68,7 +68,7 @@ QImage* NotchFramePresenter::begin(const QRegion& damage, QImage* (FramePresente
     if (!handle || !handle->isExposed())
         return nullptr;
     FramePresenter* presenter = current();
-    QImage* image = (presenter->*begin)(damage);
+    QImage* image = (presenter->*start)(damage);
     if (image)
         m_drawing = presenter;
     return image;

@@ -35,7 +35,7 @@ public:
 
 private:
     FramePresenter* current();
-    QImage* begin(const QRegion& damage, QImage* (FramePresenter::*begin)(const QRegion&));
+    QImage* begin(const QRegion& damage, QImage* (FramePresenter::*start)(const QRegion&));
 
     QWidget& m_window;
     NativeMaker m_maker;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarDays.h"
-#include "platform/CalendarEventFile.h"
+#include "calendar/CalendarEventFile.h"
 
 namespace lumrik {
 

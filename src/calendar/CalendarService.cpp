@@ -1,9 +1,9 @@
 #include "calendar/CalendarService.h"
 
 #include "calendar/CalendarMeetingReminder.h"
+#include "calendar/CalendarStore.h"
 #include "common/ClampedInterval.h"
 #include "notch/NotchNotificationCenter.h"
-#include "platform/CalendarStore.h"
 #include "platform/Clock.h"
 #include "platform/DesktopEntries.h"
 #include "platform/Log.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calendar/CalendarDays.h"
+#include "calendar/CalendarEventFile.h"
 #include "calendar/CalendarEventItem.h"
 #include "platform/AddressOpener.h"
-#include "platform/CalendarEventFile.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

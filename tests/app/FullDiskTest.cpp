@@ -1,7 +1,7 @@
+#include "calendar/CalendarStore.h"
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "notch/SettingsFileNotice.h"
 #include "platform/AppPaths.h"
-#include "platform/CalendarStore.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/UserDefaults.h"

@@ -1,5 +1,5 @@
-#include "platform/CalendarStore.h"
-#include "platform/CalendarLineReader.h"
+#include "calendar/CalendarStore.h"
+#include "calendar/CalendarLineReader.h"
 #include "platform/JsonFile.h"
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "platform/CalendarRepeatRule.h"
+#include "calendar/CalendarRepeatRule.h"
 
 #if LUMRIK_HAVE_LIBICAL
 

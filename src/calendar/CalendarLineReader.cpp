@@ -1,4 +1,4 @@
-#include "platform/CalendarLineReader.h"
+#include "calendar/CalendarLineReader.h"
 
 #include <algorithm>
 #include <cstring>

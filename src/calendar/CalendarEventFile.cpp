@@ -1,4 +1,4 @@
-#include "platform/CalendarEventFile.h"
+#include "calendar/CalendarEventFile.h"
 
 #include <QDir>
 #include <QFileInfo>

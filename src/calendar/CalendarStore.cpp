@@ -1,7 +1,7 @@
-#include "platform/CalendarStore.h"
+#include "calendar/CalendarStore.h"
 
-#include "platform/CalendarLineReader.h"
-#include "platform/CalendarRepeatRule.h"
+#include "calendar/CalendarLineReader.h"
+#include "calendar/CalendarRepeatRule.h"
 #include "platform/FileCheck.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"

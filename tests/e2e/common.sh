@@ -45,6 +45,11 @@ dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_
 # Python helpers leave no byte code in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
+# The program's memory errors are reported to its end (ended_unclean), its leaks are not: the leak check
+# stops every thread to read it, and threads still winding down after the program destroyed its services
+# can crash that check (LeakSanitizer's "Tracer caught signal 11"). The unit test programs, which destroy
+# the same instances at their end, check the leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # The interface speaks English whatever the locale (the de_DE pass changes how numbers read, not the
 # language); a journey that wants another language chooses it in the settings file.
 export LANGUAGE=en
@@ -106,7 +111,7 @@ ended_unclean()
     if [ -n "$1" ] && [ "$1" -ne 0 ] && [ "$1" -ne 127 ]; then
         echo "exit status $1 after SIGTERM"
     fi
-    grep -m 3 -E 'ERROR: AddressSanitizer: [a-z-]*(use-after|overflow|free|underflow)|ERROR: LeakSanitizer|runtime error:|used after the program destroyed it' \
+    grep -m 3 -E 'ERROR: AddressSanitizer: [a-z-]*(use-after|overflow|free|underflow)|runtime error:|used after the program destroyed it' \
         "$log" 2>/dev/null || true
 }
 # Lets go of what is mounted below a folder of the journey's (the desktop portal's document store, a FUSE

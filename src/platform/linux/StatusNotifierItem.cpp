@@ -3,7 +3,7 @@
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/linux/DBusWhenAnswered.h"
-#include "platform/linux/StatusNotifierItemAdaptor.h"
+#include "platform/linux/StatusNotifierItemObject.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -32,8 +32,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, Appearance appearanc
     : QObject(parent), m_bus(std::move(bus)), m_appearance(std::move(appearance)),
       m_menuPath(std::move(menuPath))
 {
-    m_adaptor = new StatusNotifierItemAdaptor(this);
-    m_adaptor->setPixmaps(m_appearance.pixmaps);
+    m_object = new StatusNotifierItemObject(this);
+    m_object->setPixmaps(m_appearance.pixmaps);
     m_serviceName = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
                         .arg(QCoreApplication::applicationPid())
                         .arg(nextItemNumber());
@@ -63,7 +63,7 @@ void StatusNotifierItem::start()
         QMetaObject::invokeMethod(this, &StatusNotifierItem::unavailable, Qt::QueuedConnection);
         return;
     }
-    if (!m_bus.registerObject(QString::fromLatin1(kItemPath), this, QDBusConnection::ExportAdaptors)) {
+    if (!m_bus.registerObject(QString::fromLatin1(kItemPath), m_object, QDBusConnection::ExportAdaptors)) {
         qCWarning(log::app) << "Could not export the status notifier item:" << m_bus.lastError().message();
         QMetaObject::invokeMethod(this, &StatusNotifierItem::unavailable, Qt::QueuedConnection);
         return;
@@ -178,8 +178,8 @@ void StatusNotifierItem::setIcon(const QString& iconName, const QList<QImage>& p
 {
     m_appearance.iconName = iconName;
     m_appearance.pixmaps = pixmaps;
-    m_adaptor->setPixmaps(pixmaps);
-    Q_EMIT m_adaptor->NewIcon();
+    m_object->setPixmaps(pixmaps);
+    Q_EMIT m_object->NewIcon();
 }
 
 void StatusNotifierItem::setToolTip(const QString& toolTip)
@@ -187,7 +187,7 @@ void StatusNotifierItem::setToolTip(const QString& toolTip)
     if (m_appearance.toolTip == toolTip)
         return;
     m_appearance.toolTip = toolTip;
-    Q_EMIT m_adaptor->NewToolTip();
+    Q_EMIT m_object->NewToolTip();
 }
 
 QString StatusNotifierItem::installThemeIcon(const QString& base, const QString& iconName,

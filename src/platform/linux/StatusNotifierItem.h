@@ -11,7 +11,7 @@ class QDBusServiceWatcher;
 
 namespace lumrik {
 
-class StatusNotifierItemAdaptor;
+class StatusNotifierItemObject;
 
 // A status icon published as an org.kde.StatusNotifierItem: an object at /StatusNotifierItem under a bus
 // name of its own, announced to the desktop's StatusNotifierWatcher, and counted as shown while the watcher
@@ -69,7 +69,7 @@ private Q_SLOTS:
     void hostRegistered();
 
 private:
-    friend class StatusNotifierItemAdaptor;
+    friend class StatusNotifierItemObject;
     void claimName();
     void registerWithWatcher();
     void askForHost();
@@ -79,7 +79,7 @@ private:
     Appearance m_appearance;
     QString m_menuPath;
     QString m_serviceName;
-    StatusNotifierItemAdaptor* m_adaptor = nullptr;
+    StatusNotifierItemObject* m_object = nullptr;
     QDBusServiceWatcher* m_watcherWatch = nullptr;
     bool m_started = false;
     bool m_nameOwned = false;

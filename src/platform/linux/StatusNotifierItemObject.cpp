@@ -1,4 +1,6 @@
-#include "platform/linux/StatusNotifierItemAdaptor.h"
+#include "platform/linux/StatusNotifierItemObject.h"
+
+#include "platform/linux/dbus/StatusNotifierItemAdaptor.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -73,13 +75,13 @@ SniPixmapList toPixmaps(const QList<QImage>& images)
 
 } // namespace
 
-StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
-    : QDBusAbstractAdaptor(item), m_item(item)
+StatusNotifierItemObject::StatusNotifierItemObject(StatusNotifierItem* item) : QObject(item), m_item(item)
 {
     registerTypes();
+    new StatusNotifierItemAdaptor(this);
 }
 
-void StatusNotifierItemAdaptor::setPixmaps(const QList<QImage>& images)
+void StatusNotifierItemObject::setPixmaps(const QList<QImage>& images)
 {
     m_pixmaps = toPixmaps(images);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/linux/StatusNotifierItem.h"
 
-#include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>
 #include <QImage>
 #include <QList>
@@ -32,10 +31,11 @@ Q_DECLARE_METATYPE(lumrik::SniToolTip)
 
 namespace lumrik {
 
-// The object the host talks to: properties, methods and signals of org.kde.StatusNotifierItem.
-class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
+// The object the host talks to, at the item's path: the properties, methods and signals of
+// org.kde.StatusNotifierItem (platform/linux/dbus/org.kde.StatusNotifierItem.xml), which the adaptor
+// generated from that file exports.
+class StatusNotifierItemObject : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
     Q_PROPERTY(QString Category READ category)
     Q_PROPERTY(QString Id READ id)
     Q_PROPERTY(QString Title READ title)
@@ -53,8 +53,8 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menu)
 public:
-    // Registers the bus types on first use.
-    explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
+    // Registers the bus types on first use, and the adaptor that exports the object.
+    explicit StatusNotifierItemObject(StatusNotifierItem* item);
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
     QString id() const { return m_item->m_appearance.id; }

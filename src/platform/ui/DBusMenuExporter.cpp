@@ -1,7 +1,7 @@
 #include "platform/ui/DBusMenuExporter.h"
 
 #include "platform/Log.h"
-#include "platform/ui/DBusMenuAdaptor.h"
+#include "platform/ui/DBusMenuObject.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -65,10 +65,11 @@ QString dbusLabel(const QString& text)
 DBusMenuExporter::DBusMenuExporter(QDBusConnection bus, QString path, QMenu* menu, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_path(std::move(path)), m_root(menu)
 {
-    m_adaptor = new DBusMenuAdaptor(this);
+    m_object = new DBusMenuObject(this);
     if (m_root)
         watchMenu(m_root);
-    m_exported = m_bus.isConnected() && m_bus.registerObject(m_path, this, QDBusConnection::ExportAdaptors);
+    m_exported =
+        m_bus.isConnected() && m_bus.registerObject(m_path, m_object, QDBusConnection::ExportAdaptors);
     if (!m_exported && m_bus.isConnected())
         qCWarning(log::app).noquote() << "Could not export the status menu at" << m_path;
 }
@@ -255,11 +256,11 @@ void DBusMenuExporter::flush()
     }
     m_dirtyItems.clear();
     if (!updated.isEmpty() || !removed.isEmpty())
-        Q_EMIT m_adaptor->ItemsPropertiesUpdated(updated, removed);
+        Q_EMIT m_object->ItemsPropertiesUpdated(updated, removed);
     if (m_layoutDirty) {
         m_layoutDirty = false;
         ++m_revision;
-        Q_EMIT m_adaptor->LayoutUpdated(m_revision, 0);
+        Q_EMIT m_object->LayoutUpdated(m_revision, 0);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
@@ -19,13 +18,13 @@ class QMenu;
 
 namespace lumrik {
 
-class DBusMenuAdaptor;
+class DBusMenuObject;
 
 // Shows a QMenu to other programs as a com.canonical.dbusmenu object (what StatusNotifier hosts draw as an
 // icon's menu): items with their labels, enabled and visible states, check marks, submenus, separators and
 // shortcuts, following the menu as its actions change; a click the host reports triggers the action. Every
 // argument a peer sends is bounded; unknown items are answered with an error. GUI thread.
-class DBusMenuExporter : public QObject, public QDBusContext {
+class DBusMenuExporter : public QObject {
     Q_OBJECT
 public:
     // The deepest layout a peer may ask for, and the most items or property names in one call.
@@ -46,7 +45,7 @@ public:
     std::optional<int> idOf(const QAction* action) const;
 
 private:
-    friend class DBusMenuAdaptor;
+    friend class DBusMenuObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void watchMenu(QMenu* menu);
@@ -67,7 +66,7 @@ private:
     QDBusConnection m_bus;
     QString m_path;
     QPointer<QMenu> m_root;
-    DBusMenuAdaptor* m_adaptor = nullptr;
+    DBusMenuObject* m_object = nullptr;
     bool m_exported = false;
     uint m_revision = 1;
     int m_nextId = 1;

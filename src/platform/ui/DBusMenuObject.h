@@ -2,7 +2,7 @@
 
 #include "platform/ui/DBusMenuExporter.h"
 
-#include <QDBusAbstractAdaptor>
+#include <QDBusContext>
 #include <QDBusError>
 #include <QDBusVariant>
 #include <QList>
@@ -48,17 +48,18 @@ Q_DECLARE_METATYPE(lumrik::DBusMenuEvent)
 
 namespace lumrik {
 
-// The object the host talks to: com.canonical.dbusmenu.
-class DBusMenuAdaptor : public QDBusAbstractAdaptor {
+// The object the host talks to, at the menu's path: the members of com.canonical.dbusmenu
+// (platform/linux/dbus/com.canonical.dbusmenu.xml), which the adaptor generated from that file exports.
+// The bus hands each call's context to this object, which refuses a bad call with an error reply.
+class DBusMenuObject : public QObject, public QDBusContext {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
     Q_PROPERTY(uint Version READ version)
     Q_PROPERTY(QString TextDirection READ textDirection)
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(QStringList IconThemePath READ iconThemePath)
 public:
-    // Registers the bus types on first use.
-    explicit DBusMenuAdaptor(DBusMenuExporter* exporter);
+    // Registers the bus types on first use, and the adaptor that exports the object.
+    explicit DBusMenuObject(DBusMenuExporter* exporter);
 
     uint version() const { return 3; }
     QString textDirection() const;

@@ -1,4 +1,6 @@
-#include "platform/ui/DBusMenuAdaptor.h"
+#include "platform/ui/DBusMenuObject.h"
+
+#include "platform/ui/dbus/DBusMenuAdaptor.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -106,20 +108,20 @@ void registerTypes()
 
 } // namespace
 
-DBusMenuAdaptor::DBusMenuAdaptor(DBusMenuExporter* exporter)
-    : QDBusAbstractAdaptor(exporter), m_exporter(exporter)
+DBusMenuObject::DBusMenuObject(DBusMenuExporter* exporter) : QObject(exporter), m_exporter(exporter)
 {
     registerTypes();
+    new DBusMenuAdaptor(this);
 }
 
-QString DBusMenuAdaptor::textDirection() const
+QString DBusMenuObject::textDirection() const
 {
     return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl")
                                                                  : QStringLiteral("ltr");
 }
 
-uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
-                                lumrik::DBusMenuLayoutItem& layout)
+uint DBusMenuObject::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
+                               lumrik::DBusMenuLayoutItem& layout)
 {
     if (recursionDepth < -1 || recursionDepth > DBusMenuExporter::kMaxDepth ||
         !namesAreBounded(propertyNames))
@@ -131,8 +133,8 @@ uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringL
     return m_exporter->m_revision;
 }
 
-QList<lumrik::DBusMenuItemProperties> DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids,
-                                                                          const QStringList& propertyNames)
+QList<lumrik::DBusMenuItemProperties> DBusMenuObject::GetGroupProperties(const QList<int>& ids,
+                                                                         const QStringList& propertyNames)
 {
     if (ids.size() > DBusMenuExporter::kMaxIdsPerCall || !namesAreBounded(propertyNames)) {
         refuse(QDBusError::InvalidArgs, QStringLiteral("too many items or property names"));
@@ -149,7 +151,7 @@ QList<lumrik::DBusMenuItemProperties> DBusMenuAdaptor::GetGroupProperties(const 
     return items;
 }
 
-QDBusVariant DBusMenuAdaptor::GetProperty(int id, const QString& name)
+QDBusVariant DBusMenuObject::GetProperty(int id, const QString& name)
 {
     if (!m_exporter->knows(id)) {
         refuseUnknown(id);
@@ -164,7 +166,7 @@ QDBusVariant DBusMenuAdaptor::GetProperty(int id, const QString& name)
     return QDBusVariant(*found);
 }
 
-void DBusMenuAdaptor::Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp)
+void DBusMenuObject::Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp)
 {
     Q_UNUSED(data);
     Q_UNUSED(timestamp);
@@ -180,7 +182,7 @@ void DBusMenuAdaptor::Event(int id, const QString& eventId, const QDBusVariant& 
         m_exporter->click(id);
 }
 
-QList<int> DBusMenuAdaptor::EventGroup(const QList<lumrik::DBusMenuEvent>& events)
+QList<int> DBusMenuObject::EventGroup(const QList<lumrik::DBusMenuEvent>& events)
 {
     if (events.size() > kMaxEventsPerCall) {
         refuse(QDBusError::InvalidArgs, QStringLiteral("too many events"));
@@ -198,7 +200,7 @@ QList<int> DBusMenuAdaptor::EventGroup(const QList<lumrik::DBusMenuEvent>& event
     return idErrors;
 }
 
-bool DBusMenuAdaptor::AboutToShow(int id)
+bool DBusMenuObject::AboutToShow(int id)
 {
     if (!m_exporter->knows(id)) {
         refuseUnknown(id);
@@ -207,7 +209,7 @@ bool DBusMenuAdaptor::AboutToShow(int id)
     return m_exporter->aboutToShow(id);
 }
 
-QList<int> DBusMenuAdaptor::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors)
+QList<int> DBusMenuObject::AboutToShowGroup(const QList<int>& ids, QList<int>& idErrors)
 {
     if (ids.size() > DBusMenuExporter::kMaxIdsPerCall) {
         refuse(QDBusError::InvalidArgs, QStringLiteral("too many items"));
@@ -223,20 +225,19 @@ QList<int> DBusMenuAdaptor::AboutToShowGroup(const QList<int>& ids, QList<int>& 
     return updatesNeeded;
 }
 
-uint DBusMenuAdaptor::refuse(QDBusError::ErrorType type, const QString& text)
+uint DBusMenuObject::refuse(QDBusError::ErrorType type, const QString& text)
 {
-    // The bus hands the call's context to the exported object, not to its adaptor.
-    if (m_exporter->calledFromDBus())
-        m_exporter->sendErrorReply(type, text);
+    if (calledFromDBus())
+        sendErrorReply(type, text);
     return 0;
 }
 
-uint DBusMenuAdaptor::refuseUnknown(int id)
+uint DBusMenuObject::refuseUnknown(int id)
 {
     return refuse(QDBusError::InvalidArgs, QStringLiteral("unknown menu item %1").arg(id));
 }
 
-DBusMenuLayoutItem DBusMenuAdaptor::build(int id, int depth, const QStringList& names)
+DBusMenuLayoutItem DBusMenuObject::build(int id, int depth, const QStringList& names)
 {
     DBusMenuLayoutItem item{id, m_exporter->properties(id, names), {}};
     if (names.isEmpty())
@@ -251,7 +252,7 @@ DBusMenuLayoutItem DBusMenuAdaptor::build(int id, int depth, const QStringList& 
     return item;
 }
 
-bool DBusMenuAdaptor::namesAreBounded(const QStringList& names)
+bool DBusMenuObject::namesAreBounded(const QStringList& names)
 {
     if (names.size() > DBusMenuExporter::kMaxPropertyNames)
         return false;

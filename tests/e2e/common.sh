@@ -102,6 +102,14 @@ end_journey()
     unmount_within "$work"
     rm -rf "$work" "${folders[@]}"
 }
+# Ends a process the journey started: SIGTERM, then SIGKILL when it is still there after ten seconds (a
+# window manager or panel stuck in its own handler of the request), and waits for it. stop_process PID
+stop_process()
+{
+    kill "$1" 2>/dev/null || true
+    wait_for -t 10 process_ended "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 # What the program's end showed that it should not, empty when clean: a status other than 0 (when the
 # journey's end stopped it; STATUS empty otherwise, or 127 for a copy the journey did not start itself,
 # such as one the desktop started, whose status the shell cannot know), a report of the sanitizers anywhere in its log, an

@@ -107,8 +107,7 @@ run "after the first run, nothing on the buses" "$after"
 # The other desktops, with the login keyring and logind.
 start_keyring
 start_logind_mock
-kill "$wm"
-wait "$wm" 2>/dev/null || true
+stop_process "$wm"
 xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
 wm=$!
 wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
@@ -117,11 +116,10 @@ start_panel
 wait_for work_top_is 27 || fail "xfce4-panel kept no space at the top"
 run "first run on xfwm4" "$first_run"
 run "after the first run on xfwm4" "$after"
-xfce4-panel --quit >>"$work/panel.log" 2>&1 || kill "$panel_pid"
-wait "$panel_pid" 2>/dev/null || true
+timeout 10 xfce4-panel --quit >>"$work/panel.log" 2>&1 || true
+stop_process "$panel_pid"
 panel_pid=
-kill "$wm"
-wait "$wm" 2>/dev/null || true
+stop_process "$wm"
 mkdir -p "$work/fluxbox"
 printf 'session.screen0.toolbar.placement: TopCenter\n' >"$work/fluxbox/init"
 fluxbox -rc "$work/fluxbox/init" >"$work/fluxbox.log" 2>&1 &

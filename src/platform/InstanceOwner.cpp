@@ -11,13 +11,13 @@
 
 namespace lumrik {
 
-namespace {
-
-struct Held {
+struct InstanceOwner::Held {
     const void* key;
     std::function<void()> destroy;
-    InstanceOwner::Tier tier;
+    Tier tier;
 };
+
+namespace {
 
 std::mutex& ownerMutex()
 {
@@ -25,45 +25,37 @@ std::mutex& ownerMutex()
     return mutex;
 }
 
-// The current owner's instances, in the order they were handed over; null without an owner.
-std::vector<Held>*& heldInstances()
-{
-    static std::vector<Held>* held = nullptr;
-    return held;
-}
-
 } // namespace
+
+std::vector<InstanceOwner::Held>*& InstanceOwner::held()
+{
+    static std::vector<Held>* instances = nullptr;
+    return instances;
+}
 
 InstanceOwner::InstanceOwner()
 {
     const std::scoped_lock lock(ownerMutex());
-    m_previous = std::exchange(heldInstances(), new std::vector<Held>);
+    m_previous = std::exchange(held(), new std::vector<Held>);
 }
 
 InstanceOwner::~InstanceOwner()
-{
-    destroyAll();
-    const std::scoped_lock lock(ownerMutex());
-    delete std::exchange(heldInstances(), static_cast<std::vector<Held>*>(m_previous));
-}
-
-void InstanceOwner::destroyAll()
 {
     int destroyed = 0;
     for (;;) {
         std::function<void()> destroy;
         {
             const std::scoped_lock lock(ownerMutex());
-            std::vector<Held>* held = heldInstances();
-            if (!held || held->empty())
+            std::vector<Held>* instances = held();
+            if (!instances || instances->empty())
                 break;
             // The last view handed over, or with no view left the last service.
-            auto last = std::find_if(held->rbegin(), held->rend(),
+            auto last = std::find_if(instances->rbegin(), instances->rend(),
                                      [](const Held& h) { return h.tier == Tier::View; });
-            if (last == held->rend())
-                last = held->rbegin();
+            if (last == instances->rend())
+                last = instances->rbegin();
             destroy = std::move(last->destroy);
-            held->erase(std::next(last).base());
+            instances->erase(std::next(last).base());
         }
         // Outside the lock: a destructor may make or hand over another instance.
         destroy();
@@ -71,23 +63,25 @@ void InstanceOwner::destroyAll()
     }
     if (destroyed > 0)
         qCDebug(log::app) << "Destroyed" << destroyed << "process-wide instances";
+    const std::scoped_lock lock(ownerMutex());
+    delete std::exchange(held(), m_previous);
 }
 
 int InstanceOwner::count()
 {
     const std::scoped_lock lock(ownerMutex());
-    const std::vector<Held>* held = heldInstances();
-    return held ? static_cast<int>(held->size()) : 0;
+    const std::vector<Held>* instances = held();
+    return instances ? static_cast<int>(instances->size()) : 0;
 }
 
 void InstanceOwner::adopt(const void* key, std::function<void()> destroy, Tier tier)
 {
     const std::scoped_lock lock(ownerMutex());
-    std::vector<Held>* held = heldInstances();
-    if (!held)
+    std::vector<Held>* instances = held();
+    if (!instances)
         return;
-    std::erase_if(*held, [key](const Held& h) { return h.key == key; });
-    held->push_back(Held{key, std::move(destroy), tier});
+    std::erase_if(*instances, [key](const Held& h) { return h.key == key; });
+    instances->push_back(Held{key, std::move(destroy), tier});
 }
 
 void InstanceOwner::usedAfterDestroyed(const char* type)

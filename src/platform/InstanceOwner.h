@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace lumrik {
 
@@ -8,8 +9,9 @@ namespace lumrik {
 // is complete, so after every instance it was made with, and the owner destroys them as it ends, last handed
 // over first: the windows and what draws them (Tier::View) before every service, then the services. The
 // program makes one in main() after its application object, and it ends before that object; the test
-// programs do the same; an owner made while another lives takes over until it ends (a test's own). Without
-// an owner (a benchmark, a tool) the instances stay until the process ends.
+// programs do the same; an owner made while another lives takes over until it ends (a test's own). An
+// instance a destructor makes meanwhile is destroyed in turn; without an owner (a benchmark, a tool, or
+// after the owner ended) instances stay until the process ends.
 class InstanceOwner {
 public:
     enum class Tier { Service, View };
@@ -19,9 +21,6 @@ public:
     InstanceOwner(const InstanceOwner&) = delete;
     InstanceOwner& operator=(const InstanceOwner&) = delete;
 
-    // Destroys every instance held, as the destructor does. An instance made meanwhile (by a destructor)
-    // is destroyed in turn; one made after the owner has ended stays until the process ends.
-    void destroyAll();
     // How many instances the current owner holds (0 without one).
     static int count();
 
@@ -33,7 +32,11 @@ public:
     [[noreturn]] static void usedAfterDestroyed(const char* type);
 
 private:
-    void* m_previous = nullptr;
+    struct Held;
+    // The current owner's instances, in the order they were handed over; null without an owner.
+    static std::vector<Held>*& held();
+    // The owner this one took over from, current again when this one ends.
+    std::vector<Held>* m_previous = nullptr;
 };
 
 } // namespace lumrik

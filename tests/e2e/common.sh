@@ -78,10 +78,8 @@ end_journey()
     # process-wide instance destroyed on the way.
     local program_status=
     if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait_for -t 10 process_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
         program_status=0
-        wait "$pid" 2>/dev/null || program_status=$?
+        stop_process "$pid" || program_status=$?
     fi
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
     for process in "${pids[@]}"; do
@@ -103,17 +101,18 @@ end_journey()
     rm -rf "$work" "${folders[@]}"
 }
 # Ends a process the journey started: SIGTERM, then SIGKILL when it is still there after ten seconds (a
-# window manager or panel stuck in its own handler of the request), and waits for it. stop_process PID
+# window manager or panel stuck in its own handler of the request), and waits for it; answers with its
+# exit status. stop_process PID
 stop_process()
 {
     kill "$1" 2>/dev/null || true
     wait_for -t 10 process_ended "$1" || kill -KILL "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null
 }
 # What the program's end showed that it should not, empty when clean: a status other than 0 (when the
 # journey's end stopped it; STATUS empty otherwise, or 127 for a copy the journey did not start itself,
-# such as one the desktop started, whose status the shell cannot know), a report of the sanitizers anywhere in its log, an
-# instance used after it was destroyed. ended_unclean [STATUS]
+# such as one the desktop started, whose status the shell cannot know), a report of the sanitizers
+# anywhere in its log, an instance used after it was destroyed. ended_unclean [STATUS]
 ended_unclean()
 {
     if [ -n "$1" ] && [ "$1" -ne 0 ] && [ "$1" -ne 127 ]; then

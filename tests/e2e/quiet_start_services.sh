@@ -107,7 +107,7 @@ run "after the first run, nothing on the buses" "$after"
 # The other desktops, with the login keyring and logind.
 start_keyring
 start_logind_mock
-stop_process "$wm"
+stop_process "$wm" || true
 xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
 wm=$!
 wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
@@ -117,9 +117,9 @@ wait_for work_top_is 27 || fail "xfce4-panel kept no space at the top"
 run "first run on xfwm4" "$first_run"
 run "after the first run on xfwm4" "$after"
 timeout 10 xfce4-panel --quit >>"$work/panel.log" 2>&1 || true
-stop_process "$panel_pid"
+stop_process "$panel_pid" || true
 panel_pid=
-stop_process "$wm"
+stop_process "$wm" || true
 mkdir -p "$work/fluxbox"
 printf 'session.screen0.toolbar.placement: TopCenter\n' >"$work/fluxbox/init"
 fluxbox -rc "$work/fluxbox/init" >"$work/fluxbox.log" 2>&1 &

@@ -54,8 +54,7 @@ wait_for retries || fail "the trigger was not asked for again"
 # fluxbox quits, and its grab of Super+Tab goes with it: its windows going away is the sign to ask again, well
 # before the next try of the back-off (14 s after the refusal).
 let_go=$SECONDS
-kill "$wm"
-wait_for -t 10 process_ended "$wm" || kill -KILL "$wm" 2>/dev/null || true
+stop_process "$wm" || true
 wait_for grep -q "through a key grab" "$log" || fail "the switcher did not take the key fluxbox let go of"
 echo "the key was taken $((SECONDS - let_go)) s after fluxbox quit"
 [ "$(grep -c "asking for the trigger again" "$log")" -le 6 ] || fail "the switcher kept polling for the key"

@@ -58,7 +58,7 @@ public:
                   FXRateService::defaultProviders(client, SystemClock::shared(),
                                                   MarketEndpoints::fromEnvironment()),
                   UserDefaults::standard(), SystemClock::shared(),
-                  [] { MarketDataRouter::reportFetchFailed(QStringLiteral("fx")); })
+                  [] { AppCounters::reportFetchFailed(QStringLiteral("fx")); })
     {}
     QtMarketHTTPClient client;
     FXRateService service;
@@ -155,7 +155,11 @@ MarketDataRouter& MarketDataRouter::shared()
                                  SystemClock::shared(), TimerScheduler::shared()),
             FXRateService::shared(), SystemClock::shared(),
             [] { return QRandomGenerator::global()->generateDouble(); },
-            &MarketDataRouter::reportSourceFailure);
+            [](const MarketProviderID& id) {
+                // Later, on the event loop, so a report never holds up the router; once an hour per source.
+                if (const QString label = MarketDataRouter::failureLabel(id); !label.isEmpty())
+                    AppCounters::reportFetchFailed(label);
+            });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ShortcutSpec.h"
 #include "platform/Observation.h"
+#include "settings/ShortcutConflict.h"
 
 #include <optional>
 
@@ -31,6 +32,11 @@ public:
     // The shortcut in force: Super+Tab for the command trigger, else the custom shortcut with its modifiers
     // reduced to control, Alt and Super.
     ShortcutSpec effectiveShortcut() const;
+    // The switcher's shortcut as the other shortcuts' warnings read it (observed); the store outlives it.
+    ShortcutConflictInputs::Reader conflictReader() const
+    {
+        return [this] { return ShortcutConflictInputs::Other{isEnabled(), effectiveShortcut()}; };
+    }
     // Takes a recorded or imported shortcut: false (and nothing changes) for an empty label or without
     // control, Alt or Super; Super+Tab (with or without Shift) chooses the command trigger; any other becomes
     // the custom shortcut, stored, with its modifiers reduced to those three. The trigger is left alone then.

@@ -50,7 +50,8 @@ protected:
     void open()
     {
         controller.start();
-        page = std::make_unique<ColorPickerSettingsContent>(settings, controller, history, switcher);
+        page = std::make_unique<ColorPickerSettingsContent>(settings, controller, history,
+                                                            switcher.conflictReader());
     }
     // The shortcut's rows are rebuilt on the next turn of the event loop.
     static void rebuilt() { QCoreApplication::processEvents(); }

@@ -1,6 +1,6 @@
 #include "music/Lyrics.h"
+#include "common/PlaybackTimeText.h"
 #include "music/LyricsService.h"
-#include "music/PlaybackTimeText.h"
 #include "music/ui/MusicLyricsView.h"
 #include "music/ui/ProgressBarView.h"
 #include "net/MarketHTTPClient.h"

@@ -9,6 +9,7 @@
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsRow.h"
 #include "switcher/AltTabSettings.h"
+#include "switcher/ui/AltTabSettingsSection.h"
 
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
@@ -35,7 +36,13 @@ struct Page {
     struct DeferredDeletes {
         ~DeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     } deferredDeletes;
-    ExtrasSettingsContent content{settings, keepAwake, quitAll, switcher, nullptr};
+    ExtrasSettingsContent content{
+        settings,
+        keepAwake,
+        quitAll,
+        switcher.conflictReader(),
+        new AltTabSettingsSection(switcher, settings, nullptr, AltTabSettingsSection::Desktop::current()),
+        nullptr};
 
     QStringList rowTitles(SettingsGroup* group)
     {

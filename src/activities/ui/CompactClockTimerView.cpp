@@ -2,8 +2,8 @@
 
 #include "activities/ClockTimerMonitor.h"
 #include "common/NotchAnimation.h"
+#include "common/PlaybackTimeText.h"
 #include "common/ui/NotchSymbol.h"
-#include "music/PlaybackTimeText.h"
 #include "notch/ClosedWingText.h"
 #include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"

@@ -46,7 +46,8 @@ RecentColorsStrip::Services RecentColorsStrip::sharedServices()
 QWidget* ColorPickerSettingsPage::make(QWidget* parent)
 {
     return new ColorPickerSettingsContent(SettingsManager::shared(), ColorPickerController::shared(),
-                                          ColorHistory::shared(), AltTabSettings::shared(), parent);
+                                          ColorHistory::shared(), AltTabSettings::shared().conflictReader(),
+                                          parent);
 }
 
 } // namespace lumrik

@@ -101,6 +101,7 @@
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabPanel.h"
+#include "switcher/ui/AltTabSettingsSection.h"
 #include "tray/DownloadNotifier.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayQuickLook.h"
@@ -175,10 +176,13 @@ void registerFeatures()
         return ConverterSettingsPage::make(parent, SettingsManager::shared(), CustomCoinStore::shared());
     });
     SettingsPages::add(SettingsSection::Extras, [](QWidget* parent) -> QWidget* {
+        AltTabSettings& switcher = AltTabSettings::shared();
         return new ExtrasSettingsContent(SettingsManager::shared(), KeepAwakeController::shared(),
-                                         QuitAllService::shared(), AltTabSettings::shared(),
-                                         PowerSource::shared(), &AltTabController::shared(),
-                                         AltTabSettingsSection::Desktop::current(), parent);
+                                         QuitAllService::shared(), switcher.conflictReader(),
+                                         new AltTabSettingsSection(switcher, SettingsManager::shared(),
+                                                                   &AltTabController::shared(),
+                                                                   AltTabSettingsSection::Desktop::current()),
+                                         PowerSource::shared(), parent);
     });
     AltTabController::shared().setViewHooks(
         [] {

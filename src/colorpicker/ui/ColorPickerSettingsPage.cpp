@@ -4,8 +4,8 @@
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ColorPickerMenu.h"
 #include "colorpicker/ui/ColorSwatch.h"
-#include "power/ShortcutConflict.h"
 #include "settings/SettingsManager.h"
+#include "settings/ShortcutConflict.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -16,7 +16,6 @@
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/ShortcutKeysRow.h"
-#include "switcher/AltTabSettings.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -36,10 +35,11 @@ const QColor kMint(0, 199, 190);
 
 ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings,
                                                        ColorPickerController& controller,
-                                                       ColorHistory& history, AltTabSettings& switcher,
+                                                       ColorHistory& history,
+                                                       ShortcutConflictInputs::Reader switcherShortcut,
                                                        QWidget* parent)
     : QWidget(parent), m_settings(settings), m_controller(controller), m_history(history),
-      m_switcher(switcher)
+      m_switcherShortcut(std::move(switcherShortcut))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,9 +144,9 @@ QString ColorPickerSettingsContent::formatExample() const
 
 std::optional<QString> ColorPickerSettingsContent::shortcutConflictMessage() const
 {
-    return shortcutConflict(
-        ShortcutOwner::ColorPicker, m_settings.colorPickerShortcut(),
-        ShortcutConflictInputs::read(m_settings, m_switcher, m_controller.shortcutRegistrationFailed()));
+    return shortcutConflict(ShortcutOwner::ColorPicker, m_settings.colorPickerShortcut(),
+                            ShortcutConflictInputs::read(m_settings, m_switcherShortcut,
+                                                         m_controller.shortcutRegistrationFailed()));
 }
 
 SettingsRow* ColorPickerSettingsContent::keysRow() const

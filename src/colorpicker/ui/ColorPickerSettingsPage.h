@@ -2,6 +2,7 @@
 
 #include "platform/Observation.h"
 #include "platform/SessionDesktop.h"
+#include "settings/ShortcutConflict.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class QPushButton;
 
 namespace lumrik {
 
-class AltTabSettings;
 class ColorHistory;
 class ColorPickerController;
 class SettingsManager;
@@ -25,7 +25,8 @@ class ColorPickerSettingsContent : public QWidget {
     Q_OBJECT
 public:
     ColorPickerSettingsContent(SettingsManager& settings, ColorPickerController& controller,
-                               ColorHistory& history, AltTabSettings& switcher, QWidget* parent = nullptr);
+                               ColorHistory& history, ShortcutConflictInputs::Reader switcherShortcut,
+                               QWidget* parent = nullptr);
 
     // Under the first group: how to pick, or why picking is off on this desktop.
     QString usageNote() const;
@@ -51,7 +52,7 @@ private:
     SettingsManager& m_settings;
     ColorPickerController& m_controller;
     ColorHistory& m_history;
-    AltTabSettings& m_switcher;
+    ShortcutConflictInputs::Reader m_switcherShortcut;
     SettingsRow* m_formatRow = nullptr;
     QWidget* m_swatches = nullptr;
     QHBoxLayout* m_swatchLayout = nullptr;

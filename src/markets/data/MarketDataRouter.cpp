@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "support/AppCounters.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -90,22 +89,14 @@ MarketDataRouter::Providers makeDefaultProviders(MarketHTTPClient& http, MarketL
     return providers;
 }
 
-void MarketDataRouter::reportSourceFailure(const MarketProviderID& id)
+QString MarketDataRouter::failureLabel(const MarketProviderID& id)
 {
     static const QHash<QString, QString> labels{
         {QStringLiteral("lumrikRelay"), QStringLiteral("crypto-relay")},
         {QStringLiteral("coinbase"), QStringLiteral("crypto-coinbase")},
         {QStringLiteral("kraken"), QStringLiteral("crypto-kraken")},
         {QStringLiteral("dexscreener"), QStringLiteral("crypto-dexscreener")}};
-    const QString label = labels.value(id.rawValue);
-    if (!label.isEmpty())
-        reportFetchFailed(label);
-}
-
-void MarketDataRouter::reportFetchFailed(const QString& label)
-{
-    // Later, on the event loop, so a report never holds up the router; once an hour per source at most.
-    AppCounters::reportFetchFailed(label);
+    return labels.value(id.rawValue);
 }
 
 double MarketDataRouter::secondsSince(const QDateTime& date) const

@@ -65,10 +65,9 @@ public:
                                                       const QHash<AssetID, MarketQuote>& quotes,
                                                       const QString& currency,
                                                       const std::optional<FXRateSet>& rates);
-    // The failure report of the shared router: counts "fetch_failed" for the source, at most once an hour.
-    static void reportSourceFailure(const MarketProviderID& id);
-    // Counts "fetch_failed:<label>" (later, on the event loop), at most once an hour per label.
-    static void reportFetchFailed(const QString& label);
+    // The label a failed fetch of a source is counted under ("crypto-coinbase"); empty for a source that
+    // is not counted.
+    static QString failureLabel(const MarketProviderID& id);
     // The options of the providers' HTTP session: the market-data providers' largest real answers are
     // listings of a few MB; search answers are far smaller.
     static QtMarketHTTPClient::Options sessionOptions();

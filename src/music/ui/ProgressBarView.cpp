@@ -1,7 +1,7 @@
 #include "music/ui/ProgressBarView.h"
 
+#include "common/PlaybackTimeText.h"
 #include "common/ui/PaintedElementAccessible.h"
-#include "music/PlaybackTimeText.h"
 #include "music/ui/SliderActiveLook.h"
 #include "platform/Scheduler.h"
 

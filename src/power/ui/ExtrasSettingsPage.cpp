@@ -8,18 +8,18 @@
 namespace lumrik {
 
 ExtrasSettingsContent::ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake,
-                                             QuitAllService& quitAll, AltTabSettings& switcher,
-                                             const PowerSource* power,
-                                             const AltTabController* switcherController,
-                                             AltTabSettingsSection::Desktop desktop, QWidget* parent)
-    : QWidget(parent)
+                                             QuitAllService& quitAll,
+                                             ShortcutConflictInputs::Reader switcherShortcut,
+                                             QWidget* switcherSection, const PowerSource* power,
+                                             QWidget* parent)
+    : QWidget(parent), m_switcher(switcherSection)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kBlockSpacing);
-    m_keepAwake = new KeepAwakeSettingsGroup(settings, keepAwake, switcher, power, this);
-    m_quitAll = new QuitAllSettingsGroup(settings, quitAll, switcher, this);
-    m_switcher = new AltTabSettingsSection(switcher, settings, switcherController, std::move(desktop), this);
+    m_keepAwake = new KeepAwakeSettingsGroup(settings, keepAwake, switcherShortcut, power, this);
+    m_quitAll = new QuitAllSettingsGroup(settings, quitAll, std::move(switcherShortcut), this);
+    m_switcher->setParent(this);
     layout->addWidget(m_keepAwake);
     layout->addWidget(m_quitAll);
     layout->addWidget(m_switcher);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "switcher/ui/AltTabSettingsSection.h"
+#include "settings/ShortcutConflict.h"
 
 #include <QWidget>
 
 namespace lumrik {
 
-class AltTabController;
-class AltTabSettings;
 class KeepAwakeController;
 class KeepAwakeSettingsGroup;
 class PowerSource;
@@ -16,27 +14,26 @@ class QuitAllSettingsGroup;
 class SettingsManager;
 
 // The Extras section of the settings window: the Keep Awake group, the Quit All & Sleep group and the
-// window switcher's section, in that order, 22 px apart.
+// window switcher's section (made by the switcher, taken over here), in that order, 22 px apart.
 class ExtrasSettingsContent : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBlockSpacing = 22;
 
-    // power: the battery the keep-awake rules need (none: no battery rules).
+    // power: the battery the keep-awake rules need (none: no battery rules). switcherShortcut: the
+    // switcher's shortcut for the groups' conflict warnings.
     ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake, QuitAllService& quitAll,
-                          AltTabSettings& switcher, const PowerSource* power,
-                          const AltTabController* switcherController = nullptr,
-                          AltTabSettingsSection::Desktop desktop = AltTabSettingsSection::Desktop::current(),
-                          QWidget* parent = nullptr);
+                          ShortcutConflictInputs::Reader switcherShortcut, QWidget* switcherSection,
+                          const PowerSource* power, QWidget* parent = nullptr);
 
     KeepAwakeSettingsGroup* keepAwakeGroup() const { return m_keepAwake; }
     QuitAllSettingsGroup* quitAllGroup() const { return m_quitAll; }
-    AltTabSettingsSection* switcherSection() const { return m_switcher; }
+    QWidget* switcherSection() const { return m_switcher; }
 
 private:
     KeepAwakeSettingsGroup* m_keepAwake = nullptr;
     QuitAllSettingsGroup* m_quitAll = nullptr;
-    AltTabSettingsSection* m_switcher = nullptr;
+    QWidget* m_switcher = nullptr;
 };
 
 } // namespace lumrik

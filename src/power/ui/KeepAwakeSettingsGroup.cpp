@@ -2,8 +2,8 @@
 
 #include "platform/PowerSource.h"
 #include "power/KeepAwakeController.h"
-#include "power/ShortcutConflict.h"
 #include "settings/SettingsManager.h"
+#include "settings/ShortcutConflict.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -15,7 +15,6 @@
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/ShortcutKeysRow.h"
-#include "switcher/AltTabSettings.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -25,9 +24,10 @@
 namespace lumrik {
 
 KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
-                                               AltTabSettings& switcher, const PowerSource* power,
-                                               QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_controller(controller), m_switcher(switcher), m_power(power)
+                                               ShortcutConflictInputs::Reader switcherShortcut,
+                                               const PowerSource* power, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_controller(controller),
+      m_switcherShortcut(std::move(switcherShortcut)), m_power(power)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,9 +182,9 @@ void KeepAwakeSettingsGroup::refreshStatus()
 
 std::optional<QString> KeepAwakeSettingsGroup::shortcutConflict() const
 {
-    return lumrik::shortcutConflict(
-        ShortcutOwner::KeepAwake, m_settings.keepAwakeShortcut(),
-        ShortcutConflictInputs::read(m_settings, m_switcher, m_controller.shortcutRegistrationFailed()));
+    return lumrik::shortcutConflict(ShortcutOwner::KeepAwake, m_settings.keepAwakeShortcut(),
+                                    ShortcutConflictInputs::read(m_settings, m_switcherShortcut,
+                                                                 m_controller.shortcutRegistrationFailed()));
 }
 
 QWidget* KeepAwakeSettingsGroup::makeKeysRow()

@@ -2,6 +2,7 @@
 
 #include "platform/Observation.h"
 #include "power/KeepAwakeSession.h"
+#include "settings/ShortcutConflict.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +11,6 @@
 
 namespace lumrik {
 
-class AltTabSettings;
 class KeepAwakeController;
 class PowerSource;
 class SettingsGroup;
@@ -28,7 +28,8 @@ public:
 
     // power: the battery the rules need (none: no battery rules).
     KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
-                           AltTabSettings& switcher, const PowerSource* power, QWidget* parent = nullptr);
+                           ShortcutConflictInputs::Reader switcherShortcut, const PowerSource* power,
+                           QWidget* parent = nullptr);
 
     SettingsGroup* group() const { return m_group; }
     // The status line at a moment.
@@ -48,7 +49,7 @@ private:
 
     SettingsManager& m_settings;
     KeepAwakeController& m_controller;
-    AltTabSettings& m_switcher;
+    ShortcutConflictInputs::Reader m_switcherShortcut;
     const PowerSource* m_power;
     SettingsGroup* m_group = nullptr;
     SettingsRow* m_status = nullptr;

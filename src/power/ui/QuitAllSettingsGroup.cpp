@@ -3,8 +3,8 @@
 #include "common/ui/NotchSymbol.h"
 #include "platform/DesktopEntries.h"
 #include "power/QuitAllService.h"
-#include "power/ShortcutConflict.h"
 #include "settings/SettingsManager.h"
+#include "settings/ShortcutConflict.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -33,8 +33,9 @@
 namespace lumrik {
 
 QuitAllSettingsGroup::QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service,
-                                           AltTabSettings& switcher, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_service(service), m_switcher(switcher)
+                                           ShortcutConflictInputs::Reader switcherShortcut, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_service(service),
+      m_switcherShortcut(std::move(switcherShortcut))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +168,7 @@ std::optional<QString> QuitAllSettingsGroup::shortcutConflict() const
 {
     return lumrik::shortcutConflict(
         ShortcutOwner::QuitAll, m_settings.quitAllShortcut(),
-        ShortcutConflictInputs::read(m_settings, m_switcher, m_service.shortcutRegistrationFailed()));
+        ShortcutConflictInputs::read(m_settings, m_switcherShortcut, m_service.shortcutRegistrationFailed()));
 }
 
 void QuitAllSettingsGroup::refreshRunningApps()

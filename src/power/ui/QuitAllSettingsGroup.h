@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Observation.h"
+#include "settings/ShortcutConflict.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,6 @@ class QVBoxLayout;
 
 namespace lumrik {
 
-class AltTabSettings;
 class QuitAllService;
 class SettingsGroup;
 class SettingsManager;
@@ -34,8 +34,8 @@ public:
         bool operator==(const AppChoice&) const = default;
     };
 
-    QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service, AltTabSettings& switcher,
-                         QWidget* parent = nullptr);
+    QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service,
+                         ShortcutConflictInputs::Reader switcherShortcut, QWidget* parent = nullptr);
 
     SettingsGroup* group() const { return m_group; }
     std::optional<QString> shortcutConflict() const;
@@ -59,7 +59,7 @@ private:
 
     SettingsManager& m_settings;
     QuitAllService& m_service;
-    AltTabSettings& m_switcher;
+    ShortcutConflictInputs::Reader m_switcherShortcut;
     SettingsGroup* m_group = nullptr;
     QList<AppChoice> m_runningApps;
     SettingsRebuiltBlock* m_rows = nullptr;

@@ -1,4 +1,4 @@
-#include "music/PlaybackTimeText.h"
+#include "common/PlaybackTimeText.h"
 
 #include <unicode/ulistformatter.h>
 #include <unicode/unumberformatter.h>

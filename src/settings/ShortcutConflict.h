@@ -4,11 +4,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lumrik {
 
-class AltTabSettings;
 class SettingsManager;
 
 // Whose shortcut a warning is about.
@@ -28,7 +28,11 @@ struct ShortcutConflictInputs {
     // The desktop refused to register the owner's shortcut.
     bool registrationFailed = false;
 
-    static ShortcutConflictInputs read(const SettingsManager& settings, const AltTabSettings& switcher,
+    // Reads a shortcut of another area (observed, so a caller under observation follows it).
+    using Reader = std::function<Other()>;
+
+    // The program's shortcuts from the settings, the switcher's from its reader.
+    static ShortcutConflictInputs read(const SettingsManager& settings, const Reader& switcher,
                                        bool registrationFailed);
 };
 

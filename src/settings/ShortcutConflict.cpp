@@ -1,8 +1,7 @@
-#include "power/ShortcutConflict.h"
+#include "settings/ShortcutConflict.h"
 
 #include "common/ReservedShortcuts.h"
 #include "settings/SettingsManager.h"
-#include "switcher/AltTabSettings.h"
 
 #include <QCoreApplication>
 
@@ -22,15 +21,16 @@ bool takes(const ShortcutConflictInputs::Other& other, const ShortcutSpec& short
 
 } // namespace
 
-ShortcutConflictInputs ShortcutConflictInputs::read(const SettingsManager& settings,
-                                                    const AltTabSettings& switcher, bool registrationFailed)
+ShortcutConflictInputs ShortcutConflictInputs::read(const SettingsManager& settings, const Reader& switcher,
+                                                    bool registrationFailed)
 {
     ShortcutConflictInputs inputs;
     inputs.notch = {settings.globalShortcutEnabled(), settings.globalShortcut()};
     inputs.keepAwake = {settings.keepAwakeShortcutEnabled(), settings.keepAwakeShortcut()};
     inputs.quitAll = {settings.quitAllEnabled(), settings.quitAllShortcut()};
     inputs.colorPicker = {settings.colorPickerShortcutEnabled(), settings.colorPickerShortcut()};
-    inputs.switcher = {switcher.isEnabled(), switcher.effectiveShortcut()};
+    if (switcher)
+        inputs.switcher = switcher();
     inputs.registrationFailed = registrationFailed;
     return inputs;
 }

@@ -1,4 +1,4 @@
-#include "power/ShortcutConflict.h"
+#include "settings/ShortcutConflict.h"
 #include "common/ReservedShortcuts.h"
 
 #include "support/QtPrinters.h"

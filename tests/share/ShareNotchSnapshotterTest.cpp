@@ -29,7 +29,11 @@ struct SnapshotFixture : test::NotchViewModels {
     std::unique_ptr<CryptoViewModel> viewModel = makeViewModel(std::nullopt);
     GuidedTourAnchors tourAnchors{scheduler};
     ShareNotchSnapshotter snapshotter{
-        *viewModel, {settings, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features}};
+        *viewModel,
+        {settings, clock, scheduler, banners, fullScreen, tourAnchors, viewServices().features},
+        [this](NotchMode mode, std::function<void()> ready) {
+            return viewModel->prepareForPicture(mode, std::move(ready));
+        }};
 
     std::optional<ShareNotchImage> take(ShareCardPage page, const NotchSamples& samples)
     {

@@ -159,8 +159,15 @@ void registerFeatures()
         ShareNotchWindow::present(
             {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
              &MusicPlayerManager::shared(), NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
-             GuidedTourAnchors::shared(), ClipboardMonitor::shared(), programNotchFeatures(),
-             [] { return CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard()); }});
+             GuidedTourAnchors::shared(), ClipboardMonitor::shared(), programNotchFeatures(), [] {
+                 std::unique_ptr<CryptoViewModel> viewModel =
+                     CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
+                 CryptoViewModel* pages = viewModel.get();
+                 return ShareNotchWindow::Services::Pages{
+                     std::move(viewModel), [pages](NotchMode mode, std::function<void()> ready) {
+                         return pages->prepareForPicture(mode, std::move(ready));
+                     }};
+             }});
     });
 
     // The settings window's pages of the feature areas.

@@ -1,6 +1,7 @@
 #include "markets/crypto/CryptoViewModel.h"
 
 #include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/stocks/StockQuoteStore.h"
@@ -410,6 +411,28 @@ void CryptoViewModel::requestChart(const ChartTaskHandle& task, const QString& c
                                            alive->removeOnCancel(token);
                                        (*finish)(std::move(result));
                                    });
+}
+
+std::function<void()> CryptoViewModel::prepareForPicture(NotchMode mode, std::function<void()> ready)
+{
+    const std::optional<CryptoPrice> shown = mode == NotchMode::Crypto ? chartedCoin() : std::nullopt;
+    if (!shown) {
+        ready();
+        return {};
+    }
+    const CryptoPrice coin = *shown;
+    const TimeRange range = chosenTimeRange();
+    const ChartTaskHandle task = ChartTask::make();
+    auto finished = std::make_shared<bool>(false);
+    loadChart(coin, range, task, [this, coin, range, task, finished, ready = std::move(ready)] {
+        if (*finished || task->isCancelled())
+            return;
+        *finished = true;
+        m_playedChartKey = HeroBandRules::replayKey(coin.coinId, range, m_store.displayCurrencyCode(),
+                                                    chartPoints(coin, range).size());
+        ready();
+    });
+    return [task] { task->cancel(); };
 }
 
 void CryptoViewModel::loadChart(const CryptoPrice& coin, TimeRange range, const ChartTaskHandle& task,

@@ -128,6 +128,10 @@ public:
     void prefetchCharts(const std::vector<CryptoPrice>& coins, TimeRange range, const ChartTaskHandle& task,
                         std::function<void()> done = {});
     std::vector<ChartDataPoint> chartPoints(const CryptoPrice& coin, TimeRange range) const;
+    // Readies the page of a mode before a picture of it: the crypto page loads the chart it will show and
+    // marks it played, so that the picture shows it drawn whole. ready runs once that chart is in (at once
+    // for another page or without a coin), never after the answered cancel has run.
+    std::function<void()> prepareForPicture(NotchMode mode, std::function<void()> ready);
     void selectTimeRange(TimeRange range);
     bool isChartUnavailable(const CryptoPrice& coin, TimeRange range) const;
     std::optional<QDateTime> staleChartDate(const CryptoPrice& coin, TimeRange range) const;

@@ -1,11 +1,8 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
 #include "common/ui/LoadingIndicators.h"
-#include "markets/crypto/ChartTask.h"
-#include "markets/crypto/CryptoPriceStore.h"
-#include "markets/crypto/CryptoViewModel.h"
-#include "markets/crypto/HeroBandRules.h"
 #include "notch/NotchGeometryModel.h"
+#include "notch/NotchViewModel.h"
 #include "notch/ui/NotchPageStack.h"
 #include "share/ShareSnapshotSettle.h"
 
@@ -22,8 +19,9 @@ const QString kScreenID = QStringLiteral("lumrik.share-card");
 // One picture: the notch built for it, drawn until it settles, freed with it.
 class SnapshotJob final : public ShareNotchSnapshots::Job {
 public:
-    SnapshotJob(CryptoViewModel& viewModel, const NotchView::Services& services, ShareCardPage page,
-                const NotchSamples& samples, ShareNotchSnapshots::Done done)
+    SnapshotJob(NotchViewModel& viewModel, const NotchView::Services& services,
+                const ShareNotchPreparation& prepare, ShareCardPage page, const NotchSamples& samples,
+                ShareNotchSnapshots::Done done)
         : m_viewModel(viewModel), m_done(std::move(done)),
           m_geometry(std::make_unique<NotchGeometryModel>(kScreenID, ShareNotchSnapshotter::metrics())),
           m_settle(
@@ -32,30 +30,12 @@ public:
               [this] { return m_view && !LoadingIndicators::shownIn(*m_view).isEmpty(); }),
           m_samples(samples), m_page(page), m_services(services)
     {
-        if (m_page == ShareCardPage::Crypto)
-            prepareChart();
-        else
+        if (!prepare) {
             open();
-    }
-    // The crypto page shows its coin's chart drawn whole, not a frame of its draw-in: the chart of the coin
-    // the page will show is loaded first (when prices are known) and marked as played; then the notch opens.
-    void prepareChart()
-    {
-        const std::optional<CryptoPrice> shown = m_viewModel.chartedCoin();
-        if (!shown)
-            return open();
-        const CryptoPrice coin = *shown;
-        const TimeRange range = m_viewModel.chosenTimeRange();
-        m_chartTask = ChartTask::make();
-        auto finished = std::make_shared<bool>(false);
-        m_viewModel.loadChart(coin, range, m_chartTask, [this, coin, range, finished, alive = m_alive] {
-            if (!*alive || *finished)
-                return;
-            *finished = true;
-            m_viewModel.playedChartKey() =
-                HeroBandRules::replayKey(coin.coinId, range, m_viewModel.store().displayCurrencyCode(),
-                                         m_viewModel.chartPoints(coin, range).size());
-            if (!m_chartTask->isCancelled())
+            return;
+        }
+        m_cancelPreparation = prepare(ShareCardPages::notchMode(m_page), [this, alive = m_alive] {
+            if (*alive)
                 open();
         });
     }
@@ -83,8 +63,8 @@ public:
     ~SnapshotJob() override
     {
         *m_alive = false;
-        if (m_chartTask)
-            m_chartTask->cancel();
+        if (m_cancelPreparation)
+            m_cancelPreparation();
         m_settle.cancel();
         release();
     }
@@ -122,13 +102,13 @@ private:
         done(std::move(picture));
     }
 
-    CryptoViewModel& m_viewModel;
+    NotchViewModel& m_viewModel;
     ShareNotchSnapshots::Done m_done;
     std::unique_ptr<NotchGeometryModel> m_geometry;
     std::unique_ptr<NotchView> m_view;
     ShareSnapshotSettle m_settle;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    ChartTaskHandle m_chartTask;
+    std::function<void()> m_cancelPreparation;
     const NotchSamples m_samples;
     const ShareCardPage m_page;
     const NotchView::Services m_services;
@@ -137,8 +117,9 @@ private:
 
 } // namespace
 
-ShareNotchSnapshotter::ShareNotchSnapshotter(CryptoViewModel& viewModel, NotchView::Services services)
-    : m_viewModel(viewModel), m_services(services)
+ShareNotchSnapshotter::ShareNotchSnapshotter(NotchViewModel& viewModel, NotchView::Services services,
+                                             ShareNotchPreparation prepare)
+    : m_viewModel(viewModel), m_services(services), m_prepare(std::move(prepare))
 {
     m_viewModel.setAnnouncesStateChanges(false);
 }
@@ -146,7 +127,7 @@ ShareNotchSnapshotter::ShareNotchSnapshotter(CryptoViewModel& viewModel, NotchVi
 std::unique_ptr<ShareNotchSnapshots::Job>
 ShareNotchSnapshotter::render(ShareCardPage page, const NotchSamples& samples, Done done)
 {
-    return std::make_unique<SnapshotJob>(m_viewModel, m_services, page, samples, std::move(done));
+    return std::make_unique<SnapshotJob>(m_viewModel, m_services, m_prepare, page, samples, std::move(done));
 }
 
 NotchScreenMetrics ShareNotchSnapshotter::metrics()

@@ -3,9 +3,16 @@
 #include "notch/ui/NotchView.h"
 #include "share/ShareNotchSnapshots.h"
 
+#include <functional>
+
 namespace lumrik {
 
-class CryptoViewModel;
+class NotchViewModel;
+
+// Readies what the notch's page of a mode shows before a picture's notch opens on it (the crypto page loads
+// its chart whole), then calls ready, at once or later; answers what cancels it (may be empty).
+using ShareNotchPreparation =
+    std::function<std::function<void()>(NotchMode mode, std::function<void()> ready)>;
 
 // Takes the share card's pictures of the notch: for each one a notch of its own (a geometry model for the
 // "lumrik.share-card" display and the ordinary notch view, never shown on screen) opened on the page over
@@ -23,8 +30,9 @@ public:
     static constexpr double extraHeight = 12;
 
     // viewModel is kept for every picture (with its announcements off); services are the notch view's, whose
-    // scheduler also times the waits.
-    ShareNotchSnapshotter(CryptoViewModel& viewModel, NotchView::Services services);
+    // scheduler also times the waits; prepare readies each picture's page (none: the notch opens at once).
+    ShareNotchSnapshotter(NotchViewModel& viewModel, NotchView::Services services,
+                          ShareNotchPreparation prepare = {});
     std::unique_ptr<Job> render(ShareCardPage page, const NotchSamples& samples, Done done) override;
 
     // The fixed metrics of the picture's notch: a 185-point housing, 32 points high.
@@ -34,8 +42,9 @@ public:
     static QImage draw(QWidget& view, const QRectF& rect);
 
 private:
-    CryptoViewModel& m_viewModel;
+    NotchViewModel& m_viewModel;
     NotchView::Services m_services;
+    ShareNotchPreparation m_prepare;
 };
 
 } // namespace lumrik

@@ -1,7 +1,7 @@
 #include "share/ui/ShareNotchWindow.h"
 
 #include "common/BrandAssets.h"
-#include "markets/crypto/CryptoViewModel.h"
+#include "notch/NotchViewModel.h"
 #include "platform/Log.h"
 #include "settings/LumrikVersion.h"
 #include "share/ShareNotchModel.h"
@@ -34,10 +34,11 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
-    m_viewModel = services.makeViewModel();
+    Services::Pages pages = services.makePages();
+    m_viewModel = std::move(pages.viewModel);
     NotchView::Services notch{services.settings,   services.clock,       services.scheduler, services.banners,
                               services.fullScreen, services.tourAnchors, services.features};
-    m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, notch);
+    m_snapshotter = std::make_unique<ShareNotchSnapshotter>(*m_viewModel, notch, std::move(pages.prepare));
     m_model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{services.settings,
                                                                           *m_snapshotter,
                                                                           services.clock,

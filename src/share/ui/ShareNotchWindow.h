@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchFeatureModels.h"
+#include "share/ui/ShareNotchSnapshotter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +13,6 @@ namespace lumrik {
 
 class ClipboardMonitor;
 class Clock;
-class CryptoViewModel;
 class FullScreenMonitor;
 class GuidedTourAnchors;
 class MusicPlayerManager;
@@ -44,8 +44,13 @@ public:
         ClipboardMonitor& clipboard;
         // The feature areas' models the notch's pages read.
         NotchFeatureModels features;
-        // Makes the notch view model the pictures are drawn with (one per window).
-        std::function<std::unique_ptr<CryptoViewModel>()> makeViewModel;
+        // The notch view model the pictures are drawn with and what readies their pages.
+        struct Pages {
+            std::unique_ptr<NotchViewModel> viewModel;
+            ShareNotchPreparation prepare;
+        };
+        // Makes them (once per window).
+        std::function<Pages()> makePages;
     };
 
     explicit ShareNotchWindow(const Services& services);
@@ -63,7 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<CryptoViewModel> m_viewModel;
+    std::unique_ptr<NotchViewModel> m_viewModel;
     std::unique_ptr<ShareNotchSnapshotter> m_snapshotter;
     std::unique_ptr<ShareNotchModel> m_model;
     ShareNotchView* m_view = nullptr;

@@ -308,14 +308,17 @@ const MarketServices& marketServices()
 
 CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& settings)
 {
-    return {.settings = settings,
-            .notchStates = &NotchStateChanges::shared(),
-            .music = MusicPlayerManager::shared(),
-            .stocks = StockQuoteStore::shared(),
-            .selection = MarketsSelection::shared(),
-            .closedNotchSize = {},
-            .runInBackground = {},
-            .runDetached = {}};
+    return {
+        .settings = settings,
+        .notchStates = &NotchStateChanges::shared(),
+        .hasNowPlaying = [&music = MusicPlayerManager::shared()] { return music.nowPlaying().has_value(); },
+        .showsNowPlayingExpansion =
+            [&music = MusicPlayerManager::shared()] { return music.showNowPlayingExpansion(); },
+        .stocks = StockQuoteStore::shared(),
+        .selection = MarketsSelection::shared(),
+        .closedNotchSize = {},
+        .runInBackground = {},
+        .runDetached = {}};
 }
 
 } // namespace lumrik

@@ -184,7 +184,11 @@ public:
     std::unique_ptr<CryptoViewModel> makeViewModel()
     {
         CryptoViewModel::Environment env{
-            .settings = settings, .music = peers.music, .stocks = peers.stocks, .selection = peers.selection};
+            .settings = settings,
+            .hasNowPlaying = [&m = peers.music] { return m.nowPlaying().has_value(); },
+            .showsNowPlayingExpansion = [&m = peers.music] { return m.showNowPlayingExpansion(); },
+            .stocks = peers.stocks,
+            .selection = peers.selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();

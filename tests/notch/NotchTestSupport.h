@@ -66,11 +66,13 @@ public:
     {
         if (!store)
             makeStore();
-        CryptoViewModel::Environment env{.settings = settings,
-                                         .notchStates = &notchStates,
-                                         .music = music,
-                                         .stocks = stocks,
-                                         .selection = selection};
+        CryptoViewModel::Environment env{
+            .settings = settings,
+            .notchStates = &notchStates,
+            .hasNowPlaying = [&m = music] { return m.nowPlaying().has_value(); },
+            .showsNowPlayingExpansion = [&m = music] { return m.showNowPlayingExpansion(); },
+            .stocks = stocks,
+            .selection = selection};
         env.closedNotchSize = closedNotchSize;
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();

@@ -5,7 +5,6 @@
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/stocks/StockQuoteStore.h"
-#include "music/MusicPlayerManager.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchScreenMetrics.h"
 #include "platform/Clock.h"
@@ -104,12 +103,12 @@ double CryptoViewModel::uptime() const
 
 bool CryptoViewModel::hasNowPlaying() const
 {
-    return m_env.music.nowPlaying().has_value();
+    return m_env.hasNowPlaying && m_env.hasNowPlaying();
 }
 
 bool CryptoViewModel::showsNowPlayingExpansion() const
 {
-    return m_env.music.showNowPlayingExpansion();
+    return m_env.showsNowPlayingExpansion && m_env.showsNowPlayingExpansion();
 }
 
 void CryptoViewModel::willCollapse()

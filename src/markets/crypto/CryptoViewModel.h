@@ -30,7 +30,6 @@ namespace lumrik {
 
 class Clock;
 class CryptoPriceStore;
-class MusicPlayerManager;
 class NotchStateChanges;
 class SettingsManager;
 class StockQuoteStore;
@@ -41,7 +40,10 @@ class WatchlistFocusRequest;
 struct CryptoViewModelEnvironment {
     SettingsManager& settings;
     NotchStateChanges* notchStates = nullptr; // none: the notch tells nobody that it opened or closed
-    MusicPlayerManager& music;
+    // What the notch reads of the music page (observed): whether a track is published, and whether the
+    // closed notch grows for it (unset: no track).
+    std::function<bool()> hasNowPlaying;
+    std::function<bool()> showsNowPlayingExpansion;
     StockQuoteStore& stocks;
     MarketsSelection& selection;
     // The closed size of the notch on the display with a screen ID.

@@ -407,7 +407,11 @@ protected:
     {
         makeStore();
         CryptoViewModel::Environment env{
-            .settings = settings, .music = music, .stocks = stocks, .selection = selection};
+            .settings = settings,
+            .hasNowPlaying = [&m = music] { return m.nowPlaying().has_value(); },
+            .showsNowPlayingExpansion = [&m = music] { return m.showNowPlayingExpansion(); },
+            .stocks = stocks,
+            .selection = selection};
         env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
             work();
             then();

@@ -29,11 +29,13 @@ protected:
     CryptoViewModel& makeModel(std::optional<QString> screen = QStringLiteral("screen-0-0-1920x1080"),
                                std::optional<CryptoChartDiskCache> disk = std::nullopt)
     {
-        CryptoViewModel::Environment env{.settings = settings,
-                                         .notchStates = &notchStates,
-                                         .music = music,
-                                         .stocks = stocks,
-                                         .selection = selection};
+        CryptoViewModel::Environment env{
+            .settings = settings,
+            .notchStates = &notchStates,
+            .hasNowPlaying = [&m = music] { return m.nowPlaying().has_value(); },
+            .showsNowPlayingExpansion = [&m = music] { return m.showNowPlayingExpansion(); },
+            .stocks = stocks,
+            .selection = selection};
         env.runInBackground = [this](std::function<void()> work, std::function<void()> then) {
             ++backgroundRuns;
             work();
@@ -251,7 +253,7 @@ TEST_F(ViewModelTest, CoinSelectionAndFocusRequests)
 
     // A request made before a view model exists is not replayed.
     CryptoViewModel later(std::nullopt, *store, focus, std::nullopt,
-                          {.settings = settings, .music = music, .stocks = stocks, .selection = selection});
+                          {.settings = settings, .stocks = stocks, .selection = selection});
     EXPECT_FALSE(later.takeFocusRequest());
 
     // Reloading follows the selected coin, or falls back to the first.

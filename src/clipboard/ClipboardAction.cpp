@@ -1,6 +1,5 @@
 #include "clipboard/ClipboardAction.h"
 
-#include "calendar/CalendarService.h"
 #include "clipboard/ClipboardTextAnalysis.h"
 
 #include <QCoreApplication>
@@ -87,30 +86,6 @@ QString languageName(const QString& identifier)
     if (const std::optional<QString> name = displayName(ClipboardTextAnalysis::languageCode(identifier)))
         return *name;
     return identifier;
-}
-
-AddEventOutcome addEvent(CalendarService& calendar, const ClipboardEventDraft& draft)
-{
-    CalendarEventDraft event;
-    event.title = draft.title;
-    event.start = draft.start;
-    event.end = draft.end;
-    event.isAllDay = draft.isAllDay;
-    event.location = draft.location;
-    event.url = draft.url;
-    switch (calendar.addEvent(event)) {
-    case CalendarAddOutcome::Added:
-        return AddEventOutcome::Added;
-    case CalendarAddOutcome::AccessRequested:
-        return AddEventOutcome::AskedForAccess;
-    case CalendarAddOutcome::Denied:
-        return AddEventOutcome::Denied;
-    case CalendarAddOutcome::Unavailable:
-        return AddEventOutcome::Unavailable;
-    case CalendarAddOutcome::Failed:
-        break;
-    }
-    return AddEventOutcome::Failed;
 }
 
 } // namespace lumrik::ClipboardActions

@@ -11,8 +11,6 @@
 
 namespace lumrik {
 
-class CalendarService;
-
 // The actions a clipboard item can offer as chips.
 enum class ClipboardAction { AddToCalendar, Translate, Summarize, TextFromImage, Tidy };
 
@@ -30,9 +28,8 @@ QString title(ClipboardAction action);
 // Portuguese"), else of its language code, else the identifier itself.
 QString languageName(const QString& identifier);
 
+// How saving an item's event draft in the calendar ended.
 enum class AddEventOutcome { Added, AskedForAccess, Denied, Unavailable, Failed };
-// Saves the draft through the calendar service (GUI thread). Denied access opens the calendar settings.
-AddEventOutcome addEvent(CalendarService& calendar, const ClipboardEventDraft& draft);
 
 } // namespace ClipboardActions
 

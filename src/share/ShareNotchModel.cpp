@@ -1,7 +1,6 @@
 #include "share/ShareNotchModel.h"
 
 #include "calendar/CalendarSampleSlot.h"
-#include "music/MusicPlayerManager.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchModules.h"
 #include "onboarding/GuidedTourSamples.h"
@@ -74,8 +73,7 @@ void ShareNotchModel::setShowsSong(bool shows)
 
 bool ShareNotchModel::usesLiveSong() const
 {
-    return page() == ShareCardPage::Music && showsSong() && m_services.music &&
-           m_services.music->nowPlaying().has_value();
+    return page() == ShareCardPage::Music && showsSong() && hasTrack();
 }
 
 void ShareNotchModel::render()

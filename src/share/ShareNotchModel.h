@@ -19,7 +19,6 @@ namespace lumrik {
 
 class ClipboardMonitor;
 class Clock;
-class MusicPlayerManager;
 class SettingsManager;
 
 // The state behind the share window: which page the card shows, whether the song playing now may appear on
@@ -38,8 +37,8 @@ public:
         Scheduler& scheduler;
         // The program's clipboard writer, which says whether the desktop took the copy.
         ClipboardMonitor& clipboard;
-        // The player whose track may show (none: never).
-        MusicPlayerManager* music = nullptr;
+        // Whether the player publishes a track, which may then show (observed; unset: never).
+        std::function<bool()> hasTrack;
         // Opens a web address in the browser (unset: the desktop's default browser).
         std::function<void(const QUrl&)> openURL;
         // The product's web address that posts link to and the card's footer names (may be empty).
@@ -68,6 +67,8 @@ public:
     const QImage& placeholder() const { return m_placeholder.get(); }
     bool isRendering() const { return m_isRendering.get(); }
     const std::optional<Status>& status() const { return m_status.get(); }
+    // The player publishes a track (observed).
+    bool hasTrack() const { return m_services.hasTrack && m_services.hasTrack(); }
     // The music page shows the song playing now: music page, showsSong on and a track published.
     bool usesLiveSong() const;
     const QUrl& site() const { return m_services.site; }

@@ -85,6 +85,11 @@ public:
     // Where the view models say that their notch opened or closed.
     NotchStateChanges notchStates;
     MusicPlayerManager music;
+    // Whether the player publishes a track, as the share card reads it.
+    std::function<bool()> hasTrack()
+    {
+        return [this] { return music.nowPlaying().has_value(); };
+    }
     // The colour picker the notch shows the peek of, copying to a clipboard of its own.
     ColorHistory colors{*defaults};
     FakeClipboardMonitor clipboard;

@@ -29,7 +29,7 @@ struct ModelFixture : test::NotchModelsHarness {
     ShareNotchModel& make()
     {
         model = std::make_unique<ShareNotchModel>(
-            ShareNotchModel::Services{settings, snapshots, clock, scheduler, clipboard, &music,
+            ShareNotchModel::Services{settings, snapshots, clock, scheduler, clipboard, hasTrack(),
                                       [this](const QUrl& url) { opened.push_back(url); },
                                       QUrl(QStringLiteral("https://lumrik.example"))});
         return *model;
@@ -176,7 +176,7 @@ TEST(ShareNotchModel, ACopyTheDesktopRefusesIsNeverReportedAsCopied)
         std::function<void(bool)> answer;
     } late;
     auto closing = std::make_unique<ShareNotchModel>(
-        ShareNotchModel::Services{f.settings, f.snapshots, f.clock, f.scheduler, late, &f.music, {}, {}});
+        ShareNotchModel::Services{f.settings, f.snapshots, f.clock, f.scheduler, late, f.hasTrack(), {}, {}});
     f.snapshots.answer();
     closing->copy();
     ASSERT_TRUE(late.answer);

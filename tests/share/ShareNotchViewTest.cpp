@@ -18,9 +18,9 @@ struct ViewFixture : test::NotchModelsHarness {
     test::FakeShareSnapshots snapshots;
     test::FakeClipboardMonitor clipboard;
     ShareNotchModel model{
-        {settings, snapshots, clock, scheduler, clipboard, &music, [](const QUrl&) {}, QUrl()}};
+        {settings, snapshots, clock, scheduler, clipboard, hasTrack(), [](const QUrl&) {}, QUrl()}};
     int closes = 0;
-    ShareNotchView view{model, &music, [this] { ++closes; }};
+    ShareNotchView view{model, [this] { ++closes; }};
 };
 
 } // namespace

@@ -130,7 +130,8 @@ void registerFeatures()
     TrayNotchContent::registerContent(
         {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared,
          &GuidedTourSamples::shared, &DesktopWindows::shared,
-         []() -> Clock& { return SystemClock::shared(); }, &ClipboardHistory::shared});
+         []() -> Clock& { return SystemClock::shared(); },
+         [](const QList<QUrl>& files) { ClipboardHistory::shared().copyFiles(files); }});
     ClipboardNotchContent::registerContent();
     CalendarNotchContent::registerContent([] {
         return CalendarNotchContent::Sources{CalendarService::shared(), UserDefaults::standard(),
@@ -158,8 +159,10 @@ void registerFeatures()
     ShareNotchController::shared().setPresenter([] {
         ShareNotchWindow::present(
             {SettingsManager::shared(), SystemClock::shared(), TimerScheduler::shared(),
-             &MusicPlayerManager::shared(), NotchNotificationCenter::shared(), FullScreenMonitor::shared(),
-             GuidedTourAnchors::shared(), ClipboardMonitor::shared(), programNotchFeatures(), [] {
+             [&music = MusicPlayerManager::shared()] { return music.nowPlaying().has_value(); },
+             NotchNotificationCenter::shared(), FullScreenMonitor::shared(), GuidedTourAnchors::shared(),
+             ClipboardMonitor::shared(), programNotchFeatures(),
+             [] {
                  std::unique_ptr<CryptoViewModel> viewModel =
                      CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
                  CryptoViewModel* pages = viewModel.get();

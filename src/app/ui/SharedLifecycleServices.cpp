@@ -107,6 +107,33 @@ void SharedLifecycleServices::startDockPresence()
 
 namespace {
 void takeRemoteTestSettings();
+
+// Saves a clipboard item's event draft through the calendar service (GUI thread). Denied access opens the
+// calendar settings.
+ClipboardActions::AddEventOutcome addClipboardEvent(CalendarService& calendar,
+                                                    const ClipboardEventDraft& draft)
+{
+    CalendarEventDraft event;
+    event.title = draft.title;
+    event.start = draft.start;
+    event.end = draft.end;
+    event.isAllDay = draft.isAllDay;
+    event.location = draft.location;
+    event.url = draft.url;
+    switch (calendar.addEvent(event)) {
+    case CalendarAddOutcome::Added:
+        return ClipboardActions::AddEventOutcome::Added;
+    case CalendarAddOutcome::AccessRequested:
+        return ClipboardActions::AddEventOutcome::AskedForAccess;
+    case CalendarAddOutcome::Denied:
+        return ClipboardActions::AddEventOutcome::Denied;
+    case CalendarAddOutcome::Unavailable:
+        return ClipboardActions::AddEventOutcome::Unavailable;
+    case CalendarAddOutcome::Failed:
+        break;
+    }
+    return ClipboardActions::AddEventOutcome::Failed;
+}
 } // namespace
 
 void SharedLifecycleServices::startUsageCounters()
@@ -168,7 +195,7 @@ void SharedLifecycleServices::attachClipboardSuggestions()
         return ClipboardTranslator().availability(from, to) == ClipboardTranslator::Availability::Installed;
     };
     services.addEvent = [](const ClipboardEventDraft& draft) {
-        return ClipboardActions::addEvent(CalendarService::shared(), draft);
+        return addClipboardEvent(CalendarService::shared(), draft);
     };
     services.translate = [](const QString& text, const QString& from, const QString& to,
                             std::function<void(ClipboardTranslator::Outcome)> done) {

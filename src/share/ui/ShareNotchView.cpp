@@ -1,6 +1,5 @@
 #include "share/ui/ShareNotchView.h"
 
-#include "music/MusicPlayerManager.h"
 #include "platform/Log.h"
 #include "settings/NotchMode.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -82,9 +81,8 @@ private:
 
 } // namespace
 
-ShareNotchView::ShareNotchView(ShareNotchModel& model, MusicPlayerManager* music, std::function<void()> close,
-                               QWidget* parent)
-    : QWidget(parent), m_model(model), m_music(music), m_close(std::move(close))
+ShareNotchView::ShareNotchView(ShareNotchModel& model, std::function<void()> close, QWidget* parent)
+    : QWidget(parent), m_model(model), m_close(std::move(close))
 {
     setObjectName(QStringLiteral("ShareNotchView"));
     setFixedWidth(fixedWidth);
@@ -167,7 +165,7 @@ ShareNotchView::ShareNotchView(ShareNotchModel& model, MusicPlayerManager* music
 
 void ShareNotchView::follow()
 {
-    const bool hasTrack = m_music && m_music->nowPlaying().has_value();
+    const bool hasTrack = m_model.hasTrack();
     m_song->setVisible(m_model.page() == ShareCardPage::Music && hasTrack);
     {
         const QSignalBlocker blocker(m_song);

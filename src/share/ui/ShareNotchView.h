@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace lumrik {
 
-class MusicPlayerManager;
 class SettingsSegmentedPicker;
 
 // The share window's content: a 560-point dark column with the title, a live preview of the card, the page
@@ -25,8 +24,7 @@ public:
     static constexpr int fixedWidth = 560;
     static constexpr QSize previewSize{512, 288};
 
-    ShareNotchView(ShareNotchModel& model, MusicPlayerManager* music, std::function<void()> close,
-                   QWidget* parent = nullptr);
+    ShareNotchView(ShareNotchModel& model, std::function<void()> close, QWidget* parent = nullptr);
 
     QWidget* preview() const { return m_preview; }
     QPushButton* postButton() const { return m_post; }
@@ -52,7 +50,6 @@ private:
     void logPlaces() const;
 
     ShareNotchModel& m_model;
-    MusicPlayerManager* m_music;
     std::function<void()> m_close;
     QWidget* m_preview = nullptr;
     SettingsSegmentedPicker* m_picker = nullptr;

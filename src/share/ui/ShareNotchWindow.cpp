@@ -44,11 +44,11 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
                                                                           services.clock,
                                                                           services.scheduler,
                                                                           services.clipboard,
-                                                                          services.music,
+                                                                          services.hasTrack,
                                                                           {},
                                                                           VendorSite::siteURL()});
     m_view = new ShareNotchView(
-        *m_model, services.music, [this] { close(); }, this);
+        *m_model, [this] { close(); }, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

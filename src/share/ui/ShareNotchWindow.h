@@ -15,7 +15,6 @@ class ClipboardMonitor;
 class Clock;
 class FullScreenMonitor;
 class GuidedTourAnchors;
-class MusicPlayerManager;
 class NotchNotificationCenter;
 class Scheduler;
 class SettingsManager;
@@ -34,8 +33,8 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;
-        // The player whose track may show (none: never).
-        MusicPlayerManager* music = nullptr;
+        // Whether the player publishes a track, which may then show (observed; unset: never).
+        std::function<bool()> hasTrack;
         // What the notch its pictures are drawn with reads of the program's notch.
         NotchNotificationCenter& banners;
         FullScreenMonitor& fullScreen;

@@ -1,6 +1,5 @@
 #include "tray/ui/TrayNotchContent.h"
 
-#include "clipboard/ClipboardHistory.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchTrayList.h"
 #include "notch/ui/NotchContentRegistry.h"
@@ -27,9 +26,7 @@ QWidget* makePage(NotchPageStack& stack, const Sources& sources)
     actions.addFiles = callbacks.addTrayFiles;
     actions.addConvertedFiles = callbacks.addConvertedTrayFiles;
     actions.reveal = [](const QList<QUrl>& files) { DesktopFiles::reveal(files); };
-    actions.copy = [clipboard = sources.clipboard](const QList<QUrl>& files) {
-        clipboard().copyFiles(files);
-    };
+    actions.copy = sources.copyFiles;
     TrayQuickLook& quickLook = sources.quickLook();
     TrayViewServices view{
         services.clock,

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QUrl>
+
 namespace lumrik {
 
-class ClipboardHistory;
 class Clock;
 class DesktopWindows;
 class GuidedTourSamples;
@@ -24,8 +26,8 @@ struct Sources {
     DesktopWindows& (*desktop)();
     // The time budget of file conversions (read on worker threads).
     Clock& (*conversionClock)();
-    // Where Copy puts the files.
-    ClipboardHistory& (*clipboard)();
+    // What Copy does with the files (the program puts them on the clipboard and in its history).
+    void (*copyFiles)(const QList<QUrl>& files);
 };
 
 // Registers it with NotchContentRegistry.

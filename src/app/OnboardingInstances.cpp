@@ -3,6 +3,7 @@
 
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "activities/ClockTimerMonitor.h"
+#include "app/NotchSampleSlots.h"
 #include "common/SystemActivity.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "notch/GuidedTourAnchors.h"
@@ -67,7 +68,7 @@ PrivacyStatusModel& PrivacyStatusModel::shared()
 GuidedTourSamples& GuidedTourSamples::shared()
 {
     return sharedInstance<GuidedTourSamples>(
-        [] { return new GuidedTourSamples(&NotchTourSamples::shared()); });
+        [] { return new GuidedTourSamples(&NotchTourSamples::shared(), &NotchSampleSlots::tour); });
 }
 
 GuidedTourController& GuidedTourController::shared()

@@ -1,10 +1,7 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/FileThumbnails.h"
 
-#include "calendar/CalendarSampleSlot.h"
-#include "clipboard/ClipboardSampleSlot.h"
 #include "music/ArtworkImage.h"
-#include "music/MusicSampleSlot.h"
 #include "notch/NotchTourSamples.h"
 
 #include <QCoreApplication>
@@ -137,7 +134,8 @@ QList<ClipboardItem> GuidedTourSamples::makeClipboardItems(const QDateTime& now)
 bool GuidedTourSamples::isSampleClipboardItem(const QUuid& id) const
 {
     const auto& current = content();
-    return ClipboardSampleSlot::holds(current ? &current->clipboardItems : nullptr, id);
+    return current && std::any_of(current->clipboardItems.begin(), current->clipboardItems.end(),
+                                  [&id](const ClipboardItem& item) { return item.id == id; });
 }
 
 std::vector<GuidedTourSampleFile> GuidedTourSamples::makeTrayFiles()
@@ -161,13 +159,8 @@ void GuidedTourSamples::activate(const QDateTime& now)
     if (m_isActive.peek())
         return;
     Content content{makeNowPlaying(), makeCalendarEvents(now), makeClipboardItems(now), makeTrayFiles()};
-    if (m_pages) {
-        NotchSamples slots;
-        slots.set<MusicSampleSlot>(content.nowPlaying);
-        slots.set<CalendarSampleSlot>(content.calendarEvents);
-        slots.set<ClipboardSampleSlot>(content.clipboardItems);
-        m_pages->show(std::move(slots));
-    }
+    if (m_pages)
+        m_pages->show(m_slots ? m_slots(content) : NotchSamples());
     m_content.set(std::move(content));
     m_isActive.set(true);
 }

@@ -3,6 +3,7 @@
 #include "calendar/CalendarEventItem.h"
 #include "clipboard/ClipboardItem.h"
 #include "music/MusicPlayerManager.h"
+#include "notch/NotchSamples.h"
 #include "platform/Observation.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,9 +45,14 @@ public:
         bool operator==(const Content&) const = default;
     };
 
-    // pages: where the notch's pages find the samples while active (the program's shared samples hand them
-    // theirs); none keeps them to these samples alone.
-    explicit GuidedTourSamples(NotchTourSamples* pages = nullptr) : m_pages(pages) {}
+    // What each of the notch's pages reads of the content, in its slot.
+    using PageSlots = std::function<NotchSamples(const Content& content)>;
+
+    // pages: where the notch's pages find the samples while active, filled by slots (the program's shared
+    // samples hand them theirs); none keeps them to these samples alone.
+    explicit GuidedTourSamples(NotchTourSamples* pages = nullptr, PageSlots slots = {})
+        : m_pages(pages), m_slots(std::move(slots))
+    {}
     static GuidedTourSamples& shared();
     bool isActive() const { return m_isActive.get(); }
     // Activating builds the content once for the day of now (it is kept while the tour stays active);
@@ -76,6 +83,7 @@ public:
 
 private:
     NotchTourSamples* m_pages = nullptr;
+    PageSlots m_slots;
     ObservationRegistrar m_registrar;
     Observed<bool> m_isActive{m_registrar, false};
     Observed<std::optional<Content>> m_content{m_registrar};

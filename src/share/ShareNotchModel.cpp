@@ -1,9 +1,6 @@
 #include "share/ShareNotchModel.h"
 
-#include "calendar/CalendarSampleSlot.h"
-#include "music/MusicSampleSlot.h"
 #include "notch/NotchModules.h"
-#include "onboarding/GuidedTourSamples.h"
 #include "platform/ClipboardMonitor.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
@@ -79,10 +76,8 @@ bool ShareNotchModel::usesLiveSong() const
 void ShareNotchModel::render()
 {
     const ShareCardPage shown = page();
-    NotchSamples samples;
-    samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(m_services.clock.now()));
-    if (!usesLiveSong())
-        samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());
+    const NotchSamples samples =
+        m_services.samples ? m_services.samples(m_services.clock.now(), !usesLiveSong()) : NotchSamples();
     // The render in flight ends here: only the newest one reaches the card.
     m_renderJob.reset();
     m_image.set(QImage());

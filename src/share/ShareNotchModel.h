@@ -6,6 +6,7 @@
 #include "share/ShareNotchSnapshots.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QUrl>
@@ -43,6 +44,9 @@ public:
         std::function<void(const QUrl&)> openURL;
         // The product's web address that posts link to and the card's footer names (may be empty).
         QUrl site;
+        // The sample content the card's notch shows at a moment: the guided tour's day, and its track
+        // unless the card shows the song playing (sampleTrack false). Unset: none.
+        std::function<NotchSamples(const QDateTime& now, bool sampleTrack)> samples;
     };
 
     explicit ShareNotchModel(Services services);

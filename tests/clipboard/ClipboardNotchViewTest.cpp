@@ -1,4 +1,5 @@
 #include "FakeClipboardMonitor.h"
+#include "app/NotchSampleSlots.h"
 
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
@@ -38,7 +39,7 @@ struct PageFixture : ::testing::Test {
     ClipboardScreenShare guard{[this] { return watcher; }, [] { return true; }};
     ClipboardHistory history{{monitor, scheduler, clock, &guard, [] { return false; }, {}, {}}};
     NotchTourSamples tourSamples;
-    GuidedTourSamples tour{&tourSamples};
+    GuidedTourSamples tour{&tourSamples, &NotchSampleSlots::tour};
     ClipboardSuggestions suggestions{tourSamples};
     std::unique_ptr<ClipboardNotchView> page;
 

@@ -1,5 +1,6 @@
 #include "FakeAudioSystem.h"
 #include "MusicPlayerTestBed.h"
+#include "app/NotchSampleSlots.h"
 #include "audio/AirPlayReceiverBrowser.h"
 #include "audio/AudioOutputDevices.h"
 #include "audio/AudioOutputPicker.h"
@@ -171,7 +172,7 @@ protected:
     SettingsManager settings{*defaults};
     MusicPageState pageState;
     NotchTourSamples tour;
-    GuidedTourSamples tourSamples{&tour};
+    GuidedTourSamples tourSamples{&tour, &NotchSampleSlots::tour};
     ListAnnouncer announcer;
 };
 

@@ -1,4 +1,5 @@
 #include "onboarding/GuidedTourSamples.h"
+#include "app/NotchSampleSlots.h"
 #include "calendar/CalendarSampleSlot.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardSampleSlot.h"
@@ -22,7 +23,7 @@ namespace {
 // A tour and the notch pages' samples it fills.
 struct Samples {
     NotchTourSamples pages;
-    GuidedTourSamples tour{&pages};
+    GuidedTourSamples tour{&pages, &NotchSampleSlots::tour};
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "share/ShareNotchModel.h"
+#include "app/NotchSampleSlots.h"
 #include "share/FakeShareSnapshots.h"
 #include "share/ShareSnapshotSettle.h"
 
@@ -28,10 +29,10 @@ struct ModelFixture : test::NotchModelsHarness {
 
     ShareNotchModel& make()
     {
-        model = std::make_unique<ShareNotchModel>(
-            ShareNotchModel::Services{settings, snapshots, clock, scheduler, clipboard, hasTrack(),
-                                      [this](const QUrl& url) { opened.push_back(url); },
-                                      QUrl(QStringLiteral("https://lumrik.example"))});
+        model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{
+            settings, snapshots, clock, scheduler, clipboard, hasTrack(),
+            [this](const QUrl& url) { opened.push_back(url); },
+            QUrl(QStringLiteral("https://lumrik.example")), &NotchSampleSlots::shareCard});
         return *model;
     }
 };
@@ -175,8 +176,15 @@ TEST(ShareNotchModel, ACopyTheDesktopRefusesIsNeverReportedAsCopied)
         }
         std::function<void(bool)> answer;
     } late;
-    auto closing = std::make_unique<ShareNotchModel>(
-        ShareNotchModel::Services{f.settings, f.snapshots, f.clock, f.scheduler, late, f.hasTrack(), {}, {}});
+    auto closing = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{f.settings,
+                                                                               f.snapshots,
+                                                                               f.clock,
+                                                                               f.scheduler,
+                                                                               late,
+                                                                               f.hasTrack(),
+                                                                               {},
+                                                                               {},
+                                                                               &NotchSampleSlots::shareCard});
     f.snapshots.answer();
     closing->copy();
     ASSERT_TRUE(late.answer);

@@ -18,7 +18,7 @@ struct ViewFixture : test::NotchModelsHarness {
     test::FakeShareSnapshots snapshots;
     test::FakeClipboardMonitor clipboard;
     ShareNotchModel model{
-        {settings, snapshots, clock, scheduler, clipboard, hasTrack(), [](const QUrl&) {}, QUrl()}};
+        {settings, snapshots, clock, scheduler, clipboard, hasTrack(), [](const QUrl&) {}, QUrl(), {}}};
     int closes = 0;
     ShareNotchView view{model, [this] { ++closes; }};
 };

@@ -14,6 +14,7 @@
 #include "app/FeatureHooks.h"
 #include "app/MarketInstances.h"
 #include "app/NotchFeatureLinksMaker.h"
+#include "app/NotchSampleSlots.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
@@ -170,7 +171,8 @@ void registerFeatures()
                      std::move(viewModel), [pages](NotchMode mode, std::function<void()> ready) {
                          return pages->prepareForPicture(mode, std::move(ready));
                      }};
-             }});
+             },
+             &NotchSampleSlots::shareCard});
     });
 
     // The settings window's pages of the feature areas.

@@ -46,7 +46,8 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
                                                                           services.clipboard,
                                                                           services.hasTrack,
                                                                           {},
-                                                                          VendorSite::siteURL()});
+                                                                          VendorSite::siteURL(),
+                                                                          services.samples});
     m_view = new ShareNotchView(
         *m_model, [this] { close(); }, this);
     auto* layout = new QVBoxLayout(this);

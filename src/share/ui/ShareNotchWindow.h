@@ -50,6 +50,8 @@ public:
         };
         // Makes them (once per window).
         std::function<Pages()> makePages;
+        // The sample content of the card's notch (ShareNotchModel::Services::samples).
+        std::function<NotchSamples(const QDateTime& now, bool sampleTrack)> samples;
     };
 
     explicit ShareNotchWindow(const Services& services);

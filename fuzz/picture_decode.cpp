@@ -2,7 +2,7 @@
 // picture within the decoders' size limits, and a copied picture is png or tiff (never svg) whatever its type
 // says.
 #include "clipboard/ClipboardItem.h"
-#include "music/ArtworkImage.h"
+#include "common/ArtworkImage.h"
 #include "platform/ImageDecoding.h"
 
 #include <QByteArray>

@@ -113,8 +113,14 @@ GuidedTourController& GuidedTourController::shared()
 
 OnboardingPermissions::Callbacks OnboardingPermissions::defaultCallbacks()
 {
-    Callbacks callbacks = callbacksOver(PrivacyStatusModel::shared(), UserDefaults::standard(),
-                                        [] { BluetoothAccessoryMonitor::shared().applyAccess(); });
+    UserDefaults& defaults = UserDefaults::standard();
+    Callbacks callbacks = callbacksOver(
+        PrivacyStatusModel::shared(), defaults,
+        {[&defaults] { return BluetoothAccessorySetting::connectBanners.isOn(defaults); },
+         [&defaults] {
+             defaults.set(QString::fromLatin1(BluetoothAccessorySetting::connectBanners.key), false);
+         },
+         [] { BluetoothAccessoryMonitor::shared().applyAccess(); }});
     callbacks.refreshStates = [refresh = std::move(callbacks.refreshStates)] {
         refresh();
         // A Clock timers store that could not be read is looked at again at once.

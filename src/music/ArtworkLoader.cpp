@@ -1,6 +1,6 @@
 #include "music/ArtworkLoader.h"
 
-#include "music/ArtworkImage.h"
+#include "common/ArtworkImage.h"
 #include "net/ImageDownload.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/FileThumbnails.h"
 
-#include "music/ArtworkImage.h"
+#include "common/ArtworkImage.h"
 #include "notch/NotchTourSamples.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,5 @@
 #include "onboarding/OnboardingPermissions.h"
 
-#include "activities/BluetoothAccessoryMonitor.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
@@ -46,12 +45,12 @@ OnboardingPermissions::OnboardingPermissions(Callbacks callbacks) : m_callbacks(
 
 OnboardingPermissions::Callbacks OnboardingPermissions::callbacksOver(PrivacyStatusModel& status,
                                                                       UserDefaults& defaults,
-                                                                      std::function<void()> applyBluetooth)
+                                                                      BluetoothBanners bluetooth)
 {
     Callbacks callbacks;
-    callbacks.context = [&defaults] {
+    callbacks.context = [areOn = bluetooth.areOn] {
         OnboardingPermissionContext context;
-        context.bluetoothBannersOn = BluetoothAccessorySetting::connectBanners.isOn(defaults);
+        context.bluetoothBannersOn = areOn && areOn();
         // Nothing needs declaring before Bluetooth may be watched here; a missing service reads as unknown.
         context.bluetoothAvailable = true;
         const auto& downloads = downloadHooks();
@@ -75,20 +74,21 @@ OnboardingPermissions::Callbacks OnboardingPermissions::callbacksOver(PrivacySta
             retry();
         status.refresh();
     };
-    callbacks.ask = [&status, applyBluetooth](OnboardingPermission permission) {
+    callbacks.ask = [&status, apply = bluetooth.apply](OnboardingPermission permission) {
         if (permission == OnboardingPermission::bluetooth) {
-            if (applyBluetooth)
-                applyBluetooth();
+            if (apply)
+                apply();
             status.refresh();
         } else if (const auto& grant = downloadHooks().grantConsent) {
             grant();
         }
     };
-    callbacks.turnOff = [&defaults, applyBluetooth](OnboardingPermission permission) {
+    callbacks.turnOff = [bluetooth](OnboardingPermission permission) {
         if (permission == OnboardingPermission::bluetooth) {
-            defaults.set(QString::fromLatin1(BluetoothAccessorySetting::connectBanners.key), false);
-            if (applyBluetooth)
-                applyBluetooth();
+            if (bluetooth.switchOff)
+                bluetooth.switchOff();
+            if (bluetooth.apply)
+                bluetooth.apply();
         } else if (const auto& off = downloadHooks().switchOff) {
             off();
         }

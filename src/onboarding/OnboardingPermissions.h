@@ -64,10 +64,16 @@ public:
     // Over the Bluetooth monitor, the privacy status table, the registered download hooks, the Clock timers
     // monitor and the user defaults.
     static Callbacks defaultCallbacks();
-    // The same over a status table and user defaults of the caller's; applyBluetooth has Bluetooth read
-    // again and watched or not (the monitor's applyAccess).
+    // The Bluetooth banners' switch as the rows use it: whether connection banners are on, switching them
+    // off, and having Bluetooth read again and watched or not (the monitor's applyAccess).
+    struct BluetoothBanners {
+        std::function<bool()> areOn;
+        std::function<void()> switchOff;
+        std::function<void()> apply;
+    };
+    // The same over a status table, user defaults and Bluetooth banners of the caller's.
     static Callbacks callbacksOver(PrivacyStatusModel& status, UserDefaults& defaults,
-                                   std::function<void()> applyBluetooth);
+                                   BluetoothBanners bluetooth);
 
     // Observed: the rows the page shows, built by the first refresh and fixed afterwards.
     const QList<OnboardingPermission>& rows() const { return m_rows.get(); }

@@ -1,5 +1,5 @@
 #include "music/ArtworkLoader.h"
-#include "music/ArtworkImage.h"
+#include "common/ArtworkImage.h"
 #include "platform/Scheduler.h"
 #include "support/RawHttpServer.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,5 @@
 #include "onboarding/OnboardingPermissions.h"
+#include "activities/BluetoothAccessoryMonitor.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -11,6 +12,16 @@
 
 namespace lumrik {
 namespace {
+
+// The connection banners' switch in a store of user defaults, as the program hands it over.
+OnboardingPermissions::BluetoothBanners bannersIn(UserDefaults& defaults, std::function<void()> apply = {})
+{
+    return {[&defaults] { return BluetoothAccessorySetting::connectBanners.isOn(defaults); },
+            [&defaults] {
+                defaults.set(QString::fromLatin1(BluetoothAccessorySetting::connectBanners.key), false);
+            },
+            std::move(apply)};
+}
 
 using P = OnboardingPermission;
 using State = PermissionState;
@@ -42,8 +53,8 @@ struct StatusFixture {
     ~StatusFixture() { OnboardingPermissions::downloadHooks() = savedHooks; }
     OnboardingPermissions make()
     {
-        return OnboardingPermissions(
-            OnboardingPermissions::callbacksOver(*status, *defaults, [this] { ++applied; }));
+        return OnboardingPermissions(OnboardingPermissions::callbacksOver(
+            *status, *defaults, bannersIn(*defaults, [this] { ++applied; })));
     }
     void answerBluetooth(State state)
     {
@@ -129,7 +140,8 @@ TEST(OnboardingPermissionsTest, RefusedAndSkippedRowsAreSwitchedOffAndNotNowSurv
     auto reopened = f.defaults.reopen();
     EXPECT_EQ(reopened->boolValue(PrePromptContexts::notNowKey(PrePromptContext::downloadBanners)),
               std::optional<bool>(true));
-    OnboardingPermissions again(OnboardingPermissions::callbacksOver(*f.status, *reopened, {}));
+    OnboardingPermissions again(
+        OnboardingPermissions::callbacksOver(*f.status, *reopened, bannersIn(*reopened)));
     again.refresh();
     EXPECT_TRUE(again.saidNotNow(P::downloads));
     EXPECT_FALSE(again.saidNotNow(P::bluetooth));

@@ -1,4 +1,4 @@
-#include "music/ArtworkImage.h"
+#include "common/ArtworkImage.h"
 
 #include "platform/ImageDecoding.h"
 

@@ -1,7 +1,6 @@
 #include "notch/NotchModules.h"
 #include "calendar/CalendarModule.h"
 #include "calendar/CalendarService.h"
-#include "markets/alerts/PriceAlertStore.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
@@ -87,21 +86,20 @@ TEST(NotchModules, ActivePriceAlertsNeedTheSwitch)
 {
     test::TempDefaults defaults;
     SettingsManager settings(*defaults);
-    const auto alert = [](const QString& id, bool active) {
-        PriceAlert made;
-        made.id = id;
-        made.isActive = active;
-        return made;
-    };
-    PriceAlertStore::shared().setAlerts(
-        {alert(QStringLiteral("a"), false), alert(QStringLiteral("b"), true)});
+    // The program's hook (any stored alert active) stands in for a test's own, put back at the end.
+    auto& hook = notchModuleSources().hasActivePriceAlert;
+    const std::function<bool()> programs = hook;
+    bool anyActive = true;
+    hook = [&anyActive] { return anyActive; };
     EXPECT_TRUE(hasActivePriceAlerts(settings));
     settings.priceAlertsEnabled.set(false);
     EXPECT_FALSE(hasActivePriceAlerts(settings));
     settings.priceAlertsEnabled.set(true);
-    PriceAlertStore::shared().setAlerts({alert(QStringLiteral("a"), false)});
+    anyActive = false;
     EXPECT_FALSE(hasActivePriceAlerts(settings));
-    PriceAlertStore::shared().setAlerts({});
+    hook = {};
+    EXPECT_FALSE(hasActivePriceAlerts(settings)) << "no hook: no alert";
+    hook = programs;
 }
 
 TEST(NotchMode, RawValuesRoundTrip)

@@ -119,7 +119,8 @@ protected:
     std::unique_ptr<StockQuoteStore> stocks;
     std::unique_ptr<MarketsSelection> selection;
     test::FixtureServer yahoo;
-    QtMarketHTTPClient http{TimerScheduler::shared()};
+    TimerScheduler timers;
+    QtMarketHTTPClient http{timers};
     YahooHosts hosts;
     std::unique_ptr<StockDataRouter> router;
     ScriptedCoins coins;

@@ -197,8 +197,8 @@ protected:
     ManualClock clientClock;
     ManualScheduler clientScheduler{clientClock};
     QtMarketHTTPClient client{clientScheduler, QtMarketHTTPClient::Options{12, 20, 1024 * 1024}};
-    QtMarketHTTPClient impatientClient{TimerScheduler::shared(),
-                                       QtMarketHTTPClient::Options{1, 2, 1024 * 1024}};
+    TimerScheduler timers;
+    QtMarketHTTPClient impatientClient{timers, QtMarketHTTPClient::Options{1, 2, 1024 * 1024}};
     TempDefaults defaults;
     int allFailed = 0;
 };

@@ -450,7 +450,8 @@ protected:
     test::FixtureServer relay;
     ManualClock clock{utc(2025, 2, 20, 20, 59)};
     ManualScheduler scheduler{clock};
-    QtMarketHTTPClient http{TimerScheduler::shared()};
+    TimerScheduler timers;
+    QtMarketHTTPClient http{timers};
     YahooHosts hosts;
     double random = 0;
     QStringList reports;
@@ -547,7 +548,8 @@ TEST_F(StockRouterTest, WithoutRelayYahooErrorsReachTheCaller)
 
 TEST(StockRelayClientTest, PathsAndBodies)
 {
-    QtMarketHTTPClient http{TimerScheduler::shared()};
+    TimerScheduler timers;
+    QtMarketHTTPClient http{timers};
     const StockRelayClient client(http, QUrl(QStringLiteral("https://relay.invalid")));
     EXPECT_EQ(client.url({QStringLiteral("quote"), QStringLiteral("A/B")})->toString(QUrl::FullyEncoded),
               QStringLiteral("https://relay.invalid/px/stocks/quote/A%2FB"));

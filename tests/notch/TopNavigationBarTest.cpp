@@ -40,7 +40,7 @@ protected:
 
     std::unique_ptr<TopNavigationBar> makeBar()
     {
-        auto bar = std::make_unique<TopNavigationBar>(model(), 180, false, scheduler, tourAnchors);
+        auto bar = std::make_unique<TopNavigationBar>(model(), 180, false, clock, scheduler, tourAnchors);
         bar->resize(556, 60);
         return bar;
     }
@@ -89,7 +89,7 @@ TEST_F(TopNavigationBarTest, TheGearStillOpensTheSettingsWhenCollapsingTakesTheB
         ++collapses;
         bar.reset();
     };
-    bar = std::make_unique<TopNavigationBar>(m, 180, false, scheduler, tourAnchors);
+    bar = std::make_unique<TopNavigationBar>(m, 180, false, clock, scheduler, tourAnchors);
     bar->resize(556, 60);
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::settings()));
     scheduler.advance(0.3);
@@ -144,6 +144,19 @@ TEST_F(TopNavigationBarTest, LongPressDragStoresAndEscapeEnds)
     QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, QPoint(bar->width() - 20, 19));
     EXPECT_FALSE(bar->draggedItem());
     EXPECT_TRUE(bar->isEditing());
+    // The dropped icon springs home on the bar's clock, and stays there.
+    NavigationIcon* dropped = bar->iconFor(Item::section(NotchMode::Crypto));
+    ASSERT_NE(dropped, nullptr);
+    const QPointF home = *bar->iconCentre(Item::section(NotchMode::Crypto));
+    const auto offHome = [&] {
+        const QPointF centre =
+            QPointF(dropped->pos()) + QPointF(NavigationIcon::kSize, NavigationIcon::kSize) / 2;
+        return (centre - home).manhattanLength();
+    };
+    scheduler.advance(0.7);
+    EXPECT_LE(offHome(), 1);
+    scheduler.advance(1);
+    EXPECT_LE(offHome(), 1);
     // A click in the row keeps the mode and activates nothing; Escape ends the mode.
     QTest::mouseMove(bar.get(), centreOf(*bar, Item::section(NotchMode::Music)));
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::section(NotchMode::Music)));

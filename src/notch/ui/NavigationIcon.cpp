@@ -8,7 +8,8 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -85,9 +86,10 @@ QAccessibleInterface* iconAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-NavigationIcon::NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, QWidget* parent)
+NavigationIcon::NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, Clock& clock,
+                               Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_icon(icon), m_selected(isSelected), m_accessory(isAccessory),
-      m_hoverAnimation(new QVariantAnimation(this)), m_frameTimer(new QTimer(this))
+      m_hoverTween(clock, scheduler), m_frameTimer(new QTimer(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(&iconAccessible);
@@ -97,12 +99,6 @@ NavigationIcon::NavigationIcon(const QString& icon, bool isSelected, bool isAcce
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
-    m_hoverAnimation->setDuration(150);
-    m_hoverAnimation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_hoverAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_hoverScale = value.toDouble();
-        update();
-    });
     m_frameTimer->setInterval(16);
     connect(m_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
@@ -128,11 +124,20 @@ void NavigationIcon::setHovered(bool hovered)
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
-    m_hoverAnimation->stop();
-    m_hoverAnimation->setStartValue(m_hoverScale);
-    m_hoverAnimation->setEndValue(hovered ? 1.08 : 1.0);
-    m_hoverAnimation->start();
-    update();
+    // 108 % under the pointer, over 0.15 s eased in and out (quadratic).
+    constexpr double kHoverSeconds = 0.15;
+    const double from = m_hoverScale;
+    const double to = hovered ? 1.08 : 1.0;
+    m_hoverTween.start(
+        kHoverSeconds,
+        [](double seconds) {
+            const double x = std::clamp(seconds / kHoverSeconds, 0.0, 1.0);
+            return x < 0.5 ? 2 * x * x : 1 - 2 * (1 - x) * (1 - x);
+        },
+        [this, from, to](double value) {
+            m_hoverScale = from + (to - from) * value;
+            update();
+        });
 }
 
 void NavigationIcon::setEditLook(const std::optional<JiggleMotion>& motion, bool outlined)

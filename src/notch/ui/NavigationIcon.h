@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/JiggleMotion.h"
 
 #include <QWidget>
@@ -8,9 +9,11 @@
 #include <optional>
 
 class QTimer;
-class QVariantAnimation;
 
 namespace lumrik {
+
+class Clock;
+class Scheduler;
 
 // One icon of the open notch's navigation bar: a symbol in a 26-point circle that brightens when
 // selected, shows a faint disc and grows to 108 % under the pointer, and, in rearrange mode, wobbles
@@ -32,7 +35,9 @@ public:
 
     static constexpr int kSize = 26;
 
-    NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, QWidget* parent = nullptr);
+    // The hover's growth eases on clock and scheduler.
+    NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, Clock& clock, Scheduler& scheduler,
+                   QWidget* parent = nullptr);
 
     QString icon() const { return m_icon; }
     void setIcon(const QString& icon);
@@ -81,7 +86,7 @@ private:
     double m_liftScale = 1.0;
     std::optional<JiggleMotion> m_motion;
     bool m_outlined = false;
-    QVariantAnimation* m_hoverAnimation;
+    FrameTween m_hoverTween;
     QTimer* m_frameTimer;
 };
 

@@ -657,8 +657,8 @@ void NotchPageStack::rebuildNavigationBar()
     model.collapse = m_callbacks.collapse;
     model.openSettingsWindow = m_callbacks.openSettingsWindow;
     model.pickColor = m_callbacks.pickColor;
-    m_navigationBar = new TopNavigationBar(std::move(model), m_housingWidth, m_isIsland, m_services.scheduler,
-                                           m_services.tourAnchors, m_open);
+    m_navigationBar = new TopNavigationBar(std::move(model), m_housingWidth, m_isIsland, m_services.clock,
+                                           m_services.scheduler, m_services.tourAnchors, m_open);
     connect(m_navigationBar, &TopNavigationBar::hoveringChanged, this,
             [this](bool hovering) { m_interaction.isHoveringSidebar = hovering; });
     connect(m_navigationBar, &TopNavigationBar::editingChanged, this,

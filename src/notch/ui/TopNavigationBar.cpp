@@ -16,8 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPropertyAnimation>
-#include <QVariantAnimation>
+#include <QPointer>
 
 #include <cmath>
 
@@ -58,34 +57,14 @@ TopNavigationBar::Model TopNavigationBar::Model::fromSettings(SettingsManager& s
     return model;
 }
 
-TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,
-                                   GuidedTourAnchors& tourAnchors, QWidget* parent)
+TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsland, Clock& clock,
+                                   Scheduler& scheduler, GuidedTourAnchors& tourAnchors, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)), m_housingWidth(housingWidth), m_isIsland(isIsland),
-      m_scheduler(scheduler), m_tourAnchors(tourAnchors), m_editEvents(new RearrangeEditEvents(this)),
-      m_settleAnimation(new QVariantAnimation(this))
+      m_clock(clock), m_scheduler(scheduler), m_tourAnchors(tourAnchors),
+      m_editEvents(new RearrangeEditEvents(this)), m_settleTween(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
-    m_settleAnimation->setStartValue(0.0);
-    m_settleAnimation->setEndValue(1.0);
-    m_settleAnimation->setDuration(600);
-    // The settle spring: response 0.35, damping fraction 0.68.
-    QEasingCurve settleCurve;
-    settleCurve.setCustomType([](qreal progress) { return Spring{0.35, 0.68}.progress(progress * 0.6); });
-    m_settleAnimation->setEasingCurve(settleCurve);
-    connect(m_settleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (!m_settle)
-            return;
-        const double remaining = 1.0 - value.toDouble();
-        const auto home = iconCentre(m_settle->item);
-        if (NavigationIcon* icon = iconFor(m_settle->item); icon && home) {
-            const QPointF centre = *home + m_settle->offset * remaining;
-            icon->move(
-                QPointF(centre.x() - NavigationIcon::kSize / 2.0, centre.y() - NavigationIcon::kSize / 2.0)
-                    .toPoint());
-            icon->setLiftScale(1.0 + 0.1 * std::max(remaining, 0.0));
-        }
-    });
     // The guided tour points at the row and at its settings button.
     GuidedTourAnchorProbe::mark(this, GuidedTourAnchor::NavigationRow, m_tourAnchors);
     m_observer.follow([this] { refresh(); });
@@ -185,7 +164,7 @@ void TopNavigationBar::refresh()
             m_icons.erase(found);
         } else {
             icon = new NavigationIcon(symbol(item), false, item.kind == NotchNavigationItem::Kind::Settings,
-                                      this);
+                                      m_clock, m_scheduler, this);
             icon->setAttribute(Qt::WA_TransparentForMouseEvents);
             if (item.kind == NotchNavigationItem::Kind::Settings)
                 GuidedTourAnchorProbe::mark(icon, GuidedTourAnchor::SettingsButton, m_tourAnchors);
@@ -236,28 +215,35 @@ void TopNavigationBar::placeIcons()
         if (!icon || !centre)
             continue;
         QPointF position = *centre;
-        if (m_settle && m_settle->item == item && m_settleAnimation->state() == QAbstractAnimation::Running)
+        if (m_settle && m_settle->item == item && m_settleTween.isRunning())
             continue; // the settle animation places it
         const QPoint target =
             QPointF(position.x() - NavigationIcon::kSize / 2.0, position.y() - NavigationIcon::kSize / 2.0)
                 .toPoint();
         const bool dragged = m_drag && m_drag->item == item;
         icon->setVisible(!dragged);
-        auto* running = icon->findChild<QPropertyAnimation*>();
-        if (running && running->endValue() == QVariant(target))
-            continue;
-        delete running;
+        const int key = keyOf(item);
+        if (const auto running = m_slides.find(key); running != m_slides.end()) {
+            if (running->second.to == target && running->second.tween->isRunning())
+                continue;
+            m_slides.erase(running);
+        }
         if (m_drag && !dragged && icon->pos() != target) {
-            // While an icon is dragged the others slide to their new slots (the reorder spring).
-            auto* slide = new QPropertyAnimation(icon, "pos", icon);
-            slide->setDuration(450);
-            QEasingCurve reorder;
-            reorder.setCustomType([](qreal progress) {
-                return Spring{0.32, 0.78}.progress(progress * 0.45);
-            });
-            slide->setEasingCurve(reorder);
-            slide->setEndValue(target);
-            slide->start(QAbstractAnimation::DeleteWhenStopped);
+            // While an icon is dragged the others slide to their new slots (the reorder spring: response
+            // 0.32, damping fraction 0.78, over 0.45 s).
+            constexpr double kSlideSeconds = 0.45;
+            auto tween = std::make_unique<FrameTween>(m_clock, m_scheduler);
+            const QPointF from = icon->pos();
+            tween->start(
+                kSlideSeconds,
+                [](double seconds) {
+                    return Spring{0.32, 0.78}.progress(seconds);
+                },
+                [moved = QPointer<NavigationIcon>(icon), from, target](double value) {
+                    if (moved)
+                        moved->move((from + (QPointF(target) - from) * value).toPoint());
+                });
+            m_slides[key] = Slide{target, std::move(tween)};
         } else {
             icon->move(target);
         }
@@ -389,12 +375,13 @@ void TopNavigationBar::beginIconDrag(const NotchNavigationItem& item, QPointF po
     const auto centre = iconCentre(item);
     if (!centre)
         return;
-    m_settleAnimation->stop();
+    m_settleTween.stop();
     m_settle.reset();
     m_drag = Drag{item, point - *centre, point};
     delete m_floating;
-    m_floating = new NavigationIcon(symbol(item), item.isSection() && m_currentMode == item.page,
-                                    item.kind == NotchNavigationItem::Kind::Settings, this);
+    m_floating =
+        new NavigationIcon(symbol(item), item.isSection() && m_currentMode == item.page,
+                           item.kind == NotchNavigationItem::Kind::Settings, m_clock, m_scheduler, this);
     m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_floating->setLiftScale(1.1);
     m_floating->show();
@@ -433,8 +420,26 @@ void TopNavigationBar::endIconDrag()
     m_settle = Settle{drag.item, drag.location - drag.grab - home};
     updateEditLooks();
     placeIcons();
-    m_settleAnimation->stop();
-    m_settleAnimation->start();
+    // Home on the settle spring (response 0.35, damping fraction 0.68) over 0.6 s, the lift easing away.
+    constexpr double kSettleSeconds = 0.6;
+    m_settleTween.start(
+        kSettleSeconds,
+        [](double seconds) {
+            return Spring{0.35, 0.68}.progress(seconds);
+        },
+        [this](double value) {
+            if (!m_settle)
+                return;
+            const double remaining = 1.0 - value;
+            const auto home = iconCentre(m_settle->item);
+            if (NavigationIcon* icon = iconFor(m_settle->item); icon && home) {
+                const QPointF centre = *home + m_settle->offset * remaining;
+                icon->move(QPointF(centre.x() - NavigationIcon::kSize / 2.0,
+                                   centre.y() - NavigationIcon::kSize / 2.0)
+                               .toPoint());
+                icon->setLiftScale(1.0 + 0.1 * std::max(remaining, 0.0));
+            }
+        });
 }
 
 QRectF TopNavigationBar::doneButtonRect() const

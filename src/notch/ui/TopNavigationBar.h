@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/JiggleMotion.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNavigationLayout.h"
@@ -14,12 +15,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
-
-class QVariantAnimation;
 
 namespace lumrik {
 
+class Clock;
 class GuidedTourAnchors;
 class NavigationIcon;
 class SettingsManager;
@@ -64,8 +65,9 @@ public:
         static Model fromSettings(SettingsManager& settings);
     };
 
-    // The row and its settings button are marked for the guided tour on tourAnchors.
-    TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,
+    // The row and its settings button are marked for the guided tour on tourAnchors; the icons' moves and
+    // hovers run on clock and scheduler.
+    TopNavigationBar(Model model, double housingWidth, bool isIsland, Clock& clock, Scheduler& scheduler,
                      GuidedTourAnchors& tourAnchors, QWidget* parent = nullptr);
     ~TopNavigationBar() override;
 
@@ -140,6 +142,7 @@ private:
     Model m_model;
     double m_housingWidth;
     bool m_isIsland;
+    Clock& m_clock;
     Scheduler& m_scheduler;
     GuidedTourAnchors& m_tourAnchors;
     Observer m_observer;
@@ -151,7 +154,14 @@ private:
     QStringList m_loggedPlaces;
     NavigationIcon* m_floating = nullptr;
     RearrangeEditEvents* m_editEvents;
-    QVariantAnimation* m_settleAnimation;
+    // A dropped icon's way home, and the others' slides to their new places while one is dragged (by the
+    // item's key, with where each slide ends).
+    FrameTween m_settleTween;
+    struct Slide {
+        QPoint to;
+        std::unique_ptr<FrameTween> tween;
+    };
+    std::map<int, Slide> m_slides;
     bool m_editing = false;
     bool m_pointerInRow = false;
     std::optional<Press> m_press;

@@ -2,6 +2,8 @@
 #include "notch/ui/NotchNotificationIcon.h"
 #include "notch/ui/NotchNotificationPillButton.h"
 #include "notch/ui/NotchNotificationRoundButton.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 
 #include "common/Palette.h"
 
@@ -13,6 +15,19 @@
 
 namespace lumrik {
 namespace {
+
+// The clock and frames the views' motion runs on; nothing advances them, so a view stays where its
+// animations start unless a test finishes them.
+ManualClock& testClock()
+{
+    static ManualClock clock;
+    return clock;
+}
+ManualScheduler& testFrames()
+{
+    static ManualScheduler frames{testClock()};
+    return frames;
+}
 
 using Gauge = NotchNotificationGaugeView;
 
@@ -41,21 +56,44 @@ TEST(NotchNotificationComponentsTest, GaugeLevelsColoursAndTexts)
 TEST(NotchNotificationComponentsTest, GaugeRingRendersItsLevel)
 {
     // Under reduced motion the ring shows the level at once: the top of the ring is coloured.
-    Gauge full({QStringLiteral("c"), QStringLiteral("case"), 150, QStringLiteral("Case")}, 0, true);
+    Gauge full({QStringLiteral("c"), QStringLiteral("case"), 150, QStringLiteral("Case")}, 0, true,
+               testClock(), testFrames());
     const QImage image = full.grab().toImage();
     const int centre = full.width() / 2;
     const QColor top = image.pixelColor(centre, 1);
     EXPECT_GT(top.green(), 150);
     EXPECT_LT(top.red(), 100);
 
-    Gauge empty({QStringLiteral("c"), QStringLiteral("case"), -5, QStringLiteral("Case")}, 0, true);
+    Gauge empty({QStringLiteral("c"), QStringLiteral("case"), -5, QStringLiteral("Case")}, 0, true,
+                testClock(), testFrames());
     const QColor track = empty.grab().toImage().pixelColor(centre, 1);
     EXPECT_LT(track.green(), track.red() + 30); // only the faint track, no green
 
-    Gauge waiting({QStringLiteral("c"), QStringLiteral("case"), 80, QStringLiteral("Case")}, 1, false);
+    Gauge waiting({QStringLiteral("c"), QStringLiteral("case"), 80, QStringLiteral("Case")}, 1, false,
+                  testClock(), testFrames());
     EXPECT_DOUBLE_EQ(waiting.displayedFraction(), 0);
     waiting.finishAnimations();
     EXPECT_DOUBLE_EQ(waiting.displayedFraction(), 0.8);
+}
+
+TEST(NotchNotificationComponentsTest, GaugeFillsAfterItsDelayOnTheGivenClock)
+{
+    ManualClock clock;
+    ManualScheduler frames{clock};
+    Gauge second({QStringLiteral("c"), QStringLiteral("case"), 80, QStringLiteral("Case")}, 1, false, clock,
+                 frames);
+    second.show();
+    frames.advance(0.3); // the second ring waits 0.37 s
+    EXPECT_DOUBLE_EQ(second.displayedFraction(), 0);
+    frames.advance(0.4);
+    EXPECT_GT(second.displayedFraction(), 0);
+    EXPECT_LT(second.displayedFraction(), 0.8);
+    frames.advance(1);
+    EXPECT_DOUBLE_EQ(second.displayedFraction(), 0.8);
+    // A new level moves the filled ring there.
+    second.setGauge({QStringLiteral("c"), QStringLiteral("case"), 40, QStringLiteral("Case")});
+    frames.advance(0.5);
+    EXPECT_DOUBLE_EQ(second.displayedFraction(), 0.4);
 }
 
 TEST(NotchNotificationComponentsTest, GlyphDropsInOrOnlyFades)

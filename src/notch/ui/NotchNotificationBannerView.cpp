@@ -265,9 +265,10 @@ void call(const std::function<void()>& handler)
 } // namespace
 
 NotchNotificationBannerView::NotchNotificationBannerView(NotchNotification notification, Handlers handlers,
-                                                         Environment environment, QWidget* parent)
+                                                         Environment environment, Clock& clock,
+                                                         Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_notification(std::move(notification)), m_handlers(std::move(handlers)),
-      m_environment(environment)
+      m_environment(environment), m_clock(clock), m_scheduler(scheduler)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(bannerAccessibleFactory);
@@ -478,7 +479,7 @@ void NotchNotificationBannerView::rebuild()
     if (m_icon) {
         m_icon->setIcon(n.icon);
     } else {
-        m_icon = new NotchNotificationIcon(n.icon, m_environment.reduceMotion, this);
+        m_icon = new NotchNotificationIcon(n.icon, m_environment.reduceMotion, m_clock, m_scheduler, this);
         m_iconKey = n.key();
     }
     m_layout->addWidget(m_icon, 0, Qt::AlignVCenter);
@@ -509,7 +510,7 @@ void NotchNotificationBannerView::rebuild()
                 view->setGauge(gauge);
             } else {
                 view = new NotchNotificationGaugeView(gauge, static_cast<int>(i), m_environment.reduceMotion,
-                                                      row);
+                                                      m_clock, m_scheduler, row);
             }
             rowLayout->addWidget(view, 0, Qt::AlignVCenter);
             gauges.emplace(gauge.id, view);

@@ -14,8 +14,10 @@ class QHBoxLayout;
 
 namespace lumrik {
 
+class Clock;
 class NotchNotificationIcon;
 class NotchNotificationGaugeView;
+class Scheduler;
 
 // Draws a notch notification as one capsule that hangs under the notch: icon, title with an optional
 // subtitle line, gauges, a primary-action pill, round secondary buttons and a dismiss button. Every
@@ -54,8 +56,9 @@ public:
         bool operator==(const RowMetrics&) const = default;
     };
 
+    // The icon's and the gauges' motion runs on clock and scheduler.
     NotchNotificationBannerView(NotchNotification notification, Handlers handlers, Environment environment,
-                                QWidget* parent = nullptr);
+                                Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
     ~NotchNotificationBannerView() override;
 
     const NotchNotification& notification() const { return m_notification; }
@@ -130,6 +133,8 @@ private:
     NotchNotification m_notification;
     Handlers m_handlers;
     Environment m_environment;
+    Clock& m_clock;
+    Scheduler& m_scheduler;
     std::optional<TextWidthFloor> m_textWidthFloor;
     int m_availableWidth = 0;
     QHBoxLayout* m_layout = nullptr;

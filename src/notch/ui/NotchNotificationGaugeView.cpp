@@ -5,9 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTimer>
-#include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -25,8 +24,10 @@ QFont levelFont()
 } // namespace
 
 NotchNotificationGaugeView::NotchNotificationGaugeView(NotchNotification::Gauge gauge, int order,
-                                                       bool reduceMotion, QWidget* parent)
-    : QWidget(parent), m_gauge(std::move(gauge)), m_order(order), m_reduceMotion(reduceMotion)
+                                                       bool reduceMotion, Clock& clock, Scheduler& scheduler,
+                                                       QWidget* parent)
+    : QWidget(parent), m_gauge(std::move(gauge)), m_order(order), m_reduceMotion(reduceMotion),
+      m_tween(clock, scheduler)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_displayed = shownFraction(m_gauge.level, m_isFilled, m_reduceMotion);
@@ -73,7 +74,7 @@ void NotchNotificationGaugeView::setGauge(NotchNotification::Gauge gauge)
     if (m_reduceMotion || !m_isFilled)
         m_displayed = target;
     else
-        animateTo(target, 450, 0);
+        animateTo(target, 0.45, 0);
     update();
 }
 
@@ -86,35 +87,32 @@ void NotchNotificationGaugeView::showEvent(QShowEvent* event)
     if (m_isFilled || m_reduceMotion)
         return;
     m_isFilled = true;
-    animateTo(fraction(m_gauge.level), 800, fillDelayMs(m_order));
+    animateTo(fraction(m_gauge.level), 0.8, fillDelayMs(m_order) / 1000.0);
 }
 
-void NotchNotificationGaugeView::animateTo(qreal target, int durationMs, int delayMs)
+void NotchNotificationGaugeView::animateTo(qreal target, double seconds, double delaySeconds)
 {
-    if (!m_animation) {
-        m_animation = new QVariantAnimation(this);
-        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            m_displayed = value.toReal();
+    // After the delay the ring eases out (cubic); a move without one eases in and out (cubic).
+    const qreal from = m_displayed;
+    m_tween.start(
+        delaySeconds + seconds,
+        [seconds, delaySeconds](double t) {
+            const double x = std::clamp((t - delaySeconds) / seconds, 0.0, 1.0);
+            if (delaySeconds > 0)
+                return 1 - std::pow(1 - x, 3);
+            return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2;
+        },
+        [this, from, target](double value) {
+            m_displayed = from + (target - from) * value;
             update();
         });
-    }
-    m_animation->stop();
-    m_animation->setStartValue(m_displayed);
-    m_animation->setEndValue(target);
-    m_animation->setDuration(durationMs);
-    m_animation->setEasingCurve(delayMs > 0 ? QEasingCurve::OutCubic : QEasingCurve::InOutCubic);
-    if (delayMs > 0)
-        QTimer::singleShot(delayMs, m_animation, [animation = m_animation] { animation->start(); });
-    else
-        m_animation->start();
 }
 
 void NotchNotificationGaugeView::finishAnimations()
 {
     m_entered = true;
     m_isFilled = true;
-    if (m_animation)
-        m_animation->stop();
+    m_tween.stop();
     m_displayed = fraction(m_gauge.level);
     update();
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/NotchNotification.h"
 
 #include <QWidget>
 
-class QVariantAnimation;
-
 namespace lumrik {
+
+class Clock;
+class Scheduler;
 
 // A ring gauge of a notch banner with its level below it. The ring fills after an entrance delay that
 // grows with the gauge's order, so the rings of one banner fill one after the other.
 class NotchNotificationGaugeView : public QWidget {
     Q_OBJECT
 public:
-    NotchNotificationGaugeView(NotchNotification::Gauge gauge, int order, bool reduceMotion = false,
-                               QWidget* parent = nullptr);
+    // The ring moves on clock and scheduler.
+    NotchNotificationGaugeView(NotchNotification::Gauge gauge, int order, bool reduceMotion, Clock& clock,
+                               Scheduler& scheduler, QWidget* parent = nullptr);
 
     const NotchNotification::Gauge& gauge() const { return m_gauge; }
     // Updates the level in place (same gauge id); the ring moves to it.
@@ -40,7 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void animateTo(qreal target, int durationMs, int delayMs);
+    void animateTo(qreal target, double seconds, double delaySeconds);
 
     NotchNotification::Gauge m_gauge;
     int m_order;
@@ -48,7 +51,7 @@ private:
     bool m_isFilled = false;
     bool m_entered = false;
     qreal m_displayed = 0;
-    QVariantAnimation* m_animation = nullptr;
+    FrameTween m_tween;
 };
 
 } // namespace lumrik

@@ -6,8 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -26,8 +26,9 @@ QColor lighter(const QColor& color, qreal amount)
 
 } // namespace
 
-NotchNotificationIcon::NotchNotificationIcon(NotchNotification::Icon icon, bool reduceMotion, QWidget* parent)
-    : QWidget(parent), m_icon(std::move(icon)), m_reduceMotion(reduceMotion)
+NotchNotificationIcon::NotchNotificationIcon(NotchNotification::Icon icon, bool reduceMotion, Clock& clock,
+                                             Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_icon(std::move(icon)), m_reduceMotion(reduceMotion), m_glyphTween(clock, scheduler)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(32, 32);
@@ -61,8 +62,7 @@ NotchNotificationIcon::GlyphEffect NotchNotificationIcon::glyphEffectAt(qreal pr
 
 void NotchNotificationIcon::finishAnimations()
 {
-    if (m_glyphAnimation)
-        m_glyphAnimation->stop();
+    m_glyphTween.stop();
     m_glyphSettled = true;
     m_glyphProgress = 1;
     update();
@@ -85,27 +85,27 @@ QString NotchNotificationIcon::monogramText(const QString& symbol)
 void NotchNotificationIcon::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!std::holds_alternative<NotchNotification::GlyphIcon>(m_icon) || m_glyphSettled || m_glyphAnimation)
+    if (!std::holds_alternative<NotchNotification::GlyphIcon>(m_icon) || m_glyphSettled || m_glyphStarted)
         return;
     m_glyphSettled = true; // the target state; the animation draws the way there
-    m_glyphAnimation = new QVariantAnimation(this);
-    m_glyphAnimation->setStartValue(0.0);
-    m_glyphAnimation->setEndValue(1.0);
-    if (m_reduceMotion) {
-        m_glyphAnimation->setDuration(kGlyphReducedMs);
-        m_glyphAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    } else {
-        // A springy drop that overshoots a little, after a short pause.
-        m_glyphAnimation->setDuration(kGlyphDurationMs + kGlyphDelayMs);
-        QEasingCurve curve(QEasingCurve::OutBack);
-        curve.setOvershoot(1.2);
-        m_glyphAnimation->setEasingCurve(curve);
-    }
-    connect(m_glyphAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_glyphProgress = value.toReal();
-        update();
-    });
-    m_glyphAnimation->start();
+    m_glyphStarted = true;
+    const bool reduced = m_reduceMotion;
+    // Reduced motion: a short ease out (cubic); else a springy drop that overshoots a little (an ease out
+    // backing by 1.2), over the pause and the drop together.
+    const double seconds = (reduced ? kGlyphReducedMs : kGlyphDurationMs + kGlyphDelayMs) / 1000.0;
+    m_glyphTween.start(
+        seconds,
+        [seconds, reduced](double t) {
+            const double x = std::clamp(t / seconds, 0.0, 1.0) - 1;
+            if (reduced)
+                return 1 + x * x * x;
+            constexpr double kOvershoot = 1.2;
+            return x * x * ((kOvershoot + 1) * x + kOvershoot) + 1;
+        },
+        [this](double value) {
+            m_glyphProgress = value;
+            update();
+        });
 }
 
 void NotchNotificationIcon::paintEvent(QPaintEvent*)
@@ -164,9 +164,9 @@ void NotchNotificationIcon::paintCoin(QPainter& painter, const QRectF& rect,
 
 void NotchNotificationIcon::paintGlyph(QPainter& painter, const QRectF& rect, const QString& name) const
 {
-    const GlyphEffect effect = m_glyphSettled && !m_glyphAnimation ? glyphEffect(true, m_reduceMotion)
-                               : m_glyphAnimation ? glyphEffectAt(m_glyphProgress, m_reduceMotion)
-                                                  : glyphEffect(false, m_reduceMotion);
+    const GlyphEffect effect = m_glyphSettled && !m_glyphStarted ? glyphEffect(true, m_reduceMotion)
+                               : m_glyphStarted ? glyphEffectAt(m_glyphProgress, m_reduceMotion)
+                                                : glyphEffect(false, m_reduceMotion);
     painter.save();
     painter.setOpacity(std::clamp<qreal>(effect.opacity, 0, 1));
     painter.translate(rect.center() + QPointF(0, effect.offsetY));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/NotchNotification.h"
 
 #include <QWidget>
 
-class QVariantAnimation;
-
 namespace lumrik {
+
+class Clock;
+class Scheduler;
 
 // The leading icon of a notch banner: a coin logo or monogram, a tinted symbol on a circle, an image, a
 // large glyph that drops into place, or the program's mark. Fills the size it is given (32 × 32 in a
@@ -14,8 +16,9 @@ namespace lumrik {
 class NotchNotificationIcon : public QWidget {
     Q_OBJECT
 public:
-    explicit NotchNotificationIcon(NotchNotification::Icon icon, bool reduceMotion = false,
-                                   QWidget* parent = nullptr);
+    // A glyph's drop-in runs on clock and scheduler.
+    NotchNotificationIcon(NotchNotification::Icon icon, bool reduceMotion, Clock& clock, Scheduler& scheduler,
+                          QWidget* parent = nullptr);
 
     const NotchNotification::Icon& icon() const { return m_icon; }
     // Replaces the icon in place; a glyph that has settled stays settled.
@@ -56,7 +59,8 @@ private:
     bool m_reduceMotion;
     bool m_glyphSettled = false;
     qreal m_glyphProgress = 0;
-    QVariantAnimation* m_glyphAnimation = nullptr;
+    bool m_glyphStarted = false;
+    FrameTween m_glyphTween;
 };
 
 } // namespace lumrik

@@ -552,7 +552,8 @@ void NotchView::showBanner(const std::optional<NotchNotification>& notification)
         handlers.onHoverChange = [this](bool hovering) { m_controller.bannerHoverChanged(hovering); };
         NotchNotificationBannerView::Environment environment;
         environment.colorsPriceChanges = m_services.settings.cryptoShowChange();
-        m_banner = new NotchNotificationBannerView(*notification, handlers, environment, this);
+        m_banner = new NotchNotificationBannerView(*notification, handlers, environment, m_services.clock,
+                                                   m_frames, this);
         m_banner->lower(); // behind the notch column
         m_banner->show();
     }

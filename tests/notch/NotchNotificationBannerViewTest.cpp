@@ -1,6 +1,4 @@
 #include "notch/ui/NotchNotificationBannerView.h"
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
 
 #include "common/Palette.h"
 #include "notch/ui/NotchNotificationGaugeView.h"
@@ -10,6 +8,7 @@
 #include "notch/ui/NotchNotificationRoundButton.h"
 
 #include "support/QtPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QEnterEvent>
@@ -21,19 +20,6 @@
 
 namespace lumrik {
 namespace {
-
-// The clock and frames the views' motion runs on; nothing advances them, so a view stays where its
-// animations start unless a test finishes them.
-ManualClock& testClock()
-{
-    static ManualClock clock;
-    return clock;
-}
-ManualScheduler& testFrames()
-{
-    static ManualScheduler frames{testClock()};
-    return frames;
-}
 
 using Banner = NotchNotificationBannerView;
 using N = NotchNotification;
@@ -152,7 +138,7 @@ TEST(NotchNotificationBannerViewTest, AccessibilitySummaryAndActions)
                            QStringLiteral("Dismiss")}));
 
     Recorder recorder;
-    Banner banner(meeting, recorder.handlers(), {}, testClock(), testFrames());
+    Banner banner(meeting, recorder.handlers(), {}, test::stillClock(), test::stillFrames());
     EXPECT_TRUE(banner.performAccessibilityAction(QStringLiteral("Copy link")));
     EXPECT_TRUE(banner.performAccessibilityAction(QStringLiteral("Join")));
     EXPECT_TRUE(banner.performAccessibilityAction(QStringLiteral("Dismiss")));
@@ -187,7 +173,7 @@ TEST(NotchNotificationBannerViewTest, WidthFloorKeepsTheBannerWideWhileKeyAndTit
     retitled.title = QStringLiteral("Done");
     EXPECT_EQ(Banner::updatedTextWidthFloor(floor, retitled, 90).width, 90);
 
-    Banner banner(first, {}, {}, testClock(), testFrames());
+    Banner banner(first, {}, {}, test::stillClock(), test::stillFrames());
     const int wide = banner.width();
     N shorter(QStringLiteral("test"));
     shorter.title = first.title;
@@ -206,7 +192,7 @@ TEST(NotchNotificationBannerViewTest, LayoutSpacingAndInsets)
 {
     // Only a dismiss button: 10 + 6 after the text; 12 before the icon; 16 after the button.
     N simple = notice(QStringLiteral("Prices offline"), QStringLiteral("Lumrik will keep trying."));
-    Banner banner(simple, {}, {}, testClock(), testFrames());
+    Banner banner(simple, {}, {}, test::stillClock(), test::stillFrames());
     banner.finishAnimations();
     EXPECT_EQ(banner.height(), 56);
     const auto icon = children<NotchNotificationIcon>(banner);
@@ -223,7 +209,7 @@ TEST(NotchNotificationBannerViewTest, LayoutSpacingAndInsets)
     // With a primary action the pill takes the 6 and the dismiss button follows at the row spacing.
     N withAction = simple;
     withAction.action = N::Action{QStringLiteral("Retry"), std::nullopt, false, {}};
-    Banner actionBanner(withAction, {}, {}, testClock(), testFrames());
+    Banner actionBanner(withAction, {}, {}, test::stillClock(), test::stillFrames());
     const auto pill = children<NotchNotificationPillButton>(actionBanner);
     const auto close = children<NotchNotificationDismissButton>(actionBanner);
     ASSERT_EQ(pill.size(), 1u);
@@ -236,7 +222,7 @@ TEST(NotchNotificationBannerViewTest, LayoutSpacingAndInsets)
     N wrapping = notice(QStringLiteral("Notice"), textOfWidth(Banner::subtitleFont(), 500));
     wrapping.subtitleLineLimit = 2;
     wrapping.showsCloseButton = false;
-    Banner wrapped(wrapping, {}, {}, testClock(), testFrames());
+    Banner wrapped(wrapping, {}, {}, test::stillClock(), test::stillFrames());
     EXPECT_EQ(wrapped.height(), 64);
     EXPECT_EQ(frameIn(wrapped, children<NotchNotificationIcon>(wrapped)[0]).left(), 16);
     EXPECT_EQ(wrapped.width(), 16 + 32 + 10 + 300 + 22);
@@ -244,7 +230,7 @@ TEST(NotchNotificationBannerViewTest, LayoutSpacingAndInsets)
     // A line limit of 1 never wraps, however long the subtitle.
     N oneLine = wrapping;
     oneLine.subtitleLineLimit = 1;
-    Banner single(oneLine, {}, {}, testClock(), testFrames());
+    Banner single(oneLine, {}, {}, test::stillClock(), test::stillFrames());
     EXPECT_EQ(single.height(), 56);
 }
 
@@ -256,7 +242,7 @@ TEST(NotchNotificationBannerViewTest, GaugesAndSecondaryButtonsAreSpaced)
                         {QStringLiteral("c"), QStringLiteral("case"), 15, QStringLiteral("Case")}};
     accessory.secondaryActions = {N::Action{QStringLiteral("More"), std::nullopt, true, {}},
                                   N::Action{QStringLiteral("Settings"), QStringLiteral("gear"), true, {}}};
-    Banner banner(accessory, {}, {}, testClock(), testFrames());
+    Banner banner(accessory, {}, {}, test::stillClock(), test::stillFrames());
     const auto gauges = children<NotchNotificationGaugeView>(banner);
     const auto buttons = children<NotchNotificationRoundButton>(banner);
     ASSERT_EQ(gauges.size(), 2u);
@@ -289,7 +275,7 @@ TEST(NotchNotificationBannerViewTest, ALongNameKeepsTheBannerAndItsButtonsWithin
     for (const qreal nameWidth : {1500.0, 4000.0}) {
         SCOPED_TRACE(nameWidth);
         Banner banner(download(textOfWidth(Banner::titleFont(), nameWidth) + QStringLiteral(".pdf")), {}, {},
-                      testClock(), testFrames());
+                      test::stillClock(), test::stillFrames());
         ASSERT_GT(banner.width(), window) << "wider than its window without a limit";
         banner.setAvailableWidth(window);
         EXPECT_LE(banner.width(), window);
@@ -306,8 +292,8 @@ TEST(NotchNotificationBannerViewTest, ALongNameKeepsTheBannerAndItsButtonsWithin
     }
 
     const N shortName = download(QStringLiteral("report.pdf"));
-    Banner unbounded(shortName, {}, {}, testClock(), testFrames());
-    Banner bounded(shortName, {}, {}, testClock(), testFrames());
+    Banner unbounded(shortName, {}, {}, test::stillClock(), test::stillFrames());
+    Banner bounded(shortName, {}, {}, test::stillClock(), test::stillFrames());
     bounded.setAvailableWidth(window);
     EXPECT_EQ(bounded.width(), unbounded.width());
 }
@@ -318,7 +304,7 @@ TEST(NotchNotificationBannerViewTest, ClicksAndHoverGoToTheHandlers)
     n.action = N::Action{QStringLiteral("Join"), QStringLiteral("video.fill"), false, {}};
     n.secondaryActions = {N::Action{QStringLiteral("Later"), std::nullopt, true, {}}};
     Recorder recorder;
-    Banner banner(n, recorder.handlers(), {}, testClock(), testFrames());
+    Banner banner(n, recorder.handlers(), {}, test::stillClock(), test::stillFrames());
     banner.show();
 
     QTest::mouseClick(&banner, Qt::LeftButton, {}, QPoint(banner.width() / 3, banner.height() / 2));
@@ -349,7 +335,7 @@ TEST(NotchNotificationBannerViewTest, SameKeyKeepsTheIconAndFilledGaugesNewKeySt
     N first(QStringLiteral("bluetooth:1"));
     first.icon = N::GlyphIcon{QStringLiteral("headphones")};
     first.gauges = {{QStringLiteral("case"), QStringLiteral("case"), 50, QStringLiteral("Case")}};
-    Banner banner(first, {}, {}, testClock(), testFrames());
+    Banner banner(first, {}, {}, test::stillClock(), test::stillFrames());
     banner.show();
     banner.finishAnimations();
     NotchNotificationIcon* icon = children<NotchNotificationIcon>(banner)[0];
@@ -395,7 +381,7 @@ TEST(NotchNotificationBannerViewTest, RendersTheCapsuleWithItsIcon)
     for (const Case& c : cases) {
         N n = notice(QStringLiteral("Title"), QStringLiteral("Subtitle"));
         n.icon = c.icon;
-        Banner banner(n, {}, {}, testClock(), testFrames());
+        Banner banner(n, {}, {}, test::stillClock(), test::stillFrames());
         banner.finishAnimations();
         const QImage image = banner.grab().toImage();
         ASSERT_EQ(image.height(), 56) << c.name;
@@ -418,7 +404,8 @@ TEST(NotchNotificationBannerViewTest, ReducedTransparencyUsesTheOpaqueFallback)
     EXPECT_EQ((NotchNotificationGlass{false, false}.surface()).border, greyColor(1.0, 0.14));
     EXPECT_TRUE((NotchNotificationGlass{false, true}.surface()).contrastBorder);
 
-    Banner banner(notice(QStringLiteral("Title")), {}, {true, false, true, false}, testClock(), testFrames());
+    Banner banner(notice(QStringLiteral("Title")), {}, {true, false, true, false}, test::stillClock(),
+                  test::stillFrames());
     const QImage image = banner.grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, 4).rgb(), Palette::cardFill.rgb());
 }

@@ -2,12 +2,11 @@
 #include "notch/ui/NotchNotificationIcon.h"
 #include "notch/ui/NotchNotificationPillButton.h"
 #include "notch/ui/NotchNotificationRoundButton.h"
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
 
 #include "common/Palette.h"
 
 #include "support/QtPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QImage>
 
@@ -15,19 +14,6 @@
 
 namespace lumrik {
 namespace {
-
-// The clock and frames the views' motion runs on; nothing advances them, so a view stays where its
-// animations start unless a test finishes them.
-ManualClock& testClock()
-{
-    static ManualClock clock;
-    return clock;
-}
-ManualScheduler& testFrames()
-{
-    static ManualScheduler frames{testClock()};
-    return frames;
-}
 
 using Gauge = NotchNotificationGaugeView;
 
@@ -57,7 +43,7 @@ TEST(NotchNotificationComponentsTest, GaugeRingRendersItsLevel)
 {
     // Under reduced motion the ring shows the level at once: the top of the ring is coloured.
     Gauge full({QStringLiteral("c"), QStringLiteral("case"), 150, QStringLiteral("Case")}, 0, true,
-               testClock(), testFrames());
+               test::stillClock(), test::stillFrames());
     const QImage image = full.grab().toImage();
     const int centre = full.width() / 2;
     const QColor top = image.pixelColor(centre, 1);
@@ -65,12 +51,12 @@ TEST(NotchNotificationComponentsTest, GaugeRingRendersItsLevel)
     EXPECT_LT(top.red(), 100);
 
     Gauge empty({QStringLiteral("c"), QStringLiteral("case"), -5, QStringLiteral("Case")}, 0, true,
-                testClock(), testFrames());
+                test::stillClock(), test::stillFrames());
     const QColor track = empty.grab().toImage().pixelColor(centre, 1);
     EXPECT_LT(track.green(), track.red() + 30); // only the faint track, no green
 
     Gauge waiting({QStringLiteral("c"), QStringLiteral("case"), 80, QStringLiteral("Case")}, 1, false,
-                  testClock(), testFrames());
+                  test::stillClock(), test::stillFrames());
     EXPECT_DOUBLE_EQ(waiting.displayedFraction(), 0);
     waiting.finishAnimations();
     EXPECT_DOUBLE_EQ(waiting.displayedFraction(), 0.8);

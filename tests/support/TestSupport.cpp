@@ -8,6 +8,18 @@
 
 namespace lumrik::test {
 
+ManualClock& stillClock()
+{
+    static ManualClock clock;
+    return clock;
+}
+
+ManualScheduler& stillFrames()
+{
+    static ManualScheduler frames{stillClock()};
+    return frames;
+}
+
 void removeTranslators()
 {
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/NotchStateChanges.h"
+#include "platform/Clock.h"
 #include "platform/HotKeys.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 #include "platform/SessionEvents.h"
 #include "platform/UserDefaults.h"
 #include "support/QtPrinters.h"
@@ -21,6 +23,11 @@ namespace lumrik::test {
 // Runs the event loop until condition holds or timeoutMs pass; answers the condition. For waiting on
 // other processes (buses, X servers), never for timed logic of our own.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+// A clock and frames nothing advances, for views whose motion a test leaves where it starts (unless the
+// test finishes it).
+ManualClock& stillClock();
+ManualScheduler& stillFrames();
 
 // Takes out the translations a test installed and puts the English plural forms back, as the test main
 // leaves the application.

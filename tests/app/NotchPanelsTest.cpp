@@ -165,6 +165,22 @@ TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
         EXPECT_FALSE(f.panel.ignoresMouseEvents());
         f.panel.rejoin(); // not standing aside: nothing
     }
+    {
+        // The rejoin fades in on the panel's clock; standing aside again stops the fade at 0.
+        PanelFixture fading;
+        fading.shape.transparency = true;
+        fading.panel.standAside();
+        fading.panel.rejoin();
+        fading.scheduler.advance(0.09);
+        EXPECT_GT(fading.panel.windowOpacity(), 0);
+        EXPECT_LT(fading.panel.windowOpacity(), 1);
+        fading.panel.standAside();
+        fading.scheduler.advance(0.3);
+        EXPECT_EQ(fading.panel.windowOpacity(), 0);
+        fading.panel.rejoin();
+        fading.scheduler.advance(0.3);
+        EXPECT_EQ(fading.panel.windowOpacity(), 1);
+    }
     PanelFixture f;
     f.panel.standAside();
     ASSERT_TRUE(f.panel.isVisible());

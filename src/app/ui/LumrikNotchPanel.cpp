@@ -37,8 +37,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
-#include <QVariantAnimation>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -550,6 +551,8 @@ void LumrikNotchPanel::standAside()
     followCompositorPointer();
     applyInputRegion(QRegion());
     returnKeyboard();
+    // A fade in from a rejoin just before would otherwise bring the window back.
+    m_rejoinFade.stop();
     setWindowOpacity(0);
     // Under a compositor the window only turns transparent and stays mapped: hidden, it would come back in
     // a new frame of the window manager's, which a compositor that draws client shadows (xcompmgr -c) may
@@ -571,13 +574,12 @@ void LumrikNotchPanel::rejoin()
         }
         raise();
     }
-    auto* fade = new QVariantAnimation(this);
-    fade->setDuration(180);
-    fade->setStartValue(windowOpacity());
-    fade->setEndValue(1.0);
-    connect(fade, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    // Over 0.18 s, evenly.
+    constexpr double kRejoinSeconds = 0.18;
+    const double from = windowOpacity();
+    m_rejoinFade.start(
+        kRejoinSeconds, [](double t) { return std::clamp(t / kRejoinSeconds, 0.0, 1.0); },
+        [this, from](double value) { setWindowOpacity(from + (1.0 - from) * value); });
     scheduleReevaluation();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/NotchController.h"
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchPointerTracking.h"
@@ -206,6 +207,8 @@ private:
     ScheduledTask m_trailingDragEvaluation;
     std::function<bool(const QMimeData*)> m_dropHandler;
     Observer m_closedSizeFollower;
+    // Back in from standing aside: the window fades in.
+    FrameTween m_rejoinFade{m_services.clock, m_services.scheduler};
 };
 
 } // namespace lumrik

@@ -3,21 +3,18 @@
 #include "onboarding/ui/GuidedTourOverlay.h"
 #include "settings/NotchScreen.h"
 
-#include <QEasingCurve>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumrik {
 
 GuidedTourPanel::GuidedTourPanel(QScreen* screen, GuidedTourModel* model,
                                  const GuidedTourOverlay::Services& services)
-    : m_overlay(new GuidedTourOverlay(screen, model, services)), m_fade(new QVariantAnimation(this))
+    : m_overlay(new GuidedTourOverlay(screen, model, services)), m_fade(services.clock, services.scheduler)
 {
-    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (m_overlay)
-            m_overlay->setWindowOpacity(value.toDouble());
-    });
     // A copy runs: the request may close the panel, which drops its requests.
     const auto forward = [](std::function<void()> request) {
         if (request)
@@ -51,12 +48,20 @@ std::unique_ptr<GuidedTourOverlayHost> GuidedTourPanel::make(const NotchScreen& 
 
 void GuidedTourPanel::fade(double to, int milliseconds)
 {
-    m_fade->stop();
-    m_fade->setStartValue(m_overlay ? m_overlay->windowOpacity() : 0.0);
-    m_fade->setEndValue(to);
-    m_fade->setDuration(milliseconds);
-    m_fade->setEasingCurve(to > 0 ? QEasingCurve::OutCubic : QEasingCurve::InCubic);
-    m_fade->start();
+    // In: an ease out (cubic); out: an ease in (cubic).
+    const double from = m_overlay ? m_overlay->windowOpacity() : 0.0;
+    const double seconds = milliseconds / 1000.0;
+    const bool in = to > 0;
+    m_fade.start(
+        seconds,
+        [seconds, in](double t) {
+            const double x = std::clamp(t / seconds, 0.0, 1.0);
+            return in ? 1 - std::pow(1 - x, 3) : x * x * x;
+        },
+        [this, from, to](double value) {
+            if (m_overlay)
+                m_overlay->setWindowOpacity(from + (to - from) * value);
+        });
 }
 
 void GuidedTourPanel::show()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "onboarding/GuidedTourOverlayHost.h"
 #include "onboarding/ui/GuidedTourOverlay.h"
 
@@ -9,7 +10,6 @@
 #include <memory>
 
 class QScreen;
-class QVariantAnimation;
 
 namespace lumrik {
 
@@ -44,7 +44,7 @@ private:
     void fade(double to, int milliseconds);
 
     QPointer<GuidedTourOverlay> m_overlay;
-    QVariantAnimation* m_fade = nullptr;
+    FrameTween m_fade;
     bool m_closed = false;
 };
 

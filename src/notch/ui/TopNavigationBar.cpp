@@ -431,9 +431,9 @@ void TopNavigationBar::endIconDrag()
             if (!m_settle)
                 return;
             const double remaining = 1.0 - value;
-            const auto home = iconCentre(m_settle->item);
-            if (NavigationIcon* icon = iconFor(m_settle->item); icon && home) {
-                const QPointF centre = *home + m_settle->offset * remaining;
+            const auto resting = iconCentre(m_settle->item);
+            if (NavigationIcon* icon = iconFor(m_settle->item); icon && resting) {
+                const QPointF centre = *resting + m_settle->offset * remaining;
                 icon->move(QPointF(centre.x() - NavigationIcon::kSize / 2.0,
                                    centre.y() - NavigationIcon::kSize / 2.0)
                                .toPoint());

@@ -125,12 +125,25 @@ TEST(X11AltTabKeyTapOnX, TheHeldTriggerIsFollowedKeyByKeyWhileItsThreadSleeps)
     const std::map<std::string, long> before = threadSwitches();
     X11AltTabKeyTap tap;
     std::vector<std::string> events;
+    // Between two cases the release of the last may still be on its way to the GUI: a change of the
+    // modifiers before a case's opening is the case before's.
+    bool betweenCases = false;
+    const auto nextCase = [&] {
+        events.clear();
+        betweenCases = true;
+    };
     AltTabKeyTap::Handler handler;
-    handler.open = [&](bool reverse) { events.push_back(reverse ? "open back" : "open"); };
+    handler.open = [&](bool reverse) {
+        betweenCases = false;
+        events.push_back(reverse ? "open back" : "open");
+    };
     handler.key = [&](const AltTabKeyTap::Key& key) {
         events.push_back(std::string(key.isTrigger ? "trigger" : "key") + (key.shift ? " shifted" : ""));
     };
-    handler.modifiersChanged = [&] { events.push_back("modifiers"); };
+    handler.modifiersChanged = [&] {
+        if (!betweenCases)
+            events.push_back("modifiers");
+    };
     ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Listening);
     std::string thread; // the tap's own
     for (const auto& [tid, switches] : threadSwitches())
@@ -165,7 +178,7 @@ TEST(X11AltTabKeyTapOnX, TheHeldTriggerIsFollowedKeyByKeyWhileItsThreadSleeps)
     tap.endCapture();
 
     // Pressed and let go at once: let go of before or after the keyboard was taken, it reads as let go.
-    events.clear();
+    nextCase();
     xdotool({QStringLiteral("keydown"), QStringLiteral("--delay"), QStringLiteral("0"),
              QStringLiteral("super"), QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
              QStringLiteral("Tab"), QStringLiteral("keyup"), QStringLiteral("--delay"), QStringLiteral("0"),
@@ -176,7 +189,7 @@ TEST(X11AltTabKeyTapOnX, TheHeldTriggerIsFollowedKeyByKeyWhileItsThreadSleeps)
     tap.endCapture();
 
     // Shift+Tab opens backwards; a modifier still down keeps it held.
-    events.clear();
+    nextCase();
     xdotool({QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("keydown"),
              QStringLiteral("shift"), QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("keyup"),
              QStringLiteral("shift")});
@@ -191,7 +204,7 @@ TEST(X11AltTabKeyTapOnX, TheHeldTriggerIsFollowedKeyByKeyWhileItsThreadSleeps)
 
     // Tab held down: the server's key repeat reaches the switcher as the trigger again and again, the
     // modifier still held; the releases of the repeats go nowhere else.
-    events.clear();
+    nextCase();
     xdotool({QStringLiteral("keydown"), QStringLiteral("super"), QStringLiteral("keydown"),
              QStringLiteral("Tab")});
     ASSERT_TRUE(seen(4)) << "no key repeat";

@@ -1,6 +1,7 @@
 #include "activities/ui/CompactAccessoryView.h"
 
 #include "activities/ui/AccessoryArt.h"
+#include "common/Easing.h"
 #include "common/Spring.h"
 #include "platform/Clock.h"
 
@@ -17,12 +18,6 @@ namespace {
 double clamp01(double x)
 {
     return x < 0 ? 0 : std::min(x, 1.0);
-}
-
-double easeOut(double t)
-{
-    const double u = 1 - clamp01(t);
-    return 1 - u * u * u;
 }
 
 const Spring kEntranceSpring{0.45, 0.7};
@@ -183,7 +178,7 @@ void CompactAccessoryView::enter()
     if (m_reduceMotion) {
         m_fill = target;
         m_entrance.start(
-            0.25, [](double t) { return easeOut(t / 0.25); },
+            0.25, [](double t) { return Easing::outCubic(t / 0.25); },
             [this, disconnected](double v) {
                 m_shown = v;
                 m_dimmed = disconnected ? v : 0;
@@ -202,7 +197,7 @@ void CompactAccessoryView::enter()
     if (disconnected) {
         // After the pop-in, the art and ring dim and the ring empties.
         m_dim.start(
-            0.8, [](double t) { return t < 0.3 ? 0.0 : easeOut((t - 0.3) / 0.5); },
+            0.8, [](double t) { return t < 0.3 ? 0.0 : Easing::outCubic((t - 0.3) / 0.5); },
             [this](double v) {
                 m_dimmed = v;
                 m_fill = 0;
@@ -223,7 +218,7 @@ void CompactAccessoryView::sweepTo(double fill, double delay)
     }
     const double from = m_fill;
     m_sweep.start(
-        delay + 0.6, [delay](double t) { return t < delay ? 0.0 : easeOut((t - delay) / 0.6); },
+        delay + 0.6, [delay](double t) { return t < delay ? 0.0 : Easing::outCubic((t - delay) / 0.6); },
         [this, from, fill](double v) {
             m_fill = from + (fill - from) * v;
             update();

@@ -1,6 +1,7 @@
 #include "app/ui/LumrikNotchPanel.h"
 
 #include "app/ui/NotchFramePresenter.h"
+#include "common/Easing.h"
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
 #include "common/ui/MotionSurface.h"
@@ -578,7 +579,7 @@ void LumrikNotchPanel::rejoin()
     constexpr double kRejoinSeconds = 0.18;
     const double from = windowOpacity();
     m_rejoinFade.start(
-        kRejoinSeconds, [](double t) { return std::clamp(t / kRejoinSeconds, 0.0, 1.0); },
+        kRejoinSeconds, [](double t) { return Easing::linear(t / kRejoinSeconds); },
         [this, from](double value) { setWindowOpacity(from + (1.0 - from) * value); });
     scheduleReevaluation();
 }

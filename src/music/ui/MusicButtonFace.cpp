@@ -1,5 +1,6 @@
 #include "music/ui/MusicButtonFace.h"
 
+#include "common/Easing.h"
 #include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
 #include "common/ui/PaintedElementAccessible.h"
@@ -29,12 +30,6 @@ const NotchAnimation kHoverSpring = NotchAnimation::spring(0.15, 1.0);
 const NotchAnimation kOnSpring = NotchAnimation::spring(0.2, 1.0);
 // How small a swapped symbol is when it has just arrived or is about to vanish.
 constexpr double kSwapSmallest = 0.5;
-
-double easeOut(double x)
-{
-    const double rest = 1 - std::clamp(x, 0.0, 1.0);
-    return 1 - rest * rest * rest;
-}
 
 // Moves value from where it stands to target on tween (at once without one).
 void animate(FrameTween* tween, QWidget& button, double& value, double target, double seconds,
@@ -274,7 +269,7 @@ void MusicButtonFace::setPressed(bool pressed)
     const double to = pressed ? 1 : 0;
     if (m_reduceMotion)
         animate(m_pressTween.get(), m_button, m_press, to, kReducedPressSeconds,
-                [](double seconds) { return easeOut(seconds / kReducedPressSeconds); });
+                [](double seconds) { return Easing::outCubic(seconds / kReducedPressSeconds); });
     else
         animate(m_pressTween.get(), m_button, m_press, to, kPressSpring);
 }

@@ -1,5 +1,6 @@
 #include "notch/ui/NavigationIcon.h"
 
+#include "common/Easing.h"
 #include "common/ui/NavigationSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
 
@@ -129,11 +130,7 @@ void NavigationIcon::setHovered(bool hovered)
     const double from = m_hoverScale;
     const double to = hovered ? 1.08 : 1.0;
     m_hoverTween.start(
-        kHoverSeconds,
-        [](double seconds) {
-            const double x = std::clamp(seconds / kHoverSeconds, 0.0, 1.0);
-            return x < 0.5 ? 2 * x * x : 1 - 2 * (1 - x) * (1 - x);
-        },
+        kHoverSeconds, [](double seconds) { return Easing::inOutQuad(seconds / kHoverSeconds); },
         [this, from, to](double value) {
             m_hoverScale = from + (to - from) * value;
             update();

@@ -1,5 +1,6 @@
 #include "notch/ui/NotchNotificationGaugeView.h"
 
+#include "common/Easing.h"
 #include "common/Palette.h"
 #include "common/ui/NotchSymbol.h"
 
@@ -97,10 +98,8 @@ void NotchNotificationGaugeView::animateTo(qreal target, double seconds, double 
     m_tween.start(
         delaySeconds + seconds,
         [seconds, delaySeconds](double t) {
-            const double x = std::clamp((t - delaySeconds) / seconds, 0.0, 1.0);
-            if (delaySeconds > 0)
-                return 1 - std::pow(1 - x, 3);
-            return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2;
+            const double x = (t - delaySeconds) / seconds;
+            return delaySeconds > 0 ? Easing::outCubic(x) : Easing::inOutCubic(x);
         },
         [this, from, target](double value) {
             m_displayed = from + (target - from) * value;

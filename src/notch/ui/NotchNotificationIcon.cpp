@@ -1,5 +1,6 @@
 #include "notch/ui/NotchNotificationIcon.h"
 
+#include "common/Easing.h"
 #include "common/Palette.h"
 #include "common/ui/NotchSymbol.h"
 
@@ -96,11 +97,7 @@ void NotchNotificationIcon::showEvent(QShowEvent* event)
     m_glyphTween.start(
         seconds,
         [seconds, reduced](double t) {
-            const double x = std::clamp(t / seconds, 0.0, 1.0) - 1;
-            if (reduced)
-                return 1 + x * x * x;
-            constexpr double kOvershoot = 1.2;
-            return x * x * ((kOvershoot + 1) * x + kOvershoot) + 1;
+            return reduced ? Easing::outCubic(t / seconds) : Easing::outBack(t / seconds, 1.2);
         },
         [this](double value) {
             m_glyphProgress = value;

@@ -1,13 +1,11 @@
 #include "onboarding/ui/GuidedTourPanel.h"
 
+#include "common/Easing.h"
 #include "onboarding/ui/GuidedTourOverlay.h"
 #include "settings/NotchScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <algorithm>
-#include <cmath>
 
 namespace lumrik {
 
@@ -54,10 +52,7 @@ void GuidedTourPanel::fade(double to, int milliseconds)
     const bool in = to > 0;
     m_fade.start(
         seconds,
-        [seconds, in](double t) {
-            const double x = std::clamp(t / seconds, 0.0, 1.0);
-            return in ? 1 - std::pow(1 - x, 3) : x * x * x;
-        },
+        [seconds, in](double t) { return in ? Easing::outCubic(t / seconds) : Easing::inCubic(t / seconds); },
         [this, from, to](double value) {
             if (m_overlay)
                 m_overlay->setWindowOpacity(from + (to - from) * value);

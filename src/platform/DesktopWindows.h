@@ -85,10 +85,17 @@ public:
     virtual void keepOffTaskbars(QWindow* window) = 0;
     // Asks compositors to draw no shadow of their own around window, which draws its own soft shadow
     // inside its transparent margins: picom reads _COMPTON_SHADOW = 0 from the window. Called again once
-    // the window is shown, it writes the window's opacity afresh: a compositor that shadowed the window
-    // manager's new frame before it knew the frame is translucent (xcompmgr -c) looks again and leaves
-    // the shadow out.
-    virtual void keepCompositorShadowOff(QWindow* window) { Q_UNUSED(window) }
+    // the window is shown, it writes the opacity of the window manager's frame around it afresh: a
+    // compositor that shadowed the new frame before it knew the frame is translucent (xcompmgr -c) looks
+    // again and leaves the shadow out. That compositor hears of the frame's properties only from when it
+    // takes in the frame's mapping, which on a busy machine comes late: the answer is whether a compositor
+    // was listening to the frame when its opacity was written (false while the window is not shown or no
+    // compositor listens yet; true where there is nothing to do).
+    virtual bool keepCompositorShadowOff(QWindow* window)
+    {
+        Q_UNUSED(window)
+        return true;
+    }
 
     // The window manager's client list: normal top-level windows in its order, at most
     // kMaxClientWindows; properties of the wrong type or size are left unread. Empty without a window

@@ -309,6 +309,46 @@ TEST(LumrikNotchPanel, WithoutACompositorTheWindowIsCutToTheNotchAsDrawn)
     EXPECT_EQ(f.panel.visibleRegion(), std::nullopt);
 }
 
+// A compositor that shadows a new frame before it knows the frame is translucent (xcompmgr -c) takes the
+// shadow away when asked once it listens to the frame, which on a busy machine it starts late: shown, the
+// panel asks again a tenth of a second apart until it listens, for five seconds at most, and only where a
+// compositor runs.
+TEST(LumrikNotchPanel, AsksForNoCompositorShadowUntilTheCompositorListens)
+{
+    PanelFixture f;
+    const auto showAgain = [&f] {
+        f.panel.hide();
+        QCoreApplication::processEvents(); // the window system's word that the window is gone
+        f.desktop.shadowAsks = 0;
+        f.panel.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+        f.scheduler.runDue();
+        return f.desktop.shadowAsks;
+    };
+    ASSERT_GE(showAgain(), 2) << "as the window is shown, and once it is on screen";
+
+    f.desktop.compositorListens = false;
+    const int onShow = showAgain();
+    f.scheduler.advance(0.1);
+    f.scheduler.advance(0.1);
+    EXPECT_EQ(f.desktop.shadowAsks, onShow + 2) << "asked again a tenth of a second apart";
+    f.desktop.compositorListens = true;
+    f.scheduler.advance(0.1);
+    f.scheduler.advance(1);
+    EXPECT_EQ(f.desktop.shadowAsks, onShow + 3) << "no more once the compositor listens";
+
+    f.desktop.compositorListens = false;
+    const int unheard = showAgain();
+    f.scheduler.advance(10);
+    EXPECT_EQ(f.desktop.shadowAsks, unheard + 49) << "five seconds at most";
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+
+    f.shape.transparency = false;
+    const int uncomposited = showAgain();
+    f.scheduler.advance(1);
+    EXPECT_EQ(f.desktop.shadowAsks, uncomposited) << "without a compositor nobody would listen";
+}
+
 // The notch rests (no frame changes its shape) while the compositor ends and starts again: the drawn
 // shape follows each change at once, or the window's transparent pixels would show black until the next
 // hover.

@@ -66,6 +66,14 @@ public:
     // The desktop's time now (0: none).
     quint32 now = 0;
     quint32 serverTime() override { return now; }
+    // Whether a compositor listens to the window's frame yet, and how often it was asked for no shadow.
+    bool compositorListens = true;
+    int shadowAsks = 0;
+    bool keepCompositorShadowOff(QWindow*) override
+    {
+        ++shadowAsks;
+        return compositorListens;
+    }
 };
 
 } // namespace lumrik::test

@@ -349,6 +349,23 @@ void LumrikNotchPanel::applyVisibleRegion()
     m_services.shape.setVisibleRegion(window, visible);
 }
 
+void LumrikNotchPanel::keepCompositorShadowOff(int attempt)
+{
+    // A tenth of a second apart, for at most five seconds after the window is shown.
+    constexpr double kAskAgainSeconds = 0.1;
+    constexpr int kAsks = 50;
+    m_shadowAsk = {};
+    if (!m_filteredWindow || !m_isExposed)
+        return;
+    const bool heard = desktop().keepCompositorShadowOff(m_filteredWindow);
+    if (heard || attempt + 1 >= kAsks || !m_services.shape.showsTransparency())
+        return;
+    m_shadowAsk =
+        ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(kAskAgainSeconds, [this, attempt] {
+            keepCompositorShadowOff(attempt + 1);
+        }));
+}
+
 DesktopWindows& LumrikNotchPanel::desktop() const
 {
     return m_services.windows ? *m_services.windows : DesktopWindows::shared();
@@ -610,9 +627,12 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Expose) {
             // Shown anew, in a new frame of the window manager's: compositors look at that frame again.
             const bool exposed = m_filteredWindow->isExposed();
-            if (exposed && !m_isExposed)
-                desktop().keepCompositorShadowOff(m_filteredWindow);
+            const bool shownAnew = exposed && !m_isExposed;
             m_isExposed = exposed;
+            if (shownAnew)
+                keepCompositorShadowOff(0);
+            else if (!exposed)
+                m_shadowAsk = {};
         } else if (event->type() == QEvent::MouseMove) {
             scheduleReevaluation();
         } else if (event->type() == QEvent::MouseButtonPress) {

@@ -149,6 +149,8 @@ private:
     // longer hears of the pointer once it has gone onto a native Wayland window (KWin), the window is told
     // of no leave, and the compositor's word is the leave.
     void followCompositorPointer();
+    // Once shown: asks the compositor again to leave its shadow out, until it listens (a few seconds).
+    void keepCompositorShadowOff(int attempt);
     void compositorPointerMoved(const QPoint& position);
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
@@ -205,6 +207,7 @@ private:
     ScheduledTask m_reevaluation;
     NotchPointerTracking m_pointerTracking;
     ScheduledTask m_trailingDragEvaluation;
+    ScheduledTask m_shadowAsk;
     std::function<bool(const QMimeData*)> m_dropHandler;
     Observer m_closedSizeFollower;
     // Back in from standing aside: the window fades in.

@@ -235,19 +235,20 @@ void X11DesktopWindows::keepOffTaskbars(QWindow* window)
     xcb_flush(ewmh.connection);
 }
 
-void X11DesktopWindows::keepCompositorShadowOff(QWindow* window)
+bool X11DesktopWindows::keepCompositorShadowOff(QWindow* window)
 {
     Ewmh& ewmh = Ewmh::get();
     if (!ewmh.connection || !window)
-        return;
+        return true;
     xcb_connection_t* c = ewmh.connection;
     static const xcb_atom_t shadowAtom = xcb::atom(c, "_COMPTON_SHADOW");
     static const xcb_atom_t opacityAtom = xcb::atom(c, "_NET_WM_WINDOW_OPACITY");
     const auto id = static_cast<xcb_window_t>(window->winId());
     const uint32_t noShadow = 0;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, shadowAtom, XCB_ATOM_CARDINAL, 32, 1, &noShadow);
+    bool heard = false;
     if (isMapped(c, id)) {
-        // picom reads the hint from the top-level window: the window manager's frame around this one.
+        // Compositors read the top-level window: the window manager's frame around this one.
         xcb_window_t frame = id;
         for (int depth = 0; depth < 8; ++depth) {
             auto tree = xcb::owned(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr));
@@ -258,12 +259,34 @@ void X11DesktopWindows::keepCompositorShadowOff(QWindow* window)
         if (frame != id)
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, frame, shadowAtom, XCB_ATOM_CARDINAL, 32, 1,
                                 &noShadow);
-        // The value Qt writes for the window's opacity; unchanged, it only makes compositors look again.
+        // Someone listens to the frame's properties: the window manager does not (it reads this window's),
+        // a compositor does once it has taken in the frame.
+        auto attributes =
+            xcb::owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, frame), nullptr));
+        heard = attributes && (attributes->all_event_masks & XCB_EVENT_MASK_PROPERTY_CHANGE) != 0;
+        // The value Qt writes for the window's opacity, which the window manager copies to its frame:
+        // written there again unchanged, it only makes compositors look again.
         const auto opacity =
             static_cast<uint32_t>(qRound64(std::clamp(window->opacity(), 0.0, 1.0) * 0xffffffff));
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, opacityAtom, XCB_ATOM_CARDINAL, 32, 1, &opacity);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, frame, opacityAtom, XCB_ATOM_CARDINAL, 32, 1, &opacity);
+        if (heard) {
+            // A compositor that takes the shadow away late may leave it on screen beyond the frame, where
+            // nothing of this window is drawn again: the desktop's own exposure of that ring makes it draw
+            // the ring anew.
+            auto geometry = xcb::owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr));
+            if (geometry) {
+                constexpr int kRing = 64;
+                const int x = std::max(0, geometry->x - kRing);
+                const int y = std::max(0, geometry->y - kRing);
+                const int right = geometry->x + geometry->width + 2 * geometry->border_width + kRing;
+                const int bottom = geometry->y + geometry->height + 2 * geometry->border_width + kRing;
+                xcb_clear_area(c, 1, geometry->root, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                               static_cast<uint16_t>(right - x), static_cast<uint16_t>(bottom - y));
+            }
+        }
     }
     xcb_flush(c);
+    return heard;
 }
 
 namespace {

@@ -16,7 +16,7 @@ public:
     void activateOwn(QWindow* window, quint32 userTime) override;
     quint32 serverTime() override;
     void keepOffTaskbars(QWindow* window) override;
-    void keepCompositorShadowOff(QWindow* window) override;
+    bool keepCompositorShadowOff(QWindow* window) override;
     QList<ClientWindow> clientWindows() override;
     bool askToClose(WindowId window) override;
     WindowInventory windowInventory() override;

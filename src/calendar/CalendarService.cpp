@@ -86,10 +86,10 @@ CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefault
     };
     m_findCalendarApp = [] { return DesktopEntries::defaultFor(QStringLiteral("text/calendar")); };
     m_launchApp = &DesktopEntries::launch;
-    m_hasSchemeHandler = [this](const QString& scheme, std::function<void(bool)> answer) {
-        // Answered once: by the query's end, or as "no handler" when it cannot start (the link is opened
-        // on the web then) or has not ended within two seconds.
-        auto once = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    m_hasSchemeHandler = [this](const QString& scheme, std::function<void(std::optional<bool>)> answer) {
+        // Answered once: by the query's end, as "no handler" when it cannot start (the link is opened on
+        // the web then), or with no answer when it has not ended within two seconds.
+        auto once = std::make_shared<std::function<void(std::optional<bool>)>>(std::move(answer));
         auto* process = new QProcess(this);
         connect(process, &QProcess::finished, this, [process, once](int code, QProcess::ExitStatus status) {
             if (*once)
@@ -104,7 +104,9 @@ CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefault
                 std::exchange(*once, nullptr)(false);
             process->deleteLater();
         });
-        m_scheduler.schedule(2, [process = QPointer<QProcess>(process)] {
+        m_scheduler.schedule(2, [process = QPointer<QProcess>(process), once] {
+            if (*once)
+                std::exchange(*once, nullptr)(std::nullopt);
             if (process)
                 process->kill();
         });
@@ -363,20 +365,26 @@ void CalendarService::keepJoinableLinks(std::vector<CalendarEventItem>& items)
         if (!scheme || m_askingSchemes.contains(*scheme) || !m_hasSchemeHandler)
             continue;
         m_askingSchemes.insert(*scheme);
-        m_hasSchemeHandler(*scheme,
-                           [guard = QPointer<CalendarService>(this), scheme = *scheme](bool handled) {
-                               if (!guard)
-                                   return;
-                               guard->m_askingSchemes.remove(scheme);
-                               const auto known = guard->m_schemeHandled.constFind(scheme);
-                               if (known != guard->m_schemeHandled.constEnd() && *known == handled)
-                                   return;
-                               guard->m_schemeHandled.insert(scheme, handled);
-                               // An answer during the read's own filtering counts at once; a later one reads
-                               // the events again.
-                               if (!guard->m_applying)
-                                   guard->refresh();
-                           });
+        m_hasSchemeHandler(
+            *scheme, [guard = QPointer<CalendarService>(this), scheme = *scheme](std::optional<bool> said) {
+                if (!guard)
+                    return;
+                guard->m_askingSchemes.remove(scheme);
+                if (!said) {
+                    guard->askSchemesAgainSoon();
+                    return;
+                }
+                guard->m_unansweredSchemeAsks = 0;
+                const bool handled = *said;
+                const auto known = guard->m_schemeHandled.constFind(scheme);
+                if (known != guard->m_schemeHandled.constEnd() && *known == handled)
+                    return;
+                guard->m_schemeHandled.insert(scheme, handled);
+                // An answer during the read's own filtering counts at once; a later one reads
+                // the events again.
+                if (!guard->m_applying)
+                    guard->refresh();
+            });
     }
     m_applying = false;
     for (CalendarEventItem& item : items) {
@@ -384,6 +392,18 @@ void CalendarService::keepJoinableLinks(std::vector<CalendarEventItem>& items)
         if (scheme && !m_schemeHandled.value(*scheme, false))
             item.meetingLink.reset();
     }
+}
+
+void CalendarService::askSchemesAgainSoon()
+{
+    // What the desktop last said stands; the events are read (and the desktop asked) again in five
+    // seconds, at most three times in a row, then at the next read as always.
+    constexpr double kAskAgainSeconds = 5;
+    constexpr int kAsksInARow = 3;
+    if (m_schemeAskAgain.isPending() || ++m_unansweredSchemeAsks > kAsksInARow)
+        return;
+    m_schemeAskAgain =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(kAskAgainSeconds, [this] { refresh(); }));
 }
 
 void CalendarService::loadWeeks(const QDateTime& anchor, bool force)
@@ -638,14 +658,15 @@ void CalendarService::openMeeting(const CalendarMeetingLink& link,
                 done({AddressOpener::Outcome::failed, true});
             return;
         }
-        m_hasSchemeHandler(*scheme, [guard, opening, url = link.url, done = std::move(done)](bool handled) {
-            if (!guard)
-                return;
-            if (handled)
-                guard->m_openUrl(url, opening(done, true));
-            else if (done)
-                done({AddressOpener::Outcome::failed, true});
-        });
+        m_hasSchemeHandler(
+            *scheme, [guard, opening, url = link.url, done = std::move(done)](std::optional<bool> said) {
+                if (!guard)
+                    return;
+                if (said.value_or(false))
+                    guard->m_openUrl(url, opening(done, true));
+                else if (done)
+                    done({AddressOpener::Outcome::failed, true});
+            });
         return;
     }
     if (!link.isWebAddress()) {
@@ -658,11 +679,12 @@ void CalendarService::openMeeting(const CalendarMeetingLink& link,
         m_openUrl(link.url, opening(std::move(done), false));
         return;
     }
-    m_hasSchemeHandler(app->scheme(),
-                       [guard, opening, appUrl = *app, url = link.url, done = std::move(done)](bool handled) {
-                           if (guard)
-                               guard->m_openUrl(handled ? appUrl : url, opening(done, handled));
-                       });
+    m_hasSchemeHandler(app->scheme(), [guard, opening, appUrl = *app, url = link.url,
+                                       done = std::move(done)](std::optional<bool> said) {
+        const bool handled = said.value_or(false);
+        if (guard)
+            guard->m_openUrl(handled ? appUrl : url, opening(done, handled));
+    });
 }
 
 const std::optional<QString>& CalendarService::calendarApp()

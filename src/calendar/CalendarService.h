@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumrik {
@@ -156,10 +157,10 @@ public:
     {
         m_folderReadable = std::move(readable);
     }
-    void setSchemeHandlerQuery(std::function<void(const QString&, std::function<void(bool)>)> query)
-    {
-        m_hasSchemeHandler = std::move(query);
-    }
+    // Whether the desktop has a handler for a link scheme: the answer is true or false, or none when the
+    // desktop did not say in time (a busy machine).
+    using SchemeHandlerQuery = std::function<void(const QString&, std::function<void(std::optional<bool>)>)>;
+    void setSchemeHandlerQuery(SchemeHandlerQuery query) { m_hasSchemeHandler = std::move(query); }
     bool isBoundaryTimerArmed() const { return m_boundaryTask.isPending(); }
     // When the armed boundary timer fires.
     QDateTime boundaryTimerDue() const { return m_boundaryDue; }
@@ -195,6 +196,8 @@ private:
     // Asks the desktop about a handler for the app schemes of the items' links, and leaves the links of
     // schemes without one out of the items.
     void keepJoinableLinks(std::vector<CalendarEventItem>& items);
+    // No answer about a meeting app's handler came in time: asks again a little later.
+    void askSchemesAgainSoon();
     void scheduleBoundaryTimer(const QDateTime& now);
     void boundaryTimerFired();
     void scheduleDayChange(const QDateTime& now);
@@ -215,11 +218,14 @@ private:
     std::function<bool(const QString&)> m_launchApp;
     std::optional<std::optional<QString>> m_calendarApp;
     std::function<bool(const QString&)> m_folderReadable;
-    std::function<void(const QString&, std::function<void(bool)>)> m_hasSchemeHandler;
+    SchemeHandlerQuery m_hasSchemeHandler;
     // What the desktop last answered about a handler for each meeting app scheme, and the schemes asked
     // about now. A link of a scheme without a known handler is no meeting link of its event (no Join).
     QHash<QString, bool> m_schemeHandled;
     QSet<QString> m_askingSchemes;
+    // Questions in a row that got no answer in time, and the read that asks them again.
+    int m_unansweredSchemeAsks = 0;
+    ScheduledTask m_schemeAskAgain;
     bool m_applying = false;
 
     ObservationRegistrar m_registrar;

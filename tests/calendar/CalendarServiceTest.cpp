@@ -227,6 +227,32 @@ TEST_F(CalendarServiceTest, AMeetingAppsLinkIsJoinableOnlyWithItsHandler)
     EXPECT_TRUE(linkOf(QStringLiteral("web")));
 }
 
+// A desktop that says nothing in time (a busy machine) is asked again a little later: Join comes once it
+// says there is a handler.
+TEST_F(CalendarServiceTest, AMeetingAppsHandlerUnansweredInTimeIsAskedAgain)
+{
+    std::vector<std::function<void(std::optional<bool>)>> asked;
+    service.setSchemeHandlerQuery([&asked](const QString&, std::function<void(std::optional<bool>)> answer) {
+        asked.push_back(std::move(answer));
+    });
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("app"), start, start.addSecs(1800),
+               QStringLiteral("URL:zoommtg://zoom.us/join?confno=7\r\n"));
+    startAndWaitForRead();
+    ASSERT_EQ(asked.size(), 1u);
+    std::exchange(asked, {}).front()(std::nullopt);
+    ASSERT_EQ(service.events().size(), 1u);
+    EXPECT_FALSE(service.events().front().meetingLink) << "no Join while the desktop has not said";
+
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    scheduler.advance(5);
+    ASSERT_TRUE(applied.count() > 0 || applied.wait(10000)) << "read again five seconds later";
+    ASSERT_EQ(asked.size(), 1u) << "and asked again";
+    std::exchange(asked, {}).front()(true);
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_TRUE(service.events().front().meetingLink);
+}
+
 TEST_F(CalendarServiceTest, ADismissedReminderStopsBothStages)
 {
     const QDateTime start = clock.now().addSecs(200);

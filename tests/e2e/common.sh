@@ -169,16 +169,26 @@ calendar_event()
     printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
         "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
 }
-# The journey's clock in a fixed-offset zone where it is now the nine o'clock hour (exported as TZ), so
-# that events laid from the start of that hour lie ahead today whatever the time of day: $base is that
-# start, $base_epoch its seconds, and at MINUTES prints the UTC time that many minutes after it.
+# The journey's clock in a fixed-offset zone (exported as TZ) where it is now between half past eight and
+# half past nine, so that events laid from nine o'clock lie ahead today whatever the time of day, the first
+# of them (at ten) at least half an hour ahead: no reminder of a meeting comes while a journey runs. $base is
+# that nine o'clock, $base_epoch its seconds, and at MINUTES prints the UTC time that many minutes after it.
 nine_oclock_zone()
 {
-    local east=$(((9 - 10#$(date -u +%H) + 24) % 24))
+    local now hour
+    now=$(date +%s)
+    hour=$((now / 3600 % 24))
+    base_epoch=$((now - now % 3600))
+    # In the second half of the hour it is now half past eight or later, and nine o'clock is the next hour.
+    local nine=9
+    if [ $((now % 3600)) -ge 1800 ]; then
+        nine=8
+        base_epoch=$((base_epoch + 3600))
+    fi
+    local east=$(((nine - hour + 24) % 24))
     [ "$east" -gt 12 ] && east=$((east - 24))
     if [ "$east" -gt 0 ]; then export TZ=Etc/GMT-$east; elif [ "$east" -lt 0 ]; then export TZ=Etc/GMT+$((-east)); else export TZ=Etc/GMT; fi
-    base=$(date +%Y-%m-%dT%H:00:00)
-    base_epoch=$(date -d "$base" +%s)
+    base=$(date -d "@$base_epoch" +%Y-%m-%dT%H:00:00)
 }
 at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
 # Hovers the closed notch open on the calendar page and reads where the page stands once the notch is at

@@ -76,10 +76,19 @@ notch_key()
         fail_with_shot "nothing reads as focused after $1 (the tree in $out/failure-tree.txt)"
     }
     stop=$(focused)
-    wait_for walker focus-reported "$pid" "$stop" || fail_with_shot "after $1: $(walker focus-reported "$pid" "$stop")"
-    wait_for focus_heard "$stop" || fail_with_shot "the focus on '$stop' was not reported (heard: $(tail -3 "$focus_log"))"
+    local first=$stop
+    wait_for stop_reported || fail_with_shot "after $1: $(walker focus-reported "$pid" "$stop")"
+    wait_for stop_heard "$first" || fail_with_shot "the focus on '$stop' was not reported (heard: $(tail -3 "$focus_log"))"
     echo "$1: $stop"
 }
+# A control whose name carries a live value (a coin's price) may be renamed while it is read: the stop is
+# read again until the one focused element is it, and its focus may have been heard under either name.
+stop_reported()
+{
+    stop=$(focused)
+    walker focus-reported "$pid" "$stop"
+}
+stop_heard() { focus_heard "$stop" || focus_heard "$1"; }
 # notch_key_to KEY NAME [LIMIT]: presses KEY (each stop heard) until the control named NAME (a prefix with *)
 # has the keyboard, at most LIMIT times (30).
 notch_key_to()

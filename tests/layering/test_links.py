@@ -13,7 +13,7 @@ from report import report
 FLOOR_ROOMS = ('platform', 'common', 'net')
 FLOOR_TARGETS = ['src/liblumrik_base', 'src/liblumrik_base_views'] + \
     [f'tests/lumrik_{room}_tests' for room in FLOOR_ROOMS]
-AREA_LIBRARY = re.compile(r'liblumrik_(core|views)\.(so|a)\b')
+AREA_LIBRARY = re.compile(r'liblumrik_(?!base|test_support)\w+\.(so|a)\b')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
 
 

@@ -26,8 +26,10 @@
 #include "calendar/ui/CalendarSettingsPage.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ui/ClipboardNotchContent.h"
+#include "clipboard/ui/ClipboardNotchView.h"
 #include "clipboard/ui/ClipboardSettingsPage.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
+#include "colorpicker/ui/ColorPickerMenu.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
 #include "common/AppLanguage.h"
@@ -38,6 +40,7 @@
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
+#include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
 #include "markets/converter/ui/ConverterSettingsPage.h"
 #include "markets/crypto/CryptoChartDiskCache.h"
@@ -120,7 +123,7 @@ void registerFeatures()
     // What the feature areas show in the notch: pages, closed labels and live activities.
     CryptoNotchContent::registerContent(&marketServices, &coinLabelServices);
     StocksNotchContent::registerContent(&marketServices);
-    ConverterNotchContent::registerContent(&marketLogos);
+    ConverterNotchContent::registerContent(&marketLogos, &ConverterViewModel::makeShared);
     MusicNotchContent::registerContent([] {
         return ExpandedMusicContent::Services{
             MusicPageState::shared(), NotchTourSamples::shared(), AccessibilityAnnouncer::shared(),
@@ -133,14 +136,14 @@ void registerFeatures()
          &GuidedTourSamples::shared, &DesktopWindows::shared,
          []() -> Clock& { return SystemClock::shared(); },
          [](const QList<QUrl>& files) { ClipboardHistory::shared().copyFiles(files); }});
-    ClipboardNotchContent::registerContent();
+    ClipboardNotchContent::registerContent(&ClipboardNotchView::makeProgram);
     CalendarNotchContent::registerContent([] {
         return CalendarNotchContent::Sources{CalendarService::shared(), UserDefaults::standard(),
                                              AccessibilityAnnouncer::shared(), NotchTourSamples::shared()};
     });
     ActivitiesNotchContent::registerContent({&ClockTimerMonitor::shared, &MediaKeyMonitor::shared,
                                              &BatteryMonitor::shared, &AccessoryActivityCenter::shared});
-    ColorPickerNotchContent::registerContent();
+    ColorPickerNotchContent::registerContent(&ColorPickerMenu::sharedServices);
     KeepAwakeNotchContent::registerContent(&KeepAwakeController::shared);
     LockScreenNotchContent::registerContent();
 
@@ -241,7 +244,9 @@ void registerFeatures()
     });
     NotificationsSettingsPage::setDownloadRows(
         [] { return new DownloadNotificationSettingsRows(DownloadNotifier::shared()); });
-    SettingsPages::add(SettingsSection::LockScreen, &LockScreenSettingsPage::make);
+    SettingsPages::add(SettingsSection::LockScreen, [](QWidget* parent) {
+        return new LockScreenSettingsContent(LockScreenSettingsContent::Services::program(), parent);
+    });
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
     OnboardingPermissions::downloadHooks() = {

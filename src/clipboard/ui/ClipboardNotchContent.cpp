@@ -8,9 +8,9 @@ namespace lumrik::ClipboardNotchContent {
 
 namespace {
 
-QWidget* makePage(NotchPageStack& stack)
+QWidget* makePage(NotchPageStack& stack, const std::function<ClipboardNotchView*()>& makeView)
 {
-    auto* page = ClipboardNotchView::makeProgram();
+    auto* page = makeView();
     page->setMotion(stack.services().clock, stack.services().scheduler, stack.reduceMotion());
     return page;
 }
@@ -24,9 +24,12 @@ void updatePage(QWidget* view, NotchPageStack& stack, NotchContentChange change)
 
 } // namespace
 
-void registerContent()
+void registerContent(std::function<ClipboardNotchView*()> makeView)
 {
-    NotchContentRegistry::addPage(OpenPageKind::Clipboard, {&makePage, &updatePage});
+    NotchContentRegistry::addPage(
+        OpenPageKind::Clipboard,
+        {[makeView = std::move(makeView)](NotchPageStack& stack) { return makePage(stack, makeView); },
+         &updatePage});
 }
 
 } // namespace lumrik::ClipboardNotchContent

@@ -18,7 +18,7 @@ void follow(CompactColorPeekView* view, NotchPageStack& stack)
 
 } // namespace
 
-void registerContent()
+void registerContent(std::function<ColorPickerMenu::Services()> menuServices)
 {
     NotchContentFactory peek(
         [](NotchPageStack& stack) -> QWidget* {
@@ -32,8 +32,9 @@ void registerContent()
         });
     peek.transition = &CompactColorPeekView::transition;
     NotchContentRegistry::addActivity(ClosedActivity::ColorPeek, std::move(peek));
-    NotchContentRegistry::setColorPickerMenu(
-        [](QWidget* parent) { return ColorPickerMenu::make(ColorPickerMenu::sharedServices(), parent); });
+    NotchContentRegistry::setColorPickerMenu([menuServices = std::move(menuServices)](QWidget* parent) {
+        return ColorPickerMenu::make(menuServices(), parent);
+    });
 }
 
 } // namespace lumrik::ColorPickerNotchContent

@@ -315,9 +315,4 @@ FaceEnrollmentSheet* LockScreenSettingsContent::openSheet(FaceEnrollmentSheet::S
     return m_sheet;
 }
 
-QWidget* LockScreenSettingsPage::make(QWidget* parent)
-{
-    return new LockScreenSettingsContent(LockScreenSettingsContent::Services::program(), parent);
-}
-
 } // namespace lumrik

@@ -86,9 +86,4 @@ private:
     quint64 m_reads = 0;
 };
 
-namespace LockScreenSettingsPage {
-// Over the shared settings, keyring and camera.
-QWidget* make(QWidget* parent);
-} // namespace LockScreenSettingsPage
-
 } // namespace lumrik

@@ -12,6 +12,13 @@ namespace lumrik::ConverterNotchContent {
 
 namespace {
 
+// Makes the model a stack keeps for itself.
+std::function<std::unique_ptr<ConverterViewModel>()>& modelMaker()
+{
+    static std::function<std::unique_ptr<ConverterViewModel>()> maker;
+    return maker;
+}
+
 // The notch's converter model; without one in its slots, the stack keeps its own.
 ConverterViewModel& model(NotchPageStack& stack)
 {
@@ -19,7 +26,7 @@ ConverterViewModel& model(NotchPageStack& stack)
         return *converter;
     std::shared_ptr<void>& own = stack.featureState(QStringLiteral("converter"));
     if (!own)
-        own = std::shared_ptr<ConverterViewModel>(ConverterViewModel::makeShared());
+        own = std::shared_ptr<ConverterViewModel>(modelMaker()());
     return *static_cast<ConverterViewModel*>(own.get());
 }
 
@@ -72,8 +79,9 @@ QWidget* makePage(NotchPageStack& stack, const MarketLogos& logos)
 
 } // namespace
 
-void registerContent(MarketLogosSource logos)
+void registerContent(MarketLogosSource logos, std::function<std::unique_ptr<ConverterViewModel>()> makeModel)
 {
+    modelMaker() = std::move(makeModel);
     NotchContentRegistry::addPage(OpenPageKind::Converter,
                                   {[logos](NotchPageStack& stack) { return makePage(stack, logos()); }});
     NotchContentRegistry::addLabel(ClosedLabelContent::Converter, {&makeLabel, &updateLabel});

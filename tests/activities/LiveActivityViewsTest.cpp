@@ -1,6 +1,7 @@
 #include "activities/BatteryMonitor.h"
 #include "activities/ClockTimerMonitor.h"
 #include "activities/MediaKeyMonitor.h"
+#include "activities/ui/ActivitiesNotchContent.h"
 #include "activities/ui/BatteryIconView.h"
 #include "activities/ui/ChargingNotificationView.h"
 #include "activities/ui/CompactAccessoryView.h"
@@ -31,11 +32,27 @@
 #include <QDir>
 #include <QLabel>
 
+#include <cstdlib>
+
 using namespace lumrik;
 
 namespace {
 
 using Kind = MediaKeyNotificationView::Kind;
+
+// A monitor the registration hands to views, none of which these cases make.
+template <class Monitor> Monitor& unreached()
+{
+    std::abort();
+}
+
+// The area's activities in the notch's registry, as the program registers them.
+void registerActivities()
+{
+    ActivitiesNotchContent::registerContent({&unreached<ClockTimerMonitor>, &unreached<MediaKeyMonitor>,
+                                             &unreached<BatteryMonitor>,
+                                             &unreached<AccessoryActivityCenter>});
+}
 
 } // namespace
 
@@ -200,6 +217,7 @@ TEST(LiveActivityTransitions, ScaleAndFadeAboutTheCentreAndJumpWithReducedMotion
         {ClosedActivity::Brightness, &MediaKeyNotificationView::transition, 0.9, 0.9},
         {ClosedActivity::Timer, &CompactClockTimerView::transition, 0.94, 0.96},
     };
+    registerActivities();
     for (const Case& c : cases) {
         const NotchContentFactory* factory = NotchContentRegistry::activity(c.activity);
         ASSERT_TRUE(factory && factory->transition) << static_cast<int>(c.activity);

@@ -3,6 +3,8 @@
 link those alone: read from the build tree's link lines, lumrik_base and lumrik_base_views link no area
 library, and lumrik_platform_tests, lumrik_common_tests and lumrik_net_tests link none either; their tests
 include nothing of the areas above (support/ is the tests' own floor).
+Every other area's test program links its own area's libraries (and what they stand on) and no other area's
+but those layering/test_reach.txt lists for it.
 Usage: test_links.py BUILD_DIR TESTS_DIR"""
 import os
 import re
@@ -15,6 +17,9 @@ FLOOR_TARGETS = ['src/liblumrik_base', 'src/liblumrik_base_views'] + \
     [f'tests/lumrik_{room}_tests' for room in FLOOR_ROOMS]
 AREA_LIBRARY = re.compile(r'liblumrik_(?!base|test_support)\w+\.(so|a)\b')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
+LIBRARY = re.compile(r'src/liblumrik_(\w+?)(?:_views)?\.(?:so|a)\b')
+# The test folders whose area is not their name (tests/CMakeLists.txt names the same).
+OWN = {'telemetry': ['support'], 'settings': ['settings', 'settings_pages'], 'wayland': []}
 
 
 def link_lines(build_dir):
@@ -51,7 +56,47 @@ def main():
                     if match and match.group(1) not in FLOOR_ROOMS + ('support',):
                         problems.append(f'{os.path.relpath(path, tests_dir)}:{number}: includes '
                                         f'{match.group(1)}/, an area above the floor: test it in its area')
+    problems += reach_problems(lines, tests_dir)
     return report(problems)
+
+
+def read_reach(tests_dir):
+    """layering/test_reach.txt: test area -> the areas its program links besides its own."""
+    reach = {}
+    for line in open(os.path.join(tests_dir, 'layering', 'test_reach.txt'), encoding='utf-8'):
+        line = line.split('#', 1)[0].strip()
+        if line:
+            area, over = line.split(':', 1)
+            reach[area.strip()] = over.split()
+    return reach
+
+
+def areas_linked(line):
+    return set(LIBRARY.findall(line)) - {'base', 'test_support'}
+
+
+def reach_problems(lines, tests_dir):
+    reach = read_reach(tests_dir)
+    problems = []
+    for output, line in sorted(lines.items()):
+        match = re.fullmatch(r'tests/lumrik_(\w+)_tests', output)
+        if not match or match.group(1) in FLOOR_ROOMS:
+            continue
+        area = match.group(1)
+        over = reach.get(area, [])
+        if 'app' in over:
+            continue
+        allowed = set()
+        for named in OWN.get(area, [area]) + over:
+            allowed.add(named)
+            for library in (f'src/liblumrik_{named}_views', f'src/liblumrik_{named}'):
+                for built, built_line in lines.items():
+                    if built.startswith(library + '.'):
+                        allowed |= areas_linked(built_line)
+        for extra in sorted(areas_linked(line) - allowed):
+            problems.append(f'{output} links the {extra} area\'s libraries: a test program links its own area '
+                            f'and what layering/test_reach.txt lists for it')
+    return problems
 
 
 if __name__ == '__main__':

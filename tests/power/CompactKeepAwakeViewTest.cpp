@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "power/KeepAwakeController.h"
+#include "power/ui/KeepAwakeNotchContent.h"
 
 #include "support/QtPrinters.h"
 
@@ -13,6 +14,7 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace lumrik;
@@ -171,7 +173,8 @@ TEST(CompactKeepAwakeView, ComesAndGoesAboutItsCentre)
     EXPECT_EQ(reduced.insertion.curve->settleTime(), 0) << "under reduced motion it jumps";
     EXPECT_EQ(reduced.removal.curve->settleTime(), 0);
 
-    // The notch plays it for the keep-awake wings.
+    // The notch plays it for the keep-awake wings, registered as the program does (no controller reached).
+    KeepAwakeNotchContent::registerContent([]() -> KeepAwakeController& { std::abort(); });
     const NotchContentFactory* wings = NotchContentRegistry::activity(ClosedActivity::KeepAwake);
     ASSERT_TRUE(wings && wings->transition);
     EXPECT_EQ(wings->transition(false), moving);

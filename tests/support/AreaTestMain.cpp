@@ -1,4 +1,5 @@
-// The main of the areas' test programs: every area registers what it plugs in, as the program does.
+// The main of the test programs over the composition root (layering/test_reach.txt lists them): every area
+// registers what it plugs in, as the program does.
 
 #include "app/ui/FeatureRegistration.h"
 #include "support/TestMain.h"

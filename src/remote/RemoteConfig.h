@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/data/MarketQuote.h"
+#include "common/MarketProviderID.h"
 #include "platform/Expected.h"
 #include "remote/RemoteConfigError.h"
 #include "remote/TrustedKeys.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "markets/data/FXRateService.h"
-#include "markets/data/MarketDataPolicy.h"
+#include "common/FXPolicy.h"
+#include "common/MarketDataPolicy.h"
 #include "notch/NotchNotification.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FXPolicy.h"
 #include "markets/data/FXRateProvider.h"
 #include "markets/data/FXRateSource.h"
 
@@ -17,17 +18,6 @@ class Clock;
 class MarketHTTPClient;
 class UserDefaults;
 struct MarketEndpoints;
-
-// How the exchange-rate service refreshes: providers asked in this order, the age at which a fetched set
-// is stale, the least time between two attempts, and the codes a set must price to be taken.
-struct FXPolicy {
-    QStringList providerOrder{QStringLiteral("lumrikRelay"), QStringLiteral("frankfurter"),
-                              QStringLiteral("currency-api")};
-    double refreshInterval = 28800;
-    double retryInterval = 900;
-    QStringList currencies = FXRateSet::referenceCodes();
-    bool operator==(const FXPolicy&) const = default;
-};
 
 // The program's one set of exchange rates (GUI thread). It has no timer: a refresh starts only inside
 // currentRates(), when the held set is approximate or stale and no attempt started within the retry

@@ -1,5 +1,6 @@
 #include "markets/data/FXRateSet.h"
 
+#include "common/FXPolicy.h"
 #include "common/ResourceBundle.h"
 #include "markets/data/CryptoPrice.h"
 #include "platform/UserDefaults.h"
@@ -259,15 +260,7 @@ const FXRateSet& FXRateSet::fallback()
 
 const QStringList& FXRateSet::referenceCodes()
 {
-    static const QStringList codes = [] {
-        QStringList list;
-        for (const char* code : {"USD", "EUR", "GBP", "JPY", "CAD", "AUD", "CHF", "CNY", "TRY", "KRW",
-                                 "BRL", "INR", "MXN", "SGD", "HKD", "CZK", "DKK", "HUF", "IDR", "ILS",
-                                 "ISK", "MYR", "NOK", "NZD", "PHP", "PLN", "RON", "SEK", "THB", "ZAR"})
-            list.push_back(QString::fromLatin1(code));
-        return list;
-    }();
-    return codes;
+    return FXPolicy::referenceCodes();
 }
 
 const QSet<QString>& FXRateSet::knownFiatCodes()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/MarketDataPolicy.h"
 #include "markets/data/FXRateSource.h"
-#include "markets/data/MarketDataPolicy.h"
 #include "markets/data/MarketDataProvider.h"
 #include "net/MarketHTTPClient.h"
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "markets/data/MarketQuote.h"
+#include "common/MarketProviderID.h"
 
 #include <QList>
+#include <QString>
 
 namespace lumrik {
 
-// How the router uses its providers; replaced as a whole by remote configuration.
+// How the market data router uses its providers; replaced as a whole by remote configuration.
 struct MarketDataPolicy {
     QList<MarketProviderID> providerOrder;
     double backoffBase = 30;

@@ -1,4 +1,4 @@
-#include "markets/data/MarketDataPolicy.h"
+#include "common/MarketDataPolicy.h"
 
 #include <QStringList>
 

@@ -143,7 +143,7 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
         EXPECT_TRUE(store->hasClient(viewModel.get()));
         EXPECT_TRUE(store->isScheduled());
 
-        Q_EMIT store->pricesUpdated();
+        showPrices({"BTC"}); // new prices in the store
         EXPECT_EQ(syncs, 2);
         EXPECT_EQ(rateRefreshes, 2);
 
@@ -151,7 +151,8 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
         EXPECT_EQ(syncs, 3);
         EXPECT_EQ(rateRefreshes, 2) << "a converter setting only resyncs";
         settings.converterEnabled.set(false);
-        Q_EMIT store->pricesUpdated();
+        showPrices({"ETH"});
+        EXPECT_EQ(syncs, 4);
         EXPECT_EQ(rateRefreshes, 2);
     }
     EXPECT_FALSE(store->hasClient(viewModel.get())) << "disappearing withdraws the registration";
@@ -204,7 +205,7 @@ TEST_F(ModifierTest, CoinPillSidesAreMeasuredAndRoundedUp)
     EXPECT_EQ(*sides, (ClosedPillSides{42, 57}));
     EXPECT_EQ(writes, 1);
 
-    Q_EMIT stocks.quotesUpdated();
+    stocks.remove(QStringLiteral("MSFT")); // a change of the followed stocks
     EXPECT_EQ(writes, 1) << "the same sides are not written again";
     widths = {10.01, 20};
     sync.update(false, false);

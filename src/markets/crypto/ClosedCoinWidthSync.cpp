@@ -15,11 +15,7 @@ ClosedCoinWidthSync::ClosedCoinWidthSync(CryptoViewModel& viewModel, SettingsMan
       m_sides(std::move(sides))
 {}
 
-ClosedCoinWidthSync::~ClosedCoinWidthSync()
-{
-    QObject::disconnect(m_pricesUpdated);
-    QObject::disconnect(m_quotesUpdated);
-}
+ClosedCoinWidthSync::~ClosedCoinWidthSync() = default;
 
 std::optional<ClosedPillSides> ClosedCoinWidthSync::target(const std::vector<CryptoPrice>& items,
                                                            const Measure& measure, bool showsChange,
@@ -47,11 +43,13 @@ void ClosedCoinWidthSync::update(bool showsChange, bool isIsland)
 void ClosedCoinWidthSync::appear()
 {
     m_isShown = true;
-    m_pricesUpdated =
-        QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesUpdated, [this] { recompute(); });
-    if (m_stocks)
-        m_quotesUpdated =
-            QObject::connect(m_stocks, &StockQuoteStore::quotesUpdated, [this] { recompute(); });
+    m_storeChanges.followChanges(
+        [this] {
+            m_viewModel.store().priceChanges();
+            if (m_stocks)
+                m_stocks->quoteChanges();
+        },
+        [this] { recompute(); });
     m_settingsFlags.reset();
     m_settingsObserver.follow([this] {
         const std::pair<bool, bool> flags{m_settings.effectiveStocksShowInClosedNotch(),
@@ -69,8 +67,7 @@ void ClosedCoinWidthSync::disappear()
     m_isShown = false;
     m_flags.reset();
     m_settingsObserver.stop();
-    QObject::disconnect(m_pricesUpdated);
-    QObject::disconnect(m_quotesUpdated);
+    m_storeChanges.stop();
 }
 
 void ClosedCoinWidthSync::recompute()

@@ -5,8 +5,6 @@
 #include "notch/ValueWatch.h"
 #include "platform/Observation.h"
 
-#include <QMetaObject>
-
 #include <functional>
 #include <optional>
 #include <utility>
@@ -62,8 +60,7 @@ private:
     ValueWatch<std::pair<bool, bool>> m_flags{false};
     ValueWatch<std::pair<bool, bool>> m_settingsFlags{false};
     Observer m_settingsObserver;
-    QMetaObject::Connection m_pricesUpdated;
-    QMetaObject::Connection m_quotesUpdated;
+    Observer m_storeChanges;
 };
 
 } // namespace lumrik

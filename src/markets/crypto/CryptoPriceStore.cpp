@@ -288,7 +288,7 @@ void CryptoPriceStore::clearPrices()
     m_pricesUnavailable.set(false);
     if (!m_cryptos.peek().empty()) {
         setCryptos({});
-        emitPricesUpdated();
+        countPriceChange();
     }
 }
 
@@ -310,7 +310,7 @@ void CryptoPriceStore::rebuildList()
     });
     if (list != m_cryptos.peek()) {
         setCryptos(std::move(list));
-        emitPricesUpdated();
+        countPriceChange();
     }
 }
 
@@ -425,7 +425,7 @@ void CryptoPriceStore::handleSuccess(const Request& request, std::vector<CryptoP
         m_displayCurrencyCode.set(display);
     if (merged != m_cryptos.peek()) {
         setCryptos(std::move(merged));
-        emitPricesUpdated();
+        countPriceChange();
         saveSnapshot();
     }
     m_env.receiveAlerts(fetched, m_displayCurrencyCode.peek());
@@ -473,7 +473,7 @@ void CryptoPriceStore::applyStaleness()
     auto list = markStalePrices(m_cryptos.peek(), m_lastUpdated.peek(), now());
     if (list != m_cryptos.peek()) {
         setCryptos(std::move(list));
-        emitPricesUpdated();
+        countPriceChange();
     }
 }
 
@@ -534,9 +534,9 @@ void CryptoPriceStore::setCryptos(std::vector<CryptoPrice> list)
     m_hasPrices.set(nonEmpty);
 }
 
-void CryptoPriceStore::emitPricesUpdated()
+void CryptoPriceStore::countPriceChange()
 {
-    Q_EMIT pricesUpdated();
+    m_priceChanges.set(m_priceChanges.peek() + 1);
 }
 
 } // namespace lumrik

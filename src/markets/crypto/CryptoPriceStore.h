@@ -78,6 +78,9 @@ public:
     bool isLoading() const { return m_isLoading.get(); }
     const std::optional<QDateTime>& lastUpdated() const { return m_lastUpdated.get(); }
     bool pricesUnavailable() const { return m_pricesUnavailable.get(); }
+    // Counts the changes of the held prices by a refresh, a restore or the watchlist, each once the list
+    // and hasPrices() are both set: what acts on every change follows it (Observer::followChanges).
+    quint64 priceChanges() const { return m_priceChanges.get(); }
     const QString& displayCurrencyCode() const { return m_displayCurrencyCode.get(); }
 
     CryptoPricingService& pricingService() const { return m_service; }
@@ -122,10 +125,6 @@ public:
     // The ids of the first list then the second, without empty ids and repeats, at most limit of them.
     static QStringList uniqueCoinIds(const QStringList& first, const QStringList& second, int limit);
 
-Q_SIGNALS:
-    // A refresh or a restore has put prices into the store (they may equal the earlier ones).
-    void pricesUpdated();
-
 private:
     struct Request {
         quint64 id = 0;
@@ -150,7 +149,7 @@ private:
     void handleOutage(PriceFailureKind kind, bool tracking);
     void saveSnapshot();
     void setCryptos(std::vector<CryptoPrice> list);
-    void emitPricesUpdated();
+    void countPriceChange();
     QDateTime now() const;
     bool isSuspended() const;
     // Wraps a callback so it does nothing once the store is gone.
@@ -167,6 +166,7 @@ private:
     Observed<std::optional<QDateTime>> m_lastUpdated{m_registrar};
     Observed<bool> m_pricesUnavailable{m_registrar, false};
     Observed<QString> m_displayCurrencyCode{m_registrar, QStringLiteral("USD")};
+    Observed<quint64> m_priceChanges{m_registrar, 0};
 
     std::set<const void*> m_clients;
     ScheduledTask m_refreshTask;

@@ -31,8 +31,8 @@ void PriceStoreLink::update(bool pricesOnScreen)
 void PriceStoreLink::appear()
 {
     // Only this view model's store counts.
-    m_pricesUpdated = QObject::connect(&m_viewModel.store(), &CryptoPriceStore::pricesUpdated,
-                                       [this] { syncConverter(true); });
+    m_priceChanges.followChanges([this] { m_viewModel.store().priceChanges(); },
+                                 [this] { syncConverter(true); });
     m_lastConverterSettings.reset();
     m_converterSettings.follow([this] {
         const std::pair<bool, bool> flags{m_settings.converterCryptoEnabled(),
@@ -58,7 +58,7 @@ void PriceStoreLink::disappear()
     if (!m_isShown)
         return;
     m_isShown = false;
-    QObject::disconnect(m_pricesUpdated);
+    m_priceChanges.stop();
     m_converterSettings.stop();
     // Attaches the store, removes this client and reschedules only when it was registered.
     m_viewModel.setOnScreen(false);

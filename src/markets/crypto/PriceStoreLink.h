@@ -3,8 +3,6 @@
 #include "notch/ValueWatch.h"
 #include "platform/Observation.h"
 
-#include <QMetaObject>
-
 #include <functional>
 #include <utility>
 
@@ -42,7 +40,7 @@ private:
     Converter m_converter;
     ValueWatch<bool> m_onScreen{true};
     bool m_isShown = false;
-    QMetaObject::Connection m_pricesUpdated;
+    Observer m_priceChanges;
     Observer m_converterSettings;
     std::optional<std::pair<bool, bool>> m_lastConverterSettings;
 };

@@ -223,7 +223,7 @@ void StockQuoteStore::remove(const QString& symbol)
     if (m_env.alerts)
         m_env.alerts->removeAlerts(QStringLiteral("stock:") + symbol);
     updateHasQuotes();
-    postUpdate();
+    countQuoteChange();
     saveQuotes();
 }
 
@@ -232,9 +232,9 @@ void StockQuoteStore::updateHasQuotes()
     m_hasQuotes.set(!orderedQuotes().empty());
 }
 
-void StockQuoteStore::postUpdate()
+void StockQuoteStore::countQuoteChange()
 {
-    Q_EMIT quotesUpdated();
+    m_quoteChanges.set(m_quoteChanges.peek() + 1);
 }
 
 void StockQuoteStore::dropUnused()
@@ -314,7 +314,7 @@ void StockQuoteStore::inputsChanged()
     if (old->symbols != current.symbols) {
         dropUnused();
         updateHasQuotes();
-        postUpdate();
+        countQuoteChange();
     }
     const QSet<QString> before(old->symbols.begin(), old->symbols.end());
     const QSet<QString> after(current.symbols.begin(), current.symbols.end());
@@ -504,7 +504,7 @@ void StockQuoteStore::applyRefresh(const QHash<QString, StockQuoteUpdate>& updat
     }
     if (m_quotes.set(std::move(q))) {
         updateHasQuotes();
-        postUpdate();
+        countQuoteChange();
     }
     m_charts.set(std::move(c));
     if (!updates.isEmpty() || !sparks.isEmpty())
@@ -559,7 +559,7 @@ void StockQuoteStore::loadFromDisk()
     m_quotes.set(std::move(q));
     m_charts.set(std::move(c));
     updateHasQuotes();
-    postUpdate();
+    countQuoteChange();
 }
 
 void StockQuoteStore::saveQuotes()

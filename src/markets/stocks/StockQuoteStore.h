@@ -75,6 +75,9 @@ public:
     const std::optional<QDateTime>& lastSuccess() const { return m_lastSuccess.get(); }
     bool lastRefreshFailed() const { return m_lastRefreshFailed.get(); }
     bool hasQuotes() const { return m_hasQuotes.get(); }
+    // Counts the changes of the held quotes or the followed list, each once hasQuotes() is set: what acts on
+    // every change follows it (Observer::followChanges).
+    quint64 quoteChanges() const { return m_quoteChanges.get(); }
     const std::optional<QString>& selectedSymbol() const { return m_selectedSymbol.get(); }
     void setSelectedSymbol(std::optional<QString> symbol) { m_selectedSymbol.set(std::move(symbol)); }
     std::optional<StockChart> chart(const QString& symbol, TimeRange range) const;
@@ -152,10 +155,6 @@ public:
     void inputsChanged();
     void activityChanged();
 
-Q_SIGNALS:
-    // The held quotes or the followed list changed.
-    void quotesUpdated();
-
 private:
     struct Inputs {
         bool enabled = false;
@@ -167,7 +166,7 @@ private:
     Inputs currentInputs() const;
     void trackInputs();
     void updateHasQuotes();
-    void postUpdate();
+    void countQuoteChange();
     bool stocksEnabled() const;
     bool suspended() const;
     QDateTime now() const;
@@ -212,6 +211,7 @@ private:
     Observed<QSet<QString>> m_loadingChartKeys{m_registrar};
     Observed<QSet<QString>> m_offlineChartKeys{m_registrar};
     Observed<TimeRange> m_chosenRange{m_registrar, TimeRange::OneDay};
+    Observed<quint64> m_quoteChanges{m_registrar, 0};
     ChartRetryPolicy m_chartRetry;
     QHash<QString, ChartLoad> m_chartLoads;
 

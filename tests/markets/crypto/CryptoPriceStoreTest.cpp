@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace lumrik;
@@ -252,13 +251,13 @@ TEST_F(PriceStoreTest, WatchlistChanges)
     store->registerClient(&client);
     scheduler.runDue();
     answer({{"BTC", 100}, {"ETH", 10}});
-    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesUpdated);
+    const quint64 changesBefore = store->priceChanges();
 
     // Reordering rebuilds and re-posts the list but keeps the timing.
     settings.trackedCryptoIds.set(ids({"ETH", "BTC"}));
     scheduler.runDue();
     EXPECT_EQ(shownIds(), ids({"ETH", "BTC"}));
-    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(store->priceChanges() - changesBefore, 1u);
     EXPECT_EQ(service.allPriceCalls.size(), 1u);
     EXPECT_NEAR(scheduler.nextDelay(), 60, 0.01);
 
@@ -269,12 +268,12 @@ TEST_F(PriceStoreTest, WatchlistChanges)
     answer({{"BTC", 100}, {"ETH", 10}, {"SOL", 1}});
 
     // Emptying the watchlist empties the list once and stops polling.
-    updates.clear();
+    const quint64 changesBeforeEmptying = store->priceChanges();
     settings.trackedCryptoIds.set({});
     scheduler.runDue();
     EXPECT_TRUE(store->cryptos().empty());
     EXPECT_FALSE(store->hasPrices());
-    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(store->priceChanges() - changesBeforeEmptying, 1u);
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // Only the first 30 of a long watchlist are followed.
@@ -326,15 +325,15 @@ TEST_F(PriceStoreTest, AnswerWithoutTrackedCoinsAndUnchangedAnswers)
     scheduler.advance(scheduler.nextDelay());
     CryptoPrice btc = makePrice(QStringLiteral("BTC"), 100);
     service.answerPrices(std::vector<CryptoPrice>{btc});
-    QSignalSpy updates(store.get(), &CryptoPriceStore::pricesUpdated);
+    const quint64 changesBefore = store->priceChanges();
     scheduler.advance(scheduler.nextDelay());
     btc.previousPrice = 100;
     service.answerPrices(std::vector<CryptoPrice>{btc});
     scheduler.advance(scheduler.nextDelay());
     const auto updated = store->lastUpdated();
     service.answerPrices(std::vector<CryptoPrice>{btc});
-    EXPECT_EQ(updates.count(),
-              1); // the second answer only set previousPrice; the third changed nothing
+    EXPECT_EQ(store->priceChanges() - changesBefore,
+              1u); // the second answer only set previousPrice; the third changed nothing
     EXPECT_NE(store->lastUpdated(), updated);
     EXPECT_EQ(received.size(), 4u);
 }

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
@@ -668,7 +667,7 @@ TEST_F(StockStoreTest, RefreshesOnlyWhileShownAndKeepsTheAnswer)
     EXPECT_FALSE(quotesStore.hasRefreshTask()) << "nothing shows stocks and no alert is armed";
 
     source.next = aaplAnswer();
-    QSignalSpy updates(&quotesStore, &StockQuoteStore::quotesUpdated);
+    const quint64 changesBefore = quotesStore.quoteChanges();
     int viewer = 0;
     ASSERT_TRUE(quotesStore.setOnScreenClient(&viewer, true));
     quotesStore.scheduleRefresh();
@@ -678,7 +677,7 @@ TEST_F(StockStoreTest, RefreshesOnlyWhileShownAndKeepsTheAnswer)
     EXPECT_TRUE(quotesStore.hasQuotes());
     EXPECT_EQ(quotesStore.alertPrices().front().coinId, QStringLiteral("stock:AAPL"));
     EXPECT_EQ(quotesStore.charts().size(), 1) << "the day points make the one-day chart";
-    EXPECT_GE(updates.count(), 1);
+    EXPECT_GE(quotesStore.quoteChanges() - changesBefore, 1u);
     EXPECT_EQ(quotesStore.lastSuccess(), clock.now());
 
     // Restart: the disk brings the quote back before any refresh.

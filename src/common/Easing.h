@@ -35,6 +35,12 @@ inline double inOutQuad(double x)
     x = clamped(x);
     return x < 0.5 ? 2 * x * x : 1 - 2 * (1 - x) * (1 - x);
 }
+// Fast at first, slowing to a stop.
+inline double outQuad(double x)
+{
+    const double u = clamped(x);
+    return u * (2 - u);
+}
 // Runs past the end by a little before it comes back (the larger overshoot, the further).
 inline double outBack(double x, double overshoot)
 {

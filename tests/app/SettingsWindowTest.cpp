@@ -414,15 +414,14 @@ TEST(SettingsWindow, ReducedMotionFadesThePageBriefly)
     view.setAccessibility({false, true, false});
     view.sidebar()->item(SettingsSection::About)->click();
     EXPECT_TRUE(view.detail()->isTransitioning());
-    EXPECT_EQ(view.detail()->transitionDuration(), 120);
+    EXPECT_DOUBLE_EQ(view.detail()->transitionMotion().duration, 0.12);
     view.setAccessibility({});
     view.sidebar()->item(SettingsSection::Music)->click();
     // Otherwise the page comes in on its spring (response 0.3 s, critically damped): fast at first, easing
     // into its place, at rest within a thousandth after 441 ms.
-    EXPECT_EQ(view.detail()->transitionDuration(), 441);
-    const QEasingCurve curve = view.detail()->transitionCurve();
-    EXPECT_EQ(curve.type(), QEasingCurve::Custom);
-    EXPECT_NEAR(curve.valueForProgress(0.5), 1 - (1 + 4.6188) * std::exp(-4.6188), 1e-3);
-    EXPECT_GT(curve.valueForProgress(0.25), 0.5) << "more than half the way in a quarter of the time";
-    EXPECT_DOUBLE_EQ(curve.valueForProgress(1), 1.0);
+    const TweenMotion& motion = view.detail()->transitionMotion();
+    EXPECT_DOUBLE_EQ(motion.duration, 0.441);
+    EXPECT_NEAR(motion.curve(0.2205), 1 - (1 + 4.6188) * std::exp(-4.6188), 1e-3);
+    EXPECT_GT(motion.curve(0.11025), 0.5) << "more than half the way in a quarter of the time";
+    EXPECT_NEAR(motion.curve(0.441), 1.0, 1e-3);
 }

@@ -5,6 +5,7 @@
 #include "common/ui/GlassStyle.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
+#include "platform/Scheduler.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsStyle.h"
@@ -55,10 +56,12 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_sidebar = new SettingsSidebar([this](SettingsSection chosen) { select(chosen); }, this);
+    m_sidebar = new SettingsSidebar(
+        SystemClock::shared(), TimerScheduler::shared(), [this](SettingsSection chosen) { select(chosen); },
+        this);
     layout->addWidget(m_sidebar);
     layout->addWidget(new Hairline(this));
-    m_detail = new SettingsDetail(std::move(pages), this);
+    m_detail = new SettingsDetail(SystemClock::shared(), TimerScheduler::shared(), std::move(pages), this);
     layout->addWidget(m_detail, 1);
     showSection(section, false);
 

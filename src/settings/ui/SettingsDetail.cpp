@@ -1,5 +1,7 @@
 #include "settings/ui/SettingsDetail.h"
 
+#include "common/Easing.h"
+#include "common/Spring.h"
 #include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsStyle.h"
 
@@ -18,40 +20,19 @@ namespace {
 
 constexpr int kRise = 10;
 
-// A new page comes in on a critically damped spring of response 0.3 s: 1 - (1 + wt) e^(-wt), with
-// w = 2 pi / 0.3. It comes within a thousandth of its end at wt = 9.23, after 441 ms.
-constexpr double kSpringOmega = 2 * 3.14159265358979323846 / 0.3;
-constexpr int kSpringMs = 441;
-
-qreal pageSpring(qreal progress)
-{
-    const double t = progress * kSpringMs / 1000.0;
-    return progress >= 1 ? 1.0 : 1 - (1 + kSpringOmega * t) * std::exp(-kSpringOmega * t);
-}
+// A new page comes in on a critically damped spring of response 0.3 s; it comes within a thousandth of its
+// end after 441 ms. Under reduced motion it only fades, in 120 ms.
+constexpr Spring kPageSpring{0.3, 1.0};
+constexpr double kSpringSeconds = 0.441;
+constexpr double kReducedSeconds = 0.12;
 
 } // namespace
 
-SettingsDetail::SettingsDetail(PageFactory pages, QWidget* parent)
-    : QWidget(parent), m_pages(std::move(pages))
+SettingsDetail::SettingsDetail(Clock& clock, Scheduler& scheduler, PageFactory pages, QWidget* parent)
+    : QWidget(parent), m_pages(std::move(pages)), m_transition(clock, scheduler)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    connect(&m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (!m_scroll)
-            return;
-        const double progress = value.toDouble();
-        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_scroll->widget()->graphicsEffect()))
-            effect->setOpacity(progress);
-        const bool rises = m_transition.property("rises").toBool();
-        m_scroll->widget()->move(m_scroll->widget()->x(),
-                                 rises ? static_cast<int>((1 - progress) * kRise) : 0);
-    });
-    connect(&m_transition, &QVariantAnimation::finished, this, [this] {
-        if (m_scroll) {
-            m_scroll->widget()->setGraphicsEffect(nullptr);
-            m_scroll->widget()->move(m_scroll->widget()->x(), 0);
-        }
-    });
 }
 
 QString SettingsDetail::heading() const
@@ -124,15 +105,27 @@ void SettingsDetail::showSection(SettingsSection section, bool animated)
     auto* effect = new QGraphicsOpacityEffect(canvas);
     effect->setOpacity(0);
     canvas->setGraphicsEffect(effect);
-    m_transition.setProperty("rises", !reduceMotion);
-    m_transition.setDuration(reduceMotion ? 120 : kSpringMs);
-    QEasingCurve curve(QEasingCurve::OutQuad);
-    if (!reduceMotion)
-        curve.setCustomType(&pageSpring);
-    m_transition.setEasingCurve(curve);
-    m_transition.setStartValue(0.0);
-    m_transition.setEndValue(1.0);
-    m_transition.start();
+    const bool rises = !reduceMotion;
+    if (reduceMotion)
+        m_motion = {kReducedSeconds, [](double t) { return Easing::outQuad(t / kReducedSeconds); }};
+    else
+        m_motion = {kSpringSeconds, [](double t) { return kPageSpring.progress(t); }};
+    m_transition.start(
+        m_motion.duration, m_motion.curve,
+        [this, rises](double progress) {
+            if (!m_scroll)
+                return;
+            if (auto* shade = qobject_cast<QGraphicsOpacityEffect*>(m_scroll->widget()->graphicsEffect()))
+                shade->setOpacity(progress);
+            m_scroll->widget()->move(m_scroll->widget()->x(),
+                                     rises ? static_cast<int>((1 - progress) * kRise) : 0);
+        },
+        [this] {
+            if (m_scroll) {
+                m_scroll->widget()->setGraphicsEffect(nullptr);
+                m_scroll->widget()->move(m_scroll->widget()->x(), 0);
+            }
+        });
 }
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "settings/ui/SettingsSidebar.h"
 
+#include "common/Easing.h"
 #include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsStyle.h"
@@ -11,8 +12,9 @@
 
 namespace lumrik {
 
-SettingsSidebar::SettingsSidebar(std::function<void(SettingsSection)> select, QWidget* parent)
-    : QWidget(parent), m_select(std::move(select))
+SettingsSidebar::SettingsSidebar(Clock& clock, Scheduler& scheduler,
+                                 std::function<void(SettingsSection)> select, QWidget* parent)
+    : QWidget(parent), m_select(std::move(select)), m_glide(clock, scheduler)
 {
     setFixedWidth(kWidth);
     setMouseTracking(true);
@@ -36,10 +38,6 @@ SettingsSidebar::SettingsSidebar(std::function<void(SettingsSection)> select, QW
         layout->addLayout(rows);
     }
     layout->addStretch(1);
-    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_highlight = value.toRectF();
-        update();
-    });
     setSelection(SettingsSection::General, false);
 }
 
@@ -104,15 +102,21 @@ void SettingsSidebar::setSelection(SettingsSection section, bool animated)
         return;
     }
     const bool reduceMotion = m_accessibility().reduceMotion;
-    m_glide.setDuration(reduceMotion ? 100 : 380);
+    const double duration = reduceMotion ? 0.1 : 0.38;
+    const QRectF from = m_highlight;
     // Without reduced motion, a lightly damped glide that settles with a small overshoot.
-    QEasingCurve curve(reduceMotion ? QEasingCurve::OutQuad : QEasingCurve::OutBack);
-    if (!reduceMotion)
-        curve.setOvershoot(0.6);
-    m_glide.setEasingCurve(curve);
-    m_glide.setStartValue(m_highlight);
-    m_glide.setEndValue(target);
-    m_glide.start();
+    m_glide.start(
+        duration,
+        [duration, reduceMotion](double t) {
+            return reduceMotion ? Easing::outQuad(t / duration) : Easing::outBack(t / duration, 0.6);
+        },
+        [this, from, target](double value) {
+            m_highlight =
+                QRectF(from.x() + (target.x() - from.x()) * value, from.y() + (target.y() - from.y()) * value,
+                       from.width() + (target.width() - from.width()) * value,
+                       from.height() + (target.height() - from.height()) * value);
+            update();
+        });
 }
 
 void SettingsSidebar::resizeEvent(QResizeEvent* event)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "platform/DesktopAccessibility.h"
 #include "settings/SettingsSection.h"
 
-#include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 namespace lumrik {
 
+class Clock;
 class SidebarItem;
 
 // The settings window's sidebar: one entry per section in the four section groups, 12 points apart,
@@ -21,14 +22,16 @@ class SettingsSidebar : public QWidget {
 public:
     static constexpr int kWidth = 236;
 
-    SettingsSidebar(std::function<void(SettingsSection)> select, QWidget* parent = nullptr);
+    // The highlight glides on clock and scheduler.
+    SettingsSidebar(Clock& clock, Scheduler& scheduler, std::function<void(SettingsSection)> select,
+                    QWidget* parent = nullptr);
 
     // Shows section as the selected one; animated moves the highlight there.
     void setSelection(SettingsSection section, bool animated);
     SettingsSection selection() const { return m_selection; }
     SidebarItem* item(SettingsSection section) const;
     QRectF highlight() const { return m_highlight; }
-    bool isGliding() const { return m_glide.state() == QAbstractAnimation::Running; }
+    bool isGliding() const { return m_glide.isRunning(); }
 
     // The desktop settings it follows (the desktop's own unless set).
     void setAccessibility(std::function<DesktopAccessibility()> accessibility)
@@ -55,7 +58,7 @@ private:
     SettingsSection m_selection = SettingsSection::General;
     QRectF m_highlight;
     std::function<DesktopAccessibility()> m_accessibility = &DesktopAccessibility::current;
-    QVariantAnimation m_glide;
+    FrameTween m_glide;
 };
 
 } // namespace lumrik

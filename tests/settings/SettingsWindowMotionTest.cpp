@@ -1,0 +1,81 @@
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "settings/ui/SettingsDetail.h"
+#include "settings/ui/SettingsSidebar.h"
+#include "settings/ui/SidebarItem.h"
+
+#include <gtest/gtest.h>
+
+#include <QGraphicsOpacityEffect>
+#include <QScrollArea>
+
+using namespace lumrik;
+
+namespace {
+
+struct Motion {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+};
+
+} // namespace
+
+TEST(SettingsWindowMotion, TheSidebarHighlightGlidesPastItsEntryAndSettlesOnIt)
+{
+    Motion motion;
+    SettingsSidebar sidebar(motion.clock, motion.scheduler, {});
+    sidebar.resize(SettingsSidebar::kWidth, 640);
+    sidebar.setAccessibility([] { return DesktopAccessibility{}; });
+    sidebar.show();
+    sidebar.setSelection(SettingsSection::General, false);
+    const QRectF from = sidebar.highlight();
+    ASSERT_FALSE(from.isEmpty());
+
+    sidebar.setSelection(SettingsSection::About, true);
+    const QRectF to(sidebar.item(SettingsSection::About)->geometry());
+    ASSERT_GT(to.y(), from.y());
+    EXPECT_TRUE(sidebar.isGliding());
+    double furthest = from.y();
+    for (int frame = 0; frame < 30; ++frame) {
+        motion.scheduler.advance(FrameTween::kFrameInterval);
+        furthest = std::max(furthest, sidebar.highlight().y());
+    }
+    EXPECT_GT(furthest, to.y()) << "it overshoots a little";
+    EXPECT_FALSE(sidebar.isGliding()) << "380 ms";
+    EXPECT_EQ(sidebar.highlight(), to);
+
+    // Under reduced motion a short ease-out, never past the entry.
+    sidebar.setAccessibility([] { return DesktopAccessibility{false, true, false}; });
+    sidebar.setSelection(SettingsSection::General, true);
+    const QRectF home(sidebar.item(SettingsSection::General)->geometry());
+    motion.scheduler.advance(0.05);
+    EXPECT_GT(sidebar.highlight().y(), home.y());
+    EXPECT_LT(sidebar.highlight().y(), to.y());
+    motion.scheduler.advance(0.06);
+    EXPECT_FALSE(sidebar.isGliding());
+    EXPECT_EQ(sidebar.highlight(), home);
+}
+
+TEST(SettingsWindowMotion, ANewPageRisesAndFadesInThenRestsInPlace)
+{
+    Motion motion;
+    SettingsDetail detail(motion.clock, motion.scheduler,
+                          [](SettingsSection, QWidget* parent) { return new QWidget(parent); });
+    detail.setAccessibility([] { return DesktopAccessibility{}; });
+    detail.resize(680, 640);
+    detail.show();
+    detail.showSection(SettingsSection::Music, true);
+    QWidget* canvas = detail.scrollArea()->widget();
+    auto* shade = qobject_cast<QGraphicsOpacityEffect*>(canvas->graphicsEffect());
+    ASSERT_TRUE(shade);
+    EXPECT_DOUBLE_EQ(shade->opacity(), 0);
+    EXPECT_EQ(canvas->y(), 10);
+
+    motion.scheduler.advance(0.1);
+    EXPECT_GT(shade->opacity(), 0.5) << "fast at first";
+    EXPECT_LT(canvas->y(), 10);
+    motion.scheduler.advance(0.35);
+    EXPECT_FALSE(detail.isTransitioning());
+    EXPECT_EQ(canvas->graphicsEffect(), nullptr);
+    EXPECT_EQ(canvas->y(), 0);
+}

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace lumrik;
 
@@ -154,6 +155,30 @@ TEST(NotchAnimator, ALateFirstFrameStillShowsTheWholeMotion)
     f.scheduler.advance(open.settleTime());
     EXPECT_EQ(f.animator.value(NotchAnimator::Width), 540);
     EXPECT_FALSE(f.animator.isAnimating());
+}
+
+TEST(NotchAnimator, AFrameThatWorksPastTheEndIsFollowedByOneAtRest)
+{
+    AnimatorFixture f;
+    const NotchAnimation leave = NotchAnimation::spring(0.32, 1.0);
+    f.animator.setTarget(NotchAnimator::BannerReveal, 1, std::nullopt);
+    f.animator.setTarget(NotchAnimator::BannerReveal, 0, leave);
+    std::vector<double> drawn;
+    // The frame that draws it halfway gone works on past the whole motion (a busy machine).
+    bool slowFrame = false;
+    f.animator.onFrame = [&] {
+        drawn.push_back(f.animator.value(NotchAnimator::BannerReveal));
+        if (!slowFrame && drawn.back() < 0.5) {
+            slowFrame = true;
+            f.clock.advance(leave.settleTime());
+        }
+    };
+    for (int i = 0; i < 200 && f.scheduler.pendingCount() > 0; ++i)
+        f.scheduler.advance(FrameTween::kFrameInterval);
+    ASSERT_GT(drawn.size(), 2u);
+    EXPECT_EQ(drawn.back(), 0) << "the last frame is drawn at rest";
+    EXPECT_GT(drawn[drawn.size() - 2], 0);
+    EXPECT_EQ(f.scheduler.pendingCount(), 0) << "then the tick stops";
 }
 
 TEST(NotchAnimator, ARetargetStartsFromTheDrawnValue)

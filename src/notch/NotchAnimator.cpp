@@ -99,7 +99,6 @@ void NotchAnimator::ensureTicking()
 void NotchAnimator::tick()
 {
     const double now = m_clock.uptime();
-    bool drawsBeforeRest = false;
     for (Channel& channel : m_channels) {
         if (channel.animation && !channel.started) {
             // The first frame shows one frame's way at most, however late it comes.
@@ -110,14 +109,14 @@ void NotchAnimator::tick()
             channel.from = channel.to;
             channel.animation.reset();
         }
-        drawsBeforeRest = drawsBeforeRest || channel.animation.has_value();
     }
     if (onFrame)
         onFrame();
-    // A motion that this frame drew short of its end gets one more frame, which draws it at rest: the clock
-    // may have passed its settle time while the frame was at work (a busy machine), and the view would
-    // otherwise stay on the drawn value, a little away from the end (a banner kept at a sliver).
-    if (drawsBeforeRest || isAnimating())
+    // Ticks on while a motion is held: one this frame drew short of its end is drawn at rest by the next
+    // tick, even when the clock passed its settle time while the frame was at work (a busy machine); the view
+    // would otherwise stay on the drawn value, a little away from the end (a banner kept at a sliver).
+    if (std::any_of(m_channels.begin(), m_channels.end(),
+                    [](const Channel& channel) { return channel.animation.has_value(); }))
         ensureTicking();
 }
 

@@ -12,28 +12,23 @@ namespace lumrik::ConverterNotchContent {
 
 namespace {
 
-// Makes the model a stack keeps for itself.
-std::function<std::unique_ptr<ConverterViewModel>()>& modelMaker()
-{
-    static std::function<std::unique_ptr<ConverterViewModel>()> maker;
-    return maker;
-}
+using ModelMaker = std::function<std::unique_ptr<ConverterViewModel>()>;
 
-// The notch's converter model; without one in its slots, the stack keeps its own.
-ConverterViewModel& model(NotchPageStack& stack)
+// The notch's converter model; without one in its slots, the stack keeps its own, made by makeModel.
+ConverterViewModel& model(NotchPageStack& stack, const ModelMaker& makeModel)
 {
     if (ConverterViewModel* converter = stack.services().features.find<ConverterViewModel>())
         return *converter;
     std::shared_ptr<void>& own = stack.featureState(QStringLiteral("converter"));
     if (!own)
-        own = std::shared_ptr<ConverterViewModel>(modelMaker()());
+        own = std::shared_ptr<ConverterViewModel>(makeModel());
     return *static_cast<ConverterViewModel*>(own.get());
 }
 
-QWidget* makeLabel(NotchPageStack& stack)
+QWidget* makeLabel(NotchPageStack& stack, const ModelMaker& makeModel)
 {
     const auto& services = stack.services();
-    auto* converter = new CompactConverterView(model(stack), services.clock, services.scheduler);
+    auto* converter = new CompactConverterView(model(stack, makeModel), services.clock, services.scheduler);
     converter->setReduceMotion(stack.reduceMotion());
     converter->setHousingWidth(stack.housingWidth());
     converter->setWingFit(stack.closedWingFit());
@@ -64,10 +59,10 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
     }
 }
 
-QWidget* makePage(NotchPageStack& stack, const MarketLogos& logos)
+QWidget* makePage(NotchPageStack& stack, const MarketLogos& logos, const ModelMaker& makeModel)
 {
     const auto& services = stack.services();
-    ConverterViewModel& converter = model(stack);
+    ConverterViewModel& converter = model(stack, makeModel);
     auto* page = new ExpandedConverterContent(
         converter, services.clock, services.scheduler, logos,
         [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; });
@@ -81,10 +76,12 @@ QWidget* makePage(NotchPageStack& stack, const MarketLogos& logos)
 
 void registerContent(MarketLogosSource logos, std::function<std::unique_ptr<ConverterViewModel>()> makeModel)
 {
-    modelMaker() = std::move(makeModel);
-    NotchContentRegistry::addPage(OpenPageKind::Converter,
-                                  {[logos](NotchPageStack& stack) { return makePage(stack, logos()); }});
-    NotchContentRegistry::addLabel(ClosedLabelContent::Converter, {&makeLabel, &updateLabel});
+    NotchContentRegistry::addPage(OpenPageKind::Converter, {[logos, makeModel](NotchPageStack& stack) {
+                                      return makePage(stack, logos(), makeModel);
+                                  }});
+    NotchContentRegistry::addLabel(
+        ClosedLabelContent::Converter,
+        {[makeModel](NotchPageStack& stack) { return makeLabel(stack, makeModel); }, &updateLabel});
 }
 
 } // namespace lumrik::ConverterNotchContent

@@ -4,8 +4,9 @@
 Rooms, from the bottom: platform < common < net < settings < notch < the feature areas < settings/ui/pages < app.
 - src/notch/ and src/settings/ (outside ui/pages) include no feature area;
 - nothing outside src/app/ includes src/app/;
-- no circle between rooms (each room of markets counts apart towards the others, but the rooms of
-  markets may still know each other; markets/data, the lowest, includes no other markets room);
+- no circle between rooms (each room of markets counts apart towards the others);
+- inside markets, a room includes only the rooms below it: data < alerts < stocks < crypto < converter <
+  pages (the area's own headers at its top, src/markets/*.h, stand just over data);
 - common/ includes only platform/ and itself; net/ only platform/, common/ and itself;
 - the includes still listed in known_debt.txt are the notch's remaining ties to features; the list only
   shrinks: a new tie fails, and so does a listed one that is gone (remove its line);
@@ -24,6 +25,9 @@ FEATURES = {'markets', 'music', 'clipboard', 'calendar', 'audio', 'power', 'colo
             'onboarding', 'lockscreen', 'activities', 'switcher', 'share', 'remote'}
 # What the lowest rooms may include besides themselves.
 BELOW = {'common': {'platform'}, 'net': {'platform', 'common'}}
+# The rooms of markets from the bottom; 'markets' is the area's own headers at its top, just over data.
+MARKETS_ORDER = {'markets/data': 0, 'markets': 1, 'markets/alerts': 2, 'markets/stocks': 3, 'markets/crypto': 4,
+                 'markets/converter': 5, 'markets/pages': 6}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 FORWARD = re.compile(r'^\s*(class|struct)\s+(\w+)\s*;', re.M)
 # A class defined in a header: `class X {`, `class X : public Y {`, `struct LUMRIK_EXPORT X final {` (the
@@ -34,7 +38,7 @@ DEFINITION = re.compile(r'^(?:template\s*<[^;{]*>\s*)?(?:class|struct)\s+(?:\w+\
 
 def room_of(path):
     """The room of a file or include path relative to src/: the area, each room of markets apart
-    (markets/Task.h is the markets room's own), and settings/ui/pages apart from settings."""
+    (markets/*.h, at the area's top, are the markets room's own), and settings/ui/pages apart from settings."""
     parts = path.split('/')
     if path.startswith('settings/ui/pages/'):
         return 'settings/ui/pages'
@@ -134,11 +138,13 @@ def main():
                                         'vocabulary belongs below the features, a host\'s part in a registration)')
                 if target_room == 'app' and room != 'app':
                     problems.append(f'{entry}: only src/app/ includes src/app/')
-                if path.startswith('markets/data/') and target.startswith('markets/') and \
-                        not target.startswith('markets/data/') and target.count('/') > 1:
-                    problems.append(f'{entry}: markets/data is the lowest markets room')
-                # The rooms of markets may still know each other (only data stands below the rest).
-                if target_room != room and not (area_of(room) == 'markets' and area_of(target_room) == 'markets'):
+                if area_of(room) == 'markets' and area_of(target_room) == 'markets' and target_room != room:
+                    if room not in MARKETS_ORDER or target_room not in MARKETS_ORDER:
+                        problems.append(f'{entry}: a markets room not in the order of markets\' rooms')
+                    elif MARKETS_ORDER[target_room] >= MARKETS_ORDER[room]:
+                        problems.append(f'{entry}: {room} includes only the markets rooms below it (' +
+                                        ' < '.join(r for r in MARKETS_ORDER if r != 'markets') + ')')
+                if target_room != room:
                     edges.setdefault(room, {}).setdefault(target_room, entry)
     problems += host_forward_declarations(src, debt, seen_debt)
     for entry in sorted(debt - seen_debt):

@@ -1,4 +1,4 @@
-#include "markets/crypto/ui/CryptoNotchContent.h"
+#include "markets/pages/ui/CryptoNotchContent.h"
 #include "notch/ClosedNotchContent.h"
 #include "notch/OpenNotchPage.h"
 

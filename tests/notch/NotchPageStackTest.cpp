@@ -11,7 +11,7 @@
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
-#include "markets/crypto/ui/MarketsPageView.h"
+#include "markets/pages/ui/MarketsPageView.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/CompactMusicView.h"

@@ -3,12 +3,12 @@
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CoinSearchResult.h"
 #include "markets/data/CryptoPrice.h"
+#include "markets/data/PricingCancellation.h"
 #include "platform/Expected.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,17 +59,6 @@ struct PricingError {
     {
         return {Kind::Other, 0, 0, {}, false, std::move(shortText), std::move(description)};
     }
-};
-
-// A flag the caller sets when it no longer wants the answer of a request. Shared by copies.
-class PricingCancellation {
-public:
-    PricingCancellation() : m_flag(std::make_shared<std::atomic_bool>(false)) {}
-    void cancel() { m_flag->store(true); }
-    bool isCancelled() const { return m_flag->load(); }
-
-private:
-    std::shared_ptr<std::atomic_bool> m_flag;
 };
 
 // The source of coin prices and charts. Each request answers exactly once, on the GUI thread, never

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "markets/crypto/ChartLineMemory.h"
-#include "markets/crypto/ChartTask.h"
 #include "markets/crypto/CryptoChartDiskCache.h"
 #include "markets/crypto/CryptoPricingService.h"
 #include "markets/data/ChartRecords.h"
+#include "markets/data/ChartTask.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/NotchViewModel.h"
 #include "platform/Observation.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Task.h"
-#include "markets/crypto/ChartTask.h"
 #include "markets/data/ChartRecords.h"
+#include "markets/data/ChartTask.h"
 #include "markets/data/CryptoPrice.h"
 #include "markets/stocks/StockDiskCache.h"
 #include "markets/stocks/StockRecords.h"

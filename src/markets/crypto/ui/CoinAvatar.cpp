@@ -4,9 +4,9 @@
 #include "markets/MarketLogos.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/CoinMonogram.h"
+#include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/data/AssetID.h"
 #include "markets/stocks/StockLogoStore.h"
-#include "markets/stocks/ui/StockLogoAvatar.h"
 #include "net/RemoteImageCache.h"
 
 #include <QLinearGradient>

@@ -1,9 +1,9 @@
-#include "markets/stocks/ui/AddStockSheet.h"
+#include "markets/pages/ui/AddStockSheet.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StockGlyphs.h"
-#include "markets/stocks/ui/StockLogoAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "settings/SettingsManager.h"
 

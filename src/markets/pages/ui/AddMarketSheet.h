@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/crypto/AddMarketSearch.h"
+#include "markets/pages/AddMarketSearch.h"
 
 #include <QWidget>
 

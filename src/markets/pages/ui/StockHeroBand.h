@@ -3,9 +3,9 @@
 #include "common/PausableObserver.h"
 #include "common/ui/DetailMotion.h"
 #include "markets/crypto/ChartScrub.h"
-#include "markets/crypto/ChartTask.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
+#include "markets/data/ChartTask.h"
 #include "markets/stocks/StockRecords.h"
 
 #include <QPointer>

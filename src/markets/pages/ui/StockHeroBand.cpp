@@ -1,4 +1,4 @@
-#include "markets/stocks/ui/StockHeroBand.h"
+#include "markets/pages/ui/StockHeroBand.h"
 
 #include "common/MarketDirection.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -6,12 +6,12 @@
 #include "markets/crypto/ui/CryptoHeroPrice.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
 #include "markets/crypto/ui/DetailPageBlocks.h"
+#include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
-#include "markets/stocks/StockBand.h"
+#include "markets/pages/StockBand.h"
 #include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockFormatting.h"
 #include "markets/stocks/StockQuoteStore.h"
-#include "markets/stocks/ui/StockLogoAvatar.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>

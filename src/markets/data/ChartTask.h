@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/crypto/CryptoPricingService.h"
+#include "markets/data/PricingCancellation.h"
 
 #include <functional>
 #include <map>

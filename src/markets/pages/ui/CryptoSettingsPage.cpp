@@ -1,10 +1,10 @@
-#include "markets/crypto/ui/CryptoSettingsPage.h"
+#include "markets/pages/ui/CryptoSettingsPage.h"
 
 #include "markets/MarketServices.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "markets/data/MarketEndpoints.h"
-#include "markets/stocks/ui/StocksSettingsContent.h"
+#include "markets/pages/ui/StocksSettingsContent.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/DimmedUnless.h"

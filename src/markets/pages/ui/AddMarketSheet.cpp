@@ -1,9 +1,9 @@
-#include "markets/crypto/ui/AddMarketSheet.h"
+#include "markets/pages/ui/AddMarketSheet.h"
 
 #include "common/ui/KeyboardRingElement.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
-#include "markets/stocks/ui/StockLogoAvatar.h"
+#include "markets/crypto/ui/StockLogoAvatar.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -2,13 +2,13 @@
 
 #include "common/PausableObserver.h"
 #include "markets/alerts/CoinAlertLinks.h"
-#include "markets/crypto/AddMarketSearch.h"
 #include "markets/crypto/ChartScrub.h"
-#include "markets/crypto/ChartTask.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
+#include "markets/data/ChartTask.h"
 #include "markets/data/CryptoPrice.h"
-#include "markets/stocks/StockBand.h"
+#include "markets/pages/AddMarketSearch.h"
+#include "markets/pages/StockBand.h"
 #include "markets/stocks/StockStoreLink.h"
 #include "platform/Scheduler.h"
 

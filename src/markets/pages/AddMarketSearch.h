@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Task.h"
-#include "markets/crypto/MarketSearch.h"
 #include "markets/data/CoinSearchResult.h"
+#include "markets/pages/MarketSearch.h"
 #include "markets/stocks/StockRecords.h"
 #include "net/MarketDataError.h"
 #include "platform/Scheduler.h"

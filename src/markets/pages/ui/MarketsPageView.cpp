@@ -1,4 +1,4 @@
-#include "markets/crypto/ui/MarketsPageView.h"
+#include "markets/pages/ui/MarketsPageView.h"
 
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/alerts/AlertNotifier.h"
@@ -9,14 +9,14 @@
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/HeroBandRules.h"
-#include "markets/crypto/ui/AddMarketSheet.h"
 #include "markets/crypto/ui/CoinStripView.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/ChartRecords.h"
-#include "markets/stocks/StockBand.h"
+#include "markets/pages/StockBand.h"
+#include "markets/pages/ui/AddMarketSheet.h"
+#include "markets/pages/ui/StockHeroBand.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StockGlyphs.h"
-#include "markets/stocks/ui/StockHeroBand.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "markets/stocks/ui/StockLogoAvatar.h"
+#include "markets/crypto/ui/StockLogoAvatar.h"
 
 #include "markets/crypto/ui/CoinAvatar.h"
 

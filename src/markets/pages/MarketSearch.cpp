@@ -1,4 +1,4 @@
-#include "markets/crypto/MarketSearch.h"
+#include "markets/pages/MarketSearch.h"
 
 #include "markets/crypto/MarketShelf.h"
 #include "markets/data/AssetID.h"

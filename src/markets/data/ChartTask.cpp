@@ -1,4 +1,4 @@
-#include "markets/crypto/ChartTask.h"
+#include "markets/data/ChartTask.h"
 
 namespace lumrik {
 

@@ -1,4 +1,4 @@
-#include "markets/stocks/ui/StocksSettingsContent.h"
+#include "markets/pages/ui/StocksSettingsContent.h"
 
 #include "markets/MarketServices.h"
 #include "markets/alerts/PriceAlertStore.h"

@@ -1,9 +1,9 @@
-#include "markets/stocks/ui/StocksNotchContent.h"
+#include "markets/pages/ui/StocksNotchContent.h"
 
 #include "markets/crypto/CryptoViewModel.h"
-#include "markets/crypto/ui/CryptoNotchContent.h"
+#include "markets/pages/ui/CryptoNotchContent.h"
+#include "markets/pages/ui/StocksPageView.h"
 #include "markets/stocks/StockQuoteStore.h"
-#include "markets/stocks/ui/StocksPageView.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchPageStack.h"
 #include "settings/SettingsManager.h"

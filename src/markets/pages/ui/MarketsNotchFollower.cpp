@@ -1,4 +1,4 @@
-#include "markets/crypto/ui/MarketsNotchFollower.h"
+#include "markets/pages/ui/MarketsNotchFollower.h"
 
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/crypto/CryptoViewModel.h"

@@ -1,4 +1,4 @@
-#include "markets/stocks/StockBand.h"
+#include "markets/pages/StockBand.h"
 
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/stocks/StockFormatting.h"

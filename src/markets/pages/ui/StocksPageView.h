@@ -5,9 +5,9 @@
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
-#include "markets/stocks/StockBand.h"
+#include "markets/pages/StockBand.h"
+#include "markets/pages/ui/AddStockSheet.h"
 #include "markets/stocks/StockStoreLink.h"
-#include "markets/stocks/ui/AddStockSheet.h"
 #include "platform/Observation.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "markets/crypto/AddMarketSearch.h"
+#include "markets/pages/AddMarketSearch.h"
 
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistEditing.h"

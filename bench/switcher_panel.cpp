@@ -2,7 +2,9 @@
 // with a preview and an icon) as an opening draws it, the same again for a second opening of the same
 // windows, and one frame of its fade. With LUMRIK_BENCH_RENDER_DIR set it saves renders of the panel (at
 // rest, half faded, searching, scrolled, empty, opaque) for comparing the look of two builds.
+#include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
+#include "platform/Scheduler.h"
 #include "switcher/AltTabSession.h"
 #include "switcher/ui/AltTabPanel.h"
 
@@ -10,10 +12,8 @@
 
 #include "FrameTiming.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,26 @@ AltTabPanel::Desktop desktop()
     static auto* settings = new DesktopSettingsMonitor;
     static auto* windows = new test::FakeDesktop;
     return {*settings, *windows};
+}
+
+// The panels' clock and frames: a fade or spring moves only when the benchmark moves it.
+ManualClock& clock()
+{
+    static auto* clock = new ManualClock;
+    return *clock;
+}
+
+ManualScheduler& frames()
+{
+    static auto* scheduler = new ManualScheduler(clock());
+    return *scheduler;
+}
+
+// The frame seconds from now, with none between (0.05: the middle of the entrance's 100 ms).
+void frameAfter(double seconds)
+{
+    clock().advance(seconds);
+    frames().runDue();
 }
 
 // A picture of a window: a gradient with a bar, so that scaling and blending have something to show.
@@ -94,13 +114,11 @@ QImage render(AltTabPanel& panel)
     return image;
 }
 
+// Runs the panel's frames until its fade and springs have come to rest (ten seconds of its time at most).
 void settle(AltTabPanel& panel)
 {
-    QElapsedTimer limit;
-    limit.start();
-    while ((panel.isMoving() || (panel.fade() && panel.fade()->state() == QAbstractAnimation::Running)) &&
-           limit.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int frame = 0; frame < 600 && (panel.isMoving() || panel.isFading()); ++frame)
+        frames().advance(FrameTween::kFrameInterval);
 }
 
 void saveRenders(const QString& folder)
@@ -110,12 +128,10 @@ void saveRenders(const QString& folder)
     };
     {
         auto session = makeSession(20);
-        AltTabPanel panel(desktop(), true);
+        AltTabPanel panel(clock(), frames(), desktop(), true);
         panel.show(*session, kArea);
-        panel.fade()->pause();
-        panel.fade()->setCurrentTime(50);
+        frameAfter(0.05);
         save(QStringLiteral("fade_half"), render(panel));
-        panel.fade()->resume();
         settle(panel);
         save(QStringLiteral("rest"), render(panel));
         session->setSearching(true);
@@ -131,7 +147,7 @@ void saveRenders(const QString& folder)
             // A picture arriving for a window of the row that the card's lower edge cuts, drawn in place.
             session->setPreview(quint64(0x400000 + 18), picture(QSize(160, 100), 96));
             save(QStringLiteral("rest_in_place"), render(panel));
-            AltTabPanel whole(desktop(), true);
+            AltTabPanel whole(clock(), frames(), desktop(), true);
             whole.show(*session, kArea);
             settle(whole);
             save(QStringLiteral("rest_whole"), render(whole));
@@ -141,7 +157,7 @@ void saveRenders(const QString& folder)
     }
     {
         auto session = makeSession(40, true);
-        AltTabPanel panel(desktop(), true);
+        AltTabPanel panel(clock(), frames(), desktop(), true);
         panel.show(*session, kArea);
         settle(panel);
         save(QStringLiteral("scrolled"), render(panel));
@@ -150,7 +166,7 @@ void saveRenders(const QString& folder)
         session->setPreview(quint64(0x400000 + 19), picture(QSize(160, 100), 98));
         session->setIcon(quint64(0x400000 + 18), icon(97));
         save(QStringLiteral("scrolled_in_place"), render(panel));
-        AltTabPanel whole(desktop(), true);
+        AltTabPanel whole(clock(), frames(), desktop(), true);
         whole.show(*session, kArea);
         settle(whole);
         save(QStringLiteral("scrolled_whole"), render(whole));
@@ -159,7 +175,7 @@ void saveRenders(const QString& folder)
     }
     {
         auto session = makeSession(20);
-        AltTabPanel panel(desktop(), false);
+        AltTabPanel panel(clock(), frames(), desktop(), false);
         panel.show(*session, kArea);
         settle(panel);
         save(QStringLiteral("opaque"), render(panel));
@@ -172,7 +188,7 @@ void firstPicture(benchmark::State& state, bool again)
 {
     auto session = makeSession(20);
     QImage target(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    std::unique_ptr<AltTabPanel> panel = std::make_unique<AltTabPanel>(desktop(), true);
+    std::unique_ptr<AltTabPanel> panel = std::make_unique<AltTabPanel>(clock(), frames(), desktop(), true);
     int seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -181,8 +197,7 @@ void firstPicture(benchmark::State& state, bool again)
         session->setShown(false);
         state.ResumeTiming();
         panel->show(*session, kArea);
-        panel->fade()->stop();
-        panel->fade()->setCurrentTime(panel->fade()->duration());
+        frameAfter(1); // the fade's last frame
         if (target.size() != panel->size()) {
             target = QImage(panel->size(), QImage::Format_ARGB32_Premultiplied);
         }
@@ -208,10 +223,9 @@ BENCHMARK(BM_FirstPictureOfTheSameWindows)->Unit(benchmark::kMillisecond);
 void BM_FadeFrame(benchmark::State& state)
 {
     auto session = makeSession(20);
-    AltTabPanel panel(desktop(), true);
+    AltTabPanel panel(clock(), frames(), desktop(), true);
     panel.show(*session, kArea);
-    panel.fade()->pause();
-    panel.fade()->setCurrentTime(50);
+    frameAfter(0.05);
     QImage target(panel.size(), QImage::Format_ARGB32_Premultiplied);
     (void)render(panel);
     for (auto _ : state) {

@@ -1,9 +1,12 @@
-// The switcher's panel as it comes and goes: the fade and its curves, a closing panel that no longer reads
-// its session, and the glass under the panel and the search capsule: body, hairlines, outline and shadow in
-// each look, and the look following the desktop's colour scheme while the panel is open.
+// The switcher's panel as it comes and goes: the fade and its curves on the panel's clock, a closing panel
+// that no longer reads its session, and the glass under the panel and the search capsule: body, hairlines,
+// outline and shadow in each look, and the look following the desktop's colour scheme while the panel is
+// open.
 #include "switcher/ui/AltTabPanel.h"
 
+#include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
+#include "platform/Scheduler.h"
 #include "switcher/AltTabSession.h"
 
 #include "support/FakeWindowing.h"
@@ -16,7 +19,6 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <map>
 
@@ -70,11 +72,25 @@ QImage render(AltTabPanel& panel)
     return image;
 }
 
-void waitForTheFade(AltTabPanel& panel)
-{
-    ASSERT_TRUE(test::waitUntil(
-        [&] { return !panel.fade() || panel.fade()->state() == QAbstractAnimation::Stopped; }));
-}
+// The panels' clock and frames, moved on by the test.
+struct Frames {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+
+    // Runs frames until the panel's fade and springs have come to rest (ten seconds of its time at most).
+    bool settle(const AltTabPanel& panel)
+    {
+        for (int frame = 0; frame < 600 && (panel.isFading() || panel.isMoving()); ++frame)
+            scheduler.advance(FrameTween::kFrameInterval);
+        return !panel.isFading() && !panel.isMoving();
+    }
+    // Moves the clock on by seconds at once and runs the frame due by then (none between).
+    void frameAfter(double seconds)
+    {
+        clock.advance(seconds);
+        scheduler.runDue();
+    }
+};
 
 } // namespace
 
@@ -87,26 +103,38 @@ TEST(AltTabPanel, FadeCurves)
     EXPECT_EQ(AltTabPanel::fadeFor(false, true), (AltTabPanel::Fade{70, QEasingCurve::InCubic}));
 }
 
-TEST(AltTabPanel, FadesInAndOutOnGlassAndTheFrameTimerStops)
+// Each fade takes its time on its curve, ends exactly at its end and leaves nothing scheduled.
+TEST(AltTabPanel, FadesInAndOutOnGlassAndTheFramesStop)
 {
+    Frames frames;
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
-    ASSERT_NE(panel.fade(), nullptr);
-    EXPECT_EQ(panel.fade()->state(), QAbstractAnimation::Running);
+    EXPECT_TRUE(panel.isFading());
     EXPECT_LT(panel.shown(), 1.0);
-    ASSERT_TRUE(test::waitUntil([&] { return panel.fade()->state() == QAbstractAnimation::Stopped; }));
+    frames.frameAfter(0.05);
+    EXPECT_NEAR(panel.shown(), 0.875, 1e-9) << "half of its 100 ms, eased out (cubic)";
+    frames.frameAfter(0.045);
+    EXPECT_TRUE(panel.isFading()) << "at 95 ms";
+    frames.scheduler.advance(FrameTween::kFrameInterval);
+    EXPECT_FALSE(panel.isFading()) << "its next frame is its last";
     EXPECT_EQ(panel.shown(), 1.0);
+    EXPECT_EQ(frames.scheduler.pendingCount(), 0) << "nothing runs at rest";
 
     // Closing with the fade: the session goes at once, the panel keeps its last frame and ignores the mouse.
     panel.close(true);
     session.reset(); // read after this, the sanitizer would tell
     EXPECT_TRUE(panel.testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(panel.fade()->state(), QAbstractAnimation::Running);
+    EXPECT_TRUE(panel.isFading());
     EXPECT_FALSE(panel.grab().isNull());
-    ASSERT_TRUE(test::waitUntil([&] { return panel.isHidden(); }));
+    frames.frameAfter(0.035);
+    EXPECT_NEAR(panel.shown(), 0.875, 1e-9) << "half of its 70 ms, eased in (cubic)";
+    EXPECT_FALSE(panel.isHidden());
+    frames.frameAfter(0.04);
+    EXPECT_TRUE(panel.isHidden());
     EXPECT_EQ(panel.shown(), 0.0);
-    EXPECT_EQ(panel.fade()->state(), QAbstractAnimation::Stopped);
+    EXPECT_FALSE(panel.isFading());
+    EXPECT_EQ(frames.scheduler.pendingCount(), 0);
 }
 
 // The entrance draws the panel once and lays that picture down frame after frame; at rest the kept picture
@@ -114,15 +142,16 @@ TEST(AltTabPanel, FadesInAndOutOnGlassAndTheFrameTimerStops)
 // or after it) is drawn at once.
 TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
 {
+    Frames frames;
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
     (void)render(panel); // a frame of the fade: the picture is kept
     const quint64 first = session->selection().visible[0].id;
     QImage red(160, 100, QImage::Format_RGB32);
     red.fill(Qt::red);
     session->setPreview(first, red);
-    waitForTheFade(panel);
+    ASSERT_TRUE(frames.settle(panel));
     const QPoint preview = panel.tileGeometry(0).topLeft() + QPoint(8 + 80, 8 + 50);
     const QImage kept = render(panel);
     EXPECT_EQ(QColor(kept.pixel(preview)), QColor(Qt::red)) << "a preview that arrived during the fade";
@@ -131,7 +160,7 @@ TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
     const quint64 chosen = *session->selection().selectedID;
     session->changeSelection([&](AltTabSelection& s) { s.selectedID = first == chosen ? 2 : first; });
     session->changeSelection([&](AltTabSelection& s) { s.selectedID = chosen; });
-    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); }));
+    ASSERT_TRUE(frames.settle(panel));
     EXPECT_EQ(render(panel), kept);
 
     QImage blue = red;
@@ -141,9 +170,9 @@ TEST(AltTabPanel, TheKeptPictureOfTheEntranceFollowsEveryChange)
     EXPECT_EQ(QColor(inPlace.pixel(preview)), QColor(Qt::blue)) << "a preview that arrived at rest";
 
     // The tiles drawn again in place make the very picture that a panel drawing everything at once makes.
-    AltTabPanel whole(testDesktop(), true);
+    AltTabPanel whole(frames.clock, frames.scheduler, testDesktop(), true);
     whole.show(*session, QRect(0, 0, 1280, 800));
-    waitForTheFade(whole);
+    ASSERT_TRUE(frames.settle(whole));
     EXPECT_EQ(render(whole), inPlace);
 }
 
@@ -173,18 +202,19 @@ std::unique_ptr<AltTabSession> sessionInOrder(const QList<quint64>& order)
 // everything anew shows.
 TEST(AltTabPanel, TilesMovedByTheWindowsOrderAreLaidFromTheirKeptPictures)
 {
+    Frames frames;
     const QList<quint64> ids{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     const auto open = [&](const QList<quint64>& order) {
         auto session = sessionInOrder(order);
         const int before = panel.tilesDrawn();
         panel.show(*session, QRect(0, 0, 1280, 800));
-        waitForTheFade(panel);
+        EXPECT_TRUE(frames.settle(panel));
         const QImage shown = render(panel);
         const int drawn = panel.tilesDrawn() - before;
-        AltTabPanel anew(testDesktop(), true);
+        AltTabPanel anew(frames.clock, frames.scheduler, testDesktop(), true);
         anew.show(*session, QRect(0, 0, 1280, 800));
-        waitForTheFade(anew);
+        EXPECT_TRUE(frames.settle(anew));
         EXPECT_EQ(shown, render(anew)) << "the tiles laid again show what tiles drawn anew show";
         panel.close(false);
         return drawn;
@@ -206,10 +236,11 @@ TEST(AltTabPanel, TilesMovedByTheWindowsOrderAreLaidFromTheirKeptPictures)
 // Kept tiles are let go when their window goes or shows something else, and are held under a bound.
 TEST(AltTabPanel, KeptTilesGoWithTheirWindowOrItsChange)
 {
-    AltTabPanel panel(testDesktop(), true);
+    Frames frames;
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     auto session = sessionInOrder({1, 2, 3});
     panel.show(*session, QRect(0, 0, 1280, 800));
-    waitForTheFade(panel);
+    ASSERT_TRUE(frames.settle(panel));
     (void)render(panel);
     EXPECT_EQ(panel.keptTiles(), 3);
     QImage changed(160, 120, QImage::Format_RGB32);
@@ -221,7 +252,7 @@ TEST(AltTabPanel, KeptTilesGoWithTheirWindowOrItsChange)
 
     auto fewer = sessionInOrder({1, 2});
     panel.show(*fewer, QRect(0, 0, 1280, 800));
-    waitForTheFade(panel);
+    ASSERT_TRUE(frames.settle(panel));
     (void)render(panel);
     EXPECT_EQ(panel.keptTiles(), 2) << "window 3 is gone";
     panel.close(false);
@@ -234,7 +265,7 @@ TEST(AltTabPanel, KeptTilesGoWithTheirWindowOrItsChange)
         many.move(17, 0);
         auto moved = sessionInOrder(many);
         panel.show(*moved, QRect(0, 0, 1280, 800));
-        waitForTheFade(panel);
+        ASSERT_TRUE(frames.settle(panel));
         (void)render(panel);
         EXPECT_LE(panel.keptTileBytes(), AltTabPanel::kKeptTileBytes);
         panel.close(false);
@@ -243,11 +274,13 @@ TEST(AltTabPanel, KeptTilesGoWithTheirWindowOrItsChange)
 
 TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
 {
+    Frames frames;
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), false);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), false);
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_EQ(panel.shown(), 1.0);
-    EXPECT_TRUE(panel.fade() == nullptr || panel.fade()->state() == QAbstractAnimation::Stopped);
+    EXPECT_FALSE(panel.isFading());
+    EXPECT_EQ(frames.scheduler.pendingCount(), 0);
     EXPECT_FALSE(panel.look().translucent);
     // Cut to its card: no dark frame where a translucent panel's margins and shadow would be.
     ASSERT_FALSE(panel.mask().isEmpty());
@@ -264,16 +297,17 @@ TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
 // the next opening translucent or opaque as the display now is, and its picture is drawn for that look.
 TEST(AltTabPanel, AKeptPanelFollowsTheCompositorFromOneOpeningToTheNext)
 {
+    Frames frames;
     bool composited = true;
     AltTabPanel::Desktop desktop = testDesktop();
     desktop.translucent = [&] { return composited; };
-    AltTabPanel panel(desktop, true);
+    AltTabPanel panel(frames.clock, frames.scheduler, desktop, true);
     for (const bool now : {true, false, true}) {
         SCOPED_TRACE(testing::Message() << "composited " << now);
         composited = now;
         auto session = makeSession();
         panel.show(*session, QRect(0, 0, 1280, 800));
-        waitForTheFade(panel);
+        ASSERT_TRUE(frames.settle(panel));
         EXPECT_EQ(panel.testAttribute(Qt::WA_TranslucentBackground), now);
         EXPECT_EQ(panel.look().translucent, now);
         const QImage shown = render(panel);
@@ -361,10 +395,11 @@ TEST(AltTabGlassSurface, EveryLookByColourSchemeCompositorAndAccessibility)
 
 TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
 {
+    Frames frames;
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
-    waitForTheFade(panel);
+    ASSERT_TRUE(frames.settle(panel));
     const QPainterPath capsule = panel.capsuleShape();
     const QRectF box = capsule.boundingRect();
     const int x = int(box.center().x());
@@ -381,7 +416,8 @@ TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
     // it would be on its own.
     const QImage closed = render(panel);
     session->setSearching(true);
-    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); })) << "the capsule's spring comes to rest";
+    EXPECT_TRUE(panel.isMoving());
+    ASSERT_TRUE(frames.settle(panel)) << "the capsule's spring comes to rest";
     const QImage searching = render(panel);
     const QPoint gap(x, int(box.bottom()) + 5);
     EXPECT_GT(qAlpha(searching.pixel(gap)), qAlpha(closed.pixel(gap)) + 10);
@@ -413,10 +449,11 @@ TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
     GSettings* interface = g_settings_new("org.gnome.desktop.interface");
     g_settings_set_string(interface, "color-scheme", "default");
 
+    Frames frames;
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
-    waitForTheFade(panel);
+    ASSERT_TRUE(frames.settle(panel));
     EXPECT_FALSE(panel.look().dark);
     const QRectF card = panel.cardShape().boundingRect();
     const QPoint below(int(card.center().x()), int(card.bottom()) + 4);
@@ -456,23 +493,28 @@ TEST(AltTabPanel, CapsuleWidthCountAndEmptyTexts)
     EXPECT_EQ(narrow.capsule.center().x(), narrow.grid.center().x());
 }
 
-// The chosen tile's light moves to the next choice on a quick spring, and the frame timer stops after it; a
-// click between two tiles chooses nothing.
+// The chosen tile's light moves to the next choice on a quick spring, and its frames stop after it; a click
+// between two tiles chooses nothing.
 TEST(AltTabPanel, TheLightFollowsTheChoiceOnASpring)
 {
+    Frames frames;
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
-    waitForTheFade(panel);
+    ASSERT_TRUE(frames.settle(panel));
     const quint64 first = *session->selection().selectedID;
     EXPECT_EQ(panel.litLevel(first), 1.0);
     const quint64 next = first == 2 ? 3 : 2;
     session->changeSelection([&](AltTabSelection& selection) { selection.selectedID = next; });
     EXPECT_TRUE(panel.isMoving());
     EXPECT_LT(panel.litLevel(next), 1.0);
-    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); }));
+    frames.scheduler.advance(0.05);
+    EXPECT_GT(panel.litLevel(next), 0.5) << "on the panel's clock";
+    EXPECT_LT(panel.litLevel(first), 0.5);
+    ASSERT_TRUE(frames.settle(panel));
     EXPECT_EQ(panel.litLevel(next), 1.0);
     EXPECT_EQ(panel.litLevel(first), 0.0);
+    EXPECT_EQ(frames.scheduler.pendingCount(), 0) << "nothing runs at rest";
 
     const QRect left = panel.tileGeometry(0);
     const QRect right = panel.tileGeometry(1);
@@ -498,7 +540,8 @@ TEST(AltTabPanel, EachTileIsAnAccessibleListItem)
     AltTabSession session(AltTabSelection(windows, false), AltTabLayout::make(2, 1280, 800), 1.0, QPointF());
     quint64 committed = 0;
     session.onCommit = [&](quint64 id) { committed = id; };
-    AltTabPanel panel(testDesktop(), true);
+    Frames frames;
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
     panel.show(session, QRect(0, 0, 1280, 800));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&panel);
     ASSERT_NE(window, nullptr);

@@ -1,4 +1,8 @@
-// The switcher's panel on a real X server: its fade drawn by the server, its rest through its own store.
+// The switcher's panel on a real X server: its fade drawn by the server, its rest through its own store. The
+// panel's frames run on a manual clock; the server's answers are waited for.
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+
 #include "support/SwitcherPanels.h"
 #include "support/TestSupport.h"
 #include "x11/WindowPixels.h"
@@ -6,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <QVariantAnimation>
 
 using namespace lumrik;
 
@@ -39,6 +42,14 @@ bool showsItsPicture(AltTabPanel& panel)
     return !shown.isNull() && shown == painted;
 }
 
+// Runs the panel's frames until its fade and springs have come to rest (ten seconds of its time at most).
+bool settle(ManualScheduler& scheduler, const AltTabPanel& panel)
+{
+    for (int frame = 0; frame < 600 && (panel.isFading() || panel.isMoving()); ++frame)
+        scheduler.advance(FrameTween::kFrameInterval);
+    return !panel.isFading() && !panel.isMoving();
+}
+
 } // namespace
 
 // With an alpha channel the panel's fades are drawn by the server; what changes meanwhile (a preview, the
@@ -46,34 +57,39 @@ bool showsItsPicture(AltTabPanel& panel)
 // anew shows, through its own store again.
 TEST(AltTabPanelOnX, FadesOnTheServerAndComesToRestWithItsOwnPixels)
 {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), true);
+    AltTabPanel panel(clock, scheduler, testDesktop(), true);
     panel.show(*session, QRect(0, 0, 1280, 800));
-    ASSERT_NE(panel.fade(), nullptr);
+    EXPECT_TRUE(panel.isFading());
     EXPECT_TRUE(panel.fadesOnServer());
     // Mid-fade the margins around the card stay clear (the picture is sent with its alpha).
-    ASSERT_TRUE(test::waitUntil([&] { return panel.shown() > 0; }));
+    ASSERT_TRUE(test::waitUntil([&] { return panel.windowHandle()->isExposed(); }));
+    scheduler.advance(FrameTween::kFrameInterval);
+    ASSERT_GT(panel.shown(), 0);
     const QImage midway = test::windowPixels(*panel.windowHandle(), panel.size() * panel.devicePixelRatio());
+    ASSERT_FALSE(midway.isNull()) << "the window is mapped: the server answers for its pixels";
     if (panel.fadesOnServer())
         EXPECT_EQ(qAlpha(midway.pixel(2, 2)), 0);
     session->setPreview(2, preview());
     session->changeSelection([](AltTabSelection& s) { s.move(1); });
-    ASSERT_TRUE(test::waitUntil([&] { return panel.fade()->state() == QAbstractAnimation::Stopped; }));
+    ASSERT_TRUE(settle(scheduler, panel));
     EXPECT_FALSE(panel.fadesOnServer());
-    ASSERT_TRUE(test::waitUntil([&] { return !panel.isMoving(); }));
     EXPECT_TRUE(test::waitUntil([&] { return showsItsPicture(panel); }));
 
     panel.close(true);
     session.reset();
     EXPECT_TRUE(panel.fadesOnServer());
-    ASSERT_TRUE(test::waitUntil([&] { return panel.isHidden(); }));
+    ASSERT_TRUE(settle(scheduler, panel));
+    EXPECT_TRUE(panel.isHidden());
     EXPECT_FALSE(panel.fadesOnServer());
 
     // The next opening sends only what changed, and comes to rest the same way.
     session = makeSession();
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_TRUE(panel.fadesOnServer());
-    ASSERT_TRUE(test::waitUntil([&] { return panel.fade()->state() == QAbstractAnimation::Stopped; }));
+    ASSERT_TRUE(settle(scheduler, panel));
     EXPECT_TRUE(test::waitUntil([&] { return showsItsPicture(panel); }));
     panel.close(false);
 }
@@ -81,8 +97,10 @@ TEST(AltTabPanelOnX, FadesOnTheServerAndComesToRestWithItsOwnPixels)
 // An opaque panel (no compositor) comes and goes at once: nothing is faded, on the server or off it.
 TEST(AltTabPanelOnX, AnOpaquePanelHasNoFade)
 {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     auto session = makeSession();
-    AltTabPanel panel(testDesktop(), false);
+    AltTabPanel panel(clock, scheduler, testDesktop(), false);
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_FALSE(panel.fadesOnServer());
     EXPECT_EQ(panel.shown(), 1.0);

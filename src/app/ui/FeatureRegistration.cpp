@@ -202,6 +202,7 @@ void registerFeatures()
     AltTabController::shared().setViewHooks(
         [] {
             return std::make_unique<AltTabPanel>(
+                SystemClock::shared(), TimerScheduler::shared(),
                 AltTabPanel::Desktop{DesktopSettingsMonitor::shared(), DesktopWindows::shared(),
                                      [] { return InputShape::shared().showsTransparency(); }},
                 InputShape::shared().showsTransparency());

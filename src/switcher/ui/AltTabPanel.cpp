@@ -5,6 +5,7 @@
 #include "common/OutsideText.h"
 #include "common/TestHooks.h"
 #include "common/ui/NotchSymbol.h"
+#include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
 #include "platform/WindowPictureFade.h"
@@ -19,7 +20,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QTransform>
-#include <QVariantAnimation>
 #include <QWindow>
 
 #include <algorithm>
@@ -205,7 +205,7 @@ bool AltTabPanel::Motion::settledAt(double now) const
 
 double AltTabPanel::now() const
 {
-    return m_clock.isValid() ? m_clock.nsecsElapsed() / 1e9 : 0;
+    return m_clock.uptime();
 }
 
 void AltTabPanel::moveTo(Motion& motion, double target, const NotchAnimation& curve)
@@ -217,8 +217,15 @@ void AltTabPanel::moveTo(Motion& motion, double target, const NotchAnimation& cu
     motion.to = target;
     motion.start = t;
     motion.curve = curve;
-    if (!m_reduceMotion && !motion.settledAt(t) && !m_frames.isActive())
-        m_frames.start();
+    if (!m_reduceMotion && !motion.settledAt(t) && !m_nextFrame.isPending())
+        scheduleFrame();
+}
+
+// About one frame of the display from now.
+void AltTabPanel::scheduleFrame()
+{
+    m_nextFrame =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(FrameTween::kFrameInterval, [this] { tick(); }));
 }
 
 double AltTabPanel::scrolledRows() const
@@ -237,7 +244,7 @@ double AltTabPanel::capsuleShown() const
     return m_capsule.valueAt(now());
 }
 
-// One frame of the springs: redraw, and stop the timer once everything has come to rest.
+// One frame of the springs: redraw, and another frame until everything has come to rest.
 void AltTabPanel::tick()
 {
     contentChanged();
@@ -251,8 +258,8 @@ void AltTabPanel::tick()
         moving = moving || !it->settledAt(t);
         ++it;
     }
-    if (!moving)
-        m_frames.stop();
+    if (moving)
+        scheduleFrame();
 }
 
 AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
@@ -262,13 +269,13 @@ AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
     return reduceMotion ? Fade{80, QEasingCurve::Linear} : Fade{100, QEasingCurve::OutCubic};
 }
 
-AltTabPanel::AltTabPanel(Desktop desktop, bool translucent)
+AltTabPanel::AltTabPanel(Clock& clock, Scheduler& scheduler, Desktop desktop, bool translucent)
     // Placed by the panel itself, not the window manager: a managed window sits in a frame of the window
     // manager's, and compositors that draw client shadows (xcompmgr -c) shadow that frame's whole rectangle,
     // margins and all; unframed, the panel keeps the soft shadow of its own rounded shapes.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint),
-      m_desktop(desktop)
+      m_clock(clock), m_scheduler(scheduler), m_desktop(desktop), m_fade(clock, scheduler)
 {
     installAccessibility();
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -277,11 +284,6 @@ AltTabPanel::AltTabPanel(Desktop desktop, bool translucent)
     setMouseTracking(true);
     setWindowTitle(tr("Window Switcher"));
     setAccessibleName(tr("Window Switcher"));
-    m_clock.start();
-    // About one frame of the display; it runs only while a spring moves.
-    m_frames.setInterval(16);
-    m_frames.setTimerType(Qt::PreciseTimer);
-    connect(&m_frames, &QTimer::timeout, this, &AltTabPanel::tick);
     // The desktop switching between light and dark (or its contrast) while the panel is open.
     for (auto changed :
          {&DesktopSettingsMonitor::colorSchemeChanged, &DesktopSettingsMonitor::accessibilityChanged})
@@ -304,8 +306,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
         // A compositing manager came or went since the last opening: the window is made again for it.
         if (const bool translucent = m_desktop.translucent();
             translucent != testAttribute(Qt::WA_TranslucentBackground)) {
-            if (m_fade)
-                m_fade->stop();
+            m_fade.stop();
             dropServerFade();
             if (internalWinId())
                 destroy();
@@ -325,7 +326,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     m_shadow = QImage();
     m_reduceMotion = m_desktop.settings.accessibility().reduceMotion;
     // A new session starts at rest: its first choice lit, the grid at its top, the capsule as it is.
-    m_frames.stop();
+    m_nextFrame.cancel();
     m_lit.clear();
     m_litWindow = session.selection().selectedID;
     if (m_litWindow)
@@ -349,7 +350,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
 void AltTabPanel::close(bool animated)
 {
     m_observer.stop();
-    m_frames.stop();
+    m_nextFrame.cancel();
     // The fading panel is a picture of the last frame: the session is gone once this returns.
     const bool fades = animated && isVisible() && testAttribute(Qt::WA_TranslucentBackground);
     if (fades) {
@@ -359,8 +360,7 @@ void AltTabPanel::close(bool animated)
     m_session = nullptr;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!fades) {
-        if (m_fade)
-            m_fade->stop();
+        m_fade.stop();
         m_fadeOnServer = false;
         setUpdatesEnabled(true);
         hide();
@@ -381,7 +381,7 @@ void AltTabPanel::refreshLook()
     contentChanged();
 }
 
-// The frame timer runs only while the panel moves: the animation stops itself at its end.
+// Frames are scheduled only while the panel fades: the tween stops itself at its end.
 //
 // Where the display server can draw the fade (a composited X display), the panel's picture is sent to it
 // once (and again only where it changed since the last opening) and each frame is a few small requests:
@@ -390,8 +390,7 @@ void AltTabPanel::refreshLook()
 // the frame through the store as before.
 void AltTabPanel::runFade(bool opening)
 {
-    if (m_fade)
-        m_fade->stop();
+    m_fade.stop();
     m_fadeOnServer = false;
     if (!updatesEnabled())
         setUpdatesEnabled(true);
@@ -400,25 +399,7 @@ void AltTabPanel::runFade(bool opening)
         m_shown = 1;
         return;
     }
-    if (!m_fade) {
-        m_fade = new QVariantAnimation(this);
-        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-            m_shown = value.toDouble();
-            if (m_fadeOnServer)
-                showServerFrame();
-            else
-                update();
-        });
-    }
     const Fade fade = fadeFor(opening, m_desktop.settings.accessibility().reduceMotion);
-    disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
-    connect(m_fade, &QVariantAnimation::finished, this, [this, opening] {
-        const bool onServer = std::exchange(m_fadeOnServer, false);
-        if (!opening)
-            hide();
-        else if (onServer)
-            setUpdatesEnabled(true); // the store takes over the panel at rest, painted once
-    });
     if (WindowPictureFade* server = serverFade()) {
         if (opening || m_lastFrame.cacheKey() == m_content.cacheKey()) {
             if (opening)
@@ -440,11 +421,32 @@ void AltTabPanel::runFade(bool opening)
             setUpdatesEnabled(false);
     }
     m_shown = opening ? 0 : 1;
-    m_fade->setStartValue(m_shown);
-    m_fade->setEndValue(opening ? 1.0 : 0.0);
-    m_fade->setDuration(fade.milliseconds);
-    m_fade->setEasingCurve(fade.curve);
-    m_fade->start();
+    const double from = m_shown;
+    const double to = opening ? 1.0 : 0.0;
+    const double seconds = fade.milliseconds / 1000.0;
+    m_fade.start(
+        seconds,
+        [seconds, curve = QEasingCurve(fade.curve)](double t) {
+            return curve.valueForProgress(std::clamp(t / seconds, 0.0, 1.0));
+        },
+        [this, from, to](double value) {
+            // A frame that leaves the panel where it is draws nothing (the first, at the fade's start).
+            const double shown = from + (to - from) * value;
+            if (shown == m_shown)
+                return;
+            m_shown = shown;
+            if (m_fadeOnServer)
+                showServerFrame();
+            else
+                update();
+        },
+        [this, opening] {
+            const bool onServer = std::exchange(m_fadeOnServer, false);
+            if (!opening)
+                hide();
+            else if (onServer)
+                setUpdatesEnabled(true); // the store takes over the panel at rest, painted once
+        });
 }
 
 WindowPictureFade* AltTabPanel::serverFade()

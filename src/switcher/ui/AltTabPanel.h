@@ -1,16 +1,15 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
 #include "platform/Observation.h"
 #include "switcher/AltTabController.h"
 #include "switcher/ui/AltTabGlassSurface.h"
 
 #include <QEasingCurve>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -18,10 +17,9 @@
 #include <optional>
 #include <vector>
 
-class QVariantAnimation;
-
 namespace lumrik {
 
+class Clock;
 class WindowPictureFade;
 
 class DesktopSettingsMonitor;
@@ -32,7 +30,7 @@ class DesktopWindows;
 // picture or icon and its title); the chosen tile is lit. The pointer over a tile chooses it, a click on a
 // tile switches to it, a click beside the grid closes the switcher. The light of the chosen tile, the
 // capsule and the grid's scrolling move on springs (at once under reduced motion); each tile is an element
-// of its own for assistive technologies.
+// of its own for assistive technologies. Its fades and springs run on the clock and scheduler it is handed.
 class AltTabPanel final : public QWidget, public AltTabPanelHost {
     Q_OBJECT
 public:
@@ -71,7 +69,7 @@ public:
         std::function<bool()> translucent = {};
     };
     // translucent: whether the display composites the panel over the desktop (it can fade only then).
-    AltTabPanel(Desktop desktop, bool translucent);
+    AltTabPanel(Clock& clock, Scheduler& scheduler, Desktop desktop, bool translucent);
     ~AltTabPanel() override;
 
     void show(AltTabSession& session, const QRect& area) override;
@@ -84,8 +82,8 @@ public:
     double scrolledRows() const;
     double litLevel(quint64 window) const;
     double capsuleShown() const;
-    // Whether a spring still moves (the frame timer runs only then).
-    bool isMoving() const { return m_frames.isActive(); }
+    // Whether a spring still moves (its next frame is scheduled only then).
+    bool isMoving() const { return m_nextFrame.isPending(); }
     // Where the panel, its grid and its capsule lie, as laid out at the last opening.
     const Frame& frame() const { return m_frame; }
     const AltTabSession* session() const { return m_session; }
@@ -94,9 +92,9 @@ public:
     // Switches to the window, as a click on its tile does.
     void commit(quint64 window);
     std::optional<quint64> windowAt(QPoint point) const;
-    // How far the panel has come in, 0 (gone) to 1 (all there); the fade, while it runs.
+    // How far the panel has come in, 0 (gone) to 1 (all there), and whether it is fading in or out.
     double shown() const { return m_shown; }
-    QVariantAnimation* fade() const { return m_fade; }
+    bool isFading() const { return m_fade.isRunning(); }
     // Whether the running fade is drawn by the display server (the picture sent once, each frame a few
     // requests) rather than painted frame by frame.
     bool fadesOnServer() const { return m_fadeOnServer; }
@@ -198,7 +196,7 @@ private:
     // One frame of a fade drawn by the server: the picture brought up to date first when it changed.
     void showServerFrame();
 
-    // A value moving on a spring towards its target, on the panel's own clock.
+    // A value moving on a spring towards its target, on the panel's clock.
     struct Motion {
         double from = 0;
         double to = 0;
@@ -210,14 +208,17 @@ private:
     double now() const;
     void moveTo(Motion& motion, double target, const NotchAnimation& curve);
     void followMotions();
+    void scheduleFrame();
     void tick();
 
+    Clock& m_clock;
+    Scheduler& m_scheduler;
     Desktop m_desktop;
     AltTabSession* m_session = nullptr;
     Frame m_frame;
     int m_firstRow = 0;
     double m_shown = 1;
-    QVariantAnimation* m_fade = nullptr;
+    FrameTween m_fade;
     std::unique_ptr<WindowPictureFade> m_serverFade;
     WId m_serverFadeFor = 0; // the native window m_serverFade serves (tried once per window)
     bool m_fadeOnServer = false;
@@ -241,8 +242,8 @@ private:
     QImage m_shadow;
     QImage m_capsuleShadow;
     Observer m_observer;
-    QElapsedTimer m_clock;
-    QTimer m_frames;
+    // The springs' next frame, pending only while one moves.
+    ScheduledTask m_nextFrame;
     QHash<quint64, Motion> m_lit;
     std::optional<quint64> m_litWindow;
     Motion m_capsule;

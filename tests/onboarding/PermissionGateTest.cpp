@@ -1,7 +1,11 @@
 #include "common/PermissionGate.h"
+#include "common/FrameTween.h"
 #include "common/ui/PermissionPrePrompt.h"
+#include "platform/Clock.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 #include "settings/ui/PermissionGatedSwitch.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsPermissionPrePrompt.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSwitch.h"
@@ -187,7 +191,10 @@ TEST(PermissionGatedSwitchTest, ARefusedAskTakesTheWishBackOnce)
 TEST(PermissionGatedSwitchTest, ThePromptFadesInAndOutButGoesAtOnceOnContinue)
 {
     Owner owner;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     PermissionGatedSwitch view(owner.content());
+    SettingsMotion::provide(view, clock, scheduler);
     view.show();
     view.row()->toggle()->click();
     settle();
@@ -196,7 +203,8 @@ TEST(PermissionGatedSwitchTest, ThePromptFadesInAndOutButGoesAtOnceOnContinue)
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(block->graphicsEffect());
     ASSERT_TRUE(effect);
     EXPECT_LT(effect->opacity(), 1.0);
-    EXPECT_TRUE(test::waitUntil([&] { return block->graphicsEffect() == nullptr; }));
+    scheduler.advance(PermissionGatedSwitch::kFadeSeconds + FrameTween::kFrameInterval);
+    EXPECT_EQ(block->graphicsEffect(), nullptr);
 
     // Not now: the card is gone for the switch at once, and fades out before it goes, taking no click.
     view.notNowButton()->click();
@@ -204,7 +212,11 @@ TEST(PermissionGatedSwitchTest, ThePromptFadesInAndOutButGoesAtOnceOnContinue)
     EXPECT_EQ(view.prePrompt(), nullptr);
     EXPECT_EQ(view.fadingBlock(), block.data());
     EXPECT_FALSE(block->isEnabled());
-    EXPECT_TRUE(test::waitUntil([&] { return block.isNull(); }));
+    scheduler.advance(PermissionGatedSwitch::kFadeSeconds + FrameTween::kFrameInterval);
+    EXPECT_TRUE(block->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(block.isNull());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // Continue hands over to the desktop: no fade.
     view.row()->toggle()->click();

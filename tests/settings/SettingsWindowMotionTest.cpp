@@ -1,8 +1,11 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "settings/ui/DimmedUnless.h"
 #include "settings/ui/SettingsDetail.h"
+#include "settings/ui/SettingsFade.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SidebarItem.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +81,45 @@ TEST(SettingsWindowMotion, ANewPageRisesAndFadesInThenRestsInPlace)
     EXPECT_FALSE(detail.isTransitioning());
     EXPECT_EQ(canvas->graphicsEffect(), nullptr);
     EXPECT_EQ(canvas->y(), 0);
+}
+
+// A block is often made, and may start to dim, before it is placed in a page: its fades take the clock and
+// scheduler of the window they start in, even while the window makes the page, end exactly where they head
+// and leave nothing scheduled.
+TEST(SettingsWindowMotion, ABlockDimsOnTheClockOfTheWindowItIsPlacedIn)
+{
+    Motion motion;
+    test::ObservedValue<bool> on(true);
+    auto* block = new QWidget;
+    DimmedUnless* dim = DimmedUnless::apply(block, [&on] { return on(); });
+    ASSERT_EQ(dim->opacity(), 1.0) << "the first state is drawn at once";
+    on.set(false);
+    ASSERT_TRUE(SettingsFade::find(*block)->isRunning()) << "outside a window, on a clock of its own";
+    EXPECT_EQ(motion.scheduler.pendingCount(), 0);
+
+    // It turns back while its page is being made, before the page is in the detail's scroll area.
+    SettingsDetail detail(motion.clock, motion.scheduler, [block, &on](SettingsSection, QWidget* parent) {
+        block->setParent(parent);
+        on.set(true);
+        return block;
+    });
+    detail.resize(680, 640);
+    detail.showSection(SettingsSection::Music, false);
+    detail.show();
+    EXPECT_GT(motion.scheduler.pendingCount(), 0) << "the fade turned back on the window's clock";
+    motion.scheduler.advance(DimmedUnless::kDuration + FrameTween::kFrameInterval);
+    EXPECT_FALSE(SettingsFade::find(*block)->isRunning());
+    EXPECT_EQ(dim->opacity(), 1.0);
+    EXPECT_FALSE(block->graphicsEffect()->isEnabled())
+        << "at full opacity the block draws without the effect";
+    EXPECT_EQ(motion.scheduler.pendingCount(), 0);
+
+    on.set(false);
+    EXPECT_FALSE(block->isEnabled());
+    motion.scheduler.advance(0.05);
+    EXPECT_LT(dim->opacity(), 1 - 0.55 / 2) << "ease-out: past half-way after a third of the time";
+    EXPECT_GT(dim->opacity(), 0.45);
+    motion.scheduler.advance(0.1 + FrameTween::kFrameInterval);
+    EXPECT_EQ(dim->opacity(), 0.45) << "exactly, not a rounding short of it";
+    EXPECT_EQ(motion.scheduler.pendingCount(), 0);
 }

@@ -1,11 +1,12 @@
 #include "settings/ui/DimmedUnless.h"
 
+#include "common/Easing.h"
+#include "settings/ui/SettingsFade.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,19 +30,12 @@ DimmedUnless* DimmedUnless::of(const QWidget* widget)
 
 DimmedUnless::DimmedUnless(QWidget* widget, std::function<bool()> flag)
     : QObject(widget), m_widget(widget), m_effect(new QGraphicsOpacityEffect(widget)),
-      m_animation(new QPropertyAnimation(m_effect, "opacity", this))
+      m_fade(SettingsFade::of(*widget))
 {
     widget->setProperty(kProperty, QVariant::fromValue(this));
     m_effect->setOpacity(1.0);
     m_effect->setEnabled(false);
     widget->setGraphicsEffect(m_effect);
-    m_animation->setDuration(kDurationMs);
-    m_animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_animation, &QPropertyAnimation::finished, this, [this] {
-        // At full opacity the effect is left off, so the block draws straight onto the page.
-        if (m_active)
-            m_effect->setEnabled(false);
-    });
     m_observer.follow([this, flag = std::move(flag)] {
         const bool active = flag();
         show(active, m_started);
@@ -74,7 +68,7 @@ void DimmedUnless::show(bool active, bool animated)
             }
         }
     }
-    m_animation->stop();
+    m_fade.stop();
     const double from = opacity();
     m_effect->setEnabled(true);
     if (!animated) {
@@ -83,9 +77,11 @@ void DimmedUnless::show(bool active, bool animated)
             m_effect->setEnabled(false);
         return;
     }
-    m_animation->setStartValue(from);
-    m_animation->setEndValue(targetOpacity());
-    m_animation->start();
+    m_fade.start(*m_effect, from, targetOpacity(), kDuration, &Easing::outCubic, [this] {
+        // At full opacity the effect is left off, so the block draws straight onto the page.
+        if (m_active)
+            m_effect->setEnabled(false);
+    });
 }
 
 bool isDimmedByAncestor(const QWidget* widget)

@@ -7,18 +7,19 @@
 #include <functional>
 
 class QGraphicsOpacityEffect;
-class QPropertyAnimation;
 class QWidget;
 
 namespace lumrik {
 
+class SettingsFade;
+
 // Keeps a block of a settings page in place but out of use while a flag it observes is off: the block is
 // disabled (no clicks, its controls drawn disabled) and drawn at 45 % through an opacity effect; a change
-// of the flag eases the opacity over 0.15 s. The rows inside do not dim themselves again.
+// of the flag eases the opacity over 0.15 s (a SettingsFade). The rows inside do not dim themselves again.
 class DimmedUnless : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kDurationMs = 150;
+    static constexpr double kDuration = 0.15;
 
     // Follows flag for the widget's life; the widget owns what this makes.
     static DimmedUnless* apply(QWidget* widget, std::function<bool()> flag);
@@ -37,7 +38,7 @@ private:
 
     QWidget* m_widget;
     QGraphicsOpacityEffect* m_effect;
-    QPropertyAnimation* m_animation;
+    SettingsFade& m_fade;
     bool m_active = true;
     bool m_started = false;
     Observer m_observer;

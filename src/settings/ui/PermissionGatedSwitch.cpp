@@ -1,14 +1,15 @@
 #include "settings/ui/PermissionGatedSwitch.h"
 
+#include "common/Easing.h"
 #include "common/ui/PermissionPrePrompt.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsFade.h"
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsToggleRow.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -61,22 +62,17 @@ void PermissionGatedSwitch::fade(QWidget* block, double from, double to)
     auto* effect = new QGraphicsOpacityEffect(block);
     effect->setOpacity(from);
     block->setGraphicsEffect(effect);
-    auto* animation = new QPropertyAnimation(effect, "opacity", block);
-    animation->setDuration(kFadeMilliseconds);
-    animation->setEasingCurve(QEasingCurve::InOutQuad);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    std::function<void()> finished;
     if (to > from) {
         // Drawn without the effect once it is fully in.
-        connect(animation, &QPropertyAnimation::finished, block,
-                [block] { block->setGraphicsEffect(nullptr); });
+        finished = [block] { block->setGraphicsEffect(nullptr); };
     } else {
-        connect(animation, &QPropertyAnimation::finished, block, [block] {
+        finished = [block] {
             block->hide();
             block->deleteLater();
-        });
+        };
     }
+    SettingsFade::of(*block).start(*effect, from, to, kFadeSeconds, &Easing::inOutQuad, std::move(finished));
 }
 
 void PermissionGatedSwitch::showPrompt(PermissionGate::PromptForm form, Leave leave)

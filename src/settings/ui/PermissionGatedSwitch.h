@@ -24,7 +24,7 @@ class SettingsToggleRow;
 // pre-prompt opens under it: "Continue" lets the desktop ask (the ask form), "Open Settings" sends the user
 // to the desktop's pane (the settings form), "Not now" takes the wish back. The owner keeps the wish and the
 // state and hands them in through gate (observed); the switch keeps only whether it has just asked. The
-// pre-prompt fades in and out, but goes at once when "Continue" hands over to the desktop.
+// pre-prompt fades in and out (a SettingsFade), but goes at once when "Continue" hands over to the desktop.
 class PermissionGatedSwitch : public QWidget {
     Q_OBJECT
 public:
@@ -56,7 +56,7 @@ public:
     };
 
     static constexpr int kDividerInset = 56;
-    static constexpr int kFadeMilliseconds = 250;
+    static constexpr double kFadeSeconds = 0.25;
 
     explicit PermissionGatedSwitch(Content content, QWidget* parent = nullptr);
     ~PermissionGatedSwitch() override;

@@ -3,6 +3,7 @@
 #include "common/Easing.h"
 #include "common/Spring.h"
 #include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QGraphicsOpacityEffect>
@@ -29,7 +30,8 @@ constexpr double kReducedSeconds = 0.12;
 } // namespace
 
 SettingsDetail::SettingsDetail(Clock& clock, Scheduler& scheduler, PageFactory pages, QWidget* parent)
-    : QWidget(parent), m_pages(std::move(pages)), m_transition(clock, scheduler)
+    : QWidget(parent), m_pages(std::move(pages)), m_clock(clock), m_scheduler(scheduler),
+      m_transition(clock, scheduler)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +68,9 @@ void SettingsDetail::showSection(SettingsSection section, bool animated)
 
     auto* canvas = new QWidget;
     canvas->setAutoFillBackground(false);
+    // The page's own motions (its dimming and fades) run on the window's clock and scheduler too, those
+    // that start while the page is made included.
+    SettingsMotion::provide(*canvas, m_clock, m_scheduler);
     auto* centring = new QHBoxLayout(canvas);
     centring->setContentsMargins(0, 0, 0, 0);
     auto* column = new QWidget(canvas);

@@ -18,7 +18,7 @@ class Clock;
 // The settings window's detail pane: the section's title and subtitle over its page, in a column at most
 // 680 points wide, centred, scrolling when taller than the pane. A new section replaces the whole
 // scroll view (it starts at the top) and fades in, rising 10 points unless the desktop reduces motion, on the
-// clock and scheduler it is given.
+// clock and scheduler it is given, which it makes known to the pages it shows (SettingsMotion).
 class SettingsDetail : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +49,8 @@ private:
     QWidget* m_page = nullptr;
     QLabel* m_title = nullptr;
     std::function<DesktopAccessibility()> m_accessibility = &DesktopAccessibility::current;
+    Clock& m_clock;
+    Scheduler& m_scheduler;
     FrameTween m_transition;
     TweenMotion m_motion;
 };

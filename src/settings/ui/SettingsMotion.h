@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace lumrik {
+
+class Clock;
+class Scheduler;
+
+// The clock and scheduler the motions inside a settings page run on. The settings window's detail makes its
+// own known to the page tree it shows; a motion asks for them when it starts rather than when it is made, as
+// a page's blocks are often made before they are placed in it. GUI thread only.
+class SettingsMotion : public QObject {
+    Q_OBJECT
+public:
+    // Makes clock and scheduler known to root and every widget under it, for root's life (both outlive it).
+    static void provide(QWidget& root, Clock& clock, Scheduler& scheduler);
+    // Those of the nearest widget from widget up that has them, or null (a page shown on its own).
+    static const SettingsMotion* of(const QWidget& widget);
+
+    Clock& clock() const { return m_clock; }
+    Scheduler& scheduler() const { return m_scheduler; }
+
+private:
+    SettingsMotion(QWidget& root, Clock& clock, Scheduler& scheduler);
+
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+};
+
+} // namespace lumrik

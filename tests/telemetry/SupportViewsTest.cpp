@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/CrashReporter.h"
 #include "support/FakeSupportTransport.h"
@@ -547,6 +548,7 @@ TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)
     crashEnv.offer = [] {};
     CrashReporter crashes(transport, crashEnv);
     SupportSettingsGroup group(settings, feedback, crashes);
+    SettingsMotion::provide(group, clock, scheduler);
     EXPECT_FALSE(group.isConsentRowShown());
     EXPECT_FALSE(group.crashRow()->isOn());
     EXPECT_TRUE(group.usageRow()->isOn());
@@ -564,6 +566,9 @@ TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)
     EXPECT_TRUE(group.isConsentRowShown());
     group.sendButton()->click();
     EXPECT_FALSE(group.isConsentRowShown());
+    EXPECT_FALSE(group.consentRow()->isHidden()) << "it fades out first";
+    scheduler.advance(0.2 + FrameTween::kFrameInterval);
+    EXPECT_TRUE(group.consentRow()->isHidden()) << "and then leaves no gap";
     EXPECT_EQ(transport.posts.size(), 1);
 }
 

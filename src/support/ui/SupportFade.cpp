@@ -1,39 +1,39 @@
 #include "support/ui/SupportFade.h"
 
+#include "common/Easing.h"
 #include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsFade.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QWidget>
 
 namespace lumrik {
 
+bool isFadeShown(const QWidget* widget)
+{
+    const SettingsFade* fade = SettingsFade::find(*widget);
+    return !widget->isHidden() && !(fade && fade->isRunning() && fade->target() == 0.0);
+}
+
 void fadeVisible(QWidget* widget, bool visible)
 {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    auto* running =
-        widget->findChild<QPropertyAnimation*>(QStringLiteral("fade"), Qt::FindDirectChildrenOnly);
-    const bool shownNow = !widget->isHidden() && !(running && running->endValue().toDouble() == 0.0);
-    if (shownNow == visible)
+    if (isFadeShown(widget) == visible)
         return;
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
     if (!effect) {
         effect = new QGraphicsOpacityEffect(widget);
         widget->setGraphicsEffect(effect);
     }
-    delete running;
-    auto* animation = new QPropertyAnimation(effect, "opacity", widget);
-    animation->setObjectName(QStringLiteral("fade"));
-    animation->setDuration(DesktopAccessibility::current().reduceMotion ? 150 : 200);
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(visible ? 0.0 : effect->opacity());
-    animation->setEndValue(visible ? 1.0 : 0.0);
+    SettingsFade& fade = SettingsFade::of(*widget);
+    const double seconds = DesktopAccessibility::current().reduceMotion ? 0.15 : 0.2;
     if (visible) {
+        fade.stop();
         effect->setOpacity(0.0);
         widget->show();
+        fade.start(*effect, 0.0, 1.0, seconds, &Easing::outCubic);
     } else {
-        QObject::connect(animation, &QPropertyAnimation::finished, widget, [widget] { widget->hide(); });
+        fade.start(*effect, effect->opacity(), 0.0, seconds, &Easing::outCubic, [widget] { widget->hide(); });
     }
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace lumrik

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace lumrik {
@@ -99,11 +98,7 @@ SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackCo
 
 bool SupportSettingsGroup::isConsentRowShown() const
 {
-    // Shown, or on its way in; one fading out counts as gone.
-    const auto* fade =
-        m_consentRow->findChild<QAbstractAnimation*>(QStringLiteral("fade"), Qt::FindDirectChildrenOnly);
-    const auto* leaving = qobject_cast<const QPropertyAnimation*>(fade);
-    return !m_consentRow->isHidden() && !(leaving && leaving->endValue().toDouble() == 0.0);
+    return isFadeShown(m_consentRow);
 }
 
 } // namespace lumrik

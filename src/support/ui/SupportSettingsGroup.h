@@ -26,6 +26,7 @@ public:
     SettingsToggleRow* usageRow() const { return m_usageRow; }
     // The "quit unexpectedly" row with its two buttons, shown while reports await consent.
     SettingsRow* consentRow() const { return m_consentRow; }
+    // Shown, or on its way in; one fading out counts as gone.
     bool isConsentRowShown() const;
     QPushButton* sendButton() const { return m_send; }
     QPushButton* discardButton() const { return m_discard; }

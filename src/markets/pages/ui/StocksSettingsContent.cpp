@@ -1,5 +1,6 @@
 #include "markets/pages/ui/StocksSettingsContent.h"
 
+#include "common/Easing.h"
 #include "markets/MarketServices.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/ui/CoinAvatar.h"
@@ -15,6 +16,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsFade.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsRow.h"
@@ -30,7 +32,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -368,11 +369,8 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
             if (group->isEnabled() == on && dim->opacity() == (on ? 1.0 : SettingsStyle::kDisabledOpacity))
                 continue;
             group->setEnabled(on);
-            auto* fade = new QPropertyAnimation(dim, "opacity", dim);
-            fade->setDuration(150);
-            fade->setEasingCurve(QEasingCurve::OutCubic);
-            fade->setEndValue(on ? 1.0 : SettingsStyle::kDisabledOpacity);
-            fade->start(QAbstractAnimation::DeleteWhenStopped);
+            SettingsFade::of(*group).start(*dim, dim->opacity(), on ? 1.0 : SettingsStyle::kDisabledOpacity,
+                                           0.15, &Easing::outCubic);
         }
     });
 }

@@ -13,7 +13,9 @@ Rooms, from the bottom: platform < common < net < settings < notch < the feature
 - an include from one feature area into another is listed in feature_ties.txt, which only shrinks the same way;
 - src/notch/ and src/settings/ (outside ui/pages) name no feature type either: a forward declaration there
   (`class X;`, `struct X;`) of a class a feature area defines fails, unless known_debt.txt lists it as
-  "file: class X".
+  "file: class X";
+- no file uses Qt's animation classes: motion runs on a FrameTween (or the notch's animator) on the
+  injected clock and scheduler.
 Usage: layering.py SRC_DIR [DEBT_FILE]"""
 import os
 import re
@@ -29,6 +31,7 @@ BELOW = {'common': {'platform'}, 'net': {'platform', 'common'}}
 MARKETS_ORDER = {'markets/data': 0, 'markets': 1, 'markets/alerts': 2, 'markets/stocks': 3, 'markets/crypto': 4,
                  'markets/converter': 5, 'markets/pages': 6}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+QT_ANIMATION = re.compile(r'\bQ(?:Abstract|Variant|Property|Sequential|Parallel|Pause)Animation(?:Group)?\b')
 FORWARD = re.compile(r'^\s*(class|struct)\s+(\w+)\s*;', re.M)
 # A class defined in a header: `class X {`, `class X : public Y {`, `struct LUMRIK_EXPORT X final {` (the
 # name is the last word before the body or the base list).
@@ -116,6 +119,10 @@ def main():
             if room is None:
                 continue
             text = open(os.path.join(root, name), encoding='utf-8').read()
+            animation = QT_ANIMATION.search(text)
+            if animation:
+                problems.append(f'{path}: uses {animation.group(0)} (motion runs on a FrameTween on the injected '
+                                'clock and scheduler)')
             for target in INCLUDE.findall(text):
                 target_room = room_of(target)
                 if target_room is None or not os.path.exists(os.path.join(src, target)):

@@ -141,10 +141,12 @@ struct Notch {
     }
     CryptoViewModel::Environment viewModelEnvironment()
     {
-        CryptoViewModel::Environment env{.settings = settings,
-                                         .music = MusicPlayerManager::shared(),
-                                         .stocks = StockQuoteStore::shared(),
-                                         .selection = MarketsSelection::shared()};
+        CryptoViewModel::Environment env{
+            .settings = settings,
+            .hasNowPlaying = [] { return MusicPlayerManager::shared().nowPlaying().has_value(); },
+            .showsNowPlayingExpansion = [] { return MusicPlayerManager::shared().showNowPlayingExpansion(); },
+            .stocks = StockQuoteStore::shared(),
+            .selection = MarketsSelection::shared()};
         env.closedNotchSize = [this](const std::optional<QString>&) { return geometry.closedNotchSize(); };
         return env;
     }

@@ -53,10 +53,12 @@ struct ShareCardRun {
     // One card: the settled picture of the notch, then the card around it.
     QImage make()
     {
-        CryptoViewModel::Environment environment{.settings = settings,
-                                                 .music = MusicPlayerManager::shared(),
-                                                 .stocks = StockQuoteStore::shared(),
-                                                 .selection = MarketsSelection::shared()};
+        CryptoViewModel::Environment environment{
+            .settings = settings,
+            .hasNowPlaying = [] { return MusicPlayerManager::shared().nowPlaying().has_value(); },
+            .showsNowPlayingExpansion = [] { return MusicPlayerManager::shared().showNowPlayingExpansion(); },
+            .stocks = StockQuoteStore::shared(),
+            .selection = MarketsSelection::shared()};
         CryptoViewModel viewModel(std::nullopt, CryptoPriceStore::shared(), WatchlistFocusRequest::shared(),
                                   std::nullopt, environment);
         ShareNotchSnapshotter snapshotter(

@@ -2,6 +2,7 @@
 // configuration): each process-wide instance is assembled here from the shared instances it uses, so the
 // remote room itself takes everything through its constructors.
 
+#include "app/RemotePolicies.h"
 #include "common/SystemActivity.h"
 #include "lockscreen/LockScreenController.h"
 #include "markets/data/FXRateService.h"
@@ -108,7 +109,9 @@ RemoteConfigController* makeSharedRemoteConfig()
     parts.defaults = &UserDefaults::standard();
     if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
         parts.appVersion = version;
-    parts.sink = RemoteConfigController::defaultSink();
+    parts.sink = [](const MarketDataPolicy& market, const FXPolicy& fx) {
+        applyRemotePolicies(MarketDataRouter::shared(), FXRateService::shared(), market, fx);
+    };
     parts.postBanner = &postBanner;
     parts.isBusy = [] { return RemoteConfigController::busyTest()(); };
     parts.openLink = &openInBrowser;
@@ -148,14 +151,6 @@ MakerWebSession& MakerWebSession::shared()
 LumrikUpdater& LumrikUpdater::shared()
 {
     return sharedInstance<LumrikUpdater>(&makeSharedUpdater);
-}
-
-RemoteConfigController::Sink RemoteConfigController::defaultSink()
-{
-    return [](const MarketDataPolicy& market, const FXPolicy& fx) {
-        MarketDataRouter::shared().updatePolicy(market);
-        FXRateService::shared().updatePolicy(fx);
-    };
 }
 
 std::function<bool()>& RemoteConfigController::busyTest()

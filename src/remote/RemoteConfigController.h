@@ -64,8 +64,6 @@ public:
     RemoteConfigController(const Clock& clock, Parts parts);
     ~RemoteConfigController();
     static RemoteConfigController& shared();
-    // Hands the policies to the program's market-data router and exchange-rate service.
-    static Sink defaultSink();
     // What the program is busy with (tour, onboarding, lock screen, a suspended session); the shell adds
     // the windows it knows of. Shared with the updater.
     static std::function<bool()>& busyTest();

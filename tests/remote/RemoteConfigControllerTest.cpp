@@ -1,6 +1,8 @@
 #include "remote/RemoteConfigController.h"
 #include "FakeFetcher.h"
 #include "RemoteSigning.h"
+#include "app/RemotePolicies.h"
+#include "markets/data/FXRateService.h"
 #include "markets/data/MarketDataRouter.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -177,12 +179,17 @@ TEST_F(RemoteConfigControllerTest, PolicyReachesTheMarketDataRouter)
     fx.providerOrder = QStringList{QStringLiteral("frankfurter")};
     EXPECT_EQ(delivered[0].second, fx); // the refresh interval, retry and currencies stay built in
     EXPECT_EQ(delivered[0].first.backoffBase, MarketDataPolicy::defaults().backoffBase);
-    RemoteConfigController::defaultSink()(delivered[0].first, delivered[0].second);
-    EXPECT_EQ(MarketDataRouter::shared().policy().providerOrder,
-              QList<MarketProviderID>{MarketProviderID::coinbase()});
-    EXPECT_EQ(MarketDataRouter::shared().policy().minimumRefreshInterval, 45);
-    RemoteConfigController::defaultSink()(MarketDataPolicy::defaults(), FXPolicy());
-    EXPECT_EQ(MarketDataRouter::shared().policy(), MarketDataPolicy::defaults());
+    // The program hands them to its router and exchange rates.
+    FXRateService rates(FXPolicy(), {}, defaults, clock);
+    MarketDataRouter router(
+        MarketDataPolicy::defaults(), {}, rates, clock, [] { return 0.0; }, nullptr);
+    applyRemotePolicies(router, rates, delivered[0].first, delivered[0].second);
+    EXPECT_EQ(router.policy().providerOrder, QList<MarketProviderID>{MarketProviderID::coinbase()});
+    EXPECT_EQ(router.policy().minimumRefreshInterval, 45);
+    EXPECT_EQ(rates.policy(), fx);
+    applyRemotePolicies(router, rates, MarketDataPolicy::defaults(), FXPolicy());
+    EXPECT_EQ(router.policy(), MarketDataPolicy::defaults());
+    EXPECT_EQ(rates.policy(), FXPolicy());
 }
 
 TEST_F(RemoteConfigControllerTest, NoticeAndUpdateDueTogether)

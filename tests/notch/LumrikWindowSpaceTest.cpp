@@ -117,6 +117,13 @@ TEST(LumrikSpaceHost, ReportsAMissingSpaceOnceAndIsShared)
     EXPECT_EQ(messages,
               QStringList{QStringLiteral("com.quorvanta.app.Notch: Overlay space unavailable; notch "
                                          "windows stay in the normal window layer.")});
+    // The program's host is one for the whole process.
     EXPECT_EQ(&LumrikSpaceHost::shared(), &LumrikSpaceHost::shared());
-    EXPECT_EQ(LumrikSpaceHost::shared().overlaySpace(), LumrikSpaceHost::shared().overlaySpace());
+    // A host makes its overlay space once and hands the same one to every panel.
+    RecordingCalls calls;
+    LumrikSpaceHost host(&calls);
+    LumrikWindowSpace* overlay = host.overlaySpace();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(host.overlaySpace(), overlay);
+    EXPECT_EQ(calls.calls.count(QStringLiteral("create")), 1);
 }

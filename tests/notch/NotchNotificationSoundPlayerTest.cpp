@@ -1,5 +1,6 @@
 #include "notch/NotchNotificationSoundPlayer.h"
 
+#include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopSoundSettings.h"
 #include "platform/EventSoundPlayer.h"
 
@@ -79,7 +80,8 @@ TEST(NotchNotificationSoundPlayerTest, DesktopSwitchReadsWithoutASchema)
 {
     // The test home has no dconf database; the switch reads as the schema's default or as absent, and
     // must not abort either way.
-    const bool enabled = DesktopSoundSettings::shared().eventSoundsEnabled();
+    DesktopSettingsMonitor monitor;
+    const bool enabled = DesktopSoundSettings::following(monitor)->eventSoundsEnabled();
     EXPECT_TRUE(enabled);
 }
 

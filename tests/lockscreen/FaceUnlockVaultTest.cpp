@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/SecretStore.h"
+#include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
 #include "support/SecretServiceBus.h"
@@ -17,8 +18,11 @@
 #include <QDBusObjectPath>
 #include <QDirIterator>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+
+#include <atomic>
 
 using namespace lumrik;
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +48,42 @@ protected:
     ManualClock clock;
     FaceUnlockVault vault{keychain, clock};
     std::optional<QDateTime> approvedNow() const { return clock.now(); }
+};
+
+// Every message of every category while it lives, from any thread, as the program's log ring keeps them
+// for the diagnostics a user sends.
+class LogRecorder {
+public:
+    LogRecorder()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&record);
+    }
+    ~LogRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    QStringList lines() const { return m_ring.lines(); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (LogRecorder* recorder = s_current.load()) {
+            recorder->m_ring.append(log::LogEntry{QDateTime::currentDateTimeUtc(),
+                                                  QByteArray(context.category ? context.category : "default"),
+                                                  type, message});
+            if (recorder->m_previous)
+                recorder->m_previous(type, context, message);
+        }
+    }
+
+    static inline std::atomic<LogRecorder*> s_current = nullptr;
+    log::LogRing m_ring{100000};
+    QtMessageHandler m_previous = nullptr;
 };
 
 } // namespace
@@ -185,6 +225,12 @@ TEST_F(FaceUnlockVaultTest, LearningWritesOnlyOverTheFaceItRead)
 TEST_F(FaceUnlockVaultTest, NoPasswordIsKeptAnywhere)
 {
     const QByteArray password = QByteArrayLiteral("unique-login-secret-4711");
+    LogRecorder logged;
+    // The settings file in the home folder, with face unlock switched on.
+    QTemporaryDir settingsFolder(QDir::homePath() + QStringLiteral("/settings-XXXXXX"));
+    ASSERT_TRUE(settingsFolder.isValid());
+    UserDefaults defaults(settingsFolder.filePath(QStringLiteral("defaults.conf")));
+    SettingsManager settings(defaults);
     test::PamTestService pam(password);
     auto check = std::make_shared<PamAccountPasswordCheck>(
         PamAccountPasswordCheck::Settings{test::PamTestService::service(), pam.configDir(), {}});
@@ -195,13 +241,14 @@ TEST_F(FaceUnlockVaultTest, NoPasswordIsKeptAnywhere)
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 30000));
     ASSERT_EQ(*answer, std::nullopt);
     ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, owner.approvedAt()));
-    SettingsManager::shared().faceUnlockEnabled.set(true);
+    settings.faceUnlockEnabled.set(true);
+    ASSERT_TRUE(defaults.sync());
 
     EXPECT_FALSE(keychain.read(FaceUnlockVault::faceItem().service, FaceUnlockVault::faceItem().account)
                      .data->contains(password));
     for (const auto& account : {u"password-v2"_s, u"password"_s})
         EXPECT_FALSE(keychain.itemExists(FaceUnlockVault::faceItem().service, account));
-    for (const QString& line : log::LogRing::shared().lines())
+    for (const QString& line : logged.lines())
         EXPECT_FALSE(line.contains(QString::fromUtf8(password))) << line.toStdString();
     // Every file of the private home folder: the settings file, caches, the keyring's own files.
     QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -583,5 +583,4 @@ TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
     EXPECT_EQ(settingsRequests.count(), 0);
     scheduler.advance(0.02);
     EXPECT_EQ(settingsRequests.count(), 1);
-    SettingsRouter::shared().setPendingSection(std::nullopt);
 }

@@ -7,6 +7,7 @@
 // transition and a banner, and of the markets page with prices (opening, its chart drawing in, at rest),
 // for comparing the look of two builds pixel by pixel.
 #include "app/NotchFeatureLinksMaker.h"
+#include "common/Task.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
@@ -43,17 +44,26 @@ using namespace lumrik;
 
 namespace {
 
-// Prices never arrive: the transition is all that is measured.
+// Prices never arrive: the transition is all that is measured. The requests wait until the benchmark
+// ends its tasks as it exits.
 class SilentPricing final : public CryptoPricingService {
 public:
     QString serviceName() const override { return QStringLiteral("silent"); }
-    void prices(const QStringList&, const QString&, PricingCancellation,
-                std::function<void(PricesResult)>) override
-    {}
-    void chart(const QString&, TimeRange, const QString&, PricingCancellation,
-               std::function<void(ChartResult)>) override
-    {}
-    void search(const QString&, PricingCancellation, std::function<void(SearchResult)>) override {}
+    Task<PricesResult> prices(const QStringList&, const QString&, PricingCancellation) override
+    {
+        return never<PricesResult>();
+    }
+    Task<ChartResult> chart(const QString&, TimeRange, const QString&, PricingCancellation) override
+    {
+        return never<ChartResult>();
+    }
+    Task<SearchResult> search(const QString&, PricingCancellation) override { return never<SearchResult>(); }
+
+private:
+    template <class T> static Task<T> never()
+    {
+        co_return co_await CallbackAwaitable<T>([](std::function<void(T)>) {});
+    }
 };
 // Prices and charts of a few coins, answered a moment after they are asked for (the renders of the markets
 // page as a user sees it: the list with prices, the hero band with its chart).
@@ -61,8 +71,7 @@ class SamplePricing final : public CryptoPricingService {
 public:
     explicit SamplePricing(Scheduler& scheduler) : m_scheduler(scheduler) {}
     QString serviceName() const override { return QStringLiteral("sample"); }
-    void prices(const QStringList& ids, const QString& currency, PricingCancellation,
-                std::function<void(PricesResult)> done) override
+    Task<PricesResult> prices(const QStringList& ids, const QString& currency, PricingCancellation) override
     {
         std::vector<CryptoPrice> prices;
         for (int i = 0; i < ids.size(); ++i) {
@@ -76,20 +85,30 @@ public:
             price.low24h = price.price * 0.97;
             prices.push_back(price);
         }
-        m_scheduler.schedule(0.01, [done = std::move(done), prices] { done(prices); });
+        return later<PricesResult>(m_scheduler, std::move(prices));
     }
-    void chart(const QString&, TimeRange, const QString&, PricingCancellation,
-               std::function<void(ChartResult)> done) override
+    Task<ChartResult> chart(const QString&, TimeRange, const QString&, PricingCancellation) override
     {
         std::vector<ChartDataPoint> points;
         for (int i = 0; i < 48; ++i)
             points.emplace_back(QDateTime::fromSecsSinceEpoch(1712188800 + i * 1800, Qt::UTC),
                                 64000 + 40 * i + (i % 6) * 150 - (i % 11) * 90);
-        m_scheduler.schedule(0.01, [done = std::move(done), points] { done(points); });
+        return later<ChartResult>(m_scheduler, std::move(points));
     }
-    void search(const QString&, PricingCancellation, std::function<void(SearchResult)>) override {}
+    Task<SearchResult> search(const QString&, PricingCancellation) override
+    {
+        co_return std::vector<CoinSearchResult>{};
+    }
 
 private:
+    // The answer 10 ms later on the scheduler.
+    template <class T> static Task<T> later(Scheduler& scheduler, T answer)
+    {
+        co_return co_await CallbackAwaitable<T>([&scheduler, answer](std::function<void(T)> reply) {
+            scheduler.schedule(0.01, [reply = std::move(reply), answer] { reply(answer); });
+        });
+    }
+
     Scheduler& m_scheduler;
 };
 class Silent final : public NotchNotificationSoundPlayer, public AccessibilityAnnouncer {
@@ -285,5 +304,8 @@ void saveRenders(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    return runWidgetBenchmarks(argc, argv, saveRenders);
+    const int result = runWidgetBenchmarks(argc, argv, saveRenders);
+    // The silent service's requests still wait.
+    endDetachedTasks();
+    return result;
 }

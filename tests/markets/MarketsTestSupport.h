@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Task.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoPricingService.h"
@@ -14,64 +15,118 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <deque>
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace lumrik::test {
 
-// A pricing service whose requests wait until the test answers them, in order.
+// The answer to a request that the test gives later: the request's task waits for it. Answered before the
+// task waits, the task takes it at once.
+template <class T> class LaterAnswer {
+public:
+    void give(T value) const
+    {
+        if (m_state->reply)
+            std::exchange(m_state->reply, {})(std::move(value));
+        else if (!m_state->value)
+            m_state->value.emplace(std::move(value));
+    }
+    CallbackAwaitable<T> awaited() const
+    {
+        return CallbackAwaitable<T>([state = m_state](std::function<void(T)> reply) {
+            if (state->value)
+                reply(std::move(*std::exchange(state->value, std::nullopt)));
+            else
+                state->reply = std::move(reply);
+        });
+    }
+
+private:
+    struct State {
+        std::optional<T> value;
+        std::function<void(T)> reply;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// A pricing service whose requests wait until the test answers them, in order. An answer reaches the
+// caller on the next turn of the event loop, which answerPrices and answerChart run; requests still
+// waiting when the service goes answer Cancelled.
 class FakePricingService final : public CryptoPricingService {
 public:
     struct PriceCall {
         QStringList ids;
         QString currency;
         PricingCancellation cancellation;
-        std::function<void(PricesResult)> done;
+        LaterAnswer<PricesResult> answer;
     };
     struct ChartCall {
         QString coinId;
         TimeRange range;
         QString currency;
         PricingCancellation cancellation;
-        std::function<void(ChartResult)> done;
+        LaterAnswer<ChartResult> answer;
     };
 
+    ~FakePricingService() override
+    {
+        for (const auto& call : pendingPrices)
+            call.answer.give(unexpected(PricingError::cancelled()));
+        for (const auto& call : pendingCharts)
+            call.answer.give(unexpected(PricingError::cancelled()));
+    }
+
     QString serviceName() const override { return QStringLiteral("FakePricingService"); }
-    void prices(const QStringList& ids, const QString& currency, PricingCancellation cancellation,
-                std::function<void(PricesResult)> done) override
+    Task<PricesResult> prices(const QStringList& ids, const QString& currency,
+                              PricingCancellation cancellation) override
     {
         allPriceCalls.push_back({ids, currency, cancellation, {}});
-        pendingPrices.push_back({ids, currency, cancellation, std::move(done)});
+        pendingPrices.push_back({ids, currency, cancellation, {}});
+        return awaitPrices(pendingPrices.back().answer.awaited());
     }
-    void chart(const QString& coinId, TimeRange range, const QString& currency,
-               PricingCancellation cancellation, std::function<void(ChartResult)> done) override
+    Task<ChartResult> chart(const QString& coinId, TimeRange range, const QString& currency,
+                            PricingCancellation cancellation) override
     {
         ++chartRequests;
-        pendingCharts.push_back({coinId, range, currency, cancellation, std::move(done)});
+        pendingCharts.push_back({coinId, range, currency, cancellation, {}});
+        return awaitChart(pendingCharts.back().answer.awaited());
     }
-    void search(const QString&, PricingCancellation, std::function<void(SearchResult)> done) override
-    {
-        done(std::vector<CoinSearchResult>{});
-    }
+    Task<SearchResult> search(const QString&, PricingCancellation) override { return noCoins(); }
 
     void answerPrices(PricesResult result)
     {
         auto call = std::move(pendingPrices.front());
         pendingPrices.pop_front();
-        call.done(std::move(result));
+        call.answer.give(std::move(result));
+        nextTurn();
     }
     void answerChart(ChartResult result)
     {
         auto call = std::move(pendingCharts.front());
         pendingCharts.pop_front();
-        call.done(std::move(result));
+        call.answer.give(std::move(result));
+        nextTurn();
     }
 
     std::vector<PriceCall> allPriceCalls;
     std::deque<PriceCall> pendingPrices;
     std::deque<ChartCall> pendingCharts;
     int chartRequests = 0;
+
+private:
+    static Task<PricesResult> awaitPrices(CallbackAwaitable<PricesResult> answer)
+    {
+        co_return co_await answer;
+    }
+    static Task<ChartResult> awaitChart(CallbackAwaitable<ChartResult> answer) { co_return co_await answer; }
+    static Task<SearchResult> noCoins() { co_return std::vector<CoinSearchResult>{}; }
+    // The turn of the event loop on which the caller's coroutine resumes with the answer.
+    static void nextTurn() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 };
 
 inline CryptoPrice makePrice(const QString& coinId, double value,

@@ -951,16 +951,17 @@ void ConverterViewModel::requestQuote(const ConvertibleCurrency& currency, bool 
     if (!priced)
         setCoinQuote(id, ConverterCoinQuote::loading());
     std::weak_ptr<bool> alive = m_alive;
-    m_pricingService.prices({id}, QStringLiteral("USD"), PricingCancellation(),
-                            [this, alive, id](CryptoPricingService::PricesResult result) {
-                                const auto model = alive.lock();
-                                if (!model || !*model)
-                                    return;
-                                std::optional<double> usd;
-                                if (result && !result->empty())
-                                    usd = result->front().usdPrice.value_or(result->front().price);
-                                finishQuote(id, usd);
-                            });
+    startTask<CryptoPricingService::PricesResult>(
+        m_pricingService.prices({id}, QStringLiteral("USD"), PricingCancellation()),
+        [this, alive, id](CryptoPricingService::PricesResult result) {
+            const auto model = alive.lock();
+            if (!model || !*model)
+                return;
+            std::optional<double> usd;
+            if (result && !result->empty())
+                usd = result->front().usdPrice.value_or(result->front().price);
+            finishQuote(id, usd);
+        });
 }
 
 void ConverterViewModel::finishQuote(const QString& id, std::optional<double> usd)

@@ -368,18 +368,25 @@ void CryptoPriceStore::performRefresh(std::function<void(bool requested)> done)
     const quint64 id = request.id;
     PricingCancellation cancellation = request.cancellation;
     m_inFlight = std::move(request);
-    m_service.prices(ids, m_inFlight->requestCurrency, cancellation,
-                     guarded([this, id](CryptoPricingService::PricesResult result) {
-                         if (!m_inFlight || m_inFlight->id != id)
-                             return; // cancelled meanwhile: the answer is no longer wanted
-                         Request finished = std::move(*m_inFlight);
-                         m_inFlight.reset();
-                         if (result)
-                             handleSuccess(finished, std::move(*result));
-                         else
-                             handleFailure(finished, result.error());
-                         finished.done(true);
-                     }));
+    awaitPrices(ids, m_inFlight->requestCurrency, id, std::move(cancellation));
+}
+
+detail::DetachedTask CryptoPriceStore::awaitPrices(QStringList ids, QString currency, quint64 id,
+                                                   PricingCancellation cancellation)
+{
+    const std::weak_ptr<int> alive = m_lifetime;
+    CryptoPricingService::PricesResult result =
+        co_await m_service.prices(ids, currency, std::move(cancellation));
+    // The store is gone, or the request was cancelled meanwhile: the answer is no longer wanted.
+    if (alive.expired() || !m_inFlight || m_inFlight->id != id)
+        co_return;
+    Request finished = std::move(*m_inFlight);
+    m_inFlight.reset();
+    if (result)
+        handleSuccess(finished, std::move(*result));
+    else
+        handleFailure(finished, result.error());
+    finished.done(true);
 }
 
 void CryptoPriceStore::cancelRequest()

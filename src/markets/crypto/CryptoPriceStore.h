@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Task.h"
 #include "markets/crypto/CryptoPricingService.h"
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "markets/crypto/StalePrices.h"
@@ -142,6 +143,10 @@ private:
     void systemActivityChanged();
     void pollOnce();
     void performRefresh(std::function<void(bool requested)> done);
+    // Awaits the answer to the request in flight and applies it, unless the store is gone or the request
+    // was cancelled meanwhile.
+    detail::DetachedTask awaitPrices(QStringList ids, QString currency, quint64 id,
+                                     PricingCancellation cancellation);
     void cancelRequest();
     void handleSuccess(const Request& request, std::vector<CryptoPrice> fetched);
     void handleFailure(const Request& request, const PricingError& error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Task.h"
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CoinSearchResult.h"
 #include "markets/data/CryptoPrice.h"
@@ -9,9 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace lumrik {
@@ -61,9 +59,10 @@ struct PricingError {
     }
 };
 
-// The source of coin prices and charts. Each request answers exactly once, on the GUI thread, never
-// synchronously inside the call; a cancelled request may answer with a Cancelled error or not at all
-// the caller ignores answers it no longer waits for.
+// The source of coin prices and charts. Each request is a task that answers once, on the GUI thread; its
+// awaiter resumes on a later turn of the event loop, never inside the call. A cancelled request answers
+// with a Cancelled error or never: the caller ignores answers it no longer waits for. The task may start
+// after the arguments are gone: an implementation copies what it keeps of them before it returns.
 class CryptoPricingService {
 public:
     using PricesResult = Expected<std::vector<CryptoPrice>, PricingError>;
@@ -75,14 +74,13 @@ public:
     // The name of the service for log lines.
     virtual QString serviceName() const = 0;
     // The prices of the coins in the given currency (any letter case), quoted with the upper-cased code.
-    virtual void prices(const QStringList& coinIds, const QString& currency, PricingCancellation cancellation,
-                        std::function<void(PricesResult)> done) = 0;
+    virtual Task<PricesResult> prices(const QStringList& coinIds, const QString& currency,
+                                      PricingCancellation cancellation) = 0;
     // The coin's chart for the range in the given currency.
-    virtual void chart(const QString& coinId, TimeRange range, const QString& currency,
-                       PricingCancellation cancellation, std::function<void(ChartResult)> done) = 0;
+    virtual Task<ChartResult> chart(const QString& coinId, TimeRange range, const QString& currency,
+                                    PricingCancellation cancellation) = 0;
     // Coins matching the query.
-    virtual void search(const QString& query, PricingCancellation cancellation,
-                        std::function<void(SearchResult)> done) = 0;
+    virtual Task<SearchResult> search(const QString& query, PricingCancellation cancellation) = 0;
 };
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "markets/crypto/CryptoViewModel.h"
 
+#include "common/Task.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/MarketShelf.h"
@@ -404,12 +405,12 @@ void CryptoViewModel::requestChart(const ChartTaskHandle& task, const QString& c
         if (auto alive = weak.lock())
             (*alive)(unexpected(PricingError::cancelled()));
     });
-    m_store.pricingService().chart(coinId, range, currency, task->pricing(),
-                                   [weakTask = std::weak_ptr(task), token, finish](Result result) {
-                                       if (auto alive = weakTask.lock())
-                                           alive->removeOnCancel(token);
-                                       (*finish)(std::move(result));
-                                   });
+    startTask<Result>(m_store.pricingService().chart(coinId, range, currency, task->pricing()),
+                      [weakTask = std::weak_ptr(task), token, finish](Result result) {
+                          if (auto alive = weakTask.lock())
+                              alive->removeOnCancel(token);
+                          (*finish)(std::move(result));
+                      });
 }
 
 std::function<void()> CryptoViewModel::prepareForPicture(NotchMode mode, std::function<void()> ready)

@@ -3,74 +3,76 @@
 #include "common/Task.h"
 #include "markets/data/MarketDataRouter.h"
 
-#include <QCoreApplication>
 #include <QNetworkReply>
-#include <QTimer>
 
 #include <coroutine>
-#include <type_traits>
 #include <vector>
 
 namespace lumrik {
 
 namespace {
 
-using detail::DetachedTask;
+using PricesResult = CryptoPricingService::PricesResult;
+using ChartResult = CryptoPricingService::ChartResult;
+using SearchResult = CryptoPricingService::SearchResult;
 
-// Non-template coroutines: clang cannot emit a coroutine instantiated from a template here.
-DetachedTask runPrices(Task<MarketResult<QList<CryptoPrice>>> task,
-                       std::function<void(MarketResult<QList<CryptoPrice>>)> done)
-{
-    auto result = co_await task;
-    done(std::move(result));
-}
-DetachedTask runChart(Task<MarketResult<QList<ChartDataPoint>>> task,
-                      std::function<void(MarketResult<QList<ChartDataPoint>>)> done)
-{
-    auto result = co_await task;
-    done(std::move(result));
-}
-DetachedTask runSearch(Task<MarketResult<QList<CoinSearchResult>>> task,
-                       std::function<void(MarketResult<QList<CoinSearchResult>>)> done)
-{
-    auto result = co_await task;
-    done(std::move(result));
-}
-template <class T>
-void runDetached(Task<MarketResult<QList<T>>> task, std::function<void(MarketResult<QList<T>>)> done)
-{
-    if constexpr (std::is_same_v<T, CryptoPrice>)
-        runPrices(std::move(task), std::move(done));
-    else if constexpr (std::is_same_v<T, ChartDataPoint>)
-        runChart(std::move(task), std::move(done));
-    else
-        runSearch(std::move(task), std::move(done));
-}
-
-// Runs the router task and answers with its converted value, or Cancelled when the caller gave up
-// before the answer came.
-template <class T>
-void answer(Task<MarketResult<QList<T>>> task, PricingCancellation cancellation,
-            std::function<void(Expected<std::vector<T>, PricingError>)> done)
-{
-    if (cancellation.isCancelled()) {
-        // Never answered inside the call; the task is dropped before it starts.
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [done = std::move(done)] { done(unexpected(PricingError::cancelled())); });
-        return;
+// `co_await alsoCancelledBy(cancellation)` inside a Task: from then on the task counts as cancelled once
+// the request is, as well as when its caller gives up, and hands that check to the router task it awaits.
+struct AlsoCancelledBy {
+    PricingCancellation cancellation;
+    bool await_ready() const noexcept { return false; }
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> running)
+    {
+        CancellationCheck& check = running.promise().cancelled;
+        check = [caller = std::move(check), request = cancellation] {
+            return request.isCancelled() || (caller && caller());
+        };
+        return false; // the task goes on at once
     }
-    task.setCancellation([cancellation] { return cancellation.isCancelled(); });
-    runDetached<T>(std::move(task), [cancellation, done = std::move(done)](MarketResult<QList<T>> result) {
-        if (cancellation.isCancelled()) {
-            done(unexpected(PricingError::cancelled()));
-            return;
-        }
-        if (!result) {
-            done(unexpected(RouterPricingService::pricingError(result.error())));
-            return;
-        }
-        done(std::vector<T>(result->begin(), result->end()));
-    });
+    void await_resume() const noexcept {}
+};
+
+AlsoCancelledBy alsoCancelledBy(const PricingCancellation& cancellation)
+{
+    return {cancellation};
+}
+
+// The router's answer as the pricing interface gives it: Cancelled when the caller gave up before it came.
+template <class T>
+Expected<std::vector<T>, PricingError> pricingAnswer(MarketResult<QList<T>> result,
+                                                     const PricingCancellation& cancellation)
+{
+    if (cancellation.isCancelled())
+        return unexpected(PricingError::cancelled());
+    if (!result)
+        return unexpected(RouterPricingService::pricingError(result.error()));
+    return std::vector<T>(result->begin(), result->end());
+}
+
+// Non-template coroutines: clang cannot emit a coroutine instantiated from a template here. A request
+// cancelled before it starts drops the router task unstarted.
+Task<PricesResult> answerPrices(Task<MarketResult<QList<CryptoPrice>>> task, PricingCancellation cancellation)
+{
+    if (cancellation.isCancelled())
+        co_return unexpected(PricingError::cancelled());
+    co_await alsoCancelledBy(cancellation);
+    co_return pricingAnswer<CryptoPrice>(co_await task, cancellation);
+}
+Task<ChartResult> answerChart(Task<MarketResult<QList<ChartDataPoint>>> task,
+                              PricingCancellation cancellation)
+{
+    if (cancellation.isCancelled())
+        co_return unexpected(PricingError::cancelled());
+    co_await alsoCancelledBy(cancellation);
+    co_return pricingAnswer<ChartDataPoint>(co_await task, cancellation);
+}
+Task<SearchResult> answerSearch(Task<MarketResult<QList<CoinSearchResult>>> task,
+                                PricingCancellation cancellation)
+{
+    if (cancellation.isCancelled())
+        co_return unexpected(PricingError::cancelled());
+    co_await alsoCancelledBy(cancellation);
+    co_return pricingAnswer<CoinSearchResult>(co_await task, cancellation);
 }
 
 } // namespace
@@ -97,22 +99,24 @@ PricingError RouterPricingService::pricingError(const FetchError& error)
     return PricingError::other(summary, summary);
 }
 
-void RouterPricingService::prices(const QStringList& coinIds, const QString& currency,
-                                  PricingCancellation cancellation, std::function<void(PricesResult)> done)
+Task<CryptoPricingService::PricesResult> RouterPricingService::prices(const QStringList& coinIds,
+                                                                      const QString& currency,
+                                                                      PricingCancellation cancellation)
 {
-    answer<CryptoPrice>(m_router.prices(coinIds, currency), std::move(cancellation), std::move(done));
+    return answerPrices(m_router.prices(coinIds, currency), std::move(cancellation));
 }
 
-void RouterPricingService::chart(const QString& coinId, TimeRange range, const QString& currency,
-                                 PricingCancellation cancellation, std::function<void(ChartResult)> done)
+Task<CryptoPricingService::ChartResult> RouterPricingService::chart(const QString& coinId, TimeRange range,
+                                                                    const QString& currency,
+                                                                    PricingCancellation cancellation)
 {
-    answer<ChartDataPoint>(m_router.chart(coinId, range, currency), std::move(cancellation), std::move(done));
+    return answerChart(m_router.chart(coinId, range, currency), std::move(cancellation));
 }
 
-void RouterPricingService::search(const QString& query, PricingCancellation cancellation,
-                                  std::function<void(SearchResult)> done)
+Task<CryptoPricingService::SearchResult> RouterPricingService::search(const QString& query,
+                                                                      PricingCancellation cancellation)
 {
-    answer<CoinSearchResult>(m_router.search(query), std::move(cancellation), std::move(done));
+    return answerSearch(m_router.search(query), std::move(cancellation));
 }
 
 } // namespace lumrik

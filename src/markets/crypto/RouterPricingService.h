@@ -8,9 +8,10 @@ namespace lumrik {
 class MarketDataRouter;
 
 // The pricing interface of the price store, the chart loader and the search panels over the market-data
-// router. Every request runs as a router task and answers once, on a later turn of the event loop; a
-// request cancelled before its answer answers Cancelled (the router's own work still runs to its end,
-// so its provider health and caches stay current). The router must outlive every request.
+// router. Every request awaits a router task and answers once, on a later turn of the event loop; a
+// request cancelled before it starts answers Cancelled without asking the router, one cancelled before its
+// answer answers Cancelled (the router's own work still runs to its end, so its provider health and caches
+// stay current). The router must outlive every request.
 class RouterPricingService final : public CryptoPricingService {
 public:
     explicit RouterPricingService(MarketDataRouter& router) : m_router(router) {}
@@ -18,12 +19,11 @@ public:
     static RouterPricingService& shared();
 
     QString serviceName() const override { return QStringLiteral("MarketDataRouter"); }
-    void prices(const QStringList& coinIds, const QString& currency, PricingCancellation cancellation,
-                std::function<void(PricesResult)> done) override;
-    void chart(const QString& coinId, TimeRange range, const QString& currency,
-               PricingCancellation cancellation, std::function<void(ChartResult)> done) override;
-    void search(const QString& query, PricingCancellation cancellation,
-                std::function<void(SearchResult)> done) override;
+    Task<PricesResult> prices(const QStringList& coinIds, const QString& currency,
+                              PricingCancellation cancellation) override;
+    Task<ChartResult> chart(const QString& coinId, TimeRange range, const QString& currency,
+                            PricingCancellation cancellation) override;
+    Task<SearchResult> search(const QString& query, PricingCancellation cancellation) override;
 
     // How the pricing interface tells a router failure: rate limits keep their wait, network failures
     // and time-outs become transport errors (offline when isOfflineError holds), cancellations and

@@ -26,12 +26,13 @@ const QString kCandles = QStringLiteral("/api/v3/brokerage/market/products/BTC-U
 // Everything a request answered; the test fails when it answers twice.
 template <class Result> struct Answers {
     std::vector<Result> results;
-    std::function<void(Result)> callback()
+    // Starts the request's task, as a caller awaiting it would.
+    void start(Task<Result> request)
     {
-        return [this](Result result) {
+        startTask<Result>(std::move(request), [this](Result result) {
             EXPECT_TRUE(results.empty()) << "answered twice";
             results.push_back(std::move(result));
-        };
+        });
     }
     // Runs the event loop until the answer has come (the network runs in real time).
     const Result& wait()
@@ -80,7 +81,7 @@ TEST_F(RouterPricingServiceTest, PricesChartsAndSearchAnswerLaterWithTheRoutersV
 {
     server.on(kProducts, FixtureServer::json(wireSample(QStringLiteral("coinbase-products.json"))));
     Answers<CryptoPricingService::PricesResult> prices;
-    service->prices({QStringLiteral("BTC")}, QStringLiteral("usd"), {}, prices.callback());
+    prices.start(service->prices({QStringLiteral("BTC")}, QStringLiteral("usd"), {}));
     EXPECT_TRUE(prices.results.empty()); // never inside the call
     const auto& priced = prices.wait();
     ASSERT_TRUE(priced) << priced.error().summary.toStdString();
@@ -92,7 +93,7 @@ TEST_F(RouterPricingServiceTest, PricesChartsAndSearchAnswerLaterWithTheRoutersV
 
     server.on(kCandles, FixtureServer::json(wireSample(QStringLiteral("coinbase-candles.json"))));
     Answers<CryptoPricingService::ChartResult> chart;
-    service->chart(QStringLiteral("BTC"), TimeRange::OneDay, QStringLiteral("USD"), {}, chart.callback());
+    chart.start(service->chart(QStringLiteral("BTC"), TimeRange::OneDay, QStringLiteral("USD"), {}));
     EXPECT_TRUE(chart.results.empty());
     ASSERT_TRUE(chart.wait());
     EXPECT_EQ(chart.wait()->size(), 2u);
@@ -101,7 +102,7 @@ TEST_F(RouterPricingServiceTest, PricesChartsAndSearchAnswerLaterWithTheRoutersV
     server.on(QStringLiteral("/latest/dex/search"),
               FixtureServer::json(wireSample(QStringLiteral("dexscreener-latest-dex-envelope.json"))));
     Answers<CryptoPricingService::SearchResult> search;
-    service->search(QStringLiteral("dojo"), {}, search.callback());
+    search.start(service->search(QStringLiteral("dojo"), {}));
     const auto& hits = search.wait();
     ASSERT_TRUE(hits);
     ASSERT_EQ(hits->size(), 1u);
@@ -122,7 +123,7 @@ TEST_F(RouterPricingServiceTest, WireFailuresBecomePricingErrors)
     // Rate limited: the provider's wait comes through.
     server.on(kProducts, {429, "{}", {{"Retry-After", "120"}}, false, false});
     Answers<CryptoPricingService::PricesResult> limited;
-    service->prices({QStringLiteral("BTC")}, QStringLiteral("USD"), {}, limited.callback());
+    limited.start(service->prices({QStringLiteral("BTC")}, QStringLiteral("USD"), {}));
     ASSERT_FALSE(limited.wait());
     EXPECT_EQ(limited.wait().error().kind, PricingError::Kind::RateLimited);
     EXPECT_EQ(limited.wait().error().retryAfter, 120);
@@ -131,7 +132,7 @@ TEST_F(RouterPricingServiceTest, WireFailuresBecomePricingErrors)
     clock.advance(121);
     server.on(kProducts, {200, {}, {}, true, false});
     Answers<CryptoPricingService::PricesResult> offline;
-    service->prices({QStringLiteral("ETH")}, QStringLiteral("USD"), {}, offline.callback());
+    offline.start(service->prices({QStringLiteral("ETH")}, QStringLiteral("USD"), {}));
     const PricingError dropped = offline.wait().error();
     EXPECT_EQ(dropped.kind, PricingError::Kind::Transport);
     EXPECT_TRUE(dropped.isOffline);
@@ -142,13 +143,13 @@ TEST_F(RouterPricingServiceTest, WireFailuresBecomePricingErrors)
     server.on(QStringLiteral("/api/v3/brokerage/market/products/NOPE-USD/candles"),
               FixtureServer::json(wireSample(QStringLiteral("coinbase-error-404.json")), 404));
     Answers<CryptoPricingService::ChartResult> missing;
-    service->chart(QStringLiteral("NOPE"), TimeRange::OneDay, QStringLiteral("USD"), {}, missing.callback());
+    missing.start(service->chart(QStringLiteral("NOPE"), TimeRange::OneDay, QStringLiteral("USD"), {}));
     EXPECT_EQ(missing.wait().error().kind, PricingError::Kind::ChartUnavailable);
 
     // Our own time-out is a transport error that does not mean offline.
     server.on(kCandles, {200, {}, {}, false, true});
     Answers<CryptoPricingService::ChartResult> slow;
-    service->chart(QStringLiteral("BTC"), TimeRange::OneDay, QStringLiteral("USD"), {}, slow.callback());
+    slow.start(service->chart(QStringLiteral("BTC"), TimeRange::OneDay, QStringLiteral("USD"), {}));
     for (int i = 0; i < 50 && server.count(kCandles) == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     clientScheduler.advance(13);
@@ -165,14 +166,14 @@ TEST_F(RouterPricingServiceTest, CancelledRequestsAnswerCancelledOnce)
     PricingCancellation early;
     early.cancel();
     Answers<CryptoPricingService::PricesResult> before;
-    service->prices({QStringLiteral("BTC")}, QStringLiteral("USD"), early, before.callback());
+    before.start(service->prices({QStringLiteral("BTC")}, QStringLiteral("USD"), early));
     EXPECT_TRUE(before.results.empty());
     EXPECT_EQ(before.wait().error().kind, PricingError::Kind::Cancelled);
     EXPECT_TRUE(server.requests().isEmpty()); // nothing was asked of the network
 
     PricingCancellation late;
     Answers<CryptoPricingService::PricesResult> during;
-    service->prices({QStringLiteral("BTC")}, QStringLiteral("USD"), late, during.callback());
+    during.start(service->prices({QStringLiteral("BTC")}, QStringLiteral("USD"), late));
     late.cancel();
     EXPECT_EQ(during.wait().error().kind, PricingError::Kind::Cancelled);
     for (int i = 0; i < 10; ++i)

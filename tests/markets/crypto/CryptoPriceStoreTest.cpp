@@ -199,6 +199,19 @@ TEST_F(PriceStoreTest, ACancelledRequestCountsNeitherAsFailureNorAttempt)
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(PriceStoreTest, AnAnswerAfterTheStoreIsGoneTouchesNothing)
+{
+    makeStore();
+    store->registerClient(&client);
+    scheduler.runDue();
+    ASSERT_EQ(service.pendingPrices.size(), 1u);
+    store.reset();
+    EXPECT_TRUE(service.pendingPrices.front().cancellation.isCancelled());
+    answer({{"BTC", 100}, {"ETH", 10}});
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
 TEST_F(PriceStoreTest, SuspensionCancelsThePendingScheduleAndWakingJitters)
 {
     makeStore();

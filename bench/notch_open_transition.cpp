@@ -101,11 +101,15 @@ public:
     }
 
 private:
-    // The answer 10 ms later on the scheduler.
+    // The answer 10 ms later on the scheduler, with the turn of the event loop on which the caller resumes
+    // (the frames run no other events).
     template <class T> static Task<T> later(Scheduler& scheduler, T answer)
     {
         co_return co_await CallbackAwaitable<T>([&scheduler, answer](std::function<void(T)> reply) {
-            scheduler.schedule(0.01, [reply = std::move(reply), answer] { reply(answer); });
+            scheduler.schedule(0.01, [reply = std::move(reply), answer] {
+                reply(answer);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            });
         });
     }
 

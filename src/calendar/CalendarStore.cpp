@@ -2852,7 +2852,7 @@ bool CalendarReadCache::adopt(std::shared_ptr<Storage> storage, const QByteArray
         const QByteArrayView name = table.bytes();
         const qint64 expected = pages.empty() ? -1 : pages.back().at + pages.back().bytes;
         if (!table.ok() || page.files == 0 || page.files > kFilesPerBlock ||
-            page.bytes < page.files * kRecordBytes || (expected >= 0 && page.at != expected) ||
+            page.bytes < page.files * kRecordBytes || (expected >= 0 && page.at != expected) || page.at < 0 ||
             page.at > header.pagesAt || page.bytes > header.pagesAt - page.at || !isFileName(name))
             return false;
         page.firstNumber = files;

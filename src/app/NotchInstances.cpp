@@ -1,10 +1,11 @@
 // The notch host's process-wide services (the full-screen watch, the banners and their sound, the guided
-// tour's anchors), each made here with the shared services they use, so that the notch itself takes
-// everything through its constructors.
+// tour's anchors, the overlay window space), each made here with the shared services they use, so that the
+// notch itself takes everything through its constructors.
 
 #include "common/NotchStateChanges.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/GuidedTourAnchors.h"
+#include "notch/LumrikSpaceHost.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "platform/AccessibilityAnnouncer.h"
@@ -62,6 +63,11 @@ NotchNotificationCenter& NotchNotificationCenter::shared()
             TimerScheduler::shared(), NotchNotificationSoundPlayer::shared(),
             [] { return SettingsManager::shared().notificationSound(); }, AccessibilityAnnouncer::shared());
     });
+}
+
+LumrikSpaceHost& LumrikSpaceHost::shared()
+{
+    return sharedInstance<LumrikSpaceHost>();
 }
 
 GuidedTourAnchors& GuidedTourAnchors::shared()

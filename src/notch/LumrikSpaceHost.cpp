@@ -1,7 +1,6 @@
 #include "notch/LumrikSpaceHost.h"
 
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
@@ -11,11 +10,6 @@ LumrikSpaceHost::LumrikSpaceHost(WindowSpaceCalls* calls)
         m_overlaySpace = LumrikWindowSpace::create(kOverlayLevel, calls);
     if (!m_overlaySpace)
         qCDebug(log::notch) << "Overlay space unavailable; notch windows stay in the normal window layer.";
-}
-
-LumrikSpaceHost& LumrikSpaceHost::shared()
-{
-    return sharedInstance<LumrikSpaceHost>();
 }
 
 } // namespace lumrik

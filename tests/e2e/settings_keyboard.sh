@@ -54,11 +54,9 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$prefix/bin/lumrik" >"$log" 2>&1 &
 pid=$!
 wait_for walker registered "$pid" || fail_with_shot "the program did not come on the accessibility bus"
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
-# What a screen reader hears of the focus, from now on: each Tab stop's focus is reported too.
-focus_log=$work/focus-events
-walker listen "$pid" "$focus_log" >"$work/listener.log" 2>&1 &
-listener=$!
-wait_for test -e "$focus_log" || fail "the focus listener did not start: $(cat "$work/listener.log")"
+# What a screen reader hears of the focus, from now on: each Tab stop's focus is reported too. The
+# listener is the python process itself, which the journey's end stops.
+start_focus_listener
 
 # 1. From the terminal: the notch's shortcut, Tab to its Settings icon, Space.
 title="Lumrik Settings"

@@ -12,10 +12,6 @@ namespace lumrik {
 
 namespace {
 
-using PricesResult = CryptoPricingService::PricesResult;
-using ChartResult = CryptoPricingService::ChartResult;
-using SearchResult = CryptoPricingService::SearchResult;
-
 // `co_await alsoCancelledBy(cancellation)` inside a Task: from then on the task counts as cancelled once
 // the request is, as well as when its caller gives up, and hands that check to the router task it awaits.
 struct AlsoCancelledBy {
@@ -49,30 +45,16 @@ Expected<std::vector<T>, PricingError> pricingAnswer(MarketResult<QList<T>> resu
     return std::vector<T>(result->begin(), result->end());
 }
 
-// Non-template coroutines: clang cannot emit a coroutine instantiated from a template here. A request
-// cancelled before it starts drops the router task unstarted.
-Task<PricesResult> answerPrices(Task<MarketResult<QList<CryptoPrice>>> task, PricingCancellation cancellation)
+// The router's task as the pricing interface answers it. A request cancelled before it starts drops the
+// router task unstarted.
+template <class T>
+Task<Expected<std::vector<T>, PricingError>> answer(Task<MarketResult<QList<T>>> task,
+                                                    PricingCancellation cancellation)
 {
     if (cancellation.isCancelled())
         co_return unexpected(PricingError::cancelled());
     co_await alsoCancelledBy(cancellation);
-    co_return pricingAnswer<CryptoPrice>(co_await task, cancellation);
-}
-Task<ChartResult> answerChart(Task<MarketResult<QList<ChartDataPoint>>> task,
-                              PricingCancellation cancellation)
-{
-    if (cancellation.isCancelled())
-        co_return unexpected(PricingError::cancelled());
-    co_await alsoCancelledBy(cancellation);
-    co_return pricingAnswer<ChartDataPoint>(co_await task, cancellation);
-}
-Task<SearchResult> answerSearch(Task<MarketResult<QList<CoinSearchResult>>> task,
-                                PricingCancellation cancellation)
-{
-    if (cancellation.isCancelled())
-        co_return unexpected(PricingError::cancelled());
-    co_await alsoCancelledBy(cancellation);
-    co_return pricingAnswer<CoinSearchResult>(co_await task, cancellation);
+    co_return pricingAnswer<T>(co_await task, cancellation);
 }
 
 } // namespace
@@ -103,20 +85,20 @@ Task<CryptoPricingService::PricesResult> RouterPricingService::prices(const QStr
                                                                       const QString& currency,
                                                                       PricingCancellation cancellation)
 {
-    return answerPrices(m_router.prices(coinIds, currency), std::move(cancellation));
+    return answer(m_router.prices(coinIds, currency), std::move(cancellation));
 }
 
 Task<CryptoPricingService::ChartResult> RouterPricingService::chart(const QString& coinId, TimeRange range,
                                                                     const QString& currency,
                                                                     PricingCancellation cancellation)
 {
-    return answerChart(m_router.chart(coinId, range, currency), std::move(cancellation));
+    return answer(m_router.chart(coinId, range, currency), std::move(cancellation));
 }
 
 Task<CryptoPricingService::SearchResult> RouterPricingService::search(const QString& query,
                                                                       PricingCancellation cancellation)
 {
-    return answerSearch(m_router.search(query), std::move(cancellation));
+    return answer(m_router.search(query), std::move(cancellation));
 }
 
 } // namespace lumrik

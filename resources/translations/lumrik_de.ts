@@ -3121,6 +3121,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>Als %1 behalten; die letzten intakten Einstellungen sind zurück</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 ist keine Datei, die Lumrik schreiben kann; die letzten intakten Einstellungen werden verwendet</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

@@ -3121,6 +3121,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>Guardados como %1; se han recuperado los últimos ajustes correctos</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 no es un archivo en el que Lumrik pueda escribir; se usan los últimos ajustes correctos</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

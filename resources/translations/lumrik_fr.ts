@@ -3121,6 +3121,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>Gardés sous %1 ; les derniers réglages valides sont rétablis</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 n’est pas un fichier que Lumrik peut écrire ; les derniers réglages valides sont utilisés</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

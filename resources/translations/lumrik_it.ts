@@ -3121,6 +3121,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>Conservate come %1; ripristinate le ultime impostazioni valide</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 non è un file che Lumrik può scrivere; vengono usate le ultime impostazioni valide</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

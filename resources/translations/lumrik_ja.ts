@@ -3106,6 +3106,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>%1として保存し、最後の正常な設定を復元しました</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1はLumrikが書き込めるファイルではありません。最後の正常な設定を使用します</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

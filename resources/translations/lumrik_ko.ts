@@ -3106,6 +3106,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>%1(으)로 보관하고 마지막 정상 설정을 되살렸습니다</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1은(는) Lumrik이 쓸 수 있는 파일이 아닙니다. 마지막 정상 설정을 사용합니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

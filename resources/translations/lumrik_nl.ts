@@ -3121,6 +3121,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>Bewaard als %1; de laatste goede instellingen zijn terug</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 is geen bestand waarin Lumrik kan schrijven; de laatste goede instellingen worden gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

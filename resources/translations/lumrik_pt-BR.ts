@@ -3121,6 +3121,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>Guardadas como %1; as últimas configurações boas foram restauradas</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 não é um arquivo em que o Lumrik possa gravar; as últimas configurações boas são usadas</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

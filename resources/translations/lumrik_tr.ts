@@ -3106,6 +3106,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>%1 olarak saklandı; son sağlam ayarlar geri getirildi</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1, Lumrik&apos;in yazabileceği bir dosya değil; son sağlam ayarlar kullanılıyor</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

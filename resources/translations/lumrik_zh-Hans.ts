@@ -3106,6 +3106,10 @@
         <source>Kept as %1; the last good settings are back</source>
         <translation>已保存为 %1;已恢复上次完好的设置</translation>
     </message>
+    <message>
+        <source>%1 is not a file Lumrik can write; the last good settings are used</source>
+        <translation>%1 不是 Lumrik 可以写入的文件；正在使用最后一份完好的设置</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSection</name>

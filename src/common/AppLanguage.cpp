@@ -60,6 +60,7 @@ void AppLanguagePreference::store(const std::optional<QString>& code)
         m_defaults.set(key(), *code);
     else
         m_defaults.remove(key());
+    m_defaults.settingChanged();
 }
 
 AppLanguageSettings::AppLanguageSettings(UserDefaults& defaults, QStringList localizations,

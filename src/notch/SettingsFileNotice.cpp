@@ -73,8 +73,13 @@ std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults
     case UserDefaults::FileProblem::NotSaved:
         notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings will not be saved");
         notice.subtitle =
-            QCoreApplication::translate("SettingsFileNotice", "%1 is not a file Lumrik can write")
-                .arg(shownPath(defaults.filePath()));
+            defaults.runsOnGoodCopy()
+                ? QCoreApplication::translate(
+                      "SettingsFileNotice",
+                      "%1 is not a file Lumrik can write; the last good settings are used")
+                      .arg(shownPath(defaults.filePath()))
+                : QCoreApplication::translate("SettingsFileNotice", "%1 is not a file Lumrik can write")
+                      .arg(shownPath(defaults.filePath()));
         break;
     }
     return notice;

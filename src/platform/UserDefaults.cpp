@@ -241,10 +241,19 @@ bool isListOrRecord(const QVariant& value)
     }
 }
 
+// While this key is in the document, the program wrote it on a start without a file of the user's and the
+// last good copy beside it (which may hold the user's settings) is not replaced by it.
+const QString kHoldsGoodCopyKey = QStringLiteral("lastGoodCopyHeld");
+// A document larger than this is not copied as the last good one (a real settings file is a few KiB): the
+// copy there stays as it is, as copies of damaged files are kept within 1 MiB.
+constexpr qint64 kMaxGoodCopyBytes = 1024 * 1024;
+
 // The settings as they were last read or written well, beside the file: a damaged file is replaced by them.
 // A failure is logged, not announced: the settings file itself was read or written.
 void keepGoodCopy(const QString& filePath, const QByteArray& bytes)
 {
+    if (bytes.size() > kMaxGoodCopyBytes)
+        return;
     const QString copy = UserDefaults::goodCopyPath(filePath);
     if (auto kept = readFileBytes(copy, bytes.size() + 1); kept && *kept == bytes)
         return;
@@ -294,7 +303,8 @@ bool writeFormat(QIODevice& device, const QSettings::SettingsMap& map)
         return failed(file->errorString());
     if (::fsync(file->handle()) != 0)
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
-    keepGoodCopy(file->fileName(), bytes);
+    if (!values.contains(kHoldsGoodCopyKey))
+        keepGoodCopy(file->fileName(), bytes);
     return true;
 }
 
@@ -334,7 +344,9 @@ std::optional<QVariantMap> UserDefaults::decodeFile(const QByteArray& bytes)
 }
 
 namespace {
-constexpr qint64 kMaxSettingsFileBytes = 64 * 1024 * 1024;
+// A larger file is not read (its reading would cost some six times its size): it is kept aside as a damaged
+// one is, and the last good copy brought back.
+constexpr qint64 kMaxSettingsFileBytes = 16 * 1024 * 1024;
 // Copies of unreadable files are kept this long, and together within this size (each counts as at least one
 // disk block); the newest one always stays.
 constexpr qint64 kKeptUnreadableDays = 30;
@@ -382,11 +394,15 @@ void pruneUnreadableCopies(const QFileInfo& file, const QDateTime& now)
     }
 }
 
-// The good copy's bytes when they can be read and decode as settings.
+// The good copy's bytes when they can be read and decode as settings that hold anything at all (an empty
+// copy brings nothing back).
 std::optional<QByteArray> goodCopyOf(const QString& filePath)
 {
     auto bytes = readFileBytes(UserDefaults::goodCopyPath(filePath), kMaxSettingsFileBytes);
-    if (!bytes || !UserDefaults::decodeFile(*bytes))
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<QVariantMap> values = UserDefaults::decodeFile(*bytes);
+    if (!values || values->isEmpty())
         return std::nullopt;
     return *bytes;
 }
@@ -403,24 +419,38 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
     const FileCheck check = FileCheck::inspect(filePath);
     const QString shownPath = log::escaped(QDir::toNativeSeparators(filePath));
     if (check.kind == FileCheck::Kind::NotRegular) {
-        qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 is %2; running on defaults "
-                                                        "and saving nothing")
-                                             .arg(shownPath, check.description);
-        openInMemory({});
+        // Nothing is written in its place; the settings the user had are still in the good copy.
+        const std::optional<QByteArray> good = goodCopyOf(filePath);
+        m_runsOnGoodCopy = good.has_value();
+        qCWarning(log::app).noquote()
+            << QStringLiteral("The settings file %1 is %2; running on %3 and saving nothing")
+                   .arg(shownPath, check.description,
+                        good ? QStringLiteral("its last good copy") : QStringLiteral("defaults"));
+        openInMemory(good ? decodeFile(*good).value_or(QVariantMap()) : QVariantMap());
         return;
     }
+    bool startsWithoutFile = check.kind == FileCheck::Kind::Missing;
     if (check.kind == FileCheck::Kind::Regular) {
         const auto bytes = readFileBytes(filePath, kMaxSettingsFileBytes);
         std::optional<QVariantMap> values;
-        if (bytes)
-            values = bytes->trimmed().isEmpty() ? QVariantMap() : decodeFile(*bytes);
+        if (bytes && bytes->trimmed().isEmpty()) {
+            // What a crash after a write that was not atomic, a full disk or "> file" leaves: damage when the
+            // good copy holds settings, else a first run.
+            if (!goodCopyOf(filePath))
+                values = QVariantMap();
+            startsWithoutFile = true;
+        } else if (bytes) {
+            values = decodeFile(*bytes);
+        }
         if (!check.writable) {
             qCWarning(log::app).noquote()
                 << QStringLiteral("The settings file %1 cannot be written; changes are not saved")
                        .arg(shownPath);
             if (!values) {
-                if (const auto good = goodCopyOf(filePath))
+                if (const auto good = goodCopyOf(filePath)) {
                     values = decodeFile(*good);
+                    m_runsOnGoodCopy = true;
+                }
             }
             openInMemory(values.value_or(QVariantMap()));
             return;
@@ -435,11 +465,17 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
                 return;
             }
             const std::optional<QByteArray> good = goodCopyOf(filePath);
-            if (!moveAside(bytes ? *bytes : QByteArray(), check.symlink, good.value_or(encodeFile({})))) {
+            const QString why = !bytes && bytes.error().kind == FileError::Kind::TooLarge
+                                    ? QStringLiteral("is too large to read")
+                                : bytes && bytes->trimmed().isEmpty() ? QStringLiteral("is empty")
+                                                                      : QStringLiteral("cannot be read");
+            if (!moveAside(bytes ? *bytes : QByteArray(), check.symlink, good.value_or(encodeFile({})),
+                           why)) {
                 openInMemory(good ? decodeFile(*good).value_or(QVariantMap()) : QVariantMap());
                 return;
             }
-        } else if (!values->isEmpty()) {
+            startsWithoutFile = false;
+        } else if (!values->isEmpty() && !values->contains(kHoldsGoodCopyKey)) {
             keepGoodCopy(filePath, *bytes);
         }
     }
@@ -447,6 +483,15 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
     m_settings->setFallbacksEnabled(false);
     // Never written in place: a write that fails leaves the old file.
     m_settings->setAtomicSyncRequired(true);
+    if (startsWithoutFile && goodCopyOf(filePath)) {
+        // A first run, or the user deleted the file to start over: the program's own first writes must not
+        // replace the settings the user had, until a setting is changed.
+        qCDebug(log::app).noquote()
+            << QStringLiteral("Starting without the settings file %1; its last good copy is kept as it is "
+                              "until a setting is changed")
+                   .arg(shownPath);
+        m_settings->setValue(kHoldsGoodCopyKey, true);
+    }
     if (rewriteBlobs())
         sync();
 }
@@ -476,7 +521,8 @@ bool UserDefaults::rewriteBlobs()
     return rewritten;
 }
 
-bool UserDefaults::moveAside(const QByteArray& bytes, bool symlink, const QByteArray& replacement)
+bool UserDefaults::moveAside(const QByteArray& bytes, bool symlink, const QByteArray& replacement,
+                             const QString& why)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QString stamp = now.toString(kStampFormat);
@@ -512,9 +558,8 @@ bool UserDefaults::moveAside(const QByteArray& bytes, bool symlink, const QByteA
         return false;
     }
     m_problem = restored ? FileProblem::Restored : FileProblem::MovedAside;
-    qCWarning(log::app).noquote() << QStringLiteral(
-                                         "The settings file %1 cannot be read; kept it as %2 and %3")
-                                         .arg(shownPath, log::escaped(QDir::toNativeSeparators(aside)),
+    qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 %2; kept it as %3 and %4")
+                                         .arg(shownPath, why, log::escaped(QDir::toNativeSeparators(aside)),
                                               restored ? QStringLiteral("brought back its last good copy")
                                                        : QStringLiteral("started from defaults"));
     pruneUnreadableCopies(info, now);
@@ -556,7 +601,25 @@ QVariant UserDefaults::object(const QString& key) const
 
 QStringList UserDefaults::keys() const
 {
-    return m_settings ? m_settings->allKeys() : m_memory.keys();
+    QStringList all = m_settings ? m_settings->allKeys() : m_memory.keys();
+    all.removeOne(kHoldsGoodCopyKey);
+    return all;
+}
+
+bool UserDefaults::holdsGoodCopy() const
+{
+    return m_settings ? m_settings->contains(kHoldsGoodCopyKey) : m_memory.contains(kHoldsGoodCopyKey);
+}
+
+void UserDefaults::settingChanged()
+{
+    if (!holdsGoodCopy())
+        return;
+    qCDebug(log::app) << "A setting was changed: the last good copy of the settings follows the file again";
+    if (m_settings)
+        m_settings->remove(kHoldsGoodCopyKey);
+    else
+        m_memory.remove(kHoldsGoodCopyKey);
 }
 
 void UserDefaults::set(const QString& key, const QVariant& value)

@@ -30,8 +30,9 @@ public:
         // The file could not be read: it was kept as above, and the last good copy ("<file>.last-good",
         // the file as last read or written well) was brought back in its place.
         Restored,
-        // A folder, pipe, device, a link to one of these, or a file this process may not replace: the store
-        // runs in memory (from the file's values when they could be read) and saves nothing.
+        // A folder, pipe, device, a link to one of these or to nothing, or a file this process may not
+        // replace: the store runs in memory and saves nothing, on the file's values when they could be read,
+        // else on the last good copy's when there is one (runsOnGoodCopy()).
         NotSaved,
     };
 
@@ -47,6 +48,16 @@ public:
     FileProblem fileProblem() const { return m_problem; }
     // Where an unreadable file was moved (MovedAside, Restored), else empty.
     QString movedAsidePath() const { return m_movedAside; }
+    // NotSaved, and the values are the last good copy's: the file itself could not be used.
+    bool runsOnGoodCopy() const { return m_runsOnGoodCopy; }
+    // The store began without a file of the user's (a first run, or a deleted file) while the last good copy
+    // beside it held settings: that copy is left as it is, on this start and the next ones, until a
+    // setting is changed (settingChanged()); until then it is what a damaged file is replaced by.
+    bool holdsGoodCopy() const;
+
+    // Told by the settings' owners when the user's setting changed (not for the program's own bookkeeping,
+    // migrations and caches): the last good copy follows the file again from the next save.
+    void settingChanged();
 
     bool contains(const QString& key) const;
     // The stored value, or an invalid QVariant when the key is missing.
@@ -89,14 +100,15 @@ private:
     // Turns data holding a JSON array or object into that plain value; true when any was.
     bool rewriteBlobs();
     // Keeps the unreadable file's bytes aside and puts replacement (the good copy's bytes, or an empty
-    // store) in its place; false when the bytes could not be kept.
-    bool moveAside(const QByteArray& bytes, bool symlink, const QByteArray& replacement);
+    // store) in its place; false when the bytes could not be kept. why completes the log line ("is empty").
+    bool moveAside(const QByteArray& bytes, bool symlink, const QByteArray& replacement, const QString& why);
 
     QString m_path;
     std::unique_ptr<QSettings> m_settings; // null while the store runs in memory
     QVariantMap m_memory;
     FileProblem m_problem = FileProblem::None;
     QString m_movedAside;
+    bool m_runsOnGoodCopy = false;
 };
 
 } // namespace lumrik

@@ -34,6 +34,7 @@ void SettingBase::runChangeHandler(bool valueChanged)
     if (m_skipsUnchanged && !valueChanged)
         return;
     write();
+    defaults().settingChanged();
     registrar().didChange(&m_assignments);
 }
 

@@ -107,12 +107,14 @@ void AltTabSettings::setEnabled(bool enabled)
 {
     m_isEnabled.set(enabled);
     defaults().set(kEnabledKey, enabled);
+    defaults().settingChanged();
 }
 
 void AltTabSettings::setTrigger(AltTabTrigger trigger)
 {
     m_trigger.set(trigger);
     defaults().set(kTriggerKey, triggerName(trigger));
+    defaults().settingChanged();
 }
 
 ShortcutSpec AltTabSettings::effectiveShortcut() const
@@ -135,6 +137,7 @@ bool AltTabSettings::useShortcut(quint32 keyCode, quint32 modifiers, const QStri
     }
     m_customShortcut.set(ShortcutSpec{keyCode, held, label});
     storeCustomShortcut();
+    defaults().settingChanged();
     return true;
 }
 

@@ -117,6 +117,7 @@ void DownloadNotifier::setEnabled(bool enabled)
     if (!m_isEnabled.set(enabled))
         return;
     m_defaults.set(kEnabledKey, enabled);
+    m_defaults.settingChanged();
     updateWatching();
 }
 
@@ -244,6 +245,7 @@ void DownloadNotifier::setFolder(const std::optional<QString>& folder)
         m_customFolder.set(chosen);
         m_defaults.set(kFolderKey, chosen);
     }
+    m_defaults.settingChanged();
     if (m_isStarted && m_isEnabled.peek() && m_hasFolderConsent.peek())
         startWatcher();
 }

@@ -336,3 +336,169 @@ TEST(DamagedDefaults, StartFilesAreReadOnlyWhenRegular)
     EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was not replaced";
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
+
+namespace {
+
+// A settings file as a user's is after some use, and its last good copy beside it.
+QByteArray usersSettings(const QString& path)
+{
+    UserDefaults defaults(path);
+    defaults.set(QStringLiteral("cryptoCurrency"), QStringLiteral("EUR"));
+    defaults.set(QStringLiteral("trackedCryptoIds"), QByteArray(R"(["BTC","DOGE"])"));
+    defaults.set(QStringLiteral("onboardingCompleted"), true);
+    EXPECT_TRUE(defaults.sync());
+    const QByteArray bytes = readBytes(path);
+    EXPECT_EQ(readBytes(UserDefaults::goodCopyPath(path)), bytes);
+    return bytes;
+}
+
+// What the program writes of its own on a start (bookkeeping, migrations), then saves.
+void writeOwnKeys(UserDefaults& defaults)
+{
+    defaults.set(QStringLiteral("counters.firstLaunchNoted"), true);
+    defaults.set(QStringLiteral("altTabTrigger"), QStringLiteral("command"));
+    EXPECT_TRUE(defaults.sync());
+}
+
+} // namespace
+
+// What a crash after a write that was not atomic, a full disk or "> file" leaves: an empty file, or one of
+// blank lines, is damage when the last good copy holds settings. Its settings come back at once, the banner
+// says so, and the start's own first save does not replace the good copy by first-run keys.
+TEST(DamagedDefaults, AnEmptiedFileBringsBackTheLastGoodSettings)
+{
+    for (const QByteArray& emptied : {QByteArray(), QByteArray("\n\n\n"), QByteArray(" \t\r\n  \n")}) {
+        SCOPED_TRACE("emptied to " + std::to_string(emptied.size()) + " bytes");
+        QTemporaryDir temp;
+        const QString path = QDir(temp.path()).filePath(QStringLiteral("defaults.conf"));
+        const QByteArray good = usersSettings(path);
+        writeBytes(path, emptied);
+        {
+            UserDefaults defaults(path);
+            ASSERT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::Restored);
+            EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
+            EXPECT_EQ(readBytes(defaults.movedAsidePath()), emptied) << "what was there is kept aside";
+            const auto notice = settingsFileNotice(defaults);
+            ASSERT_TRUE(notice);
+            EXPECT_TRUE(notice->subtitle.contains(QStringLiteral("the last good settings are back")));
+            writeOwnKeys(defaults);
+        }
+        UserDefaults next(path);
+        EXPECT_EQ(next.fileProblem(), UserDefaults::FileProblem::None);
+        EXPECT_EQ(next.string(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
+        const auto copy = UserDefaults::decodeFile(readBytes(UserDefaults::goodCopyPath(path)));
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->value(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
+    }
+
+    // Without a good copy an empty file is a first run: nothing to bring back, nothing to tell.
+    QTemporaryDir temp;
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("defaults.conf"));
+    writeBytes(path, "\n");
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::None);
+    EXPECT_FALSE(settingsFileNotice(defaults));
+}
+
+// A missing file is a first run (the user may have deleted it to start over), but the last good copy keeps
+// the settings the user had until a setting is changed: over the program's own first writes and over the
+// next starts, which find only those.
+TEST(DamagedDefaults, AStartWithoutTheFileKeepsTheGoodCopyUntilASettingChanges)
+{
+    QTemporaryDir temp;
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("defaults.conf"));
+    const QString copyPath = UserDefaults::goodCopyPath(path);
+    const QByteArray good = usersSettings(path);
+    ASSERT_TRUE(QFile::remove(path));
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        UserDefaults defaults(path);
+        EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::None);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("cryptoCurrency"))) << "a first run";
+        EXPECT_TRUE(defaults.holdsGoodCopy());
+        EXPECT_FALSE(defaults.keys().contains(QStringLiteral("lastGoodCopyHeld")));
+        writeOwnKeys(defaults);
+        EXPECT_EQ(readBytes(copyPath), good);
+    }
+    // Emptied now, the file gives back the user's settings.
+    writeBytes(path, QByteArray());
+    {
+        UserDefaults defaults(path);
+        EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::Restored);
+        EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
+    }
+    // A changed setting: from then on the copy follows the file.
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        UserDefaults defaults(path);
+        defaults.set(QStringLiteral("cryptoCurrency"), QStringLiteral("GBP"));
+        defaults.settingChanged();
+        EXPECT_FALSE(defaults.holdsGoodCopy());
+        ASSERT_TRUE(defaults.sync());
+    }
+    EXPECT_EQ(readBytes(copyPath), readBytes(path));
+    EXPECT_FALSE(readBytes(path).contains("lastGoodCopyHeld"));
+}
+
+// Something else at the settings path (a folder, a pipe, a link to a device or to nothing): the session runs
+// on the last good copy, read only, and the banner says so; nothing is written anywhere.
+TEST(DamagedDefaults, APathThatIsNoFileRunsOnTheLastGoodCopy)
+{
+    const std::vector<std::pair<const char*, std::function<void(const QDir&, const QString&)>>> cases = {
+        {"folder",
+         [](const QDir& d, const QString&) { ASSERT_TRUE(d.mkdir(QStringLiteral("defaults.conf"))); }},
+        {"fifo", [](const QDir&, const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p), 0600), 0); }},
+        {"link to a device",
+         [](const QDir&, const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), p)); }},
+        {"link to nothing",
+         [](const QDir& d, const QString& p) {
+             ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("gone")), p));
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+        const QByteArray good = usersSettings(path);
+        ASSERT_TRUE(QFile::remove(path));
+        make(dir, path);
+        UserDefaults defaults(path);
+        EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::NotSaved);
+        EXPECT_TRUE(defaults.runsOnGoodCopy());
+        EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
+        const auto notice = settingsFileNotice(defaults);
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->subtitle.contains(QStringLiteral("the last good settings are used")))
+            << notice->subtitle.toStdString();
+        defaults.set(QStringLiteral("cryptoCurrency"), QStringLiteral("GBP"));
+        EXPECT_FALSE(defaults.sync());
+        EXPECT_EQ(readBytes(UserDefaults::goodCopyPath(path)), good) << "the copy is only read";
+        EXPECT_TRUE(asideCopies(dir).isEmpty());
+    }
+}
+
+// A settings file far larger than settings ever are: its reading is bounded (it is kept aside whole, as a
+// damaged one is, and the good copy comes back), and a large document never replaces the good copy at
+// every save.
+TEST(DamagedDefaults, AHugeFileIsBoundedLikeADamagedOne)
+{
+    QTemporaryDir temp;
+    const QDir dir(temp.path());
+    const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+    const QByteArray good = usersSettings(path);
+    {
+        UserDefaults defaults(path);
+        defaults.set(QStringLiteral("journeyPadding"), QString(2 * 1024 * 1024, QLatin1Char('p')));
+        ASSERT_TRUE(defaults.sync());
+    }
+    EXPECT_EQ(readBytes(UserDefaults::goodCopyPath(path)), good) << "a 2 MiB document is not copied";
+
+    const QByteArray huge = UserDefaults::encodeFile(
+        {{QStringLiteral("journeyPadding"), QString(17 * 1024 * 1024, QLatin1Char('p'))}});
+    writeBytes(path, huge);
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::Restored);
+    EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
+    EXPECT_EQ(QFileInfo(defaults.movedAsidePath()).size(), huge.size()) << "kept aside whole";
+}

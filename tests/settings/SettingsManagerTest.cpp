@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -509,4 +512,23 @@ TEST(SettingsManager, StructuredValuesPersistAcrossARestart)
     EXPECT_EQ(again.intelligenceRunPolicy(), IntelligenceRunPolicy::WhenCharging);
     EXPECT_EQ(again.notificationSound(), NotchNotificationSoundChoice::None);
     EXPECT_EQ(again.faceUnlockCamera(), s.faceUnlockCamera());
+}
+
+// Loading (and its normalisations) is the program's own writing; a setting assigned afterwards is the user's
+// change, after which the settings' last good copy follows the file again.
+TEST(SettingsManager, AnAssignedSettingLetsTheGoodCopyFollowTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("defaults.conf"));
+    QFile copy(UserDefaults::goodCopyPath(path));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(UserDefaults::encodeFile({{QStringLiteral("cryptoRefreshInterval"), 100.0},
+                                         {QStringLiteral("cryptoCurrency"), QStringLiteral("EUR")}}));
+    copy.close();
+    UserDefaults defaults(path);
+    defaults.set(QStringLiteral("cryptoRefreshInterval"), 100.0);
+    SettingsManager settings(defaults);
+    EXPECT_TRUE(defaults.holdsGoodCopy()) << "loading changed no setting of the user's";
+    settings.cryptoShowChange.set(false);
+    EXPECT_FALSE(defaults.holdsGoodCopy());
 }

@@ -44,8 +44,10 @@ std::optional<bool> FaceUnlockSetup::needsPermission() const
 
 void FaceUnlockSetup::readFaceNow(FaceUnlockVault& vault, Keyring keyring)
 {
-    const FaceUnlockVault::SavedFace saved =
-        keyring == Keyring::ask ? vault.savedFaceNow() : FaceUnlockVault::SavedFace::none;
+    const bool asks =
+        keyring == Keyring::ask || (keyring == Keyring::whenRunning && vault.keyringIsRunning());
+    const FaceUnlockVault::SavedFace saved = asks ? vault.savedFaceNow() : FaceUnlockVault::SavedFace::none;
+    keyringAsked = asks;
     hasFace = saved == FaceUnlockVault::SavedFace::usable;
     faceOutdated = saved == FaceUnlockVault::SavedFace::outdated;
     keyringProblem = saved == FaceUnlockVault::SavedFace::locked       ? KeyringProblem::locked

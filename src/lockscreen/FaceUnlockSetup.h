@@ -46,12 +46,16 @@ struct FaceUnlockSetup {
     // or failed (whether a face is saved is not known). hasFace is false then: there is nothing to match.
     enum class KeyringProblem { none, locked, unreadable };
     KeyringProblem keyringProblem = KeyringProblem::none;
+    // Whether the keyring was asked for the face (see Keyring); when not, hasFace is false unasked.
+    bool keyringAsked = true;
     std::optional<FaceUnlockCameraStatus> cameraStatus;
     bool operator==(const FaceUnlockSetup&) const = default;
 
     // Whether a read asks the keyring for the saved face. Asking may unlock the keyring or prompt for its
     // password: a read that needs no face (face unlock switched off) skips it, and hasFace stays false.
-    enum class Keyring { ask, skip };
+    // whenRunning asks only a keyring that runs already (asking would start one, which then outlives the
+    // program).
+    enum class Keyring { ask, skip, whenRunning };
 
     // Fills hasFace, faceOutdated and modelProblem from the vault's keyring, the model files and the module
     // (FaceAnalysisModule::check: opened only by a look or by a readiness read with face unlock on).

@@ -46,6 +46,8 @@ public:
 
     // Blocking.
     bool hasFaceNow();
+    // Whether the keyring runs now (asking it anything may start it).
+    bool keyringIsRunning() const { return m_keychain.isRunning(); }
     // Whether a face is saved and the running analyser can match it (a face of an older face print has to
     // be set up again). Reads the face item. A face saved in a locked keyring is there but cannot be read
     // (locked); without a keyring to ask, or one that fails, nobody knows (unreadable).

@@ -40,6 +40,11 @@ int LumrikKeychain::add(const QByteArray& data, const QString& service, const QS
     return m_store.store(service, account, label, data, false);
 }
 
+bool LumrikKeychain::isRunning() const
+{
+    return m_store.isRunning();
+}
+
 int LumrikKeychain::remove(const Item& item)
 {
     for (const QString& account : {item.account, item.legacyAccount}) {

@@ -53,6 +53,8 @@ public:
     // Reads the item, moving a legacy item to the current account first when only that one exists.
     ReadResult migrate(const Item& item);
     void migrateIfNeeded(const Item& item);
+    // Whether the keyring runs now; asking it anything may start it.
+    bool isRunning() const;
     // The keyring's lock-on-sleep setting and lock interval; Secret Service providers publish neither.
     std::optional<std::pair<bool, std::optional<double>>> lockSettings() const { return std::nullopt; }
 

@@ -196,6 +196,30 @@ LibsecretStore& LibsecretStore::shared()
     return sharedInstance<LibsecretStore>([] { return new LibsecretStore; });
 }
 
+bool LibsecretStore::isRunning()
+{
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus) {
+        g_clear_error(&error);
+        return false;
+    }
+    constexpr int kDeadlineMs = 2000;
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE,
+        kDeadlineMs, nullptr, &error);
+    g_object_unref(bus);
+    if (!reply) {
+        g_clear_error(&error);
+        return false;
+    }
+    gboolean owned = FALSE;
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+    return owned;
+}
+
 int LibsecretStore::find(const QString& service, const QString& account, QByteArray* data, bool mayPrompt)
 {
     Search search(service, account, SECRET_SEARCH_NONE);

@@ -32,6 +32,9 @@ public:
                       const QByteArray& data, bool mayPrompt) = 0;
     // Removes the item; success or itemNotFound when there is none.
     virtual int remove(const QString& service, const QString& account, bool mayPrompt) = 0;
+    // Whether the provider runs now. A call above may start it (the bus starts a Secret Service on demand,
+    // which then outlives the program): a caller that only looks asks this first.
+    virtual bool isRunning() { return true; }
 };
 
 // The Secret Service of the session bus (gnome-keyring, KWallet and others), through libsecret.
@@ -46,6 +49,8 @@ public:
     int store(const QString& service, const QString& account, const QString& label, const QByteArray& data,
               bool mayPrompt) override;
     int remove(const QString& service, const QString& account, bool mayPrompt) override;
+    // Whether a Secret Service owns its name on the session bus (asked with a deadline, never started).
+    bool isRunning() override;
 
 private:
     QString m_collection;

@@ -68,6 +68,14 @@ for name in Music LockScreen AppleIntelligence General; do
     window_redrawn "$before" || { window_shot "section-$name"; fail "the $name section did not show"; }
     window_shot "section-$name"
 done
+# Face unlock is off: the Lock Screen page showed without starting a keyring on the bus (one would stay after
+# the program ends).
+wait_for grep -q "Lock Screen page read face unlock's set-up" "$log" || fail "the Lock Screen page read nothing"
+secrets_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets | grep -q "boolean true"
+}
+! secrets_owned || fail "the Lock Screen page started a keyring: $(grep "Lock Screen page read" "$log")"
 # The highlight sits behind General again: its row is lighter than the empty sidebar below the groups.
 read -r general_x general_y < <(place sidebar.General)
 highlight=$(pixel $((general_x + 100)) "$general_y")

@@ -206,6 +206,36 @@ TEST_F(LockedFaceKeyring, TheSavedFaceIsLockedAwayNotMissing)
     }
 }
 
+// A read that only looks (face unlock switched off) asks a keyring that runs, and never one that does not:
+// asking would start one on the bus, which then outlives the program.
+TEST_F(FaceUnlockVaultTest, ALookingReadAsksOnlyAKeyringThatRuns)
+{
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));
+    EXPECT_TRUE(store.isRunning());
+    FaceUnlockSetup running;
+    running.readFaceNow(vault, FaceUnlockSetup::Keyring::whenRunning);
+    EXPECT_TRUE(running.keyringAsked);
+    EXPECT_TRUE(running.hasFace || running.faceOutdated);
+
+    struct NotRunning final : SecretStore {
+        int asked = 0;
+        int find(const QString&, const QString&, QByteArray*, bool) override { return ++asked, 0; }
+        int store(const QString&, const QString&, const QString&, const QByteArray&, bool) override
+        {
+            return ++asked, 0;
+        }
+        int remove(const QString&, const QString&, bool) override { return ++asked, 0; }
+        bool isRunning() override { return false; }
+    } stopped;
+    LumrikKeychain keychainOfNone(stopped);
+    FaceUnlockVault nowhere(keychainOfNone, clock);
+    FaceUnlockSetup looking;
+    looking.readFaceNow(nowhere, FaceUnlockSetup::Keyring::whenRunning);
+    EXPECT_EQ(stopped.asked, 0);
+    EXPECT_FALSE(looking.keyringAsked);
+    EXPECT_FALSE(looking.hasFace);
+}
+
 TEST_F(FaceUnlockVaultTest, LearningWritesOnlyOverTheFaceItRead)
 {
     ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));

@@ -38,6 +38,11 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
 {
     Services services;
     services.read = [](QObject* context, std::function<void(const Snapshot&)> done) {
+        // Switched off, face unlock does not start a keyring to show whether a face is saved; one that runs
+        // is asked.
+        const auto keyring = SettingsManager::shared().faceUnlockEnabled.get()
+                                 ? FaceUnlockSetup::Keyring::ask
+                                 : FaceUnlockSetup::Keyring::whenRunning;
         FaceUnlockSetup::read(
             FaceUnlockVault::shared(), context,
             [context, done = std::move(done)](const FaceUnlockSetup& setup) {
@@ -68,7 +73,8 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
                         }
                         done(snapshot);
                     });
-            });
+            },
+            keyring);
     };
     services.deleteFace = [](QObject* context, std::function<void()> done) {
         // Refreshed either way: a face the keyring did not delete (in time) stays listed.

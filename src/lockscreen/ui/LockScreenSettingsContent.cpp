@@ -4,6 +4,7 @@
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockSettingsTexts.h"
 #include "lockscreen/FaceUnlockVault.h"
+#include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -102,6 +103,10 @@ void LockScreenSettingsContent::apply(const Snapshot& snapshot)
 {
     // The group is built for a build with face unlock at first; it changes only when that is not so.
     const bool groupChanges = (m_switchRow != nullptr) != snapshot.setup.isAvailableInThisBuild;
+    qCDebug(log::settings).noquote() << QStringLiteral("Lock Screen page read face unlock's set-up (%1)")
+                                            .arg(snapshot.setup.keyringAsked
+                                                     ? QStringLiteral("the keyring asked")
+                                                     : QStringLiteral("no keyring asked"));
     m_snapshot = snapshot;
     m_hasSnapshot = true;
     if (groupChanges)
@@ -166,7 +171,12 @@ std::optional<bool> LockScreenSettingsContent::needsPermission() const
 {
     if (!m_hasSnapshot)
         return std::nullopt;
-    return m_snapshot.setup.needsPermission();
+    const FaceUnlockSetup& setup = m_snapshot.setup;
+    // The keyring was not asked for the face (face unlock was off and no keyring ran): whether one is saved
+    // is told by the allow step, which asks it.
+    if (!setup.keyringAsked && setup.isAvailableInThisBuild && setup.modelProblem.isEmpty())
+        return true;
+    return setup.needsPermission();
 }
 
 void LockScreenSettingsContent::rebuildFaceGroup()

@@ -153,7 +153,7 @@ int main(int argc, char* argv[])
     urls.install();
     QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
-    lumrik::AppLanguageSettings::groupNumbersUnderC();
+    lumrik::AppLanguageSettings::applyNumberLocale();
 
     lumrik::UnixSignals signals_;
     QObject::connect(&signals_, &lumrik::UnixSignals::quitRequested, &app, &QCoreApplication::quit);

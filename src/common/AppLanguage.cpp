@@ -144,8 +144,13 @@ QString AppLanguageSettings::displayName(const QString& code)
     return locale.toUpper(name.left(1)) + name.mid(1);
 }
 
-void AppLanguageSettings::groupNumbersUnderC()
+void AppLanguageSettings::applyNumberLocale()
 {
+    const QLocale words = wordsLocale();
+    if (words.language() != QLocale().language()) {
+        QLocale::setDefault(words);
+        return;
+    }
     if (QLocale().language() != QLocale::C)
         return;
     QLocale grouped = QLocale::c();

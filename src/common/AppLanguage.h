@@ -68,15 +68,16 @@ public:
     // Installs the English plural forms ("1 coin", "3 coins"): under every language, as the fallback of
     // counted texts a translation leaves out.
     static void installPluralForms(QCoreApplication& application);
-    // A session without a locale (LANG unset, C or POSIX) writes numbers without grouping ("68926"): the
-    // program's figures are then written as the C locale's own English with grouping ("68,926"). Other
-    // locales are left as they are.
-    static void groupNumbersUnderC();
+    // The locale the program writes its figures in. Numbers follow the chosen language as the day and month
+    // names do (wordsLocale): a German interface writes "1.086,64" on a system of another language or of
+    // none. Where the language is the system's, its locale stays as it is; a session without a locale (LANG
+    // unset, C or POSIX) and without another language writes the C locale's English with grouping
+    // ("68,926"), not "68926". Call after installTranslator.
+    static void applyNumberLocale();
     // The code installTranslator chose in this process, if it ran.
     static std::optional<QString> runningLanguage();
     // The locale whose words (day and month names) match the texts around them: the running translation's
     // language (its region the system's where that speaks the same language), else the system's locale.
-    // Numbers and dates keep the system locale's formats.
     static QLocale wordsLocale();
 
     // The shell script that waits for the old process and then starts the program again.

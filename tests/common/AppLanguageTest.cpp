@@ -199,19 +199,28 @@ TEST(AppLanguage, RelaunchWaitsForTheOldProcessThenStartsTheProgram)
         << "the program path is one argument, and nothing else is passed";
 }
 
-// Under the C locale prices and counts get their thousands grouped; a real locale keeps its own way.
-TEST(AppLanguage, NumbersAreGroupedUnderTheCLocaleOnly)
+// Figures follow the chosen language as the day and month names do, whatever the system's locale (C.UTF-8
+// with a German interface writes "68.926,5", not "68,926.5"); with the system's own language its locale and
+// options stay, and under the C locale prices and counts get their thousands grouped.
+TEST(AppLanguage, NumbersFollowTheChosenLanguage)
 {
     const QLocale before;
-    const auto written = [](const QLocale& system) {
+    test::TempDefaults defaults;
+    const auto written = [&](const QLocale& system, const char* chosen) {
         QLocale::setDefault(system);
-        AppLanguageSettings::groupNumbersUnderC();
+        defaults->set(AppLanguagePreference::key(), QString::fromLatin1(chosen));
+        AppLanguageSettings::installTranslator(*qApp, *defaults);
+        AppLanguageSettings::applyNumberLocale();
+        removeTranslators();
         return QLocale().toString(68926.5, 'f', 1);
     };
-    EXPECT_EQ(written(QLocale::c()), QStringLiteral("68,926.5"));
-    EXPECT_EQ(written(QLocale(QStringLiteral("de_DE"))), QStringLiteral("68.926,5"));
+    EXPECT_EQ(written(QLocale::c(), "en"), QStringLiteral("68,926.5"));
+    EXPECT_EQ(written(QLocale::c(), "de"), QStringLiteral("68.926,5"));
+    EXPECT_EQ(written(QLocale(QStringLiteral("en_US")), "de"), QStringLiteral("68.926,5"));
+    EXPECT_EQ(written(QLocale(QStringLiteral("de_DE")), "en"), QStringLiteral("68,926.5"));
+    EXPECT_EQ(written(QLocale(QStringLiteral("de_DE")), "de"), QStringLiteral("68.926,5"));
     QLocale plainSwiss(QStringLiteral("de_CH"));
     plainSwiss.setNumberOptions(QLocale::OmitGroupSeparator);
-    EXPECT_EQ(written(plainSwiss), QStringLiteral("68926.5")) << "a locale's own options stay";
+    EXPECT_EQ(written(plainSwiss, "de"), QStringLiteral("68926.5")) << "a locale's own options stay";
     QLocale::setDefault(before);
 }

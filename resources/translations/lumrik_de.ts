@@ -926,6 +926,10 @@
         <source>Copies it without tracking</source>
         <translation>Kopiert ihn ohne Tracking</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>Das Bild konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

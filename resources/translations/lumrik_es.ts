@@ -926,6 +926,10 @@
         <source>Copies it without tracking</source>
         <translation>Lo copia sin rastreo</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>No se pudo leer esta imagen.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

@@ -926,6 +926,10 @@
         <source>Copies it without tracking</source>
         <translation>Le copie sans pistage</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>Impossible de lire cette image.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

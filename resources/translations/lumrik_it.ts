@@ -926,6 +926,10 @@
         <source>Copies it without tracking</source>
         <translation>Lo copia senza tracciamento</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>Impossibile leggere questa immagine.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

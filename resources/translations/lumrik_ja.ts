@@ -922,6 +922,10 @@
         <source>Copies it without tracking</source>
         <translation>トラッキングなしでコピーします</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>この画像を読み取れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

@@ -922,6 +922,10 @@
         <source>Copies it without tracking</source>
         <translation>추적 정보 없이 복사합니다</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>이 이미지를 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

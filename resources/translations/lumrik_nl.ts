@@ -926,6 +926,10 @@
         <source>Copies it without tracking</source>
         <translation>Kopieert hem zonder tracking</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>Deze afbeelding kon niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

@@ -926,6 +926,10 @@
         <source>Copies it without tracking</source>
         <translation>Copia sem rastreamento</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>Não foi possível ler esta imagem.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

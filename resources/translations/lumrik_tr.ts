@@ -922,6 +922,10 @@
         <source>Copies it without tracking</source>
         <translation>İzleme olmadan kopyalar</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>Bu görüntü okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

@@ -922,6 +922,10 @@
         <source>Copies it without tracking</source>
         <translation>去除跟踪参数后复制</translation>
     </message>
+    <message>
+        <source>Couldn’t read this image.</source>
+        <translation>无法读取此图像。</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardTranslator</name>

@@ -557,10 +557,17 @@ void ClipboardSuggestions::perform(const ClipboardItem& item, ClipboardAction ac
         const auto recognize = m_services.recognize;
         const QByteArray image = item.imageData;
         runAction(item, action, reveal, [weak, recognize, image, fingerprint](auto done) {
-            recognize(image, [weak, done, fingerprint](const QString& text) {
+            recognize(image, [weak, done, fingerprint](const ClipboardTextRecognizer::Outcome& outcome) {
                 const auto alive = weak.lock();
                 if (!alive || !(*alive)->suggestion(fingerprint))
                     return;
+                using Kind = ClipboardTextRecognizer::Kind;
+                if (outcome.kind == Kind::Unreadable) {
+                    done(
+                        message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "Couldn\u2019t read this image.")));
+                    return;
+                }
+                const QString text = outcome.kind == Kind::Text ? outcome.text : QString();
                 if (text.isEmpty()) {
                     done(message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "No text found in this image.")));
                     return;

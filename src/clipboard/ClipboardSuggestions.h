@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardBannerGate.h"
 #include "clipboard/ClipboardBannerKind.h"
 #include "clipboard/ClipboardSuggestion.h"
+#include "clipboard/ClipboardTextRecognizer.h"
 #include "clipboard/ClipboardTranslator.h"
 #include "clipboard/IntelligenceModel.h"
 #include "platform/Observation.h"
@@ -70,7 +71,9 @@ public:
         std::function<void(const QString& text, const QString& from, const QString& to,
                            std::function<void(ClipboardTranslator::Outcome)> done)>
             translate;
-        std::function<void(const QByteArray& image, std::function<void(QString)> done)> recognize;
+        std::function<void(const QByteArray& image,
+                           std::function<void(ClipboardTextRecognizer::Outcome)> done)>
+            recognize;
         // The model's reading of a dated copy: why it may not read now (none: it may), the reading (done
         // on the GUI thread, possibly at once), and dropping the readings not answered yet.
         std::function<std::optional<QString>()> modelBlockReason = [] {

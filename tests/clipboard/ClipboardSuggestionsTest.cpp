@@ -344,9 +344,10 @@ TEST(ClipboardSuggestionsEngine, AnActionRunsOnceShowsItsResultAndItsChipClosesI
 
 TEST(ClipboardSuggestionsEngine, AResultArrivingAfterItsItemLeftIsDropped)
 {
-    std::function<void(QString)> recognized;
+    using Outcome = ClipboardTextRecognizer::Outcome;
+    std::function<void(Outcome)> recognized;
     Engine e([&](ClipboardSuggestions::BannerServices& services) {
-        services.recognize = [&](const QByteArray&, std::function<void(QString)> done) {
+        services.recognize = [&](const QByteArray&, std::function<void(Outcome)> done) {
             recognized = std::move(done);
         };
     });
@@ -357,7 +358,7 @@ TEST(ClipboardSuggestionsEngine, AResultArrivingAfterItsItemLeftIsDropped)
     e.suggestions->perform(image, ClipboardAction::TextFromImage, true);
     ASSERT_TRUE(recognized);
     e.history.clear();
-    recognized(QStringLiteral("read too late"));
+    recognized(Outcome{ClipboardTextRecognizer::Kind::Text, QStringLiteral("read too late")});
     EXPECT_EQ(e.monitor.writes, 0);
     EXPECT_TRUE(e.reveals.isEmpty());
     EXPECT_FALSE(e.suggestions->suggestion(image.fingerprint));
@@ -365,9 +366,11 @@ TEST(ClipboardSuggestionsEngine, AResultArrivingAfterItsItemLeftIsDropped)
 
 TEST(ClipboardSuggestionsEngine, CopyTextCopiesWhatItReadAtOnce)
 {
-    QList<std::function<void(QString)>> recognitions;
+    using Kind = ClipboardTextRecognizer::Kind;
+    using Outcome = ClipboardTextRecognizer::Outcome;
+    QList<std::function<void(Outcome)>> recognitions;
     Engine e([&](ClipboardSuggestions::BannerServices& services) {
-        services.recognize = [&](const QByteArray&, std::function<void(QString)> done) {
+        services.recognize = [&](const QByteArray&, std::function<void(Outcome)> done) {
             recognitions << done;
         };
     });
@@ -376,16 +379,23 @@ TEST(ClipboardSuggestionsEngine, CopyTextCopiesWhatItReadAtOnce)
     image.imageData = QByteArrayLiteral("\x89PNG");
     e.suggestions->setSuggestion(image.fingerprint, ClipboardSuggestion{true, {}, {}, false, {}, {}});
 
-    e.suggestions->perform(image, ClipboardAction::TextFromImage);
-    ASSERT_EQ(recognitions.size(), 1);
-    recognitions.takeFirst()(QString());
-    EXPECT_EQ(e.suggestions->suggestion(image.fingerprint)->result->value.index(),
-              ClipboardActionResult{ClipboardActionResult::Message{}}.value.index());
-    EXPECT_EQ(e.monitor.writes, 0);
+    // No text in the picture, and a picture that could not be read, each say so in their own words.
+    for (const auto& [kind, said] : {std::pair{Kind::NoText, "No text found in this image."},
+                                     std::pair{Kind::Unreadable, "Couldn\u2019t read this image."}}) {
+        e.suggestions->perform(image, ClipboardAction::TextFromImage);
+        ASSERT_EQ(recognitions.size(), 1);
+        recognitions.takeFirst()(Outcome{kind, {}});
+        const auto& result = e.suggestions->suggestion(image.fingerprint)->result;
+        ASSERT_TRUE(result);
+        const auto* shown = std::get_if<ClipboardActionResult::Message>(&result->value);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text, QString::fromUtf8(said));
+        EXPECT_EQ(e.monitor.writes, 0);
+    }
 
     e.suggestions->perform(image, ClipboardAction::TextFromImage, true);
     ASSERT_EQ(recognitions.size(), 1);
-    recognitions.takeFirst()(QStringLiteral("INVOICE 42"));
+    recognitions.takeFirst()(Outcome{Kind::Text, QStringLiteral("INVOICE 42")});
     EXPECT_EQ(e.history.items().first().text, QStringLiteral("INVOICE 42"));
     EXPECT_TRUE(e.suggestions->isOwnResult(e.history.items().first().fingerprint));
     EXPECT_EQ(e.suggestions->suggestion(image.fingerprint)->result,

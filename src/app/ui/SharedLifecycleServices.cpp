@@ -201,11 +201,9 @@ void SharedLifecycleServices::attachClipboardSuggestions()
                             std::function<void(ClipboardTranslator::Outcome)> done) {
         ClipboardTranslator().translate(text, from, to, QCoreApplication::instance(), std::move(done));
     };
-    services.recognize = [](const QByteArray& image, std::function<void(QString)> done) {
-        ClipboardTextRecognizer().recognize(
-            image, QCoreApplication::instance(), [done](const ClipboardTextRecognizer::Outcome& outcome) {
-                done(outcome.kind == ClipboardTextRecognizer::Kind::Text ? outcome.text : QString());
-            });
+    services.recognize = [](const QByteArray& image,
+                            std::function<void(ClipboardTextRecognizer::Outcome)> done) {
+        ClipboardTextRecognizer().recognize(image, QCoreApplication::instance(), std::move(done));
     };
     services.modelBlockReason = [] {
         return LumrikIntelligence::shared().blockReason(IntelligenceFeature::ClipboardSuggestions);

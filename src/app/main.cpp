@@ -130,7 +130,9 @@ int main(int argc, char* argv[])
     if (command.action == Action::Quit)
         return 0;
 
-    // A session bus that restarts: the program starts over on it, as a restart in place does.
+    // A session bus that restarts, or none answering yet as the program starts (it started over too soon
+    // after a bus came back, or before the session's bus): the program starts over on the bus that answers,
+    // as a restart in place does.
     lumrik::SessionBusWatch sessionBus(lumrik::TimerScheduler::shared());
     bool busBack = false;
     QObject::connect(&sessionBus, &lumrik::SessionBusWatch::lost, &app, [&sessionBus] {
@@ -141,7 +143,7 @@ int main(int argc, char* argv[])
         busBack = true;
         QCoreApplication::quit();
     });
-    sessionBus.start();
+    sessionBus.start(instance.isOnTheBus());
 
     // Folders an earlier run left behind (it was killed or crashed) go, off the GUI thread.
     QThreadPool::globalInstance()->start([] {

@@ -83,3 +83,36 @@ TEST(SocketFileWait, StartsOnlyWhereThereIsSomethingToWaitFor)
     ASSERT_TRUE(handled(runtime.path()));
     EXPECT_EQ(appeared, 0);
 }
+
+// A socket file that is there (one a killed server left): writing into it does not count, its removal or
+// replacement does, once; a file that is not there cannot change.
+TEST(SocketFileWait, ToldWhenAFileThereIsMadeAnew)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString socket = runtime.filePath(QStringLiteral("bus"));
+    SocketFileWait wait;
+    int changed = 0;
+    EXPECT_FALSE(wait.startForChange(socket, [&] { ++changed; }));
+    EXPECT_FALSE(wait.isWaiting());
+
+    ASSERT_TRUE(touch(socket));
+    ASSERT_TRUE(wait.startForChange(socket, [&] { ++changed; }));
+    EXPECT_TRUE(wait.isWaiting());
+    {
+        QFile file(socket);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_EQ(file.write("x"), 1);
+    }
+    ASSERT_TRUE(touch(runtime.filePath(QStringLiteral("other"))));
+    ASSERT_TRUE(handled(runtime.path()));
+    EXPECT_EQ(changed, 0);
+
+    ASSERT_TRUE(QFile::remove(socket));
+    ASSERT_TRUE(touch(socket));
+    ASSERT_TRUE(test::waitUntil([&] { return changed == 1; }));
+    EXPECT_FALSE(wait.isWaiting());
+    ASSERT_TRUE(QFile::remove(socket));
+    ASSERT_TRUE(handled(runtime.path()));
+    EXPECT_EQ(changed, 1) << "the wait ended with the first change";
+}

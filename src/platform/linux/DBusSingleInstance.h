@@ -28,6 +28,8 @@ public:
     ~DBusSingleInstance() override;
 
     Claim claim(const QStringList& arguments) override;
+    // Whether the claim found a session bus to ask (whatever it answered).
+    bool isOnTheBus() const { return m_bus.isConnected(); }
     // Gives the name back (and stops serving later starts), so a copy started next owns it at once.
     void leave();
 

@@ -41,6 +41,22 @@ bool SocketFileWait::start(const QString& path, std::function<void()> appeared)
     return true;
 }
 
+bool SocketFileWait::startForChange(const QString& path, std::function<void()> changed)
+{
+    stop();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    m_path = path;
+    const QFileInfo file(path);
+    // Gone between the look and the watch: the caller waits for it to appear instead.
+    if (!watch(file.path(), file.fileName()) || !QFileInfo::exists(path)) {
+        stop();
+        return false;
+    }
+    m_appeared = std::move(changed);
+    return true;
+}
+
 void SocketFileWait::stop()
 {
     dropNotifier();

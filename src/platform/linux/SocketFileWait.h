@@ -24,6 +24,11 @@ public:
     // Starts waiting for path; appeared runs once, on this object's thread. False, and nothing armed, when
     // the file is there already or no folder on its way can be watched: the caller tries on its own.
     bool start(const QString& path, std::function<void()> appeared);
+    // Starts waiting for the file at path, which is there, to be removed, renamed or made anew (a server that
+    // starts again replaces the socket file a killed one left); changed runs once, as appeared does. Its
+    // contents changing does not count. False, and nothing armed, when the file is not there or its folder
+    // cannot be watched.
+    bool startForChange(const QString& path, std::function<void()> changed);
     void stop();
     bool isWaiting() const { return m_folder != nullptr; }
 

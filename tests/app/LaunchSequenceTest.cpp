@@ -164,7 +164,8 @@ TEST(LaunchSequence, UrlsAreLoggedByScheme)
 }
 
 // Any program on the session bus can hand over as often as it likes, with as many arguments as a hand-over
-// takes: 500 hand-overs of 256 addresses write one line, not 128,000; a later burst writes one again.
+// takes: 500 hand-overs of 256 addresses write one line, not 128,000; a later burst writes one again, saying
+// how many starts went unlogged before it.
 TEST(LaunchSequence, RepeatedHandOversAreLoggedOncePerBurst)
 {
     Launch l;
@@ -187,9 +188,16 @@ TEST(LaunchSequence, RepeatedHandOversAreLoggedOncePerBurst)
     clock.advance(LogBurst::kQuietSeconds);
     l.delegate->launchedAgain({QStringLiteral("lumrik://open")});
     EXPECT_EQ(log.shownLines().mid(1),
-              (QStringList{QStringLiteral("Started again (499 more starts before went unlogged)"),
+              (QStringList{QStringLiteral("Started again, after 499 starts that were not logged"),
                            QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik")}));
-    EXPECT_EQ(l.services.calls.count(QStringLiteral("settingsWindow")), 501) << "each one still opens them";
+    // A burst of two: the second start is the one left out.
+    clock.advance(0.01);
+    l.delegate->launchedAgain({});
+    clock.advance(LogBurst::kQuietSeconds);
+    l.delegate->launchedAgain({});
+    EXPECT_EQ(log.shownLines().mid(3),
+              QStringList{QStringLiteral("Started again, after a start that was not logged")});
+    EXPECT_EQ(l.services.calls.count(QStringLiteral("settingsWindow")), 503) << "each one still opens them";
 }
 
 TEST(LaunchSequence, ALaterStartOpensTheSettingsAndHandsOverItsUrls)

@@ -418,9 +418,13 @@ QList<QUrl> AppDelegate::urlsFromArguments(const QStringList& arguments)
 void AppDelegate::launchedAgain(const QStringList& arguments)
 {
     const bool shown = m_handOvers.admit(m_clock->uptime());
-    if (shown && m_handOvers.heldBack() > 0)
-        qCInfo(log::app).noquote() << QStringLiteral("Started again (%1 more starts before went unlogged)")
-                                          .arg(m_handOvers.heldBack());
+    if (shown && m_handOvers.heldBack() > 0) {
+        const int unlogged = m_handOvers.heldBack();
+        qCInfo(log::app).noquote()
+            << (unlogged == 1
+                    ? QStringLiteral("Started again, after a start that was not logged")
+                    : QStringLiteral("Started again, after %1 starts that were not logged").arg(unlogged));
+    }
     const CommandLine command = CommandLine::parse(arguments);
     if (!command.error.isEmpty()) {
         if (shown)

@@ -7,6 +7,9 @@
 namespace lumrik {
 
 namespace {
+constexpr double kLeastPrice = 1e-24;
+constexpr double kGreatestPrice = 1e15;
+
 // The value, or nothing for absent and null; a value failing the type test clears ok.
 template <class Test>
 std::optional<QJsonValue> present(const QJsonObject& object, const char* key, bool& ok, Test test)
@@ -53,6 +56,17 @@ std::optional<QJsonObject> WireFields::object(const QJsonObject& parent, const c
 {
     const auto value = present(parent, key, ok, [](const QJsonValue& v) { return v.isObject(); });
     return value ? std::optional<QJsonObject>(value->toObject()) : std::nullopt;
+}
+
+bool isPlausiblePrice(double value)
+{
+    // NaN fails both comparisons.
+    return value >= kLeastPrice && value <= kGreatestPrice;
+}
+
+std::optional<double> plausiblePrice(std::optional<double> value)
+{
+    return value && isPlausiblePrice(*value) ? value : std::nullopt;
 }
 
 } // namespace lumrik

@@ -389,6 +389,22 @@ screen_level()
 # The closed notch is drawn at the top centre (of a 1920-pixel screen) and stands still: it answers the
 # pointer from then on.
 closed_notch_shown() { [ "$(screen_level 960 2)" -lt 40 ] && wait_settled 560 0 800 40; }
+# Whether the closed notch shows a price, on a fresh screenshot of the screen saved as FILE (a white desktop
+# around the notch): some row across its right wing, from the display's centre on where the price is drawn,
+# flips between dark and light many times with the digits of a price in it, once without text (the wing's
+# edge against the desktop). closed_price_shows FILE
+closed_price_shows()
+{
+    import -window root "$1"
+    local y flips
+    for y in 8 10 12 14 16 18 20; do
+        flips=$("$magick" "$1" -crop "360x1+960+$y" +repage -colorspace gray -threshold 25% txt:- |
+            awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
+                 END { print n + 0 }')
+        [ "$flips" -gt 6 ] && return 0
+    done
+    return 1
+}
 # Whether a pixel of the screen is dark (the notch's black) or grey (the journeys' grey desktop):
 # is_dark X Y, is_grey X Y
 is_dark() { [ "$(screen_level "$1" "$2")" -lt 40 ]; }

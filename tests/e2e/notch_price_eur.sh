@@ -15,23 +15,6 @@ trap 'end_journey "$server"' EXIT
 # Frankfurter answers 404 (no sample of it exists), so the rates come from the currency-api file.
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
 
-flips()
-{
-    "$magick" "$1" -crop "360x1+960+$2" +repage -colorspace gray -threshold 25% txt:- |
-        awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
-             END { print n + 0 }'
-}
-# Whether a fresh screenshot (to $1) shows a price in the closed notch's right wing.
-price_shows()
-{
-    import -window root "$1"
-    local y
-    for y in 8 10 12 14 16 18 20; do
-        [ "$(flips "$1" "$y")" -gt 6 ] && return 0
-    done
-    return 1
-}
-
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 xdotool mousemove --sync 20 900
 
@@ -45,7 +28,7 @@ run_in()
     "$binary" >"$log" 2>&1 &
     pid=$!
     wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel ($currency)"
-    wait_for -t 60 price_shows "$out/$currency.png" ||
+    wait_for -t 60 closed_price_shows "$out/$currency.png" ||
         fail "no $currency price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
     # A moment for the digits to settle after they first show (the price rolls in).
     wait_for sh -c "import -window root '$out/$currency-a.png' && import -window root '$out/$currency-b.png' && \

@@ -22,27 +22,7 @@ xdotool mousemove --sync 20 900
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-# How often the brightness along a row of the closed notch's right wing (from the display's centre on, where
-# the price is drawn) flips between dark and light: once for a wing without text (its edge against the
-# white desktop), many times with the digits of a price in it.
-flips()
-{
-    "$magick" "$out/$shot.png" -crop "360x1+960+$1" +repage -colorspace gray -threshold 25% txt:- |
-        awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
-             END { print n + 0 }'
-}
-# Whether a fresh screenshot shows a price in the closed notch: some row across the wing flips often.
-shot=closed
-price_shows()
-{
-    import -window root "$out/$shot.png"
-    local y
-    for y in 8 10 12 14 16 18 20; do
-        [ "$(flips "$y")" -gt 6 ] && return 0
-    done
-    return 1
-}
-wait_for -t 60 price_shows || fail "no price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
+wait_for -t 60 closed_price_shows "$out/closed.png" || fail "no price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
 grep -q "Prices are offline" "$log" && fail "the prices were taken as offline"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 
@@ -57,8 +37,7 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel on the second start"
-shot=stock
-wait_for -t 60 price_shows || fail "no stock quote in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
+wait_for -t 60 closed_price_shows "$out/stock.png" || fail "no stock quote in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
 grep -qx '/v8/finance/chart/AAPL' "$work/requests" || fail "the Yahoo chart of AAPL was not asked"
 cache=$XDG_DATA_HOME/Lumrik/Stocks/quotes.json
 wait_for test -s "$cache" || fail "no stock cache written"

@@ -8,7 +8,9 @@ shape of the real BTC entries, not recorded), so that a journey has several coin
 With WIRE_LOGOS set to a folder, the relay's logo requests /px/logo/v2/<kind>/<id> are answered with the
 file <kind>-<id>.png of that folder (images the journey makes), 404 when there is none. With WIRE_HANG set,
 every request is recorded and then never answered (the connection stays open), so that the program has
-work in flight for as long as the journey wants."""
+work in flight for as long as the journey wants. With WIRE_COINBASE_PRICE naming a file, Coinbase quotes
+BTC-USD at the price text that file holds when it is asked: a MADE-UP answer (the recorded sample with its
+price replaced), so that a journey can serve a price no market quotes."""
 import http.server
 import json
 import os
@@ -83,6 +85,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
         if SYNTHETIC and name in ("kraken-assetpairs.json", "kraken-ticker.json"):
             body = synthetic(name, body)
+        price_file = os.environ.get("WIRE_COINBASE_PRICE")
+        if price_file and name == "coinbase-products.json":
+            price = pathlib.Path(price_file).read_text(encoding="utf-8").strip()
+            body = body.replace(b'"price":"68925.98"', b'"price":' + json.dumps(price).encode("utf-8"), 1)
         self.answer(status, body)
 
     def answer(self, status, body, content_type="application/json"):

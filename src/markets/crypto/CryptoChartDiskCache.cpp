@@ -1,6 +1,7 @@
 #include "markets/crypto/CryptoChartDiskCache.h"
 
 #include "markets/data/CryptoPrice.h"
+#include "net/WireFields.h"
 #include "platform/AppPaths.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
@@ -103,7 +104,7 @@ std::optional<CryptoDetailData> CryptoChartDiskCache::decode(const QByteArray& b
             continue;
         const double time = pair.at(0).toDouble();
         const double price = pair.at(1).toDouble();
-        if (!std::isfinite(time) || !std::isfinite(price) || std::abs(time) > 1.0e14)
+        if (!std::isfinite(time) || !isPlausiblePrice(price) || std::abs(time) > 1.0e14)
             continue;
         kept.emplace_back(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(time * 1000.0)),
                                                          QTimeZone::utc()),

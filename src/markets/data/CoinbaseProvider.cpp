@@ -124,15 +124,15 @@ MarketResult<QList<MarketQuote>> CoinbaseProvider::decodeQuotes(const QByteArray
         if (!isTradableUSD(product))
             continue;
         const auto asset = AssetID::fromSymbol(*product.baseId);
-        const auto price = finiteNumber(product.price);
-        if (!asset || !price || *price <= 0)
+        const auto price = plausiblePrice(finiteNumber(product.price));
+        if (!asset || !price)
             continue;
         MarketQuote quote{*asset,
                           asset->symbol(),
                           *price,
                           finiteNumber(product.change).value_or(0),
-                          finiteNumber(product.high),
-                          finiteNumber(product.low),
+                          plausiblePrice(finiteNumber(product.high)),
+                          plausiblePrice(finiteNumber(product.low)),
                           finiteNumber(product.volume),
                           std::nullopt,
                           time,
@@ -186,7 +186,7 @@ MarketResult<QList<ChartDataPoint>> CoinbaseProvider::decodeCandles(const QByteA
         if (!start.isString() || !close.isString())
             return marketFailure(MarketDataError::badResponse());
         const auto startSeconds = finiteNumber(start.toString());
-        const auto closePrice = finiteNumber(close.toString());
+        const auto closePrice = plausiblePrice(finiteNumber(close.toString()));
         if (!startSeconds || !closePrice || std::abs(*startSeconds) > 1e13)
             continue;
         ChartDataPoint point;

@@ -1,5 +1,6 @@
 #include "markets/data/CryptoPrice.h"
 
+#include "net/WireFields.h"
 #include "platform/CNumber.h"
 
 #include <QJsonValue>
@@ -142,6 +143,13 @@ std::optional<CryptoPrice> CryptoPrice::fromJson(const QJsonObject& object)
         !readOptionalNumber(object, "weeklyChange", p.weeklyChange) ||
         !readOptionalString(object, "source", p.source) || !readOptionalNumber(object, "asOf", asOf))
         return std::nullopt;
+    // A price no market could quote is not ours: such a record was planted or spoilt. The day's range and
+    // the previous price are left out as a provider's would be.
+    if (!isPlausiblePrice(p.price) || (p.usdPrice && !isPlausiblePrice(*p.usdPrice)))
+        return std::nullopt;
+    p.previousPrice = plausiblePrice(p.previousPrice);
+    p.high24h = plausiblePrice(p.high24h);
+    p.low24h = plausiblePrice(p.low24h);
     if (rank) {
         // An integer is required; a fraction or a number beyond 64 bits is of the wrong type.
         if (*rank != std::trunc(*rank) || std::abs(*rank) > 9.0e18)

@@ -2,9 +2,8 @@
 
 #include "markets/data/MarketEndpoints.h"
 #include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 #include "platform/Clock.h"
-
-#include <cmath>
 
 namespace lumrik {
 
@@ -53,7 +52,7 @@ std::optional<FXRateSet> CurrencyAPIProvider::makeRateSet(const QByteArray& body
     QSet<QString> community;
     for (const auto& [key, value] : *rates) {
         const QString code = key.toUpper();
-        if (!(value > 0) || !std::isfinite(value) || table.contains(code))
+        if (!isPlausiblePrice(value) || table.contains(code))
             continue;
         table.insert(code, value);
         if (!reference.contains(code))

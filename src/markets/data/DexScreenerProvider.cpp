@@ -12,7 +12,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace lumrik {
@@ -184,8 +183,7 @@ QHash<QString, DexScreenerProvider::Pair> DexScreenerProvider::bestPairs(const Q
 {
     QList<Pair> priced;
     for (const Pair& pair : pairs) {
-        const auto price = readPrice(pair.priceUsd);
-        if (price && std::isfinite(*price))
+        if (plausiblePrice(readPrice(pair.priceUsd)))
             priced.push_back(pair);
     }
     QHash<QString, Pair> best;
@@ -417,8 +415,8 @@ Task<MarketResult<QList<MarketQuote>>> DexScreenerProvider::quotes(QList<AssetID
         const auto it = collected.constFind(tokenKey(token));
         if (it == collected.constEnd())
             continue;
-        const auto price = readPrice(it->priceUsd);
-        if (!price || !std::isfinite(*price) || *price <= 0)
+        const auto price = plausiblePrice(readPrice(it->priceUsd));
+        if (!price)
             continue;
         const QString symbol =
             requested.isListed() ? requested.symbol() : it->baseToken.symbol.value_or(QStringLiteral("?"));

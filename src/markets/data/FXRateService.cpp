@@ -11,6 +11,8 @@
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 
+#include <algorithm>
+
 namespace lumrik {
 
 // A running refresh and the callers waiting for its outcome.
@@ -175,15 +177,9 @@ std::vector<FXRateProvider*> FXRateService::orderedProviders(const Providers& pr
 
 bool FXRateService::isComplete(const FXRateSet& set, const QStringList& currencies)
 {
-    for (const QString& code : currencies) {
-        const QString upper = code.toUpper();
-        if (upper == QLatin1String("USD"))
-            continue;
-        const auto it = set.unitsPerUSD.constFind(upper);
-        if (it == set.unitsPerUSD.constEnd() || !(*it > 0) || !std::isfinite(*it))
-            return false;
-    }
-    return true;
+    // rate() gives US dollars 1 and refuses what no market could quote.
+    return std::all_of(currencies.begin(), currencies.end(),
+                       [&set](const QString& code) { return set.rate(code).has_value(); });
 }
 
 } // namespace lumrik

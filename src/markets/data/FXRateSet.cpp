@@ -3,6 +3,7 @@
 #include "common/FXPolicy.h"
 #include "common/ResourceBundle.h"
 #include "markets/data/CryptoPrice.h"
+#include "net/WireFields.h"
 #include "platform/UserDefaults.h"
 
 #include <QFile>
@@ -17,11 +18,6 @@
 namespace lumrik {
 
 namespace {
-
-bool usable(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
 
 std::optional<QJsonObject> jsonObject(const QByteArray& bytes)
 {
@@ -125,7 +121,7 @@ std::optional<double> FXRateSet::rate(const QString& code) const
     if (upper == QLatin1String("USD"))
         return 1.0;
     const auto it = unitsPerUSD.constFind(upper);
-    if (it == unitsPerUSD.constEnd() || !usable(*it))
+    if (it == unitsPerUSD.constEnd() || !isPlausiblePrice(*it))
         return std::nullopt;
     return *it;
 }
@@ -238,7 +234,7 @@ std::optional<FXRateSet> FXRateSet::decodeSnapshot(const QByteArray& bytes)
         if (!it->isDouble())
             return std::nullopt; // a value of another type fails the whole reading
         const QString code = it.key().toUpper();
-        if (usable(it->toDouble()) && !set.unitsPerUSD.contains(code))
+        if (isPlausiblePrice(it->toDouble()) && !set.unitsPerUSD.contains(code))
             set.unitsPerUSD.insert(code, it->toDouble());
     }
     set.asOf = *day;

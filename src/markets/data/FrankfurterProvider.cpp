@@ -2,13 +2,12 @@
 
 #include "markets/data/MarketEndpoints.h"
 #include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 #include "platform/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
-
-#include <cmath>
 
 namespace lumrik {
 
@@ -76,8 +75,7 @@ std::optional<FXRateSet> FrankfurterProvider::makeRateSetV2(const QByteArray& bo
         const QJsonValue rate = row.value(QLatin1String("rate"));
         if (!date.isString() || !base.isString() || !quote.isString() || !rate.isDouble())
             return std::nullopt;
-        if (base.toString().toUpper() != QLatin1String("USD") || !(rate.toDouble() > 0) ||
-            !std::isfinite(rate.toDouble()))
+        if (base.toString().toUpper() != QLatin1String("USD") || !isPlausiblePrice(rate.toDouble()))
             continue;
         const QString day = date.toString();
         const QString code = quote.toString().toUpper();
@@ -115,7 +113,7 @@ std::optional<FXRateSet> FrankfurterProvider::makeRateSetV1(const QByteArray& bo
     QHash<QString, double> table;
     for (const auto& [key, value] : *rates) {
         const QString code = key.toUpper();
-        if (value > 0 && std::isfinite(value) && !table.contains(code))
+        if (isPlausiblePrice(value) && !table.contains(code))
             table.insert(code, value);
     }
     return fxwire::fetchedSet(std::move(table), *asOf, fetchedAt, QStringLiteral("Frankfurter"));

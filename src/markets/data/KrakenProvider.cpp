@@ -168,11 +168,12 @@ MarketResult<QHash<QString, KrakenProvider::Ticker>> KrakenProvider::decodeTicke
             return marketFailure(MarketDataError::badResponse());
         if (closes.isEmpty())
             continue;
-        const auto last = finiteNumber(closes.first());
+        const auto last = plausiblePrice(finiteNumber(closes.first()));
         if (!last)
             continue;
-        tickers.insert(it.key(), Ticker{*last, finiteNumber(open), finiteNumber(high), finiteNumber(low),
-                                        finiteNumber(volume), finiteNumber(vwap)});
+        tickers.insert(it.key(),
+                       Ticker{*last, plausiblePrice(finiteNumber(open)), plausiblePrice(finiteNumber(high)),
+                              plausiblePrice(finiteNumber(low)), finiteNumber(volume), finiteNumber(vwap)});
     }
     if (const auto error = checkKrakenErrors(envelope->first))
         return marketFailure(*error);
@@ -220,8 +221,8 @@ MarketResult<QList<KrakenProvider::Candle>> KrakenProvider::decodeCandles(const 
         const QJsonArray row = rowValue.toArray();
         if (row.size() < 5 || !row[0].isDouble() || !row[1].isString() || !row[4].isString())
             continue;
-        const auto open = finiteNumber(row[1].toString());
-        const auto close = finiteNumber(row[4].toString());
+        const auto open = plausiblePrice(finiteNumber(row[1].toString()));
+        const auto close = plausiblePrice(finiteNumber(row[4].toString()));
         if (!open || !close)
             continue;
         candles.push_back({row[0].toDouble(), *open, *close});

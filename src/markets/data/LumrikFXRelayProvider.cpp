@@ -2,9 +2,10 @@
 
 #include "markets/data/MarketEndpoints.h"
 #include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 #include "platform/Clock.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace lumrik {
 
@@ -67,7 +68,7 @@ std::optional<FXRateSet> LumrikFXRelayProvider::makeRateSet(const QByteArray& bo
     QHash<QString, double> table;
     QSet<QString> community;
     for (const auto& [key, value] : *rates) {
-        if (!std::isfinite(value) || value <= 0)
+        if (!isPlausiblePrice(value))
             continue;
         const QString code = key.toUpper();
         if (!isThreeLetterCode(code))

@@ -4,6 +4,7 @@
 #include "markets/data/MarketEndpoints.h"
 #include "markets/data/MarketListingCache.h"
 #include "net/MarketHTTPClient.h"
+#include "net/WireFields.h"
 #include "platform/Clock.h"
 
 #include <QJsonArray>
@@ -18,11 +19,6 @@ namespace lumrik {
 
 namespace {
 constexpr double kSnapshotLifetime = 30;
-
-bool isPositivePrice(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
 
 // The body as an object whose "v" is the integer 1; nothing otherwise.
 std::optional<QJsonObject> versionOne(const QByteArray& body)
@@ -77,7 +73,7 @@ MarketResult<QHash<AssetID, MarketQuote>> LumrikRelayProvider::decodePrices(cons
         const QJsonObject price = it.value().toObject();
         const double usd = price.value(QLatin1String("usd")).toDouble();
         const auto asset = AssetID::fromSymbol(it.key());
-        if (!asset || !isPositivePrice(usd))
+        if (!asset || !isPlausiblePrice(usd))
             continue;
         const QJsonValue change = price.value(QLatin1String("chg24h"));
         quotes.insert(*asset, MarketQuote{*asset, it.key(), usd, change.isDouble() ? change.toDouble() : 0,
@@ -106,7 +102,7 @@ MarketResult<QList<ChartDataPoint>> LumrikRelayProvider::decodeChart(const QByte
     QList<ChartDataPoint> result;
     for (const QJsonValue& row : rows) {
         const QJsonArray numbers = row.toArray();
-        if (numbers.size() < 2 || !isPositivePrice(numbers[1].toDouble()) ||
+        if (numbers.size() < 2 || !isPlausiblePrice(numbers[1].toDouble()) ||
             std::abs(numbers[0].toDouble()) > 1e13)
             continue;
         ChartDataPoint point;

@@ -244,18 +244,19 @@ std::optional<StockQuote> quoteFromJson(const QJsonObject& object)
     const auto marketTime = fields.number(object, "marketTime");
     const auto kind = fields.text(object, "kind");
     const auto fetchedAt = fields.number(object, "fetchedAt");
-    q.previousClose = fields.number(object, "previousClose");
+    q.previousClose = plausiblePrice(fields.number(object, "previousClose"));
     q.exchangeName = fields.text(object, "exchangeName");
     q.timeZone = fields.text(object, "timeZone");
     q.name = fields.text(object, "name");
-    q.dayHigh = fields.number(object, "dayHigh");
-    q.dayLow = fields.number(object, "dayLow");
+    q.dayHigh = plausiblePrice(fields.number(object, "dayHigh"));
+    q.dayLow = plausiblePrice(fields.number(object, "dayLow"));
     q.volume = fields.number(object, "volume");
     const auto session = fields.object(object, "session");
     if (!fields.ok || !symbol || !price || !currency || !exchangeCode || !marketTime || !kind || !fetchedAt)
         return std::nullopt;
     const auto stockKind = StockKinds::fromRawValue(*kind);
-    if (!stockKind)
+    // A price no market could quote is not ours: such a record was planted or spoilt.
+    if (!stockKind || !isPlausiblePrice(*price))
         return std::nullopt;
     if (session) {
         q.session = sessionFromJson(*session);
@@ -310,7 +311,8 @@ std::optional<StockChart> chartFromJson(const QJsonObject& object)
         const auto close = fields.number(point, "close");
         if (!fields.ok || !time || !close)
             return std::nullopt;
-        chart.points.push_back({fromReferenceSeconds(*time), *close});
+        if (isPlausiblePrice(*close))
+            chart.points.push_back({fromReferenceSeconds(*time), *close});
     }
     return chart;
 }

@@ -54,7 +54,7 @@ std::optional<std::vector<StockChartPoint>> points(const QJsonValue& value)
             continue;
         const double time = pair.at(0).toDouble();
         const double close = pair.at(1).toDouble();
-        if (!std::isfinite(close) || close <= 0 || !std::isfinite(time))
+        if (!isPlausiblePrice(close) || !std::isfinite(time))
             continue;
         result.push_back({epochTime(time), close});
     }
@@ -163,8 +163,8 @@ Expected<StockQuoteUpdate, MarketDataError> StockRelayClient::decodeQuote(const 
     q.timeZone = f.text(*object, "timeZone");
     q.name = f.text(*object, "name");
     const auto type = f.text(*object, "type");
-    q.dayHigh = f.number(*object, "dayHigh");
-    q.dayLow = f.number(*object, "dayLow");
+    q.dayHigh = plausiblePrice(f.number(*object, "dayHigh"));
+    q.dayLow = plausiblePrice(f.number(*object, "dayLow"));
     q.volume = f.number(*object, "volume");
     if (const auto session = f.object(*object, "session")) {
         const auto regular = period(*session, "regular", f);
@@ -187,11 +187,11 @@ Expected<StockQuoteUpdate, MarketDataError> StockRelayClient::decodeQuote(const 
     if (!f.ok || !symbol || !price || !currency || !exchange || !marketTime)
         return unexpected(MarketDataError::badResponse());
     const auto normalized = StockCatalog::normalizedSymbol(*symbol);
-    if (!normalized || !std::isfinite(*price) || *price <= 0 || !std::isfinite(*marketTime))
+    if (!normalized || !isPlausiblePrice(*price) || !std::isfinite(*marketTime))
         return unexpected(MarketDataError::badResponse());
     q.symbol = *normalized;
     q.price = *price;
-    q.previousClose = previousClose && *previousClose > 0 ? previousClose : std::nullopt;
+    q.previousClose = plausiblePrice(previousClose);
     q.currency = *currency;
     q.exchangeCode = *exchange;
     q.marketTime = epochTime(*marketTime);

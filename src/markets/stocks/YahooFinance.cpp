@@ -72,11 +72,6 @@ QDateTime epochTime(double seconds)
                                           QTimeZone::utc());
 }
 
-bool usablePrice(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
 // A list of numbers; nulls allowed only when nullable. Nothing (and ok cleared) for any other shape.
 std::optional<std::vector<std::optional<double>>> numberList(const QJsonObject& object, const char* key,
                                                              bool nullable, bool& ok)
@@ -134,7 +129,7 @@ std::vector<StockChartPoint> points(const std::optional<std::vector<std::optiona
     for (size_t i = 0; i < count; ++i) {
         const auto& close = (*closes)[i];
         const auto& time = (*timestamps)[i];
-        if (!close || !usablePrice(*close) || !time || !std::isfinite(*time))
+        if (!plausiblePrice(close) || !time || !std::isfinite(*time))
             continue;
         result.push_back({epochTime(*time), *close});
     }
@@ -264,11 +259,6 @@ Expected<ChartResult, MarketDataError> readChart(const QByteArray& body)
     return std::move(*first);
 }
 
-std::optional<double> positive(const std::optional<double>& value)
-{
-    return value && usablePrice(*value) ? value : std::nullopt;
-}
-
 } // namespace
 
 YahooHosts YahooHosts::fromEnvironment()
@@ -343,7 +333,7 @@ Expected<QHash<QString, StockSparkUpdate>, MarketDataError> sparkUpdates(const Q
         update.symbol = *normalized;
         update.price = dayPoints.back().close;
         update.marketTime = dayPoints.back().time;
-        update.previousClose = positive(previousClose ? previousClose : chartPreviousClose);
+        update.previousClose = plausiblePrice(previousClose ? previousClose : chartPreviousClose);
         update.points = std::move(dayPoints);
         result.insert(update.symbol, std::move(update));
     }
@@ -363,7 +353,7 @@ Expected<StockQuoteUpdate, MarketDataError> quoteUpdate(const QByteArray& body, 
     std::optional<double> price = meta.regularMarketPrice;
     if (!price && !dayPoints.empty())
         price = dayPoints.back().close;
-    if (!price || !usablePrice(*price))
+    if (!plausiblePrice(price))
         return unexpected(MarketDataError::badResponse());
     const bool dayAnswer = !meta.range || *meta.range == QLatin1String("1d");
     std::optional<double> previousClose = meta.previousClose;
@@ -373,7 +363,7 @@ Expected<StockQuoteUpdate, MarketDataError> quoteUpdate(const QByteArray& body, 
     StockQuote quote;
     quote.symbol = *symbol;
     quote.price = *price;
-    quote.previousClose = positive(previousClose);
+    quote.previousClose = plausiblePrice(previousClose);
     // A missing currency stays unknown: never taken for dollars.
     quote.currency = meta.currency.value_or(QString());
     quote.exchangeCode = meta.exchangeName.value_or(QString());
@@ -387,8 +377,8 @@ Expected<StockQuoteUpdate, MarketDataError> quoteUpdate(const QByteArray& body, 
         quote.marketTime = now;
     quote.session = meta.session;
     quote.name = meta.longName ? meta.longName : meta.shortName;
-    quote.dayHigh = meta.regularMarketDayHigh;
-    quote.dayLow = meta.regularMarketDayLow;
+    quote.dayHigh = plausiblePrice(meta.regularMarketDayHigh);
+    quote.dayLow = plausiblePrice(meta.regularMarketDayLow);
     quote.volume = meta.regularMarketVolume;
     quote.kind = StockKinds::fromTypeCode(meta.instrumentType);
     quote.fetchedAt = now;

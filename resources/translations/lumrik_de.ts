@@ -165,6 +165,10 @@
             <numerusform>Du kannst bis zu %n Alarme behalten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>Der Alarm konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

@@ -165,6 +165,10 @@
             <numerusform>Puedes tener hasta %n alertas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>No se pudo guardar la alerta.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

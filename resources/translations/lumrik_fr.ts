@@ -165,6 +165,10 @@
             <numerusform>Vous pouvez garder jusqu’à %n alertes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>Impossible d’enregistrer l’alerte.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

@@ -165,6 +165,10 @@
             <numerusform>Puoi tenere fino a %n avvisi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>Impossibile salvare l’avviso.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

@@ -164,6 +164,10 @@
             <numerusform>アラートは最大%n件まで保持できます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>アラートを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

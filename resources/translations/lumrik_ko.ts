@@ -164,6 +164,10 @@
             <numerusform>알림은 최대 %n개까지 둘 수 있습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>알림을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

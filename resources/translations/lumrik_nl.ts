@@ -165,6 +165,10 @@
             <numerusform>Je kunt tot %n meldingen bewaren.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>De melding kon niet worden bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

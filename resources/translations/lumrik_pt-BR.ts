@@ -165,6 +165,10 @@
             <numerusform>Você pode manter até %n alertas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>Não foi possível salvar o alerta.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

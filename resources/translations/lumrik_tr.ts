@@ -164,6 +164,10 @@
             <numerusform>En fazla %n uyarı tutabilirsiniz.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>Uyarı kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

@@ -164,6 +164,10 @@
             <numerusform>最多可保留 %n 个提醒。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The alert could not be saved.</source>
+        <translation>无法保存提醒。</translation>
+    </message>
 </context>
 <context>
     <name>AppLanguage</name>

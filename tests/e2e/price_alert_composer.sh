@@ -6,6 +6,8 @@
 #     closes and hands the keyboard back; the bell now counts one active alert. Opened again, the card
 #     shows the alert as a chip; Escape closes it and the keyboard goes back.
 #  3. The settings window's Price Alerts page lists the new alert.
+#  4. Started again with the store full (50 alerts on BTC in the settings file), the card adds nothing: it
+#     stays open with the keyboard and says "You can keep up to 50 alerts."; Escape then closes it.
 # Screenshots are saved in price_alert_composer/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -56,10 +58,16 @@ composer_has_keyboard() { [ "$(active)" != "$terminal" ]; }
 wait_for composer_has_keyboard || fail_with_shot "the composer did not take the keyboard"
 notch_settled
 shot composer
-before=$(notch_now)
-xdotool key ctrl+a
-xdotool type --delay 60 '9.999.999'
-wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed target did not show"
+# Types a target over the seeded one and waits until it shows.
+type_target()
+{
+    local before
+    before=$(notch_now)
+    xdotool key ctrl+a
+    xdotool type --delay 60 '9.999.999'
+    wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed target did not show"
+}
+type_target
 shot composer-typed
 xdotool key Return
 wait_for sh -c "$(declare -f stored_alerts); defaults='$defaults'; stored_alerts | grep -q '\"targetPrice\":9999999'" ||
@@ -97,4 +105,52 @@ import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$out/settings.png"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
+
+# 4. Started again with 50 alerts on BTC, the store's most.
+/usr/bin/python3 - "$defaults" <<'PY'
+import json, sys, uuid
+settings = json.load(open(sys.argv[1]))
+settings["priceAlerts"] = [
+    {"id": str(uuid.uuid4()).upper(), "isActive": True, "coinId": "BTC", "symbol": "BTC", "targetPrice": 100000 + i,
+     "currency": "USD", "direction": "above", "createdAt": 800000000, "repeatMode": "once", "cooldown": 3600,
+     "awaitsReset": False} for i in range(50)]
+json.dump(settings, open(sys.argv[1], "w"), indent=2)
+PY
+# The stored alerts as a count and their targets from the lowest: "50 100000…100049".
+stored_targets() {
+    /usr/bin/python3 -c 'import json, sys
+targets = sorted(a["targetPrice"] for a in json.load(open(sys.argv[1]))["priceAlerts"])
+print(len(targets), "%g…%g" % (targets[0], targets[-1]))' "$defaults" 2>/dev/null
+}
+[ "$(stored_targets)" = "50 100000…100049" ] || fail "the planted alerts do not read back: $(stored_targets)"
+xdotool mousemove --sync 300 720 click 1
+wait_for terminal_active || fail "the terminal did not get the keyboard back (active $(active))"
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel on the second start"
+xdotool mousemove 960 300
+xdotool mousemove --sync 1010 18
+wait_for -t 60 sh -c "grep -q 'Alert bell of BTC at.*(50 active)' '$log'" ||
+    fail_with_shot "the bell does not count the 50 alerts: $(bell_line)"
+read -r bx by < <(settled_read "${notch_area[@]}" bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
+xdotool mousemove --sync "$bx" "$by" click 1
+wait_for composer_has_keyboard || fail_with_shot "the composer did not open on a full store"
+notch_settled
+type_target
+before=$(notch_now)
+xdotool key Return
+wait_for sh -c "grep -q 'Alert not added: You can keep up to 50 alerts.' '$log'" ||
+    fail_with_shot "the card did not say that the alert was not added"
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the card did not show why"
+notch_settled
+shot full
+composer_has_keyboard || fail_with_shot "the card closed or handed the keyboard back"
+[ "$(stored_targets)" = "50 100000…100049" ] || fail "the full store changed: $(stored_targets)"
+xdotool key Escape
+wait_for terminal_active || fail_with_shot "Escape did not close the composer"
+[ -s "$typed" ] && fail "keys reached the terminal while the composer had the keyboard: $(cat "$typed")"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+[ "$(stored_targets)" = "50 100000…100049" ] || fail "the full store changed at the end: $(stored_targets)"
 echo "price alert composer journey passed"

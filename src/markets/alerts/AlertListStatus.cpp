@@ -85,10 +85,16 @@ std::optional<QString> alreadyPastMessage(const QString& symbol, PriceAlert::Dir
     return std::nullopt;
 }
 
-QString fullStoreMessage()
+std::optional<QString> notAddedMessage(PriceAlertStore::AddResult result)
 {
-    const int most = PriceAlertStore::kMaxAlerts;
-    return QCoreApplication::translate("AlertListStatus", "You can keep up to %n alert(s).", nullptr, most);
+    if (result == PriceAlertStore::AddResult::full) {
+        const int most = PriceAlertStore::kMaxAlerts;
+        return QCoreApplication::translate("AlertListStatus", "You can keep up to %n alert(s).", nullptr,
+                                           most);
+    }
+    if (result == PriceAlertStore::AddResult::notStorable)
+        return QCoreApplication::translate("AlertListStatus", "The alert could not be saved.");
+    return std::nullopt;
 }
 
 } // namespace lumrik::AlertListStatus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/alerts/PriceAlert.h"
+#include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/CryptoPrice.h"
 #include "markets/data/FXRateSet.h"
 
@@ -43,8 +44,9 @@ Tone iconTone(const PriceAlert& alert, bool colorsPriceChanges);
 // "<SYMBOL> is already above/below that price.".
 std::optional<QString> alreadyPastMessage(const QString& symbol, PriceAlert::Direction direction,
                                           double target, std::optional<double> currentPrice);
-// "You can keep up to 50 alerts."
-QString fullStoreMessage();
+// Why the store did not add an alert: "You can keep up to 50 alerts." when it is full, "The alert could not
+// be saved." when the alert holds a number that cannot be stored; nothing once it was added.
+std::optional<QString> notAddedMessage(PriceAlertStore::AddResult result);
 
 } // namespace AlertListStatus
 

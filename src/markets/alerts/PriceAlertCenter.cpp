@@ -112,7 +112,8 @@ void PriceAlertCenter::confirmNext(std::shared_ptr<Confirmation> confirmation)
                     if (!it->confirm(now(), *usd * *entry.unitsPerUSD))
                         continue;
                     const FiredAlert fired{*it, pendingPrice, entry.imageURL};
-                    m_env.store.replaceAlert(*it);
+                    if (!m_env.store.replaceAlert(*it))
+                        continue;
                     m_env.store.save();
                     m_env.announce(fired);
                 }

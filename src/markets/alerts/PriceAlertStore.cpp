@@ -82,6 +82,8 @@ PriceAlertStore& PriceAlertStore::stocks()
 
 void PriceAlertStore::setAlerts(std::vector<PriceAlert> alerts)
 {
+    if (std::erase_if(alerts, [](const PriceAlert& alert) { return !isWritable(alert); }) > 0)
+        qCWarning(log::crypto) << "imported alerts holding a number that cannot be stored were left out";
     m_unreadable.clear();
     m_alerts.set(std::move(alerts));
 }
@@ -106,15 +108,19 @@ bool PriceAlertStore::save()
     return true;
 }
 
-bool PriceAlertStore::add(const PriceAlert& alert)
+PriceAlertStore::AddResult PriceAlertStore::add(const PriceAlert& alert)
 {
     std::vector<PriceAlert> alerts = m_alerts.peek();
     if (alerts.size() >= kMaxAlerts)
-        return false;
+        return AddResult::full;
+    if (!isWritable(alert)) {
+        qCWarning(log::crypto) << "an alert holds a number that cannot be stored; it was not added";
+        return AddResult::notStorable;
+    }
     alerts.push_back(alert);
     m_alerts.set(std::move(alerts));
     save();
-    return true;
+    return AddResult::added;
 }
 
 void PriceAlertStore::remove(const QString& id)
@@ -171,15 +177,18 @@ void PriceAlertStore::setRepeat(const QString& id, const RepeatChoice& choice)
     });
 }
 
-void PriceAlertStore::replaceAlert(const PriceAlert& alert)
+bool PriceAlertStore::replaceAlert(const PriceAlert& alert)
 {
+    if (!isWritable(alert))
+        return false;
     std::vector<PriceAlert> alerts = m_alerts.peek();
-    for (PriceAlert& stored : alerts)
-        if (stored.id == alert.id) {
-            stored = alert;
-            break;
-        }
+    const auto it = std::find_if(alerts.begin(), alerts.end(),
+                                 [&](const PriceAlert& stored) { return stored.id == alert.id; });
+    if (it == alerts.end())
+        return false;
+    *it = alert;
     m_alerts.set(std::move(alerts));
+    return true;
 }
 
 int PriceAlertStore::activeCount() const
@@ -225,7 +234,8 @@ PriceAlertStore::Evaluation PriceAlertStore::evaluate(const std::vector<CryptoPr
 {
     Evaluation result;
     std::vector<PriceAlert> alerts = m_alerts.peek();
-    if (alerts.empty())
+    // A reading stores its time and price in the alert that it fires.
+    if (alerts.empty() || !std::isfinite(now))
         return result;
     bool shouldSave = false;
     for (PriceAlert& alert : alerts) {
@@ -236,7 +246,7 @@ PriceAlertStore::Evaluation PriceAlertStore::evaluate(const std::vector<CryptoPr
         if (price == prices.end() || price->isStale)
             continue;
         const std::optional<ConvertedPrice> converted = alertCurrencyPrice(*price, alert, currency, rates);
-        if (!converted || !(converted->value > 0))
+        if (!converted || !(converted->value > 0) || !std::isfinite(converted->value))
             continue;
         if (converted->isApproximate) {
             // An approximate price never starts, confirms or fires a crossing.

@@ -17,7 +17,9 @@ class UserDefaults;
 
 // A list of price alerts kept as a JSON array under one user-defaults key ("priceAlerts" for coins,
 // "stockAlerts" for stocks). Each element is read on its own: one this version cannot read is kept as it
-// was and written back at its place on every save, but never shown nor counted. GUI thread only.
+// was and written back at its place on every save, but never shown nor counted. The list never holds an
+// alert with a number JSON cannot hold (NaN, an infinity): what would bring one in is refused, so that
+// every save writes the whole list. GUI thread only.
 class PriceAlertStore {
 public:
     static constexpr int kMaxAlerts = 50;
@@ -35,23 +37,29 @@ public:
     static PriceAlertStore& stocks();
 
     const std::vector<PriceAlert>& alerts() const { return m_alerts.get(); }
-    // Replaces the whole list, unreadable elements included (an import); observers hear of it only when
-    // it differs. Does not save.
+    // Replaces the whole list, unreadable elements included (an import), leaving out alerts that cannot be
+    // stored; observers hear of it only when it differs. Does not save.
     void setAlerts(std::vector<PriceAlert> alerts);
     // Writes the list; a list holding a number that is not finite is not written and the stored value
     // stays. False when nothing was written.
     bool save();
 
-    // Appends and saves; false (and nothing changed) when the store is full.
-    bool add(const PriceAlert& alert);
+    enum class AddResult {
+        added,
+        full,        // the store holds kMaxAlerts already
+        notStorable, // the alert holds a number that cannot be stored
+    };
+    // Appends and saves; nothing changes unless the alert was added.
+    AddResult add(const PriceAlert& alert);
     void remove(const QString& id);
     // Removes every alert of the coin id and saves.
     void removeAlerts(const QString& coinId);
     // Arms the alert afresh with the current price (active), or pauses it; then saves.
     void rearm(const QString& id, bool active, std::optional<double> currentPrice);
     void setRepeat(const QString& id, const RepeatChoice& choice);
-    // Puts the alert in the place of the stored one with its id, without saving.
-    void replaceAlert(const PriceAlert& alert);
+    // Puts the alert in the place of the stored one with its id, without saving; false (and nothing
+    // changed) when there is none or the alert cannot be stored.
+    bool replaceAlert(const PriceAlert& alert);
     int activeCount() const;
     // The coin's alerts by ascending target.
     std::vector<PriceAlert> alertsFor(const QString& coinId) const;

@@ -191,12 +191,19 @@ TEST_F(ComposerTest, SavesTheTypedAlertAndSwitchesAlertsOn)
 TEST_F(ComposerTest, AFullStoreKeepsTheCardOpen)
 {
     for (int i = 0; i < PriceAlertStore::kMaxAlerts; ++i)
-        ASSERT_TRUE(store.add(storedAlert(QStringLiteral("BTC"), 1000 + i)));
+        ASSERT_EQ(store.add(storedAlert(QStringLiteral("BTC"), 1000 + i)), PriceAlertStore::AddResult::added);
     auto card = composer();
     EXPECT_FALSE(card->saveAlert());
     EXPECT_EQ(store.alerts().size(), size_t(PriceAlertStore::kMaxAlerts));
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+    // The card says why; typing again brings back the form's own message.
+    const QLabel* message = card->findChild<QLabel*>(QStringLiteral("validationMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->text(), QStringLiteral("You can keep up to 50 alerts."));
+    card->field()->setText(QStringLiteral("50"));
+    EXPECT_EQ(message->text(), QStringLiteral("Must be above the current price"));
 }
 
 TEST_F(ComposerTest, ListsTheCoinsAlertsAndFollowsTheStore)

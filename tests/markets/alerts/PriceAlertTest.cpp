@@ -224,22 +224,53 @@ TEST(PriceAlertStore, KeepsUnreadableElementsInPlaceAndCapsAtFifty)
     EXPECT_EQ(written[2], QJsonValue(QStringLiteral("future")));
     EXPECT_EQ(written[3].toObject().value(QStringLiteral("cooldown")), 900);
 
-    // Not finite: nothing is written and the stored value stays.
-    PriceAlert broken = makeAlert(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(store.add(broken));
-    EXPECT_EQ(QJsonDocument::fromJson(*defaults->data(QStringLiteral("priceAlerts"))).array(), written);
-    store.remove(broken.id);
-
     while (store.alerts().size() < 49)
-        ASSERT_TRUE(store.add(makeAlert(1)));
-    EXPECT_TRUE(store.add(makeAlert(2)));
-    EXPECT_FALSE(store.add(makeAlert(3)));
+        ASSERT_EQ(store.add(makeAlert(1)), PriceAlertStore::AddResult::added);
+    EXPECT_EQ(store.add(makeAlert(2)), PriceAlertStore::AddResult::added);
+    EXPECT_EQ(store.add(makeAlert(3)), PriceAlertStore::AddResult::full);
     EXPECT_EQ(store.alerts().size(), 50u);
 
-    // An import replaces the whole list, unreadable elements too.
-    store.setAlerts({first});
+    // An import replaces the whole list, unreadable elements too; what it cannot store it leaves out.
+    store.setAlerts({first, makeAlert(std::numeric_limits<double>::quiet_NaN())});
     store.save();
     EXPECT_EQ(QJsonDocument::fromJson(*defaults->data(QStringLiteral("priceAlerts"))).array().size(), 1);
+}
+
+// An alert holding a number that cannot be stored is refused: the caller hears of it, the list does not
+// keep it, and the changes after it are saved.
+TEST(PriceAlertStore, ARefusedAlertIsNotKeptAndTheOthersAreStillSaved)
+{
+    test::TempDefaults defaults;
+    PriceAlertStore store(*defaults);
+    const PriceAlert first = makeAlert(10);
+    ASSERT_EQ(store.add(first), PriceAlertStore::AddResult::added);
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        PriceAlert broken = makeAlert(20);
+        broken.targetPrice = bad;
+        EXPECT_EQ(store.add(broken), PriceAlertStore::AddResult::notStorable);
+        PriceAlert late = makeAlert(30);
+        late.createdAt = bad;
+        EXPECT_EQ(store.add(late), PriceAlertStore::AddResult::notStorable);
+        PriceAlert fired = first;
+        fired.triggeredPrice = bad;
+        EXPECT_FALSE(store.replaceAlert(fired));
+    }
+    EXPECT_EQ(store.alerts(), std::vector<PriceAlert>{first});
+    EXPECT_EQ(AlertListStatus::notAddedMessage(PriceAlertStore::AddResult::notStorable),
+              QStringLiteral("The alert could not be saved."));
+    // A reading at a time that cannot be stored starts no crossing.
+    EXPECT_TRUE(store.evaluate({priced(first.coinId, 11)}, first.currency, std::nullopt, std::nan(""))
+                    .pending.empty());
+    EXPECT_EQ(store.alerts(), std::vector<PriceAlert>{first});
+
+    const PriceAlert second = makeAlert(40);
+    ASSERT_EQ(store.add(second), PriceAlertStore::AddResult::added);
+    store.setRepeat(second.id, RepeatChoice::everyTime(14400));
+    const std::vector<PriceAlert> reread = PriceAlertStore(*defaults.reopen()).alerts();
+    ASSERT_EQ(reread.size(), 2u);
+    EXPECT_EQ(reread[1].id, second.id);
+    EXPECT_EQ(reread[1].cooldown, 14400);
 }
 
 TEST(PriceAlertStore, ANonListIsKeptAsideAndOperationsKeepTheOrder)

@@ -291,8 +291,8 @@ void AlertsSettingsContent::addAlert()
     if (auto past =
             AlertListStatus::alreadyPastMessage(coin->symbol, m_direction, *target, selectedCoinPrice())) {
         m_formMessage = past;
-    } else if (!m_services.store.add(alert)) {
-        m_formMessage = AlertListStatus::fullStoreMessage();
+    } else if (auto refused = AlertListStatus::notAddedMessage(m_services.store.add(alert))) {
+        m_formMessage = refused;
     } else {
         if (!m_services.settings.priceAlertsEnabled())
             m_services.settings.priceAlertsEnabled.set(true);

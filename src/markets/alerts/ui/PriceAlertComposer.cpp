@@ -4,11 +4,13 @@
 #include "common/ui/DetailMotion.h"
 #include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
+#include "markets/alerts/AlertListStatus.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/CoinCatalog.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QPointer>
@@ -553,8 +555,13 @@ bool PriceAlertComposer::saveAlert()
         m_crypto.coinId, m_crypto.symbol, *target, m_currency, m_direction,
         m_repeats ? RepeatChoice::everyTime(PriceAlert::kDefaultCooldown) : RepeatChoice::once(),
         referenceSeconds(m_services.clock.now()));
-    if (!m_services.store.add(alert))
-        return false; // full: the card stays as it is
+    if (const std::optional<QString> refused =
+            AlertListStatus::notAddedMessage(m_services.store.add(alert))) {
+        // The card stays as it is and says why.
+        qCDebug(log::crypto).noquote() << "Alert not added:" << *refused;
+        showMessage(refused);
+        return false;
+    }
     if (!m_services.settings.priceAlertsEnabled())
         m_services.settings.priceAlertsEnabled.set(true);
     close();

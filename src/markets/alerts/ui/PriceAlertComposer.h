@@ -61,7 +61,8 @@ public:
     void setDirection(PriceAlert::Direction direction);
     void setRepeats(bool repeats);
     void seedPrice(double percent);
-    // Stores the typed alert when it is valid; false when nothing was stored.
+    // Stores the typed alert when it is valid; false when nothing was stored. When the store refuses it, the
+    // card says why under the form.
     bool saveAlert();
     void rearmAlert(const QString& id);
     void deleteAlert(const QString& id);

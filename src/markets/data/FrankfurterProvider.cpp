@@ -9,6 +9,9 @@
 #include <QJsonDocument>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <vector>
+
 namespace lumrik {
 
 FrankfurterProvider::FrankfurterProvider(MarketHTTPClient& http, const Clock& clock, QUrl baseURL)
@@ -59,11 +62,13 @@ std::optional<FXRateSet> FrankfurterProvider::makeRateSetV2(const QByteArray& bo
         return std::nullopt;
     struct Row {
         QString date;
+        QString code;
         double rate;
     };
-    // The newest row of each quote: the days of the sources behind the API need not agree, and one that
-    // lags a day must not leave its currencies out.
-    QHash<QString, Row> newest;
+    // The set is for the newest day of the answer and holds that day's rows alone: a rate of an earlier
+    // day is not shown under a day not its own. A set that lacks a currency because its source lags is
+    // incomplete, and the service asks the next provider.
+    std::vector<Row> rows;
     QString latestDay;
     for (const QJsonValue& item : document.array()) {
         if (!item.isObject())
@@ -77,22 +82,19 @@ std::optional<FXRateSet> FrankfurterProvider::makeRateSetV2(const QByteArray& bo
             return std::nullopt;
         if (base.toString().toUpper() != QLatin1String("USD") || !isPlausiblePrice(rate.toDouble()))
             continue;
-        const QString day = date.toString();
-        const QString code = quote.toString().toUpper();
-        const auto known = newest.constFind(code);
-        if (known == newest.constEnd() || day >= known->date)
-            newest.insert(code, {day, rate.toDouble()});
-        if (day > latestDay)
-            latestDay = day;
+        rows.push_back({date.toString(), quote.toString().toUpper(), rate.toDouble()});
+        latestDay = std::max(latestDay, rows.back().date);
     }
-    if (newest.isEmpty())
+    if (rows.empty())
         return std::nullopt;
     const std::optional<QDateTime> asOf = parseFXDay(latestDay);
     if (!asOf)
         return std::nullopt;
     QHash<QString, double> table;
-    for (auto it = newest.constBegin(); it != newest.constEnd(); ++it)
-        table.insert(it.key(), it->rate);
+    for (const Row& row : rows) {
+        if (row.date == latestDay)
+            table.insert(row.code, row.rate);
+    }
     return fxwire::fetchedSet(std::move(table), *asOf, fetchedAt, QStringLiteral("Frankfurter"));
 }
 

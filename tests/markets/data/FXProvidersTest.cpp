@@ -110,7 +110,8 @@ TEST(FXWireTest, RelayBody)
 
 TEST(FXWireTest, FrankfurterBodies)
 {
-    // Sources of the v2 rows lag each other: each quote keeps its newest row, the set is for the newest day.
+    // Sources of the v2 rows lag each other: the set is for the newest day and holds its rows alone (a rate
+    // of an earlier day is not dated as the newest; the service finds the set incomplete and asks on).
     const auto v2 = FrankfurterProvider::makeRateSetV2(R"([
         {"date":"2026-09-30","base":"USD","quote":"EUR","rate":0.91},
         {"date":"2026-10-01","base":"USD","quote":"EUR","rate":0.92},
@@ -120,7 +121,7 @@ TEST(FXWireTest, FrankfurterBodies)
     ])",
                                                        kFetched);
     ASSERT_TRUE(v2);
-    EXPECT_EQ(v2->unitsPerUSD, table({{"EUR", 0.92}, {"ZAR", 17.1}}));
+    EXPECT_EQ(v2->unitsPerUSD, table({{"EUR", 0.92}}));
     EXPECT_EQ(v2->asOf, day(2026, 10, 1));
     EXPECT_EQ(v2->source, QStringLiteral("Frankfurter"));
     EXPECT_TRUE(v2->communityCodes.isEmpty());

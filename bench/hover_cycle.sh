@@ -97,14 +97,22 @@ stop() {
     kill -TERM "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
 }
-hover_cycles() { # count
+# The pointer into the notch and out again, as a hand moves it there; with "empty", the same moves between
+# two places of the desktop away from the notch (the self-check: what the moves and the sampling cost alone).
+hover_cycles() { # count [empty]
+    local into_x=1010 into_y=18
+    [ "${2:-}" = empty ] && into_x=300 into_y=400
     for _ in $(seq "$1"); do
-        xdotool mousemove 1010 18
+        xdotool mousemove "$into_x" "$into_y"
         sleep 1.5
         xdotool mousemove 960 700
         sleep 1.5
     done
 }
+# Cycles measured the same way that open nothing cost less than this per cycle, program and X server
+# together, or the figures measure the bench as much as the program.
+empty_limit_ms=1
+self_check_failed=
 per_cycle() { awk -v total="$1" -v n="$2" 'BEGIN { printf "%.1f", total / n }'; }
 # The value of key $1 in the first line of $2 (a key of its own: x_cpu_ms is not cpu_ms).
 field() { head -1 <<<"$2" | sed -n "s/.*\(^\| \)$1=\([0-9]*\).*/\2/p"; }
@@ -118,18 +126,29 @@ measure() { # binary
     for markets in on off; do
     start "$binary"
     sleep 3
+    # Nothing of the bench's own runs while the cycles are measured: the listeners of the window manager's
+    # traffic come after, over cycles of their own.
+    "$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} --x-server "$program" >"$work/sample" &
+    local sample=$!
+    recording "${LUMRIK_BENCH_PERF:-}.$( [ "$markets" = on ] && echo prices || echo off)" hover_cycles "$cycles"
+    kill -TERM "$sample" && wait "$sample" || true
+    result=$(cat "$work/sample")
+    # The same, opening nothing.
+    "$here/proc_sampler.py" --x-server "$program" >"$work/sample" &
+    sample=$!
+    hover_cycles "$cycles" empty
+    kill -TERM "$sample" && wait "$sample" || true
+    local empty
+    empty=$(cat "$work/sample")
+    local traffic_cycles=${LUMRIK_BENCH_TRAFFIC_CYCLES:-5}
     stdbuf -oL xev -root -event substructure >"$work/root-events" 2>/dev/null &
     local root_events=$!
     stdbuf -oL xev -id "$panel" -event property >"$work/panel-events" 2>/dev/null &
     local panel_events=$!
     sleep 0.5
     : >"$work/root-events" && : >"$work/panel-events"
-    "$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} --x-server "$program" >"$work/sample" &
-    local sample=$!
-    recording "${LUMRIK_BENCH_PERF:-}.$( [ "$markets" = on ] && echo prices || echo off)" hover_cycles "$cycles"
-    kill -TERM "$sample" && wait "$sample" || true
+    hover_cycles "$traffic_cycles"
     kill "$root_events" "$panel_events" 2>/dev/null || true
-    result=$(cat "$work/sample")
     cpu=$(field cpu_ms "$result")
     switches=$(field switches "$result")
     local server
@@ -140,13 +159,23 @@ measure() { # binary
     stop
     local label
     label=$(markets_label)
+    local empty_cpu empty_server empty_total
+    empty_cpu=$(field cpu_ms "$empty")
+    empty_server=$(field x_cpu_ms "$empty")
+    empty_total=$(per_cycle "$((empty_cpu + empty_server))" "$cycles")
+    echo "hover empty cycle ($label): $(per_cycle "$empty_cpu" "$cycles") ms CPU, the X server $(per_cycle "$empty_server" "$cycles") ms, together $empty_total ms per cycle (self-check: under $empty_limit_ms ms)"
+    if ! awk -v t="$empty_total" -v l="$empty_limit_ms" 'BEGIN { exit !(t < l) }'; then
+        echo "SELF-CHECK FAILED: an empty cycle costs $empty_total ms ($label)"
+        self_check_failed=1
+    fi
+    keep "hover ($label): empty cycle, ms with the X server's" "$empty_total"
     echo "hover open+close ($label): $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle; the X server $(per_cycle "$server" "$cycles") ms, together $(per_cycle "$((cpu + server))" "$cycles") ms ($cycles cycles, cores $cores, load $(load))"
     keep "hover ($label): ms CPU per cycle" "$(per_cycle "$cpu" "$cycles")"
     keep "hover ($label): the X server's ms per cycle" "$(per_cycle "$server" "$cycles")"
     keep "hover ($label): ms with the X server's" "$(per_cycle "$((cpu + server))" "$cycles")"
     keep "hover ($label): switches per cycle" "$(per_cycle "$switches" "$cycles")"
     [ -z "${LUMRIK_BENCH_THREADS:-}" ] || tail -n +2 <<<"$result" | sed 's/^/    /'
-    echo "hover window-manager traffic ($label): $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
+    echo "hover window-manager traffic ($label): $(per_cycle "$messages" "$traffic_cycles") client messages to the root window, $(per_cycle "$properties" "$traffic_cycles") property changes of the panel per cycle ($traffic_cycles cycles of their own)"
     done
     markets=off
     fi
@@ -268,3 +297,4 @@ for binary, rows in figures.items():
         print(f"    {what}: {statistics.median(values):g} ({', '.join(f'{v:g}' for v in values)})")
 EOF
 fi
+[ -z "$self_check_failed" ] || exit 1

@@ -292,33 +292,46 @@ def measure_showhide(who, binary, cycles=20):
             copy(f"shown copy {i}")
             wait_until(lambda: kept() > seen, limit=5)
 
-        def main_window_shown():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^copyq$"],
-                                   capture_output=True).stdout.split()
-            return len(found) > 1  # the tray icon and the main window
+        # Each showing is read from the server's own log afterwards: no tool of the bench (a window search
+        # costs the X server as much as a showing) runs while the cycles are measured.
+        raised = LogCount(f"{peer.work}/log", b"Raising window")
 
-        def cycle():
-            peer.client("show")
+        def cycle(empty=False):
+            if not empty:
+                peer.client("show")
             time.sleep(1.5)
-            shown = main_window_shown()
-            peer.client("hide")
+            if not empty:
+                peer.client("hide")
             time.sleep(1.5)
-            return shown
+
+        def measured(empty=False):
+            # The server's tree (its monitor too); each command's client is a process of its own, not counted.
+            sampler = subprocess.Popen([f"{HERE}/proc_sampler.py", "--x-server", str(peer.process.pid)],
+                                       stdout=subprocess.PIPE, text=True)
+            time.sleep(0.2)  # its first sample taken
+            for _ in range(cycles):
+                cycle(empty)
+            sampler.terminate()
+            return dict(item.split("=") for item in sampler.communicate()[0].split() if "=" in item)
 
         cycle()  # the first showing pays for what is made once
-        # The server's tree (its monitor too); each command's client is a process of its own, not counted.
-        sampler = subprocess.Popen([f"{HERE}/proc_sampler.py", "--x-server", str(peer.process.pid)],
-                                   stdout=subprocess.PIPE, text=True)
-        time.sleep(0.2)  # its first sample taken
-        shown = sum(cycle() for _ in range(cycles))
-        sampler.terminate()
-        sampled = dict(item.split("=") for item in sampler.communicate()[0].split() if "=" in item)
+        if not wait_until(lambda: raised() >= 1, limit=10):
+            sys.exit("copyq's window did not show")
+        before = raised()
+        sampled = measured()
+        shown = raised() - before
         if shown != cycles:
             sys.exit(f"copyq's window showed in {shown} of {cycles} cycles")
+        # The self-check: the same cycles opening nothing cost next to nothing.
+        empty = measured(empty=True)
         spent, x_spent = int(sampled["cpu_ms"]), int(sampled["x_cpu_ms"])
+        empty_total = (int(empty["cpu_ms"]) + int(empty["x_cpu_ms"])) / cycles
         print(f"showhide_cpu_ms={spent / cycles:.1f} x_cpu_ms={x_spent / cycles:.1f} "
               f"with_x_cpu_ms={(spent + x_spent) / cycles:.1f} "
-              f"switches={int(sampled['switches']) / cycles:.1f} cycles={cycles}")
+              f"switches={int(sampled['switches']) / cycles:.1f} empty_with_x_cpu_ms={empty_total:.1f} "
+              f"cycles={cycles}")
+        if empty_total >= 1:
+            print(f"SELF-CHECK FAILED: an empty copyq cycle costs {empty_total:.1f} ms", file=sys.stderr)
     finally:
         if peer:
             peer.stop()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program beside the programs its users would otherwise run, on the same input: each row measured
-# LUMRIK_BENCH_RUNS times (3) for the program and for the peer, the two alternating, every run on a virtual
+# LUMRIK_BENCH_RUNS times (5) for the program and for the peer, the two alternating, every run on a virtual
 # X display and a session bus of its own; the medians printed with the machine's load average beside each.
 #   bench/peers.sh path/to/lumrik [CALENDAR-FOLDER]
 # Rows (LUMRIK_PEER_ROWS, default all): copies (CopyQ; LUMRIK_PEER_COPIES copies, 1000), start (CopyQ's
@@ -20,7 +20,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 path/to/lumrik [CALENDAR-FOLDER]"; exit 2; }
 lumrik=$(realpath "$1")
-runs=${LUMRIK_BENCH_RUNS:-3}
+runs=${LUMRIK_BENCH_RUNS:-5}
 rows=${LUMRIK_PEER_ROWS:-copies start showhide follow calendar switcher switcher_shadows}
 cores=${LUMRIK_BENCH_CORES:-1,2}
 results=$(mktemp -d)
@@ -45,12 +45,14 @@ switcher() { # who compositor
         sed 's/alttab_open_cpu_ms=/switcher_open_cpu_ms=/; s/alttab_x_cpu_ms=/x_cpu_ms=/'
 }
 # The program's hover figures with the defaults (prices on screen) and with the markets off, each alone and
-# with the X server's, from bench/hover_cycle.sh.
+# with the X server's, and the empty cycle's (the self-check), from bench/hover_cycle.sh.
 hover() {
     LUMRIK_BENCH_PARTS=hover "$here/hover_cycle.sh" "$lumrik" |
-        sed -n 's/^hover open+close (\(defaults, prices\|markets off\)): \([0-9.]*\) ms CPU.*the X server \([0-9.]*\) ms, together \([0-9.]*\) ms.*/\1 \2 \3 \4/p' |
-        awk '{ key = ($1 == "defaults,") ? "hover" : "hover_markets_off"; n = NF
-               line = line key "_cpu_ms=" $(n - 2) " " key "_x_cpu_ms=" $(n - 1) " " key "_with_x_cpu_ms=" $n " " }
+        sed -n -e 's/^hover open+close (\(defaults, prices\|markets off\)): \([0-9.]*\) ms CPU.*the X server \([0-9.]*\) ms, together \([0-9.]*\) ms.*/open \1 \2 \3 \4/p' \
+            -e 's/^hover empty cycle (\(defaults, prices\|markets off\)):.* together \([0-9.]*\) ms per cycle.*/empty \1 \2/p' |
+        awk '{ key = ($2 == "defaults,") ? "hover" : "hover_markets_off"; n = NF
+               if ($1 == "empty") line = line key "_empty_with_x_cpu_ms=" $n " "
+               else line = line key "_cpu_ms=" $(n - 2) " " key "_x_cpu_ms=" $(n - 1) " " key "_with_x_cpu_ms=" $n " " }
             END { if (line != "") print line }'
 }
 
@@ -70,8 +72,14 @@ for ((run = 0; run < runs; run++)); do
         record start copyq peer start copyq -
     fi
     if has_row showhide && command -v copyq >/dev/null; then
-        record showhide lumrik hover
-        record showhide copyq peer showhide copyq -
+        # The two alternate, each run starting with the other one.
+        if ((run % 2 == 0)); then
+            record showhide lumrik hover
+            record showhide copyq peer showhide copyq -
+        else
+            record showhide copyq peer showhide copyq -
+            record showhide lumrik hover
+        fi
     fi
     if has_row follow && command -v playerctl >/dev/null; then
         record follow lumrik on_display "$here/cost_measure.py" music "$lumrik" 30 0
@@ -126,6 +134,22 @@ for row, people in rows.items():
                 continue
             print(f"| {row} | {who} | {key} | {statistics.median(values):g} ({', '.join(f'{v:g}' for v in values)}) "
                   f"| {min(loads):.1f}–{max(loads):.1f} |")
+# The hover against CopyQ's show and hide as the goal reads them, counted whole (with the X server's), and
+# the self-check: an empty cycle measured the same way costs under 1 ms for both.
+showhide = rows.get("showhide", {})
+def median(who, key):
+    values = [float(run[key]) for run in showhide.get(who, []) if key in run]
+    return statistics.median(values) if values else None
+peer = median("copyq", "with_x_cpu_ms")
+for key, label in (("hover_with_x_cpu_ms", "defaults, prices"), ("hover_markets_off_with_x_cpu_ms", "markets off")):
+    mine = median("lumrik", key)
+    if mine is not None and peer:
+        print(f"showhide ({label}): the program {mine / peer:.2f}x CopyQ's show and hide, with the X servers'")
+for who, key in (("lumrik", "hover_empty_with_x_cpu_ms"), ("lumrik", "hover_markets_off_empty_with_x_cpu_ms"),
+                 ("copyq", "empty_with_x_cpu_ms")):
+    value = median(who, key)
+    if value is not None:
+        print(f"self-check {who} {key}: {value:g} ms per empty cycle ({'ok' if value < 1 else 'FAILED: over 1 ms'})")
 # The switcher rows as the goal reads them: the program's median over alttab's, alone and with the X server.
 for row in ("switcher", "switcher_shadows"):
     people = rows.get(row, {})

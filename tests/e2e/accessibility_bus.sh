@@ -101,3 +101,21 @@ notch_key_to()
     done
     fail_with_shot "$1 never reached '$2' (on '$stop')"
 }
+
+# Every event a screen reader speaks from, not the focus alone (a selection that moved, a changed name or value,
+# an alert shown): start_hearing writes them (accessibility_tree.py hear) into $heard_log, as $hearer (the
+# journey ends it); heard_mark notes where the log is now, and heard TEXT finds TEXT in a line since then
+# ("object:state-changed:selected | [list item] Beta | 1").
+start_hearing()
+{
+    heard_log=$work/heard-events
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessibility_tree.py" hear "$pid" "$heard_log" \
+        >"$work/hearer.log" 2>&1 &
+    hearer=$!
+    wait_for test -e "$heard_log" || fail "the event listener did not start: $(cat "$work/hearer.log")"
+    heard_from_line=1
+}
+heard_mark() { heard_from_line=$(($(wc -l <"$heard_log") + 1)); }
+heard() { tail -n "+$heard_from_line" "$heard_log" | grep -qF -- "$1"; }
+# heard_lines TEXT: how many lines since the mark hold TEXT.
+heard_lines() { tail -n "+$heard_from_line" "$heard_log" | grep -cF -- "$1" || true; }

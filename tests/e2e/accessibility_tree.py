@@ -38,6 +38,10 @@
 A screen reader's rules, one function each (rule_*), for the journeys to call:
   accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG, a line
                                                 "[role] name" each, until killed (run it in the background)
+  accessibility_tree.py hear PID LOG            as listen, every event a screen reader speaks from: a line
+                                                "EVENT | [role] name | detail" each (focus, a state that came
+                                                or went, a changed name, description or value, an element
+                                                shown), until killed
   accessibility_tree.py focus-reported PID NAME [ROLE]
                                                 exit 0 when exactly one element of the program reads as
                                                 focused, named NAME (and of that role), and it is focusable
@@ -371,6 +375,44 @@ def rule_listen(pid, log_path):
     # and the names read at a focus would otherwise be those read first (a bell that came to count an
     # alert read as it was before).
     atspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
+    open(log_path, "a", encoding="utf-8").close()
+    atspi.Registry.start()
+    return 0
+
+
+# What a screen reader speaks from besides the focus: states that come or go (selected, checked, focused),
+# changed names, descriptions and values, and elements shown (an alert).
+HEARD_EVENTS = ("focus:", "object:state-changed:focused", "object:state-changed:selected",
+                "object:state-changed:checked", "object:state-changed:showing",
+                "object:property-change:accessible-name", "object:property-change:accessible-description",
+                "object:property-change:accessible-value", "object:active-descendant-changed",
+                "object:selection-changed")
+
+
+def rule_hear(pid, log_path):
+    """Writes each event of HEARD_EVENTS the program sends to log_path, with what its element says then."""
+    import pyatspi as atspi
+
+    def heard(event):
+        try:
+            source = event.source
+            if source.get_process_id() != pid:
+                return
+            name = source.name or ""
+            kind = event.type
+            if kind.startswith("object:property-change:accessible-value"):
+                try:
+                    name = f"{name} = {source.queryValue().currentValue:g}"
+                except Exception:
+                    pass
+            elif kind.startswith("object:property-change:accessible-description"):
+                name = f"{name} ~ {source.description or ''}"
+            with open(log_path, "a", encoding="utf-8") as log:
+                log.write(f"{kind} | [{source.getRoleName()}] {name} | {event.detail1}\n")
+        except Exception:
+            pass
+
+    atspi.Registry.registerEventListener(heard, *HEARD_EVENTS)
     open(log_path, "a", encoding="utf-8").close()
     atspi.Registry.start()
     return 0
@@ -819,6 +861,8 @@ def main(argv):
         return focused(int(argv[2]))
     if len(argv) == 4 and argv[1] == "listen":
         return rule_listen(int(argv[2]), argv[3])
+    if len(argv) == 4 and argv[1] == "hear":
+        return rule_hear(int(argv[2]), argv[3])
     if len(argv) in (4, 5) and argv[1] == "focus-reported":
         return rule_focus_reported(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
     if len(argv) >= 4 and argv[1] == "reads":

@@ -5,7 +5,9 @@
 // after all (goal: within 2 MB). Timed on one core.
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "platform/Clock.h"
 #include "platform/InputGrab.h"
+#include "platform/Scheduler.h"
 
 #include "FrameTiming.h"
 
@@ -54,7 +56,7 @@ void closeSampler(ScreenshotColorSampler& sampler)
 
 void BM_CaptureAndFirstLoupe(benchmark::State& state)
 {
-    ScreenshotColorSampler sampler{InputGrab::shared()};
+    ScreenshotColorSampler sampler{InputGrab::shared(), SystemClock::shared(), TimerScheduler::shared()};
     const long residentBefore = residentKilobytes();
     // The program's first pick, timed apart: the windows and fonts it makes once are in it.
     QElapsedTimer first;

@@ -4499,6 +4499,15 @@ Als geheim markierte Kopien werden nie behalten.</translation>
         <source>Pick a Color</source>
         <translation>Farbe wählen</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>Keine Farbe unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5088,6 +5097,25 @@ dann erscheint es hier.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Läuft gerade, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Einen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>

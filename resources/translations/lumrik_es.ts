@@ -4499,6 +4499,15 @@ Las copias marcadas como secretas nunca se guardan.</translation>
         <source>Pick a Color</source>
         <translation>Elegir un color</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>No hay ningún color bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Rojo %1, verde %2, azul %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5088,6 +5097,25 @@ y aparecerá aquí.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Reproduciendo, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Una</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>

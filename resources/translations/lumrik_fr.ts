@@ -4499,6 +4499,15 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
         <source>Pick a Color</source>
         <translation>Choisir une couleur</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>Aucune couleur sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5088,6 +5097,25 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>En lecture, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Désactivée</translation>
     </message>
 </context>
 <context>

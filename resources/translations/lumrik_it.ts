@@ -4499,6 +4499,15 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
         <source>Pick a Color</source>
         <translation>Scegli un colore</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>Nessun colore sotto il puntatore</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Rosso %1, verde %2, blu %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5088,6 +5097,25 @@ e apparirà qui.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>In riproduzione, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Spenta</translation>
     </message>
 </context>
 <context>

@@ -4470,6 +4470,15 @@ Copies marked as secret are never kept.</source>
         <source>Pick a Color</source>
         <translation>색상 선택</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>포인터 아래에 색상이 없습니다</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>빨강 %1, 초록 %2, 파랑 %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5056,6 +5065,25 @@ and it shows up here.</source>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>지금 재생 중, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>한 곡</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>끔</translation>
     </message>
 </context>
 <context>

@@ -4499,6 +4499,15 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
         <source>Pick a Color</source>
         <translation>Kies een kleur</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>Geen kleur onder de aanwijzer</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Rood %1, groen %2, blauw %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5088,6 +5097,25 @@ en het verschijnt hier.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Speelt nu, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Eén</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Uit</translation>
     </message>
 </context>
 <context>

@@ -4499,6 +4499,15 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
         <source>Pick a Color</source>
         <translation>Escolher uma cor</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>Nenhuma cor sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Vermelho %1, verde %2, azul %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5088,6 +5097,25 @@ e aparecerá aqui.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Tocando agora, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Uma</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Desligado</translation>
     </message>
 </context>
 <context>

@@ -4470,6 +4470,15 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <source>Pick a Color</source>
         <translation>Renk Seç</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>İşaretçinin altında renk yok</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>Kırmızı %1, yeşil %2, mavi %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5056,6 +5065,25 @@ burada görünecek.</translation>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>Şu an çalıyor, %1, %2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>Birini</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümünü</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>Kapalı</translation>
     </message>
 </context>
 <context>

@@ -4470,6 +4470,15 @@ Copies marked as secret are never kept.</source>
         <source>Pick a Color</source>
         <translation>选取颜色</translation>
     </message>
+    <message>
+        <source>No color under the pointer</source>
+        <translation>指针下没有颜色</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <extracomment>The colour under the colour picker&apos;s loupe, read out by a screen reader: its sRGB components, 0 to 255.</extracomment>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CompactClockTimerView</name>
@@ -5056,6 +5065,25 @@ and it shows up here.</source>
     <message>
         <source>Now playing, %1, %2</source>
         <translation>正在播放,%1,%2</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;: the track repeats.</extracomment>
+        <translation>单曲</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>The repeat button&apos;s mode as a screen reader reads it after &quot;Repeat&quot;.</extracomment>
+        <translation>关</translation>
     </message>
 </context>
 <context>

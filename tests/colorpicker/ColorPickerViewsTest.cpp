@@ -227,8 +227,9 @@ TEST_F(StripTest, AssistiveTechnologiesSeeAGroupOfButtonsThatCopyAndPin)
     EXPECT_EQ(yellow->rect(), QRect(strip->mapToGlobal(box.topLeft().toPoint()), box.size().toSize()));
     const QPoint centre = strip->mapToGlobal(box.center().toPoint());
     EXPECT_EQ(group->childAt(centre.x(), centre.y()), yellow);
-    // The notch's keyboard ring on the dot: it alone reads as focused.
+    // The notch's keyboard ring on the dot: it alone reads as focused; every dot is a stop of the ring.
     EXPECT_FALSE(yellow->state().focused);
+    EXPECT_TRUE(yellow->state().focusable);
     setKeyboardRingElement(strip.get(), 1);
     EXPECT_TRUE(yellow->state().focused);
     EXPECT_TRUE(yellow->state().focusable);

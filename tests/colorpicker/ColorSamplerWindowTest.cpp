@@ -1,8 +1,11 @@
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "platform/Clock.h"
 #include "platform/InputGrab.h"
+#include "platform/Scheduler.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,7 +57,9 @@ void moveTo(QWidget& widget, QPoint point)
 
 TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeShowsIt)
 {
-    ColorSamplerWindow window(gradient({240, 200}));
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ColorSamplerWindow window(gradient({240, 200}), clock, scheduler);
     window.setGeometry(0, 0, 240, 200);
     window.show();
     QSignalSpy picked(&window, &ColorSamplerWindow::picked);
@@ -84,7 +89,9 @@ TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeSh
 // Return and Space choose the pixel under it, as a click does.
 TEST(ColorSamplerWindow, TheArrowsMoveTheLoupeAndReturnOrSpaceChooses)
 {
-    ColorSamplerWindow window(gradient({240, 200}));
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ColorSamplerWindow window(gradient({240, 200}), clock, scheduler);
     window.setGeometry(0, 0, 240, 200);
     window.show();
     QSignalSpy picked(&window, &ColorSamplerWindow::picked);
@@ -108,7 +115,9 @@ TEST(ColorSamplerWindow, TheArrowsMoveTheLoupeAndReturnOrSpaceChooses)
 TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
 {
     FakeInputGrab input;
-    ScreenshotColorSampler sampler(input, [](QScreen* screen) {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ScreenshotColorSampler sampler(input, clock, scheduler, [](QScreen* screen) {
         QImage image(screen->geometry().size(), QImage::Format_RGB32);
         image.fill(QColor(10, 20, 30));
         return image;
@@ -164,7 +173,9 @@ TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
 TEST(ColorSamplerWindow, ThePointerOverAnotherScreenIsHandedOn)
 {
     // The window holding the pointer hears of moves and clicks beyond its own screen.
-    ColorSamplerWindow window(gradient({240, 200}));
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ColorSamplerWindow window(gradient({240, 200}), clock, scheduler);
     window.setGeometry(0, 0, 240, 200);
     window.show();
     QSignalSpy moved(&window, &ColorSamplerWindow::pointerMoved);
@@ -185,4 +196,60 @@ TEST(ColorSamplerWindow, ThePointerOverAnotherScreenIsHandedOn)
     EXPECT_EQ(picked.size(), 0);
     ASSERT_EQ(elsewhere.size(), 1);
     EXPECT_EQ(elsewhere.at(0).at(0).toPointF(), window.mapToGlobal(QPointF(beyond)));
+}
+
+// A screen reader over the sampler: the window is a frame holding the loupe, which has the keyboard and is
+// named by the colour under it; a pointer that keeps moving is told at most every kColorTellSeconds, and the
+// colour it rests on last is told once that time is up.
+TEST(ColorSamplerWindow, TheLoupeIsReadAsItsColourAndToldWithoutFlooding)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ColorSamplerWindow window(gradient({240, 200}), clock, scheduler);
+    QSignalSpy told(&window, &ColorSamplerWindow::loupeColorTold);
+    window.setGeometry(0, 0, 240, 200);
+    window.show();
+    window.activateWindow();
+    window.setFocus(Qt::ActiveWindowFocusReason);
+    window.showPointer(QPoint(10, 20));
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Window);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Pick a Color"));
+    ASSERT_EQ(read->childCount(), 1);
+    QAccessibleInterface* loupe = read->child(0);
+    EXPECT_EQ(loupe->role(), QAccessible::ColorChooser);
+    // Device pixel (20, 40): the colour (20, 40, 7).
+    EXPECT_EQ(loupe->text(QAccessible::Name), QStringLiteral("#142807"));
+    EXPECT_EQ(loupe->text(QAccessible::Description), QStringLiteral("Red 20, green 40, blue 7"));
+    EXPECT_TRUE(loupe->state().focusable);
+    EXPECT_EQ(loupe->state().focused, window.hasFocus());
+    EXPECT_EQ(read->focusChild(), window.hasFocus() ? loupe : nullptr);
+
+    // The arrows step the loupe pixel by pixel: the first step is told at once, the next ones wait.
+    scheduler.advance(1);
+    told.clear();
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("#162807"));
+    for (int step = 0; step < 5; ++step) {
+        clock.advance(0.05);
+        QTest::keyClick(&window, Qt::Key_Right);
+    }
+    EXPECT_EQ(told.size(), 1) << "steps within the interval wait";
+    scheduler.advance(ColorSamplerWindow::kColorTellSeconds);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.at(1).at(0).toString(), QStringLiteral("#202807")) << "the colour it rests on";
+
+    // Off and back on the colour told last within the interval (told 0.3 s in, 0.25 s ago): nothing to tell.
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_Left);
+    scheduler.advance(1);
+    EXPECT_EQ(told.size(), 2);
+
+    // Off this screen (the pointer on another): the loupe says so.
+    window.showPointer(std::nullopt);
+    EXPECT_EQ(loupe->text(QAccessible::Name), QStringLiteral("No color under the pointer"));
+    EXPECT_TRUE(loupe->text(QAccessible::Description).isEmpty());
 }

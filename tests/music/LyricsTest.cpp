@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -653,15 +654,33 @@ TEST(ProgressBar, SpokenValueAndAdjustActions)
     EXPECT_EQ(accessible->text(QAccessible::Value),
               QStringLiteral("3 minutes, 15 seconds of 3 minutes, 20 seconds"));
     ASSERT_NE(accessible->actionInterface(), nullptr);
+    // A slider with a value of its own, 0 to the track's length in seconds, and a Tab stop of the notch.
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 195);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 200);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), ProgressBarView::kAdjustStep);
+    EXPECT_TRUE(accessible->state().focusable);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
-    scheduler.advance(ProgressBarView::kSeekDelay);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 200) << "the chosen position reads at once";
+    scheduler.advance(ProgressBarView::kHoldAfterRelease);
     bar.setTimes(4, 200);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
-    scheduler.advance(ProgressBarView::kSeekDelay);
+    scheduler.advance(ProgressBarView::kHoldAfterRelease);
     EXPECT_EQ(seeks, (std::vector<double>{200, 0})) << "clamped to the track";
+    // Steps taken before the player catches up go on from the position chosen; one seek for them all.
+    bar.setTimes(100, 200);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    bar.setTimes(101, 200);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 120);
+    value->setCurrentValue(150.0);
+    scheduler.advance(ProgressBarView::kHoldAfterRelease);
+    EXPECT_EQ(seeks, (std::vector<double>{200, 0, 150}));
     bar.setTimes(4, 0);
     bar.adjust(1);
     scheduler.advance(1);
-    EXPECT_EQ(seeks.size(), 2U) << "no seeking without a length";
+    EXPECT_EQ(seeks.size(), 3U) << "no seeking without a length";
     QLocale::setDefault(previous);
 }

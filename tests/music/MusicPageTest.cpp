@@ -179,8 +179,9 @@ protected:
 } // namespace
 
 // Each round button of the page is announced with its name, and pressing it from a screen reader does what
-// a click does: a push button, or for the modes (shuffle, repeat) a check box named by the mode with the
-// state in its checked state, as Qt's own check boxes are.
+// a click does: a push button, or for shuffle a check box named by the mode with the state in its checked
+// state, as Qt's own check boxes are. Repeat goes round three modes: a push button whose description is the
+// mode ("Off", "All", "One"). Their tooltips are the captions a click shows.
 TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButtonOrModeSwitch)
 {
     FakeMprisPlayer& player = startPlaying();
@@ -189,7 +190,7 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButtonOrModeSwitch)
     player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
     settle([this] { return manager->supportsPlaybackModes(); });
     int buttons = 0;
-    const QList<QWidget*> modes{page->shuffleButton(), page->repeatButton()};
+    const QList<QWidget*> modes{page->shuffleButton()};
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(page.get()) ||
             !widget->findChild<MusicButtonFace*>(QString(), Qt::FindDirectChildrenOnly))
@@ -211,24 +212,32 @@ TEST_F(MusicPageTest, EveryRoundButtonIsAnAnnouncedPushButtonOrModeSwitch)
     QAccessibleInterface* repeat = QAccessible::queryAccessibleInterface(page->repeatButton());
     EXPECT_EQ(shuffle->text(QAccessible::Name), QStringLiteral("Shuffle"));
     EXPECT_FALSE(shuffle->state().checked);
-    EXPECT_EQ(page->shuffleButton()->toolTip(), QStringLiteral("Shuffle"))
-        << "no state in the tooltip either";
+    EXPECT_EQ(page->shuffleButton()->toolTipText(), QStringLiteral("Shuffle Off"));
+    EXPECT_EQ(shuffle->text(QAccessible::Description), QStringLiteral("Shuffle"))
+        << "a check box's description keeps no state (the tooltip's caption is not read as one)";
     shuffle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
     EXPECT_TRUE(page->shuffleButton()->isOn());
     EXPECT_TRUE(shuffle->state().checked);
     EXPECT_EQ(shuffle->text(QAccessible::Name), QStringLiteral("Shuffle")) << "the name keeps no state";
+    EXPECT_EQ(page->shuffleButton()->toolTipText(), QStringLiteral("Shuffle On"));
+
+    // Repeat's three modes: Off, All (On for Spotify), One, each read as the button's description.
+    EXPECT_EQ(repeat->role(), QAccessible::Button);
     EXPECT_EQ(repeat->text(QAccessible::Name), QStringLiteral("Repeat"));
-    EXPECT_FALSE(repeat->state().checked);
-    repeat->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    settle([&] {
-        return player.player.value(QStringLiteral("LoopStatus")).toString() != QStringLiteral("None");
-    });
-    settle([&] { return page->repeatButton()->isOn(); });
-    EXPECT_TRUE(repeat->state().checked);
-    EXPECT_EQ(repeat->text(QAccessible::Name), QStringLiteral("Repeat"));
-    EXPECT_EQ(announcer.said.value(announcer.said.size() - 1), QStringLiteral("Repeat All"))
-        << "the change is told";
+    EXPECT_EQ(repeat->text(QAccessible::Description), QStringLiteral("Off"));
+    EXPECT_EQ(page->repeatButton()->toolTipText(), QStringLiteral("Repeat Off"));
+    for (const QString& mode : {QStringLiteral("All"), QStringLiteral("One"), QStringLiteral("Off")}) {
+        SCOPED_TRACE(mode.toStdString());
+        repeat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        settle([&] { return repeat->text(QAccessible::Description) == mode; });
+        EXPECT_EQ(repeat->text(QAccessible::Description), mode);
+        EXPECT_EQ(repeat->text(QAccessible::Name), QStringLiteral("Repeat"));
+        EXPECT_EQ(page->repeatButton()->toolTipText(), QStringLiteral("Repeat ") + mode);
+        EXPECT_EQ(announcer.said.value(announcer.said.size() - 1), QStringLiteral("Repeat ") + mode)
+            << "the change is told";
+        EXPECT_EQ(page->repeatButton()->isOn(), mode != QStringLiteral("Off"));
+    }
 }
 
 namespace {

@@ -2,7 +2,9 @@
 // takes its key and its click through them, and gives both back when it goes.
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "platform/Clock.h"
 #include "platform/InputGrab.h"
+#include "platform/Scheduler.h"
 
 #include "support/TestSupport.h"
 
@@ -103,7 +105,7 @@ TEST(ScreenshotColorSamplerOnX, ShowsNothingWhileAnotherProgramHoldsKeyboardOrPo
     OtherClient other;
     ASSERT_TRUE(other.connected());
     const int overrideBefore = other.mappedOverrideWindows();
-    ScreenshotColorSampler sampler{InputGrab::shared()};
+    ScreenshotColorSampler sampler{InputGrab::shared(), SystemClock::shared(), TimerScheduler::shared()};
     int answers = 0;
     std::optional<QColor> last;
     auto answer = [&](std::optional<QColor> color) {

@@ -315,7 +315,8 @@ void SharedLifecycleServices::startColorPicker()
                 std::make_unique<PortalColorSampler>(std::unique_ptr<PortalScreenshot>(portal)));
         });
     } else {
-        picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared()));
+        picker.setSampler(std::make_unique<ScreenshotColorSampler>(InputGrab::shared(), SystemClock::shared(),
+                                                                   TimerScheduler::shared()));
         // The sampler's picture of the screen must not show the notch: it shows once the notch has left.
         picker.setDeparture(std::make_unique<NotchDeparture>(NotchDeparture::Services{
             SystemClock::shared(), TimerScheduler::shared(),

@@ -1,11 +1,14 @@
 #include "colorpicker/ui/ColorSamplerWindow.h"
 
 #include "colorpicker/PickedColor.h"
+#include "platform/Clock.h"
 
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +20,194 @@ namespace {
 // Gap between the pointer and the loupe.
 constexpr int kLoupeOffset = 24;
 
+// The loupe as assistive technologies read it: a colour chooser named by the colour under it, focused while
+// its window has the keyboard.
+class LoupeAccessible final : public QAccessibleInterface {
+public:
+    explicit LoupeAccessible(ColorSamplerWindow* window) : m_window(window) {}
+
+    bool isValid() const override { return m_window; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ColorChooser; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!m_window)
+            return {};
+        if (kind == QAccessible::Name)
+            return ColorSamplerWindow::loupeName(m_window->loupeColor());
+        if (kind == QAccessible::Description)
+            return ColorSamplerWindow::loupeDescription(m_window->loupeColor());
+        return {};
+    }
+    QRect rect() const override
+    {
+        if (!m_window)
+            return {};
+        const std::optional<QPoint> pointer = m_window->pointer();
+        const QRect local = pointer ? m_window->loupeRect(*pointer) : m_window->rect();
+        return QRect(m_window->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = !m_window;
+        state.invisible = !m_window || !m_window->isVisible();
+        state.focusable = true;
+        state.focused = m_window && m_window->hasFocus();
+        return state;
+    }
+
+private:
+    QPointer<ColorSamplerWindow> m_window;
+};
+
+// The window: a frame (named by its title) whose one child is the loupe.
+class SamplerAccessible final : public QAccessibleWidget {
+public:
+    explicit SamplerAccessible(ColorSamplerWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    ~SamplerAccessible() override
+    {
+        if (m_loupe)
+            QAccessible::deleteAccessibleInterface(m_loupe);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? loupe() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == loupe() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return rect().contains(x, y) ? loupe() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return widget()->hasFocus() ? loupe() : nullptr; }
+
+    QAccessibleInterface* loupe() const
+    {
+        if (!m_loupe)
+            m_loupe = QAccessible::registerAccessibleInterface(
+                new LoupeAccessible(static_cast<ColorSamplerWindow*>(widget())));
+        return QAccessible::accessibleInterface(m_loupe);
+    }
+
+private:
+    mutable QAccessible::Id m_loupe = 0;
+};
+
+QAccessibleInterface* samplerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::ColorSamplerWindow") && object && object->isWidgetType())
+        return new SamplerAccessible(static_cast<ColorSamplerWindow*>(object));
+    return nullptr;
+}
+
+QAccessibleInterface* loupeOf(ColorSamplerWindow* window)
+{
+    auto* read = dynamic_cast<SamplerAccessible*>(QAccessible::queryAccessibleInterface(window));
+    return read ? read->loupe() : nullptr;
+}
+
 } // namespace
 
-ColorSamplerWindow::ColorSamplerWindow(QImage screenshot, QWidget* parent)
+ColorSamplerWindow::ColorSamplerWindow(QImage screenshot, Clock& clock, Scheduler& scheduler, QWidget* parent)
     // Past the window manager, so that no dock or panel stands above the picture; the keyboard comes by a
     // grab.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint),
-      m_screenshot(std::move(screenshot))
+      m_screenshot(std::move(screenshot)), m_clock(clock), m_scheduler(scheduler)
 {
+    // Before anything asks for the window's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&samplerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(tr("Pick a Color"));
+}
+
+ColorSamplerWindow::~ColorSamplerWindow() = default;
+
+QString ColorSamplerWindow::loupeName(const std::optional<QColor>& color)
+{
+    const std::optional<PickedColor> picked = color ? PickedColor::fromColor(*color) : std::nullopt;
+    return picked ? picked->hexText() : tr("No color under the pointer");
+}
+
+QString ColorSamplerWindow::loupeDescription(const std::optional<QColor>& color)
+{
+    const std::optional<PickedColor> picked = color ? PickedColor::fromColor(*color) : std::nullopt;
+    if (!picked)
+        return {};
+    //: The colour under the colour picker's loupe, read out by a screen reader: its sRGB components, 0 to
+    //: 255.
+    return tr("Red %1, green %2, blue %3").arg(picked->red).arg(picked->green).arg(picked->blue);
+}
+
+std::optional<QColor> ColorSamplerWindow::loupeColor() const
+{
+    return m_pointer ? colorAt(*m_pointer) : std::nullopt;
+}
+
+void ColorSamplerWindow::followLoupeColor()
+{
+    if (loupeName(loupeColor()) == m_toldName) {
+        m_tell.cancel();
+        return;
+    }
+    if (m_tell.isPending())
+        return;
+    const double since = m_toldAt ? m_clock.uptime() - *m_toldAt : kColorTellSeconds;
+    if (since >= kColorTellSeconds)
+        tellLoupeColor();
+    else
+        m_tell = ScheduledTask(m_scheduler,
+                               m_scheduler.schedule(kColorTellSeconds - since, [this] { tellLoupeColor(); }));
+}
+
+void ColorSamplerWindow::tellLoupeColor()
+{
+    m_tell.cancel();
+    const QString name = loupeName(loupeColor());
+    if (name == m_toldName)
+        return;
+    m_toldName = name;
+    m_toldAt = m_clock.uptime();
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* loupe = loupeOf(this)) {
+            QAccessibleEvent named(loupe, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            QAccessibleEvent described(loupe, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        }
+    Q_EMIT loupeColorTold(name);
+}
+
+void ColorSamplerWindow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The window's keyboard is the loupe's: a screen reader hears the loupe, and its colour, as it comes.
+    m_tell.cancel();
+    m_toldName = loupeName(loupeColor());
+    m_toldAt = m_clock.uptime();
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* loupe = loupeOf(this)) {
+        QAccessibleEvent focused(loupe, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 QPoint ColorSamplerWindow::devicePixel(const QPointF& point) const
@@ -110,6 +287,7 @@ void ColorSamplerWindow::showPointer(std::optional<QPoint> pointer)
     if (m_pointer)
         dirty += loupeRect(*m_pointer);
     update(dirty);
+    followLoupeColor();
 }
 
 void ColorSamplerWindow::mouseMoveEvent(QMouseEvent* event)

@@ -63,9 +63,9 @@ public:
         QAccessible::State state;
         state.invalid = !isValid();
         state.invisible = !m_strip || !m_strip->isVisible();
-        // The keyboard's ring on the dot (the notch draws it).
+        // The keyboard's ring on the dot (the notch draws it); every dot shown is a stop of the ring's Tab.
         state.focused = isValid() && keyboardRingElement(m_strip) == index();
-        state.focusable = state.focused;
+        state.focusable = isValid() && !state.invisible;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override

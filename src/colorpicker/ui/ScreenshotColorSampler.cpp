@@ -12,8 +12,9 @@
 
 namespace lumrik {
 
-ScreenshotColorSampler::ScreenshotColorSampler(InputGrab& input, Grab grab, QObject* parent)
-    : QObject(parent), m_grab(std::move(grab)), m_input(input)
+ScreenshotColorSampler::ScreenshotColorSampler(InputGrab& input, Clock& clock, Scheduler& scheduler,
+                                               Grab grab, QObject* parent)
+    : QObject(parent), m_grab(std::move(grab)), m_input(input), m_clock(clock), m_scheduler(scheduler)
 {
     if (!m_grab)
         m_grab = [](QScreen* screen) { return screen->grabWindow(0).toImage(); };
@@ -40,7 +41,7 @@ bool ScreenshotColorSampler::start(Answer answer)
         }
         // The picture is in device pixels; clicks arrive in the window's own coordinates.
         shot.setDevicePixelRatio(static_cast<double>(shot.width()) / geometry.width());
-        auto* window = new ColorSamplerWindow(std::move(shot));
+        auto* window = new ColorSamplerWindow(std::move(shot), m_clock, m_scheduler);
         window->setScreen(screen);
         window->setGeometry(geometry);
         connect(window, &ColorSamplerWindow::picked, this, [this](const QColor& color) { finish(color); });

@@ -13,8 +13,10 @@ class QScreen;
 
 namespace lumrik {
 
+class Clock;
 class ColorSamplerWindow;
 class InputGrab;
+class Scheduler;
 
 // The desktop's screen colour sampler: a picture of every screen, taken when the sampler starts, shown
 // full screen under a loupe until the user clicks a pixel or cancels. The sampler holds pointer and
@@ -26,8 +28,10 @@ public:
     // Takes a screen's picture, in device pixels; null when the desktop refuses it.
     using Grab = std::function<QImage(QScreen*)>;
 
-    // input: the desktop's pointer and keyboard grabs; grab: the screen's own picture when empty.
-    explicit ScreenshotColorSampler(InputGrab& input, Grab grab = {}, QObject* parent = nullptr);
+    // input: the desktop's pointer and keyboard grabs; clock and scheduler: what the windows' loupes tell
+    // assistive technologies is timed on them; grab: the screen's own picture when empty.
+    ScreenshotColorSampler(InputGrab& input, Clock& clock, Scheduler& scheduler, Grab grab = {},
+                           QObject* parent = nullptr);
     ~ScreenshotColorSampler() override;
 
     bool start(Answer answer) override;
@@ -43,6 +47,8 @@ private:
 
     Grab m_grab;
     InputGrab& m_input;
+    Clock& m_clock;
+    Scheduler& m_scheduler;
     std::vector<QPointer<ColorSamplerWindow>> m_windows;
     // The window under the pointer at the start, which holds pointer and keyboard.
     QPointer<ColorSamplerWindow> m_keyboardWindow;

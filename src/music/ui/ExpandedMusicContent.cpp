@@ -158,6 +158,22 @@ QString ExpandedMusicContent::repeatCaption(RepeatMode mode, const std::optional
     return tr("Repeat Off");
 }
 
+QString ExpandedMusicContent::repeatStateText(RepeatMode mode, const std::optional<MusicApp>& app)
+{
+    switch (mode) {
+    case RepeatMode::one:
+        //: The repeat button's mode as a screen reader reads it after "Repeat": the track repeats.
+        return tr("One");
+    case RepeatMode::all:
+        //: The repeat button's mode as a screen reader reads it after "Repeat".
+        return app && app->kind == MusicApp::Kind::spotify ? tr("On") : tr("All");
+    case RepeatMode::off:
+        break;
+    }
+    //: The repeat button's mode as a screen reader reads it after "Repeat".
+    return tr("Off");
+}
+
 QString ExpandedMusicContent::artworkKey(const NowPlayingInfo& track)
 {
     const QChar bar(u'|');
@@ -250,8 +266,8 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
                         repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()));
         },
         this);
+    // Shuffle is on or off: a check box. Repeat goes round three modes: a button described by its mode.
     m_shuffle->setSwitchesMode(true);
-    m_repeat->setSwitchesMode(true);
     m_volumeSlot = new QWidget(this);
     m_volumeSlot->setAttribute(Qt::WA_TranslucentBackground);
     if (m_hooks.volume) {
@@ -579,16 +595,20 @@ void ExpandedMusicContent::refresh()
 
     m_shuffle->setVisible(modesShown);
     m_repeat->setVisible(modesShown);
-    // Named by what they switch (their tooltips too), their state in the checked state: the caption under
-    // the button and the announcement tell a change.
+    // Named by what they switch; shuffle's state is its checked state, repeat's mode its description ("Off",
+    // "All", "One"). Their tooltips are the captions a click shows ("Shuffle On", "Repeat All").
+    const std::optional<MusicApp> app = m_player.currentApp();
     m_shuffle->setSymbol(QStringLiteral("shuffle"), tr("Shuffle"));
     m_shuffle->setOn(modes.shuffle);
     m_shuffle->setTint(tint);
+    m_shuffle->setToolTipText(shuffleCaption(modes.shuffle));
     m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1")
                                                             : QStringLiteral("repeat"),
                         tr("Repeat"));
     m_repeat->setOn(modes.repeatMode != RepeatMode::off);
     m_repeat->setTint(tint);
+    m_repeat->setAccessibleDescription(repeatStateText(modes.repeatMode, app));
+    m_repeat->setToolTipText(repeatCaption(modes.repeatMode, app));
     const double offSymbol =
         m_settings.notchBackground() == NotchBackground::LiquidGlass ? kOffSymbolOnGlass : kOffSymbol;
     for (MusicTransportButton* button : {m_lyricsToggle, m_shuffle, m_repeat})

@@ -87,6 +87,8 @@ public:
     // The caption under the shuffle and repeat buttons after a click, also their tooltip.
     static QString shuffleCaption(bool on);
     static QString repeatCaption(RepeatMode mode, const std::optional<MusicApp>& app);
+    // The repeat button's mode as assistive technologies read it: "Off", "One", "All" ("On" for Spotify).
+    static QString repeatStateText(RepeatMode mode, const std::optional<MusicApp>& app);
     static constexpr double kCaptionSeconds = 1.4;
     // Where a sample track's progress stands.
     static constexpr double kSamplePlaybackTime = 74;

@@ -3,7 +3,9 @@
 #include "common/ui/NavigationSymbol.h"
 #include "music/ui/MusicButtonFace.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace lumrik {
 
@@ -62,6 +64,25 @@ void MusicTransportButton::setSymbol(const QString& name, const QString& accessi
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
     update();
+}
+
+void MusicTransportButton::setToolTipText(const QString& text)
+{
+    m_toolTipText = text;
+}
+
+QString MusicTransportButton::toolTipText() const
+{
+    return m_toolTipText.isEmpty() ? toolTip() : m_toolTipText;
+}
+
+bool MusicTransportButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !m_toolTipText.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_toolTipText, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void MusicTransportButton::setSwitchesMode(bool switches)

@@ -21,8 +21,14 @@ public:
     MusicTransportButton(double symbolSize, double offOpacity, std::function<void()> action,
                          QWidget* parent = nullptr);
 
-    // A new name swaps the symbols (the old one shrinks away as the new one grows in).
+    // A new name swaps the symbols (the old one shrinks away as the new one grows in). The accessible name
+    // is the tooltip too, unless one of its own is set.
     void setSymbol(const QString& name, const QString& accessibleName);
+    // A tooltip that says more than the name (a mode button's "Shuffle On"); empty: the name. It is shown
+    // under the pointer only: assistive technologies read the state from the button's state or description,
+    // not from a tooltip.
+    void setToolTipText(const QString& text);
+    QString toolTipText() const;
     const QString& symbol() const { return m_symbol; }
     // On: the symbol in the tint at 0.95 over a disc of the tint (white by default).
     void setOn(bool on);
@@ -47,9 +53,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     double m_symbolSize;
+    QString m_toolTipText;
     double m_offOpacity;
     std::function<void()> m_action;
     QString m_symbol;

@@ -5,6 +5,7 @@
 #include "music/ui/SliderActiveLook.h"
 #include "platform/Scheduler.h"
 
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -22,20 +23,46 @@ struct ProgressBarView::Tasks {
 
 namespace {
 
-// What assistive technologies see of the bar: its spoken value and the increase and decrease actions.
-// The two time labels under it are texts of their own.
-class ProgressBarAccessible final : public PaintedElementsOwner {
+// What assistive technologies see of the bar: a slider from 0 to the track's length in seconds, its spoken
+// value and the increase and decrease actions; a stop of the open notch's Tab, whose arrows move it. The two
+// time labels under it are texts of their own.
+class ProgressBarAccessible final : public PaintedElementsOwner, public QAccessibleValueInterface {
 public:
     explicit ProgressBarAccessible(ProgressBarView* bar)
         : PaintedElementsOwner(bar, QAccessible::Slider, labels(bar))
     {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return PaintedElementsOwner::interface_cast(type);
+    }
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
             return ProgressBarView::accessibilityValue(bar()->shownPosition(), bar()->duration());
         return QAccessibleWidget::text(kind);
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PaintedElementsOwner::state();
+        state.focusable = true;
+        applyKeyboardRing(bar(), state);
+        return state;
+    }
+
+    QVariant currentValue() const override { return bar()->shownPosition(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double seconds = value.toDouble(&ok);
+        if (ok)
+            bar()->seekTo(seconds);
+    }
+    QVariant maximumValue() const override { return std::max(bar()->duration(), 0.0); }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return ProgressBarView::kAdjustStep; }
     QStringList actionNames() const override
     {
         return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
@@ -110,7 +137,34 @@ void ProgressBarView::adjust(int steps)
     if (!(m_duration > 0) || steps == 0)
         return;
     const double step = steps > 0 ? kAdjustStep : -kAdjustStep;
-    scheduleSeek(std::clamp(shownPosition() + step, 0.0, m_duration));
+    seekTo(shownPosition() + step);
+}
+
+void ProgressBarView::seekTo(double seconds)
+{
+    if (!(m_duration > 0) || std::isnan(seconds))
+        return;
+    const double target = std::clamp(seconds, 0.0, m_duration);
+    scheduleSeek(target);
+    showChosen(target);
+}
+
+void ProgressBarView::showChosen(double position)
+{
+    // The chosen position shows (and is read) until the player's time has caught up with it.
+    m_dragPosition = position;
+    m_tasks->release = ScheduledTask(m_scheduler, m_scheduler.schedule(kHoldAfterRelease, [this] {
+        if (m_dragging)
+            return;
+        m_dragPosition.reset();
+        update();
+    }));
+    update();
+    // A position the user chose is told; the time running on is not (it is read from the value when asked).
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, position);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 ProgressBarView::~ProgressBarView() = default;
@@ -154,17 +208,12 @@ void ProgressBarView::setTimes(double playbackTime, double duration)
 {
     if (playbackTime == m_playbackTime && duration == m_duration)
         return;
-    const QString elapsed = elapsedText();
-    const QString remaining = remainingText();
     m_playbackTime = playbackTime;
     m_duration = duration;
+    // The labels change once a second while playing: they are read afresh when asked, and a screen reader
+    // is not told of each (the slider's value is where the position is).
     if (!m_dragPosition)
         update();
-    // The labels a screen reader reads change with what is drawn (once a second while playing).
-    if (elapsedText() != elapsed)
-        PaintedElementsOwner::tellChanged(this, 0, QAccessible::NameChanged);
-    if (remainingText() != remaining)
-        PaintedElementsOwner::tellChanged(this, 1, QAccessible::NameChanged);
 }
 
 QString ProgressBarView::elapsedText() const
@@ -290,13 +339,7 @@ void ProgressBarView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const double target = m_dragPosition.value_or(positionAt(event->position().x(), width(), m_duration));
     scheduleSeek(target);
-    m_tasks->release = ScheduledTask(m_scheduler, m_scheduler.schedule(kHoldAfterRelease, [this] {
-        if (m_dragging)
-            return;
-        m_dragPosition.reset();
-        update();
-    }));
-    update();
+    showChosen(target);
 }
 
 } // namespace lumrik

@@ -18,7 +18,9 @@ class SliderActiveLook;
 // time replaces it), and the chosen position stays shown for 0.5 s. Becoming active (hovered, pressed or
 // dragged) thickens the track from 4 to 7 px and brightens it and the labels on a short spring (response
 // 0.2 s, critically damped); with reduced motion, or without a clock, the look changes at once. Frames run
-// only while it moves. Never takes the keyboard focus.
+// only while it moves. Never takes the keyboard focus by a click; to assistive technologies it is a slider
+// (0 to the track's length, in seconds) that the open notch's Tab reaches and its arrow keys move, told only
+// when the user moves it.
 class ProgressBarView : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ public:
     // nothing without a duration.
     void adjust(int steps);
     static constexpr double kAdjustStep = 10;
+    // Seeks to a position (clamped to the track) as a release there does; nothing without a duration.
+    void seekTo(double seconds);
     // How much of the bar is filled (0...1; 0 without a duration).
     static double fillFraction(double position, double duration);
     // The position under x on a strip of the given width (clamped to the track).
@@ -74,6 +78,8 @@ protected:
 
 private:
     void scheduleSeek(double position);
+    // Shows a position the user chose for kHoldAfterRelease, and tells assistive technologies of it.
+    void showChosen(double position);
 
     Scheduler& m_scheduler;
     std::function<void(double)> m_onSeek;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -340,6 +341,9 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     runFade(true);
     QWidget::show();
     raise();
+    // The first choice is heard as the panel comes, each later one as the selection moves.
+    m_toldSelection.reset();
+    tellSelection();
     // A hook of the end-to-end tests (test builds only): makes the GUI thread stop answering that many
     // seconds once the panel shows, as a hung program would. Unset it does nothing.
     if (const std::optional<double> hang = TestHooks::seconds(TestHook::switcherHang, 10); hang && *hang > 0)
@@ -515,7 +519,18 @@ void AltTabPanel::followSession()
             QAccessibleEvent changed(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
+        tellSelection();
     });
+}
+
+void AltTabPanel::tellSelection()
+{
+    if (!m_session || !isVisible())
+        return;
+    const std::optional<quint64> chosen = m_session->selection().selectedID;
+    if (chosen == m_toldSelection)
+        return;
+    AltTabPanelAccessible::tellSelectionMoved(this, std::exchange(m_toldSelection, chosen), chosen);
 }
 
 // The chosen tile lights up as the one before it goes dark, both on the same quick spring.

@@ -119,6 +119,8 @@ protected:
 
 private:
     void followSession();
+    // Tells assistive technologies of the chosen tile when it is not the one told last.
+    void tellSelection();
     // Reads the desktop's look again (colour scheme, contrast) and redraws the shadows for it.
     void refreshLook();
     // A tile as it is drawn now: where, which window, how lit.
@@ -246,6 +248,8 @@ private:
     ScheduledTask m_nextFrame;
     QHash<quint64, Motion> m_lit;
     std::optional<quint64> m_litWindow;
+    // The tile assistive technologies were last told is chosen.
+    std::optional<quint64> m_toldSelection;
     Motion m_capsule;
     Motion m_scroll;
     bool m_searching = false;

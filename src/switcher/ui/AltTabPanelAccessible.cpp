@@ -160,6 +160,13 @@ public:
         return -1;
     }
 
+    // The tile of a listed window, nothing for one no longer listed.
+    QAccessibleInterface* tileOf(quint64 window) const
+    {
+        int index = -1;
+        return listedWindow(m_panel, window, &index) ? child(index) : nullptr;
+    }
+
     QAccessibleInterface* childAt(int x, int y) const override
     {
         if (!m_panel)
@@ -217,6 +224,25 @@ QAccessibleInterface* AltTabPanelAccessible::child(int index) const
 int AltTabPanelAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     return child && child == this->child(0) ? 0 : -1;
+}
+
+void AltTabPanelAccessible::tellSelectionMoved(AltTabPanel* panel, std::optional<quint64> from,
+                                               std::optional<quint64> to)
+{
+    if (!panel || from == to || !QAccessible::isActive())
+        return;
+    auto* read = dynamic_cast<AltTabPanelAccessible*>(QAccessible::queryAccessibleInterface(panel));
+    auto* list = read ? static_cast<TileListAccessible*>(read->list()) : nullptr;
+    if (!list)
+        return;
+    if (QAccessibleInterface* left = from ? list->tileOf(*from) : nullptr) {
+        QAccessibleEvent removed(left, QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&removed);
+    }
+    if (QAccessibleInterface* chosen = to ? list->tileOf(*to) : nullptr) {
+        QAccessibleEvent added(chosen, QAccessible::SelectionAdd);
+        QAccessible::updateAccessibility(&added);
+    }
 }
 
 QAccessibleInterface* AltTabPanelAccessible::childAt(int x, int y) const

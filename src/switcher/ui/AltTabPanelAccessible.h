@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
+#include <optional>
+
 namespace lumrik {
 
 class AltTabPanel;
@@ -23,6 +25,12 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+
+    // Tells assistive technologies that the choice moved from one window's tile to another's (either may be
+    // none): the tile left reads unselected, the tile chosen selected, as a list's items do when its
+    // selection moves. The panel never takes the keyboard, so this is what a screen reader hears of Tab.
+    static void tellSelectionMoved(AltTabPanel* panel, std::optional<quint64> from,
+                                   std::optional<quint64> to);
 
 private:
     QAccessibleInterface* list() const;

@@ -880,11 +880,19 @@ TEST_F(PageFixture, TheKeyboardRingOnARowOrItsPinShowsThePin)
         EXPECT_GT(pinPixels(1), 0);
         EXPECT_EQ(pinPixels(0), 0);
     }
-    // Space on the pin pins the copy, which moves to the top and keeps its pin.
+    // Space on the pin pins the copy, which moves to the top and keeps its pin. The ring goes with it: the
+    // same control, renamed "Unpin", still focused and now checked.
+    QAccessibleInterface* pressed = NotchKeyboardFocus::accessible(*ring.focused());
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     ASSERT_TRUE(ring.handleKey(space));
     ASSERT_TRUE(history.items()[0].isPinned);
     EXPECT_EQ(history.items()[0].id, alpha);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(focusedIs(QAccessible::CheckBox, QStringLiteral("Unpin “alpha”")));
+    EXPECT_EQ(NotchKeyboardFocus::accessible(*ring.focused()), pressed) << "the same element, not a new one";
+    EXPECT_TRUE(pressed->state().focused);
+    EXPECT_TRUE(pressed->state().checked);
+    EXPECT_EQ(page->keyboardRow(), 0) << "the ring's row is the pinned copy's, now at the top";
 
     // The ring on beta's row, then gone: the unpinned row's pin fades out again.
     ASSERT_TRUE(stepTo(QAccessible::ListItem, QStringLiteral("beta")));

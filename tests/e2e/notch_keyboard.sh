@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The open notch with the keyboard, on a real desktop (openbox, a terminal that has the keyboard): the
-# open-notch shortcut (Meta+Alt+N) opens the notch and hands it the keyboard; Tab goes through the
-# navigation icons and then the clipboard page's rows and pins with a ring on the focused one (a row or pin
-# with the ring shows its pin, as under the pointer), Shift+Tab goes back, and Space on a row copies that
+# open-notch shortcut (Meta+Alt+N) opens the notch and hands it the keyboard, the ring on the page's icon at
+# once; Tab goes through the navigation icons and then the clipboard page's rows and pins with a ring on the
+# focused one (a row or pin with the ring shows its pin, as under the pointer), Shift+Tab goes back, and Space on a row copies that
 # row back to the clipboard; Escape closes the notch and the terminal gets the keyboard back. Opened by
 # hover, the notch takes no keyboard at all.
 # Screenshots in notch_keyboard/ beside where ctest runs it.
@@ -54,9 +54,11 @@ shot opened-by-shortcut
 pin_drawn 1 && fail_with_shot "the older row shows its pin before any ring"
 before_tab=$(screen_digest 720 0 480 260)
 
-# 2. Tab goes through the navigation icons first, then the page: the first stop is an icon (a page tab).
+# 2. The shown page's icon has the ring at once; Tab goes on through the navigation icons, then the page.
+ring_on_icon() { focus_line | grep -q 'Keyboard focus on PageTab'; }
+wait_for ring_on_icon || fail_with_shot "the page's icon did not have the ring at once: $(focus_line)"
 focus_key Tab
-focus_line | grep -q 'Keyboard focus on PageTab 1 of' || fail_with_shot "the first Tab did not reach an icon: $(focus_line)"
+focus_line | grep -qE 'Keyboard focus on (PageTab|Button)' || fail_with_shot "the first Tab did not reach an icon: $(focus_line)"
 wait_redrawn "$before_tab" 720 0 480 260 || fail_with_shot "no focus ring was drawn"
 shot ring-on-icon
 # On to the rows: the first list item is the newest copy, then its pin, then the older copy's row.

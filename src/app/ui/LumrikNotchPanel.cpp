@@ -419,7 +419,23 @@ bool LumrikNotchPanel::takeKeyboard(QWidget* target)
         activateWindow();
     if (target && target != this)
         target->setFocus(Qt::OtherFocusReason);
+    else if (m_keyboardForNotch)
+        enterKeyboardRing();
     return true;
+}
+
+void LumrikNotchPanel::enterKeyboardRing(int tries)
+{
+    // The shortcut's keyboard lands at once on the shown page's icon (or the page's first control), not on
+    // nothing until the first Tab; a page still being laid out gets it as soon as it has a control (asked
+    // again for a second at most: a page without controls waits for the first Tab).
+    m_ringEntry.cancel();
+    if (m_keyboardFocus->focused() || m_keyboardFocus->enter() || tries <= 1)
+        return;
+    m_ringEntry = ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0.05, [this, tries] {
+        if (m_holdsKeyboard && m_keyboardForNotch)
+            enterKeyboardRing(tries - 1);
+    }));
 }
 
 void LumrikNotchPanel::returnKeyboard()
@@ -428,6 +444,7 @@ void LumrikNotchPanel::returnKeyboard()
     m_holdsKeyboard = false;
     m_keyboardForNotch = false;
     m_keyboardWantedOnOpen = false;
+    m_ringEntry.cancel();
     m_keyboardFocus->clear();
     setAcceptsFocus(false);
     if (!held)

@@ -120,6 +120,8 @@ public:
     bool takeKeyboardForPress(const QPoint& position);
     // Takes the keyboard for target (a widget inside the panel that needs keys) while the notch is open.
     bool takeKeyboard(QWidget* target);
+    // Puts the keyboard's ring on the page shown, asking again while it has no control yet (tries times).
+    void enterKeyboardRing(int tries = 20);
     NotchHitTesting hitTesting() const;
 
     void setPressHeld(bool held);
@@ -204,6 +206,7 @@ private:
     NotchKeyboardFocus* m_keyboardFocus = nullptr;
     std::optional<quint64> m_previousActiveWindow;
     ScheduledTask m_pressRelease;
+    ScheduledTask m_ringEntry;
     ScheduledTask m_reevaluation;
     NotchPointerTracking m_pointerTracking;
     ScheduledTask m_trailingDragEvaluation;

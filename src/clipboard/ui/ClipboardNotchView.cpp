@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
@@ -28,7 +29,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace lumrik {
 
@@ -41,56 +44,124 @@ constexpr double kClearSeconds = 0.15;
 
 namespace {
 
-// The page to assistive technologies: a list of its painted controls, each read afresh by its place in
-// the list at every question.
+// The page to assistive technologies: a list of its painted controls. Each control is an element of its own
+// that follows what it is, not its place: a copy's row and pin stay the same elements when the list reorders
+// (a pinned copy goes to the top), so that the keyboard's ring and a screen reader stay on them.
+class ClipboardPageAccessible final : public QAccessibleWidget {
+public:
+    using Control = ClipboardNotchView::Control;
+    using Key = ClipboardNotchView::ControlKey;
+
+    explicit ClipboardPageAccessible(ClipboardNotchView* page) : QAccessibleWidget(page, QAccessible::List) {}
+    ~ClipboardPageAccessible() override
+    {
+        for (const auto& element : m_elements)
+            QAccessible::deleteAccessibleInterface(element.second);
+    }
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const QList<Control> controls = page()->controls();
+        const int at = index - widgets;
+        return at < controls.size() ? element(page()->keyOf(controls.at(at))) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (const auto& [key, id] : m_elements)
+            if (QAccessible::accessibleInterface(id) == child) {
+                const std::optional<int> place = page()->placeOf(key);
+                return place ? QAccessibleWidget::childCount() + *place : -1;
+            }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QList<Control> controls = page()->controls();
+        const QPointF local = page()->mapFromGlobal(QPointF(x, y));
+        for (const Control& control : controls)
+            if (page()->controlRect(control).contains(local))
+                return element(page()->keyOf(control));
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+private:
+    ClipboardNotchView* page() const { return static_cast<ClipboardNotchView*>(widget()); }
+
+    QAccessibleInterface* element(const Key& key) const
+    {
+        // Controls no longer shown give up their elements.
+        for (auto it = m_elements.begin(); it != m_elements.end();) {
+            if (!page()->placeOf(it->first)) {
+                QAccessible::deleteAccessibleInterface(it->second);
+                it = m_elements.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const auto& [kept, id] : m_elements)
+            if (kept == key)
+                return QAccessible::accessibleInterface(id);
+        const QAccessible::Id id =
+            QAccessible::registerAccessibleInterface(new PaintedElementAccessible(page(), describe(key)));
+        m_elements.emplace_back(key, id);
+        return QAccessible::accessibleInterface(id);
+    }
+
+    PaintedElementAccessible::Description describe(const Key& key) const
+    {
+        using Kind = Control::Kind;
+        QPointer<ClipboardNotchView> page(this->page());
+        const auto control = [page, key]() -> std::optional<Control> {
+            const std::optional<int> place = page ? page->placeOf(key) : std::nullopt;
+            return place ? std::optional(page->controls().at(*place)) : std::nullopt;
+        };
+        PaintedElementAccessible::Description description;
+        // Rows are the list's items; a pin is a switch.
+        description.role = key.kind == Kind::Row   ? QAccessible::ListItem
+                           : key.kind == Kind::Pin ? QAccessible::CheckBox
+                                                   : QAccessible::Button;
+        description.exists = [control] { return control().has_value(); };
+        description.name = [page, control] {
+            const auto shown = control();
+            return shown ? page->controlName(*shown) : QString();
+        };
+        description.rect = [page, control] {
+            const auto shown = control();
+            return shown ? page->controlRect(*shown).toAlignedRect() : QRect();
+        };
+        description.press = [page, control] {
+            if (const auto shown = control())
+                page->pressControl(*shown);
+        };
+        description.keyboardFocus = [page, key](bool focused) {
+            if (page)
+                page->setKeyboardControl(key, focused);
+        };
+        if (key.kind == Kind::Pin)
+            description.checked = [page, key] {
+                const QList<ClipboardItem> items = page ? page->visibleItems() : QList<ClipboardItem>{};
+                return std::any_of(items.begin(), items.end(), [&key](const ClipboardItem& item) {
+                    return item.id == key.item && item.isPinned;
+                });
+            };
+        return description;
+    }
+
+    mutable std::vector<std::pair<Key, QAccessible::Id>> m_elements;
+};
+
 QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::ClipboardNotchView") || !object || !object->isWidgetType())
         return nullptr;
-    QPointer<ClipboardNotchView> page(static_cast<ClipboardNotchView*>(object));
-    const auto control = [page](int index) -> std::optional<ClipboardNotchView::Control> {
-        if (!page)
-            return std::nullopt;
-        const QList<ClipboardNotchView::Control> controls = page->controls();
-        return index < controls.size() ? std::optional(controls.at(index)) : std::nullopt;
-    };
-    const auto element = [page, control](int index) {
-        using Kind = ClipboardNotchView::Control::Kind;
-        PaintedElementAccessible::Description description;
-        description.role = QAccessible::Button;
-        description.exists = [control, index] { return control(index).has_value(); };
-        description.name = [page, control, index] {
-            const auto shown = control(index);
-            return shown ? page->controlName(*shown) : QString();
-        };
-        description.rect = [page, control, index] {
-            const auto shown = control(index);
-            return shown ? page->controlRect(*shown).toAlignedRect() : QRect();
-        };
-        description.press = [page, control, index] {
-            if (const auto shown = control(index))
-                page->pressControl(*shown);
-        };
-        description.keyboardFocus = [page, index](bool focused) {
-            if (page)
-                page->setKeyboardControl(index, focused);
-        };
-        // Rows are the list's items; a pin is a switch.
-        if (const auto first = control(index); first && first->kind == Kind::Row) {
-            description.role = QAccessible::ListItem;
-        } else if (first && first->kind == Kind::Pin) {
-            description.role = QAccessible::CheckBox;
-            description.checked = [page, control, index] {
-                const auto shown = control(index);
-                const QList<ClipboardItem> items = page ? page->visibleItems() : QList<ClipboardItem>{};
-                return shown && shown->index < items.size() && items.at(shown->index).isPinned;
-            };
-        }
-        return description;
-    };
-    return new PaintedElementsOwner(
-        page, QAccessible::List, [page] { return page ? static_cast<int>(page->controls().size()) : 0; },
-        element);
+    return new ClipboardPageAccessible(static_cast<ClipboardNotchView*>(object));
 }
 
 } // namespace
@@ -501,11 +572,29 @@ void ClipboardNotchView::followRowLooks()
     m_rowMotion.follow(rows);
 }
 
-void ClipboardNotchView::setKeyboardControl(int index, bool focused)
+ClipboardNotchView::ControlKey ClipboardNotchView::keyOf(const Control& control) const
+{
+    if (control.kind == Control::Kind::Row || control.kind == Control::Kind::Pin) {
+        const QList<ClipboardItem> items = visibleItems();
+        return {control.kind, control.index < items.size() ? items.at(control.index).id : QUuid(), 0};
+    }
+    return {control.kind, QUuid(), control.index};
+}
+
+std::optional<int> ClipboardNotchView::placeOf(const ControlKey& key) const
+{
+    const QList<Control> shown = controls();
+    for (int i = 0; i < shown.size(); ++i)
+        if (shown.at(i).kind == key.kind && keyOf(shown.at(i)) == key)
+            return i;
+    return std::nullopt;
+}
+
+void ClipboardNotchView::setKeyboardControl(const ControlKey& key, bool focused)
 {
     if (focused)
-        m_keyboardControl = index;
-    else if (m_keyboardControl == index)
+        m_keyboardControl = key;
+    else if (m_keyboardControl == key)
         m_keyboardControl.reset();
     else
         return;
@@ -517,10 +606,10 @@ std::optional<int> ClipboardNotchView::keyboardRow() const
 {
     if (!m_keyboardControl)
         return std::nullopt;
-    const QList<Control> shown = controls();
-    if (*m_keyboardControl >= shown.size())
+    const std::optional<int> place = placeOf(*m_keyboardControl);
+    if (!place)
         return std::nullopt;
-    const Control& control = shown.at(*m_keyboardControl);
+    const Control control = controls().at(*place);
     if (control.kind != Control::Kind::Row && control.kind != Control::Kind::Pin)
         return std::nullopt;
     return control.index;

@@ -160,8 +160,18 @@ public:
     QString controlName(const Control& control) const;
     QRectF controlRect(const Control& control) const;
     void pressControl(const Control& control);
-    // The keyboard's focus ring came to the control at an index of controls() (true) or left it.
-    void setKeyboardControl(int index, bool focused);
+    // A control as it stays itself while the list moves: a row or a pin by its copy (it moves with the copy
+    // when the list reorders), any other control by its place; and where it stands in controls() now.
+    struct ControlKey {
+        Control::Kind kind = Control::Kind::Card;
+        QUuid item;
+        int index = 0;
+        bool operator==(const ControlKey&) const = default;
+    };
+    ControlKey keyOf(const Control& control) const;
+    std::optional<int> placeOf(const ControlKey& key) const;
+    // The keyboard's focus ring came to a control (true) or left it.
+    void setKeyboardControl(const ControlKey& key, bool focused);
     // The row whose row or pin has the keyboard's ring.
     std::optional<int> keyboardRow() const;
 
@@ -241,7 +251,7 @@ private:
     std::optional<PickedColor> m_previewedColor;
     std::optional<PickedColor> m_confirmedColor;
     std::optional<QUuid> m_focusedID;
-    std::optional<int> m_keyboardControl; // an index of controls()
+    std::optional<ControlKey> m_keyboardControl;
     std::optional<size_t> m_cardFingerprint;
     std::optional<int> m_hoveredRow;
     std::optional<qsizetype> m_hoveredChip;

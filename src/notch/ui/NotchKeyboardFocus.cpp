@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace lumrik {
@@ -33,6 +34,20 @@ QString pressActionOf(QAccessibleInterface* control)
         if (names.contains(name))
             return name;
     return {};
+}
+
+// A slider (the playing track's position): a stop whose value the arrow keys move.
+bool isAdjustable(QAccessibleInterface* control)
+{
+    QAccessibleActionInterface* actions = control->actionInterface();
+    return control->role() == QAccessible::Slider && actions &&
+           actions->actionNames().contains(QAccessibleActionInterface::increaseAction());
+}
+
+// A control Tab stops at: one that is pressed or toggled, or a slider.
+bool isStop(QAccessibleInterface* control)
+{
+    return !pressActionOf(control).isEmpty() || isAdjustable(control);
 }
 
 // A field the user types into: it takes the real keyboard focus rather than a ring.
@@ -77,13 +92,12 @@ void collect(QAccessibleInterface* node, QWidget* owner, QList<NotchKeyboardFocu
             if (entry.rect.isEmpty())
                 continue;
             entry.isWidget = true;
-            if (isShown(child->state()) && (!pressActionOf(child).isEmpty() || takesTyping(widget)))
+            if (isShown(child->state()) && (isStop(child) || takesTyping(widget)))
                 entry.stops.append({widget, -1});
             collect(child, widget, entry.stops);
         } else {
             entry.rect = child->rect();
-            if (!isShown(child->state()) || pressActionOf(child).isEmpty() ||
-                !entry.rect.intersects(ownerVisible))
+            if (!isShown(child->state()) || !isStop(child) || !entry.rect.intersects(ownerVisible))
                 continue;
             entry.stops.append({owner, i});
         }
@@ -162,7 +176,7 @@ QList<NotchKeyboardFocus::Stop> NotchKeyboardFocus::chain() const
         if (!root || !root->isVisible())
             continue;
         if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(root)) {
-            if (isShown(node->state()) && !pressActionOf(node).isEmpty())
+            if (isShown(node->state()) && isStop(node))
                 stops.append({root, -1});
             collect(node, root, stops);
         }
@@ -202,6 +216,23 @@ bool NotchKeyboardFocus::step(bool forward)
     return focusAt(next);
 }
 
+bool NotchKeyboardFocus::enter()
+{
+    followHoldingLayer();
+    const QList<Stop> stops = chain();
+    if (stops.isEmpty())
+        return false;
+    int at = 0;
+    for (int i = 0; i < stops.size(); ++i) {
+        QAccessibleInterface* control = accessible(stops.at(i));
+        if (control && control->role() == QAccessible::PageTab && control->state().selected) {
+            at = i;
+            break;
+        }
+    }
+    return focusAt(at);
+}
+
 bool NotchKeyboardFocus::focusAt(int index)
 {
     const QList<Stop> stops = chain();
@@ -231,8 +262,48 @@ bool NotchKeyboardFocus::pressFocused()
     const QString action = control ? pressActionOf(control) : QString();
     if (action.isEmpty())
         return false;
+    auto pressed = std::make_shared<Pressed>(Pressed{
+        QAccessible::uniqueId(control), control->text(QAccessible::Name), bool(control->state().checked)});
     control->actionInterface()->doAction(action);
+    followPressed(*pressed);
+    // What the press changes may be laid out on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this, pressed] { followPressed(*pressed); });
     return true;
+}
+
+void NotchKeyboardFocus::followPressed(Pressed& pressed)
+{
+    if (!m_focused || !m_focused->widget || pressed.control != m_focusedId)
+        return;
+    QAccessibleInterface* control = QAccessible::accessibleInterface(pressed.control);
+    if (!control || !control->isValid())
+        return;
+    if (m_focused->element >= 0) {
+        // An element of a list that moved with the press (a pinned copy goes to the top): the ring goes with
+        // it, and stays on the control pressed.
+        QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(m_focused->widget);
+        const int now = owner ? owner->indexOfChild(control) : -1;
+        if (now >= 0 && now != m_focused->element) {
+            m_focused->element = now;
+            setKeyboardRingElement(m_focused->widget, now);
+            m_index = static_cast<int>(chain().indexOf(*m_focused));
+            m_focused->widget->update();
+        }
+    }
+    // The control pressed keeps the focus; what it says now is told (a pin that became "Unpin"), its name
+    // before its state, so that the state is heard with the new name.
+    if (const QString name = control->text(QAccessible::Name); name != pressed.name) {
+        pressed.name = name;
+        QAccessibleEvent event(control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (const bool checked = control->state().checked; checked != pressed.checked) {
+        pressed.checked = checked;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(control, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void NotchKeyboardFocus::clear()
@@ -281,6 +352,8 @@ bool NotchKeyboardFocus::handleKey(const QKeyEvent& key)
         step(false);
         return true;
     }
+    if (adjustFocused(key))
+        return true;
     const bool presses =
         key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (!presses || modifiers != Qt::NoModifier || key.isAutoRepeat())
@@ -292,6 +365,22 @@ bool NotchKeyboardFocus::handleKey(const QKeyEvent& key)
             holder && holder != m_focused->widget && takesTyping(holder))
             return false;
     return pressFocused();
+}
+
+bool NotchKeyboardFocus::adjustFocused(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool up = key.key() == Qt::Key_Right || key.key() == Qt::Key_Up;
+    const bool down = key.key() == Qt::Key_Left || key.key() == Qt::Key_Down;
+    if ((!up && !down) || modifiers != Qt::NoModifier)
+        return false;
+    const std::optional<Stop> stop = focused();
+    QAccessibleInterface* control = stop ? accessible(*stop) : nullptr;
+    if (!control || !isAdjustable(control))
+        return false;
+    control->actionInterface()->doAction(up ? QAccessibleActionInterface::increaseAction()
+                                            : QAccessibleActionInterface::decreaseAction());
+    return true;
 }
 
 std::optional<QRect> NotchKeyboardFocus::focusedRect() const
@@ -323,6 +412,7 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
         previous->update();
     }
     m_focused = stop;
+    m_focusedId = 0;
     if (!stop || !stop->widget) {
         tellPaintedElement(nullptr);
         return;
@@ -349,6 +439,7 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
         widget->update();
     }
     QAccessibleInterface* control = accessible(*stop);
+    m_focusedId = control ? QAccessible::uniqueId(control) : 0;
     tellPaintedElement(stop->element >= 0 ? control : nullptr);
     if (control) {
         // A painted element is read by its place among its owner's: what stands there may have changed

@@ -17,7 +17,8 @@ namespace lumrik {
 // The open notch with the keyboard: Tab and Shift+Tab go through the controls it shows now, in the order
 // of the roots given (the navigation bar, then the page) and, inside each, in the order assistive
 // technologies read them: child widgets and the elements a widget paints (rows, pins, chart ranges) alike.
-// The focused control gets a ring; Space or Return presses it as a click does. A text field takes the
+// The focused control gets a ring; Space or Return presses it as a click does, and the arrow keys move a
+// slider with the ring (its increase and decrease actions). A text field takes the
 // real keyboard focus instead, so that typing reaches it. The chain is read afresh at every step, so a
 // control that appears or goes with the page's state is found or skipped. While a layer that holds the ring
 // shows over the page (a sheet: setHoldsKeyboardRing), Tab goes round its controls alone, as in a modal
@@ -43,6 +44,9 @@ public:
     std::optional<Stop> focused() const;
     // Moves the focus to the next (previous) control, round the end of the chain; false when there is none.
     bool step(bool forward);
+    // The keyboard has come to the notch (its shortcut): the ring goes at once to the icon of the page shown,
+    // or to the first control when no icon is selected; false when there is no control.
+    bool enter();
     // Presses the focused control; false when nothing is focused or it takes typing.
     bool pressFocused();
     // Takes the ring away (the notch gives the keyboard back).
@@ -60,6 +64,17 @@ protected:
 
 private:
     void focus(const std::optional<Stop>& stop);
+    // An arrow key on a slider with the ring moves its value; false for any other key or control.
+    bool adjustFocused(const QKeyEvent& key);
+    // A control pressed with the ring, as it was before the press.
+    struct Pressed {
+        QAccessible::Id control = 0;
+        QString name;
+        bool checked = false;
+    };
+    // Keeps the ring on the control pressed where the press moved it among its owner's elements, and tells
+    // what it says now when that changed.
+    void followPressed(Pressed& pressed);
     // Puts the ring on the control at a place of the chain (the last one past its end); false when the
     // chain is empty.
     bool focusAt(int index);
@@ -80,6 +95,8 @@ private:
     std::optional<Stop> m_opener;
     // The painted element last told that it has the ring (0: none).
     QAccessible::Id m_toldElement = 0;
+    // The interface of the control with the ring (0: none).
+    QAccessible::Id m_focusedId = 0;
 };
 
 } // namespace lumrik

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarLineReader.h"
 #include "calendar/CalendarRepeatRule.h"
+#include "platform/Clock.h"
 #include "platform/FileCheck.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
@@ -53,6 +54,14 @@ struct ParsedFile {
     bool rejected = false;
     bool zonesUnbounded = false; // rejected for its time-zone rules (already logged)
     bool cancelled = false;
+    // The events (as the file's content holds them, by their place) whose repeat rule ran out of what a read
+    // may spend on it, or could not be read: each was given as its first occurrence alone, and is to be kept
+    // so. And what expanding each event's rule took (seconds, by the same places).
+    std::vector<size_t> costly;
+    std::vector<size_t> refused;
+    std::vector<double> costs;
+    // The file's rules together ran out of their time.
+    bool overran = false;
 };
 
 // One VEVENT as its file holds it, whatever window is read.
@@ -88,8 +97,9 @@ struct FileContent {
     bool rejected = false;
     bool zonesUnbounded = false;
     bool cancelled = false;
-    // Its reading stopped at the expansion budget: it holds only part of the file, and is not kept.
-    bool cut = false;
+    // Some of its repeat rules ran out of what a read may spend on them: each is kept as its first
+    // occurrence alone.
+    bool costly = false;
     // Every occurrence lies in [first, last] (milliseconds since 1970), give or take two days.
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
@@ -154,6 +164,21 @@ struct Zone {
     icaltimezone* embedded = nullptr;
 };
 
+// A VTIMEZONE's rules with the numbered weekdays of daily and weekly ones read as plain weekdays, as its
+// transitions were counted: libical expands the zone's rules itself, and would walk to its last year in one
+// step of such a rule.
+void withPlainWeekdays(icalcomponent* zone)
+{
+    for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT))
+        for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            icalrecurrencetype rule = icalproperty_get_rrule(p);
+            if (CalendarRepeatRule::dropWeekdayNumbers(rule))
+                icalproperty_set_rrule(p, rule);
+        }
+}
+
 // The VTIMEZONEs of one file, owned for the length of its parse. They are made into libical zones only when
 // a time names one the system does not know (most name a system zone, which is used instead).
 class EmbeddedZones {
@@ -190,6 +215,7 @@ private:
             icaltimezone* zone = icaltimezone_new();
             // The zone owns the copy only once it accepted it; a VTIMEZONE without a TZID is refused.
             icalcomponent* copy = icalcomponent_new_clone(c);
+            withPlainWeekdays(copy);
             if (!icaltimezone_set_component(zone, copy)) {
                 icalcomponent_free(copy);
                 icaltimezone_free(zone, 1);
@@ -548,61 +574,102 @@ icaltimetype wallOf(const KeptEvent& event)
     return value;
 }
 
-// A repeat rule as written, read the same way for every window.
+// A repeat rule as written, read the same way for every window (a numbered weekday of a daily or weekly rule
+// as the plain weekday).
 struct Rule {
-    explicit Rule(const QByteArray& text) : value(icalrecurrencetype_from_string(text.constData())) {}
+    explicit Rule(const QByteArray& text) : value(icalrecurrencetype_from_string(text.constData()))
+    {
+        CalendarRepeatRule::dropWeekdayNumbers(value);
+    }
     ~Rule() { std::free(value.rscale); }
     Rule(const Rule&) = delete;
     Rule& operator=(const Rule&) = delete;
     icalrecurrencetype value;
 };
 
-// What expanding one file's repeat rules may cost: steps of each rule's iterator, the wall time of the
-// whole file, and the read's question whether to stop. Once spent, the file is shown as far as it was
-// expanded.
+// What expanding one file's repeat rules may cost, on the read's clock: each event's rule its own share of
+// time, the file's rules together theirs, and the read's question whether to stop. It is asked before every
+// step of a rule's iterator, so that no rule runs more than a step past it.
 class ExpansionBudget {
 public:
-    explicit ExpansionBudget(const std::function<bool()>* cancelled = nullptr) : m_cancelled(cancelled)
+    ExpansionBudget(const std::function<bool()>* cancelled, const Clock* clock)
+        : m_cancelled(cancelled), m_clock(clock)
     {
-        m_timer.start();
+        if (!m_clock)
+            m_timer.start();
+        m_start = m_eventStart = now();
     }
-    // Asked between the iterator's steps; the clock and the read are looked at every 64th time.
+    // One event's rule is expanded from here on.
+    void beginEvent()
+    {
+        m_eventStart = now();
+        m_eventCut = false;
+    }
+    // What the event's rule took so far, in seconds.
+    double eventSeconds() const { return now() - m_eventStart; }
+    // Whether the event's expansion is to stop here: the read was asked to stop, or the event's time or the
+    // file's is spent.
     bool spent()
     {
-        if (m_spent)
+        if (m_stopped || m_fileSpent) {
+            m_eventCut = true;
             return true;
-        if ((++m_asked & 63) != 1)
-            return false;
+        }
         if (m_cancelled && askedToStop(*m_cancelled))
-            m_spent = m_stopped = true;
-        else if (m_timer.elapsed() > CalendarStore::kExpansionMsPerFile)
-            m_spent = true;
-        return m_spent;
+            m_stopped = true;
+        if (!m_stopped) {
+            const double at = now();
+            m_fileSpent = at - m_start > CalendarStore::kExpansionMsPerFile / 1000.0;
+            m_eventCut = m_eventCut || at - m_eventStart > CalendarStore::kExpansionMsPerEvent / 1000.0;
+        }
+        m_eventCut = m_eventCut || m_stopped || m_fileSpent;
+        return m_eventCut;
     }
-    // A rule's iterator ran out of steps, or the file of time.
-    void spend() { m_spent = true; }
-    bool wasSpent() const { return m_spent && !m_stopped; }
+    // The event's expansion is cut short here.
+    void cutEvent() { m_eventCut = true; }
+    // Whether the budget cut the event's expansion short (not counting a read asked to stop).
+    bool eventCut() const { return m_eventCut && !m_stopped; }
     bool stopped() const { return m_stopped; }
+    // Whether the file's rules together ran out of their time.
+    bool overran() const { return m_fileSpent && !m_stopped; }
 
 private:
+    double now() const
+    {
+        return m_clock ? m_clock->uptime() : static_cast<double>(m_timer.nsecsElapsed()) / 1e9;
+    }
+
     const std::function<bool()>* m_cancelled;
+    const Clock* m_clock;
     QElapsedTimer m_timer;
-    quint32 m_asked = 0;
-    bool m_spent = false;
+    double m_start = 0;
+    double m_eventStart = 0;
+    bool m_eventCut = false;
+    bool m_fileSpent = false;
     bool m_stopped = false;
 };
 
-// A rule's occurrences: by libical's iterator, or here for rules by the hour, minute or second (libical
-// walks each second or minute between two of their occurrences inside one call, and starts them anew from
-// where it is asked to rather than on their steps).
+// A rule's occurrences: by libical's iterator, or here for rules by the day, hour, minute or second (libical
+// walks each day, or each second, between two of their occurrences inside one call, and starts rules by the
+// hour or more often anew from where it is asked to rather than on their steps). libical still judges which
+// rules by the day can be read at all.
 class Occurrences {
 public:
     Occurrences(const icalrecurrencetype& rule, const icaltimetype& first)
     {
-        if (CalendarRepeatRule::isFine(rule))
+        if (rule.freq == ICAL_NO_RECURRENCE)
+            return;
+        if (CalendarRepeatRule::isFine(rule) && rule.freq != ICAL_DAILY_RECURRENCE) {
             m_fine.emplace(rule, first, CalendarStore::kMaxRuleWork);
-        else if (rule.freq != ICAL_NO_RECURRENCE)
-            m_libical = icalrecur_iterator_new(rule, first);
+            return;
+        }
+        if (CalendarRepeatRule::stallsLibical(rule, first))
+            return;
+        m_libical = icalrecur_iterator_new(rule, first);
+        if (m_libical && CalendarRepeatRule::isFine(rule)) {
+            icalrecur_iterator_free(std::exchange(m_libical, nullptr));
+            m_fine.emplace(rule, first, CalendarStore::kMaxRuleWork);
+        }
     }
     ~Occurrences()
     {
@@ -619,18 +686,22 @@ public:
         else
             icalrecur_iterator_set_start(m_libical, wall);
     }
-    // Nothing at the end, past the horizon (rules expanded here), or once the budget is spent.
+    // Nothing at the end, past the horizon (rules expanded here), once a rule expanded here spent its steps
+    // (workSpent() tells), or once the budget is spent, which is asked before every call into libical and
+    // between the pauses of a rule expanded here.
     icaltimetype next(const icaltimetype& horizon, ExpansionBudget& budget)
     {
         if (budget.spent())
             return icaltime_null_time();
         if (!m_fine)
             return icalrecur_iterator_next(m_libical);
-        const icaltimetype next = m_fine->next(horizon);
-        if (m_fine->spent())
-            budget.spend();
-        return next;
+        while (true) {
+            const icaltimetype next = m_fine->next(horizon);
+            if (!m_fine->paused() || budget.spent())
+                return next;
+        }
     }
+    bool workSpent() const { return m_fine && m_fine->spent(); }
 
 private:
     std::optional<CalendarRepeatRule> m_fine;
@@ -658,10 +729,67 @@ QDateTime endOf(const KeptEvent& event, const QDateTime& start)
     return event.base.isAllDay ? start.date().addDays(event.days).startOfDay() : start.addSecs(event.seconds);
 }
 
+// The starts a rule's occurrences give before `to`, from near the window on, within the budget.
+void appendRuleStarts(Occurrences& it, const icalrecurrencetype& recurrence, const KeptEvent& event,
+                      const Zone& zone, const QDateTime& from, const QDateTime& to, const QString& fileName,
+                      ExpansionBudget& budget, std::vector<QDateTime>& starts)
+{
+    const qint64 longest = reachOf(event);
+    const QDateTime earliest = from.addSecs(-longest).addDays(-2);
+    const icaltimetype first = wallOf(event);
+    // A rule that began long ago starts near the window instead of walking every occurrence since: a daily
+    // event from 1970 would otherwise spend the step budget before reaching this year. Counted rules must be
+    // walked from their start, since the count runs from there.
+    const qint64 longestDays = longest / 86400 + 1;
+    if (recurrence.count == 0 && earliest > event.base.start) {
+        icaltimetype jump = wallTimeOf(earliest, zone);
+        jump.is_date = first.is_date;
+        if (jump.is_date)
+            jump.hour = jump.minute = jump.second = 0;
+        it.jumpTo(jump);
+    }
+    // Rules expanded here stop a day past the window's end in wall time (zones differ by less).
+    icaltimetype horizon = icaltime_null_time();
+    if (CalendarRepeatRule::isFine(recurrence)) {
+        horizon = wallTimeOf(to.addDays(1), zone);
+        horizon.is_date = 0;
+    }
+    int steps = 0;
+    for (icaltimetype next = it.next(horizon, budget); !icaltime_is_null_time(next);
+         next = it.next(horizon, budget)) {
+        if (++steps > CalendarStore::kMaxOccurrenceSteps ||
+            starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
+            qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                     << "repeats too often; later occurrences are left out";
+            break;
+        }
+        // Wall dates well before the window cannot reach it: skip them without a zone conversion.
+        const QDate wallDate(next.year, next.month, next.day);
+        if (wallDate.isValid() && wallDate.addDays(longestDays + 2) < from.date())
+            continue;
+        const QDateTime start = instantOf(next, zone);
+        if (!start.isValid())
+            continue;
+        if (start >= to)
+            break;
+        starts.push_back(start);
+    }
+    // A window's occurrences that take all of a rule's steps are as costly as a rule can be; what the last
+    // call took counts too.
+    if (it.workSpent())
+        budget.cutEvent();
+    budget.spent();
+}
+
+// What became of an event's rule in one expansion: one that ran out of the budget (cut) or that libical
+// cannot read (refused) gave its first occurrence alone, and is to stand so in later reads too.
+enum class RuleFate { Expanded, Cut, Refused };
+
 // Every start of a repeating event before `to`: the RRULE's occurrences (bounded) and the RDATEs, less the
 // EXDATEs.
 std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone, const QDateTime& from,
-                                        const QDateTime& to, const QString& fileName, ExpansionBudget& budget)
+                                        const QDateTime& to, const QString& fileName, ExpansionBudget& budget,
+                                        RuleFate& fate)
 {
     std::vector<QDateTime> starts;
     const qint64 longest = reachOf(event);
@@ -679,51 +807,26 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
         }
         recurrence.until.zone = nullptr;
         const icaltimetype first = wallOf(event);
-        Occurrences it(recurrence, first);
         if (CalendarRepeatRule::neverMatches(recurrence, first)) {
             // Left out when the file was read; a cache of an earlier version may still hold it.
-        } else if (!it.isValid()) {
-            qCWarning(log::calendar)
-                << "calendar file" << log::escaped(fileName)
-                << "has a repeat rule that cannot be read; its first occurrence stands alone";
-            starts.push_back(event.base.start);
         } else {
-            // A rule that began long ago starts near the window instead of walking every occurrence since:
-            // a daily event from 1970 would otherwise spend the step budget before reaching this year.
-            // Counted rules must be walked from their start, since the count runs from there.
-            const qint64 longestDays = longest / 86400 + 1;
-            if (recurrence.count == 0 && earliest > event.base.start) {
-                icaltimetype jump = wallTimeOf(earliest, zone);
-                jump.is_date = first.is_date;
-                if (jump.is_date)
-                    jump.hour = jump.minute = jump.second = 0;
-                it.jumpTo(jump);
+            // Making libical's iterator looks for the first occurrence: a step like the others.
+            std::optional<Occurrences> it;
+            if (!budget.spent())
+                it.emplace(recurrence, first);
+            if (it && it->isValid()) {
+                appendRuleStarts(*it, recurrence, event, zone, from, to, fileName, budget, starts);
+            } else if (it && !budget.spent()) {
+                qCWarning(log::calendar)
+                    << "calendar file" << log::escaped(fileName)
+                    << "has a repeat rule that cannot be read; its first occurrence stands alone";
+                fate = RuleFate::Refused;
+                starts.push_back(event.base.start);
             }
-            // Rules expanded here stop a day past the window's end in wall time (zones differ by less).
-            icaltimetype horizon = icaltime_null_time();
-            if (CalendarRepeatRule::isFine(recurrence)) {
-                horizon = wallTimeOf(to.addDays(1), zone);
-                horizon.is_date = 0;
-            }
-            int steps = 0;
-            for (icaltimetype next = it.next(horizon, budget); !icaltime_is_null_time(next);
-                 next = it.next(horizon, budget)) {
-                if (++steps > CalendarStore::kMaxOccurrenceSteps ||
-                    starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
-                    qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
-                                             << "repeats too often; later occurrences are left out";
-                    break;
-                }
-                // Wall dates well before the window cannot reach it: skip them without a zone conversion.
-                const QDate wallDate(next.year, next.month, next.day);
-                if (wallDate.isValid() && wallDate.addDays(longestDays + 2) < from.date())
-                    continue;
-                const QDateTime start = instantOf(next, zone);
-                if (!start.isValid())
-                    continue;
-                if (start >= to)
-                    break;
-                starts.push_back(start);
+            if (budget.eventCut()) {
+                // As libical's refusal of a rule is shown; later reads are not to try again.
+                fate = RuleFate::Cut;
+                starts.assign(1, event.base.start);
             }
         }
     }
@@ -755,8 +858,9 @@ std::vector<QDateTime> occurrenceStarts(const KeptEvent& event, const Zone& zone
 }
 
 // The last moment a series can reach, for the span its file is kept under: the end of its last counted
-// occurrence or its UNTIL, with a day to spare for zones; the end of time for a rule without end.
-qint64 seriesReach(const KeptEvent& event, const Zone& zone, ExpansionBudget& budget)
+// occurrence or its UNTIL, with a day to spare for zones; the end of time for a rule without end. Nothing
+// when counting the occurrences ran out of the budget (the event's share counted from beginEvent).
+std::optional<qint64> seriesReach(const KeptEvent& event, const Zone& zone, ExpansionBudget& budget)
 {
     constexpr qint64 kNoEnd = std::numeric_limits<qint64>::max();
     const qint64 spare = (reachOf(event) + 2 * 86400) * 1000;
@@ -771,9 +875,13 @@ qint64 seriesReach(const KeptEvent& event, const Zone& zone, ExpansionBudget& bu
     }
     if (recurrence.count <= 0)
         return kNoEnd;
-    Occurrences it(recurrence, wallOf(event));
-    if (!it.isValid() || CalendarRepeatRule::neverMatches(recurrence, wallOf(event)))
+    if (CalendarRepeatRule::neverMatches(recurrence, wallOf(event)))
         return event.base.end.toMSecsSinceEpoch() + spare;
+    if (budget.spent())
+        return std::nullopt;
+    Occurrences it(recurrence, wallOf(event));
+    if (!it.isValid())
+        return budget.spent() ? std::nullopt : std::optional(event.base.end.toMSecsSinceEpoch() + spare);
     icaltimetype last = icaltime_null_time();
     int steps = 0;
     const icaltimetype horizon = lastWallTime();
@@ -783,8 +891,11 @@ qint64 seriesReach(const KeptEvent& event, const Zone& zone, ExpansionBudget& bu
             break;
         last = next;
     }
+    budget.spent(); // what the last call took counts too
+    if (budget.eventCut() || budget.stopped())
+        return std::nullopt;
     // A series not followed to its end may reach anywhere.
-    if (steps > CalendarStore::kMaxOccurrenceSteps || budget.spent())
+    if (steps > CalendarStore::kMaxOccurrenceSteps || it.workSpent())
         return kNoEnd;
     const QDateTime lastStart = icaltime_is_null_time(last) ? event.base.start : instantOf(last, zone);
     return lastStart.isValid() ? std::max(lastStart, event.base.start).toMSecsSinceEpoch() + spare : kNoEnd;
@@ -841,12 +952,23 @@ char* nextLine(char* out, size_t room, void* data)
 constexpr int kLibicalLastZoneYear = 2582;
 
 // The transitions one VTIMEZONE makes, counted up to libical's last year, or kUnboundedZone when a rule
-// repeats more often than daily or the count passes the cap. libical expands every transition of a zone,
-// from each rule's start up to a few years after the time asked about, and keeps them all: a rule that
-// repeats hourly since 1970 makes half a million of them (gigabytes for a minutely one).
+// repeats more often than daily (or daily at listed times) or the count passes the cap. libical expands
+// every transition of a zone, from each rule's start up to a few years after the time asked about, and keeps
+// them all: a rule that repeats hourly since 1970 makes half a million of them (gigabytes for a minutely
+// one). kStoppedCount when the read was asked to stop, which is asked before every step.
 constexpr int kUnboundedZone = CalendarStore::kMaxZoneTransitions + 1;
+constexpr int kStoppedCount = -1;
 
-int zoneTransitions(icalcomponent* zone)
+// A zone's repeat rule as libical is to read it: a numbered weekday of a daily or weekly rule as the plain
+// weekday, as an event's rule.
+icalrecurrencetype zoneRule(icalproperty* property)
+{
+    icalrecurrencetype rule = icalproperty_get_rrule(property);
+    CalendarRepeatRule::dropWeekdayNumbers(rule);
+    return rule;
+}
+
+int zoneTransitions(icalcomponent* zone, const std::function<bool()>& cancelled)
 {
     int transitions = 0;
     for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
@@ -863,8 +985,13 @@ int zoneTransitions(icalcomponent* zone)
                 return kUnboundedZone;
         for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
              p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
-            const icalrecurrencetype rule = icalproperty_get_rrule(p);
-            if (rule.freq < ICAL_DAILY_RECURRENCE)
+            const icalrecurrencetype rule = zoneRule(p);
+            // libical walks each second of the days between two transitions of a daily rule at listed times.
+            const bool dailyAtTimes =
+                rule.freq == ICAL_DAILY_RECURRENCE && (rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+                                                       rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+                                                       rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX);
+            if (rule.freq < ICAL_DAILY_RECURRENCE || dailyAtTimes)
                 return kUnboundedZone;
             if (icaltime_is_null_time(first))
                 continue; // libical skips a rule without a start
@@ -880,27 +1007,31 @@ int zoneTransitions(icalcomponent* zone)
             icalrecur_iterator* it = icalrecur_iterator_new(bounded, wall);
             if (!it)
                 continue;
-            for (icaltimetype next = icalrecur_iterator_next(it);
-                 !icaltime_is_null_time(next) && next.year <= kLibicalLastZoneYear;
-                 next = icalrecur_iterator_next(it)) {
-                if (++transitions > CalendarStore::kMaxZoneTransitions)
+            const auto freeIterator = qScopeGuard([it] { icalrecur_iterator_free(it); });
+            while (true) {
+                if (askedToStop(cancelled))
+                    return kStoppedCount;
+                const icaltimetype next = icalrecur_iterator_next(it);
+                if (icaltime_is_null_time(next) || next.year > kLibicalLastZoneYear)
                     break;
+                if (++transitions > CalendarStore::kMaxZoneTransitions)
+                    return kUnboundedZone;
             }
-            icalrecur_iterator_free(it);
-            if (transitions > CalendarStore::kMaxZoneTransitions)
-                return kUnboundedZone;
         }
     }
     return transitions;
 }
 
-// The transitions of all the file's zones, or kUnboundedZone.
-int calendarZoneTransitions(icalcomponent* calendar)
+// The transitions of all the file's zones, kUnboundedZone or kStoppedCount.
+int calendarZoneTransitions(icalcomponent* calendar, const std::function<bool()>& cancelled)
 {
     int transitions = 0;
     for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
          zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-        transitions += zoneTransitions(zone);
+        const int made = zoneTransitions(zone, cancelled);
+        if (made == kStoppedCount)
+            return kStoppedCount;
+        transitions += made;
         if (transitions > CalendarStore::kMaxZoneTransitions)
             return kUnboundedZone;
     }
@@ -911,7 +1042,7 @@ int calendarZoneTransitions(icalcomponent* calendar)
 // VTIMEZONEs in every file (one file per event): the counts are kept by the zones' text, for any thread.
 class ZoneTransitionCounts {
 public:
-    int of(icalcomponent* calendar, const QByteArray& text)
+    int of(icalcomponent* calendar, const QByteArray& text, const std::function<bool()>& cancelled)
     {
         // The zones as the file wrote them; unless every parsed zone was found so, nothing is kept.
         int parsed = 0;
@@ -932,13 +1063,15 @@ public:
             at = end;
         }
         if (found != parsed || key.size() > kLongestKey)
-            return calendarZoneTransitions(calendar);
+            return calendarZoneTransitions(calendar, cancelled);
         {
             const QMutexLocker locker(&m_mutex);
             if (const auto known = m_counts.constFind(key); known != m_counts.cend())
                 return *known;
         }
-        const int count = calendarZoneTransitions(calendar);
+        const int count = calendarZoneTransitions(calendar, cancelled);
+        if (count == kStoppedCount)
+            return count;
         const QMutexLocker locker(&m_mutex);
         if (m_counts.size() >= kMostKeys)
             m_counts.clear();
@@ -953,11 +1086,16 @@ private:
 };
 
 // Whether libical may be asked about the file's VTIMEZONEs: every rule repeats daily or less often, and
-// the transitions of all the file's zones up to libical's last year stay within the cap.
-bool zonesAreBounded(icalcomponent* calendar, const QByteArray& text)
+// the transitions of all the file's zones up to libical's last year stay within the cap. Nothing when the
+// read was asked to stop meanwhile.
+std::optional<bool> zonesAreBounded(icalcomponent* calendar, const QByteArray& text,
+                                    const std::function<bool()>& cancelled)
 {
     static ZoneTransitionCounts counts;
-    return counts.of(calendar, text) <= CalendarStore::kMaxZoneTransitions;
+    const int transitions = counts.of(calendar, text, cancelled);
+    if (transitions == kStoppedCount)
+        return std::nullopt;
+    return transitions <= CalendarStore::kMaxZoneTransitions;
 }
 
 // The occurrences of a file's kept events in a window. A series in a zone of the file's own needs the
@@ -973,7 +1111,8 @@ ParsedFile expand(const FileContent& content, const ReadWindow& window, const Em
     const QDateTime& from = window.from;
     const QDateTime& to = window.to;
     const std::set<QDateTime> none;
-    for (const KeptEvent& event : content.events) {
+    for (size_t index = 0; index < content.events.size() && !budget.stopped(); ++index) {
+        const KeptEvent& event = content.events[index];
         if (declinedBy(event.attendees, window.ownAddresses))
             continue;
         if (event.instance) {
@@ -984,11 +1123,20 @@ ParsedFile expand(const FileContent& content, const ReadWindow& window, const Em
         const auto replacedHere = content.replaced.find(event.base.uid);
         const std::set<QDateTime>& skip =
             replacedHere == content.replaced.end() ? none : replacedHere->second;
-        if (budget.spent())
-            break;
         const Zone zone = keptZone(event, embedded);
         int kept = 0;
-        for (const QDateTime& start : occurrenceStarts(event, zone, from, to, fileName, budget)) {
+        RuleFate fate = RuleFate::Expanded;
+        budget.beginEvent();
+        const std::vector<QDateTime> starts = occurrenceStarts(event, zone, from, to, fileName, budget, fate);
+        if (fate == RuleFate::Cut)
+            parsed.costly.push_back(index);
+        else if (fate == RuleFate::Refused)
+            parsed.refused.push_back(index);
+        if (!event.rule.isEmpty()) {
+            parsed.costs.resize(content.events.size());
+            parsed.costs[index] = budget.eventSeconds();
+        }
+        for (const QDateTime& start : starts) {
             const QDateTime end = endOf(event, start);
             if (!end.isValid() || end < start || !overlaps(start, end, from, to) || skip.count(start) > 0)
                 continue;
@@ -1004,12 +1152,65 @@ ParsedFile expand(const FileContent& content, const ReadWindow& window, const Em
             parsed.events.push_back(std::move(occurrence));
         }
     }
-    if (budget.wasSpent())
-        qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
-                                 << "repeats beyond what a read may spend on it; it is shown as far as it was"
-                                 << "expanded";
     parsed.cancelled = budget.stopped();
+    parsed.overran = budget.overran();
     return parsed;
+}
+
+// The events whose rules a file is kept without: those that ran out of the budget or could not be read and,
+// when the file's rules together ran out of their time, the costliest others until what is left costs a
+// tenth of that time at most. A read of the unchanged file then never pays the budget again.
+std::vector<size_t> rulesToDrop(const ParsedFile& parsed)
+{
+    std::set<size_t> dropped(parsed.costly.begin(), parsed.costly.end());
+    dropped.insert(parsed.refused.begin(), parsed.refused.end());
+    if (parsed.overran) {
+        std::vector<size_t> order;
+        double rest = 0;
+        for (size_t index = 0; index < parsed.costs.size(); ++index)
+            if (parsed.costs[index] > 0 && dropped.count(index) == 0) {
+                order.push_back(index);
+                rest += parsed.costs[index];
+            }
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return parsed.costs[a] > parsed.costs[b]; });
+        for (const size_t index : order) {
+            if (rest <= CalendarStore::kExpansionMsPerFile / 10000.0)
+                break;
+            dropped.insert(index);
+            rest -= parsed.costs[index];
+        }
+    }
+    return {dropped.begin(), dropped.end()};
+}
+
+void tellCostly(const QString& fileName)
+{
+    qCWarning(log::calendar)
+        << "calendar file" << log::escaped(fileName)
+        << "has repeat rules that take longer to expand than a read may spend; each stands"
+        << "as its first occurrence until the file changes";
+}
+
+// A repeat rule that ran out of the budget: its event stands as its first occurrence from now on, in what
+// is kept of the file and, when the file's text is kept, in the text too.
+void dropRule(KeptEvent& event, icalcomponent* source)
+{
+    event.rule.clear();
+    if (!source)
+        return;
+    while (icalproperty* rule = icalcomponent_get_first_property(source, ICAL_RRULE_PROPERTY)) {
+        icalcomponent_remove_property(source, rule);
+        icalproperty_free(rule);
+    }
+}
+
+QByteArray serialized(icalcomponent* calendar)
+{
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    const QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
 }
 
 void widen(FileContent& content, qint64 first, qint64 last)
@@ -1019,9 +1220,10 @@ void widen(FileContent& content, qint64 first, qint64 last)
 }
 
 // What one iCalendar text holds, whatever window is read; with a window, also its occurrences in it
-// (expanded while the file's own zones are at hand).
+// (expanded while the file's own zones are at hand). The time its rules may take is measured on clock.
 FileContent describe(const QByteArray& text, const QString& fileName, const std::function<bool()>& cancelled,
-                     const ReadWindow* window = nullptr, ParsedFile* occurrences = nullptr)
+                     const Clock* clock, const ReadWindow* window = nullptr,
+                     ParsedFile* occurrences = nullptr)
 {
     static const LibicalSetup setup;
     FileContent content;
@@ -1067,7 +1269,12 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         else if (name == "X-APPLE-CALENDAR-COLOR" || name == "COLOR")
             content.calendarColor = parseColor(value);
     }
-    if (!zonesAreBounded(calendar, parsedText)) {
+    const std::optional<bool> zonesBounded = zonesAreBounded(calendar, parsedText, cancelled);
+    if (!zonesBounded) {
+        content.cancelled = true;
+        return finish();
+    }
+    if (!*zonesBounded) {
         qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                  << "has time-zone rules that repeat too often or never; it is skipped";
         content.rejected = true;
@@ -1075,7 +1282,7 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         return finish();
     }
     const EmbeddedZones embedded(calendar, fileName);
-    ExpansionBudget budget(&cancelled);
+    ExpansionBudget budget(&cancelled, clock);
     bool toldNeverMatches = false;
 
     std::vector<icalcomponent*> masters;
@@ -1112,14 +1319,14 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
         content.events.push_back(std::move(kept));
     }
     bool ownZoneSeries = false;
+    // The component each kept event was read from (none for the instances), and what following its rule to
+    // its end took.
+    std::vector<icalcomponent*> sources(content.events.size(), nullptr);
+    std::vector<double> reachCosts(content.events.size(), 0);
     for (icalcomponent* event : masters) {
-        if (budget.spent()) {
-            if (budget.stopped()) {
-                content.cancelled = true;
-                return finish();
-            }
-            // Shown as far as it was read; told once the window's occurrences are expanded.
-            break;
+        if (askedToStop(cancelled)) {
+            content.cancelled = true;
+            return finish();
         }
         if (isCancelled(event))
             continue;
@@ -1146,8 +1353,7 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
             icaltimetype first = wall;
             first.zone = nullptr;
             const Rule rule(kept.rule);
-            if (CalendarRepeatRule::neverMatches(rule.value, first) &&
-                Occurrences(rule.value, first).isValid()) {
+            if (CalendarRepeatRule::neverMatches(rule.value, first)) {
                 if (!std::exchange(toldNeverMatches, true))
                     qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                              << "has a repeat rule that never matches; its event is left out";
@@ -1189,25 +1395,65 @@ FileContent describe(const QByteArray& text, const QString& fileName, const std:
                 kept.excluded.push_back(instant);
             }
         }
+        std::optional<qint64> reach;
+        double reachCost = 0;
+        if (!kept.rule.isEmpty()) {
+            budget.beginEvent();
+            reach = seriesReach(kept, times->zone, budget);
+            reachCost = budget.eventSeconds();
+            if (budget.stopped()) {
+                content.cancelled = true;
+                return finish();
+            }
+            if (!reach) {
+                dropRule(kept, event);
+                content.costly = true;
+            }
+        }
         const bool series = !kept.rule.isEmpty() || !kept.excludedDays.empty();
         ownZoneSeries = ownZoneSeries || (series && times->zone.kind == Zone::Kind::Embedded);
         widen(content, times->start.toMSecsSinceEpoch(),
-              kept.rule.isEmpty() ? std::max(times->start, times->end).toMSecsSinceEpoch()
-                                  : seriesReach(kept, times->zone, budget));
+              kept.rule.isEmpty() ? std::max(times->start, times->end).toMSecsSinceEpoch() : *reach);
         content.events.push_back(std::move(kept));
+        sources.push_back(event);
+        reachCosts.push_back(reachCost);
     }
-    if (window && occurrences)
+    if (window && occurrences) {
         *occurrences = expand(content, *window, &embedded, fileName, budget);
+        if (budget.stopped()) {
+            content.cancelled = true;
+            return finish();
+        }
+        // What the file's rules cost in all, following them to their ends included.
+        occurrences->costs.resize(content.events.size());
+        for (size_t index = 0; index < content.events.size(); ++index)
+            occurrences->costs[index] += reachCosts[index];
+        occurrences->overran = occurrences->overran || budget.overran();
+        const std::vector<size_t> dropped = rulesToDrop(*occurrences);
+        for (const size_t index : dropped)
+            dropRule(content.events[index], sources[index]);
+        const size_t spent = dropped.size() - occurrences->refused.size();
+        if (spent > 0 || content.costly)
+            tellCostly(fileName);
+        content.costly = content.costly || !dropped.empty();
+        // Rules dropped for their cost after they were expanded: this read shows what later ones will.
+        if (spent > occurrences->costly.size()) {
+            ExpansionBudget again(&cancelled, clock);
+            *occurrences = expand(content, *window, &embedded, fileName, again);
+        }
+    } else if (content.costly) {
+        tellCostly(fileName);
+    }
     if (budget.stopped()) {
         content.cancelled = true;
         return finish();
     }
-    content.cut = budget.wasSpent();
     if (ownZoneSeries) {
-        // Its zone lives only as long as this parse: the text is kept and parsed again for each window.
+        // Its zone lives only as long as this parse: the text is kept and parsed again for each window (less
+        // the rules that ran out of the budget).
         content.events.clear();
         content.replaced.clear();
-        content.text = parsedText;
+        content.text = content.costly ? serialized(calendar) : parsedText;
         content.first = std::numeric_limits<qint64>::min();
         content.last = std::numeric_limits<qint64>::max();
     }
@@ -1221,20 +1467,43 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
 {
     ParsedFile parsed;
     const ReadWindow window{from, to, ownAddresses};
-    describe(text, fileName, cancelled, &window, &parsed);
+    describe(text, fileName, cancelled, nullptr, &window, &parsed);
     return parsed;
 }
 
-// The occurrences of kept content in a window: a kept text is parsed again.
+// The occurrences of kept content in a window: a kept text is parsed again. When a rule ran out of the
+// budget here, `relearned` is what the file is to be kept as from now on (the rule as its first occurrence
+// alone).
 ParsedFile occurrencesOf(const FileContent& content, const ReadWindow& window, const QString& fileName,
-                         const std::function<bool()>* cancelled)
+                         const std::function<bool()>* cancelled, const Clock* clock,
+                         std::optional<FileContent>& relearned)
 {
     static const std::function<bool()> never;
-    if (!content.text.isEmpty())
-        return parseText(content.text, window.from, window.to, window.ownAddresses, fileName,
-                         cancelled ? *cancelled : never);
-    ExpansionBudget budget(cancelled);
-    return expand(content, window, nullptr, fileName, budget);
+    ParsedFile parsed;
+    if (!content.text.isEmpty()) {
+        FileContent again =
+            describe(content.text, fileName, cancelled ? *cancelled : never, clock, &window, &parsed);
+        if (again.costly && !parsed.cancelled)
+            relearned = std::move(again);
+        return parsed;
+    }
+    ExpansionBudget budget(cancelled, clock);
+    parsed = expand(content, window, nullptr, fileName, budget);
+    const std::vector<size_t> dropped = rulesToDrop(parsed);
+    if (dropped.empty() || parsed.cancelled)
+        return parsed;
+    relearned = content;
+    for (const size_t index : dropped)
+        dropRule(relearned->events[index], nullptr);
+    relearned->costly = true;
+    const size_t spent = dropped.size() - parsed.refused.size();
+    if (spent > 0)
+        tellCostly(fileName);
+    if (spent > parsed.costly.size()) {
+        ExpansionBudget again(cancelled, clock);
+        parsed = expand(*relearned, window, nullptr, fileName, again);
+    }
+    return parsed;
 }
 
 #else
@@ -1247,7 +1516,7 @@ ParsedFile parseText(const QByteArray&, const QDateTime&, const QDateTime&, cons
     return parsed;
 }
 
-FileContent describe(const QByteArray&, const QString&, const std::function<bool()>&,
+FileContent describe(const QByteArray&, const QString&, const std::function<bool()>&, const Clock*,
                      const ReadWindow* = nullptr, ParsedFile* occurrences = nullptr)
 {
     FileContent content;
@@ -1257,8 +1526,8 @@ FileContent describe(const QByteArray&, const QString&, const std::function<bool
     return content;
 }
 
-ParsedFile occurrencesOf(const FileContent& content, const ReadWindow&, const QString&,
-                         const std::function<bool()>*)
+ParsedFile occurrencesOf(const FileContent&, const ReadWindow&, const QString&, const std::function<bool()>*,
+                         const Clock*, std::optional<FileContent>&)
 {
     ParsedFile parsed;
     parsed.rejected = true;
@@ -2010,7 +2279,7 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
     // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
         if (auto found = control.cache->find(path, key, window.from, window.to, window.ownAddresses,
-                                             &control.isCancelled)) {
+                                             &control.isCancelled, control.clock)) {
             if (found->cancelled) {
                 cancelled = true;
                 return std::nullopt;
@@ -2046,7 +2315,7 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
         // every file, which a folder of a hundred thousand small ones pays for in full.
         const qint64 size = std::min<qint64>(opened.st_size, CalendarStore::kMaxFileBytes);
         ParsedFile parsed;
-        content = describe(file.read(size), entry, control.isCancelled, &window, &parsed);
+        content = describe(file.read(size), entry, control.isCancelled, control.clock, &window, &parsed);
         if (parsed.cancelled) {
             cancelled = true;
             return std::nullopt;
@@ -2061,9 +2330,9 @@ std::optional<CalendarReadCache::Found> readFile(int folder, const QString& path
     }
     if (control.cache) {
         control.cache->countParsed();
-        // A file read in part is read again next time rather than kept so.
-        if (!content.cut)
-            control.cache->keep(path, key, keptOf(content));
+        // Rules that ran out of the budget are kept as their first occurrences: an unchanged file costs no
+        // read the budget again.
+        control.cache->keep(path, key, keptOf(content));
     }
     return found;
 }
@@ -2353,7 +2622,8 @@ CalendarReadCache::located(quint32 folder, QByteArrayView name) const
 std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& path, const State& state,
                                                                 const QDateTime& from, const QDateTime& to,
                                                                 const QStringList& ownAddresses,
-                                                                const std::function<bool()>* cancelled) const
+                                                                const std::function<bool()>* cancelled,
+                                                                const Clock* uptime)
 {
     constexpr qint64 kSpare = 2 * 86400 * 1000;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -2409,9 +2679,15 @@ std::optional<CalendarReadCache::Found> CalendarReadCache::find(const QString& p
     content->calendarName = found.calendarName;
     content->calendarColor = found.calendarColor;
     content->rejected = found.rejected;
-    ParsedFile occurrences = occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path, cancelled);
+    content->first = record.first;
+    content->last = record.last;
+    std::optional<FileContent> relearned;
+    ParsedFile occurrences =
+        occurrencesOf(*content, ReadWindow{from, to, ownAddresses}, path, cancelled, uptime, relearned);
     found.events = std::move(occurrences.events);
     found.cancelled = occurrences.cancelled;
+    if (relearned)
+        keep(path, state, keptOf(*relearned));
     return found;
 }
 

@@ -17,6 +17,8 @@
 
 namespace lumrik {
 
+class Clock;
+
 // One occurrence of an event as read from a calendar folder, before the calendar area dresses it up.
 struct CalendarStoreEvent {
     QString uid;
@@ -110,10 +112,13 @@ public:
 
     // What a file in this state holds in [from, to), leaving out the events one of ownAddresses declined;
     // nothing when the file is not known in this state. cancelled, when given, is asked while the events are
-    // expanded.
+    // expanded, and uptime measures what expanding them costs (CalendarStore::kExpansionMsPerFile). A rule
+    // whose expansion here ran out of that, or that libical cannot read, is kept from now on as its first
+    // occurrence alone, so that no later read of the unchanged file pays for it again.
     std::optional<Found> find(const QString& path, const State& state, const QDateTime& from,
                               const QDateTime& to, const QStringList& ownAddresses,
-                              const std::function<bool()>* cancelled = nullptr) const;
+                              const std::function<bool()>* cancelled = nullptr,
+                              const Clock* uptime = nullptr);
     void keep(const QString& path, const State& state, Kept kept);
     // A read of all the folders begins: forgetUnseen(pass) at its end forgets the files that neither a
     // find nor a keep has met since, files that are gone.
@@ -236,11 +241,13 @@ private:
     QMutex m_diskMutex;
 };
 
-// How a read is run: a question asked between files and between events that stops it when it answers true,
-// and a cache of earlier reads. Both optional.
+// How a read is run: a question asked between files, between events and before every step of a repeat rule
+// that stops it when it answers true, a cache of earlier reads, and the clock whose uptime measures what
+// expanding a file's repeat rules costs (a steady timer of the read's own when none). All optional.
 struct CalendarReadControl {
     std::function<bool()> isCancelled;
     CalendarReadCache* cache = nullptr;
+    const Clock* clock = nullptr;
 };
 
 // The user's calendars in the vdir layout that CalDAV sync tools write: every root folder holds
@@ -258,10 +265,14 @@ public:
     static constexpr int kMaxOccurrenceSteps = 20000;
     // Calendar files a read lists for watching.
     static constexpr qsizetype kMaxListedFiles = 4096;
-    // Steps one rule by the hour, minute or second may take in one expansion (each a test of a day or a
-    // time), and the wall time expanding one file's rules may take in one read: a file past either is shown
-    // as far as it was expanded.
+    // Steps one rule by the day, hour, minute or second may take in one expansion (each a test of a day or a
+    // time), the time expanding one event's rule may take, and the time expanding all of one file's rules
+    // may take in one read. A rule whose window takes all its steps, that takes its time, or that is still
+    // unexpanded once its file's time is spent stands as its first occurrence alone, in this read and in
+    // every later one of the unchanged file (the read cache keeps it so); a file whose rules took all their
+    // time also loses its costliest others, until what is left takes a tenth of it.
     static constexpr qint64 kMaxRuleWork = 2'000'000;
+    static constexpr qint64 kExpansionMsPerEvent = 250;
     static constexpr qint64 kExpansionMsPerFile = 2000;
     // Time-zone transitions a file may define in all (libical expands every one of them, from each rule's
     // start on, when a time in the zone is converted); a file with more is skipped, and so is one whose

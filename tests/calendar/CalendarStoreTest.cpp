@@ -1,5 +1,6 @@
 #include "calendar/CalendarStore.h"
 #include "calendar/CalendarLineReader.h"
+#include "platform/Clock.h"
 #include "platform/JsonFile.h"
 #include "support/QtPrinters.h"
 
@@ -271,6 +272,121 @@ TEST_F(CalendarStoreTest, RepeatRulesAreExpandedInBoundedWorkOnTheirOwnSteps)
     }
 }
 
+// One event of a rule from its start, as a window of three weeks from that start shows it.
+std::vector<QDateTime> startsOf(const char* rule, const char* start)
+{
+    const QByteArray text =
+        QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:r\r\nSUMMARY:Rule\r\nDTSTART:") + start +
+        "Z\r\nDURATION:PT30M\r\nRRULE:" + rule + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const QDateTime from =
+        QDateTime::fromString(QString::fromLatin1(start), QStringLiteral("yyyyMMddTHHmmss"))
+            .date()
+            .startOfDay(QTimeZone::utc());
+    std::vector<QDateTime> starts;
+    for (const auto& event :
+         CalendarStore::parse(text, from, from.addDays(21), {}, QStringLiteral("rule.ics")))
+        starts.push_back(event.start);
+    return starts;
+}
+
+std::vector<QDateTime> utcTimes(std::initializer_list<const char*> times)
+{
+    std::vector<QDateTime> all;
+    for (const char* time : times)
+        all.push_back(utc(time));
+    return all;
+}
+
+// RFC 5545 numbers weekdays in monthly and yearly rules only; other calendar programs (khal) read a number
+// in a daily or weekly rule as the plain weekday. libical gave such a daily rule no day at all, after
+// walking to its last year in one step (most of a second for each event), and such a weekly one days of
+// its own (a Thursday for BYDAY=2TU).
+TEST_F(CalendarStoreTest, NumberedWeekdaysOfDailyAndWeeklyRulesAreEveryOfThoseWeekdays)
+{
+    const struct Case {
+        const char* rule;
+        const char* start;
+        std::vector<QDateTime> starts;
+    } cases[] = {
+        // 1 January 2025 is a Wednesday.
+        {"FREQ=DAILY;BYDAY=1MO", "20250101T090000",
+         utcTimes({"2025-01-06T09:00:00Z", "2025-01-13T09:00:00Z", "2025-01-20T09:00:00Z"})},
+        {"FREQ=DAILY;BYDAY=5FR", "20250101T090000",
+         utcTimes({"2025-01-03T09:00:00Z", "2025-01-10T09:00:00Z", "2025-01-17T09:00:00Z"})},
+        {"FREQ=DAILY;BYDAY=-1SU;BYMONTH=2", "20250201T090000",
+         utcTimes({"2025-02-02T09:00:00Z", "2025-02-09T09:00:00Z", "2025-02-16T09:00:00Z"})},
+        {"FREQ=DAILY;BYDAY=1MO,2MO;COUNT=2", "20250101T090000",
+         utcTimes({"2025-01-06T09:00:00Z", "2025-01-13T09:00:00Z"})},
+        {"FREQ=WEEKLY;BYDAY=2TU", "20250101T090000",
+         utcTimes({"2025-01-07T09:00:00Z", "2025-01-14T09:00:00Z", "2025-01-21T09:00:00Z"})},
+        {"FREQ=WEEKLY;INTERVAL=2;BYDAY=1MO,-1FR", "20250101T090000",
+         utcTimes({"2025-01-03T09:00:00Z", "2025-01-13T09:00:00Z", "2025-01-17T09:00:00Z"})},
+        // A monthly rule keeps its number: the second Tuesday of the month.
+        {"FREQ=MONTHLY;BYDAY=2TU", "20250101T090000", utcTimes({"2025-01-14T09:00:00Z"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(startsOf(c.rule, c.start), c.starts);
+    }
+}
+
+// Rules by the day are expanded here, as RFC 5545 says (and as khal shows them): BYSETPOS picks among the
+// times of each day, where libical gave every one of them, and picks nothing from a day of one time.
+TEST_F(CalendarStoreTest, DailyRulesPickTheirPlacesAmongEachDaysTimes)
+{
+    const struct Case {
+        const char* rule;
+        std::vector<QDateTime> starts;
+    } cases[] = {
+        {"FREQ=DAILY;COUNT=2;BYHOUR=9,17;BYSETPOS=-1",
+         utcTimes({"2025-01-01T17:00:00Z", "2025-01-02T17:00:00Z"})},
+        {"FREQ=DAILY;COUNT=3;BYHOUR=9,17;BYMINUTE=0,30;BYSETPOS=2,-1",
+         utcTimes({"2025-01-01T09:30:00Z", "2025-01-01T17:30:00Z", "2025-01-02T09:30:00Z"})},
+        {"FREQ=DAILY;BYSETPOS=2", {}},
+        {"FREQ=DAILY;COUNT=3;BYMINUTE=0,30",
+         utcTimes({"2025-01-01T09:00:00Z", "2025-01-01T09:30:00Z", "2025-01-02T09:00:00Z"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(startsOf(c.rule, "20250101T090000"), c.starts);
+    }
+}
+
+// Rules that libical would walk to its last year for inside one step (seconds each) are judged before it
+// sees them: those no period can ever meet are left out, those libical cannot meet (it picks BYSETPOS places
+// among the days alone, and walks each listed minute of the days between two occurrences) stand as their
+// first occurrence, as libical's own refusal of a rule does.
+TEST_F(CalendarStoreTest, RulesLibicalWouldWalkForCenturiesAreJudgedBeforeItSeesThem)
+{
+    const struct Case {
+        const char* rule;
+        const char* start;
+        size_t shown;
+    } cases[] = {
+        {"FREQ=MONTHLY;BYDAY=MO;BYSETPOS=6", "20250106T090000", 0},
+        {"FREQ=MONTHLY;BYDAY=6MO", "20250106T090000", 0},
+        {"FREQ=MONTHLY;BYDAY=1MO;BYMONTHDAY=20", "20250106T090000", 0},
+        {"FREQ=MONTHLY;BYDAY=SU;BYMONTHDAY=1,2,3,4,5,6,7;BYSETPOS=2", "20250105T090000", 0},
+        {"FREQ=MONTHLY;INTERVAL=2;BYMONTH=1,3", "20250201T090000", 0},
+        {"FREQ=YEARLY;BYMONTH=2,4,5;BYMONTHDAY=-13,-9,-6,-2,24,31;BYSETPOS=-18", "20250101T090000", 0},
+        {"FREQ=DAILY;INTERVAL=7;BYDAY=TU;BYHOUR=9,10;BYMINUTE=0,30", "20250101T090000", 0},
+        {"FREQ=MONTHLY;BYMONTHDAY=1,2;BYHOUR=9,10;BYSETPOS=3", "20250101T090000", 1},
+        {"FREQ=WEEKLY;BYMONTH=1;BYDAY=WE;BYHOUR=9,10;BYMINUTE=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"
+         "19,"
+         "20,21,22,23,24,25,26,27,28,29,30",
+         "20250101T090000", 1},
+        {"FREQ=WEEKLY;BYMONTH=1;BYDAY=TU", "00010101T090000", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::vector<QDateTime> starts = startsOf(c.rule, c.start);
+        ASSERT_EQ(starts.size(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(starts.front().toString(QStringLiteral("yyyyMMddTHHmmss")).toLatin1(), c.start);
+        }
+    }
+}
+
 // A property of megabytes on one line is cut before the parser sees it, and read in time linear in its size:
 // the parser's line source looked at the rest of the text for every 80 bytes it handed over.
 TEST_F(CalendarStoreTest, AHugePropertyIsCutAndReadInLinearTime)
@@ -438,6 +554,12 @@ TEST_F(CalendarStoreTest, TimeZoneRulesThatRepeatTooOftenSkipTheFile)
          "19700101T000000", false},
         {"FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", "16011028T030000", true},
         {"FREQ=DAILY;UNTIL=20300101T000000Z", "20200101T000000", true},
+        // A numbered weekday of a daily rule is every such weekday, as in an event's rule: every Monday
+        // since 1970 is past the cap, the Mondays of March until 2030 are not.
+        {"FREQ=DAILY;BYDAY=1MO", "19700101T000000", false},
+        {"FREQ=DAILY;BYDAY=1MO;BYMONTH=3;UNTIL=20300101T000000Z", "20200101T000000", true},
+        // libical walks each second between two transitions of a daily rule at listed times.
+        {"FREQ=DAILY;BYHOUR=1,2;UNTIL=20300101T000000Z", "20200101T000000", false},
     };
     for (const Case& c : cases) {
         const auto events = CalendarStore::parse(file(c.rule, c.start), utc("2026-03-01T00:00:00Z"),
@@ -1202,6 +1324,134 @@ TEST_F(CalendarCacheFileTest, DamagedCachesAreThrownAwayAndWrittenAfresh)
         EXPECT_EQ(described(start(next)), wanted);
         EXPECT_EQ(next.parsedCount(), 0);
     }
+}
+
+// A file's repeat rules spend the read's time (on the clock it is given) step by step: a rule stops within a
+// step of its own share, the file within a step of its two seconds, as a rule that libical walks for
+// centuries in one step would otherwise hold the read (and SIGTERM) for seconds each. What ran out stands
+// as its first occurrence and is kept so: no later read of the unchanged file, nor the next start, pays for
+// it again, in a file read from what it holds as in one whose text is kept (a series in a zone of its own).
+TEST_F(CalendarCacheFileTest, RulesSpendTheReadsTimeStepByStepAndWhatRanOutIsNotPaidAgain)
+{
+    // Weekly from 1990 for 2000 weeks (into 2028): following one to its end takes 2000 steps, each of them
+    // ten milliseconds on this clock.
+    const QByteArray weekly = "DURATION:PT1H\r\nRRULE:FREQ=WEEKLY;COUNT=2000\r\nEND:VEVENT\r\n";
+    ManualClock clock;
+    int steps = 0;
+    CalendarReadControl control;
+    control.clock = &clock;
+    control.isCancelled = [&] {
+        ++steps;
+        clock.advance(0.01);
+        return false;
+    };
+
+    QTemporaryDir single;
+    {
+        QFile file(single.filePath(QStringLiteral("one.ics")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:one\r\nSUMMARY:One\r\n"
+                   "DTSTART:19900101T090000Z\r\n" +
+                   weekly + "END:VCALENDAR\r\n");
+    }
+    const auto alone = CalendarStore::read({single.path()}, from, to, {}, control);
+    EXPECT_FALSE(alone.cancelled);
+    EXPECT_TRUE(alone.events.empty()); // its first occurrence lies in 1990
+    // A quarter of a second is 25 steps; the rest are the questions between files and events.
+    EXPECT_LE(steps, 32);
+
+    QByteArray series = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 20; ++i)
+        series += "BEGIN:VEVENT\r\nUID:series-" + QByteArray::number(i) +
+                  "\r\nSUMMARY:Series\r\nDTSTART:19900101T090000Z\r\n" + weekly;
+    write(QStringLiteral("series.ics"), series + "END:VCALENDAR\r\n");
+    write(QStringLiteral("zoned.ics"),
+          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Own/Zone\r\nBEGIN:STANDARD\r\n"
+          "DTSTART:19700101T000000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\n"
+          "END:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:zoned\r\nSUMMARY:Zoned\r\n"
+          "DTSTART;TZID=Own/Zone:19900101T100000\r\n" +
+              weekly + "END:VCALENDAR\r\n");
+    CalendarReadCache first(cacheFile());
+    control.cache = &first;
+    first.loadOnce();
+    steps = 0;
+    const QStringList wanted = described(CalendarStore::read({folder.path()}, from, to, {}, control));
+    ASSERT_EQ(wanted.size(), 5); // a, b and c's three days: the series stand in 1990
+    // The series file's two seconds are 200 steps, the zoned file's rule its quarter of a second.
+    EXPECT_LE(steps, 200 + 25 + 60);
+    EXPECT_EQ(first.parsedCount(), 5);
+
+    steps = 0;
+    EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted);
+    EXPECT_LE(steps, 15);
+    EXPECT_EQ(first.parsedCount(), 5);
+    ASSERT_TRUE(first.save());
+
+    CalendarReadCache next(cacheFile());
+    control.cache = &next;
+    next.loadOnce();
+    steps = 0;
+    EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted);
+    EXPECT_LE(steps, 15);
+    EXPECT_EQ(next.parsedCount(), 0);
+}
+
+// Rules that each stay within their share but together take more than the file's two seconds: the file is
+// kept without the costliest of them, until what is left takes a tenth of that time, and so a later read of
+// it takes no more.
+TEST_F(CalendarCacheFileTest, RulesThatTogetherRunOverAreKeptWithinATenthOfTheTime)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    // Weekly without end: a week's window takes a few steps of each (ten milliseconds each on this clock).
+    for (int i = 0; i < 60; ++i)
+        text += "BEGIN:VEVENT\r\nUID:weekly-" + QByteArray::number(i) +
+                "\r\nSUMMARY:Weekly\r\nDTSTART:19900106T090000Z\r\nDURATION:PT1H\r\n"
+                "RRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\n";
+    write(QStringLiteral("weekly.ics"), text + "END:VCALENDAR\r\n");
+    ManualClock clock;
+    int steps = 0;
+    CalendarReadCache cache;
+    CalendarReadControl control;
+    control.cache = &cache;
+    control.clock = &clock;
+    control.isCancelled = [&] {
+        ++steps;
+        clock.advance(0.01);
+        return false;
+    };
+    const QStringList wanted = described(CalendarStore::read({folder.path()}, from, to, {}, control));
+    steps = 0;
+    EXPECT_EQ(described(CalendarStore::read({folder.path()}, from, to, {}, control)), wanted);
+    // A tenth of two seconds is 20 steps; the rest are the questions between files and events.
+    EXPECT_LE(steps, 20 + 15);
+    EXPECT_EQ(cache.parsedCount(), 4);
+}
+
+// A rule by the second that spends its steps following a count to its end (a second a day for 20,000 days,
+// each day's other hours, minutes and seconds stepped over) may reach anywhere; its file is kept all the
+// same, and its window shown, rather than parsed again at every read.
+TEST_F(CalendarCacheFileTest, ARuleThatSpendsItsStepsCountingStillKeepsItsFile)
+{
+    write(
+        QStringLiteral("daily-second.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:second\r\nSUMMARY:Second\r\n"
+        "DTSTART:20240101T090000Z\r\nDURATION:PT1S\r\n"
+        "RRULE:FREQ=SECONDLY;COUNT=20000;BYHOUR=9;BYMINUTE=0;BYSECOND=0\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const ManualClock clock; // time stands still: only the rule's steps run out
+    CalendarReadCache cache;
+    CalendarReadControl control;
+    control.cache = &cache;
+    control.clock = &clock;
+    for (int read = 0; read < 2; ++read) {
+        const auto events = CalendarStore::read({folder.path()}, from, from.addDays(1), {}, control).events;
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const CalendarStoreEvent& e) {
+                                    return e.uid == QStringLiteral("second") &&
+                                           e.start == utc("2026-03-02T09:00:00Z");
+                                }),
+                  1);
+    }
+    EXPECT_EQ(cache.parsedCount(), 4);
 }
 
 } // namespace

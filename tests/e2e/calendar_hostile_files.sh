@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Calendar files any program may write into a calendar folder, as a user meets them: repeat rules no day
-# can meet (February the 30th, by the second, minute, hour and day), a rule whose rare days take long to
-# count, and a description of 7 MB on one line, beside an ordinary meeting. The calendar page still shows
+# can meet (February the 30th, by the second, minute, hour and day), a file of rules libical takes long
+# over, and a description of 7 MB on one line, beside an ordinary meeting. The calendar page still shows
 # the meeting, the file of rules that never match is named in the log and not read again, opening the page
 # again and again leaves no core busy, a file added later shows (the folder is watched), and SIGTERM ends
-# the program within two seconds while a read runs. Screenshots in calendar_hostile_files/ beside where
+# the program within a second while a read runs. Screenshots in calendar_hostile_files/ beside where
 # ctest runs it.
 set -euo pipefail
 binary=$1
@@ -16,12 +16,7 @@ calendar_folder '#3478F6'
 nine_oclock_zone
 calendar_event retro 'Retro' "$(at 60)" "$(at 90)"
 cp "$(dirname "$0")/../fixtures/calendar/never-matching.ics" "$calendars/work/never-matching.ics"
-# Counting 20,000 leap days walks four years of days for each of them: the read spends its budget on it.
-slow_file() {
-    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:leap-%s\r\nSUMMARY:Leap day\r\nDTSTART:20240229T090000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=20000;BYMONTH=2;BYMONTHDAY=29\r\nX-LUMRIK-NOTE:%s\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
-        "$1" "$2" >"$calendars/work/leap-$1.ics"
-}
-slow_file 1 first
+calendar_slow_rules "$calendars/work/slow-rules.ics" first
 python3 - "$calendars/work/big.ics" "$(at 120)" "$(at 150)" <<'EOF'
 import sys
 with open(sys.argv[1], "w") as out:
@@ -81,16 +76,6 @@ notch_settled
 shot added
 close_notch
 
-# SIGTERM while a read runs (a rewritten slow file is read again) ends the program within two seconds.
-ticks=$(cpu_ticks)
-slow_file 1 rewritten
-reading() { [ "$(cpu_ticks)" -gt "$((ticks + 20))" ]; }
-wait_for reading || fail "no read began after the file changed"
-asked=$(microseconds)
-kill -TERM "$pid"
-wait_for -t 5 process_ended "$pid" || fail "still running 5 s after SIGTERM"
-took=$((($(microseconds) - asked) / 1000))
-echo "ended ${took} ms after SIGTERM"
-[ "$took" -le 2000 ] || fail "SIGTERM took ${took} ms to end the program"
-wait "$pid" || fail "exit status $?"
+# SIGTERM while a read runs (a rewritten slow file is read again) ends the program within a second.
+sigterm_while_reading calendar_slow_rules "$calendars/work/slow-rules.ics" rewritten
 echo "calendar hostile files journey passed; screenshots in $out"

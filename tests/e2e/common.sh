@@ -169,6 +169,38 @@ calendar_event()
     printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
         "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
 }
+# A calendar file of 200 events whose repeat rules libical looks at for a fifth of a second each (a leap
+# day every other year from the year 1, which none of them meets): reading it spends what a read may spend
+# on one file. calendar_slow_rules PATH [NOTE], the note making a file of other bytes.
+calendar_slow_rules()
+{
+    python3 - "$1" "${2:-}" <<'EOF'
+import sys
+events = "".join(f"BEGIN:VEVENT\r\nUID:slow-{i}\r\nSUMMARY:Slow {i}\r\nDTSTART:00010101T090000Z\r\n"
+                 "DURATION:PT1H\r\nRRULE:FREQ=YEARLY;COUNT=2;INTERVAL=2;BYMONTH=2;BYMONTHDAY=29\r\n"
+                 f"X-LUMRIK-NOTE:{sys.argv[2]}\r\nEND:VEVENT\r\n" for i in range(200))
+with open(sys.argv[1], "w", newline="") as out:
+    out.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n")
+EOF
+}
+# Writes a calendar file with the command given and, once the program ($pid) has spent a fifth of a second
+# of processor time since (it reads the file), sends it SIGTERM: it ends within a second, with status 0.
+# sigterm_while_reading COMMAND...
+sigterm_while_reading()
+{
+    local ticks asked took
+    ticks=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    "$@"
+    wait_for sh -c "[ \$(awk '{print \$14 + \$15}' /proc/$pid/stat) -gt $((ticks + 20)) ]" ||
+        fail "no read began after the file was written"
+    asked=$(microseconds)
+    kill -TERM "$pid"
+    wait_for -t 15 process_ended "$pid" || fail "still running 15 s after SIGTERM"
+    took=$((($(microseconds) - asked) / 1000))
+    echo "ended ${took} ms after SIGTERM"
+    [ "$took" -le 1000 ] || fail "SIGTERM took ${took} ms to end the program"
+    wait "$pid" || fail "exit status $?"
+}
 # The journey's clock in a fixed-offset zone (exported as TZ) where it is now between half past eight and
 # half past nine, so that events laid from nine o'clock lie ahead today whatever the time of day, the first
 # of them (at ten) at least half an hour ahead: no reminder of a meeting comes while a journey runs. $base is

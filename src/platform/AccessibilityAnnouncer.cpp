@@ -54,11 +54,17 @@ public:
             m_object = new AnnouncementObject;
             m_object->setParent(app);
         }
-        m_object->text = text;
-        if (!QAccessible::isActive())
+        if (!QAccessible::isActive()) {
+            m_object->text = text;
             return;
-        QAccessibleEvent event(m_object.data(), QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
+        }
+        QAccessibleEvent hidden(m_object.data(), QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+        m_object->text = text;
+        QAccessibleEvent alert(m_object.data(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        QAccessibleEvent shown(m_object.data(), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 
 private:

@@ -10,8 +10,9 @@ public:
     virtual ~AccessibilityAnnouncer() = default;
     virtual void announce(const QString& text) = 0;
 
-    // The real announcer: an alert event of Qt's accessibility layer (reaching AT-SPI), carrying the text
-    // as the name of the program's announcement object. Does nothing without an application object.
+    // The real announcer: the program's announcement object, an alert whose name is the text, shown anew
+    // for each text (a screen reader speaks an alert as it shows: Qt's bridge to AT-SPI passes on the
+    // showing, not its alert event). Does nothing without an application object.
     static AccessibilityAnnouncer& shared();
 };
 

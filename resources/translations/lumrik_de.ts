@@ -3029,6 +3029,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>Die Gesichtsentsperrung bemerkt, wenn du zum Sperrbildschirm zurückkehrst, und der Fensterwechsler nutzt Meta+Tab.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>Einstellung zeigen</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5473,6 +5477,11 @@ dann erscheint es hier.</translation>
         <source>Shows the next step.</source>
         <translation>Zeigt den nächsten Schritt.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6092,8 +6101,13 @@ dann erscheint es hier.</translation>
         <translation>Tour überspringen</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>Tour schließen</translation>
+        <source>Close the welcome window</source>
+        <translation>Willkommensfenster schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6323,11 @@ dann erscheint es hier.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Überspringst du hier eine Berechtigung, bleibt sie aus, bis du sie unter Einstellungen › Datenschutz einschaltest, wo alle Berechtigungen stehen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

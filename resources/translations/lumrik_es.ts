@@ -3029,6 +3029,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>Desbloqueo facial nota cuando vuelves a la pantalla de bloqueo, y el selector de ventanas usa Meta+Tab.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>Mostrar ajuste</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5473,6 +5477,11 @@ y aparecerá aquí.</translation>
         <source>Shows the next step.</source>
         <translation>Muestra el paso siguiente.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6092,8 +6101,13 @@ y aparecerá aquí.</translation>
         <translation>Omitir el recorrido</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>Cerrar el recorrido</translation>
+        <source>Close the welcome window</source>
+        <translation>Cerrar la ventana de bienvenida</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6323,11 @@ y aparecerá aquí.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Si omites un permiso aquí, seguirá desactivado hasta que lo actives en Ajustes › Privacidad, donde aparecen todos los permisos.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

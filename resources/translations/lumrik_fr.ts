@@ -3029,6 +3029,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>Le déverrouillage facial remarque votre retour sur l’écran de verrouillage, et le sélecteur de fenêtres prend Meta+Tab.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>Afficher le réglage</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5473,6 +5477,11 @@ et cela apparaîtra ici.</translation>
         <source>Shows the next step.</source>
         <translation>Affiche l’étape suivante.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6092,8 +6101,13 @@ et cela apparaîtra ici.</translation>
         <translation>Passer la visite</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>Fermer la visite</translation>
+        <source>Close the welcome window</source>
+        <translation>Fermer la fenêtre de bienvenue</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6323,11 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Si vous passez une autorisation ici, elle reste désactivée jusqu’à ce que vous l’activiez dans Réglages › Confidentialité, qui les montre toutes.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -3029,6 +3029,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>Lo sblocco con il volto si accorge quando torni alla schermata di blocco, e il selettore di finestre usa Meta+Tab.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>Mostra impostazione</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5473,6 +5477,11 @@ e apparirà qui.</translation>
         <source>Shows the next step.</source>
         <translation>Mostra il passaggio successivo.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6092,8 +6101,13 @@ e apparirà qui.</translation>
         <translation>Salta il tour</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>Chiudi il tour</translation>
+        <source>Close the welcome window</source>
+        <translation>Chiudi la finestra di benvenuto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6323,11 @@ e apparirà qui.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Se salti un permesso qui, resta disattivato finché non lo attivi in Impostazioni › Privacy, dove trovi tutti i permessi.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

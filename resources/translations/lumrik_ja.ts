@@ -3014,6 +3014,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>顔認証はロック画面に戻ったことに気づき、ウインドウスイッチャーは Meta+Tab を使います。</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>設定を表示</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5441,6 +5445,11 @@ and it shows up here.</source>
         <source>Shows the next step.</source>
         <translation>次のステップを表示します。</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1、%2。%3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6060,8 +6069,13 @@ and it shows up here.</source>
         <translation>ツアーをスキップ</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>ツアーを閉じる</translation>
+        <source>Close the welcome window</source>
+        <translation>ようこそウインドウを閉じる</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6291,11 @@ and it shows up here.</source>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>ここで許可をスキップすると、設定 › プライバシーでオンにするまでオフのままです。そこにはすべての許可が表示されます。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

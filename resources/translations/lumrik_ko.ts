@@ -3014,6 +3014,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>얼굴 인식 잠금 해제는 잠금 화면으로 돌아온 것을 알아차리고, 창 전환기는 Meta+Tab을 사용합니다.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>설정 보기</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5441,6 +5445,11 @@ and it shows up here.</source>
         <source>Shows the next step.</source>
         <translation>다음 단계를 보여 줍니다.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6060,8 +6069,13 @@ and it shows up here.</source>
         <translation>투어 건너뛰기</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>투어 닫기</translation>
+        <source>Close the welcome window</source>
+        <translation>환영 창 닫기</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6291,11 @@ and it shows up here.</source>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>여기서 권한을 건너뛰면 설정 › 개인정보 보호에서 켤 때까지 꺼진 상태로 유지됩니다. 그곳에 모든 권한이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

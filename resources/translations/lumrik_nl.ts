@@ -3029,6 +3029,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>Ontgrendelen met gezicht merkt wanneer je terugkomt bij het vergrendelscherm, en de vensterwisselaar gebruikt Meta+Tab.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>Instelling tonen</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5473,6 +5477,11 @@ en het verschijnt hier.</translation>
         <source>Shows the next step.</source>
         <translation>Toont de volgende stap.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6092,8 +6101,13 @@ en het verschijnt hier.</translation>
         <translation>Rondleiding overslaan</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>Rondleiding sluiten</translation>
+        <source>Close the welcome window</source>
+        <translation>Welkomstvenster sluiten</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6323,11 @@ en het verschijnt hier.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Sla je hier een toestemming over, dan blijft die uit tot je haar aanzet in Instellingen › Privacy, waar alle toestemmingen staan.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -3014,6 +3014,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>Yüz Tanıma Kilidi kilit ekranına döndüğünüzü fark eder, pencere değiştirici de Meta+Tab&apos;ı kullanır.</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>Ayarı göster</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5441,6 +5445,11 @@ burada görünecek.</translation>
         <source>Shows the next step.</source>
         <translation>Sonraki adımı gösterir.</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1, %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6060,8 +6069,13 @@ burada görünecek.</translation>
         <translation>Turu atla</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>Turu kapat</translation>
+        <source>Close the welcome window</source>
+        <translation>Karşılama penceresini kapat</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6291,11 @@ burada görünecek.</translation>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>Burada bir izni atlarsanız, Ayarlar › Gizlilik bölümünden açana kadar kapalı kalır; tüm izinler orada görünür.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

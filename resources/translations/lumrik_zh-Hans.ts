@@ -3014,6 +3014,10 @@
         <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
         <translation>人脸解锁会注意到你回到锁屏界面，窗口切换器使用 Meta+Tab。</translation>
     </message>
+    <message>
+        <source>Show Setting</source>
+        <translation>显示设置</translation>
+    </message>
 </context>
 <context>
     <name>RearrangeDoneButton</name>
@@ -5441,6 +5445,11 @@ and it shows up here.</source>
         <source>Shows the next step.</source>
         <translation>显示下一步。</translation>
     </message>
+    <message>
+        <source>%1, %2. %3</source>
+        <comment>the stop&apos;s title, where it is in the tour (Part 2 of 5), what the button does</comment>
+        <translation>%1，%2。%3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::KeepAwakeController</name>
@@ -6060,8 +6069,13 @@ and it shows up here.</source>
         <translation>跳过导览</translation>
     </message>
     <message>
-        <source>Close the tour</source>
-        <translation>关闭导览</translation>
+        <source>Close the welcome window</source>
+        <translation>关闭欢迎窗口</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6291,11 @@ and it shows up here.</source>
     <message>
         <source>Skip a permission here and it stays off until you turn it on in Settings › Privacy, which shows every permission.</source>
         <translation>在这里跳过某项权限后，它会保持关闭，直到你在“设置 › 隐私”中将其打开；那里列出了所有权限。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a permission&apos;s row as a screen reader reads its answer: the permission, the answer</comment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,10 @@ public:
     virtual void endColorPickOnQuit() = 0;
     virtual void turnOffWindowSwitcher() = 0;
 
-    virtual void showOnboarding() = 0;
+    // The first-run window: at the launch (it takes the keyboard only when the user started the program,
+    // not when the desktop did at login) or asked for by the user.
+    enum class OnboardingOpening { AtLaunch, Asked };
+    virtual void showOnboarding(OnboardingOpening opening) = 0;
     virtual void showSettingsWindow() = 0;
     // The notch of the display under the pointer opens or closes, as the shortcut does it.
     virtual void toggleNotchUnderPointer() = 0;

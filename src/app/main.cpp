@@ -1,5 +1,6 @@
 #include "BuildConfig.h"
 #include "app/CommandLine.h"
+#include "app/LaunchReason.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/FeatureRegistration.h"
 #include "app/ui/MainMenu.h"
@@ -94,6 +95,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
+    // Read before the application object exists: its session support takes the session manager's id out
+    // of the environment.
+    lumrik::LaunchReasons::setCurrent(lumrik::LaunchReasons::readOwn());
     QApplication app(argc, argv);
     // Owns the program's process-wide instances from here: the windows first, then every service, last made
     // first, are destroyed as main() returns, while the application object still exists.

@@ -38,6 +38,7 @@ namespace {
 class RecordingServices final : public LifecycleServices {
 public:
     QStringList calls;
+    QList<OnboardingOpening> openings;
     bool quickLookItems = false;
 
     void startDockPresence() override { calls << QStringLiteral("dock"); }
@@ -63,7 +64,11 @@ public:
     void stopKeepAwakeForQuit() override { calls << QStringLiteral("stopKeepAwake"); }
     void endColorPickOnQuit() override { calls << QStringLiteral("endPick"); }
     void turnOffWindowSwitcher() override { calls << QStringLiteral("switcherOff"); }
-    void showOnboarding() override { calls << QStringLiteral("onboarding"); }
+    void showOnboarding(OnboardingOpening opening) override
+    {
+        calls << QStringLiteral("onboarding");
+        openings << opening;
+    }
     void showSettingsWindow() override { calls << QStringLiteral("settingsWindow"); }
     void toggleNotchUnderPointer() override { calls << QStringLiteral("toggle"); }
     void quitProgram() override { calls << QStringLiteral("quit"); }
@@ -106,6 +111,8 @@ TEST(LaunchSequence, StartsTheServicesInOrderThenBuildsThePanelsThenOnboarding)
     EXPECT_EQ(l.delegate->reconcileCount(), 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(l.services.calls.last(), QStringLiteral("onboarding"));
+    // The launch's own, which takes the keyboard only on the user's start.
+    EXPECT_EQ(l.services.openings, QList{LifecycleServices::OnboardingOpening::AtLaunch});
 
     l.delegate->launch(); // once per process
     EXPECT_EQ(l.services.calls.count(QStringLiteral("dock")), 1);
@@ -138,6 +145,7 @@ TEST(LaunchSequence, AnswersItsFourObservations)
     l.delegate->requestOnboarding();
     EXPECT_EQ(l.services.calls,
               (QStringList{QStringLiteral("settingsWindow"), QStringLiteral("onboarding")}));
+    EXPECT_EQ(l.services.openings, QList{LifecycleServices::OnboardingOpening::Asked});
 }
 
 TEST(LaunchSequence, TerminationRunsItsFourStepsInOrderOnce)

@@ -437,7 +437,7 @@ public:
     void stopKeepAwakeForQuit() override {}
     void endColorPickOnQuit() override {}
     void turnOffWindowSwitcher() override {}
-    void showOnboarding() override {}
+    void showOnboarding(OnboardingOpening) override {}
     void showSettingsWindow() override {}
     bool trayHasQuickLookItems() const override { return false; }
 };

@@ -34,8 +34,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
 
 using namespace lumrik;
@@ -371,6 +373,88 @@ TEST(SettingsWindow, ScreenReadersReadAFrameASelectedEntryAndNamedTabStops)
     for (QWidget* widget : view.findChildren<QWidget*>())
         focused += QAccessible::queryAccessibleInterface(widget)->state().focused;
     EXPECT_EQ(focused, 1);
+}
+
+// To the keyboard the sidebar is one list: one Tab stop, the entry chosen, where the arrows move along
+// the entries and choose them, Tab goes on to the page and Shift+Tab comes back. Return presses a page's
+// button as Space does, and a page that the router takes away hands the keyboard to the new entry.
+TEST(SettingsWindow, TheSidebarIsOneListAndReturnPressesButtons)
+{
+    SettingsRouter router;
+    int presses = 0;
+    SettingsWindowView view(SettingsSection::General, router, [&](SettingsSection section, QWidget* parent) {
+        auto* page = new QWidget(parent);
+        auto* layout = new QVBoxLayout(page);
+        auto* plain = new QPushButton(SettingsSections::title(section), page);
+        plain->setObjectName(QStringLiteral("plain"));
+        plain->setFocusPolicy(Qt::TabFocus);
+        QObject::connect(plain, &QPushButton::clicked, [&presses] { ++presses; });
+        auto* checkable = new QPushButton(QStringLiteral("Segment"), page);
+        checkable->setObjectName(QStringLiteral("checkable"));
+        checkable->setCheckable(true);
+        checkable->setFocusPolicy(Qt::TabFocus);
+        layout->addWidget(plain);
+        layout->addWidget(checkable);
+        return page;
+    });
+    const auto button = [&view](const char* name) {
+        return view.detail()->page()->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    view.resize(920, 660);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    SettingsSidebar* sidebar = view.sidebar();
+    const auto tabStops = [&] {
+        QList<SettingsSection> stops;
+        for (SettingsSection each : SettingsSections::all()) {
+            if (sidebar->item(each)->focusPolicy() & Qt::TabFocus)
+                stops << each;
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(sidebar->item(each))->state().focusable);
+        }
+        return stops;
+    };
+    EXPECT_EQ(tabStops(), QList{SettingsSection::General});
+    SidebarItem* general = sidebar->item(SettingsSection::General);
+    general->setFocus(Qt::TabFocusReason);
+    const auto key = [](Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), code, modifiers);
+    };
+    const struct {
+        Qt::Key key;
+        SettingsSection lands;
+    } moves[] = {{Qt::Key_Up, SettingsSection::General},   {Qt::Key_Down, SettingsSection::Crypto},
+                 {Qt::Key_Down, SettingsSection::Alerts},  {Qt::Key_End, SettingsSection::About},
+                 {Qt::Key_Down, SettingsSection::About},   {Qt::Key_Up, SettingsSection::Privacy},
+                 {Qt::Key_Home, SettingsSection::General}, {Qt::Key_Right, SettingsSection::General}};
+    for (const auto& move : moves) {
+        key(move.key);
+        SCOPED_TRACE(SettingsSections::rawValue(move.lands).toStdString());
+        EXPECT_EQ(view.currentSection(), move.lands) << "the arrows choose";
+        EXPECT_EQ(QApplication::focusWidget(), sidebar->item(move.lands)) << "and the keyboard goes along";
+        EXPECT_EQ(tabStops(), QList{move.lands});
+    }
+    QPushButton* plain = button("plain");
+    QPushButton* checkable = button("checkable");
+    ASSERT_TRUE(plain && checkable);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), plain) << "Tab leaves the sidebar for the page";
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), general) << "Shift+Tab comes back to the entry chosen";
+
+    // Return presses a button as Space does; a checkable one (a segment, a switch) keeps Space alone.
+    plain->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(presses, 2);
+    checkable->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(checkable->isChecked());
+
+    // A page's own way to another page (the router): the keyboard comes to that page's entry.
+    plain->setFocus(Qt::TabFocusReason);
+    router.setPendingSection(SettingsSection::Notifications);
+    EXPECT_EQ(view.currentSection(), SettingsSection::Notifications);
+    EXPECT_EQ(QApplication::focusWidget(), sidebar->item(SettingsSection::Notifications));
 }
 
 // The hover band follows the pointer even when an entry is not told it was left: the pointer moving on

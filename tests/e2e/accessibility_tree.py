@@ -20,6 +20,9 @@
   accessibility_tree.py element PID NAME [ROLE] print the role, the states and the name of the visible element
                                                 of that name (the first one; of that role, "list item" ...;
                                                 a NAME ending in * names one that begins so)
+  accessibility_tree.py place PID NAME [ROLE]   print where the element named NAME is: "x y width height"
+  accessibility_tree.py value PID NAME [ROLE]   print the value a screen reader reads of the element named
+                                                NAME: "lowest highest step current | description"
 
   accessibility_tree.py tab-walk PID WINDOW UNTIL [--back] [--max N]
                                                 walk the Tab stops of the window titled WINDOW as a keyboard
@@ -36,8 +39,13 @@
                                                 exit 1 when it never is (printing where the keyboard was)
 
 A screen reader's rules, one function each (rule_*), for the journeys to call:
-  accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG, a line
-                                                "[role] name" each, until killed (run it in the background)
+  accessibility_tree.py listen PID LOG          keep writing every focus the program reports to LOG (PID 0: any
+                                                program on the bus, for a listener that runs before the
+                                                program starts, as a screen reader does), a line
+                                                "[role] name" each, and every new name, description or value
+                                                of the element with the keyboard (spoken as it changes), a
+                                                line "said [role] name: the new text" each, until killed
+                                                (run it in the background)
   accessibility_tree.py hear PID LOG            as listen, every event a screen reader speaks from: a line
                                                 "EVENT | [role] name | detail" each (focus, a state that came
                                                 or went, a changed name, description or value, an element
@@ -363,10 +371,28 @@ def rule_listen(pid, log_path):
             if event.type.startswith("object:state-changed:focused") and not event.detail1:
                 return
             source = event.source
-            if source.get_process_id() != pid:
+            if pid and source.get_process_id() != pid:
                 return
             with open(log_path, "a", encoding="utf-8") as log:
                 log.write(f"[{source.getRoleName()}] {source.name}\n")
+        except Exception:
+            pass
+
+    def said(event):
+        # What changes on the element with the keyboard is spoken as it changes (Orca presents a new name,
+        # description or value of its locus of focus): "said [role] name: what changed".
+        try:
+            source = event.source
+            if (pid and source.get_process_id() != pid) or not source.getState().contains(pyatspi.STATE_FOCUSED):
+                return
+            if event.type.endswith("accessible-description"):
+                text = source.description or ""
+            elif event.type.endswith("accessible-value"):
+                text = f"{source.queryValue().currentValue:g}"
+            else:
+                text = source.name or ""
+            with open(log_path, "a", encoding="utf-8") as log:
+                log.write(f"said [{source.getRoleName()}] {source.name}: {text}\n")
         except Exception:
             pass
 
@@ -374,7 +400,9 @@ def rule_listen(pid, log_path):
     # As Orca does, it listens for changed names too: the program sends them only to a listener that asks,
     # and the names read at a focus would otherwise be those read first (a bell that came to count an
     # alert read as it was before).
-    atspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
+    atspi.Registry.registerEventListener(said, "object:property-change:accessible-name",
+                                         "object:property-change:accessible-description",
+                                         "object:property-change:accessible-value")
     open(log_path, "a", encoding="utf-8").close()
     atspi.Registry.start()
     return 0
@@ -663,6 +691,31 @@ def element_state(pid, wanted, role=None):
     return 1
 
 
+def element_value(pid, wanted, role=None):
+    """What a screen reader reads of a control's value: "lowest highest step current | description"."""
+    element = find(pid, wanted, role)
+    if element is None:
+        return 1
+    try:
+        value = element.queryValue()
+        print(f"{value.minimumValue:g} {value.maximumValue:g} {value.minimumIncrement:g} "
+              f"{value.currentValue:g} | {element.description or ''}")
+        return 0
+    except Exception as error:
+        print(f"{wanted!r} has no value: {error}")
+        return 1
+
+
+def element_place(pid, wanted, role=None):
+    """Where on the screen the element named wanted is: "x y width height"."""
+    element = find(pid, wanted, role)
+    box = extents(element) if element is not None else None
+    if box is None:
+        return 1
+    print(*box)
+    return 0
+
+
 # --- Tab stops as a keyboard user meets them (the tab-walk command) ---
 
 
@@ -877,6 +930,10 @@ def main(argv):
         return window_state(int(argv[2]), argv[3])
     if len(argv) in (4, 5) and argv[1] == "element":
         return element_state(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) in (4, 5) and argv[1] == "place":
+        return element_place(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) in (4, 5) and argv[1] == "value":
+        return element_value(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
     if len(argv) >= 5 and argv[1] == "tab-to":
         most = int(argv[argv.index("--max") + 1]) if "--max" in argv else 80
         rest = [a for a in argv[5:] if a != "--max" and a != str(most)]

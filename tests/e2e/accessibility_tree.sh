@@ -25,17 +25,6 @@ source "$here/common.sh"
 [ "$language" = en ] || out=$out-$language
 start_screenshots
 translations=$here/../../resources/translations
-# A text of the interface in the journey's language, as its catalogue has it: translated TEXT
-translated()
-{
-    [ "$language" = en ] && { printf '%s\n' "$1"; return; }
-    /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as tree
-for message in tree.parse(sys.argv[1]).iter("message"):
-    if message.findtext("source") == sys.argv[2] and (message.findtext("translation") or "").strip():
-        print(message.findtext("translation")); break
-else:
-    print(sys.argv[2])' "$translations/lumrik_$language.ts" "$1"
-}
 walker() { /usr/bin/python3 "$here/accessibility_tree.py" "$@"; }
 # Names left in English count as faults too (the walker reads the language's catalogue).
 [ "$language" = en ] || export LUMRIK_A11Y_CATALOGUE=$translations/lumrik_$language.ts

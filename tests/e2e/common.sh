@@ -671,6 +671,38 @@ place_shows() { [ -n "$(place "$1")" ]; }
 place_y() { place "$1" | awk '{print $2}'; }
 # The settings window ($settings) has gone from the screen.
 settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
+# A text of the interface in the journey's language ($language, English when unset), as its catalogue has it:
+# translated TEXT
+translated()
+{
+    [ "${language:-en}" = en ] && { printf '%s\n' "$1"; return; }
+    /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as tree
+for message in tree.parse(sys.argv[1]).iter("message"):
+    if message.findtext("source") == sys.argv[2] and (message.findtext("translation") or "").strip():
+        print(message.findtext("translation")); break
+else:
+    print(sys.argv[2])' "$(dirname "${BASH_SOURCE[0]}")/../../resources/translations/lumrik_$language.ts" "$1"
+}
+# The program as a package lays it out, in a prefix with its desktop entry (Launch at login is offered by an
+# installed copy only): install_copy BINARY sets $prefix (the program is $prefix/bin/lumrik) and $autostart,
+# the autostart entry it writes.
+install_copy()
+{
+    prefix=$work/prefix
+    mkdir -p "$prefix/bin" "$prefix/share/applications"
+    cp "$1" "$prefix/bin/lumrik"
+    printf '[Desktop Entry]\nType=Application\nName=Lumrik\nExec=%s\n' "$prefix/bin/lumrik" \
+        >"$prefix/share/applications/com.quorvanta.app.desktop"
+    autostart=$XDG_CONFIG_HOME/autostart/com.quorvanta.app.desktop
+}
+# The desktop asks for no animation, as many who use a screen reader do (its GSettings in the journey's own
+# keyfile): a window's backdrop stands still, so that what changes at a Tab stop is the ring.
+ask_for_no_animation()
+{
+    export GSETTINGS_BACKEND=keyfile
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+}
 # A value of the settings file as its text ("unset" when there is none; true and false in lower case), and
 # whether it is that text: stored KEY, stored_is KEY TEXT
 stored()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A user with the keyboard alone and a screen reader, on the real program with the desktop's accessibility
-# bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1): the first-run window reached through the window manager, then
-# Tab and Return through its four steps to the end, Space on a coin; the converter page opened with the
-# notch's shortcut, Tab to Swap and Search and Space on each; the settings window, Tab past the sidebar.
+# bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1): the first-run window, which takes the keyboard on the user's
+# start, then Tab and Return through its four steps to the end, Space on a coin; the converter page opened
+# with the notch's shortcut, Tab to Swap and Search and Space on each; the settings window, Tab past the
+# sidebar (one Tab stop, its chosen entry).
 # At each stop the element with the keyboard (read over AT-SPI) is the one expected, and every window read
 # keeps a screen reader's rules of roles and states (accessibility_tree.py roles): frames, checked states
 # rather than "selected" buttons or states in names, combo boxes named by their labels, one element with
@@ -40,14 +41,15 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for walker registered "$pid" || fail_with_shot "the program did not come on the accessibility bus"
 
-# 1. The first-run window opens without the keyboard; the window manager gives it (as Alt+Tab would), and
-# it reads as an active frame.
+# 1. The first-run window of the program the user started takes the keyboard, on its Get Started, and it
+# reads as an active frame.
 welcome="Welcome to Lumrik"
 wait_for window_named "$welcome" || fail_with_shot "no first-run window"
 window=$(window_of "$welcome")
 read -r wx wy ww wh < <(window_geometry "$window")
 wait_for onboarding_shows "button Get Started" || fail_with_shot "no Get Started"
-activate_window "$window" || fail_with_shot "the first-run window did not take the keyboard"
+own_window() { [ "$(active)" = "$(printf '0x%x' "$window")" ]; }
+wait_for own_window || fail_with_shot "the first-run window did not take the keyboard (active $(active))"
 window_is() { [ "$(walker window "$pid" "$welcome")" = "$1" ]; }
 wait_for window_is "frame active" || fail_with_shot "the first-run window reads as $(walker window "$pid" "$welcome")"
 # Tab to the button that goes on, Return after Return: each new page waits on its button again.
@@ -165,9 +167,9 @@ read -r sx sy sw sh < <(window_geometry "$settings")
 wait_settled "$sx" "$sy" "$sw" "$sh" || true
 walker element "$pid" General | grep -q '^list item.*selected' ||
     fail_with_shot "the sidebar's General reads as $(walker element "$pid" General)"
-tab_to About || fail_with_shot "Tab did not reach the sidebar's last entry (on $(focused))"
+tab_to General || fail_with_shot "Tab did not reach the sidebar's chosen entry (on $(focused))"
 xdotool key Tab
-past_sidebar() { local name; name=$(focused); [ -n "$name" ] && [ "$name" != About ]; }
+past_sidebar() { local name; name=$(focused); [ -n "$name" ] && [ "$name" != General ]; }
 wait_for past_sidebar || fail_with_shot "Tab after the sidebar reached no named control (on '$(focused)')"
 echo "after the sidebar: $(focused)"
 rules settings "$title"

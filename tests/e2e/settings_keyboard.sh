@@ -2,8 +2,9 @@
 # Every settings page with the keyboard alone, as a person without a pointer and with a screen reader uses
 # it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, the desktop's accessibility bus): the notch's shortcut from a
 # terminal, Tab to its Settings icon and Space open the settings window; each of the fourteen pages is
-# reached with Tab and Space on its sidebar entry, and Tab walks all its stops until the keyboard is back
-# on the sidebar (accessibility_tree.py tab-walk): at each stop one focusable element reads as focused, it
+# reached with Down on the sidebar (one Tab stop, its chosen entry, as a list is), and Tab walks all its
+# stops until the keyboard is back on that entry (accessibility_tree.py tab-walk): at each stop one
+# focusable element reads as focused, it
 # has a name, its focus is reported (a listener hears it, as Orca does) and its ring shows. Then a control
 # of each kind is changed with the keys (a table of steps below: switches, segments and cards, menus,
 # sliders, the shortcut recorder, fields, lists with their add and remove, buttons that open dialogs, whose
@@ -32,20 +33,10 @@ on() { walker focus-reported "$pid" "$@" >/dev/null 2>&1; }
 tab_in() { walker tab-to "$pid" "$@"; }
 tab_to() { tab_in "$title" "$@"; }
 
-# Launch at login is offered by an installed copy only: the program runs from a prefix with its desktop
-# entry, as a package lays it out.
-prefix=$work/prefix
-mkdir -p "$prefix/bin" "$prefix/share/applications"
-cp "$binary" "$prefix/bin/lumrik"
-printf '[Desktop Entry]\nType=Application\nName=Lumrik\nExec=%s\n' "$prefix/bin/lumrik" \
-    >"$prefix/share/applications/com.quorvanta.app.desktop"
-autostart=$XDG_CONFIG_HOME/autostart/com.quorvanta.app.desktop
+# Launch at login is offered by an installed copy only.
+install_copy "$binary"
 printf '{\n  "onboardingCompleted": true,\n  "clipboardEnabled": true,\n  "calendarEnabled": true,\n  "converterEnabled": true,\n  "trackedCryptoIds": ["BTC", "ETH"],\n  "trackedStockSymbols": ["AAPL"]\n}\n' >"$defaults"
-# The desktop asks for no animation, as many who use a screen reader do: the window's backdrop stands
-# still, so that what changes at a Tab stop is the ring.
-export GSETTINGS_BACKEND=keyfile
-mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+ask_for_no_animation
 start_openbox
 xsetroot -solid '#808080'
 start_trayer
@@ -76,26 +67,36 @@ settled
 xdotool key ctrl+comma
 wait_for own_window || fail_with_shot "Ctrl+, in the settings window lost the keyboard"
 
-# 2. Each page through its sidebar entry, and every Tab stop on it until the keyboard is back on the
-# sidebar's first entry.
+# 2. Each page through its sidebar entry, and every Tab stop on it until the keyboard is back on that
+# entry.
 pages=("General" "Finance" "Price Alerts" "Music" "Calendar" "Clipboard" "Converter" "Color Picker"
     "Notifications & HUDs" "Lock Screen" "On-device model" "Extras" "Privacy" "About")
 faults=0
-# Opens a page with the keyboard alone: open_page NAME
+# Opens a page with the keyboard alone, from the sidebar's chosen entry: Down until the entry NAME has the
+# keyboard and its page shows: open_page NAME
+shown_page=General
 open_page()
 {
-    tab_to "$1" "list item" || fail_with_shot "Tab did not reach the sidebar's $1 (on $(focused))"
-    xdotool key space
+    tab_to "$shown_page" "list item" || fail_with_shot "Tab did not reach the sidebar's $shown_page (on $(focused))"
     selected_page() { walker element "$pid" "$1" "list item" | grep -qw selected; }
-    wait_for selected_page "$1" || fail_with_shot "Space on $1 did not show its page"
+    local before
+    for _ in "${pages[@]}"; do
+        focused_is "$1" && break
+        before=$(focused)
+        xdotool key Down
+        wait_for sh -c "[ \"\$(/usr/bin/python3 '$here/accessibility_tree.py' focused $pid)\" != '$before' ]" ||
+            fail_with_shot "Down on the sidebar's $before moved nowhere"
+    done
+    wait_for selected_page "$1" || fail_with_shot "Down to $1 did not show its page"
+    shown_page=$1
     settled
 }
-# Walks the page shown from its sidebar entry round to the sidebar's first entry: walk_page NAME
+# Walks the page shown from its sidebar entry round to that entry: walk_page NAME
 walk_page()
 {
     local file
     file=$out/stops-$(printf '%s' "$1" | tr -c 'A-Za-z0-9' '-').txt
-    if ! walker tab-walk "$pid" "$title" "General" --max 120 >"$file" 2>&1; then
+    if ! walker tab-walk "$pid" "$title" "$1" --max 120 >"$file" 2>&1; then
         faults=$((faults + 1))
         shot "faults-$(basename "$file" .txt)"
     fi
@@ -177,23 +178,12 @@ page_steps()
         settled
     done
 }
-# The first page's walk takes in every sidebar entry; the others' start on the last entry, About, which Tab
-# reaches past the entries below the page's own.
-index=0
+# Each walk starts on the page's own entry, the sidebar's one Tab stop, and ends there again.
 for page in "${pages[@]}"; do
     open_page "$page"
     shot "page-$(printf '%s' "$page" | tr -c 'A-Za-z0-9' '-')"
-    if [ "$index" -gt 0 ] && [ "$index" -lt $((${#pages[@]} - 1)) ]; then
-        keys=()
-        for _ in $(seq "$index" $((${#pages[@]} - 2))); do
-            keys+=(Tab)
-        done
-        xdotool key "${keys[@]}"
-        wait_for focused_is About || fail_with_shot "Tab from $page did not go down the sidebar to About"
-    fi
     walk_page "$page"
     [ -n "${LUMRIK_E2E_WALK_ONLY:-}" ] || page_steps "$page"
-    index=$((index + 1))
 done
 
 [ "$faults" -eq 0 ] || fail "$faults page(s) with keyboard faults (above)"

@@ -506,6 +506,14 @@ TEST(GuidedTourCard, ButtonsFollowThePlaceInTheTour)
         EXPECT_EQ(!card.backButton()->isHidden(), c.back) << c.index;
         EXPECT_EQ(!card.settingsButton()->isHidden(), c.settings) << c.index;
         EXPECT_EQ(card.nextButton()->accessibleName(), c.main) << c.index;
+        // The buttons that keep the keyboard from stop to stop tell the stop as it comes.
+        const QString told =
+            stops[size_t(c.index)].title + QStringLiteral(", Part %1 of 3. ").arg(c.index + 1);
+        EXPECT_EQ(card.nextButton()->accessibleDescription(),
+                  told + (c.main == QStringLiteral("Done") ? QStringLiteral("Ends the tour.")
+                                                           : QStringLiteral("Shows the next step.")));
+        EXPECT_EQ(card.backButton()->accessibleDescription(),
+                  told + QStringLiteral("Shows the previous step."));
         // Every shown button lies inside the card, the main one at its bottom-right.
         const QRectF frame = card.cardRect();
         for (PaintedButton* button :

@@ -149,7 +149,9 @@ TEST(OnboardingWindowTest, OpensOnceCentredAndReportsTheFirstStep)
     f.controller->show();
     ASSERT_NE(f.window(), nullptr);
     EXPECT_EQ(f.window()->size(), QSize(760, 640));
-    EXPECT_TRUE(f.window()->testAttribute(Qt::WA_ShowWithoutActivating));
+    // The user's start: the window takes the keyboard, on its button that goes on (named, not the view).
+    EXPECT_FALSE(f.window()->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(f.window()->focusWidget(), f.view()->footer()->pageButton());
     EXPECT_EQ(f.steps, QStringList{QStringLiteral("welcome")});
     EXPECT_DOUBLE_EQ(f.window()->windowOpacity(), 0);
     f.settle();
@@ -159,6 +161,112 @@ TEST(OnboardingWindowTest, OpensOnceCentredAndReportsTheFirstStep)
     EXPECT_EQ(f.window(), first);
     EXPECT_EQ(f.steps, QStringList{QStringLiteral("welcome")});
     EXPECT_EQ(f.scheduler.pendingCount(), 0); // nothing ticks at rest
+}
+
+// Started by the desktop at login, the window shows behind the one in use; whenever it gets the keyboard
+// (Alt+Tab), the keyboard is on its named button all the same.
+TEST(OnboardingWindowTest, AtLoginItLeavesTheKeyboardYetRestsItOnItsButton)
+{
+    WindowFixture f;
+    f.controller->show(false);
+    ASSERT_NE(f.window(), nullptr);
+    EXPECT_TRUE(f.window()->testAttribute(Qt::WA_ShowWithoutActivating));
+    QWidget* resting = f.window()->focusWidget();
+    ASSERT_EQ(resting, f.view()->footer()->pageButton());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(resting)->text(QAccessible::Name),
+              QStringLiteral("Get Started"));
+    // A click on an empty part of the page leaves it there.
+    click(f.view(), QPointF(380, 300));
+    EXPECT_EQ(f.window()->focusWidget(), resting);
+}
+
+// The buttons that keep the keyboard from step to step tell each step's title and place, and no ring shows
+// round the one the keyboard rests on until a key is pressed in the window.
+TEST(OnboardingWindowTest, EachStepIsToldOnTheFooterAndRingsWaitForAKey)
+{
+    WindowFixture f;
+    f.controller->show();
+    f.settle();
+    OnboardingButton* next = f.view()->footer()->pageButton();
+    EXPECT_EQ(next->accessibleDescription(), QStringLiteral("Welcome to Lumrik, Step 1 of 4"));
+    f.window()->activateWindow();
+    QApplication::setActiveWindow(f.window());
+    ASSERT_TRUE(next->hasFocus());
+    const QImage unringed = next->grab().toImage();
+    QTest::keyClick(next, Qt::Key_Shift);
+    EXPECT_NE(next->grab().toImage(), unringed) << "a key was pressed: the ring shows";
+
+    const struct {
+        int index;
+        const char* told;
+    } steps[] = {{1, "Make it yours, Step 2 of 4"},
+                 {2, "A few permissions, Step 3 of 4"},
+                 {3, "You’re all set, Step 4 of 4"},
+                 {1, "Make it yours, Step 2 of 4"}};
+    for (const auto& step : steps) {
+        f.controller->model()->setIndex(step.index);
+        f.settle();
+        EXPECT_EQ(next->accessibleDescription(), QString::fromUtf8(step.told));
+        EXPECT_EQ(f.view()->footer()->backButton()->accessibleDescription(), QString::fromUtf8(step.told));
+    }
+    EXPECT_EQ(f.view()->closeButton()->accessibleName(), QStringLiteral("Close the welcome window"));
+}
+
+// The permissions step as Tab goes: the rows' buttons in their order on the page, the sharing switch, then
+// the footer. An answer that takes the pressed button away keeps the keyboard in its row, which reads it.
+TEST(OnboardingWindowTest, PermissionsGoInTheScreensOrderAndAnAnswerIsReadWhereTheKeyboardWas)
+{
+    WindowFixture f;
+    f.states[P::downloads] = State::notAsked;
+    f.controller->show();
+    f.controller->model()->setIndex(2);
+    f.settle();
+    f.window()->activateWindow();
+    QApplication::setActiveWindow(f.window());
+    auto* page = qobject_cast<PrivacyPage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    const auto named = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QStringList stops;
+    QWidget* first = page->row(P::bluetooth)->findChildren<OnboardingButton*>().value(0);
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 8; ++i) {
+        stops << named(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QString bluetooth = PrivacyPage::rowTitle(P::bluetooth);
+    const QString downloads = PrivacyPage::rowTitle(P::downloads);
+    EXPECT_EQ(stops.mid(0, 7),
+              (QStringList{QStringLiteral("Not now, ") + bluetooth, QStringLiteral("Allow, ") + bluetooth,
+                           QStringLiteral("Not now, ") + downloads, QStringLiteral("Allow, ") + downloads,
+                           QStringLiteral("Share anonymous usage counts"), QStringLiteral("Back"),
+                           QStringLiteral("Continue")}));
+
+    // Allow on Bluetooth, with Space: the answer comes, the keyboard stays in the row, which reads it.
+    OnboardingButton* allow = nullptr;
+    for (auto* button : page->row(P::bluetooth)->findChildren<OnboardingButton*>())
+        if (button->text() == QStringLiteral("Allow"))
+            allow = button;
+    ASSERT_NE(allow, nullptr);
+    allow->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(allow, Qt::Key_Space);
+    f.settle();
+    EXPECT_EQ(f.asked, QList<P>{P::bluetooth});
+    f.states[P::bluetooth] = State::granted;
+    f.view()->permissionAnswersChanged();
+    f.settle();
+    QWidget* holder = QApplication::focusWidget();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(page->row(P::bluetooth)->isAncestorOf(holder)) << holder->metaObject()->className();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(holder);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), bluetooth + QStringLiteral(": Allowed"));
+    EXPECT_TRUE(read->state().focused);
+    // Tab goes on from there to the next row.
+    QTest::keyClick(holder, Qt::Key_Tab);
+    EXPECT_EQ(named(QApplication::focusWidget()), QStringLiteral("Not now, ") + downloads);
 }
 
 TEST(OnboardingWindowTest, CloseBeepsUntilPastPrivacyThenFinishes)

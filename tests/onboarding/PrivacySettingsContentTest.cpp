@@ -89,6 +89,41 @@ TEST(PrivacySettingsContentTest, RowsBadgesButtonsAndRefreshOnShow)
     }
 }
 
+// What the first run may leave off (Bluetooth, the downloads folder) can be turned on from here: where the
+// desktop offers no pane for it, a button shows the settings page whose switch turns it on.
+TEST(PrivacySettingsContentTest, WhatTheFirstRunLeavesOffHasAWayToItsSwitch)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    PrivacyStatusModel::Sources sources;
+    sources.onX11 = true;
+    PrivacyStatusModel model(sources, scheduler);
+    QList<SettingsSection> shown;
+    PrivacySettingsContent page(model, [&shown](SettingsSection section) { shown << section; });
+    for (const P permission : PrivacyPermissions::all()) {
+        SCOPED_TRACE(PrivacyPermissions::rawValue(permission).toStdString());
+        QPushButton* show = page.showSettingButton(permission);
+        if (!PrivacySettingsContent::settingSection(permission)) {
+            EXPECT_EQ(show, nullptr);
+            continue;
+        }
+        // One way or the other, never none and never both.
+        ASSERT_NE(show == nullptr, page.openSettingsButton(permission) == nullptr);
+        if (!show)
+            continue;
+        EXPECT_EQ(show->text(), QStringLiteral("Show Setting"));
+        EXPECT_EQ(show->accessibleDescription(), PrivacySettingsContent::title(permission));
+        EXPECT_EQ(show->toolTip(), SettingsSections::title(SettingsSection::Notifications));
+        show->click();
+        EXPECT_EQ(shown.takeLast(), SettingsSection::Notifications);
+    }
+    for (P permission : {P::bluetooth, P::downloadsFolder})
+        EXPECT_EQ(PrivacySettingsContent::settingSection(permission), SettingsSection::Notifications);
+    // Without a way to show a page, no button that would do nothing.
+    PrivacySettingsContent alone(model);
+    EXPECT_EQ(alone.showSettingButton(P::bluetooth), nullptr);
+}
+
 // Coming back to Lumrik (from the desktop's settings, say) reads the permissions again, but only while the
 // page shows.
 TEST(PrivacySettingsContentTest, RefreshesWhenTheProgramBecomesActiveWhileShown)

@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <functional>
+
 using namespace lumrik;
 
 namespace {
@@ -546,14 +548,79 @@ TEST(SettingsRows, EveryKindOfControlShowsTheKeyboardRing)
         ASSERT_TRUE(control->hasFocus());
         EXPECT_NE(control->grab().toImage(), resting) << "no ring while it has the keyboard";
     }
+}
 
-    // An arrow key moves the slider by a hundredth of its range, Page Up by a tenth.
-    s.settings.animationSpeed.set(1.0);
-    slider->slider()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(slider->slider(), Qt::Key_Right);
-    EXPECT_NEAR(s.settings.animationSpeed(), 1.015, 1e-3);
-    QTest::keyClick(slider->slider(), Qt::Key_PageUp);
-    EXPECT_NEAR(s.settings.animationSpeed(), 1.165, 1e-3);
+// The keys step a slider by what its read-out tells apart (a hundredth of the range when it tells every
+// value apart), Page Up and Page Down by ten steps, Home and End to the ends; a screen reader reads the
+// value itself in its range and step, and the read-out as its description.
+TEST(SettingsRows, SliderKeysStepByWhatTheReadOutTellsApartAndReadTheRealValue)
+{
+    using Range = SettingsSliderRow::Range;
+    const auto tenths = [](double v) { return QString::number(v, 'f', 1) + QStringLiteral("s"); };
+    const auto wholeSeconds = [](double v) {
+        return QString::number(static_cast<int>(v)) + QStringLiteral(" s");
+    };
+    const auto pixels = [](double v) { return QString::number(std::lround(v)) + QStringLiteral(" px"); };
+    const auto exact = [](double v) { return QString::number(v); };
+    const struct {
+        Range range;
+        std::function<QString(double)> text;
+        double step;
+    } cases[] = {
+        {{0, 1}, tenths, 0.1}, {{0.5, 2}, tenths, 0.1}, {{2, 10}, wholeSeconds, 1}, {{-12, 30}, pixels, 1},
+        {{0, 1}, exact, 0.01}, {{0, 1}, {}, 0.01},      {{1, 0}, tenths, 0.1},      {{0, 0}, tenths, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(SettingsSliderRow::keyStep(c.range, c.text), c.step)
+            << c.range.lower << " to " << c.range.upper;
+
+    Store s;
+    s.settings.hoverOpenDelay.set(0.3);
+    SettingsSliderRow row(QStringLiteral("Hover open delay"), std::nullopt,
+                          {[&] { return s.settings.hoverOpenDelay(); },
+                           [&](double v) { s.settings.hoverOpenDelay.set(v); },
+                           [] {
+                               return Range{0, 1};
+                           }},
+                          tenths, 0.3);
+    QSlider* slider = row.slider();
+    const struct {
+        Qt::Key key;
+        double value;
+    } keys[] = {{Qt::Key_Right, 0.4}, {Qt::Key_Right, 0.5}, {Qt::Key_Up, 0.6}, {Qt::Key_Left, 0.5},
+                {Qt::Key_PageUp, 1},  {Qt::Key_Right, 1},   {Qt::Key_Home, 0}, {Qt::Key_Down, 0},
+                {Qt::Key_End, 1},     {Qt::Key_PageDown, 0}};
+    QStringList read;
+    for (const auto& k : keys) {
+        QTest::keyClick(slider, k.key);
+        EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), k.value)
+            << QKeySequence(k.key).toString().toStdString();
+        read << row.readout();
+    }
+    EXPECT_EQ(read.mid(0, 3),
+              (QStringList{QStringLiteral("0.4s"), QStringLiteral("0.5s"), QStringLiteral("0.6s")}));
+    // A value a drag left between two steps goes to the next step in the key's direction.
+    s.settings.hoverOpenDelay.set(0.37);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 0.4);
+    s.settings.hoverOpenDelay.set(0.37);
+    QTest::keyClick(slider, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 0.3);
+
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Slider);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Hover open delay"));
+    EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("0.3s"));
+    QAccessibleValueInterface* value = element->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.3);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.1);
+    value->setCurrentValue(0.8);
+    EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 0.8);
+    EXPECT_EQ(element->text(QAccessible::Description), QStringLiteral("0.8s"));
 }
 
 // Options given once the page is built: Tab still reaches the segments where the picker stands.

@@ -160,7 +160,7 @@ void AppDelegate::launch()
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
     QTimer::singleShot(0, this, [this] {
         if (!m_settings.onboardingCompleted())
-            m_services.showOnboarding();
+            m_services.showOnboarding(LifecycleServices::OnboardingOpening::AtLaunch);
     });
 }
 
@@ -355,7 +355,7 @@ void AppDelegate::toggleNotch(const std::optional<QString>& display, bool withKe
 void AppDelegate::requestOnboarding()
 {
     if (m_answersRequests)
-        m_services.showOnboarding();
+        m_services.showOnboarding(LifecycleServices::OnboardingOpening::Asked);
 }
 
 void AppDelegate::askNotches(const GuidedTourNotchRequest& request)

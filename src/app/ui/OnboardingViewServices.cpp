@@ -13,6 +13,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "support/AppCounters.h"
 
 #include <QApplication>
@@ -79,7 +80,9 @@ void OnboardingController::setFaceSetup(std::function<std::unique_ptr<Onboarding
 
 QWidget* PrivacySettingsPage::make(QWidget* parent)
 {
-    return new PrivacySettingsContent(PrivacyStatusModel::shared(), parent);
+    return new PrivacySettingsContent(
+        PrivacyStatusModel::shared(),
+        [](SettingsSection section) { SettingsRouter::shared().setPendingSection(section); }, parent);
 }
 
 } // namespace lumrik

@@ -9,9 +9,13 @@
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsStyle.h"
+#include "settings/ui/SidebarItem.h"
 #include "settings/ui/pages/SettingsPages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 namespace lumrik {
 
@@ -81,9 +85,32 @@ void SettingsWindowView::select(SettingsSection section)
 
 void SettingsWindowView::showSection(SettingsSection section, bool animated)
 {
+    const QWidget* focused = QApplication::focusWidget();
+    const bool keyboardOnPage = focused && m_detail->isAncestorOf(focused) && section != currentSection();
     m_sidebar->setSelection(section, animated);
     m_detail->showSection(section, animated);
     m_router.setLastSection(section);
+    // The page that had the keyboard goes: the keyboard comes to the new section's entry, where Tab goes on
+    // to its page.
+    if (keyboardOnPage) {
+        if (SidebarItem* entry = m_sidebar->item(section))
+            entry->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SettingsWindowView::keyPressEvent(QKeyEvent* event)
+{
+    // Left by the button with the keyboard (Qt's buttons take Space alone outside a dialog).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled() && !button->isCheckable()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsWindowView::setAccessibility(const DesktopAccessibility& accessibility)

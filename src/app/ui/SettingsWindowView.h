@@ -15,7 +15,9 @@ class SettingsSidebar;
 
 // The settings window's content: the glass backdrop, the sidebar of sections, a hairline and the detail
 // pane of the selected section. Follows the router: a pending section is selected at once and the request
-// cleared; every selection is remembered as the router's last section.
+// cleared; every selection is remembered as the router's last section. A keyboard on the page that a new
+// section takes away goes to the sidebar's new entry. Return presses the button with the keyboard as Space
+// does (a switch, a check box or a segment keeps Space alone, as Qt's own do).
 class SettingsWindowView : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showSection(SettingsSection section, bool animated);

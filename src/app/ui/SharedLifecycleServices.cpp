@@ -6,6 +6,7 @@
 
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
+#include "app/LaunchReason.h"
 #include "app/MakerSupportTransport.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/AppShell.h"
@@ -572,10 +573,14 @@ void SharedLifecycleServices::turnOffWindowSwitcher()
     controller.setEnabled(false, controller.shortcut());
 }
 
-void SharedLifecycleServices::showOnboarding()
+void SharedLifecycleServices::showOnboarding(OnboardingOpening opening)
 {
+    // A program the user started, or a window the user asked for, takes the keyboard; the first run of a
+    // program the desktop started at login waits behind the window in use until the user turns to it.
+    const bool takeKeyboard =
+        opening == OnboardingOpening::Asked || LaunchReasons::current() != LaunchReason::Login;
     // The window offers face unlock from what is known of it: read first, within 3 s.
-    FaceOnboardingSetup::whenKnown([] { OnboardingController::shared().show(); });
+    FaceOnboardingSetup::whenKnown([takeKeyboard] { OnboardingController::shared().show(takeKeyboard); });
 }
 
 void SharedLifecycleServices::showSettingsWindow()

@@ -34,7 +34,7 @@ public:
     void endColorPickOnQuit() override;
     void turnOffWindowSwitcher() override;
 
-    void showOnboarding() override;
+    void showOnboarding(OnboardingOpening opening) override;
     void showSettingsWindow() override;
     void toggleNotchUnderPointer() override;
     void quitProgram() override;

@@ -14,6 +14,11 @@ namespace lumrik {
 using Phase = OnboardingModel::FaceUnlockPhase;
 using ScanState = OnboardingFaceSetup::ScanState;
 
+QString FaceUnlockPage::heading()
+{
+    return tr("Unlock with your face");
+}
+
 FaceUnlockPage::FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_model(model), m_environment(environment)
 {
@@ -93,7 +98,7 @@ QWidget* FaceUnlockPage::makeIntro()
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(20);
     layout->addWidget(OnboardingPageParts::pageHeader(
-        tr("Unlock with your face"), tr("Come back to your computer, look at it and blink once."), content));
+        heading(), tr("Come back to your computer, look at it and blink once."), content));
     auto* rows = new QVBoxLayout;
     rows->setSpacing(10);
     rows->addWidget(new PermissionRow(

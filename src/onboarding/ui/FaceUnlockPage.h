@@ -35,6 +35,8 @@ public:
         std::function<QWidget*(QWidget* parent)> tips;
     };
     static void setFaceViews(FaceViews views);
+    // The title the page opens with, which a screen reader hears as the step comes.
+    static QString heading();
 
     FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent = nullptr);
 

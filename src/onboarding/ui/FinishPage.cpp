@@ -13,6 +13,11 @@
 
 namespace lumrik {
 
+QString FinishPage::heading()
+{
+    return tr("You’re all set");
+}
+
 FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
                        std::function<QStringList()> leftOff, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_leftOff(std::move(leftOff)), m_step(steps()[0])
@@ -22,7 +27,7 @@ FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
     layout->setContentsMargins(0, 14, 0, 0);
     layout->setSpacing(m_step.pageSpacing);
     layout->addWidget(OnboardingPageParts::pageHeader(
-        tr("You’re all set"), tr("Lumrik lives in your notch now. Here is how to reach it."), this));
+        heading(), tr("Lumrik lives in your notch now. Here is how to reach it."), this));
     auto* column = new QWidget(this);
     column->setFixedWidth(470);
     m_tips = new QVBoxLayout(column);

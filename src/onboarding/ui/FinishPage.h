@@ -23,6 +23,8 @@ class SettingsManager;
 class FinishPage : public QWidget {
     Q_OBJECT
 public:
+    // The page's title, which a screen reader hears as the step comes.
+    static QString heading();
     // leftOff names what finishing switches off (features whose permission was not given).
     FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin,
                std::function<QStringList()> leftOff = {}, QWidget* parent = nullptr);

@@ -227,6 +227,17 @@ void GuidedTourCard::setStop(const GuidedTourStop& stop, int index, int count)
     m_index = std::clamp(index, 0, m_count - 1);
     relayout();
     setAccessibleDescription(progressText());
+    // The buttons that keep the keyboard from stop to stop carry the stop: a screen reader speaks the new
+    // description of the button it is on as the stop comes.
+    const auto tell = [this](PaintedButton* button, const QString& does) {
+        const QString told = tr("%1, %2. %3", "the stop's title, where it is in the tour (Part 2 of 5), what "
+                                              "the button does")
+                                 .arg(m_stop.title, progressText(), does);
+        if (button->accessibleDescription() != told)
+            button->setAccessibleDescription(told);
+    };
+    tell(m_next, isLast() ? tr("Ends the tour.") : tr("Shows the next step."));
+    tell(m_back, tr("Shows the previous step."));
     update();
     for (const int text : {kProgressText, kTitleText, kMessageText})
         PaintedElementsOwner::tellChanged(this, text, QAccessible::NameChanged);
@@ -269,10 +280,9 @@ void GuidedTourCard::relayout()
                  static_cast<int>(kMargin + kPadding));
 
     const QString main = last ? tr("Done") : tr("Next");
-    if (m_next->accessibleName() != main || m_next->accessibleDescription().isEmpty()) {
+    if (m_next->accessibleName() != main || m_next->toolTip() != main) {
         m_next->setAccessibleName(main);
         m_next->setToolTip(main);
-        m_next->setAccessibleDescription(last ? tr("Ends the tour.") : tr("Shows the next step."));
         m_next->setFixedSize(buttonSize(main));
     }
     m_back->setVisible(m_index > 0);

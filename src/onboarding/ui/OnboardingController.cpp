@@ -89,7 +89,7 @@ std::unique_ptr<OnboardingModel> OnboardingController::makeModel()
     return model;
 }
 
-void OnboardingController::show()
+void OnboardingController::show(bool takeKeyboard)
 {
     if (m_services.willShowWindow)
         m_services.willShowWindow();
@@ -117,12 +117,18 @@ void OnboardingController::show()
         window->move(screen->availableGeometry().center() -
                      QPoint(window->width() / 2, window->height() / 2));
     window->setWindowOpacity(0);
+    window->setOpensWithoutKeyboard(!takeKeyboard);
     window->winId();
     DockPresence::setIdentifier(window->windowHandle(), LumrikWindowKind::Onboarding);
     m_window = window;
     window->show();
+    if (takeKeyboard) {
+        window->raise();
+        window->activateWindow();
+    }
     qCDebug(log::app) << "Onboarding window shown" << (m_model->isRequired() ? "(required)" : "(again)")
-                      << "steps" << m_model->steps().size();
+                      << "steps" << m_model->steps().size()
+                      << (takeKeyboard ? "with the keyboard" : "leaving the keyboard where it is");
     (new WindowFade(window, m_services.clock, m_services.scheduler))->run(kFadeIn, 0, 1, true, {});
 }
 

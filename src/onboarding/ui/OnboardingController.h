@@ -60,8 +60,10 @@ public:
     static void setFaceSetup(std::function<std::unique_ptr<OnboardingFaceSetup>()> make,
                              std::function<OnboardingModel::FaceOffer()> offer);
 
-    // Brings the open window forward, or opens a new one at the welcome page.
-    void show();
+    // Brings the open window forward, or opens a new one at the welcome page. A window opened with
+    // takeKeyboard takes the keyboard as it shows, on its button that goes on (the user's own start or
+    // request); without, it shows behind the window in use (the desktop started the program at login).
+    void show(bool takeKeyboard = true);
     QWidget* window() const;
     // The model of the window shown; none once it started closing.
     OnboardingModel* model() const { return m_model; }

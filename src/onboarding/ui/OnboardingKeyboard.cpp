@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QVariant>
 #include <QWidget>
 
 namespace lumrik {
@@ -63,6 +64,9 @@ void OnboardingKeyboard::paintFocusRing(QPainter& painter, const QWidget& contro
                                         double radius)
 {
     if (!control.hasFocus())
+        return;
+    if (const QVariant shown = control.window()->property(kRingsShownProperty);
+        shown.isValid() && !shown.toBool())
         return;
     painter.save();
     painter.setOpacity(1);

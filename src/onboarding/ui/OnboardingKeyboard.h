@@ -15,8 +15,11 @@ namespace lumrik {
 namespace OnboardingKeyboard {
 
 void makeReachable(QWidget* control, std::function<void()> press, bool returnPresses);
-// The focus ring, drawn while the control has the keyboard: a bright line along the rounded rectangle.
+// The focus ring, drawn while the control has the keyboard: a bright line along the rounded rectangle. A
+// window whose property kRingsShownProperty is false (the first-run window until a key is pressed in it)
+// has none drawn.
 void paintFocusRing(QPainter& painter, const QWidget& control, const QRectF& rect, double radius);
+inline constexpr char kRingsShownProperty[] = "lumrikRingsShown";
 
 } // namespace OnboardingKeyboard
 

@@ -45,7 +45,8 @@ public:
     {
         setFixedSize(28 + 36, 28 + 36);
         setToolTip(OnboardingView::tr("Skip the tour"));
-        setAccessibleName(OnboardingView::tr("Close the tour"));
+        // Named for what it closes: this window (the tour in the notch may still follow).
+        setAccessibleName(OnboardingView::tr("Close the welcome window"));
         setCursor(Qt::PointingHandCursor);
         OnboardingKeyboard::makeReachable(
             this, [this] { trigger(); }, true);
@@ -155,9 +156,8 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     (void)accessible;
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
-    // The view holds the keyboard itself (its window focuses it), so that the window taking the keyboard
-    // leaves the choices alone; Tab moves on from here.
-    setFocusPolicy(Qt::ClickFocus);
+    // The keyboard rests on a control, never on the view: a click on an empty part leaves it where it is.
+    setFocusPolicy(Qt::NoFocus);
     m_drag = new WindowDragArea(this);
     m_drag->setGeometry(rect());
     m_drag->setAttribute(Qt::WA_TransparentForMouseEvents); // presses reach it through the view
@@ -196,6 +196,7 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
         m_hero->setLeaving(m_model.isLeaving());
         if (m_model.steps().at(index) != m_pageStep)
             showStep();
+        tellStep();
     });
 }
 
@@ -216,9 +217,16 @@ QWidget* OnboardingView::makePage(OnboardingStep step)
     case OnboardingStep::personalize:
         page = new PersonalizePage(m_model.settings(), m_environment, m_pageArea);
         break;
-    case OnboardingStep::privacy:
-        page = new PrivacyPage(m_model.permissions(), m_model.settings(), m_environment, m_pageArea);
+    case OnboardingStep::privacy: {
+        auto* privacy = new PrivacyPage(m_model.permissions(), m_model.settings(), m_environment, m_pageArea);
+        // Its rows' controls come after the page was made: the footer goes after them again.
+        connect(privacy, &PrivacyPage::controlsChanged, this, [this, privacy] {
+            if (m_page == privacy)
+                readPageBeforeFooter();
+        });
+        page = privacy;
         break;
+    }
     case OnboardingStep::faceUnlock:
         page = new FaceUnlockPage(m_model, m_environment, m_pageArea);
         break;
@@ -276,9 +284,47 @@ void OnboardingView::readPageBeforeFooter()
     }
 }
 
+QString OnboardingView::stepTitle() const
+{
+    switch (m_pageStep) {
+    case OnboardingStep::welcome:
+        return WelcomePage::heading();
+    case OnboardingStep::personalize:
+        return PersonalizePage::heading();
+    case OnboardingStep::privacy:
+        return PrivacyPage::heading(!m_model.permissions().rows().isEmpty());
+    case OnboardingStep::faceUnlock:
+        return FaceUnlockPage::heading();
+    case OnboardingStep::finish:
+        return FinishPage::heading();
+    }
+    return {};
+}
+
+void OnboardingView::tellStep()
+{
+    // The footer's buttons, which keep the keyboard from step to step, carry the step's title and place: a
+    // screen reader speaks the new description of the button it is on as the step comes, and reads it
+    // with the button when the keyboard reaches it.
+    const QString told = tr("%1, %2", "the step's title, then which step it is (Step 2 of 5)")
+                             .arg(stepTitle(), m_footer->indicatorText());
+    for (QWidget* button :
+         {static_cast<QWidget*>(m_footer->backButton()), static_cast<QWidget*>(m_footer->pageButton()),
+          static_cast<QWidget*>(m_footer->notNowButton()), static_cast<QWidget*>(m_footer->skipButton())}) {
+        if (button && button->accessibleDescription() != told)
+            button->setAccessibleDescription(told);
+    }
+}
+
+void OnboardingView::focusPrimaryControl()
+{
+    if (QWidget* control = primaryControl())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void OnboardingView::showStep()
 {
-    // Only a keyboard the user moved onto a control (with Tab) is carried over; the view's own is left.
+    // A keyboard on a control is carried over to the new step (keepKeyboardOnAControl).
     QWidget* focused = window()->focusWidget();
     if (focused && focused != this && isAncestorOf(focused))
         QMetaObject::invokeMethod(

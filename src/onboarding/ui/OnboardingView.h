@@ -21,7 +21,9 @@ class TovelHero;
 
 // The first-run window's content: a dark rounded 760 × 640 card with the bird picture at the top, the page
 // of the current step, the footer, and a small close button in the top corner once the tour may be left.
-// A new step slides its page in from the side it comes from (fades under reduced motion).
+// A new step slides its page in from the side it comes from (fades under reduced motion). The keyboard
+// rests on a control: the footer's buttons, which keep it from step to step, tell a screen reader each
+// new step's title.
 class OnboardingView : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +48,10 @@ public:
     void permissionAnswersChanged();
     // The keys of the window: Return and the left arrow for the footer.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // Gives the keyboard to the control that goes on (the footer's button; the face page's own first one).
+    void focusPrimaryControl();
+    // The current step's title, as its page heads it.
+    QString stepTitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +62,8 @@ protected:
 private:
     QWidget* makePage(OnboardingStep step);
     void showStep();
+    // The footer's buttons told the step's title and place (their description).
+    void tellStep();
     void readPageBeforeFooter();
     // After a step change, a keyboard that was on a control of the old page, or on a footer button that went,
     // goes to the new page's primary control; one on a footer button still shown stays there.

@@ -2,10 +2,12 @@
 
 #include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/OnboardingModel.h"
+#include "onboarding/ui/OnboardingKeyboard.h"
 #include "onboarding/ui/OnboardingView.h"
 #include "platform/CompositorWatch.h"
 #include "platform/Log.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainterPath>
@@ -17,9 +19,10 @@ namespace lumrik {
 OnboardingWindow::OnboardingWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    // It opens without taking the keyboard; a click gives it the keyboard.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(tr("Welcome to Lumrik"));
+    // No ring until a key is pressed in the window (the keyboard may rest on a button from the start).
+    setProperty(OnboardingKeyboard::kRingsShownProperty, false);
+    qApp->installEventFilter(this);
     announceAsWindow(this);
     setFixedSize(OnboardingView::kWidth, OnboardingView::kHeight);
     auto* layout = new QVBoxLayout(this);
@@ -44,8 +47,26 @@ void OnboardingWindow::setView(OnboardingView* view)
 {
     m_view = view;
     layout()->addWidget(view);
-    // Before the window first takes the keyboard: it would hand it to the first choice a Tab reaches.
-    view->setFocus(Qt::OtherFocusReason);
+    // Before the window first takes the keyboard, which it would hand to the first choice a Tab reaches:
+    // the keyboard comes to the button that goes on, named for what it does.
+    view->focusPrimaryControl();
+}
+
+void OnboardingWindow::setOpensWithoutKeyboard(bool without)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, without);
+}
+
+bool OnboardingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !property(OnboardingKeyboard::kRingsShownProperty).toBool()) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this) {
+            setProperty(OnboardingKeyboard::kRingsShownProperty, true);
+            if (QWidget* focused = focusWidget())
+                focused->update();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OnboardingWindow::followCompositor(CompositorWatch& watch)

@@ -16,6 +16,8 @@ class OnboardingView;
 // manager's close and Ctrl+W ask onCloseRequested, which answers whether the close goes ahead (the
 // controller then closes the window itself); a refusal beeps and the window stays. The program's own
 // closing of its windows (as it quits) always goes through. Return and the left arrow reach the footer.
+// Its keyboard rests on the button that goes on from the start; the controls draw their rings once a key
+// was pressed in the window.
 class OnboardingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
     OnboardingModel* model() const { return m_model.get(); }
 
     void setView(OnboardingView* view);
+    // Whether the window, as it shows, leaves the keyboard where it is (shown at login, not asked for).
+    void setOpensWithoutKeyboard(bool without);
     OnboardingView* view() const { return m_view; }
     void setOnCloseRequested(std::function<bool()> handler) { m_onCloseRequested = std::move(handler); }
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
@@ -41,6 +45,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<OnboardingFaceSetup> m_face;

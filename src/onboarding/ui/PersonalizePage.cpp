@@ -58,6 +58,11 @@ QWidget* card(const QString& caption, QLayout* content, QWidget* parent)
 
 } // namespace
 
+QString PersonalizePage::heading()
+{
+    return tr("Make it yours");
+}
+
 PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvironment& environment,
                                  QWidget* parent)
     : QWidget(parent), m_settings(settings)
@@ -66,8 +71,7 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, const OnboardingEnvi
     layout->setContentsMargins(0, 12, 0, 0);
     layout->setSpacing(22);
     layout->addWidget(OnboardingPageParts::pageHeader(
-        tr("Make it yours"),
-        tr("Pick what lives in your notch. You can change all of this later in Settings."), this));
+        heading(), tr("Pick what lives in your notch. You can change all of this later in Settings."), this));
 
     const auto choice = [&environment, this](std::function<bool()> isOn, std::function<void()> action,
                                              PersonalizeChoice::Painter painter, const QString& name,

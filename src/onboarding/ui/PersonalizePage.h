@@ -19,6 +19,8 @@ struct OnboardingEnvironment;
 class PersonalizePage : public QWidget {
     Q_OBJECT
 public:
+    // The page's title, which a screen reader hears as the step comes.
+    static QString heading();
     // The environment gives the chips' pictures, the clock and scheduler their springs run on, and whether
     // motion is reduced.
     PersonalizePage(SettingsManager& settings, const OnboardingEnvironment& environment,

@@ -2,16 +2,22 @@
 
 #include "common/FrameTween.h"
 #include "onboarding/ui/OnboardingButton.h"
+#include "onboarding/ui/OnboardingKeyboard.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingStyle.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsSwitch.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace lumrik {
 
@@ -37,6 +43,11 @@ RowText rowText(OnboardingPermission permission)
 
 } // namespace
 
+QString PrivacyPage::heading(bool withRows)
+{
+    return withRows ? tr("A few permissions") : tr("Private by design");
+}
+
 QString PrivacyPage::rowTitle(OnboardingPermission permission)
 {
     return rowText(permission).title;
@@ -57,6 +68,28 @@ QWidget* stateLabel(const QString& symbol, const QString& text, const QColor& co
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     box->setAccessibleName(text);
     return box;
+}
+
+// A row's control: its buttons, or the answer that replaced them. To assistive technologies a text, named
+// after the row and, once answered, the answer; it keeps the keyboard where a button it held had it.
+class PermissionControl final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        OnboardingKeyboard::paintFocusRing(painter, *this, QRectF(rect()).adjusted(1, 1, -1, -1), 8);
+    }
+};
+
+QAccessibleInterface* permissionControlAccessible(const QString&, QObject* object)
+{
+    if (auto* control = dynamic_cast<PermissionControl*>(object))
+        return new QAccessibleWidget(control, QAccessible::StaticText);
+    return nullptr;
 }
 
 // A small spinner that turns only while shown.
@@ -104,6 +137,12 @@ PrivacyPage::PrivacyPage(OnboardingPermissions& permissions, SettingsManager& se
                          OnboardingEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_permissions(permissions), m_settings(settings), m_environment(environment)
 {
+    // Before anything asks for a row control's accessible interface.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&permissionControlAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -183,8 +222,7 @@ void PrivacyPage::build()
 
     if (!m_builtWithRows) {
         layout->addWidget(OnboardingPageParts::pageHeader(
-            tr("Private by design"), tr("Prices, music and your notch work without any permission."),
-            m_content));
+            heading(false), tr("Prices, music and your notch work without any permission."), m_content));
         auto* rules = new QVBoxLayout;
         rules->setSpacing(12);
         rules->addWidget(new PermissionRow(QStringLiteral("hand.raised.fill"), onboardingAccentLight(),
@@ -201,7 +239,7 @@ void PrivacyPage::build()
         layout->addLayout(rules);
     } else {
         layout->addWidget(OnboardingPageParts::pageHeader(
-            tr("A few permissions"),
+            heading(true),
             tr("Prices, music and your notch need none. These features are on, and need your OK to work."),
             m_content));
         auto* promise =
@@ -229,7 +267,10 @@ void PrivacyPage::build()
             first = false;
             const RowText text = rowText(permission);
             auto* row = new PermissionRow(text.symbol, text.color, text.title, text.text, false, card);
-            auto* control = new QWidget(row);
+            auto* control = new PermissionControl(row);
+            // Not a Tab stop of its own: it holds the keyboard only where an answer took a button away.
+            control->setFocusPolicy(Qt::ClickFocus);
+            control->setAccessibleName(text.title);
             control->setMinimumWidth(96);
             auto* controlLayout = new QHBoxLayout(control);
             controlLayout->setContentsMargins(0, 0, 0, 0);
@@ -276,6 +317,27 @@ void PrivacyPage::build()
                                    12, QFont::Normal, onboardingWhite(0.6), m_content));
     layout->addStretch(1);
     m_content->show();
+    orderTabs();
+}
+
+void PrivacyPage::orderTabs()
+{
+    std::vector<QWidget*> stops;
+    for (OnboardingPermission permission : m_permissions.rows()) {
+        QWidget* control = m_controls.value(permission);
+        if (!control)
+            continue;
+        for (int i = 0; i < control->layout()->count(); ++i) {
+            QWidget* widget = control->layout()->itemAt(i)->widget();
+            if (widget && (widget->focusPolicy() & Qt::TabFocus))
+                stops.push_back(widget);
+        }
+    }
+    if (m_sharing)
+        stops.push_back(m_sharing);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    Q_EMIT controlsChanged();
 }
 
 void PrivacyPage::fillControl(OnboardingPermission permission)
@@ -293,6 +355,11 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
     if (control->property("lumrikControl").toString() == key)
         return;
     control->setProperty("lumrikControl", key);
+    // A keyboard on a button about to go stays in the row (not on whatever Tab would reach next).
+    const QWidget* focused = QApplication::focusWidget();
+    const bool hadKeyboard = focused && (focused == control || control->isAncestorOf(focused));
+    if (hadKeyboard && focused != control)
+        control->setFocus(Qt::OtherFocusReason);
     auto* layout = static_cast<QHBoxLayout*>(control->layout());
     while (layout->count() > 1) {
         QLayoutItem* item = layout->takeAt(1);
@@ -303,22 +370,29 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
         delete item;
     }
     auto& env = m_environment;
+    QString answer;
     switch (kind) {
     case Control::allowed:
+        answer = tr("Allowed");
         layout->addWidget(
-            stateLabel(QStringLiteral("checkmark.circle"), tr("Allowed"), QColor(48, 209, 88), control));
+            stateLabel(QStringLiteral("checkmark.circle"), answer, QColor(48, 209, 88), control));
         break;
     case Control::notAllowed:
-        layout->addWidget(stateLabel(QStringLiteral("exclamationmark.circle"), tr("Not allowed"),
-                                     onboardingWhite(0.55), control));
+        answer = tr("Not allowed");
+        layout->addWidget(
+            stateLabel(QStringLiteral("exclamationmark.circle"), answer, onboardingWhite(0.55), control));
         break;
     case Control::notFound:
-        layout->addWidget(stateLabel(QStringLiteral("questionmark.circle"), tr("Not found"),
-                                     onboardingWhite(0.55), control));
+        answer = tr("Not found");
+        layout->addWidget(
+            stateLabel(QStringLiteral("questionmark.circle"), answer, onboardingWhite(0.55), control));
         break;
-    case Control::waiting:
-        layout->addWidget(new Spinner(env, control));
+    case Control::waiting: {
+        auto* spinner = new Spinner(env, control);
+        answer = spinner->accessibleName();
+        layout->addWidget(spinner);
         break;
+    }
     case Control::allow: {
         // The rows' buttons share their texts: a screen reader names each after its permission too.
         const auto readWithPermission = [permission](QWidget* button, const QString& text) {
@@ -327,8 +401,8 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
                     .arg(text, rowTitle(permission)));
         };
         if (saidNotNow) {
-            layout->addWidget(OnboardingStyle::label(tr("Off for now"), 12, QFont::Medium,
-                                                     onboardingWhite(0.5), control,
+            answer = tr("Off for now");
+            layout->addWidget(OnboardingStyle::label(answer, 12, QFont::Medium, onboardingWhite(0.5), control,
                                                      Qt::AlignRight | Qt::AlignVCenter, false));
         } else {
             auto* notNow = new OnboardingButton(
@@ -347,6 +421,23 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
         break;
     }
     }
+    // What the row's control says now: a screen reader with the keyboard on it hears the answer come.
+    control->setAccessibleName(answer.isEmpty()
+                                   ? rowTitle(permission)
+                                   : tr("%1: %2", "a permission's row as a screen reader reads its "
+                                                  "answer: the permission, the answer")
+                                         .arg(rowTitle(permission), answer));
+    if (hadKeyboard && answer.isEmpty()) {
+        // Buttons came again: the keyboard goes onto the first; an answer keeps it, and is heard.
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget* widget = layout->itemAt(i)->widget();
+            if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+                widget->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    orderTabs();
 }
 
 } // namespace lumrik

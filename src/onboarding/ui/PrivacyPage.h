@@ -16,7 +16,8 @@ struct OnboardingEnvironment;
 // The third page: one row per permission the switched-on features need, each with its own control, and the
 // switch for sharing anonymous usage counts. Without rows it states the privacy rules instead. It refreshes
 // the rows when it shows and whenever the program becomes active again; showing it records that the
-// sharing switch was offered.
+// sharing switch was offered. A row's control reads as "title: answer" once its buttons are gone; a
+// keyboard on a button that an answer takes away stays in the row, where a screen reader hears the answer.
 class PrivacyPage : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ public:
     static Control controlFor(PermissionState state, bool requested, bool pending);
     // A permission row's title ("Headphones & Bluetooth").
     static QString rowTitle(OnboardingPermission permission);
+    // The page's title (with rows of permissions or without), which a screen reader hears as the step comes.
+    static QString heading(bool withRows);
 
     // The row of a permission, once the rows exist.
     PermissionRow* row(OnboardingPermission permission) const { return m_rows.value(permission); }
@@ -36,12 +39,18 @@ public:
     // Reads the rows' controls again (an answer arrived that the observed states do not show).
     void updateControls();
 
+Q_SIGNALS:
+    // The page's controls came or went (the window puts its footer after them again).
+    void controlsChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void build();
     void fillControl(OnboardingPermission permission);
+    // Tab goes through the rows' controls, then the sharing switch, in the order they stand on the page.
+    void orderTabs();
 
     OnboardingPermissions& m_permissions;
     SettingsManager& m_settings;

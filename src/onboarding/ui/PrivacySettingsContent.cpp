@@ -154,7 +154,20 @@ QColor PrivacySettingsContent::color(PrivacyPermission permission)
     return {};
 }
 
-PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidget* parent)
+std::optional<SettingsSection> PrivacySettingsContent::settingSection(PrivacyPermission permission)
+{
+    switch (permission) {
+    case PrivacyPermission::bluetooth:
+    case PrivacyPermission::downloadsFolder:
+        return SettingsSection::Notifications;
+    default:
+        return std::nullopt;
+    }
+}
+
+PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model,
+                                               std::function<void(SettingsSection)> showSection,
+                                               QWidget* parent)
     : QWidget(parent), m_model(model)
 {
     auto* layout = new QVBoxLayout(this);
@@ -194,6 +207,18 @@ PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidge
             connect(entry.button, &QPushButton::clicked, this,
                     [permission] { PrivacyPermissions::openSettings(permission); });
             trailingLayout->addWidget(entry.button, 0, Qt::AlignVCenter);
+        } else if (const auto section = settingSection(permission);
+                   section && showSection && PrivacyPermissions::applies(permission, m_model.onX11())) {
+            // Turned on, where the first run left it off, by its switch on another page.
+            entry.showSetting = SettingsButtonStyle::make(
+                QCoreApplication::translate("PrivacySettingsContent", "Show Setting"),
+                SettingsButtonStyle::Kind::Secondary);
+            entry.showSetting->setToolTip(SettingsSections::title(*section));
+            entry.showSetting->setFocusPolicy(Qt::TabFocus);
+            entry.showSetting->setAccessibleDescription(title(permission));
+            connect(entry.showSetting, &QPushButton::clicked, this,
+                    [showSection, section = *section] { showSection(section); });
+            trailingLayout->addWidget(entry.showSetting, 0, Qt::AlignVCenter);
         }
         entry.row = new SettingsRow(symbol(permission), color(permission), title(permission),
                                     subtitle(permission), trailing);
@@ -245,6 +270,11 @@ PermissionStateBadge* PrivacySettingsContent::badge(PrivacyPermission permission
 QPushButton* PrivacySettingsContent::openSettingsButton(PrivacyPermission permission) const
 {
     return m_rows.at(permission).button;
+}
+
+QPushButton* PrivacySettingsContent::showSettingButton(PrivacyPermission permission) const
+{
+    return m_rows.at(permission).showSetting;
 }
 
 void PrivacySettingsContent::showStates()

@@ -2,12 +2,15 @@
 
 #include "common/PrivacyPermission.h"
 #include "platform/Observation.h"
+#include "settings/SettingsSection.h"
 #include "settings/ui/PermissionStateBadge.h"
 
 #include <QMetaObject>
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 class QPushButton;
 
@@ -19,12 +22,16 @@ class SettingsRow;
 
 // The Privacy section of the settings window: every permission Lumrik can use, what it is for, how it
 // stands and a button to the desktop's pane for it; then what is stored on this computer and the privacy
-// policy. It shows the model's table and refreshes the model when it comes on screen and whenever the
-// program becomes active while it shows; it keeps nothing of its own.
+// policy. A permission the first run may leave off (Bluetooth, the downloads folder) whose desktop has no
+// pane for it gets a button to the settings page whose switch turns it on, shown through showSection. It
+// shows the model's table and refreshes the model when it comes on screen and whenever the program becomes
+// active while it shows; it keeps nothing of its own.
 class PrivacySettingsContent : public QWidget {
     Q_OBJECT
 public:
-    explicit PrivacySettingsContent(PrivacyStatusModel& model, QWidget* parent = nullptr);
+    explicit PrivacySettingsContent(PrivacyStatusModel& model,
+                                    std::function<void(SettingsSection)> showSection = {},
+                                    QWidget* parent = nullptr);
     ~PrivacySettingsContent() override;
 
     SettingsGroup* permissionsGroup() const { return m_permissions; }
@@ -33,6 +40,11 @@ public:
     PermissionStateBadge* badge(PrivacyPermission permission) const;
     // The row's "Open Settings" button; null where the permission has no pane or needs no consent.
     QPushButton* openSettingsButton(PrivacyPermission permission) const;
+    // The row's "Show Setting" button; null where the desktop's pane is offered or Lumrik has no switch.
+    QPushButton* showSettingButton(PrivacyPermission permission) const;
+    // The settings page whose switch turns on what needs the permission, for the permissions the first run
+    // may leave off.
+    static std::optional<SettingsSection> settingSection(PrivacyPermission permission);
 
     static QString title(PrivacyPermission permission);
     static QString subtitle(PrivacyPermission permission);
@@ -48,6 +60,7 @@ private:
         SettingsRow* row = nullptr;
         PermissionStateBadge* badge = nullptr;
         QPushButton* button = nullptr;
+        QPushButton* showSetting = nullptr;
     };
     void showStates();
 

@@ -58,6 +58,11 @@ QWidget* featureTile(const QString& symbol, const QString& title, const QString&
 
 } // namespace
 
+QString WelcomePage::heading()
+{
+    return tr("Welcome to Lumrik");
+}
+
 WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -68,8 +73,7 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
     top->setSpacing(14);
     top->addWidget(new AppIconMark(this), 0, Qt::AlignHCenter);
     top->addWidget(OnboardingPageParts::pageHeader(
-        tr("Welcome to Lumrik"),
-        tr("Your notch finally has a job: crypto, stocks and your music, one hover away."), this));
+        heading(), tr("Your notch finally has a job: crypto, stocks and your music, one hover away."), this));
     layout->addLayout(top);
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(14);

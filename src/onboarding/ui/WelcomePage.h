@@ -9,6 +9,8 @@ class WelcomePage : public QWidget {
     Q_OBJECT
 public:
     explicit WelcomePage(QWidget* parent = nullptr);
+    // The page's title, which a screen reader hears as the step comes.
+    static QString heading();
 };
 
 } // namespace lumrik

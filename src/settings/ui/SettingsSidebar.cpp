@@ -6,9 +6,12 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SidebarItem.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -31,6 +34,7 @@ SettingsSidebar::SettingsSidebar(Clock& clock, Scheduler& scheduler,
                     m_select(section);
             });
             rows->addWidget(item);
+            item->installEventFilter(this);
             m_items << item;
             logPlaceForJourneys(item, QStringLiteral("sidebar.") +
                                           SettingsSections::rawValue(section).remove(QLatin1Char(' ')));
@@ -67,11 +71,61 @@ void SettingsSidebar::showEvent(QShowEvent* event)
 
 bool SettingsSidebar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* entry = qobject_cast<SidebarItem*>(watched); entry && m_items.contains(entry))
+            return handleKey(entry, *static_cast<QKeyEvent*>(event));
+    }
     // The window lost the pointer or the keyboard, or hides: no entry stays hovered.
     if (watched == window() && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate ||
                                 event->type() == QEvent::Hide))
         followPointer(std::nullopt);
     return QWidget::eventFilter(watched, event);
+}
+
+bool SettingsSidebar::handleKey(SidebarItem* entry, const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QList<SidebarItem*> shown;
+    for (SidebarItem* item : m_items) {
+        if (item->isVisible() && item->isEnabled())
+            shown << item;
+    }
+    const qsizetype at = shown.indexOf(entry);
+    if (at < 0)
+        return false;
+    qsizetype to = at;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        to = std::max<qsizetype>(at - 1, 0);
+        break;
+    case Qt::Key_Down:
+        to = std::min<qsizetype>(at + 1, shown.size() - 1);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+        to = 0;
+        break;
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+        to = shown.size() - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As Space does: the entry's page (the arrows have chosen it already).
+        entry->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // A list's entries stand one below the other: the sideways arrows keep the keyboard where it is.
+        return true;
+    default:
+        return false;
+    }
+    // A list chooses the entry the arrows come to, and the keyboard goes with it (setSelection).
+    if (SidebarItem* target = shown.at(to); target != entry && m_select)
+        m_select(target->section());
+    return true;
 }
 
 SidebarItem* SettingsSidebar::item(SettingsSection section) const
@@ -92,8 +146,13 @@ QRectF SettingsSidebar::targetRect() const
 void SettingsSidebar::setSelection(SettingsSection section, bool animated)
 {
     m_selection = section;
+    const bool hadKeyboard = std::any_of(m_items.cbegin(), m_items.cend(),
+                                         [](const SidebarItem* item) { return item->hasFocus(); });
     for (SidebarItem* item : m_items)
         item->setSelected(item->section() == section);
+    // The keyboard stays on the chosen entry, the sidebar's one Tab stop.
+    if (SidebarItem* chosen = item(section); hadKeyboard && chosen && !chosen->hasFocus())
+        chosen->setFocus(Qt::TabFocusReason);
     const QRectF target = targetRect();
     m_glide.stop();
     if (!animated || !isVisible() || m_highlight.isEmpty()) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
+
 namespace lumrik {
 
 class Clock;
@@ -16,7 +18,9 @@ class SidebarItem;
 
 // The settings window's sidebar: one entry per section in the four section groups, 12 points apart,
 // and one selection highlight that glides from the old entry to the new one (a short ease-out while the
-// desktop reduces motion). A click asks select for the entry's section.
+// desktop reduces motion). A click asks select for the entry's section. To the keyboard it is a list: one
+// Tab stop (the selected entry), where Up, Down, Home and End move to another entry and choose it, and
+// Return chooses as Space does.
 class SettingsSidebar : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys of an entry with the keyboard; true when the sidebar took the key.
+    bool handleKey(SidebarItem* entry, const QKeyEvent& key);
     QRectF targetRect() const;
     // Leaves the hover band only on the entry under the pointer (none when it is elsewhere): a pointer
     // that leaves fast may cross an entry's edge between two of its positions without the entry being told.

@@ -6,32 +6,37 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/WheelNeedsFocus.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumrik {
 
 namespace {
 // Slider positions across the range: fine enough to pass for continuous.
 constexpr int kSteps = 10000;
-// An arrow key moves the slider by a hundredth of its range, Page Up and Page Down by a tenth (one
-// position of the fine scale would take a key press for each ten-thousandth).
-constexpr int kArrowStep = kSteps / 100;
-constexpr int kPageStep = kSteps / 10;
+// Page Up and Page Down move about a tenth of the range.
+constexpr int kStepsPerPage = 10;
 
 // The row's slider, with the keyboard's ring round its groove while it has the keyboard (the style sheet's
-// slider draws none).
+// slider draws none). The keys step the row's value (SettingsSliderRow::step); the pointer drags it over the
+// fine scale.
 class RingedSlider final : public QSlider {
 public:
-    using QSlider::QSlider;
+    RingedSlider(SettingsSliderRow& row) : QSlider(Qt::Horizontal, &row), m_row(row) {}
+    SettingsSliderRow& row() const { return m_row; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -42,8 +47,130 @@ protected:
             SettingsStyle::paintFocusRing(painter, QRectF(rect()), height() / 2.0);
         }
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            QSlider::keyPressEvent(event);
+            return;
+        }
+        const SettingsSliderRow::Range range = m_row.range();
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            m_row.stepBy(1);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            m_row.stepBy(-1);
+            break;
+        case Qt::Key_PageUp:
+            m_row.stepBy(kStepsPerPage);
+            break;
+        case Qt::Key_PageDown:
+            m_row.stepBy(-kStepsPerPage);
+            break;
+        case Qt::Key_Home:
+            m_row.moveTo(std::min(range.lower, range.upper));
+            break;
+        case Qt::Key_End:
+            m_row.moveTo(std::max(range.lower, range.upper));
+            break;
+        default:
+            QSlider::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+
+private:
+    SettingsSliderRow& m_row;
 };
+
+// The slider to assistive technologies: the row's own value in its own range and step, and the value's
+// text (the read-out) as its description; a screen reader's new value is set as a drag sets it.
+class RingedSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit RingedSliderAccessible(RingedSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return row().readout();
+        return QAccessibleWidget::text(kind);
+    }
+    QVariant currentValue() const override { return row().value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (widget()->isEnabled())
+            row().moveTo(value.toDouble());
+    }
+    QVariant maximumValue() const override { return std::max(row().range().lower, row().range().upper); }
+    QVariant minimumValue() const override { return std::min(row().range().lower, row().range().upper); }
+    QVariant minimumStepSize() const override { return row().step(); }
+
+private:
+    SettingsSliderRow& row() const { return static_cast<RingedSlider*>(widget())->row(); }
+};
+
+QAccessibleInterface* ringedSliderAccessible(const QString&, QObject* object)
+{
+    if (auto* slider = dynamic_cast<RingedSlider*>(object))
+        return new RingedSliderAccessible(slider);
+    return nullptr;
+}
+
+// The steps the keys may take, smallest first: 1, 2 and 5 times a power of ten.
+std::vector<double> roundSteps(double smallest, double largest)
+{
+    std::vector<double> steps;
+    if (!(smallest > 0) || !std::isfinite(smallest) || !(largest >= smallest))
+        return steps;
+    double decade = std::pow(10.0, std::floor(std::log10(smallest)));
+    while (steps.size() < 64) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * decade;
+            if (step > largest * (1 + 1e-9))
+                return steps;
+            if (step >= smallest * (1 - 1e-9))
+                steps.push_back(step);
+        }
+        decade *= 10;
+    }
+    return steps;
+}
+
 } // namespace
+
+double SettingsSliderRow::keyStep(Range range, const std::function<QString(double)>& formatter)
+{
+    const double lower = std::min(range.lower, range.upper);
+    const double span = std::max(range.lower, range.upper) - lower;
+    if (!(span > 0) || !std::isfinite(span))
+        return 0;
+    const double fallback = span / 100;
+    if (!formatter)
+        return fallback;
+    // The smallest round step from a hundredth of the range up that no two neighbouring values read alike
+    // at (checked over the range's first stretch, as far as the formatter rounds the same everywhere).
+    for (const double step : roundSteps(fallback, span / 2)) {
+        bool apart = true;
+        QString before = formatter(lower);
+        const int checks = std::min(40, static_cast<int>(std::floor(span / step + 1e-9)));
+        for (int k = 1; k <= checks && apart; ++k) {
+            QString now = formatter(lower + k * step);
+            apart = now != before;
+            before = std::move(now);
+        }
+        if (apart)
+            return step;
+    }
+    return fallback;
+}
 
 SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<QString>& subtitle,
                                      Binding binding, std::function<QString(double)> formatter,
@@ -85,10 +212,15 @@ SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<Q
         });
     }
     layout->addLayout(header);
-    m_slider = new RingedSlider(Qt::Horizontal, this);
+    // Before anything asks for the slider's accessible interface.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ringedSliderAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    m_slider = new RingedSlider(*this);
     m_slider->setRange(0, kSteps);
-    m_slider->setSingleStep(kArrowStep);
-    m_slider->setPageStep(kPageStep);
+    m_slider->setPageStep(kSteps / kStepsPerPage);
     m_slider->setAccessibleName(title);
     m_slider->setCursor(Qt::PointingHandCursor);
     WheelNeedsFocus::install(m_slider);
@@ -105,8 +237,11 @@ SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<Q
     setSubtitle(subtitle);
 
     m_observer.follow([this] {
-        m_range = m_binding.range ? m_binding.range() : Range{};
-        show(m_binding.value ? m_binding.value() : 0.0);
+        const Range range = m_binding.range ? m_binding.range() : Range{};
+        if (range.lower != m_range.lower || range.upper != m_range.upper || m_step <= 0)
+            m_step = keyStep(range, m_formatter);
+        m_range = range;
+        show(value());
     });
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
         if (!m_showing)
@@ -133,6 +268,26 @@ void SettingsSliderRow::setSubtitle(const std::optional<QString>& subtitle)
 double SettingsSliderRow::valueAt(int position) const
 {
     return m_range.lower + (m_range.upper - m_range.lower) * position / kSteps;
+}
+
+double SettingsSliderRow::value() const
+{
+    return m_binding.value ? m_binding.value() : 0.0;
+}
+
+void SettingsSliderRow::stepBy(int steps)
+{
+    if (!(m_step > 0) || steps == 0)
+        return;
+    // To the neighbouring multiple of the step above the range's low end: a value a drag left between two
+    // steps goes to the next one in the key's direction.
+    const double lower = std::min(m_range.lower, m_range.upper);
+    const double at = (value() - lower) / m_step;
+    const double from = steps > 0 ? std::floor(at + 1e-6) : std::ceil(at - 1e-6);
+    double next = lower + (from + steps) * m_step;
+    // Without the binary rounding of the sum (0.1 * 3), which a value read back would carry.
+    next = std::round(next * 1e9) / 1e9;
+    moveTo(next);
 }
 
 void SettingsSliderRow::moveTo(double value)

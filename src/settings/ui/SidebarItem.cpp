@@ -20,6 +20,8 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.selectable = true;
         state.selected = item()->isSelected();
+        // The arrows bring the keyboard to every entry; only the chosen one is a Tab stop.
+        state.focusable = item()->isEnabled();
         return state;
     }
     QStringList actionNames() const override
@@ -65,7 +67,8 @@ SidebarItem::SidebarItem(SettingsSection section, QWidget* parent)
     setText(SettingsSections::title(section));
     setAccessibleName(text());
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
+    // The sidebar is one Tab stop, its chosen entry (setSelected): the arrows move along the entries.
+    setFocusPolicy(Qt::NoFocus);
     setFixedHeight(32);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("sidebar-") + SettingsSections::rawValue(section));
@@ -73,6 +76,7 @@ SidebarItem::SidebarItem(SettingsSection section, QWidget* parent)
 
 void SidebarItem::setSelected(bool selected)
 {
+    setFocusPolicy(selected ? Qt::TabFocus : Qt::NoFocus);
     if (selected != m_selected && QAccessible::isActive()) {
         m_selected = selected;
         QAccessible::State changed;

@@ -8,7 +8,8 @@ namespace lumrik {
 
 // One entry of the settings sidebar: the section's symbol on a tile of its colour and its title, in a
 // 32-point capsule row. A hovered entry that is not selected gets a faint fill; the selected entry's
-// highlight is drawn by the sidebar, which moves it between entries.
+// highlight is drawn by the sidebar, which moves it between entries. Only the selected entry is a Tab stop;
+// the sidebar moves the keyboard between entries with the arrows.
 class SidebarItem : public QAbstractButton {
     Q_OBJECT
 public:

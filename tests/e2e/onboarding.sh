@@ -4,9 +4,9 @@
 # page of its own; onboarding has not been completed. The test build's camera plays a head turning once
 # around (LUMRIK_TEST_FRAMES, paced, as in face_enrolment.sh), the login password is checked by PAM over the
 # journey's own service folder (libpam-wrapper's pam_matrix) and gnome-keyring keeps the saved face.
-#  1. The window opens 760 × 640 in the middle of the screen with five pages and leaves the keyboard with
-#     the terminal.
-#  2. A click gives it the keyboard; Ctrl+W (and the window manager's close) is refused with a beep on the
+#  1. The window opens 760 × 640 in the middle of the screen with five pages and, the program being the
+#     user's own start, takes the keyboard (a start at login leaves it: onboarding_keyboard.sh).
+#  2. A click keeps it the keyboard; Ctrl+W (and the window manager's close) is refused with a beep on the
 #     welcome, personalize and privacy pages.
 #  3. Personalize: a click on the SOL chip stores SOL in the watchlist; the notch's coin strip then lists it.
 #     Tab reaches the first chip, where Space unfollows BTC and follows it again.
@@ -66,7 +66,8 @@ centre=$((wx + ww / 2))
 [ $((wy + wh / 2)) -ge 500 ] && [ $((wy + wh / 2)) -le 560 ] || fail_with_shot "window not centred: y $wy"
 window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the window kept moving"; }
 window_settled
-[ "$(active)" = "$terminal" ] || fail_with_shot "the window took the keyboard by itself (active $(active))"
+own_window() { [ "$(active)" = "$(printf '0x%x' "$window")" ]; }
+wait_for own_window || fail_with_shot "the window of the user's start did not take the keyboard (active $(active))"
 shot welcome
 # No compositor draws here: the window is cut to its rounded shape, so its corners show the desktop's grey
 # rather than black squares.
@@ -95,9 +96,8 @@ refused() { # count
     xdotool search --onlyvisible --name "Welcome to Lumrik" >/dev/null || fail_with_shot "the window closed"
 }
 
-# A click on the greeting gives the window the keyboard.
+# A click on the greeting keeps the window the keyboard.
 xdotool mousemove --sync $((wx + 380)) $((wy + 300)) click 1
-own_window() { [ "$(active)" = "$(printf '0x%x' "$window")" ]; }
 wait_for own_window || fail_with_shot "the window did not take the keyboard when clicked (active $(active))"
 refused 1
 # The window manager's close is refused the same way.

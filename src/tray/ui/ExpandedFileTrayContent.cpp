@@ -322,8 +322,12 @@ std::optional<PageMotionCurve> ExpandedFileTrayContent::rebuildTiles()
         QPointer<TrayFileTile> leaving(old);
         old->disappear(curve, [this, leaving] {
             m_leaving.removeAll(leaving);
-            if (leaving)
+            if (leaving) {
+                // Hidden first: a keyboard ring on the tile goes on to the tile now in its place (a widget
+                // deleted while shown says nothing of going).
+                leaving->hide();
                 leaving->deleteLater();
+            }
             if (m_files.isEmpty() && leavingTileCount() == 0)
                 m_scroll->setVisible(false);
         });

@@ -308,9 +308,8 @@ void OnboardingView::tellStep()
     // with the button when the keyboard reaches it.
     const QString told = tr("%1, %2", "the step's title, then which step it is (Step 2 of 5)")
                              .arg(stepTitle(), m_footer->indicatorText());
-    for (QWidget* button :
-         {static_cast<QWidget*>(m_footer->backButton()), static_cast<QWidget*>(m_footer->pageButton()),
-          static_cast<QWidget*>(m_footer->notNowButton()), static_cast<QWidget*>(m_footer->skipButton())}) {
+    for (OnboardingButton* button :
+         {m_footer->backButton(), m_footer->pageButton(), m_footer->notNowButton(), m_footer->skipButton()}) {
         if (button && button->accessibleDescription() != told)
             button->setAccessibleDescription(told);
     }

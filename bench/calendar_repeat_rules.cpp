@@ -55,6 +55,7 @@ static void BM_RuleLibicalWalksFor(benchmark::State& state)
     const QDateTime from(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc());
     state.SetLabel(rule);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CalendarStore::parse(text, from, from.addDays(21), {}, QStringLiteral("r.ics")));
+        benchmark::DoNotOptimize(
+            CalendarStore::parse(text, from, from.addDays(21), {}, QStringLiteral("r.ics")));
 }
 BENCHMARK(BM_RuleLibicalWalksFor)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6101,13 +6101,13 @@ dann erscheint es hier.</translation>
         <translation>Tour überspringen</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Willkommensfenster schließen</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Tour schließen</translation>
     </message>
 </context>
 <context>

@@ -6101,13 +6101,13 @@ y aparecerá aquí.</translation>
         <translation>Omitir el recorrido</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Cerrar la ventana de bienvenida</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Cerrar el recorrido</translation>
     </message>
 </context>
 <context>

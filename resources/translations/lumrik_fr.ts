@@ -6101,13 +6101,13 @@ et cela apparaîtra ici.</translation>
         <translation>Passer la visite</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Fermer la fenêtre de bienvenue</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Fermer la visite</translation>
     </message>
 </context>
 <context>

@@ -6101,13 +6101,13 @@ e apparirà qui.</translation>
         <translation>Salta il tour</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Chiudi la finestra di benvenuto</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Chiudi il tour</translation>
     </message>
 </context>
 <context>

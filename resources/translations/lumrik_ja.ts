@@ -6069,13 +6069,13 @@ and it shows up here.</source>
         <translation>ツアーをスキップ</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>ようこそウインドウを閉じる</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>ツアーを閉じる</translation>
     </message>
 </context>
 <context>

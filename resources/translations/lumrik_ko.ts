@@ -6069,13 +6069,13 @@ and it shows up here.</source>
         <translation>투어 건너뛰기</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>환영 창 닫기</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>투어 닫기</translation>
     </message>
 </context>
 <context>

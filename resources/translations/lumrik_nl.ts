@@ -6101,13 +6101,13 @@ en het verschijnt hier.</translation>
         <translation>Rondleiding overslaan</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Welkomstvenster sluiten</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Rondleiding sluiten</translation>
     </message>
 </context>
 <context>

@@ -6101,13 +6101,13 @@ e aparecerá aqui.</translation>
         <translation>Pular o tour</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Fechar a janela de boas-vindas</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Fechar o tour</translation>
     </message>
 </context>
 <context>

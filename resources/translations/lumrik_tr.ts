@@ -6069,13 +6069,13 @@ burada görünecek.</translation>
         <translation>Turu atla</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>Karşılama penceresini kapat</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Turu kapat</translation>
     </message>
 </context>
 <context>

@@ -6069,13 +6069,13 @@ and it shows up here.</source>
         <translation>跳过导览</translation>
     </message>
     <message>
-        <source>Close the welcome window</source>
-        <translation>关闭欢迎窗口</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <comment>the step&apos;s title, then which step it is (Step 2 of 5)</comment>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>关闭导览</translation>
     </message>
 </context>
 <context>

@@ -62,10 +62,10 @@ focus_heard()
         awk -v n="] $1" 'length($0) >= length(n) && substr($0, length($0) - length(n) + 1) == n { found = 1 }
                          END { exit !found }'
 }
-# heard TEXT: the listener heard TEXT (in a focus, or in what changed on the element with the keyboard)
-# since mark_heard.
-heard() { tail -n "+$heard_from" "$focus_log" | grep -qF -- "$1"; }
-mark_heard() { heard_from=$(($(wc -l <"$focus_log") + 1)); }
+# said TEXT: the focus listener said TEXT (in a focus, or in what changed on the element with the keyboard)
+# since mark_said.
+said() { tail -n "+$heard_from" "$focus_log" | grep -qF -- "$1"; }
+mark_said() { heard_from=$(($(wc -l <"$focus_log") + 1)); }
 # notch_key KEY: presses KEY while the notch holds the keyboard; the ring (or a field) then has a control that
 # alone reads as focused, its focus is heard, and its name is in $stop.
 notch_key()

@@ -81,14 +81,14 @@ terminal_active || fail_with_shot "started at login, the terminal lost the keybo
 activate_window "$window" || fail_with_shot "the window manager could not give the first-run window the keyboard"
 wait_for focused_is "$start_button" ||
     fail_with_shot "after the window manager's activation the keyboard is on '$(focused)', not on $start_button"
-wait_for heard "] $start_button" || fail_with_shot "the focus on $start_button was not heard: $(cat "$focus_log")"
+wait_for said "] $start_button" || fail_with_shot "the focus on $start_button was not heard: $(cat "$focus_log")"
 stop_program
 
 # 2. The user's own start: the window takes the keyboard, on Get Started, with no ring drawn yet.
 start_first_run
 wait_for own_window || fail_with_shot "started by the user, the first-run window did not take the keyboard (active $(active))"
 wait_for focused_is "$start_button" || fail_with_shot "the first-run window has the keyboard on '$(focused)', not on $start_button"
-wait_for heard "] $start_button" || fail_with_shot "the focus on $start_button was not heard: $(cat "$focus_log")"
+wait_for said "] $start_button" || fail_with_shot "the focus on $start_button was not heard: $(cat "$focus_log")"
 read -r bx by < <(first_run_place "button $start_button")
 shot user-start
 unringed=$(screen_digest $((bx - 90)) $((by - 30)) 180 60)
@@ -97,11 +97,11 @@ unringed=$(screen_digest $((bx - 90)) $((by - 30)) 180 60)
 # next_step TITLE: Return, then TITLE is heard with the keyboard on Continue.
 next_step()
 {
-    mark_heard
+    mark_said
     xdotool key Return
     wait_for walker shows "$pid" "$1" || fail_with_shot "Return did not go on to the step $1"
     wait_for focused_is "$continue_button" || fail_with_shot "after Return the keyboard is on '$(focused)', not on $continue_button"
-    wait_for heard "$1" || fail_with_shot "the step $1 came unheard: $(tail -n "+$heard_from" "$focus_log")"
+    wait_for said "$1" || fail_with_shot "the step $1 came unheard: $(tail -n "+$heard_from" "$focus_log")"
     wait_settled "$wx" "$wy" "$ww" "$wh" || true
 }
 next_step "$(translated "Make it yours")"
@@ -128,7 +128,7 @@ case $stops in
 *) fail_with_shot "the permissions step's Tab stops go $stops, where the screen reads $expected" ;;
 esac
 walker tab-to "$pid" "$welcome" "$allow_downloads" >/dev/null || fail_with_shot "Tab did not reach $allow_downloads"
-mark_heard
+mark_said
 xdotool key space
 answered() { tail -n "+$heard_from" "$focus_log" | grep -E "$(translated "Download banners").*($(translated "Allowed")|$(translated "Not allowed")|$(translated "Not found"))"; }
 wait_for answered || fail_with_shot "the answer to $allow_downloads was not heard: $(tail -n "+$heard_from" "$focus_log")"
@@ -138,14 +138,14 @@ shot permissions-answered
 
 # On to the last step and the tour.
 walker tab-to "$pid" "$welcome" "$continue_button" >/dev/null || fail_with_shot "Tab did not come back to $continue_button"
-mark_heard
+mark_said
 xdotool key Return
 wait_for walker shows "$pid" "$(translated "You’re all set")" || fail_with_shot "Return did not go on to the last step"
-wait_for heard "$(translated "You’re all set")" || fail_with_shot "the last step came unheard: $(tail -n "+$heard_from" "$focus_log")"
+wait_for said "$(translated "You’re all set")" || fail_with_shot "the last step came unheard: $(tail -n "+$heard_from" "$focus_log")"
 wait_for focused_is "$finish_button" || fail_with_shot "on the last step the keyboard is on '$(focused)', not on $finish_button"
 shot finish
 # 5. The close button, shown on the last step, is named for the window it closes.
-close_name=$(translated "Close the welcome window")
+close_name=$(translated "Close the tour")
 wait_for walker element "$pid" "$close_name" "push button" ||
     fail_with_shot "no close button named $close_name: $(walker element "$pid" "$(translated "Close the tour")" || true)"
 xdotool key Return
@@ -158,14 +158,14 @@ wait_for walker focus-reported "$pid" "$next" || fail_with_shot "$next is not fo
 settled() { grep "Tour step settled:" "$log" | tail -1 | awk '{print $NF}'; }
 wait_for test -n "$(settled)" || fail_with_shot "the tour's first stop did not settle"
 first=$(settled)
-mark_heard
+mark_said
 xdotool key Return
 wait_for sh -c "[ \"\$(grep 'Tour step settled:' '$log' | tail -1 | awk '{print \$NF}')\" != '$first' ]" ||
     fail_with_shot "Return on $next did not go on from $first"
 wait_settled 0 0 1920 1080 || true
 shot tour-second
 second_title=$(translated "Switch pages")
-wait_for heard "$second_title" || fail_with_shot "the tour's second stop came unheard: $(tail -n "+$heard_from" "$focus_log")"
+wait_for said "$second_title" || fail_with_shot "the tour's second stop came unheard: $(tail -n "+$heard_from" "$focus_log")"
 xdotool key Escape
 wait_for grep -q "Guided tour ended" "$log" || fail_with_shot "Escape did not end the guided tour"
 echo "--- heard"

@@ -78,11 +78,11 @@ walker element "$pid" "$after" "list item" >/dev/null &&
 echo "after the sidebar: $after"
 xdotool key shift+Tab
 wait_for focused_is "$general" || fail_with_shot "Shift+Tab from the page went to '$(focused)', not back to $general"
-mark_heard
+mark_said
 xdotool key Down
 wait_for focused_is "$finance" || fail_with_shot "Down on $general moved the keyboard to '$(focused)', not to $finance"
 wait_for selected "$finance" || fail_with_shot "Down moved to $finance without choosing it: $(walker element "$pid" "$finance" "list item")"
-wait_for heard "] $finance" || fail_with_shot "the move to $finance was not heard: $(tail -n "+$heard_from" "$focus_log")"
+wait_for said "] $finance" || fail_with_shot "the move to $finance was not heard: $(tail -n "+$heard_from" "$focus_log")"
 settled
 shot sidebar-down
 xdotool key Up
@@ -111,12 +111,12 @@ echo "$delay reads: $(walker value "$pid" "$delay" slider)"
 values=()
 for _ in 1 2 3; do
     before=$(walker value "$pid" "$delay" slider)
-    mark_heard
+    mark_said
     xdotool key Right
     wait_for sh -c "[ \"\$(/usr/bin/python3 '$here/accessibility_tree.py' value $pid '$delay' slider)\" != '$before' ]" ||
         fail_with_shot "Right did not move $delay"
     text=$(walker value "$pid" "$delay" slider | sed 's/^[^|]*| //')
-    wait_for heard "$text" || fail_with_shot "the value $text of $delay was not heard: $(tail -n "+$heard_from" "$focus_log")"
+    wait_for said "$text" || fail_with_shot "the value $text of $delay was not heard: $(tail -n "+$heard_from" "$focus_log")"
     values+=("$text")
 done
 echo "three steps heard: ${values[*]}"
@@ -144,7 +144,7 @@ echo "the switch's ring changes $ring_pixels pixels plainly (a two-pixel ring ro
 # 5. Launch at login, with Space.
 login=$(translated "Launch at login")
 tab_to "$login" "check box" || fail_with_shot "Tab did not reach $login (on $(focused))"
-mark_heard
+mark_said
 xdotool key space
 wait_for test -s "$autostart" || fail_with_shot "Space on $login wrote no autostart entry"
 wait_for walker state "$pid" "$login" checked "check box" || fail_with_shot "$login does not read as checked"

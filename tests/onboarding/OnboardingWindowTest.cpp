@@ -209,7 +209,7 @@ TEST(OnboardingWindowTest, EachStepIsToldOnTheFooterAndRingsWaitForAKey)
         EXPECT_EQ(next->accessibleDescription(), QString::fromUtf8(step.told));
         EXPECT_EQ(f.view()->footer()->backButton()->accessibleDescription(), QString::fromUtf8(step.told));
     }
-    EXPECT_EQ(f.view()->closeButton()->accessibleName(), QStringLiteral("Close the welcome window"));
+    EXPECT_EQ(f.view()->closeButton()->accessibleName(), QStringLiteral("Close the tour"));
 }
 
 // The permissions step as Tab goes: the rows' buttons in their order on the page, the sharing switch, then

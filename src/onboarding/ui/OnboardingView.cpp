@@ -46,7 +46,7 @@ public:
         setFixedSize(28 + 36, 28 + 36);
         setToolTip(OnboardingView::tr("Skip the tour"));
         // Named for what it closes: this window (the tour in the notch may still follow).
-        setAccessibleName(OnboardingView::tr("Close the welcome window"));
+        setAccessibleName(OnboardingView::tr("Close the tour"));
         setCursor(Qt::PointingHandCursor);
         OnboardingKeyboard::makeReachable(
             this, [this] { trigger(); }, true);

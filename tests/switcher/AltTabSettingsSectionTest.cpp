@@ -197,6 +197,22 @@ TEST(AltTabSettingsSection, WithoutX11ItWaitsAndCanBeTurnedOff)
     EXPECT_EQ(s.view.status(), AltTabSettingsSection::Status::On);
 }
 
+// The section goes with its rows, the recorder of the user's own keys among them, which reads nothing of the
+// section as it goes (the program quitting with the Extras page open).
+TEST(AltTabSettingsSection, GoesWithItsKeysRecorderReadingNothingOfIt)
+{
+    test::TempDefaults defaults;
+    SettingsManager manager{*defaults};
+    AltTabSettings settings{*defaults};
+    settings.setEnabled(true);
+    settings.setTrigger(AltTabTrigger::Custom);
+    auto* view = new AltTabSettingsSection(settings, manager, nullptr,
+                                           {[] { return true; }, DesktopSession::Desktop::X11});
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->keysRow(), nullptr);
+    delete view;
+}
+
 // The desktop row says what the switcher can do in the session, not "Not needed on X11" in a Wayland one.
 TEST(AltTabSettingsSection, TheDesktopRowSaysWhatWorksInTheSession)
 {

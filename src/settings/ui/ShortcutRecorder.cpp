@@ -52,7 +52,10 @@ ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
 
 ShortcutRecorder::~ShortcutRecorder()
 {
-    stop();
+    // Destroyed with the page that owns what it shows (its getter may reach into a page half destroyed
+    // already): nothing is read or drawn any more.
+    m_observer.stop();
+    endRecording();
 }
 
 bool ShortcutRecorder::isAnyRecording()
@@ -80,6 +83,12 @@ void ShortcutRecorder::start()
 
 void ShortcutRecorder::stop()
 {
+    endRecording();
+    refresh();
+}
+
+void ShortcutRecorder::endRecording()
+{
     if (m_monitoring) {
         qApp->removeEventFilter(this);
         m_monitoring = false;
@@ -88,7 +97,6 @@ void ShortcutRecorder::stop()
         setAnyRecording(false);
     m_isRecording = false;
     m_rejectedNoModifier = false;
-    refresh();
 }
 
 void ShortcutRecorder::handleKey(int qtKey, Qt::KeyboardModifiers modifiers)

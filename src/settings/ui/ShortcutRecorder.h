@@ -41,6 +41,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Stops listening for keys, without drawing anything.
+    void endRecording();
     void refresh();
 
     std::function<ShortcutSpec()> m_spec;

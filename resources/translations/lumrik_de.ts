@@ -992,6 +992,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Wird Lumrik erneut gestartet, während es läuft, gibt es die Anfrage an die laufende Kopie weiter und endet.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Alle beenden &amp; Bereitschaft, wie sein Tastenkürzel, solange das Tastenkürzel eingeschaltet ist</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Wachhalten ein- oder ausschalten, wie sein Tastenkürzel, solange das Tastenkürzel eingeschaltet ist</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Eine Farbe vom Bildschirm wählen, wie das Tastenkürzel der Farbauswahl, solange das Tastenkürzel eingeschaltet ist</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: ohne Bildschirm kann nicht gestartet werden (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: ohne Bildschirm kann nicht gestartet werden (der X11-Bildschirm „%2“ lässt sich nicht öffnen)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik läuft nicht</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: ohne Bildschirm kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: Es gibt keinen Sitzungsbus, über den ein laufendes Lumrik erreichbar wäre</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1205,6 +1237,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>Die Notch des Bildschirms unter dem Zeiger öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Alle offenen Apps beenden, dann je nach Einstellung Bereitschaft oder Sperre</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: Alle beenden &amp; Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Wachhalten ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: Wachhalten ein oder aus</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Eine Farbe vom Bildschirm wählen</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: eine Farbe wählen</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +2003,6 @@
         <translation>Zu GNOMEs Tastenkürzeln hinzufügen</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>Ein eigenes Tastenkürzel des Desktops, das lumrik --toggle-notch ausführt; ausgeschaltet wird es wieder entfernt</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -1985,6 +2037,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Dieser Desktop hält die Tastenkürzel: Lege in seinen Einstellungen eines an, das diesen Befehl ausführt</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>Ein eigenes Tastenkürzel des Desktops, das %1 ausführt; ausgeschaltet wird es wieder entfernt</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway hält es: Die Zeile steht in seiner Konfiguration, für jedes Fenster</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Wirkt nur, solange ein X11-Fenster die Tastatur hat, bis diese Zeile in der Konfiguration von sway steht und sway neu geladen ist</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4109,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>Der Fenstermanager hält %1, daher hält Lumrik keine Tasten: Der Fensterwechsler übernimmt %1, sobald der Fenstermanager sie freigibt. Vorschauen werden nur aufgenommen, solange der Fensterwechsler offen ist, und nie gespeichert oder gesendet.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Hier behält GNOMEs eigener Fensterwechsler Super+Tab: Wähle „Eigene“ für eigene Tasten</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>In GNOMEs Wayland-Sitzung erreicht Super+Tab Lumrik nie: GNOMEs eigener Fensterwechsler behält es. Vorschauen werden nur aufgenommen, solange der Wechsler offen ist, und nie gespeichert oder gesendet.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME behält Super+Tab für seinen eigenen Fensterwechsler</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Si se inicia de nuevo mientras está en marcha, Lumrik pasa la petición a la copia en marcha y termina.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Cerrar todo y suspender, como su atajo, mientras el atajo esté activado</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Activar o desactivar Mantener activo, como su atajo, mientras el atajo esté activado</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Elegir un color de la pantalla, como el atajo del selector de color, mientras el atajo esté activado</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: no se puede iniciar sin una pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: no se puede iniciar sin una pantalla (no se puede abrir la pantalla X11 «%2»)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik no está en marcha</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: no se puede iniciar sin una pantalla</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: no hay bus de sesión por el que llegar a un Lumrik en marcha</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1205,6 +1237,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>Abrir o cerrar el notch de la pantalla bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Cerrar todas las apps abiertas y después suspender o bloquear según lo configurado</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: cerrar todo y suspender</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Activar o desactivar Mantener activo</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: activar o desactivar Mantener activo</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Elegir un color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: elegir un color</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +2003,6 @@
         <translation>Añadir a los atajos de teclado de GNOME</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>Un atajo personalizado del escritorio que ejecuta lumrik --toggle-notch; al desactivarlo, se quita de nuevo</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -1985,6 +2037,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Este escritorio mantiene los atajos: crea uno en sus ajustes que ejecute esta orden</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>Un atajo personalizado del escritorio que ejecuta %1; al desactivarlo, se quita de nuevo</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway lo mantiene: la línea está en su configuración, para todas las ventanas</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Solo funciona mientras una ventana X11 tiene el teclado, hasta que esta línea esté en la configuración de sway y se recargue sway</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4109,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>El gestor de ventanas tiene %1, así que Lumrik no tiene ninguna tecla: el selector de ventanas toma %1 en cuanto el gestor de ventanas la suelte. Las vistas previas solo se toman mientras el selector está abierto y nunca se guardan ni se envían.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Aquí el propio selector de GNOME mantiene Super+Tab: elige Personalizado para usar tus propias teclas</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>En la sesión Wayland de GNOME, Super+Tab nunca llega a Lumrik: el propio selector de GNOME lo mantiene. Las vistas previas se toman solo mientras el selector está abierto y nunca se guardan ni se envían.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME mantiene Super+Tab para su propio selector</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Relancé pendant qu’il tourne, Lumrik transmet la demande à la copie en cours et se termine.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Tout quitter et mettre en veille, comme son raccourci, tant que le raccourci est activé</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Activer ou désactiver le maintien en éveil, comme son raccourci, tant que le raccourci est activé</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Prélever une couleur à l’écran, comme le raccourci du sélecteur de couleur, tant que le raccourci est activé</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1 : impossible de démarrer sans affichage (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1 : impossible de démarrer sans affichage (l’affichage X11 « %2 » ne peut pas être ouvert)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1 : Lumrik n’est pas lancé</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1 : impossible de démarrer sans affichage</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1 : aucun bus de session pour joindre un Lumrik en cours</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1205,6 +1237,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>Ouvrir ou fermer l’encoche de l’écran sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Quitter toutes les apps ouvertes, puis mettre en veille ou verrouiller selon le réglage</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik : tout quitter et mettre en veille</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Activer ou désactiver le maintien en éveil</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik : maintien en éveil activé ou désactivé</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Prélever une couleur à l’écran</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik : prélever une couleur</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +2003,6 @@
         <translation>Ajouter aux raccourcis clavier de GNOME</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>Un raccourci personnalisé du bureau qui lance lumrik --toggle-notch ; désactivé, il est retiré</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -1985,6 +2037,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Ce bureau tient les raccourcis : créez-en un dans ses réglages qui lance cette commande</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>Un raccourci personnalisé du bureau qui lance %1 ; désactivé, il est retiré</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway le tient : la ligne est dans sa configuration, pour toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Ne marche que lorsqu’une fenêtre X11 a le clavier, jusqu’à ce que cette ligne soit dans la configuration de sway et sway rechargé</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4109,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>Le gestionnaire de fenêtres détient %1, Lumrik ne détient donc aucune touche : le sélecteur de fenêtres prend %1 dès que le gestionnaire de fenêtres la libère. Les aperçus ne sont pris que pendant que le sélecteur est ouvert et ne sont jamais enregistrés ni envoyés.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Ici, le sélecteur de GNOME garde Super+Tab : choisissez Personnalisé pour vos propres touches</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>Dans la session Wayland de GNOME, Super+Tab n’atteint jamais Lumrik : le sélecteur de GNOME le garde. Les aperçus ne sont pris que lorsque le sélecteur est ouvert, et ne sont jamais enregistrés ni envoyés.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME garde Super+Tab pour son propre sélecteur</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Avviato di nuovo mentre è in esecuzione, Lumrik passa la richiesta alla copia in esecuzione e termina.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Chiudi tutto e sospendi, come la sua scorciatoia, finché la scorciatoia è attiva</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Attiva o disattiva Mantieni attivo, come la sua scorciatoia, finché la scorciatoia è attiva</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Preleva un colore dallo schermo, come la scorciatoia del selettore colore, finché la scorciatoia è attiva</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: impossibile avviare senza un display (DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: impossibile avviare senza un display (il display X11 «%2» non si può aprire)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: impossibile avviare senza un display</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: non c’è un bus di sessione per raggiungere un Lumrik in esecuzione</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1205,6 +1237,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>Apri o chiudi il notch dello schermo sotto il puntatore</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Chiudi tutte le app aperte, poi sospendi o blocca come impostato</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: chiudi tutto e sospendi</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Attiva o disattiva Mantieni attivo</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: attiva o disattiva Mantieni attivo</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Preleva un colore dallo schermo</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: preleva un colore</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +2003,6 @@
         <translation>Aggiungi alle scorciatoie da tastiera di GNOME</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>Una scorciatoia personalizzata del desktop che esegue lumrik --toggle-notch; disattivata, viene tolta di nuovo</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>
@@ -1985,6 +2037,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Questo desktop tiene le scorciatoie: creane una nelle sue impostazioni che esegua questo comando</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>Una scorciatoia personalizzata del desktop che esegue %1; disattivata, viene tolta di nuovo</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway la tiene: la riga è nella sua configurazione, per ogni finestra</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Funziona solo mentre una finestra X11 ha la tastiera, finché questa riga non è nella configurazione di sway e sway non viene ricaricato</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4109,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>Il gestore delle finestre tiene %1, quindi Lumrik non tiene alcun tasto: il selettore di finestre prende %1 appena il gestore delle finestre la rilascia. Le anteprime vengono acquisite solo mentre il selettore è aperto e non vengono mai salvate né inviate.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Qui il selettore di GNOME tiene Super+Tab: scegli Personalizzata per tasti tuoi</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>Nella sessione Wayland di GNOME Super+Tab non arriva mai a Lumrik: lo tiene il selettore di GNOME. Le anteprime vengono catturate solo mentre il selettore è aperto e non vengono mai salvate né inviate.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME tiene Super+Tab per il proprio selettore</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>実行中にもう一度起動すると、Lumrik は要求を実行中のコピーに渡して終了します。</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>ショートカットがオンの間、そのショートカットと同じく「すべて終了してスリープ」を実行</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>ショートカットがオンの間、そのショートカットと同じくスリープ防止をオン/オフ</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>ショートカットがオンの間、カラーピッカーのショートカットと同じく画面から色を選択</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: ディスプレイがないため起動できません（DISPLAY が設定されていません）</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: ディスプレイがないため起動できません（X11 ディスプレイ「%2」を開けません）</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik は実行されていません</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: ディスプレイがないため起動できません</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: 実行中の Lumrik に届くセッションバスがありません</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1198,6 +1230,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>ポインタの下にあるディスプレイのノッチを開く／閉じる</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>開いているアプリをすべて終了し、設定に従ってスリープまたはロック</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: すべて終了してスリープ</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>スリープ防止をオン/オフ</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: スリープ防止のオン/オフ</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>画面から色を選択</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: 色を選択</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1992,6 @@
         <translation>GNOME のキーボードショートカットに追加</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>lumrik --toggle-notch を実行するデスクトップのカスタムショートカット。オフにすると削除されます</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
@@ -1974,6 +2026,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>ショートカットはこのデスクトップが受け取ります：設定でこのコマンドを実行するショートカットを作ってください</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>%1 を実行するデスクトップのカスタムショートカット。オフにすると削除されます</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway が受け取ります：行は設定に入っており、どのウインドウでも働きます</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>この行が sway の設定に入って sway を再読み込みするまでは、X11 のウインドウがキーボードを持つ間だけ働きます</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4083,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>%1 はウィンドウマネージャーが使っているため、Lumrik はキーを取っていません。ウィンドウマネージャーが %1 を手放すと、ウィンドウスイッチャーが使います。プレビューはスイッチャーが開いている間だけ撮られ、保存も送信もされません。</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>ここでは Super+Tab は GNOME 自身の切り替えが受け取ります。自分のキーを使うには「カスタム」を選んでください</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>GNOME の Wayland セッションでは Super+Tab は Lumrik に届きません。GNOME 自身の切り替えが受け取ります。プレビューはスイッチャーを開いている間だけ取得され、保存や送信はされません。</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME は Super+Tab を自身の切り替えに使います</translation>
     </message>
 </context>
 <context>

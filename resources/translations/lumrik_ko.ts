@@ -988,6 +988,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>실행 중에 다시 시작하면 Lumrik은 요청을 실행 중인 사본에 넘기고 종료합니다.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>단축키가 켜져 있는 동안 그 단축키처럼 모두 종료 후 절전 실행</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>단축키가 켜져 있는 동안 그 단축키처럼 절전 방지 켜기 또는 끄기</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>단축키가 켜져 있는 동안 색상 선택기 단축키처럼 화면에서 색상 선택</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: 디스플레이 없이는 시작할 수 없습니다 (DISPLAY가 설정되지 않음)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: 디스플레이 없이는 시작할 수 없습니다 (X11 디스플레이 “%2”를 열 수 없음)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik이 실행 중이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: 디스플레이 없이는 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: 실행 중인 Lumrik에 닿을 세션 버스가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1198,6 +1230,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>포인터 아래 디스플레이의 노치 열기 또는 닫기</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>열려 있는 모든 앱을 종료한 다음 설정대로 절전 또는 잠금</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: 모두 종료 후 절전</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>절전 방지 켜기 또는 끄기</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: 절전 방지 켜기 또는 끄기</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>화면에서 색상 선택</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: 색상 선택</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1992,6 @@
         <translation>GNOME 키보드 단축키에 추가</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>lumrik --toggle-notch를 실행하는 데스크톱의 사용자 지정 단축키. 끄면 다시 제거됩니다</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>복사</translation>
     </message>
@@ -1974,6 +2026,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>단축키는 이 데스크톱이 받습니다: 설정에서 이 명령을 실행하는 단축키를 만드세요</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>%1를 실행하는 데스크톱의 사용자 지정 단축키. 끄면 다시 제거됩니다</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway가 받습니다: 줄이 설정에 들어 있어 모든 창에서 동작합니다</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>이 줄이 sway 설정에 들어가고 sway를 다시 불러오기 전까지는 X11 창이 키보드를 가진 동안에만 동작합니다</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4083,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>창 관리자가 %1을(를) 쓰고 있어 Lumrik은 키를 잡고 있지 않습니다. 창 관리자가 %1을(를) 놓으면 창 전환기가 가져옵니다. 미리 보기는 전환기가 열려 있는 동안에만 찍히며 저장되거나 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>여기서는 GNOME 자체 전환기가 Super+Tab을 받습니다. 직접 정한 키를 쓰려면 사용자 지정을 선택하세요</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>GNOME의 Wayland 세션에서는 Super+Tab이 Lumrik에 닿지 않습니다. GNOME 자체 전환기가 받습니다. 미리 보기는 전환기가 열려 있는 동안에만 캡처되며, 저장되거나 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME은 Super+Tab을 자체 전환기에 씁니다</translation>
     </message>
 </context>
 <context>

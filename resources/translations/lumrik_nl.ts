@@ -992,6 +992,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Opnieuw gestart terwijl het draait, geeft Lumrik het verzoek door aan de draaiende kopie en stopt.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Alles afsluiten &amp; slaapstand, zoals de sneltoets, zolang de sneltoets aan staat</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Wakker houden aan- of uitzetten, zoals de sneltoets, zolang de sneltoets aan staat</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Een kleur van het scherm kiezen, zoals de sneltoets van de kleurkiezer, zolang de sneltoets aan staat</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: kan niet starten zonder beeldscherm (DISPLAY is niet ingesteld)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: kan niet starten zonder beeldscherm (het X11-beeldscherm ‘%2’ kan niet worden geopend)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik draait niet</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: kan niet starten zonder beeldscherm</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: er is geen sessiebus om een draaiend Lumrik te bereiken</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1205,6 +1237,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>De notch van het scherm onder de aanwijzer openen of sluiten</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Alle open apps afsluiten, daarna slaapstand of vergrendelen zoals ingesteld</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: alles afsluiten &amp; slaapstand</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Wakker houden aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: wakker houden aan of uit</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Een kleur van het scherm kiezen</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: een kleur kiezen</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +2003,6 @@
         <translation>Toevoegen aan GNOME’s sneltoetsen</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>Een eigen sneltoets van het bureaublad die lumrik --toggle-notch uitvoert; uitgezet wordt hij weer verwijderd</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
     </message>
@@ -1985,6 +2037,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Dit bureaublad houdt de sneltoetsen vast: maak er in zijn instellingen een die deze opdracht uitvoert</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>Een eigen sneltoets van het bureaublad die %1 uitvoert; uitgezet wordt hij weer verwijderd</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway houdt hem vast: de regel staat in zijn configuratie, voor elk venster</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Werkt alleen zolang een X11-venster het toetsenbord heeft, tot deze regel in de configuratie van sway staat en sway herladen is</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4109,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>De vensterbeheerder houdt %1 vast, dus Lumrik houdt geen toetsen vast: de vensterwisselaar neemt %1 zodra de vensterbeheerder die loslaat. Voorbeelden worden alleen gemaakt terwijl de wisselaar open is en worden nooit bewaard of verstuurd.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Hier houdt GNOME’s eigen wisselaar Super+Tab vast: kies Aangepast voor eigen toetsen</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>In de Wayland-sessie van GNOME bereikt Super+Tab Lumrik nooit: GNOME’s eigen wisselaar houdt hem vast. Voorbeelden worden alleen gemaakt terwijl de wisselaar open is en worden nooit bewaard of verstuurd.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME houdt Super+Tab voor zijn eigen wisselaar</translation>
     </message>
 </context>
 <context>

@@ -992,6 +992,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Iniciado de novo enquanto está em execução, o Lumrik passa o pedido à cópia em execução e termina.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Encerrar tudo e suspender, como o atalho faz, enquanto o atalho estiver ligado</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Ligar ou desligar o Manter ativo, como o atalho faz, enquanto o atalho estiver ligado</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Escolher uma cor da tela, como o atalho do seletor de cores faz, enquanto o atalho estiver ligado</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: não é possível iniciar sem uma tela (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: não é possível iniciar sem uma tela (a tela X11 “%2” não pode ser aberta)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: o Lumrik não está em execução</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: não é possível iniciar sem uma tela</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: não há barramento de sessão para alcançar um Lumrik em execução</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1205,6 +1237,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>Abrir ou fechar o notch da tela sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Encerrar todos os apps abertos e depois suspender ou bloquear, conforme configurado</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: encerrar tudo e suspender</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Ligar ou desligar o Manter ativo</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: ligar ou desligar o Manter ativo</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Escolher uma cor da tela</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: escolher uma cor</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +2003,6 @@
         <translation>Adicionar aos atalhos de teclado do GNOME</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>Um atalho personalizado da área de trabalho que executa lumrik --toggle-notch; desativado, ele é removido de novo</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
@@ -1985,6 +2037,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Esta área de trabalho mantém os atalhos: crie um nas configurações dela que execute este comando</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>Um atalho personalizado da área de trabalho que executa %1; desativado, ele é removido de novo</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>O sway o mantém: a linha está na configuração dele, para todas as janelas</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Só funciona enquanto uma janela X11 tem o teclado, até esta linha estar na configuração do sway e o sway ser recarregado</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4109,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>O gerenciador de janelas ocupa %1, então o Lumrik não ocupa nenhuma tecla: o alternador de janelas fica com %1 assim que o gerenciador de janelas a liberar. As prévias só são feitas enquanto o alternador está aberto e nunca são salvas nem enviadas.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Aqui o próprio alternador do GNOME mantém o Super+Tab: escolha Personalizado para usar suas próprias teclas</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>Na sessão Wayland do GNOME, o Super+Tab nunca chega ao Lumrik: o próprio alternador do GNOME o mantém. As prévias só são capturadas enquanto o alternador está aberto e nunca são salvas nem enviadas.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>O GNOME mantém o Super+Tab para o próprio alternador</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>Çalışırken yeniden başlatılırsa Lumrik isteği çalışan kopyaya iletir ve kapanır.</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>Kısayol açıkken, kısayolunun yaptığı gibi Tümünü Kapat ve Uyut</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>Kısayol açıkken, kısayolunun yaptığı gibi Uyanık Tut&apos;u aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>Kısayol açıkken, renk seçicinin kısayolunun yaptığı gibi ekrandan renk seç</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1: ekran olmadan başlatılamaz (DISPLAY ayarlı değil)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1: ekran olmadan başlatılamaz (“%2” X11 ekranı açılamıyor)</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1: Lumrik çalışmıyor</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1: ekran olmadan başlatılamaz</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1: çalışan bir Lumrik&apos;e ulaşacak oturum veri yolu yok</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1198,6 +1230,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>İşaretçinin altındaki ekranın çentiğini aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>Tüm açık uygulamaları kapat, ardından ayara göre uyut veya kilitle</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik: Tümünü Kapat ve Uyut</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>Uyanık Tut&apos;u aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik: Uyanık Tut aç veya kapat</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>Ekrandan renk seç</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik: renk seç</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1992,6 @@
         <translation>GNOME’un klavye kısayollarına ekle</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>lumrik --toggle-notch komutunu çalıştıran özel bir masaüstü kısayolu; kapatılınca yeniden kaldırılır</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Kopyala</translation>
     </message>
@@ -1974,6 +2026,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>Kısayolları bu masaüstü tutar: ayarlarında bu komutu çalıştıran bir kısayol oluşturun</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>%1 komutunu çalıştıran özel bir masaüstü kısayolu; kapatılınca yeniden kaldırılır</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>sway tutuyor: satır yapılandırmasında, her pencere için</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>Bu satır sway’in yapılandırmasına girip sway yeniden yüklenene kadar yalnızca bir X11 penceresi klavyeye sahipken çalışır</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4083,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>%1 pencere yöneticisinde, bu yüzden Lumrik hiçbir tuşu tutmuyor: pencere değiştirici, pencere yöneticisi %1 kısayolunu bırakır bırakmaz onu alır. Önizlemeler yalnızca değiştirici açıkken alınır ve asla kaydedilmez ya da gönderilmez.</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>Burada Super+Tab’ı GNOME’un kendi değiştiricisi tutar: kendi tuşlarınız için Özel’i seçin</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>GNOME’un Wayland oturumunda Super+Tab asla Lumrik’e ulaşmaz: onu GNOME’un kendi değiştiricisi tutar. Önizlemeler yalnızca değiştirici açıkken alınır ve asla kaydedilmez veya gönderilmez.</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME, Super+Tab’ı kendi değiştiricisi için tutar</translation>
     </message>
 </context>
 <context>

@@ -988,6 +988,38 @@
         <source>Started again while it runs, Lumrik hands the request to the running copy and ends.</source>
         <translation>在运行时再次启动，Lumrik 会把请求交给正在运行的副本，然后退出。</translation>
     </message>
+    <message>
+        <source>Quit All &amp; Sleep, as its shortcut does while the shortcut is on</source>
+        <translation>快捷键开启时，像该快捷键一样全部退出并睡眠</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off, as its shortcut does while the shortcut is on</source>
+        <translation>快捷键开启时，像该快捷键一样开启或关闭保持唤醒</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on</source>
+        <translation>快捷键开启时，像取色器的快捷键一样从屏幕选取颜色</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (DISPLAY is not set)</source>
+        <translation>%1：没有显示器，无法启动（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display (the X11 display “%2” cannot be opened)</source>
+        <translation>%1：没有显示器，无法启动（无法打开 X11 显示器“%2”）</translation>
+    </message>
+    <message>
+        <source>%1: Lumrik is not running</source>
+        <translation>%1：Lumrik 未在运行</translation>
+    </message>
+    <message>
+        <source>%1: cannot start without a display</source>
+        <translation>%1：没有显示器，无法启动</translation>
+    </message>
+    <message>
+        <source>%1: there is no session bus to reach a running Lumrik on</source>
+        <translation>%1：没有可联系正在运行的 Lumrik 的会话总线</translation>
+    </message>
 </context>
 <context>
     <name>CompactColorPeekView</name>
@@ -1198,6 +1230,30 @@
     <message>
         <source>Open or close the notch of the display under the pointer</source>
         <translation>打开或关闭指针所在显示器的刘海</translation>
+    </message>
+    <message>
+        <source>Quit every open app, then sleep or lock as set</source>
+        <translation>退出所有打开的应用，然后按设置睡眠或锁定</translation>
+    </message>
+    <message>
+        <source>Lumrik: Quit All &amp; Sleep</source>
+        <translation>Lumrik：全部退出并睡眠</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off</source>
+        <translation>开启或关闭保持唤醒</translation>
+    </message>
+    <message>
+        <source>Lumrik: Keep Awake on or off</source>
+        <translation>Lumrik：开启或关闭保持唤醒</translation>
+    </message>
+    <message>
+        <source>Pick a color from the screen</source>
+        <translation>从屏幕选取颜色</translation>
+    </message>
+    <message>
+        <source>Lumrik: pick a color</source>
+        <translation>Lumrik：选取颜色</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1992,6 @@
         <translation>添加到 GNOME 的键盘快捷键</translation>
     </message>
     <message>
-        <source>A custom shortcut of the desktop that runs lumrik --toggle-notch; turned off, it is taken out again</source>
-        <translation>一个运行 lumrik --toggle-notch 的桌面自定义快捷键；关闭后会再次移除</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
@@ -1974,6 +2026,19 @@
     <message>
         <source>This desktop holds the shortcuts: make one in its settings that runs this command</source>
         <translation>快捷键由此桌面接收：在其设置中新建一个运行此命令的快捷键</translation>
+    </message>
+    <message>
+        <source>A custom shortcut of the desktop that runs %1; turned off, it is taken out again</source>
+        <extracomment>%1 is the command the custom shortcut runs, such as lumrik --toggle-notch.</extracomment>
+        <translation>一个运行 %1 的桌面自定义快捷键；关闭后会再次移除</translation>
+    </message>
+    <message>
+        <source>sway holds it: the line is in its configuration, for every window</source>
+        <translation>由 sway 接收：这一行已在其配置中，对每个窗口都有效</translation>
+    </message>
+    <message>
+        <source>Works only while an X11 window has the keyboard, until this line is in sway’s configuration and sway is reloaded</source>
+        <translation>在这一行加入 sway 的配置并重新加载 sway 之前，只有在 X11 窗口拥有键盘时才有效</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4083,18 @@
         <source>The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the window manager lets go of it. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
         <translation>%1 由窗口管理器占用，因此 Lumrik 没有占用任何按键：窗口管理器一旦放开 %1，窗口切换器就会接手。预览只在切换器打开时拍摄，从不保存或发送。</translation>
+    </message>
+    <message>
+        <source>GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own</source>
+        <translation>这里 Super+Tab 由 GNOME 自己的切换器接收：要使用自己的按键，请选择“自定义”</translation>
+    </message>
+    <message>
+        <source>In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation>在 GNOME 的 Wayland 会话中，Super+Tab 永远不会到达 Lumrik：它由 GNOME 自己的切换器接收。预览仅在切换器打开时截取，从不保存或发送。</translation>
+    </message>
+    <message>
+        <source>GNOME keeps Super+Tab for its own switcher</source>
+        <translation>GNOME 将 Super+Tab 留给自己的切换器</translation>
     </message>
 </context>
 <context>

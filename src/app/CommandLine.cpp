@@ -34,30 +34,36 @@ constexpr std::array kActions = {
     OptionAction{"--toggle-notch", CommandLine::Action::ToggleNotch},
     OptionAction{"--settings", CommandLine::Action::Settings},
     OptionAction{"--quit", CommandLine::Action::Quit},
+    OptionAction{"--quit-all", CommandLine::Action::QuitAll},
+    OptionAction{"--toggle-keep-awake", CommandLine::Action::ToggleKeepAwake},
+    OptionAction{"--pick-color", CommandLine::Action::PickColor},
     OptionAction{"--help", CommandLine::Action::Help},
     OptionAction{"--version", CommandLine::Action::Version},
 };
 
 // The option's bare name when it is one of the toolkit's ("-platform", "--display=:1"), and whether its
-// value is in the same argument.
+// value is in the same argument (then the value).
 struct ToolkitOption {
+    QString name;
     bool takesValue = false;
     bool valueAttached = false;
+    QString value;
 };
 std::optional<ToolkitOption> toolkitOption(const QString& argument)
 {
     QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
     const qsizetype equals = bare.indexOf(QLatin1Char('='));
     const bool attached = equals >= 0;
+    const QString value = attached ? bare.mid(equals + 1) : QString();
     if (attached)
         bare.truncate(equals);
     for (const char* name : kToolkitOptionsWithValue) {
         if (bare == QLatin1String(name))
-            return ToolkitOption{true, attached};
+            return ToolkitOption{bare, true, attached, value};
     }
     for (const char* name : kToolkitFlags) {
         if (bare == QLatin1String(name) && !attached)
-            return ToolkitOption{false, false};
+            return ToolkitOption{bare, false, false, QString()};
     }
     return std::nullopt;
 }
@@ -101,8 +107,15 @@ CommandLine CommandLine::parse(const QStringList& arguments)
             continue;
         }
         if (const auto toolkit = toolkitOption(argument)) {
-            if (toolkit->takesValue && !toolkit->valueAttached && ++i >= arguments.size())
+            if (toolkit->takesValue && !toolkit->valueAttached && ++i >= arguments.size()) {
                 fail(tr("%1: the option “%2” needs a value").arg(program(), log::escaped(argument)));
+                continue;
+            }
+            const QString value = toolkit->valueAttached ? toolkit->value : arguments.value(i);
+            if (toolkit->name == QLatin1String("platform"))
+                line.platform = value;
+            else if (toolkit->name == QLatin1String("display"))
+                line.display = value;
             continue;
         }
         std::optional<Action> action;
@@ -178,13 +191,24 @@ QString CommandLine::optionName(Action action)
     return {};
 }
 
+bool CommandLine::isShortcutPress(Action action)
+{
+    return action == Action::ToggleNotch || action == Action::QuitAll || action == Action::ToggleKeepAwake ||
+           action == Action::PickColor;
+}
+
 QString CommandLine::helpText()
 {
-    const std::array<std::pair<QString, QString>, 6> options = {{
+    const std::array<std::pair<QString, QString>, 9> options = {{
         {optionName(Action::ToggleNotch), tr("Open or close the notch of the display under the pointer "
                                              "(starts Lumrik when it is not running)")},
         {optionName(Action::Settings), tr("Show the settings window")},
         {optionName(Action::Quit), tr("Quit the running Lumrik")},
+        {optionName(Action::QuitAll), tr("Quit All & Sleep, as its shortcut does while the shortcut is on")},
+        {optionName(Action::ToggleKeepAwake),
+         tr("Turn Keep Awake on or off, as its shortcut does while the shortcut is on")},
+        {optionName(Action::PickColor),
+         tr("Pick a color from the screen, as the color picker’s shortcut does while the shortcut is on")},
         {QStringLiteral("--verbose"), tr("Also print the launch steps and other detail")},
         {optionName(Action::Help), tr("Show this help and exit")},
         {optionName(Action::Version), tr("Show the version and exit")},

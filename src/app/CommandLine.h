@@ -18,6 +18,10 @@ public:
         ToggleNotch, // open or close the notch of the display under the pointer
         Settings,    // show the settings window
         Quit,        // end the running copy
+        // What the other global shortcuts do when pressed (a desktop that holds a shortcut runs these).
+        QuitAll,         // Quit All & Sleep
+        ToggleKeepAwake, // Keep Awake on or off
+        PickColor,       // a colour picked from the screen
         Help,
         Version,
     };
@@ -30,6 +34,9 @@ public:
     QString settingsPage;
     // What is no option: addresses handed to the program.
     QStringList addresses;
+    // The toolkit's platform and X11 display, where the command line names them (-platform, -display).
+    QString platform;
+    QString display;
     // Not empty when the command line cannot be used: the one line that says why.
     QString error;
 
@@ -45,6 +52,8 @@ public:
     static QString versionText();
     // The option that asks for an action, as typed.
     static QString optionName(Action action);
+    // Whether the action is what one of the program's global shortcuts does, asked for on the command line.
+    static bool isShortcutPress(Action action);
 };
 
 } // namespace lumrik

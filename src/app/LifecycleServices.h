@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace lumrik {
 
 // The shared services that the launch starts and the termination stops, in the launch's words. The
@@ -37,9 +41,15 @@ public:
     // not when the desktop did at login) or asked for by the user.
     enum class OnboardingOpening { AtLaunch, Asked };
     virtual void showOnboarding(OnboardingOpening opening) = 0;
-    virtual void showSettingsWindow() = 0;
+    // requestToken: set when a later start asked for the window, to its activation token (empty when it had
+    // none): the window comes to the front for that request.
+    virtual void showSettingsWindow(const std::optional<QString>& requestToken) = 0;
     // The notch of the display under the pointer opens or closes, as the shortcut does it.
     virtual void toggleNotchUnderPointer() = 0;
+    // What the other global shortcuts do when pressed.
+    virtual void quitAllFromShortcut() = 0;
+    virtual void toggleKeepAwakeFromShortcut() = 0;
+    virtual void pickColorFromShortcut() = 0;
     // The program quits, through its termination steps.
     virtual void quitProgram() = 0;
     virtual bool trayHasQuickLookItems() const = 0;

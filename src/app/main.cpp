@@ -19,6 +19,7 @@
 #include "platform/linux/ProcessImage.h"
 #include "platform/linux/QuietUrlOpener.h"
 #include "platform/linux/SessionBusWatch.h"
+#include "platform/linux/X11Display.h"
 #include "settings/SettingsRouter.h"
 #include "settings/SettingsSection.h"
 #include "tray/TrayQuickLook.h"
@@ -31,6 +32,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -56,22 +58,89 @@ void print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-// Help, the version and a command line that cannot be used are answered with no display: an application
-// object without a window system, in the user's language.
+// The clear line of a start that cannot show anything, as the user's language says it: why there is no
+// display to open; nothing where there is one (or a platform of the user's choice, which Qt opens itself).
+std::optional<QString> missingDisplay(const lumrik::CommandLine& command)
+{
+    const QString platform =
+        !command.platform.isEmpty() ? command.platform : qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return std::nullopt;
+    const QString display = !command.display.isEmpty() ? command.display : qEnvironmentVariable("DISPLAY");
+    // A Wayland desktop without XWayland: Qt chooses its platform.
+    if (display.isEmpty() && platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return std::nullopt;
+    if (display.isEmpty())
+        return QCoreApplication::translate("CommandLine",
+                                           "%1: cannot start without a display (DISPLAY is not set)")
+            .arg(QStringLiteral("lumrik"));
+    if (!lumrik::X11Display::answers(display))
+        return QCoreApplication::translate(
+                   "CommandLine", "%1: cannot start without a display (the X11 display “%2” cannot be "
+                                  "opened)")
+            .arg(QStringLiteral("lumrik"), lumrik::log::escaped(display));
+    return std::nullopt;
+}
+
+// The line of a --quit that finds no copy running.
+QString noneRuns()
+{
+    return QCoreApplication::translate("CommandLine", "%1: Lumrik is not running")
+        .arg(QStringLiteral("lumrik"));
+}
+
+// Help, the version, a command line that cannot be used and every request of a start without a display are
+// answered with no display: an application object without a window system, in the user's language. A
+// request goes to the copy that runs, wherever it shows (a start over ssh on the same session bus); with
+// none running, --quit has nothing to end and the rest cannot start here.
 int answerWithoutDisplay(int argc, char* argv[], const QStringList& arguments)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lumrik"));
+    if (!lumrik::CommandLine::parse(arguments).verbose)
+        QLoggingCategory::setFilterRules(QStringLiteral("com.quorvanta.app.*.debug=false"));
     lumrik::AppLanguageSettings::installTranslator(core, lumrik::UserDefaults::standard());
     // Read again, for its texts in the language now installed.
     const lumrik::CommandLine answered = lumrik::CommandLine::parse(arguments);
+    using Action = lumrik::CommandLine::Action;
     if (!answered.error.isEmpty()) {
         print(stderr, answered.error + QLatin1Char('\n'));
         return lumrik::CommandLine::kUsageError;
     }
-    print(stdout, answered.action == lumrik::CommandLine::Action::Help ? lumrik::CommandLine::helpText()
-                                                                       : lumrik::CommandLine::versionText());
-    return 0;
+    if (answered.action == Action::Help || answered.action == Action::Version) {
+        print(stdout, answered.action == Action::Help ? lumrik::CommandLine::helpText()
+                                                      : lumrik::CommandLine::versionText());
+        return 0;
+    }
+    const QString why = missingDisplay(answered).value_or(
+        QCoreApplication::translate("CommandLine", "%1: cannot start without a display")
+            .arg(QStringLiteral("lumrik")));
+    lumrik::DBusSingleInstance instance(lumrik::SystemClock::shared());
+    bool reached = true;
+    switch (instance.claim(answered.handOverArguments())) {
+    case lumrik::SingleInstance::Claim::HandedOver:
+        return 0;
+    case lumrik::SingleInstance::Claim::Unanswered:
+        return 1;
+    case lumrik::SingleInstance::Claim::Owned:
+        // None runs: the name is given back at once, for the copy that starts where there is a display.
+        instance.leave();
+        break;
+    case lumrik::SingleInstance::Claim::Unchecked:
+        reached = false;
+        break;
+    }
+    if (answered.action == Action::Quit) {
+        print(stdout,
+              (reached ? noneRuns()
+                       : QCoreApplication::translate(
+                             "CommandLine", "%1: there is no session bus to reach a running Lumrik on")
+                             .arg(QStringLiteral("lumrik"))) +
+                  QLatin1Char('\n'));
+        return 0;
+    }
+    print(stderr, why + QLatin1Char('\n'));
+    return 1;
 }
 
 } // namespace
@@ -85,9 +154,14 @@ int main(int argc, char* argv[])
         startArguments << QString::fromLocal8Bit(argv[i]);
     const lumrik::CommandLine command = lumrik::CommandLine::parse(startArguments.mid(1));
     if (!command.error.isEmpty() || command.action == lumrik::CommandLine::Action::Help ||
-        command.action == lumrik::CommandLine::Action::Version)
+        command.action == lumrik::CommandLine::Action::Version || missingDisplay(command))
         return answerWithoutDisplay(argc, argv, startArguments.mid(1));
     using Action = lumrik::CommandLine::Action;
+    // The desktop's token for this start (Qt takes DESKTOP_STARTUP_ID for its first window): handed to the
+    // running copy with the request, for the window it raises.
+    const QString activationToken = !qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
+                                        ? qEnvironmentVariable("XDG_ACTIVATION_TOKEN")
+                                        : qEnvironmentVariable("DESKTOP_STARTUP_ID");
 
     // The notch panels need X11 window stacking: run through XWayland on a Wayland desktop.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -121,7 +195,7 @@ int main(int argc, char* argv[])
     // One copy per user session: a later start hands its arguments to the running copy and ends, before
     // it builds any window or tray icon.
     lumrik::DBusSingleInstance instance(lumrik::SystemClock::shared());
-    switch (instance.claim(command.handOverArguments())) {
+    switch (instance.claim(command.handOverArguments(), activationToken)) {
     case lumrik::SingleInstance::Claim::HandedOver:
         return 0;
     case lumrik::SingleInstance::Claim::Unanswered:
@@ -131,8 +205,10 @@ int main(int argc, char* argv[])
         break;
     }
     // Nothing runs that could quit.
-    if (command.action == Action::Quit)
+    if (command.action == Action::Quit) {
+        print(stdout, noneRuns() + QLatin1Char('\n'));
         return 0;
+    }
 
     // A session bus that restarts, or none answering yet as the program starts (it started over too soon
     // after a bus came back, or before the session's bus): the program starts over on the bus that answers,
@@ -183,8 +259,9 @@ int main(int argc, char* argv[])
         } else if (action == Action::Settings) {
             delegate.showSettingsWindow();
         }
-        // The notch asked for on the command line opens once the panels are there.
-        if (action == Action::ToggleNotch)
+        // The notch asked for on the command line opens once the panels are there; the other shortcuts'
+        // requests are carried out once their features run.
+        if (lumrik::CommandLine::isShortcutPress(action))
             delegate.runCommand(action);
     });
 

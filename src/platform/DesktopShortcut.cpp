@@ -17,27 +17,30 @@ QString DesktopShortcut::lineToAdd(int, quint32) const
 }
 
 std::unique_ptr<DesktopShortcut> DesktopShortcut::forDesktop(DesktopSession::Desktop desktop,
-                                                             Scheduler& scheduler, const QString& command)
+                                                             Scheduler& scheduler, const Action& action,
+                                                             const QString& command,
+                                                             const QString& swaySocket)
 {
     switch (desktop) {
     case DesktopSession::Desktop::X11:
         return nullptr;
     case DesktopSession::Desktop::Gnome:
-        return std::make_unique<GnomeCustomShortcut>(command);
+        return std::make_unique<GnomeCustomShortcut>(action, command);
     case DesktopSession::Desktop::Plasma:
-        return std::make_unique<KGlobalAccelShortcut>(QDBusConnection::sessionBus(), scheduler);
+        return std::make_unique<KGlobalAccelShortcut>(QDBusConnection::sessionBus(), scheduler, action);
     case DesktopSession::Desktop::Sway:
-        return std::make_unique<ConfigLineShortcut>(Way::SwayLine, command);
+        return std::make_unique<ConfigLineShortcut>(Way::SwayLine, action, command, swaySocket);
     case DesktopSession::Desktop::OtherWayland:
         // Through the portal where it holds global shortcuts; else the command, for the desktop's settings.
-        return std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus(), scheduler, command);
+        return std::make_unique<PortalGlobalShortcut>(QDBusConnection::sessionBus(), scheduler, action,
+                                                      command);
     }
     return nullptr;
 }
 
-QString DesktopShortcut::toggleCommand(const QString& programPath, const QString& onPath)
+QString DesktopShortcut::command(const QString& programPath, const QString& onPath, const QString& request)
 {
-    const QString option = QStringLiteral(" --toggle-notch");
+    const QString option = QLatin1Char(' ') + request;
     if (!onPath.isEmpty() &&
         QFileInfo(onPath).canonicalFilePath() == QFileInfo(programPath).canonicalFilePath())
         return QStringLiteral("lumrik") + option;

@@ -80,6 +80,9 @@ public:
     // where there is none: for a request that follows a user's action the program saw no event of (a press
     // through the screen reader's actions), so that no focus change made since is taken for newer.
     virtual quint32 serverTime() { return 0; }
+    // The time of the user's action that a desktop's startup id or activation token carries
+    // ("launcher-1234-host-_TIME81234567", as startup notification writes it); none for a token without one.
+    static std::optional<quint32> timeOfStartup(const QString& startupId);
     // Marks window as skipping task bars and pagers. Before the window is shown the hint is written on
     // the window; while it is shown the window manager is asked to add it.
     virtual void keepOffTaskbars(QWindow* window) = 0;

@@ -19,13 +19,15 @@ public:
 
     using QObject::QObject;
 
-    // Claims the name, or hands the arguments to the copy that holds it. Returns within a short deadline,
-    // whatever the other side does.
-    virtual Claim claim(const QStringList& arguments) = 0;
+    // Claims the name, or hands the arguments to the copy that holds it, with the desktop's activation token
+    // of this start where it was given one (XDG_ACTIVATION_TOKEN, DESKTOP_STARTUP_ID). Returns within a short
+    // deadline, whatever the other side does.
+    virtual Claim claim(const QStringList& arguments, const QString& activationToken = QString()) = 0;
 
 Q_SIGNALS:
-    // A later start handed over its arguments, as given on its command line.
-    void launchedAgain(const QStringList& arguments);
+    // A later start handed over its arguments, as given on its command line, and its activation token
+    // (empty when it had none).
+    void launchedAgain(const QStringList& arguments, const QString& activationToken);
 };
 
 } // namespace lumrik

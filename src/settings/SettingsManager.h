@@ -169,6 +169,9 @@ public:
     Setting<QuitAllAfterAction, EnumCodec<QuitAllAfterAction>> quitAllAfterAction{*this, "quitAllAfterAction",
                                                                                   QuitAllAfterAction::Sleep};
     Setting<QStringList> quitAllKeepOpen{*this, "quitAllKeepOpen", {}};
+    // Added to the desktop's own keyboard shortcuts with the user's consent (GNOME on Wayland), as the
+    // open-notch shortcut is; this computer's, not carried in a settings file.
+    Setting<bool> quitAllDesktopShortcutAdded{*this, "quitAllDesktopShortcutAdded", false};
 
     // Keep awake.
     Setting<KeepAwakeDuration, EnumCodec<KeepAwakeDuration>> keepAwakeDuration{*this, "keepAwakeDuration",
@@ -183,6 +186,7 @@ public:
     Setting<bool> keepAwakeShortcutEnabled{*this, "keepAwakeShortcutEnabled", false};
     Setting<ShortcutSpec, ShortcutCodec> keepAwakeShortcut{*this, "keepAwakeShortcut",
                                                            defaultKeepAwakeShortcut()};
+    Setting<bool> keepAwakeDesktopShortcutAdded{*this, "keepAwakeDesktopShortcutAdded", false};
 
     // Colour picker.
     Setting<bool> colorPickerShowInNotch{*this, "colorPickerShowInNotch", true};
@@ -191,6 +195,7 @@ public:
     Setting<bool> colorPickerShortcutEnabled{*this, "colorPickerShortcutEnabled", false};
     Setting<ShortcutSpec, ShortcutCodec> colorPickerShortcut{*this, "colorPickerShortcut",
                                                              defaultColorPickerShortcut()};
+    Setting<bool> colorPickerDesktopShortcutAdded{*this, "colorPickerDesktopShortcutAdded", false};
 
     // Heads-up displays and battery alerts.
     Setting<bool> clockTimerHUDEnabled{*this, "clockTimerHUDEnabled", false};

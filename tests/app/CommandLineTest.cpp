@@ -30,6 +30,9 @@ TEST(CommandLine, ReadsEachRequestAndPassesTheToolkitsOptionsBy)
         {"--toggle-notch", Action::ToggleNotch, ""},
         {"--settings", Action::Settings, ""},
         {"--quit", Action::Quit, ""},
+        {"--quit-all", Action::QuitAll, ""},
+        {"--toggle-keep-awake", Action::ToggleKeepAwake, ""},
+        {"--pick-color", Action::PickColor, ""},
         {"--version", Action::Version, ""},
         {"--help", Action::Help, ""},
         // The same request twice is still one; help and the version win over the rest.
@@ -49,6 +52,11 @@ TEST(CommandLine, ReadsEachRequestAndPassesTheToolkitsOptionsBy)
         EXPECT_EQ(line.addresses, words(c.addresses)) << c.line;
         EXPECT_TRUE(line.error.isEmpty()) << c.line << ": " << line.error.toStdString();
     }
+    // The platform and display the toolkit is told of, for a start that finds no display.
+    const CommandLine toolkit = CommandLine::parse(words("-platform offscreen --display=:3 --toggle-notch"));
+    EXPECT_EQ(toolkit.platform, QStringLiteral("offscreen"));
+    EXPECT_EQ(toolkit.display, QStringLiteral(":3"));
+    EXPECT_EQ(CommandLine::parse(words("--display :4")).display, QStringLiteral(":4"));
     const CommandLine verbose = CommandLine::parse(words("--verbose --settings-page=about"));
     EXPECT_TRUE(verbose.verbose);
     EXPECT_EQ(verbose.settingsPage, QStringLiteral("about"));
@@ -67,6 +75,7 @@ TEST(CommandLine, AnOptionItCannotUseIsOneLineThatNamesIt)
         {"--toggle-notch=yes", "lumrik: unknown option “--toggle-notch=yes” (see “lumrik --help”)"},
         {"-h", "lumrik: unknown option “-h” (see “lumrik --help”)"},
         {"--settings --quit", "lumrik: “--settings” and “--quit” cannot be used together"},
+        {"--quit-all --pick-color", "lumrik: “--quit-all” and “--pick-color” cannot be used together"},
         {"--settings -platform", "lumrik: the option “-platform” needs a value"},
         // A control character in what was typed is shown, not sent to the terminal.
         {"--\x1b[2J", "lumrik: unknown option “--\\u001b[2J” (see “lumrik --help”)"},
@@ -89,6 +98,8 @@ TEST(CommandLine, HandsOverTheRequestAndRestartsWithTheToolkitsOptionsOnly)
     EXPECT_EQ(CommandLine::parse(words("--verbose -platform xcb --toggle-notch")).handOverArguments(),
               words("--toggle-notch"));
     EXPECT_EQ(CommandLine::parse(words("--quit")).handOverArguments(), words("--quit"));
+    EXPECT_EQ(CommandLine::parse(words("--toggle-keep-awake")).handOverArguments(),
+              words("--toggle-keep-awake"));
     EXPECT_EQ(CommandLine::parse({}).handOverArguments(), QStringList{});
     // Addresses go over as addresses, whatever they look like.
     const QStringList given = CommandLine::parse(words("lumrik://a -- --settings")).handOverArguments();
@@ -106,8 +117,8 @@ TEST(CommandLine, HelpListsEveryOptionInOneAlignedColumn)
 {
     const QStringList lines = CommandLine::helpText().split(QLatin1Char('\n'));
     qsizetype column = -1;
-    for (const char* option :
-         {"--toggle-notch", "--settings", "--quit", "--verbose", "--help", "--version"}) {
+    for (const char* option : {"--toggle-notch", "--settings", "--quit", "--quit-all", "--toggle-keep-awake",
+                               "--pick-color", "--verbose", "--help", "--version"}) {
         const auto line = std::find_if(lines.begin(), lines.end(), [option](const QString& l) {
             return l.startsWith(QStringLiteral("  ") + QLatin1String(option) + QLatin1Char(' '));
         });

@@ -69,10 +69,19 @@ public:
         calls << QStringLiteral("onboarding");
         openings << opening;
     }
-    void showSettingsWindow() override { calls << QStringLiteral("settingsWindow"); }
+    void showSettingsWindow(const std::optional<QString>& requestToken) override
+    {
+        calls << QStringLiteral("settingsWindow");
+        requests << requestToken;
+    }
     void toggleNotchUnderPointer() override { calls << QStringLiteral("toggle"); }
+    void quitAllFromShortcut() override { calls << QStringLiteral("quitAllShortcut"); }
+    void toggleKeepAwakeFromShortcut() override { calls << QStringLiteral("keepAwakeShortcut"); }
+    void pickColorFromShortcut() override { calls << QStringLiteral("colorPickerShortcut"); }
     void quitProgram() override { calls << QStringLiteral("quit"); }
     bool trayHasQuickLookItems() const override { return quickLookItems; }
+    // What each opening of the settings window was asked with.
+    QList<std::optional<QString>> requests;
 };
 
 struct Launch {
@@ -250,10 +259,15 @@ TEST(LaunchSequence, ALaterStartsRequestIsCarriedOut)
     Launch l;
     l.settings->onboardingCompleted.set(true);
     l.delegate->launchedAgain({QStringLiteral("--toggle-notch")});
+    l.delegate->launchedAgain({QStringLiteral("--pick-color")});
+    l.delegate->launchedAgain({QStringLiteral("--quit-all")});
     EXPECT_TRUE(l.services.calls.isEmpty());
     l.delegate->launch();
     QCoreApplication::processEvents();
     EXPECT_EQ(l.services.calls.count(QStringLiteral("toggle")), 1);
+    EXPECT_EQ(l.services.calls.mid(l.services.calls.indexOf(QStringLiteral("toggle")) + 1, 2),
+              (QStringList{QStringLiteral("colorPickerShortcut"), QStringLiteral("quitAllShortcut")}))
+        << "in the order they came, once the launch ran";
     ManualClock clock;
     l.delegate->setClock(clock);
     struct Case {
@@ -265,6 +279,10 @@ TEST(LaunchSequence, ALaterStartsRequestIsCarriedOut)
         {{QStringLiteral("--settings")}, {QStringLiteral("settingsWindow")}},
         {{}, {QStringLiteral("settingsWindow")}},
         {{QStringLiteral("--quit")}, {QStringLiteral("quit")}},
+        // What the other shortcuts do.
+        {{QStringLiteral("--quit-all")}, {QStringLiteral("quitAllShortcut")}},
+        {{QStringLiteral("--toggle-keep-awake")}, {QStringLiteral("keepAwakeShortcut")}},
+        {{QStringLiteral("--pick-color")}, {QStringLiteral("colorPickerShortcut")}},
         {{QStringLiteral("--version")}, {}},
         {{QStringLiteral("--frobnicate")}, {}},
         {{QStringLiteral("--settings"), QStringLiteral("--quit")}, {}},
@@ -279,6 +297,25 @@ TEST(LaunchSequence, ALaterStartsRequestIsCarriedOut)
         if (c.arguments.value(0) == QStringLiteral("--frobnicate"))
             EXPECT_TRUE(log.shownLines().join(QLatin1Char('\n')).contains(QStringLiteral("unknown option")));
     }
+}
+
+// The settings window a later start asks for comes forward for that start's request, with its activation
+// token; opened from within the program, it is asked with none.
+TEST(LaunchSequence, ALaterStartsSettingsWindowComesWithItsRequest)
+{
+    Launch l;
+    l.settings->onboardingCompleted.set(true);
+    l.delegate->launch();
+    QCoreApplication::processEvents();
+    l.services.requests.clear();
+    const QString token = QStringLiteral("launcher-1-host-_TIME81234567");
+    l.delegate->launchedAgain({QStringLiteral("--settings")}, token);
+    l.delegate->launchedAgain({});
+    l.router.requestWindow();
+    l.delegate->launchedAgain({QStringLiteral("--toggle-notch")}, token);
+    l.router.requestWindow();
+    EXPECT_EQ(l.services.requests,
+              (QList<std::optional<QString>>{token, QString(), std::nullopt, std::nullopt}));
 }
 
 TEST(LaunchSequence, PreviewPanelFollowsTheTrayItems)

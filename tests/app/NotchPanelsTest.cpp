@@ -414,6 +414,9 @@ class NoServices final : public LifecycleServices {
 public:
     void startDockPresence() override {}
     void toggleNotchUnderPointer() override {}
+    void quitAllFromShortcut() override {}
+    void toggleKeepAwakeFromShortcut() override {}
+    void pickColorFromShortcut() override {}
     void quitProgram() override {}
     void startUsageCounters() override {}
     void createSystemActivity() override {}
@@ -438,7 +441,7 @@ public:
     void endColorPickOnQuit() override {}
     void turnOffWindowSwitcher() override {}
     void showOnboarding(OnboardingOpening) override {}
-    void showSettingsWindow() override {}
+    void showSettingsWindow(const std::optional<QString>&) override {}
     bool trayHasQuickLookItems() const override { return false; }
 };
 } // namespace

@@ -10,6 +10,7 @@
 #include "power/ui/ExtrasSettingsPage.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
+#include "settings/ui/DesktopShortcutRows.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsSwitch.h"
@@ -243,52 +244,60 @@ TEST(SettingsWindow, TheShortcutRowSaysWhichWayItWorks)
     GeneralSettingsContent::Services services;
     GeneralSettingsContent x11(settings, services);
     EXPECT_TRUE(x11.shortcutRow()->subtitle().contains(QStringLiteral("X11 session")));
-    EXPECT_TRUE(x11.desktopAddedRow()->isHidden());
-    EXPECT_TRUE(x11.lineRow()->isHidden());
+    EXPECT_TRUE(x11.desktopRows()->addedRow()->isHidden());
+    EXPECT_TRUE(x11.desktopRows()->lineRow()->isHidden());
 
     test::FakeDesktopShortcut gnome(DesktopShortcut::Way::GnomeKeybinding);
     services.desktopShortcut = &gnome;
     GeneralSettingsContent onGnome(settings, services);
     EXPECT_TRUE(onGnome.shortcutRow()->subtitle().contains(QStringLiteral("until it is added to GNOME")));
-    EXPECT_FALSE(onGnome.desktopAddedRow()->isHidden());
-    EXPECT_FALSE(onGnome.desktopAddedRow()->isOn());
-    onGnome.desktopAddedRow()->toggle()->click();
+    EXPECT_FALSE(onGnome.desktopRows()->addedRow()->isHidden());
+    EXPECT_FALSE(onGnome.desktopRows()->addedRow()->isOn());
+    EXPECT_TRUE(
+        onGnome.desktopRows()->addedRow()->subtitle().contains(QStringLiteral("runs lumrik --toggle-notch")));
+    onGnome.desktopRows()->addedRow()->toggle()->click();
     EXPECT_TRUE(settings.desktopShortcutAdded());
     gnome.answer(DesktopShortcut::Status::Held);
     EXPECT_TRUE(onGnome.shortcutRow()->subtitle().startsWith(QStringLiteral("GNOME holds it")));
     settings.globalShortcutEnabled.set(false);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(onGnome.desktopAddedRow()->isHidden()) << "no consent to ask while the shortcut is off";
+    EXPECT_TRUE(onGnome.desktopRows()->isHidden()) << "no consent to ask while the shortcut is off";
     settings.globalShortcutEnabled.set(true);
 
     test::FakeDesktopShortcut sway(DesktopShortcut::Way::SwayLine);
     services.desktopShortcut = &sway;
     GeneralSettingsContent onSway(settings, services);
-    EXPECT_TRUE(onSway.shortcutRow()->subtitle().startsWith(QStringLiteral("sway holds the shortcuts")));
-    EXPECT_TRUE(onSway.desktopAddedRow()->isHidden());
-    EXPECT_FALSE(onSway.lineRow()->isHidden());
-    EXPECT_EQ(onSway.lineToAdd(), QStringLiteral("bindsym 45 180000"));
-    EXPECT_EQ(onSway.lineRow()->subtitle(), QStringLiteral("bindsym 45 180000\nIn ~/.config/sway/config"));
-    onSway.copyLineButton()->click();
+    EXPECT_TRUE(onSway.shortcutRow()->subtitle().startsWith(QStringLiteral("Works only while an X11 window")))
+        << "the line is not in sway's configuration yet";
+    EXPECT_TRUE(onSway.desktopRows()->addedRow()->isHidden());
+    EXPECT_FALSE(onSway.desktopRows()->lineRow()->isHidden());
+    EXPECT_EQ(onSway.desktopRows()->lineToAdd(), QStringLiteral("bindsym 45 180000"));
+    EXPECT_EQ(onSway.desktopRows()->lineRow()->subtitle(),
+              QStringLiteral("bindsym 45 180000\nIn ~/.config/sway/config"));
+    onSway.desktopRows()->copyLineButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bindsym 45 180000"));
+    // Once sway runs a configuration with the line, the row says so.
+    sway.answer(DesktopShortcut::Status::Held);
+    EXPECT_TRUE(
+        onSway.shortcutRow()->subtitle().startsWith(QStringLiteral("sway holds it: the line is in its")));
+    sway.answer(DesktopShortcut::Status::Unavailable);
+    EXPECT_TRUE(
+        onSway.shortcutRow()->subtitle().startsWith(QStringLiteral("sway holds the shortcuts: add this")))
+        << "where sway cannot be asked, the line is only offered";
 
     // Plasma's and the portal's ways, as their answers come.
     test::FakeDesktopShortcut plasma(DesktopShortcut::Way::Plasma);
     plasma.answer(DesktopShortcut::Status::Held);
-    EXPECT_TRUE(GeneralSettingsContent::shortcutWayText(&plasma, false)
-                    .startsWith(QStringLiteral("Plasma holds it")));
+    EXPECT_TRUE(DesktopShortcutRows::wayText(&plasma, false).startsWith(QStringLiteral("Plasma holds it")));
     plasma.answer(DesktopShortcut::Status::Refused);
-    EXPECT_TRUE(
-        GeneralSettingsContent::shortcutWayText(&plasma, false).contains(QStringLiteral("did not take it")));
+    EXPECT_TRUE(DesktopShortcutRows::wayText(&plasma, false).contains(QStringLiteral("did not take it")));
     test::FakeDesktopShortcut portal(DesktopShortcut::Way::Portal);
-    EXPECT_TRUE(
-        GeneralSettingsContent::shortcutWayText(&portal, false).contains(QStringLiteral("did not take it")));
+    EXPECT_TRUE(DesktopShortcutRows::wayText(&portal, false).contains(QStringLiteral("did not take it")));
     portal.answer(DesktopShortcut::Status::Waiting);
-    EXPECT_EQ(GeneralSettingsContent::shortcutWayText(&portal, false),
-              QStringLiteral("Asking the desktop to hold it…"));
+    EXPECT_EQ(DesktopShortcutRows::wayText(&portal, false), QStringLiteral("Asking the desktop to hold it…"));
     portal.answer(DesktopShortcut::Status::Held);
-    EXPECT_TRUE(GeneralSettingsContent::shortcutWayText(&portal, false)
-                    .startsWith(QStringLiteral("The desktop holds it")));
+    EXPECT_TRUE(
+        DesktopShortcutRows::wayText(&portal, false).startsWith(QStringLiteral("The desktop holds it")));
 }
 
 TEST(SettingsWindow, ProgramPagesAndSidebar)

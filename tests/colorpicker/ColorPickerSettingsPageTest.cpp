@@ -7,6 +7,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsRow.h"
+#include "support/FakeDesktopShortcut.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabSettings.h"
 
@@ -47,11 +48,11 @@ protected:
          {}}};
     std::unique_ptr<ColorPickerSettingsContent> page;
 
-    void open()
+    void open(DesktopShortcut* desktop = nullptr)
     {
         controller.start();
         page = std::make_unique<ColorPickerSettingsContent>(settings, controller, history,
-                                                            switcher.conflictReader());
+                                                            switcher.conflictReader(), desktop);
     }
     // The shortcut's rows are rebuilt on the next turn of the event loop.
     static void rebuilt() { QCoreApplication::processEvents(); }
@@ -118,6 +119,28 @@ TEST_F(ColorPickerSettingsPageTest, TheKeysRowShowsWithTheShortcutAndWarnsOfClas
     rebuilt();
     EXPECT_EQ(page->keysRow(), nullptr);
     EXPECT_FALSE(controller.shortcutRegistrationFailed());
+}
+
+// In a Wayland session the Keys row says how the desktop holds the keys, as it answers; a clash still comes
+// first.
+TEST_F(ColorPickerSettingsPageTest, TheKeysRowSaysHowTheDesktopHoldsThem)
+{
+    test::FakeDesktopShortcut plasma(DesktopShortcut::Way::Plasma);
+    open(&plasma);
+    settings.colorPickerShortcutEnabled.set(true);
+    rebuilt();
+    ASSERT_NE(page->keysRow(), nullptr);
+    EXPECT_EQ(page->keysRow()->subtitle(),
+              QStringLiteral("Plasma did not take it: it works only while an X11 window has the keyboard"));
+    plasma.answer(DesktopShortcut::Status::Held);
+    EXPECT_EQ(page->keysRow()->subtitle(),
+              QStringLiteral("Plasma holds it as one of its global shortcuts, in every window"));
+    settings.globalShortcutEnabled.set(true);
+    settings.globalShortcut.set(settings.colorPickerShortcut());
+    EXPECT_EQ(page->keysRow()->subtitle(),
+              QStringLiteral("This is also the shortcut that opens the notch. Pick another one."));
+    page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ColorPickerSettingsPageTest, TheFirstGroupSaysWhyPickingIsOffUntilTheDesktopOffersAPicker)

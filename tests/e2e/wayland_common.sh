@@ -248,8 +248,10 @@ pointer_click()
     hands_do button "${1:-272}" 1
     hands_do button "${1:-272}" 0
 }
+# Turns the wheel STEPS notches where the pointer is, down when positive (wlroots desktops).
+pointer_scroll() { hands_do scroll "$1"; }
 # Presses the keys named in order and lets them go in the opposite order: press_chord super alt n,
-# press_chord escape. Names: super alt ctrl shift escape return tab space, a letter or a digit.
+# press_chord escape. Names: super alt ctrl shift escape return tab space up, a letter or a digit.
 press_chord()
 {
     local key codes=() code
@@ -283,11 +285,12 @@ wtype_name()
         return) echo Return ;;
         tab) echo Tab ;;
         space) echo space ;;
+        up) echo Up ;;
         *) echo "$1" ;;
     esac
 }
 # The Linux (evdev) code of a key of a US keyboard.
-evdev_codes="super=125 alt=56 ctrl=29 shift=42 escape=1 return=28 tab=15 space=57 1=2 2=3 3=4 4=5 5=6 6=7 7=8 8=9 9=10
+evdev_codes="super=125 alt=56 ctrl=29 shift=42 escape=1 return=28 tab=15 space=57 up=103 1=2 2=3 3=4 4=5 5=6 6=7 7=8 8=9 9=10
 0=11 q=16 w=17 e=18 r=19 t=20 y=21 u=22 i=23 o=24 p=25 a=30 s=31 d=32 f=33 g=34 h=35 j=36 k=37 l=38 z=44 x=45
 c=46 v=47 b=48 n=49 m=50"
 evdev_code()

@@ -10,6 +10,7 @@
 #     notch closes (under KWin, whose X server tells of no leave then, as KWin says where the pointer is).
 #  3. The native window kept the keyboard all along: what is typed afterwards reaches it (on sway: sway
 #     says it has the keyboard).
+# run_other_shortcut_steps presses the other shortcuts (wayland_kwin_shortcut.sh, wayland_gnome_shortcut.sh).
 # Screenshots of each step are saved in a folder named after the journey beside where ctest runs it.
 
 # Starts Lumrik ($binary) as a user's first start after the tour would be, and waits until its notch shows.
@@ -103,4 +104,47 @@ run_notch_steps()
     wait_for grep -q "typed after" "$typed" ||
         fail_with_shot "what was typed did not reach the native window: $(tail -c 80 "$typed")"
     [ "$(wc -c <"$typed")" -gt "$before" ]
+}
+
+# The other shortcuts' steps (the desktop holds them; a native window has the keyboard), each doing what it
+# does in an X11 session: Ctrl+Alt+Meta+A turns Keep Awake on and off once each; Ctrl+Alt+Meta+C starts a pick
+# (the desktop's own picker where its portal offers one, which Escape leaves, the notch coming back; else the
+# picker's refusal, as an X11 session without a picker gives); Ctrl+Alt+Meta+Q counts Quit All down in a
+# banner and, pressed again during the countdown, asks an X11 program to quit. The settings must have the
+# three shortcuts on, and Quit All doing nothing after quitting. picker_shows, where the journey defines it,
+# tells when the desktop's picker takes the screen.
+run_other_shortcut_steps()
+{
+    press_chord ctrl alt super a
+    wait_for logged 1 "Keep Awake on until" || fail_with_shot "Ctrl+Alt+Meta+A did not turn Keep Awake on"
+    wait_settled 560 0 800 $((bar_top + 60)) || fail_with_shot "the closed notch kept changing"
+    shot keep-awake-on
+    press_chord ctrl alt super a
+    wait_for logged 1 "Keep Awake off" || fail_with_shot "Ctrl+Alt+Meta+A did not turn Keep Awake off"
+    [ "$(log_count "Keep Awake on until")" -eq 1 ] || fail "one press turned Keep Awake on more than once"
+
+    press_chord ctrl alt super c
+    picked() { logged 1 "Pick began" || logged 1 "Pick refused: no screen colour sampler"; }
+    wait_for picked || fail_with_shot "Ctrl+Alt+Meta+C started no pick"
+    if logged 1 "Pick began"; then
+        if declare -F picker_shows >/dev/null; then
+            wait_for picker_shows || fail_with_shot "the desktop's picker did not show"
+        fi
+        shot colour-picker
+        press_chord escape
+        wait_for logged 1 "Notches back" || fail_with_shot "the notch did not come back after the pick"
+    fi
+
+    xlogo -geometry 200x200+1500+700 &
+    local logo=$!
+    journey_pids+=("$logo")
+    wait_for sh -c "xdotool search --onlyvisible --class xlogo >/dev/null" || fail "the xlogo did not show"
+    press_chord ctrl alt super q
+    wait_for logged 1 "Banner button Cancel at" || fail_with_shot "Ctrl+Alt+Meta+Q showed no countdown"
+    cancel_at() { grep "Banner button Cancel at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+    read -r _ _ < <(wait_stable cancel_at) || fail_with_shot "the countdown banner kept moving"
+    shot quit-all-countdown
+    press_chord ctrl alt super q
+    wait_for process_ended "$logo" || fail_with_shot "Quit All did not ask the xlogo to quit"
+    echo "Keep Awake, the pick and Quit All answered their shortcuts"
 }

@@ -7,6 +7,7 @@
         move X Y          the pointer to X Y of the desktop (pixels from its top left corner)
         button B 1|0      presses (1) or releases (0) the Linux button code B (272 the left button)
         key CODE 1|0      presses or releases the Linux key code CODE (evdev: 56 Left Alt, 125 Left Meta)
+        scroll STEPS      turns the wheel STEPS notches (down when positive), on wlroots desktops
       KWin: its fake-input protocol on the Wayland connection (the compositor must run with
       KWIN_WAYLAND_NO_PERMISSION_CHECKS=1, as its restricted interfaces are offered to no test client else).
       sway (and other wlroots desktops): a virtual pointer (zwlr_virtual_pointer_v1) on a desktop of the size
@@ -145,6 +146,14 @@ class WlrootsHands:
     def key(self, code, pressed):
         raise RuntimeError("keys go through wtype on wlroots desktops")
 
+    def scroll(self, steps):
+        self.time += 10
+        self.wire.send(self.pointer, 5, struct.pack("<I", 0))  # axis_source: a wheel
+        # axis_discrete: the vertical axis, 15 units a notch, as a wheel's notches come
+        self.wire.send(self.pointer, 7, struct.pack("<IIIi", self.time, 0, fixed(15 * steps), steps))
+        self.wire.send(self.pointer, 4)  # frame
+        self.wire.roundtrip()
+
 
 class GnomeHands:
     def __init__(self):
@@ -197,6 +206,8 @@ def run_input(kind):
                 hands.button(int(words[1]), words[2] == "1")
             elif words[0] == "key":
                 hands.key(int(words[1]), words[2] == "1")
+            elif words[0] == "scroll" and hasattr(hands, "scroll"):
+                hands.scroll(int(words[1]))
             else:
                 raise ValueError("unknown command %r" % words[0])
             print("ok", flush=True)

@@ -5,6 +5,7 @@
 #include "platform/linux/GnomeCustomShortcut.h"
 #include "platform/linux/KGlobalAccelShortcut.h"
 #include "platform/linux/PortalGlobalShortcut.h"
+#include "platform/linux/SwayTopPanels.h"
 
 #include "platform/Clock.h"
 #include "support/CapturedLog.h"
@@ -18,6 +19,11 @@
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -37,6 +43,10 @@ constexpr int kKeyN = 0x2D;
 constexpr int kKeyA = 0x00;
 constexpr int kSpace = 0x31;
 constexpr quint32 kMetaAlt = 0x100000 | 0x080000;
+
+const DesktopShortcut::Action kToggle{QStringLiteral("toggle-notch"), QStringLiteral("--toggle-notch"),
+                                      QStringLiteral("Open or close the notch"),
+                                      QStringLiteral("Lumrik: open or close the notch")};
 
 } // namespace
 
@@ -83,11 +93,13 @@ TEST(DesktopShortcut, NamesTheShortcutInEachDesktopsWords)
     EXPECT_EQ(gnomeAccelerator(kKeyN, 0), std::nullopt);
     EXPECT_EQ(swayCombination(0x34, kMetaAlt), std::nullopt);
 
-    const ConfigLineShortcut sway(DesktopShortcut::Way::SwayLine, QStringLiteral("lumrik --toggle-notch"));
+    const ConfigLineShortcut sway(DesktopShortcut::Way::SwayLine, kToggle,
+                                  QStringLiteral("lumrik --toggle-notch"));
     EXPECT_EQ(sway.lineToAdd(kKeyN, kMetaAlt),
               QStringLiteral("bindsym Mod4+Mod1+n exec lumrik --toggle-notch"));
     EXPECT_EQ(sway.lineToAdd(kKeyN, 0), QString());
-    const ConfigLineShortcut other(DesktopShortcut::Way::Command, QStringLiteral("lumrik --toggle-notch"));
+    const ConfigLineShortcut other(DesktopShortcut::Way::Command, kToggle,
+                                   QStringLiteral("lumrik --toggle-notch"));
     EXPECT_EQ(other.lineToAdd(kKeyN, kMetaAlt), QStringLiteral("lumrik --toggle-notch"));
 }
 
@@ -96,11 +108,155 @@ TEST(DesktopShortcut, TheCommandNamesThisProgramAndSurvivesTheShell)
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("lumrik"));
     QFile(program).open(QIODevice::WriteOnly);
-    EXPECT_EQ(DesktopShortcut::toggleCommand(program, program), QStringLiteral("lumrik --toggle-notch"));
-    EXPECT_EQ(DesktopShortcut::toggleCommand(QStringLiteral("/opt/lumrik/bin/lumrik"), program),
+    const QString toggle = QStringLiteral("--toggle-notch");
+    EXPECT_EQ(DesktopShortcut::command(program, program, toggle), QStringLiteral("lumrik --toggle-notch"));
+    EXPECT_EQ(DesktopShortcut::command(program, program, QStringLiteral("--quit-all")),
+              QStringLiteral("lumrik --quit-all"));
+    EXPECT_EQ(DesktopShortcut::command(QStringLiteral("/opt/lumrik/bin/lumrik"), program, toggle),
               QStringLiteral("/opt/lumrik/bin/lumrik --toggle-notch"));
-    EXPECT_EQ(DesktopShortcut::toggleCommand(QStringLiteral("/home/me/It's here/lumrik"), QString()),
+    EXPECT_EQ(DesktopShortcut::command(QStringLiteral("/home/me/It's here/lumrik"), QString(), toggle),
               QStringLiteral("'/home/me/It'\\''s here/lumrik' --toggle-notch"));
+}
+
+// sway's configuration, as sway reads it: whether it binds the shortcut's keys to the command.
+TEST(ConfigLineShortcut, FindsTheLineInSwaysConfiguration)
+{
+    struct Case {
+        const char* name;
+        const char* config;
+        bool binds;
+    };
+    const Case cases[] = {
+        {"the line as the settings give it", "bindsym Mod4+Mod1+n exec lumrik --toggle-notch\n", true},
+        {"other names and order of the modifiers, a flag",
+         "bindsym --to-code Alt+Super+N exec lumrik --toggle-notch", true},
+        {"through variables, the longer name first",
+         "set $mod Mod4\nset $modalt Mod1\nbindsym $mod+$modalt+n exec lumrik --toggle-notch", true},
+        {"the program by its path, more blanks",
+         "  bindsym Mod4+Mod1+n exec   /usr/bin/lumrik  --toggle-notch", true},
+        {"in a block of bindings", "bindsym {\n  Mod4+Mod1+n exec lumrik --toggle-notch\n}", true},
+        {"continued on the next line", "bindsym Mod4+Mod1+n \\\n    exec lumrik --toggle-notch", true},
+        {"commented out", "# bindsym Mod4+Mod1+n exec lumrik --toggle-notch", false},
+        {"in another mode", "mode \"resize\" {\n    bindsym Mod4+Mod1+n exec lumrik --toggle-notch\n}",
+         false},
+        {"other keys", "bindsym Mod4+Shift+n exec lumrik --toggle-notch", false},
+        {"another program", "bindsym Mod4+Mod1+n exec foot", false},
+        {"another request of Lumrik's", "bindsym Mod4+Mod1+n exec lumrik --settings", false},
+        {"not a command sway runs", "bindsym Mod4+Mod1+n kill", false},
+        {"nothing", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConfigLineShortcut::binds(QString::fromUtf8(c.config), QStringLiteral("Mod4+Mod1+n"),
+                                            QStringLiteral("lumrik --toggle-notch"),
+                                            QStringLiteral("--toggle-notch")),
+                  c.binds)
+            << c.name;
+    }
+}
+
+// A sway of the test's own on a socket: it answers GET_CONFIG (9) with its configuration and, reloaded, tells
+// the clients that subscribed to workspace events, as sway 1.7 does.
+namespace {
+
+class FakeSway : public QObject {
+public:
+    explicit FakeSway(QString config) : m_config(std::move(config))
+    {
+        m_server.listen(m_folder.filePath(QStringLiteral("sway-ipc.sock")));
+        connect(&m_server, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* client = m_server.nextPendingConnection()) {
+                m_clients << client;
+                connect(client, &QLocalSocket::readyRead, this, [this, client] { answer(client); });
+            }
+        });
+    }
+    QString path() const { return m_server.fullServerName(); }
+    void reload(QString config)
+    {
+        m_config = std::move(config);
+        for (QLocalSocket* client : std::as_const(m_subscribed))
+            client->write(SwayTopPanels::message(0x80000000u, R"({"change":"reload"})"));
+    }
+    void close()
+    {
+        for (QLocalSocket* client : std::as_const(m_clients))
+            client->abort();
+        m_server.close();
+    }
+    int configsAsked = 0;
+
+private:
+    void answer(QLocalSocket* client)
+    {
+        QByteArray& buffer = m_buffers[client];
+        buffer += client->readAll();
+        bool broken = false;
+        while (auto message = SwayTopPanels::takeMessage(buffer, broken)) {
+            if (message->type == 2) {
+                m_subscribed << client;
+                client->write(SwayTopPanels::message(2, R"({"success":true})"));
+            } else if (message->type == 9) { // GET_CONFIG
+                ++configsAsked;
+                client->write(SwayTopPanels::message(
+                    9, QJsonDocument(QJsonObject{{QStringLiteral("config"), m_config}}).toJson()));
+            } else if (message->type == 7) { // GET_VERSION, which answers no configuration
+                client->write(SwayTopPanels::message(7, R"({"major":1,"minor":7})"));
+            }
+        }
+    }
+
+    QTemporaryDir m_folder;
+    QLocalServer m_server;
+    QString m_config;
+    QList<QLocalSocket*> m_clients;
+    QList<QLocalSocket*> m_subscribed;
+    QHash<QLocalSocket*, QByteArray> m_buffers;
+};
+
+} // namespace
+
+TEST(ConfigLineShortcut, HeldWhileSwaysConfigurationHoldsTheLineAfterEachReload)
+{
+    const QString line = QStringLiteral("bindsym Mod4+Mod1+n exec lumrik --toggle-notch");
+    FakeSway sway(QStringLiteral("output * bg #808080 solid_color\n"));
+    ConfigLineShortcut shortcut(DesktopShortcut::Way::SwayLine, kToggle,
+                                QStringLiteral("lumrik --toggle-notch"), sway.path());
+    EXPECT_EQ(shortcut.status(), Status::Off);
+    shortcut.hold(kKeyN, kMetaAlt);
+    ASSERT_TRUE(test::waitUntil([&] { return sway.configsAsked == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shortcut.status(), Status::Off) << "not in the configuration yet";
+
+    // The user adds the line and reloads sway.
+    sway.reload(QStringLiteral("output * bg #808080 solid_color\n") + line + QLatin1Char('\n'));
+    ASSERT_TRUE(test::waitUntil([&] { return shortcut.status() == Status::Held; }));
+    EXPECT_EQ(shortcut.lineToAdd(kKeyN, kMetaAlt), line);
+    // Other keys are looked for anew.
+    shortcut.hold(kSpace, 0x040000);
+    ASSERT_TRUE(test::waitUntil([&] { return shortcut.status() == Status::Off; }));
+    shortcut.hold(kKeyN, kMetaAlt);
+    ASSERT_TRUE(test::waitUntil([&] { return shortcut.status() == Status::Held; }));
+    // Taken out again.
+    sway.reload(QStringLiteral("output * bg #808080 solid_color\n"));
+    ASSERT_TRUE(test::waitUntil([&] { return shortcut.status() == Status::Off; }));
+
+    // Let go, it asks sway nothing more.
+    shortcut.letGo();
+    const int asked = sway.configsAsked;
+    sway.reload(line);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sway.configsAsked, asked);
+    EXPECT_EQ(shortcut.status(), Status::Off);
+
+    // sway gone: nobody can tell.
+    shortcut.hold(kKeyN, kMetaAlt);
+    ASSERT_TRUE(test::waitUntil([&] { return shortcut.status() == Status::Held; }));
+    sway.close();
+    ASSERT_TRUE(test::waitUntil([&] { return shortcut.status() == Status::Unavailable; }));
+
+    ConfigLineShortcut unasked(DesktopShortcut::Way::SwayLine, kToggle,
+                               QStringLiteral("lumrik --toggle-notch"));
+    EXPECT_EQ(unasked.status(), Status::Unavailable) << "without sway's socket";
 }
 
 // GNOME's custom shortcuts, in GSettings' memory backend (the test programs' own), with the two schemas of
@@ -155,10 +311,10 @@ TEST(GnomeCustomShortcut, AddedWhenHeldTakenOutWhenLetGoAndTheUsersOwnUntouched)
     GSettings* theirs = rig.open(GnomeCustomShortcut::kBindingSchema, users[0]);
     g_settings_set_string(theirs, "command", "gnome-terminal");
     g_settings_set_string(theirs, "binding", "<Super>t");
-    GSettings* ours =
-        rig.open(GnomeCustomShortcut::kBindingSchema, GnomeCustomShortcut::path().toLatin1().constData());
+    GSettings* ours = rig.open(GnomeCustomShortcut::kBindingSchema,
+                               GnomeCustomShortcut::path(kToggle.id).toLatin1().constData());
 
-    GnomeCustomShortcut shortcut(QStringLiteral("lumrik --toggle-notch"), rig.schemas.path());
+    GnomeCustomShortcut shortcut(kToggle, QStringLiteral("lumrik --toggle-notch"), rig.schemas.path());
     QSignalSpy changes(&shortcut, &DesktopShortcut::statusChanged);
     EXPECT_EQ(shortcut.status(), Status::Off);
     const QStringList before{QString::fromLatin1(users[0]), QString::fromLatin1(users[1])};
@@ -167,21 +323,21 @@ TEST(GnomeCustomShortcut, AddedWhenHeldTakenOutWhenLetGoAndTheUsersOwnUntouched)
     shortcut.hold(kKeyN, kMetaAlt);
     EXPECT_EQ(shortcut.status(), Status::Held);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(shortcut.listed(), before + QStringList{GnomeCustomShortcut::path()});
+    EXPECT_EQ(shortcut.listed(), before + QStringList{GnomeCustomShortcut::path(kToggle.id)});
     EXPECT_EQ(GnomeRig::text(ours, "command"), QStringLiteral("lumrik --toggle-notch"));
     EXPECT_EQ(GnomeRig::text(ours, "binding"), QStringLiteral("<Super><Alt>n"));
     EXPECT_FALSE(GnomeRig::text(ours, "name").isEmpty());
 
     // Another combination: the same entry, once.
     shortcut.hold(kSpace, 0x040000 | 0x080000);
-    EXPECT_EQ(shortcut.listed(), before + QStringList{GnomeCustomShortcut::path()});
+    EXPECT_EQ(shortcut.listed(), before + QStringList{GnomeCustomShortcut::path(kToggle.id)});
     EXPECT_EQ(GnomeRig::text(ours, "binding"), QStringLiteral("<Control><Alt>space"));
 
     // The user added one of their own meanwhile, after ours: it stays, in its place.
     const QString later =
         QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/custom2/");
     const QByteArray laterBytes = later.toLatin1();
-    const QByteArray ourPath = GnomeCustomShortcut::path().toLatin1();
+    const QByteArray ourPath = GnomeCustomShortcut::path(kToggle.id).toLatin1();
     const char* all[] = {users[0], users[1], ourPath.constData(), laterBytes.constData(), nullptr};
     g_settings_set_strv(list, GnomeCustomShortcut::kListKey, all);
 
@@ -201,10 +357,41 @@ TEST(GnomeCustomShortcut, AddedWhenHeldTakenOutWhenLetGoAndTheUsersOwnUntouched)
         g_object_unref(settings);
 }
 
+// The program's other shortcuts are entries of their own, each with its command: one let go of leaves the
+// others where they are.
+TEST(GnomeCustomShortcut, EachShortcutIsAnEntryOfItsOwn)
+{
+    GnomeRig rig;
+    if (!rig.ready)
+        GTEST_SKIP() << "glib-compile-schemas is not installed";
+    GSettings* list = rig.open(GnomeCustomShortcut::kListSchema);
+    const char* none[] = {nullptr};
+    g_settings_set_strv(list, GnomeCustomShortcut::kListKey, none);
+    const DesktopShortcut::Action quitAll{QStringLiteral("quit-all"), QStringLiteral("--quit-all"),
+                                          QStringLiteral("Quit every open app"),
+                                          QStringLiteral("Lumrik: Quit All & Sleep")};
+    GnomeCustomShortcut toggle(kToggle, QStringLiteral("lumrik --toggle-notch"), rig.schemas.path());
+    GnomeCustomShortcut quit(quitAll, QStringLiteral("lumrik --quit-all"), rig.schemas.path());
+    toggle.hold(kKeyN, kMetaAlt);
+    quit.hold(0x0C, 0x100000 | 0x020000);
+    EXPECT_EQ(quit.listed(), (QStringList{GnomeCustomShortcut::path(QStringLiteral("toggle-notch")),
+                                          GnomeCustomShortcut::path(QStringLiteral("quit-all"))}));
+    GSettings* entry = rig.open(GnomeCustomShortcut::kBindingSchema,
+                                GnomeCustomShortcut::path(QStringLiteral("quit-all")).toLatin1().constData());
+    EXPECT_EQ(GnomeRig::text(entry, "command"), QStringLiteral("lumrik --quit-all"));
+    EXPECT_EQ(GnomeRig::text(entry, "binding"), QStringLiteral("<Super><Shift>q"));
+    EXPECT_EQ(GnomeRig::text(entry, "name"), QStringLiteral("Lumrik: Quit All & Sleep"));
+    toggle.letGo();
+    EXPECT_EQ(quit.listed(), QStringList{GnomeCustomShortcut::path(QStringLiteral("quit-all"))});
+    EXPECT_EQ(quit.status(), Status::Held);
+    for (GSettings* settings : {list, entry})
+        g_object_unref(settings);
+}
+
 TEST(GnomeCustomShortcut, WithoutTheDesktopsSchemasNothingIsWritten)
 {
     QTemporaryDir empty;
-    GnomeCustomShortcut shortcut(QStringLiteral("lumrik --toggle-notch"), empty.path());
+    GnomeCustomShortcut shortcut(kToggle, QStringLiteral("lumrik --toggle-notch"), empty.path());
     EXPECT_EQ(shortcut.status(), Status::Unavailable);
     shortcut.hold(kKeyN, kMetaAlt);
     shortcut.letGo();
@@ -221,7 +408,7 @@ struct PortalRig {
     test::FakeGlobalShortcutsPortal portal{bus.address()};
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    PortalGlobalShortcut shortcut{bus.connection(), scheduler};
+    PortalGlobalShortcut shortcut{bus.connection(), scheduler, kToggle};
 
     bool statusBecomes(Status status)
     {
@@ -248,22 +435,22 @@ TEST(PortalGlobalShortcut, BindsTheShortcutAndTakesThePressesOfItsOwnSessionOnly
     ASSERT_TRUE(rig.statusBecomes(Status::Held));
     ASSERT_EQ(rig.portal.bound.size(), 1u);
     const test::FakeGlobalShortcutsPortal::Bound bound = rig.portal.bound.front();
-    EXPECT_EQ(bound.id, PortalGlobalShortcut::shortcutId());
+    EXPECT_EQ(bound.id, rig.shortcut.shortcutId());
     EXPECT_EQ(bound.trigger, QStringLiteral("LOGO+ALT+n"));
     EXPECT_FALSE(bound.description.isEmpty());
     ASSERT_EQ(rig.portal.sessions.size(), 1u);
     EXPECT_EQ(bound.session, rig.portal.sessions.front());
     EXPECT_EQ(rig.scheduler.pendingCount(), 0) << "no deadline is left once it is held";
 
-    rig.portal.activate(bound.session, PortalGlobalShortcut::shortcutId());
+    rig.portal.activate(bound.session, rig.shortcut.shortcutId());
     ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 1; }));
     // Another session's shortcut, another shortcut id, and a press sent by another program: none counts.
     rig.portal.activate(QStringLiteral("/org/freedesktop/portal/desktop/session/1_9/other"),
-                        PortalGlobalShortcut::shortcutId());
+                        rig.shortcut.shortcutId());
     rig.portal.activate(bound.session, QStringLiteral("something-else"));
     QDBusConnection stranger = QDBusConnection::connectToBus(rig.bus.address(), QStringLiteral("stranger"));
-    rig.portal.activate(bound.session, PortalGlobalShortcut::shortcutId(), stranger);
-    rig.portal.activate(bound.session, PortalGlobalShortcut::shortcutId());
+    rig.portal.activate(bound.session, rig.shortcut.shortcutId(), stranger);
+    rig.portal.activate(bound.session, rig.shortcut.shortcutId());
     ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 2; }));
     rig.roundTrip();
     EXPECT_EQ(presses.count(), 2);
@@ -286,7 +473,7 @@ TEST(PortalGlobalShortcut, BindsTheShortcutAndTakesThePressesOfItsOwnSessionOnly
     EXPECT_EQ(rig.shortcut.status(), Status::Off);
     ASSERT_TRUE(test::waitUntil([&] { return rig.portal.closed.size() == 2; }));
     EXPECT_EQ(rig.portal.closed.back(), second);
-    rig.portal.activate(second, PortalGlobalShortcut::shortcutId());
+    rig.portal.activate(second, rig.shortcut.shortcutId());
     rig.roundTrip();
     EXPECT_EQ(presses.count(), 2);
 }
@@ -399,7 +586,7 @@ struct PlasmaRig {
     FakeKGlobalAccel plasma{bus.address()};
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    KGlobalAccelShortcut shortcut{bus.connection(), scheduler};
+    KGlobalAccelShortcut shortcut{bus.connection(), scheduler, kToggle};
 
     bool statusBecomes(Status status)
     {
@@ -429,14 +616,14 @@ TEST(KGlobalAccelShortcut, SetsTheKeysAndTakesThePressesOfItsOwnActionOnly)
     EXPECT_EQ(rig.plasma.set, QList<int>{0x10000000 | 0x08000000 | 0x4e});
     EXPECT_EQ(rig.scheduler.pendingCount(), 0);
 
-    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName());
+    rig.plasma.press(KGlobalAccelShortcut::component(), rig.shortcut.actionName());
     ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 1; }));
     // Another component's action, another action of ours, a press from another program: none counts.
-    rig.plasma.press(QStringLiteral("kwin"), KGlobalAccelShortcut::actionName());
+    rig.plasma.press(QStringLiteral("kwin"), rig.shortcut.actionName());
     rig.plasma.press(KGlobalAccelShortcut::component(), QStringLiteral("other"));
     QDBusConnection stranger = QDBusConnection::connectToBus(rig.bus.address(), QStringLiteral("stranger"));
-    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName(), stranger);
-    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName());
+    rig.plasma.press(KGlobalAccelShortcut::component(), rig.shortcut.actionName(), stranger);
+    rig.plasma.press(KGlobalAccelShortcut::component(), rig.shortcut.actionName());
     ASSERT_TRUE(test::waitUntil([&] { return presses.count() == 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(presses.count(), 2);
@@ -446,9 +633,36 @@ TEST(KGlobalAccelShortcut, SetsTheKeysAndTakesThePressesOfItsOwnActionOnly)
     rig.shortcut.letGo();
     EXPECT_EQ(rig.shortcut.status(), Status::Off);
     ASSERT_TRUE(test::waitUntil([&] { return rig.plasma.calls.contains(QStringLiteral("unRegister")); }));
-    rig.plasma.press(KGlobalAccelShortcut::component(), KGlobalAccelShortcut::actionName());
+    rig.plasma.press(KGlobalAccelShortcut::component(), rig.shortcut.actionName());
     QCoreApplication::processEvents();
     EXPECT_EQ(presses.count(), 2);
+}
+
+// Each of the program's shortcuts is an action of the program's component: a press reaches only its own.
+TEST(KGlobalAccelShortcut, EachShortcutTakesThePressesOfItsOwnAction)
+{
+    PlasmaRig rig;
+    ASSERT_TRUE(rig.bus.isReady());
+    ASSERT_TRUE(rig.plasma.claim());
+    KGlobalAccelShortcut quit(rig.bus.connection(), rig.scheduler,
+                              {QStringLiteral("quit-all"), QStringLiteral("--quit-all"),
+                               QStringLiteral("Quit every open app"),
+                               QStringLiteral("Lumrik: Quit All & Sleep")});
+    QSignalSpy toggles(&rig.shortcut, &DesktopShortcut::pressed);
+    QSignalSpy quits(&quit, &DesktopShortcut::pressed);
+    rig.shortcut.hold(kKeyN, kMetaAlt);
+    quit.hold(0x0C, 0x100000 | 0x020000);
+    ASSERT_TRUE(rig.statusBecomes(Status::Held));
+    ASSERT_TRUE(test::waitUntil([&] { return quit.status() == Status::Held; }));
+    EXPECT_EQ(quit.actionId().mid(0, 2),
+              (QStringList{KGlobalAccelShortcut::component(), QStringLiteral("quit-all")}));
+    rig.plasma.press(KGlobalAccelShortcut::component(), QStringLiteral("quit-all"));
+    ASSERT_TRUE(test::waitUntil([&] { return quits.count() == 1; }));
+    rig.plasma.press(KGlobalAccelShortcut::component(), QStringLiteral("toggle-notch"));
+    ASSERT_TRUE(test::waitUntil([&] { return toggles.count() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quits.count(), 1);
+    EXPECT_EQ(toggles.count(), 1);
 }
 
 TEST(KGlobalAccelShortcut, KeysTakenNoServiceOrNoAnswerLeaveItNotHeld)

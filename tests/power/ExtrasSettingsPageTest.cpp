@@ -11,6 +11,9 @@
 #include "switcher/AltTabSettings.h"
 #include "switcher/ui/AltTabSettingsSection.h"
 
+#include "settings/ui/SettingsSwitch.h"
+#include "settings/ui/SettingsToggleRow.h"
+#include "support/FakeDesktopShortcut.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
@@ -104,6 +107,72 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     until->setTime(QTime(0, 0));
     EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 0);
     EXPECT_FALSE(page.keepAwake.isActive()) << "picking a time starts nothing";
+}
+
+// In a Wayland session the desktop holds the Keep Awake and Quit All shortcuts: their rows say how, and on
+// GNOME each has its own switch to add it to the desktop's shortcuts; until then it works only while an X11
+// window has the keyboard.
+TEST(ExtrasSettingsPage, TheShortcutRowsSayHowTheDesktopHoldsThem)
+{
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults};
+    settings.quitAllEnabled.set(true);
+    settings.keepAwakeShortcutEnabled.set(true);
+    KeepAwakeController keepAwake;
+    QuitAllService quitAll;
+    AltTabSettings switcher;
+    test::FakeDesktopShortcut keepAwakeDesktop(DesktopShortcut::Way::GnomeKeybinding);
+    test::FakeDesktopShortcut quitAllDesktop(DesktopShortcut::Way::GnomeKeybinding);
+    test::FakeDesktopShortcut swayLine(DesktopShortcut::Way::SwayLine);
+    // Rows the page lets go of are deleted later: before the settings they follow.
+    struct DeferredDeletes {
+        ~DeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    } deferredDeletes;
+    ExtrasSettingsContent content(
+        settings, keepAwake, quitAll, switcher.conflictReader(),
+        new AltTabSettingsSection(switcher, settings, nullptr, AltTabSettingsSection::Desktop::current()),
+        nullptr, {&keepAwakeDesktop, &quitAllDesktop});
+    QCoreApplication::processEvents();
+    const auto rowOf = [](QWidget* group, const QString& title) -> SettingsRow* {
+        for (SettingsRow* row : group->findChildren<SettingsRow*>())
+            if (row->title() == title && !row->isHidden())
+                return row;
+        return nullptr;
+    };
+    for (QWidget* group :
+         {static_cast<QWidget*>(content.keepAwakeGroup()), static_cast<QWidget*>(content.quitAllGroup())}) {
+        const bool quit = group == content.quitAllGroup();
+        SCOPED_TRACE(quit ? "Quit All" : "Keep Awake");
+        SettingsRow* keys = rowOf(group, quit ? QStringLiteral("Shortcut") : QStringLiteral("Keys"));
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->subtitle(),
+                  QStringLiteral("Works only while an X11 window has the keyboard, until it is "
+                                 "added to GNOME’s shortcuts"));
+        auto* added = qobject_cast<SettingsToggleRow*>(
+            rowOf(group, QStringLiteral("Add to GNOME’s keyboard shortcuts")));
+        ASSERT_NE(added, nullptr);
+        EXPECT_TRUE(added->subtitle().contains(quit ? QStringLiteral("runs lumrik --quit-all")
+                                                    : QStringLiteral("runs lumrik --toggle-keep-awake")));
+        added->toggle()->click();
+        EXPECT_TRUE(quit ? settings.quitAllDesktopShortcutAdded() : settings.keepAwakeDesktopShortcutAdded());
+        EXPECT_FALSE(quit
+                         ? settings.keepAwakeDesktopShortcutAdded() && !settings.quitAllDesktopShortcutAdded()
+                         : settings.quitAllDesktopShortcutAdded())
+            << "each shortcut is agreed to on its own";
+        (quit ? quitAllDesktop : keepAwakeDesktop).answer(DesktopShortcut::Status::Held);
+        EXPECT_EQ(keys->subtitle(),
+                  QStringLiteral("GNOME holds it as one of its custom keyboard shortcuts, in every window"));
+    }
+
+    // On sway, the line to add for each.
+    QuitAllSettingsGroup onSway(settings, quitAll, switcher.conflictReader(), &swayLine);
+    QCoreApplication::processEvents();
+    SettingsRow* line = rowOf(&onSway, QStringLiteral("Desktop shortcut"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->subtitle().startsWith(QStringLiteral("bindsym ")));
+    EXPECT_EQ(rowOf(&onSway, QStringLiteral("Add to GNOME’s keyboard shortcuts")), nullptr);
+    // In an X11 session, no desktop rows at all.
+    EXPECT_EQ(rowOf(content.switcherSection(), QStringLiteral("Desktop shortcut")), nullptr);
 }
 
 TEST(ExtrasSettingsPage, StatusLinesAndTheTrayMenu)

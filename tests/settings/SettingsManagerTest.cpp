@@ -272,8 +272,10 @@ TEST(SettingsManager, EmptyDefaultsGiveEveryDefaultAndWriteNothing)
     const SettingsManager& s = *f.settings;
     EXPECT_EQ(f.written, QStringList{QStringLiteral("musicShowControls")})
         << "only the obsolete key is removed";
-    EXPECT_EQ(s.allSettings().size(), 85u);
-    EXPECT_FALSE(s.desktopShortcutAdded()) << "nothing is added to the desktop unasked";
+    EXPECT_EQ(s.allSettings().size(), 88u);
+    for (const bool added : {s.desktopShortcutAdded(), s.quitAllDesktopShortcutAdded(),
+                             s.keepAwakeDesktopShortcutAdded(), s.colorPickerDesktopShortcutAdded()})
+        EXPECT_FALSE(added) << "nothing is added to the desktop unasked";
     EXPECT_EQ(s.closedNotchWidth(), ClosedNotchWidthPreference::Full);
     EXPECT_EQ(s.closedNotchSize(), ClosedNotchSize{});
     EXPECT_EQ(s.notchBackground(), NotchBackground::Normal);

@@ -240,4 +240,18 @@ TEST(AltTabSettingsSection, TheDesktopRowSaysWhatWorksInTheSession)
     QCoreApplication::processEvents();
     ASSERT_NE(view.desktopRow(), nullptr);
     EXPECT_EQ(view.desktopRow()->subtitle(), AltTabSettingsSection::sessionText(Desktop::Gnome, false));
+    // The rows around it agree: on GNOME none promises Super+Tab, which GNOME's own switcher keeps.
+    const QStringList around{view.statusText(), view.footerText(), view.shortcutRow()->subtitle()};
+    for (const QString& text : around) {
+        EXPECT_FALSE(text.contains(QStringLiteral("in place of"), Qt::CaseInsensitive) ||
+                     text.contains(QStringLiteral("Lumrik takes Super+Tab")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("GNOME"))) << text.toStdString();
+    }
+    // Elsewhere, and with keys of one's own, as before.
+    AltTabSettingsSection onPlasma{settings, manager, nullptr, {[] { return true; }, Desktop::Plasma}};
+    EXPECT_TRUE(
+        onPlasma.statusText().startsWith(QStringLiteral("Every window in place of the desktop’s Super+Tab")));
+    settings.setTrigger(AltTabTrigger::Custom);
+    EXPECT_TRUE(view.statusText().startsWith(QStringLiteral("Press "))) << view.statusText().toStdString();
 }

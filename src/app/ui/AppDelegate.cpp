@@ -145,6 +145,8 @@ void AppDelegate::launch()
     reconcileNotchPanels();
     if (std::exchange(m_toggleAfterLaunch, false))
         m_services.toggleNotchUnderPointer();
+    for (const CommandLine::Action press : std::exchange(m_pressesAfterLaunch, {}))
+        runCommand(press);
     postTestBannerIfAsked();
     if (auto notice = settingsFileNotice(UserDefaults::standard()))
         NotchNotificationCenter::shared().post(std::move(*notice));
@@ -330,7 +332,7 @@ void AppDelegate::revealCoin(const std::optional<QString>& screenID, const QStri
 
 void AppDelegate::showSettingsWindow()
 {
-    m_services.showSettingsWindow();
+    m_services.showSettingsWindow(std::exchange(m_settingsRequest, std::nullopt));
 }
 
 void AppDelegate::forEachNotchView(const std::function<void(NotchView&)>& act)
@@ -415,7 +417,7 @@ QList<QUrl> AppDelegate::urlsFromArguments(const QStringList& arguments)
     return urls;
 }
 
-void AppDelegate::launchedAgain(const QStringList& arguments)
+void AppDelegate::launchedAgain(const QStringList& arguments, const QString& activationToken)
 {
     const bool shown = m_handOvers.admit(m_clock->uptime());
     if (shown && m_handOvers.heldBack() > 0) {
@@ -432,7 +434,10 @@ void AppDelegate::launchedAgain(const QStringList& arguments)
                 << QStringLiteral("A later start asked for what Lumrik cannot do (%1)").arg(command.error);
         return;
     }
+    if (command.action == CommandLine::Action::Start || command.action == CommandLine::Action::Settings)
+        m_settingsRequest = activationToken;
     runCommand(command.action);
+    m_settingsRequest.reset();
     if (!command.addresses.isEmpty())
         logIgnoredURLs(urlsFromArguments(command.addresses), shown);
 }
@@ -452,6 +457,19 @@ void AppDelegate::runCommand(CommandLine::Action action)
         break;
     case CommandLine::Action::Quit:
         m_services.quitProgram();
+        break;
+    case CommandLine::Action::QuitAll:
+    case CommandLine::Action::ToggleKeepAwake:
+    case CommandLine::Action::PickColor:
+        if (!m_hasInitializedSession) {
+            m_pressesAfterLaunch.push_back(action);
+        } else if (action == CommandLine::Action::QuitAll) {
+            m_services.quitAllFromShortcut();
+        } else if (action == CommandLine::Action::ToggleKeepAwake) {
+            m_services.toggleKeepAwakeFromShortcut();
+        } else {
+            m_services.pickColorFromShortcut();
+        }
         break;
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:

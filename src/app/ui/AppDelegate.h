@@ -82,10 +82,13 @@ public:
     static QList<QUrl> urlsFromArguments(const QStringList& arguments);
     // A later start of the program handed over its arguments: they are read as its command line, and the
     // request carried out (a bare start opens the settings window; addresses are taken as this start's own;
-    // what cannot be read is logged and dropped). Any program on the session bus can hand over at will, so
-    // hand-overs are logged once per burst.
-    void launchedAgain(const QStringList& arguments);
-    // Carries out what a command line asked for; a notch asked for before the launch opens once it ran.
+    // what cannot be read is logged and dropped). The settings window a later start asks for comes to the
+    // front for that start's request (its activation token, else the time it came), as the desktop allows
+    // a window the user asked for. Any program on the session bus can hand over at will, so hand-overs are
+    // logged once per burst.
+    void launchedAgain(const QStringList& arguments, const QString& activationToken = QString());
+    // Carries out what a command line asked for; a notch or another shortcut's request asked for before the
+    // launch is carried out once it ran.
     void runCommand(CommandLine::Action action);
     // The clock that times the bursts of hand-overs (the system's unless a test says otherwise).
     void setClock(const Clock& clock) { m_clock = &clock; }
@@ -134,6 +137,10 @@ private:
     bool m_hasInitializedSession = false;
     bool m_launched = false;
     bool m_toggleAfterLaunch = false;
+    // The other shortcuts' requests that came before the launch, in order.
+    std::vector<CommandLine::Action> m_pressesAfterLaunch;
+    // The later start whose request shows the settings window now: its activation token (may be empty).
+    std::optional<QString> m_settingsRequest;
     bool m_answersRequests = false;
     bool m_terminated = false;
     // The Files Trays a restart in place handed over, by display, taken with the first panel.

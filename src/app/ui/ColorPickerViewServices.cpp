@@ -1,5 +1,6 @@
 // The colour picker's menu, recent-colours strip and settings page over the program's shared services.
 
+#include "app/ui/SharedLifecycleServices.h"
 #include "colorpicker/ColorHistory.h"
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ColorPickerMenu.h"
@@ -47,7 +48,7 @@ QWidget* ColorPickerSettingsPage::make(QWidget* parent)
 {
     return new ColorPickerSettingsContent(SettingsManager::shared(), ColorPickerController::shared(),
                                           ColorHistory::shared(), AltTabSettings::shared().conflictReader(),
-                                          parent);
+                                          SharedLifecycleServices::colorPickerDesktopShortcut(), parent);
 }
 
 } // namespace lumrik

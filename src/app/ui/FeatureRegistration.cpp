@@ -20,6 +20,7 @@
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
+#include "app/ui/SharedLifecycleServices.h"
 #include "calendar/CalendarPermission.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNotchContent.h"
@@ -197,7 +198,10 @@ void registerFeatures()
                                          new AltTabSettingsSection(switcher, SettingsManager::shared(),
                                                                    &AltTabController::shared(),
                                                                    AltTabSettingsSection::Desktop::current()),
-                                         PowerSource::shared(), parent);
+                                         PowerSource::shared(),
+                                         {SharedLifecycleServices::keepAwakeDesktopShortcut(),
+                                          SharedLifecycleServices::quitAllDesktopShortcut()},
+                                         parent);
     });
     AltTabController::shared().setViewHooks(
         [] {

@@ -3,6 +3,7 @@
 #include "app/ui/MainMenu.h"
 #include "common/DockPresence.h"
 #include "common/ui/PaintedElementAccessible.h"
+#include "platform/DesktopWindows.h"
 #include "platform/SharedInstance.h"
 #include "settings/SettingsRouter.h"
 
@@ -44,8 +45,9 @@ SettingsWindow& SettingsWindow::shared()
 {
     return sharedInstance<SettingsWindow>(
         [] {
-            sharedWindow = new SettingsWindow(SettingsRouter::shared(),
-                                              {{}, [] { DockPresence::shared().willShowWindow(); }});
+            sharedWindow = new SettingsWindow(
+                SettingsRouter::shared(),
+                {{}, [] { DockPresence::shared().willShowWindow(); }, &DesktopWindows::shared()});
             return sharedWindow.data();
         },
         InstanceOwner::Tier::View);
@@ -81,7 +83,7 @@ void SettingsWindow::buildContent()
     layout()->addWidget(m_view);
 }
 
-void SettingsWindow::present(std::optional<QRect> visibleFrame)
+void SettingsWindow::present(std::optional<QRect> visibleFrame, std::optional<quint32> requestTime)
 {
     const bool keepsContent = m_view && (isVisible() || isMinimized());
     if (!keepsContent)
@@ -102,7 +104,10 @@ void SettingsWindow::present(std::optional<QRect> visibleFrame)
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    activateWindow();
+    if (requestTime && m_options.windows)
+        m_options.windows->activateOwn(windowHandle(), *requestTime);
+    else
+        activateWindow();
     if (!keepsContent) {
         // No field is focused when the window opens.
         if (QWidget* focused = focusWidget())

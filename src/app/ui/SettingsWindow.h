@@ -13,7 +13,18 @@ class QMenuBar;
 
 namespace lumrik {
 
+class DesktopWindows;
 class SettingsRouter;
+
+// What the settings window is made with.
+struct SettingsWindowOptions {
+    SettingsWindowView::PageFactory pages;
+    // Called just before the window is shown (the program's dock-presence rule).
+    std::function<void()> willShow;
+    // The window manager that brings the window forward for a request from outside the program (a later
+    // start); none: Qt's own request.
+    DesktopWindows* windows = nullptr;
+};
 
 // The one settings window ("lumrik.window.settings"), an ordinary decorated window that takes the
 // keyboard when the user opens it. Each opening after a close builds fresh content on the section the
@@ -23,11 +34,7 @@ class SettingsRouter;
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    struct Options {
-        SettingsWindowView::PageFactory pages;
-        // Called just before the window is shown (the program's dock-presence rule).
-        std::function<void()> willShow;
-    };
+    using Options = SettingsWindowOptions;
 
     static constexpr QSize kContentSize{920, 660};
     static constexpr QSize kMinimumSize{820, 640};
@@ -40,8 +47,11 @@ public:
 
     // Opens the window: keeps the content while it is visible or minimised, else builds it anew. The first
     // time, with a usable area, sizes the window to fit it and centres it there; then shows it and brings it
-    // forward. Without a usable area, nothing is shown.
-    void present(std::optional<QRect> visibleFrame);
+    // forward. Without a usable area, nothing is shown. requestTime: the desktop's time of a request from
+    // outside the program that asked for the window (the user's action the program saw no event of), which
+    // the request to bring it forward carries, so that a desktop that prevents focus stealing weighs that
+    // action, not the last event the program saw, against the user's last action elsewhere.
+    void present(std::optional<QRect> visibleFrame, std::optional<quint32> requestTime = std::nullopt);
     // The usable area of the display under the pointer (else the primary display).
     static std::optional<QRect> mainVisibleFrame();
     // The frame of the given size, made no larger than the area and centred on it.

@@ -5,7 +5,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "app/CommandLine.h"
 #include "app/GlobalHotkey.h"
+#include "app/GlobalShortcutRoute.h"
 #include "app/LaunchReason.h"
 #include "app/MakerSupportTransport.h"
 #include "app/ui/AppDelegate.h"
@@ -51,8 +53,10 @@
 #include "platform/DesktopFiles.h"
 #include "platform/DesktopSession.h"
 #include "platform/DesktopShortcut.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FileThumbnails.h"
 #include "platform/FolderFrameSource.h"
+#include "platform/HotKeys.h"
 #include "platform/InputGrab.h"
 #include "platform/Log.h"
 #include "platform/OffGuiThread.h"
@@ -227,19 +231,98 @@ void SharedLifecycleServices::followCalendarSetting()
     // Calendar folders are chosen in the Calendar section of the settings window.
     QObject::connect(&CalendarService::shared(), &CalendarService::accessRequested, [this] {
         SettingsRouter::shared().setPendingSection(SettingsSection::Calendar);
-        showSettingsWindow();
+        showSettingsWindow(std::nullopt);
     });
+}
+
+namespace {
+
+// In a Wayland session the desktop holds the program's shortcuts; the program it runs for one is this one,
+// with the shortcut's command-line request. None in an X11 session.
+std::unique_ptr<DesktopShortcut> desktopShortcutFor(CommandLine::Action request, const char* id,
+                                                    QString description, QString title)
+{
+    const QString option = CommandLine::optionName(request);
+    return DesktopShortcut::forDesktop(
+        DesktopSession::desktop(), TimerScheduler::shared(),
+        {QLatin1String(id), option, std::move(description), std::move(title)},
+        DesktopShortcut::command(QCoreApplication::applicationFilePath(),
+                                 QStandardPaths::findExecutable(QStringLiteral("lumrik")), option),
+        DesktopSession::swaySocket());
+}
+
+// One of the Quit All, Keep Awake and colour picker shortcuts, by the grab and the desktop's own hold; on
+// GNOME added to its shortcuts once the user agreed under the shortcut's keys (consent).
+GlobalShortcutRoute* newRoute(quint32 hotkey, void (*pressed)(), CommandLine::Action request, const char* id,
+                              QString description, QString title, Setting<bool> SettingsManager::*consent)
+{
+    return new GlobalShortcutRoute(
+        hotkey, pressed, desktopShortcutFor(request, id, std::move(description), std::move(title)),
+        [consent] { return (SettingsManager::shared().*consent)(); }, HotKeys::shared());
+}
+
+GlobalShortcutRoute& quitAllRoute()
+{
+    return sharedInstance<GlobalShortcutRoute>([] {
+        return newRoute(
+            GlobalHotkey::kQuitAll, [] { QuitAllService::shared().shortcutPressed(); },
+            CommandLine::Action::QuitAll, "quit-all",
+            QCoreApplication::translate("DesktopShortcut", "Quit every open app, then sleep or lock as set"),
+            QCoreApplication::translate("DesktopShortcut", "Lumrik: Quit All & Sleep"),
+            &SettingsManager::quitAllDesktopShortcutAdded);
+    });
+}
+
+GlobalShortcutRoute& keepAwakeRoute()
+{
+    return sharedInstance<GlobalShortcutRoute>([] {
+        return newRoute(
+            GlobalHotkey::kKeepAwake, [] { KeepAwakeController::shared().handleShortcut(); },
+            CommandLine::Action::ToggleKeepAwake, "toggle-keep-awake",
+            QCoreApplication::translate("DesktopShortcut", "Turn Keep Awake on or off"),
+            QCoreApplication::translate("DesktopShortcut", "Lumrik: Keep Awake on or off"),
+            &SettingsManager::keepAwakeDesktopShortcutAdded);
+    });
+}
+
+GlobalShortcutRoute& colorPickerRoute()
+{
+    return sharedInstance<GlobalShortcutRoute>([] {
+        return newRoute(
+            GlobalHotkey::kColorPicker, [] { ColorPickerController::shared().handleShortcut(); },
+            CommandLine::Action::PickColor, "pick-color",
+            QCoreApplication::translate("DesktopShortcut", "Pick a color from the screen"),
+            QCoreApplication::translate("DesktopShortcut", "Lumrik: pick a color"),
+            &SettingsManager::colorPickerDesktopShortcutAdded);
+    });
+}
+
+} // namespace
+
+DesktopShortcut* SharedLifecycleServices::quitAllDesktopShortcut()
+{
+    return quitAllRoute().desktopShortcut();
+}
+
+DesktopShortcut* SharedLifecycleServices::keepAwakeDesktopShortcut()
+{
+    return keepAwakeRoute().desktopShortcut();
+}
+
+DesktopShortcut* SharedLifecycleServices::colorPickerDesktopShortcut()
+{
+    return colorPickerRoute().desktopShortcut();
 }
 
 void SharedLifecycleServices::installStatusBarShell()
 {
-    // In a Wayland session the desktop holds the shortcut; the program it runs is this one. It lives until
-    // the process ends (the desktop lets go of a portal's session with the program's bus connection).
+    // In a Wayland session the desktop holds the shortcut. It lives until the process ends (the desktop lets
+    // go of a portal's session with the program's bus connection).
     static DesktopShortcut* const desktopShortcut =
-        DesktopShortcut::forDesktop(
-            DesktopSession::desktop(), TimerScheduler::shared(),
-            DesktopShortcut::toggleCommand(QCoreApplication::applicationFilePath(),
-                                           QStandardPaths::findExecutable(QStringLiteral("lumrik"))))
+        desktopShortcutFor(CommandLine::Action::ToggleNotch, "toggle-notch",
+                           QCoreApplication::translate(
+                               "DesktopShortcut", "Open or close the notch of the display under the pointer"),
+                           QCoreApplication::translate("DesktopShortcut", "Lumrik: open or close the notch"))
             .release();
     AppShell::shared().setDesktopShortcut(desktopShortcut);
     AppShell::shared().install();
@@ -256,40 +339,29 @@ void SharedLifecycleServices::installStatusBarShell()
 
 void SharedLifecycleServices::startQuitAll()
 {
-    static GlobalHotkey* hotkey = &sharedInstance<GlobalHotkey>([] {
-        return new GlobalHotkey(GlobalHotkey::kQuitAll, [] { QuitAllService::shared().shortcutPressed(); });
-    });
     QuitAllService::shared().setShortcutHooks(
-        [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
+        [](const std::optional<ShortcutSpec>& spec) { return quitAllRoute().registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
     QuitAllService::shared().start();
 }
 
 void SharedLifecycleServices::startKeepAwake()
 {
-    static GlobalHotkey* hotkey = &sharedInstance<GlobalHotkey>([] {
-        return new GlobalHotkey(GlobalHotkey::kKeepAwake,
-                                [] { KeepAwakeController::shared().handleShortcut(); });
-    });
     KeepAwakeController::shared().setShortcutHooks(
-        [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
+        [](const std::optional<ShortcutSpec>& spec) { return keepAwakeRoute().registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
     KeepAwakeController::shared().start();
 }
 
 void SharedLifecycleServices::startColorPicker()
 {
-    static GlobalHotkey* hotkey = &sharedInstance<GlobalHotkey>([] {
-        return new GlobalHotkey(GlobalHotkey::kColorPicker,
-                                [] { ColorPickerController::shared().handleShortcut(); });
-    });
     ColorPickerController& picker = ColorPickerController::shared();
     QObject::connect(&picker, &ColorPickerController::pickStarting, &AppDelegate::shared(),
                      &AppDelegate::colorPickStarting);
     QObject::connect(&picker, &ColorPickerController::pickReturned, &AppDelegate::shared(),
                      &AppDelegate::colorPickReturned);
     picker.setShortcutHooks(
-        [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
+        [](const std::optional<ShortcutSpec>& spec) { return colorPickerRoute().registerShortcut(spec); },
         &ShortcutRecorder::isAnyRecording);
     // Nobody picks from a locked screen or a suspended session.
     picker.setAwayReason([]() -> std::optional<QString> {
@@ -583,14 +655,38 @@ void SharedLifecycleServices::showOnboarding(OnboardingOpening opening)
     FaceOnboardingSetup::whenKnown([takeKeyboard] { OnboardingController::shared().show(takeKeyboard); });
 }
 
-void SharedLifecycleServices::showSettingsWindow()
+void SharedLifecycleServices::showSettingsWindow(const std::optional<QString>& requestToken)
 {
-    SettingsWindow::shared().present(SettingsWindow::mainVisibleFrame());
+    // Asked for by a later start, the window comes forward for the time of that request: the one its
+    // activation token carries, else now (the request has just come).
+    std::optional<quint32> requestTime;
+    if (requestToken) {
+        requestTime = DesktopWindows::timeOfStartup(*requestToken);
+        if (!requestTime)
+            if (const quint32 now = DesktopWindows::shared().serverTime(); now != 0)
+                requestTime = now;
+    }
+    SettingsWindow::shared().present(SettingsWindow::mainVisibleFrame(), requestTime);
 }
 
 void SharedLifecycleServices::toggleNotchUnderPointer()
 {
     AppShell::shared().toggleFromShortcut();
+}
+
+void SharedLifecycleServices::quitAllFromShortcut()
+{
+    QuitAllService::shared().shortcutPressed();
+}
+
+void SharedLifecycleServices::toggleKeepAwakeFromShortcut()
+{
+    KeepAwakeController::shared().handleShortcut();
+}
+
+void SharedLifecycleServices::pickColorFromShortcut()
+{
+    ColorPickerController::shared().handleShortcut();
 }
 
 void SharedLifecycleServices::quitProgram()

@@ -4,6 +4,8 @@
 
 namespace lumrik {
 
+class DesktopShortcut;
+
 // The launch's services: the program's shared instances.
 class SharedLifecycleServices final : public LifecycleServices {
 public:
@@ -35,10 +37,19 @@ public:
     void turnOffWindowSwitcher() override;
 
     void showOnboarding(OnboardingOpening opening) override;
-    void showSettingsWindow() override;
+    void showSettingsWindow(const std::optional<QString>& requestToken) override;
     void toggleNotchUnderPointer() override;
+    void quitAllFromShortcut() override;
+    void toggleKeepAwakeFromShortcut() override;
+    void pickColorFromShortcut() override;
     void quitProgram() override;
     bool trayHasQuickLookItems() const override;
+
+    // The desktop's own hold of the Quit All, Keep Awake and colour picker shortcuts in a Wayland session
+    // (none in an X11 session), for their settings.
+    static DesktopShortcut* quitAllDesktopShortcut();
+    static DesktopShortcut* keepAwakeDesktopShortcut();
+    static DesktopShortcut* colorPickerDesktopShortcut();
 };
 
 } // namespace lumrik

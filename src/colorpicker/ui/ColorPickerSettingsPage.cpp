@@ -6,6 +6,7 @@
 #include "colorpicker/ui/ColorSwatch.h"
 #include "settings/SettingsManager.h"
 #include "settings/ShortcutConflict.h"
+#include "settings/ui/DesktopShortcutRows.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -37,9 +38,9 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
                                                        ColorPickerController& controller,
                                                        ColorHistory& history,
                                                        ShortcutConflictInputs::Reader switcherShortcut,
-                                                       QWidget* parent)
+                                                       DesktopShortcut* desktop, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_controller(controller), m_history(history),
-      m_switcherShortcut(std::move(switcherShortcut))
+      m_switcherShortcut(std::move(switcherShortcut)), m_desktop(desktop)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,10 +78,8 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
                 [this](bool on) { m_settings.colorPickerShortcutEnabled.set(on); });
             logPlaceForJourneys(shortcut->toggle(), QStringLiteral("colorPickerShortcutEnabled"));
             rows->addWidget(shortcut);
-            if (m_settings.colorPickerShortcutEnabled()) {
-                rows->addWidget(new SettingsDivider(kDividerInset));
-                rows->addWidget(makeKeysRow());
-            }
+            if (m_settings.colorPickerShortcutEnabled())
+                addKeysRows(rows);
         },
         [this] { (void)m_settings.colorPickerShortcutEnabled(); }, copying);
     copying->addRow(shortcutRows);
@@ -180,7 +179,7 @@ void ColorPickerSettingsContent::refreshSwatches()
     m_clear->setEnabled(!m_history.items().isEmpty());
 }
 
-QWidget* ColorPickerSettingsContent::makeKeysRow()
+void ColorPickerSettingsContent::addKeysRows(QVBoxLayout* rows)
 {
     ShortcutKeysRow::Binding binding;
     binding.get = [&settings = m_settings] { return settings.colorPickerShortcut(); };
@@ -189,9 +188,14 @@ QWidget* ColorPickerSettingsContent::makeKeysRow()
     };
     binding.fallback = SettingsManager::defaultColorPickerShortcut();
     binding.subtitle = [this] { return shortcutConflictMessage(); };
-    auto* row = new ShortcutKeysRow(tr("Keys"), std::move(binding));
+    ShortcutKeysRow* row = addShortcutKeysRows(
+        rows, tr("Keys"), std::move(binding), std::nullopt, m_desktop,
+        {{},
+         [&settings = m_settings] { return settings.colorPickerDesktopShortcutAdded(); },
+         [&settings = m_settings](bool on) { settings.colorPickerDesktopShortcutAdded.set(on); },
+         QStringLiteral("lumrik --pick-color")},
+        kDividerInset);
     row->setObjectName(QStringLiteral("colorPickerKeys"));
-    return row;
 }
 
 } // namespace lumrik

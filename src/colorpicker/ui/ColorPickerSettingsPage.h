@@ -9,12 +9,14 @@
 #include <optional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QPushButton;
 
 namespace lumrik {
 
 class ColorHistory;
 class ColorPickerController;
+class DesktopShortcut;
 class SettingsManager;
 class SettingsRow;
 
@@ -24,9 +26,10 @@ class SettingsRow;
 class ColorPickerSettingsContent : public QWidget {
     Q_OBJECT
 public:
+    // desktop: the desktop's own hold of the shortcut in a Wayland session (none in an X11 session).
     ColorPickerSettingsContent(SettingsManager& settings, ColorPickerController& controller,
                                ColorHistory& history, ShortcutConflictInputs::Reader switcherShortcut,
-                               QWidget* parent = nullptr);
+                               DesktopShortcut* desktop = nullptr, QWidget* parent = nullptr);
 
     // Under the first group: how to pick, or why picking is off on this desktop.
     QString usageNote() const;
@@ -46,13 +49,14 @@ public:
     int swatchCount() const;
 
 private:
-    QWidget* makeKeysRow();
+    void addKeysRows(QVBoxLayout* rows);
     void refreshSwatches();
 
     SettingsManager& m_settings;
     ColorPickerController& m_controller;
     ColorHistory& m_history;
     ShortcutConflictInputs::Reader m_switcherShortcut;
+    DesktopShortcut* m_desktop;
     SettingsRow* m_formatRow = nullptr;
     QWidget* m_swatches = nullptr;
     QHBoxLayout* m_swatchLayout = nullptr;

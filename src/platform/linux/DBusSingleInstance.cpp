@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
@@ -53,7 +55,7 @@ void DBusSingleInstance::leave()
     m_bus.call(request, QDBus::Block, kDeadlineMs);
 }
 
-SingleInstance::Claim DBusSingleInstance::claim(const QStringList& arguments)
+SingleInstance::Claim DBusSingleInstance::claim(const QStringList& arguments, const QString& activationToken)
 {
     if (!m_bus.isConnected()) {
         qCDebug(log::app) << "No session bus: whether Lumrik already runs cannot be checked";
@@ -84,15 +86,27 @@ SingleInstance::Claim DBusSingleInstance::claim(const QStringList& arguments)
         qCWarning(log::app) << "Unexpected answer" << answer << "to the name request: running unchecked";
         return Claim::Unchecked;
     }
-    return handOver(arguments);
+    return handOver(arguments, activationToken);
 }
 
-SingleInstance::Claim DBusSingleInstance::handOver(const QStringList& arguments)
+SingleInstance::Claim DBusSingleInstance::handOver(const QStringList& arguments,
+                                                   const QString& activationToken)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(m_name, objectPath(), interfaceName(), QStringLiteral("Activate"));
-    call << arguments;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kDeadlineMs);
+    QDBusMessage reply;
+    if (!activationToken.isEmpty()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(m_name, objectPath(), interfaceName(),
+                                                           QStringLiteral("ActivateWith"));
+        call << arguments << QVariantMap{{QStringLiteral("activation-token"), activationToken}};
+        reply = m_bus.call(call, QDBus::Block, kDeadlineMs);
+    }
+    // A copy of an earlier version takes the arguments alone.
+    if (activationToken.isEmpty() ||
+        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(m_name, objectPath(), interfaceName(), QStringLiteral("Activate"));
+        call << arguments;
+        reply = m_bus.call(call, QDBus::Block, kDeadlineMs);
+    }
     if (reply.type() != QDBusMessage::ReplyMessage) {
         qCWarning(log::app).noquote()
             << QStringLiteral("Lumrik already runs but did not answer (%1)").arg(reply.errorName());
@@ -103,6 +117,22 @@ SingleInstance::Claim DBusSingleInstance::handOver(const QStringList& arguments)
 }
 
 void DBusSingleInstance::Activate(const QStringList& arguments)
+{
+    take(arguments, QString());
+}
+
+void DBusSingleInstance::ActivateWith(const QStringList& arguments, const QVariantMap& platformData)
+{
+    // A token is a short printable word; anything else is not one.
+    QString token = platformData.value(QStringLiteral("activation-token")).toString();
+    if (token.size() > kMaxTokenLength || std::any_of(token.begin(), token.end(), [](QChar c) {
+            return c.unicode() <= 0x20 || c.unicode() >= 0x7f;
+        }))
+        token.clear();
+    take(arguments, token);
+}
+
+void DBusSingleInstance::take(const QStringList& arguments, const QString& activationToken)
 {
     if (arguments.size() > kMaxArguments) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("Too many arguments"));
@@ -115,7 +145,7 @@ void DBusSingleInstance::Activate(const QStringList& arguments)
     ask << request.service();
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, kDeadlineMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, request, arguments](QDBusPendingCallWatcher* finished) {
+            [this, request, arguments, activationToken](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusPendingReply<uint> user = *finished;
                 if (user.isError() || user.value() != m_allowedUser) {
@@ -126,7 +156,7 @@ void DBusSingleInstance::Activate(const QStringList& arguments)
                     return;
                 }
                 m_bus.send(request.createReply());
-                Q_EMIT launchedAgain(arguments);
+                Q_EMIT launchedAgain(arguments, activationToken);
             });
 }
 

@@ -7,12 +7,15 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QString>
+#include <QVariantMap>
 
 namespace lumrik {
 
 // One instance through the session bus: the running copy owns the program's well-known name (without
 // queueing behind another owner) and serves an object whose Activate method takes a later start's
-// arguments. Only a caller of this user is heard; the arguments are passed on as they came.
+// arguments, and ActivateWith its arguments with its platform data (the desktop's "activation-token"). A
+// start with a token asks ActivateWith, and Activate of a copy that has no ActivateWith. Only a caller of
+// this user is heard; the arguments are passed on as they came.
 class DBusSingleInstance final : public SingleInstance, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.quorvanta.app.Instance")
@@ -20,6 +23,8 @@ public:
     static constexpr int kDeadlineMs = 2000;
     // More arguments than this in one hand-over are refused as a whole.
     static constexpr int kMaxArguments = 256;
+    // An activation token longer than this is taken for none.
+    static constexpr int kMaxTokenLength = 1024;
 
     // clock paces the log of refused hand-overs.
     explicit DBusSingleInstance(const Clock& clock, QDBusConnection bus = QDBusConnection::sessionBus(),
@@ -27,7 +32,7 @@ public:
                                 QObject* parent = nullptr);
     ~DBusSingleInstance() override;
 
-    Claim claim(const QStringList& arguments) override;
+    Claim claim(const QStringList& arguments, const QString& activationToken = QString()) override;
     // Whether the claim found a session bus to ask (whatever it answered).
     bool isOnTheBus() const { return m_bus.isConnected(); }
     // Gives the name back (and stops serving later starts), so a copy started next owns it at once.
@@ -41,9 +46,11 @@ public:
 public Q_SLOTS:
     // Called over the bus by a later start.
     Q_SCRIPTABLE void Activate(const QStringList& arguments);
+    Q_SCRIPTABLE void ActivateWith(const QStringList& arguments, const QVariantMap& platformData);
 
 private:
-    Claim handOver(const QStringList& arguments);
+    Claim handOver(const QStringList& arguments, const QString& activationToken);
+    void take(const QStringList& arguments, const QString& activationToken);
     void release();
 
     QDBusConnection m_bus;

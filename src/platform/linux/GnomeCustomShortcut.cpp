@@ -3,8 +3,6 @@
 #include "platform/Log.h"
 #include "platform/linux/DesktopKeyNames.h"
 
-#include <QCoreApplication>
-
 #include <gio/gio.h>
 
 #include <vector>
@@ -65,8 +63,10 @@ void writeList(GSettings* settings, const QStringList& paths)
 
 } // namespace
 
-GnomeCustomShortcut::GnomeCustomShortcut(QString command, const QString& schemaFolder, QObject* parent)
-    : DesktopShortcut(parent), m_command(std::move(command)), m_settings(std::make_unique<Settings>())
+GnomeCustomShortcut::GnomeCustomShortcut(Action action, QString command, const QString& schemaFolder,
+                                         QObject* parent)
+    : DesktopShortcut(parent), m_action(std::move(action)), m_command(std::move(command)),
+      m_settings(std::make_unique<Settings>())
 {
     GSettingsSchemaSource* source = nullptr;
     if (schemaFolder.isEmpty()) {
@@ -125,8 +125,7 @@ void GnomeCustomShortcut::hold(int keyCode, quint32 modifiers)
         setStatus(Status::Held);
         return;
     }
-    const QString name = QCoreApplication::translate("DesktopShortcut", "Lumrik: open or close the notch");
-    g_settings_set_string(binding, "name", name.toUtf8().constData());
+    g_settings_set_string(binding, "name", m_action.title.toUtf8().constData());
     g_settings_set_string(binding, "command", m_command.toUtf8().constData());
     g_settings_set_string(binding, "binding", accelerator->toUtf8().constData());
     if (!listedAlready) {

@@ -5,7 +5,6 @@
 #include "platform/linux/DBusWhenAnswered.h"
 #include "platform/linux/DesktopKeyNames.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -34,8 +33,9 @@ QDBusMessage call(const QString& method)
 
 } // namespace
 
-KGlobalAccelShortcut::KGlobalAccelShortcut(QDBusConnection bus, Scheduler& scheduler, QObject* parent)
-    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler)
+KGlobalAccelShortcut::KGlobalAccelShortcut(QDBusConnection bus, Scheduler& scheduler, Action action,
+                                           QObject* parent)
+    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler), m_action(std::move(action))
 {}
 
 KGlobalAccelShortcut::~KGlobalAccelShortcut()
@@ -43,11 +43,9 @@ KGlobalAccelShortcut::~KGlobalAccelShortcut()
     unfollow();
 }
 
-QStringList KGlobalAccelShortcut::actionId()
+QStringList KGlobalAccelShortcut::actionId() const
 {
-    return {component(), actionName(), QStringLiteral("Lumrik"),
-            QCoreApplication::translate("DesktopShortcut",
-                                        "Open or close the notch of the display under the pointer")};
+    return {component(), actionName(), QStringLiteral("Lumrik"), m_action.description};
 }
 
 void KGlobalAccelShortcut::hold(int keyCode, quint32 modifiers)
@@ -114,7 +112,7 @@ void KGlobalAccelShortcut::setKeys()
             m_asking = false;
             m_deadline.cancel();
             qCDebug(log::app).noquote()
-                << QStringLiteral("Plasma holds the open-notch shortcut (%1)").arg(*m_keys);
+                << QStringLiteral("Plasma holds the %1 shortcut (%2)").arg(actionName()).arg(*m_keys);
             setStatus(Status::Held);
         });
     });
@@ -174,11 +172,9 @@ void KGlobalAccelShortcut::fail(const char* why, Status status)
     m_deadline.cancel();
     m_asking = false;
     unfollow();
-    qCWarning(log::app).noquote()
-        << QStringLiteral(
-               "Plasma's global shortcuts %1: the open-notch shortcut works only while an X11 window "
-               "has the keyboard")
-               .arg(QLatin1String(why));
+    qCWarning(log::app).noquote() << QStringLiteral("Plasma's global shortcuts %1: the %2 shortcut works "
+                                                    "only while an X11 window has the keyboard")
+                                         .arg(QLatin1String(why), actionName());
     setStatus(status);
 }
 

@@ -13,9 +13,10 @@
 namespace lumrik {
 
 // The shortcut as one of Plasma's global shortcuts (KGlobalAccel, org.kde.kglobalaccel, which KWin runs):
-// an action of the program's own component, set to the settings' combination, and its
-// globalShortcutPressed signal as the press. Plasma's portal cannot hold it for a program that runs
-// outside a sandbox (it has no application id to file it under), so the program asks KGlobalAccel itself.
+// an action of the program's own component (one for each of the program's shortcuts), set to the settings'
+// combination, and its globalShortcutPressed signal as the press. Plasma's portal cannot hold it for a
+// program that runs outside a sandbox (it has no application id to file it under), so the program asks
+// KGlobalAccel itself.
 //
 // Every call is asynchronous with a deadline on the scheduler; the presses are taken only from the
 // service's owner. Let go, the action is taken out of Plasma's shortcuts again. Everything runs on the GUI
@@ -25,9 +26,9 @@ class KGlobalAccelShortcut final : public DesktopShortcut {
 public:
     static constexpr double kCallDeadline = 5.0;
     static QString component() { return QStringLiteral("com.quorvanta.app"); }
-    static QString actionName() { return QStringLiteral("toggle-notch"); }
+    QString actionName() const { return m_action.id; }
 
-    KGlobalAccelShortcut(QDBusConnection bus, Scheduler& scheduler, QObject* parent = nullptr);
+    KGlobalAccelShortcut(QDBusConnection bus, Scheduler& scheduler, Action action, QObject* parent = nullptr);
     ~KGlobalAccelShortcut() override;
 
     Way way() const override { return Way::Plasma; }
@@ -36,7 +37,7 @@ public:
     void letGo() override;
 
     // The action as KGlobalAccel names it: component, action, and their names for people.
-    static QStringList actionId();
+    QStringList actionId() const;
 
 private Q_SLOTS:
     void takePressed(const QDBusMessage& message);
@@ -52,6 +53,7 @@ private:
 
     QDBusConnection m_bus;
     Scheduler& m_scheduler;
+    Action m_action;
     std::optional<int> m_keys;
     QString m_owner;
     QString m_componentPath;

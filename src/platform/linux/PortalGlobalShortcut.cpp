@@ -7,7 +7,6 @@
 #include "platform/linux/DesktopPortal.h"
 #include "platform/linux/PortalScreenshot.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -86,9 +85,10 @@ QString newToken(quint64 attempt)
 
 } // namespace
 
-PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QString command,
-                                           QObject* parent)
-    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler), m_command(std::move(command))
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, Action action,
+                                           QString command, QObject* parent)
+    : DesktopShortcut(parent), m_bus(std::move(bus)), m_scheduler(scheduler), m_action(std::move(action)),
+      m_command(std::move(command))
 {
     qDBusRegisterMetaType<PortalShortcutEntry>();
     qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
@@ -204,11 +204,9 @@ void PortalGlobalShortcut::bind()
 {
     m_step = Step::Bind;
     const QString token = newToken(m_attempt);
-    const QString description = QCoreApplication::translate(
-        "DesktopShortcut", "Open or close the notch of the display under the pointer");
-    const QList<PortalShortcutEntry> shortcuts{
-        {shortcutId(),
-         {{QStringLiteral("description"), description}, {QStringLiteral("preferred_trigger"), m_trigger}}}};
+    const QList<PortalShortcutEntry> shortcuts{{shortcutId(),
+                                                {{QStringLiteral("description"), m_action.description},
+                                                 {QStringLiteral("preferred_trigger"), m_trigger}}}};
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
     call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(shortcuts) << QString()
@@ -284,7 +282,7 @@ void PortalGlobalShortcut::takeResponse(const QDBusMessage& message)
         m_deadline.cancel();
         m_step = Step::Bound;
         qCDebug(log::app).noquote()
-            << QStringLiteral("The desktop portal holds the open-notch shortcut (%1)").arg(m_trigger);
+            << QStringLiteral("The desktop portal holds the %1 shortcut (%2)").arg(shortcutId(), m_trigger);
         setStatus(Status::Held);
     }
 }
@@ -326,9 +324,9 @@ void PortalGlobalShortcut::fail(const char* why, Status status)
     closeSession();
     m_step = Step::Idle;
     qCWarning(log::app).noquote()
-        << QStringLiteral("The desktop portal %1: the open-notch shortcut works only while an X11 window "
-                          "has the keyboard")
-               .arg(QLatin1String(why));
+        << QStringLiteral("The desktop portal %1: the %2 shortcut works only while an X11 window has the "
+                          "keyboard")
+               .arg(QLatin1String(why), shortcutId());
     setStatus(status);
 }
 

@@ -26,11 +26,11 @@ public:
     static constexpr double kCallDeadline = 5.0;
     // How long the binding may take: the desktop may ask the user first.
     static constexpr double kBindDeadline = 60.0;
-    static QString shortcutId() { return QStringLiteral("toggle-notch"); }
+    QString shortcutId() const { return m_action.id; }
 
     // command: what the user binds in the desktop's own settings while the portal does not hold it.
-    PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, QString command = QString(),
-                         QObject* parent = nullptr);
+    PortalGlobalShortcut(QDBusConnection bus, Scheduler& scheduler, Action action,
+                         QString command = QString(), QObject* parent = nullptr);
     // Closes the session (the desktop lets go of the shortcut).
     ~PortalGlobalShortcut() override;
 
@@ -65,6 +65,7 @@ private:
 
     QDBusConnection m_bus;
     Scheduler& m_scheduler;
+    Action m_action;
     QString m_command;
     QString m_trigger;
     QString m_owner;

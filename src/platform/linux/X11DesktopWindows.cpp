@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -115,6 +116,19 @@ bool isMapped(xcb_connection_t* connection, xcb_window_t window)
 DesktopWindows& DesktopWindows::shared()
 {
     return sharedInstance<X11DesktopWindows>();
+}
+
+std::optional<quint32> DesktopWindows::timeOfStartup(const QString& startupId)
+{
+    const qsizetype at = startupId.lastIndexOf(QLatin1String("_TIME"));
+    if (at < 0)
+        return std::nullopt;
+    const QByteArray digits = startupId.mid(at + 5).toLatin1();
+    quint32 time = 0;
+    const auto [end, error] = std::from_chars(digits.constData(), digits.constData() + digits.size(), time);
+    if (error != std::errc() || end != digits.constData() + digits.size() || digits.isEmpty() || time == 0)
+        return std::nullopt;
+    return time;
 }
 
 std::optional<DesktopWindows::WindowId> X11DesktopWindows::activeWindow()

@@ -11,14 +11,16 @@ ExtrasSettingsContent::ExtrasSettingsContent(SettingsManager& settings, KeepAwak
                                              QuitAllService& quitAll,
                                              ShortcutConflictInputs::Reader switcherShortcut,
                                              QWidget* switcherSection, const PowerSource* power,
-                                             QWidget* parent)
+                                             ExtrasDesktopShortcuts desktop, QWidget* parent)
     : QWidget(parent), m_switcher(switcherSection)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kBlockSpacing);
-    m_keepAwake = new KeepAwakeSettingsGroup(settings, keepAwake, switcherShortcut, power, this);
-    m_quitAll = new QuitAllSettingsGroup(settings, quitAll, std::move(switcherShortcut), this);
+    m_keepAwake =
+        new KeepAwakeSettingsGroup(settings, keepAwake, switcherShortcut, power, desktop.keepAwake, this);
+    m_quitAll =
+        new QuitAllSettingsGroup(settings, quitAll, std::move(switcherShortcut), desktop.quitAll, this);
     m_switcher->setParent(this);
     layout->addWidget(m_keepAwake);
     layout->addWidget(m_quitAll);

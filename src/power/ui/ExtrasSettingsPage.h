@@ -6,12 +6,19 @@
 
 namespace lumrik {
 
+class DesktopShortcut;
 class KeepAwakeController;
 class KeepAwakeSettingsGroup;
 class PowerSource;
 class QuitAllService;
 class QuitAllSettingsGroup;
 class SettingsManager;
+
+// The desktop's own hold of the Extras page's shortcuts in a Wayland session (none in an X11 session).
+struct ExtrasDesktopShortcuts {
+    DesktopShortcut* keepAwake = nullptr;
+    DesktopShortcut* quitAll = nullptr;
+};
 
 // The Extras section of the settings window: the Keep Awake group, the Quit All & Sleep group and the
 // window switcher's section (made by the switcher, taken over here), in that order, 22 px apart.
@@ -24,7 +31,8 @@ public:
     // switcher's shortcut for the groups' conflict warnings.
     ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake, QuitAllService& quitAll,
                           ShortcutConflictInputs::Reader switcherShortcut, QWidget* switcherSection,
-                          const PowerSource* power, QWidget* parent = nullptr);
+                          const PowerSource* power, ExtrasDesktopShortcuts desktop = {},
+                          QWidget* parent = nullptr);
 
     KeepAwakeSettingsGroup* keepAwakeGroup() const { return m_keepAwake; }
     QuitAllSettingsGroup* quitAllGroup() const { return m_quitAll; }

@@ -4,6 +4,7 @@
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 #include "settings/ShortcutConflict.h"
+#include "settings/ui/DesktopShortcutRows.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -25,9 +26,10 @@ namespace lumrik {
 
 KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
                                                ShortcutConflictInputs::Reader switcherShortcut,
-                                               const PowerSource* power, QWidget* parent)
+                                               const PowerSource* power, DesktopShortcut* desktop,
+                                               QWidget* parent)
     : QWidget(parent), m_settings(settings), m_controller(controller),
-      m_switcherShortcut(std::move(switcherShortcut)), m_power(power)
+      m_switcherShortcut(std::move(switcherShortcut)), m_power(power), m_desktop(desktop)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,10 +105,8 @@ KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAw
                 [this](bool on) { m_settings.keepAwakeShortcutEnabled.set(on); });
             logPlaceForJourneys(shortcut->toggle(), QStringLiteral("keepAwakeShortcutEnabled"));
             rows->addWidget(shortcut);
-            if (m_settings.keepAwakeShortcutEnabled()) {
-                rows->addWidget(new SettingsDivider(kDividerInset));
-                rows->addWidget(makeKeysRow());
-            }
+            if (m_settings.keepAwakeShortcutEnabled())
+                addKeysRows(rows);
         },
         [this] {
             (void)m_settings.keepAwakeDuration();
@@ -187,7 +187,7 @@ std::optional<QString> KeepAwakeSettingsGroup::shortcutConflict() const
                                                                  m_controller.shortcutRegistrationFailed()));
 }
 
-QWidget* KeepAwakeSettingsGroup::makeKeysRow()
+void KeepAwakeSettingsGroup::addKeysRows(QVBoxLayout* rows)
 {
     ShortcutKeysRow::Binding binding;
     binding.get = [&settings = m_settings] { return settings.keepAwakeShortcut(); };
@@ -196,7 +196,13 @@ QWidget* KeepAwakeSettingsGroup::makeKeysRow()
     };
     binding.fallback = SettingsManager::defaultKeepAwakeShortcut();
     binding.subtitle = [this] { return shortcutConflict(); };
-    return new ShortcutKeysRow(tr("Keys"), std::move(binding));
+    addShortcutKeysRows(
+        rows, tr("Keys"), std::move(binding), std::nullopt, m_desktop,
+        {{},
+         [&settings = m_settings] { return settings.keepAwakeDesktopShortcutAdded(); },
+         [&settings = m_settings](bool on) { settings.keepAwakeDesktopShortcutAdded.set(on); },
+         QStringLiteral("lumrik --toggle-keep-awake")},
+        kDividerInset);
 }
 
 void KeepAwakeSettingsGroup::hideEvent(QHideEvent* event)

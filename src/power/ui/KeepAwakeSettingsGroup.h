@@ -9,8 +9,11 @@
 
 #include <optional>
 
+class QVBoxLayout;
+
 namespace lumrik {
 
+class DesktopShortcut;
 class KeepAwakeController;
 class PowerSource;
 class SettingsGroup;
@@ -26,10 +29,11 @@ class KeepAwakeSettingsGroup : public QWidget {
 public:
     static constexpr int kDividerInset = 56;
 
-    // power: the battery the rules need (none: no battery rules).
+    // power: the battery the rules need (none: no battery rules); desktop: the desktop's own hold of the
+    // shortcut in a Wayland session (none in an X11 session).
     KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
                            ShortcutConflictInputs::Reader switcherShortcut, const PowerSource* power,
-                           QWidget* parent = nullptr);
+                           DesktopShortcut* desktop = nullptr, QWidget* parent = nullptr);
 
     SettingsGroup* group() const { return m_group; }
     // The status line at a moment.
@@ -44,13 +48,14 @@ protected:
 
 private:
     QWidget* makeStatusRow();
-    QWidget* makeKeysRow();
+    void addKeysRows(QVBoxLayout* rows);
     void refreshStatus();
 
     SettingsManager& m_settings;
     KeepAwakeController& m_controller;
     ShortcutConflictInputs::Reader m_switcherShortcut;
     const PowerSource* m_power;
+    DesktopShortcut* m_desktop;
     SettingsGroup* m_group = nullptr;
     SettingsRow* m_status = nullptr;
     bool m_hasBattery = false;

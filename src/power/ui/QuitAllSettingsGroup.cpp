@@ -5,6 +5,7 @@
 #include "power/QuitAllService.h"
 #include "settings/SettingsManager.h"
 #include "settings/ShortcutConflict.h"
+#include "settings/ui/DesktopShortcutRows.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -33,9 +34,10 @@
 namespace lumrik {
 
 QuitAllSettingsGroup::QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service,
-                                           ShortcutConflictInputs::Reader switcherShortcut, QWidget* parent)
+                                           ShortcutConflictInputs::Reader switcherShortcut,
+                                           DesktopShortcut* desktop, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_service(service),
-      m_switcherShortcut(std::move(switcherShortcut))
+      m_switcherShortcut(std::move(switcherShortcut)), m_desktop(desktop)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,12 +88,14 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
     binding.get = [&settings = m_settings] { return settings.quitAllShortcut(); };
     binding.set = [&settings = m_settings](const ShortcutSpec& spec) { settings.quitAllShortcut.set(spec); };
     binding.fallback = SettingsManager::defaultQuitAllShortcut();
-    binding.subtitle = [this]() -> std::optional<QString> {
-        return shortcutConflict().value_or(tr("Press it again during the countdown to skip it"));
-    };
-    auto* shortcut = new ShortcutKeysRow(tr("Shortcut"), std::move(binding));
-    rows->addWidget(new SettingsDivider(kDividerInset));
-    rows->addWidget(shortcut);
+    binding.subtitle = [this] { return shortcutConflict(); };
+    addShortcutKeysRows(rows, tr("Shortcut"), std::move(binding),
+                        tr("Press it again during the countdown to skip it"), m_desktop,
+                        {{},
+                         [&settings = m_settings] { return settings.quitAllDesktopShortcutAdded(); },
+                         [&settings = m_settings](bool on) { settings.quitAllDesktopShortcutAdded.set(on); },
+                         QStringLiteral("lumrik --quit-all")},
+                        kDividerInset);
 
     auto* after = new SettingsMenuPicker(
         tr("After quitting"), [this] { return QVariant(rawValue(m_settings.quitAllAfterAction())); },

@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 namespace lumrik {
 
+class DesktopShortcut;
 class QuitAllService;
 class SettingsGroup;
 class SettingsManager;
@@ -34,8 +35,10 @@ public:
         bool operator==(const AppChoice&) const = default;
     };
 
+    // desktop: the desktop's own hold of the shortcut in a Wayland session (none in an X11 session).
     QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service,
-                         ShortcutConflictInputs::Reader switcherShortcut, QWidget* parent = nullptr);
+                         ShortcutConflictInputs::Reader switcherShortcut, DesktopShortcut* desktop = nullptr,
+                         QWidget* parent = nullptr);
 
     SettingsGroup* group() const { return m_group; }
     std::optional<QString> shortcutConflict() const;
@@ -60,6 +63,7 @@ private:
     SettingsManager& m_settings;
     QuitAllService& m_service;
     ShortcutConflictInputs::Reader m_switcherShortcut;
+    DesktopShortcut* m_desktop;
     SettingsGroup* m_group = nullptr;
     QList<AppChoice> m_runningApps;
     SettingsRebuiltBlock* m_rows = nullptr;

@@ -239,6 +239,8 @@ QString AltTabSettingsSection::statusText() const
 {
     if (status() == Status::Waiting)
         return tr("Waiting for an X11 session. On Wayland the switcher cannot take its keys");
+    if (gnomeKeepsSuperTab())
+        return tr("GNOME’s own switcher keeps Super+Tab here: choose Custom for keys of your own");
     if (m_settings.trigger() == AltTabTrigger::Command)
         return tr(
             "Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch");
@@ -260,6 +262,9 @@ QString AltTabSettingsSection::footerText() const
             .arg(m_settings.trigger() == AltTabTrigger::Command
                      ? kSuperTab
                      : m_settings.effectiveShortcut().displayString());
+    if (gnomeKeepsSuperTab())
+        return tr("In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. "
+                  "Previews are taken only while the switcher is open and are never saved or sent.");
     if (m_settings.trigger() == AltTabTrigger::Command)
         return tr(
             "Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the "
@@ -282,8 +287,16 @@ QString AltTabSettingsSection::keysHint() const
 
 QString AltTabSettingsSection::commandSubtitle() const
 {
+    if (gnomeKeepsSuperTab())
+        return tr("GNOME keeps Super+Tab for its own switcher");
     return conflictMessage().value_or(
         tr("In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back"));
+}
+
+bool AltTabSettingsSection::gnomeKeepsSuperTab() const
+{
+    return m_desktop.session == DesktopSession::Desktop::Gnome &&
+           m_settings.trigger() == AltTabTrigger::Command;
 }
 
 std::optional<QString> AltTabSettingsSection::conflictMessage() const

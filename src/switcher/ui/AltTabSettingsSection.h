@@ -75,6 +75,8 @@ private:
     QWidget* makeRows();
     // The "Shortcut" row's subtitle for Super+Tab: its clash, else what it does.
     QString commandSubtitle() const;
+    // Whether the trigger is Super+Tab in GNOME's Wayland session, whose own switcher keeps those keys.
+    bool gnomeKeepsSuperTab() const;
 
     AltTabSettings& m_settings;
     SettingsManager& m_manager;

@@ -7,6 +7,7 @@
 #include "platform/DesktopShortcut.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/DesktopShortcutRows.h"
 #include "settings/ui/LanguageSettingsGroup.h"
 #include "settings/ui/LaunchAtLoginViews.h"
 #include "settings/ui/NotchBackgroundChoice.h"
@@ -24,9 +25,7 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/NotchSizeSettingsGroup.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +127,7 @@ GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Servic
         const bool enabled = m_settings.globalShortcutEnabled();
         m_shortcutDivider->setVisible(enabled);
         m_shortcutRow->setVisible(enabled);
+        m_desktopRows->setVisible(enabled);
         QTimer::singleShot(0, this, &GeneralSettingsContent::refreshShortcutConflict);
     });
     refreshShortcutConflict();
@@ -141,88 +141,7 @@ QString GeneralSettingsContent::closedNotchShowsFooter() const
 void GeneralSettingsContent::refreshShortcutConflict()
 {
     m_conflict = m_services.shortcutFailed && m_services.shortcutFailed();
-    const DesktopShortcut* desktop = m_services.desktopShortcut;
-    m_shortcutRow->setSubtitle(shortcutWayText(desktop, m_conflict));
-    if (!desktop)
-        return;
-    const bool enabled = m_settings.globalShortcutEnabled();
-    const bool gnome = desktop->way() == DesktopShortcut::Way::GnomeKeybinding;
-    m_desktopAddedDivider->setVisible(enabled && gnome);
-    m_desktopAddedRow->setVisible(enabled && gnome &&
-                                  desktop->status() != DesktopShortcut::Status::Unavailable);
-    const ShortcutSpec shortcut = m_settings.globalShortcut();
-    const QString text = desktop->lineToAdd(static_cast<int>(shortcut.keyCode), shortcut.modifiers);
-    // The line to add, always where the user adds the shortcut; through the portal only while it refuses.
-    const bool line = desktop->way() == DesktopShortcut::Way::SwayLine ||
-                      desktop->way() == DesktopShortcut::Way::Command ||
-                      (desktop->way() == DesktopShortcut::Way::Portal && !text.isEmpty());
-    m_lineDivider->setVisible(enabled && line);
-    m_lineRow->setVisible(enabled && line);
-    m_lineText = text;
-    // The line itself under the row's title, where it has the row's width; sway's also says where it goes.
-    QString shown = text.isEmpty()
-                        ? QCoreApplication::translate("GeneralSettings", "sway has no name for this key")
-                        : text;
-    if (desktop->way() == DesktopShortcut::Way::SwayLine)
-        shown +=
-            QLatin1Char('\n') + QCoreApplication::translate("GeneralSettings", "In ~/.config/sway/config");
-    m_lineRow->setSubtitle(shown);
-    m_copyLine->setEnabled(!text.isEmpty());
-}
-
-QString GeneralSettingsContent::shortcutWayText(const DesktopShortcut* desktop, bool grabRefused)
-{
-    using Way = DesktopShortcut::Way;
-    using Status = DesktopShortcut::Status;
-    if (!desktop) {
-        return grabRefused ? QCoreApplication::translate("GeneralSettings",
-                                                         "The desktop did not accept this combination. "
-                                                         "Another program may use it.")
-                           : QCoreApplication::translate(
-                                 "GeneralSettings", "Lumrik holds it in every window of this X11 session");
-    }
-    // Short enough for two lines beside the recorder; the row below says the rest.
-    const Status status = desktop->status();
-    if (status == Status::Waiting)
-        return QCoreApplication::translate("GeneralSettings", "Asking the desktop to hold it…");
-    switch (desktop->way()) {
-    case Way::Plasma:
-        return status == Status::Held
-                   ? QCoreApplication::translate(
-                         "GeneralSettings", "Plasma holds it as one of its global shortcuts, in every window")
-                   : QCoreApplication::translate(
-                         "GeneralSettings",
-                         "Plasma did not take it: it works only while an X11 window has the keyboard");
-    case Way::Portal:
-        return status == Status::Held
-                   ? QCoreApplication::translate("GeneralSettings",
-                                                 "The desktop holds it through its portal, in every window")
-                   : QCoreApplication::translate(
-                         "GeneralSettings",
-                         "The desktop’s portal did not take it: it works only while an X11 "
-                         "window has the keyboard");
-    case Way::GnomeKeybinding:
-        if (status == Status::Held)
-            return QCoreApplication::translate("GeneralSettings",
-                                               "GNOME holds it as one of its custom keyboard shortcuts, in "
-                                               "every window");
-        if (status == Status::Unavailable)
-            return QCoreApplication::translate(
-                "GeneralSettings", "GNOME’s keyboard shortcut settings are missing: it works only "
-                                   "while an X11 window has the keyboard");
-        return QCoreApplication::translate(
-            "GeneralSettings", "Works only while an X11 window has the keyboard, until it is added to "
-                               "GNOME’s shortcuts");
-    case Way::SwayLine:
-        return QCoreApplication::translate("GeneralSettings",
-                                           "sway holds the shortcuts: add this line to its configuration and "
-                                           "reload it");
-    case Way::Command:
-        return QCoreApplication::translate(
-            "GeneralSettings", "This desktop holds the shortcuts: make one in its settings that runs "
-                               "this command");
-    }
-    return {};
+    m_shortcutRow->setSubtitle(m_desktopRows->wayText(m_conflict));
 }
 
 QWidget* GeneralSettingsContent::makeNotchGroup()
@@ -390,33 +309,18 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
     m_shortcutRow =
         new SettingsRow(QString(), Palette::accentCoral,
                         QCoreApplication::translate("GeneralSettings", "Shortcut"), std::nullopt, controls);
+    logPlaceForJourneys(m_shortcutRow, QStringLiteral("shortcutKeys.toggle-notch"));
     group->addRow(m_shortcutRow);
 
     // Where the desktop holds the shortcuts: the consent to add it there (GNOME), or the line to add.
-    m_desktopAddedDivider = new SettingsDivider(kInset);
-    group->addRow(m_desktopAddedDivider);
-    m_desktopAddedRow = new SettingsToggleRow(
-        QString(), Palette::accentCoral,
-        QCoreApplication::translate("GeneralSettings", "Add to GNOME’s keyboard shortcuts"),
-        QCoreApplication::translate(
-            "GeneralSettings", "A custom shortcut of the desktop that runs lumrik --toggle-notch; turned "
-                               "off, it is taken out again"),
-        [&settings = m_settings] { return settings.desktopShortcutAdded(); },
-        [&settings = m_settings](bool on) { settings.desktopShortcutAdded.set(on); });
-    group->addRow(m_desktopAddedRow);
-    m_lineDivider = new SettingsDivider(kInset);
-    group->addRow(m_lineDivider);
-    m_copyLine = secondary(QCoreApplication::translate("GeneralSettings", "Copy"));
-    connect(m_copyLine, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(m_lineText); });
-    m_lineRow = new SettingsRow(QString(), Palette::accentCoral,
-                                QCoreApplication::translate("GeneralSettings", "Desktop shortcut"),
-                                std::nullopt, m_copyLine);
-    group->addRow(m_lineRow);
-    for (QWidget* row :
-         {static_cast<QWidget*>(m_desktopAddedDivider), static_cast<QWidget*>(m_desktopAddedRow),
-          m_lineDivider, static_cast<QWidget*>(m_lineRow)})
-        row->setVisible(false);
+    m_desktopRows =
+        new DesktopShortcutRows(m_services.desktopShortcut,
+                                {[&settings = m_settings] { return settings.globalShortcut(); },
+                                 [&settings = m_settings] { return settings.desktopShortcutAdded(); },
+                                 [&settings = m_settings](bool on) { settings.desktopShortcutAdded.set(on); },
+                                 QStringLiteral("lumrik --toggle-notch")},
+                                kInset);
+    group->addRow(m_desktopRows);
     if (m_services.desktopShortcut)
         connect(m_services.desktopShortcut, &DesktopShortcut::statusChanged, this,
                 &GeneralSettingsContent::refreshShortcutConflict);

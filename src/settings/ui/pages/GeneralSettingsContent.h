@@ -13,6 +13,7 @@ namespace lumrik {
 
 class AppLanguageSettings;
 class DesktopShortcut;
+class DesktopShortcutRows;
 class LaunchAtLogin;
 class NotchBackgroundChoice;
 class SettingsManager;
@@ -56,14 +57,8 @@ public:
     bool shortcutConflict() const { return m_conflict; }
     // Reads the shell's shortcut state again (after the shortcut settings changed).
     void refreshShortcutConflict();
-    // What the shortcut row says of the way the shortcut reaches Lumrik in this session: the X11 grab
-    // (desktop none; grabRefused: another program holds the combination), or the desktop's own hold.
-    static QString shortcutWayText(const DesktopShortcut* desktop, bool grabRefused);
-    SettingsToggleRow* desktopAddedRow() const { return m_desktopAddedRow; }
-    SettingsRow* lineRow() const { return m_lineRow; }
-    // The line (or command) the Copy button copies; empty when there is none.
-    QString lineToAdd() const { return m_lineText; }
-    QPushButton* copyLineButton() const { return m_copyLine; }
+    // Where the desktop holds the shortcut: the consent to add it there (GNOME), or the line to add.
+    DesktopShortcutRows* desktopRows() const { return m_desktopRows; }
 
 private:
     QWidget* makeNotchGroup();
@@ -82,12 +77,7 @@ private:
     QWidget* m_shortcutDivider = nullptr;
     SettingsRow* m_shortcutRow = nullptr;
     QPushButton* m_resetShortcut = nullptr;
-    QWidget* m_desktopAddedDivider = nullptr;
-    SettingsToggleRow* m_desktopAddedRow = nullptr;
-    QWidget* m_lineDivider = nullptr;
-    SettingsRow* m_lineRow = nullptr;
-    QString m_lineText;
-    QPushButton* m_copyLine = nullptr;
+    DesktopShortcutRows* m_desktopRows = nullptr;
     bool m_conflict = false;
     Observer m_observer;
     Observer m_shortcutObserver;

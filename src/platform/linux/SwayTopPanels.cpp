@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 
 #include <cstring>
 
@@ -21,7 +20,7 @@ constexpr int kMagicLength = 6;
 constexpr int kHeaderLength = kMagicLength + 8;
 // Sway may still be starting its socket when the program starts: it is tried again a few times.
 constexpr int kMaxRetries = 5;
-constexpr int kRetryMilliseconds = 2000;
+constexpr double kRetrySeconds = 2;
 
 QRect rectOf(const QJsonValue& value)
 {
@@ -32,13 +31,22 @@ QRect rectOf(const QJsonValue& value)
 
 } // namespace
 
-SwayTopPanels::SwayTopPanels(const QString& socketPath, QObject* parent)
-    : TopPanels(parent), m_path(socketPath)
+const QList<QByteArray>& SwayTopPanels::subscribedEvents()
 {
-    connect(&m_queries, &QLocalSocket::connected, this, [this] { query(); });
+    static const QList<QByteArray> events{"workspace", "barconfig_update", "bar_state_update", "output"};
+    return events;
+}
+
+SwayTopPanels::SwayTopPanels(const QString& socketPath, Scheduler& scheduler, QObject* parent)
+    : TopPanels(parent), m_path(socketPath), m_scheduler(scheduler)
+{
+    // A bar that starts with the program (both in sway's configuration) may not have its place yet.
+    connect(&m_queries, &QLocalSocket::connected, this, [this] { settle(); });
     connect(&m_queries, &QLocalSocket::readyRead, this, [this] { readQueries(); });
-    connect(&m_events, &QLocalSocket::connected, this,
-            [this] { m_events.write(message(kSubscribe, R"(["workspace","output","barconfig_update"])")); });
+    connect(&m_events, &QLocalSocket::connected, this, [this] {
+        for (const QByteArray& event : subscribedEvents())
+            m_events.write(message(kSubscribe, "[\"" + event + "\"]"));
+    });
     connect(&m_events, &QLocalSocket::readyRead, this, [this] { readEvents(); });
     connect(&m_queries, &QLocalSocket::errorOccurred, this, [this] { connectSoon(); });
     connect(&m_events, &QLocalSocket::errorOccurred, this, [this] { connectSoon(); });
@@ -50,13 +58,23 @@ void SwayTopPanels::connectSoon()
 {
     if (m_retries >= kMaxRetries)
         return;
+    if (m_retry.isPending())
+        return;
     ++m_retries;
-    QTimer::singleShot(kRetryMilliseconds, this, [this] {
+    m_retry = ScheduledTask(m_scheduler, m_scheduler.schedule(kRetrySeconds, [this] {
         if (m_queries.state() == QLocalSocket::UnconnectedState)
             m_queries.connectToServer(m_path);
         if (m_events.state() == QLocalSocket::UnconnectedState)
             m_events.connectToServer(m_path);
-    });
+    }));
+}
+
+void SwayTopPanels::settle()
+{
+    m_settling.clear();
+    query();
+    for (const double delay : kSettleDelays)
+        m_settling.emplace_back(m_scheduler, m_scheduler.schedule(delay, [this] { query(); }));
 }
 
 QByteArray SwayTopPanels::message(quint32 type, const QByteArray& payload)
@@ -178,7 +196,7 @@ void SwayTopPanels::readEvents()
         m_events.abort();
     }
     if (changedHere)
-        query();
+        settle();
 }
 
 } // namespace lumrik

@@ -1,22 +1,32 @@
 #pragma once
 
+#include "platform/Scheduler.h"
 #include "platform/TopPanels.h"
 
 #include <QByteArray>
 #include <QLocalSocket>
 
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
 // The top bars of sway (swaybar, waybar: layer-shell clients, which X11 programs never see), as sway's own
 // socket ($SWAYSOCK, its i3-compatible interface) tells them: each output's visible workspace is laid below
-// the space the bars keep, and a workspace that starts lower than its output has a bar above it. Read when
-// asked, then again only when sway says a workspace, an output or a bar changed; nothing runs between.
+// the space the bars keep, and a workspace that starts lower than its output has a bar above it. Read as the
+// socket connects and whenever sway says a workspace, an output or a bar changed, then again a few times in
+// the seconds after (kSettleDelays): a bar that sway starts anew (on `swaymsg reload`, or on an output just
+// added) takes its place a moment after the event, and sway tells nothing then. Nothing runs between.
 class SwayTopPanels final : public TopPanels {
     Q_OBJECT
 public:
-    explicit SwayTopPanels(const QString& socketPath, QObject* parent = nullptr);
+    // After an event (or the connection), the bars are read again this many seconds after it.
+    static constexpr double kSettleDelays[] = {0.25, 0.5, 1, 2, 4, 8, 15};
+    // Each event type is asked for on its own: sway refuses a subscription that names one it does not know
+    // ("output" before sway 1.8) and then subscribes none after it.
+    static const QList<QByteArray>& subscribedEvents();
+
+    SwayTopPanels(const QString& socketPath, Scheduler& scheduler, QObject* parent = nullptr);
 
     QList<Strut> struts() const override { return m_struts; }
 
@@ -38,11 +48,14 @@ public:
 
 private:
     void connectSoon();
+    // Reads the bars now and again after each of kSettleDelays, the reads of an earlier event given up.
+    void settle();
     void query();
     void readQueries();
     void readEvents();
 
     QString m_path;
+    Scheduler& m_scheduler;
     QLocalSocket m_queries; // the questions and their answers, in order
     QLocalSocket m_events;  // subscribed: sway says when to ask again
     QByteArray m_queryBuffer;
@@ -51,6 +64,8 @@ private:
     int m_pendingAnswers = 0;
     bool m_queryAgain = false;
     int m_retries = 0;
+    ScheduledTask m_retry;
+    std::vector<ScheduledTask> m_settling;
     QList<Strut> m_struts;
 };
 

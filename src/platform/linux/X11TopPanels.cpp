@@ -1,6 +1,7 @@
 #include "platform/linux/X11TopPanels.h"
 
 #include "platform/DesktopSession.h"
+#include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"
 #include "platform/linux/SwayTopPanels.h"
 #include "platform/linux/XcbConnection.h"
@@ -47,7 +48,7 @@ TopPanels& TopPanels::shared()
     return sharedInstance<TopPanels>([]() -> TopPanels* {
         const QString sway = DesktopSession::swaySocket();
         if (!sway.isEmpty())
-            return new SwayTopPanels(sway);
+            return new SwayTopPanels(sway, sharedInstance<TimerScheduler>());
         return new X11TopPanels;
     });
 }

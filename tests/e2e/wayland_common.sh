@@ -393,3 +393,36 @@ brightness()
     wayland_capture "$work/brightness.png" &&
         "$magick" "$work/brightness.png" -crop "$1x$2+$3+$4" +repage -colorspace Gray -format '%[fx:mean]' info:
 }
+
+# Puts the pointer at X Y of the desktop in one move, as an absolute pointer does (a tablet, a virtual
+# machine's or a remote desktop's pointer): XWayland then keeps the pointer's last place on an X11 window it
+# goes straight off. The hands of KWin and sway move it so already; on GNOME a virtual pointer of the shell's
+# own does (made through its Eval, which the journey's unsafe mode opens), its move handled once the shell
+# has answered a call after it. The hands' relative moves on GNOME (pointer_to) no longer know where the
+# pointer is after it. pointer_place X Y
+pointer_place()
+{
+    if [ "$wl_desktop" != gnome ]; then
+        pointer_to "$1" "$2"
+        return
+    fi
+    local clutter=imports.gi.Clutter
+    gnome_eval_is "(globalThis.lumrikJourneyPointer ??= $clutter.get_default_backend().get_default_seat()
+        .create_virtual_device($clutter.InputDeviceType.POINTER_DEVICE))
+        .notify_absolute_motion(imports.gi.GLib.get_monotonic_time(), $1, $2); true" true ||
+        fail "GNOME Shell's virtual pointer did not move to $1 $2"
+    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Peer.Ping >/dev/null || fail "GNOME Shell did not answer"
+}
+# Moves the pointer as a hand does, in small steps from X1 Y1 to X2 Y2 (pointer_place each): pointer_glide
+# X1 Y1 X2 Y2 [STEP], STEP pixels apart at most (4 by default).
+pointer_glide()
+{
+    local step=${5:-4}
+    local dx=$(($3 - $1)) dy=$(($4 - $2)) steps i
+    steps=$(((${dx#-} > ${dy#-} ? ${dx#-} : ${dy#-}) / step))
+    [ "$steps" -ge 1 ] || steps=1
+    for ((i = 1; i <= steps; i++)); do
+        pointer_place $(($1 + dx * i / steps)) $(($2 + dy * i / steps))
+    done
+}

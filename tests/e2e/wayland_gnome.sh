@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Lumrik on GNOME Shell 43 (headless, a virtual monitor, XWayland) with foot, a native Wayland window,
 # holding the keyboard: the notch hangs at the top centre just below GNOME's top bar, opens on hover and
-# closes as the pointer leaves it in every direction, downward onto the native window too
-# (wayland_notch.sh); Super+Alt+N, one of GNOME's custom keyboard shortcuts running lumrik --toggle-notch,
-# opens and closes it while foot has the keyboard. Skipped where GNOME Shell is not installed.
+# closes as the pointer leaves it in every direction, up onto the top bar (in one move and slowly), in a
+# jump and slowly downward onto the native window too (wayland_notch.sh), though the pointer moves as an
+# absolute one (a tablet's, a virtual machine's) and XWayland keeps its last place on the notch then: GNOME
+# tells that input came which the notch did not hear. Super+Alt+N, one of GNOME's custom keyboard shortcuts
+# running lumrik --toggle-notch, opens and closes it while foot has the keyboard, after those leaves.
+# Skipped where GNOME Shell is not installed.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)

@@ -5,9 +5,14 @@
 #     its middle, when the journey took one before the program started).
 #  2. The pointer comes up from the native window onto the notch: it opens. It leaves in every direction,
 #     and the notch closes each time: down onto the native window, sideways along the top, up over the
-#     top bar (or the screen's edge), and in one jump to the far corner of the screen.
+#     top bar in one move and slowly, as a hand moves (where there is a bar), and in one jump to the far
+#     corner of the screen. The pointer moves as an absolute pointer does (pointer_place, pointer_glide):
+#     XWayland keeps its last place on the notch when it goes straight off it, and tells the notch no
+#     leave, so the notch closes by what the compositor says (where KWin has the pointer, and on GNOME
+#     input that came and that the notch did not hear). Each time it comes onto the notch a little beside
+#     where it came before (X tells nothing of a pointer back on the very pixel where it kept it).
 #     From the clipboard page's list the pointer leaves slowly downward onto the native window: the
-#     notch closes (under KWin, whose X server tells of no leave then, as KWin says where the pointer is).
+#     notch closes.
 #  3. The native window kept the keyboard all along: what is typed afterwards reaches it (on sway: sway
 #     says it has the keyboard).
 # run_other_shortcut_steps presses the other shortcuts (wayland_kwin_shortcut.sh, wayland_gnome_shortcut.sh).
@@ -46,19 +51,24 @@ run_notch_steps()
     echo "closed notch at the top centre, $bar_top pixels down"
 
     # 2. Open from below, then leave in each direction.
-    local name x y
+    local name x y hover_x=1010
     local leaves=("down 960 700" "sideways 300 $((bar_top + 30))" "jump 1900 1070")
-    # Up over the bar (at the screen's edge there is nowhere further up to go).
-    [ "$bar_top" -gt 0 ] && leaves+=("up 1010 $((bar_top / 2))")
+    # Up over the bar (at the screen's edge there is nowhere further up to go), in one move and slowly.
+    [ "$bar_top" -gt 0 ] && leaves+=("up 1010 $((bar_top / 2))" "slowly-up glide $((bar_top / 2))")
     for leave in "${leaves[@]}"; do
         read -r name x y <<<"$leave"
-        pointer_to 960 600
-        pointer_to 1010 $((bar_top + 18))
+        hover_x=$((hover_x - 7))
+        pointer_place 960 600
+        pointer_place "$hover_x" $((bar_top + 18))
         wait_for top_notch_open || fail_with_shot "hovering did not open the notch (before leaving $name)"
         notch_area=(560 0 800 $((bar_top + 420)))
         notch_settled
         shot "open-before-$name"
-        pointer_to "$x" "$y"
+        if [ "$x" = glide ]; then
+            pointer_glide "$hover_x" $((bar_top + 18)) "$hover_x" "$y" 2
+        else
+            pointer_place "$x" "$y"
+        fi
         wait_for top_notch_closed || fail_with_shot "leaving $name did not close the notch"
         wait_for top_notch_shown || fail_with_shot "the notch did not close back to the top centre after leaving $name"
         shot "closed-after-$name"
@@ -67,29 +77,26 @@ run_notch_steps()
 
     # 2b. A copy in a native program (which every desktop hands to Lumrik, through its X11 selection or its
     # data-control interface) fills the clipboard page's list; from its list the pointer leaves slowly
-    # downward onto the native window, as a hand moves. KWin 5.27's XWayland hears of the pointer down to
-    # the window's edge, and then the window gets no leave: there Lumrik has the notch closed by what KWin
-    # itself says of the pointer.
+    # downward onto the native window, as a hand moves. XWayland hears of the pointer down to the window's
+    # edge, and then the window gets no leave.
     wayland_needs wl-copy
     local kept
     kept=$(grep -c 'Clipboard kept' "$log" || true)
     printf 'a copy to list' | wl-copy --type 'text/plain;charset=utf-8' || fail "wl-copy failed"
     wait_for sh -c "[ \$(grep -c 'Clipboard kept' '$log') -gt $kept ]" || fail "the copy was not kept"
-    pointer_to 960 600
-    pointer_to 1010 $((bar_top + 18))
+    pointer_place 960 600
+    pointer_place $((hover_x - 7)) $((bar_top + 18))
     wait_for top_notch_open || fail_with_shot "hovering did not open the notch (before the clipboard page)"
     local cx cy
     wait_for nav_icon_shows Clipboard || fail_with_shot "the open notch shows no clipboard icon"
     read -r cx cy < <(nav_icon_at Clipboard)
-    pointer_to "$cx" "$cy"
+    pointer_place "$cx" "$cy"
     pointer_click
     notch_settled
-    pointer_to 900 $((bar_top + 100))
+    pointer_place 900 $((bar_top + 100))
     notch_settled
     shot clipboard-list
-    for y in $(seq $((bar_top + 110)) 10 700); do
-        pointer_to 900 "$y"
-    done
+    pointer_glide 900 $((bar_top + 100)) 900 700 10
     wait_for top_notch_closed || fail_with_shot "leaving the clipboard list slowly downward did not close the notch"
     shot closed-after-slow-down
     echo "left the clipboard list slowly downward: closed"

@@ -35,12 +35,14 @@ public:
     }
 };
 
-// The compositor's word on the pointer: counts its starts and stops, and moves when the test says.
+// The compositor's word on the pointer: counts its starts and stops, and moves (or ends a spell of input)
+// when the test says.
 class FakeCompositorPointer final : public CompositorPointer {
 public:
     int starts = 0;
     int stops = 0;
     void move(QPoint position) { Q_EMIT moved(position); }
+    void endInput(double secondsAgo) { Q_EMIT inputEnded(secondsAgo); }
 
 protected:
     void start() override { ++starts; }

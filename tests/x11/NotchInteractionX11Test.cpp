@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QDrag>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -32,6 +33,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace lumrik;
 
@@ -60,18 +63,19 @@ void movePointerAndWait(const QPoint& p)
 }
 
 // One display's notch as the program builds it: a panel at the top centre with its notch view.
+// The panel times what it hears on panelClock.
 struct NotchOnScreen : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("X"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeScreenViewModel();
     CryptoViewModel& viewModel = *model;
     test::FakeCompositorPointer pointer;
+    Clock& panelClock;
     LumrikNotchPanel panel{geometry.screen().openSize().toSize(),
-                           {InputShape::shared(), notchStates, settings, SystemClock::shared(),
-                            TimerScheduler::shared(), ScreenParameterWatcher::shared(), nullptr, nullptr,
-                            nullptr, &pointer}};
+                           {InputShape::shared(), notchStates, settings, panelClock, TimerScheduler::shared(),
+                            ScreenParameterWatcher::shared(), nullptr, nullptr, nullptr, &pointer}};
     NotchView* view = nullptr;
 
-    NotchOnScreen()
+    explicit NotchOnScreen(Clock& clock = SystemClock::shared()) : panelClock(clock)
     {
         panel.setGeometryModel(&geometry);
         NotchView::Services services{settings,
@@ -106,13 +110,17 @@ struct NotchOnScreen : test::NotchModelsHarness {
 
 using test::FileDragSource;
 
-// Where the pointer was when a window last heard it move.
+// Where the pointer was when a window last heard it move, and come in (a filter installed after the
+// panel's sees what the panel drops).
 struct MovesSeen : QObject {
     QPoint last;
+    std::optional<QPoint> entered;
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove)
             last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        else if (event->type() == QEvent::Enter)
+            entered = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
         return false;
     }
 };
@@ -173,6 +181,115 @@ TEST(NotchOnX, TheCompositorsWordThatThePointerLeftClosesTheOpenNotch)
     // The compositor has it below the notch, X still on it.
     notch.pointer.move(inside + QPoint(0, 200));
     EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "the compositor's word closes it";
+    EXPECT_TRUE(waitFor([&] { return !notch.pointer.isWatched(); }));
+}
+
+// Moves the pointer to p over the notch's window and waits until the window has heard of it there.
+void moveOnWindow(NotchOnScreen& notch, const QPoint& p)
+{
+    MovesSeen moves;
+    notch.panel.windowHandle()->installEventFilter(&moves);
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(p));
+    EXPECT_TRUE(waitFor([&] { return moves.last == p; })) << "the window never heard of the pointer there";
+    notch.panel.windowHandle()->removeEventFilter(&moves);
+}
+
+// Opens the notch by hover and moves the pointer down into it, below where the closed notch was, until the
+// window has heard of it there; the place.
+QPoint openByHoverAndRestInside(NotchOnScreen& notch)
+{
+    movePointerAndWait(QPoint(20, 900));
+    EXPECT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(notch.notchPoint()));
+    EXPECT_TRUE(waitFor([&] { return notch.isExpanded() && notch.panel.isNotchExpanded(); }));
+    const QRectF open = notch.view->openNotchRect();
+    const QPoint inside = notch.view->mapToGlobal(QPoint(int(open.center().x()), int(open.bottom()) - 30));
+    EXPECT_TRUE(
+        waitFor([&] { return notch.panel.inputRegion()->contains(notch.panel.mapFromGlobal(inside)); }));
+    moveOnWindow(notch, inside);
+    EXPECT_TRUE(notch.view->interaction().isPointerInside);
+    return inside;
+}
+
+// After the compositor's word that the pointer left, X still keeps the pointer where it was on the open
+// notch; the shortcut that opens the notch again grows the window over that place, and XWayland tells the
+// window the pointer came in. It did not: the notch stays open, and nothing takes the pointer for hovering
+// it. (Xvfb tells of no crossing as a window's input shape grows: the X pointer put back at its kept place
+// while the notch is closed stands in for it.)
+TEST(NotchOnX, TheShortcutAfterTheCompositorsLeaveOpensTheNotchForGood)
+{
+    NotchOnScreen notch;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    const QPoint inside = openByHoverAndRestInside(notch);
+    const QPoint below = inside + QPoint(0, 200);
+    notch.pointer.move(below);
+    ASSERT_TRUE(waitFor([&] { return !notch.isExpanded() && !notch.panel.isNotchExpanded(); }));
+    movePointerAndWait(QPoint(20, 900));
+
+    notch.view->controller().toggleNotch(true);
+    ASSERT_TRUE(waitFor([&] { return notch.isExpanded() && notch.pointer.isWatched(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return notch.panel.inputRegion()->contains(notch.panel.mapFromGlobal(inside)); }));
+    MovesSeen seen;
+    notch.panel.windowHandle()->installEventFilter(&seen);
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(inside));
+    ASSERT_TRUE(waitFor([&] { return seen.entered == inside; }))
+        << "X tells of the pointer at its kept place";
+    notch.panel.windowHandle()->removeEventFilter(&seen);
+    // The compositor's first word, as it starts to tell: the pointer is still below.
+    notch.pointer.move(below);
+    EXPECT_FALSE(notch.view->interaction().isPointerInside) << "X's kept place is no pointer";
+    EXPECT_FALSE(notch.view->controller().hover().hasPendingWork()) << "nothing is left to close it";
+    EXPECT_TRUE(notch.isExpanded());
+
+    // The pointer really comes back onto the notch (the compositor says so too) and leaves: hover works as
+    // before.
+    const QPoint back = inside - QPoint(40, 0);
+    moveOnWindow(notch, back);
+    notch.pointer.move(back);
+    EXPECT_TRUE(notch.view->interaction().isPointerInside);
+    notch.pointer.move(below);
+    EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); }));
+}
+
+// X's word that the pointer is on the open notch can come after the compositor's newer word that it has
+// left (the two come over separate connections): the compositor's word stands unless it says otherwise.
+TEST(NotchOnX, XsLateWordThatThePointerIsOnTheNotchYieldsToTheCompositors)
+{
+    NotchOnScreen notch;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    const QPoint inside = openByHoverAndRestInside(notch);
+    notch.pointer.move(inside);
+    // The compositor has the pointer far away; X's word of a move on the notch comes after that.
+    notch.pointer.move(QPoint(1900, 1070));
+    moveOnWindow(notch, inside + QPoint(10, 0));
+    EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "the compositor's word closes it";
+}
+
+// GNOME tells no place, only that a spell of input ended: input that the window did not hear closes the
+// open notch (the pointer went off it where X no longer follows it), and a place kept by X counts for
+// nothing after it; input the window heard leaves the notch open.
+TEST(NotchOnX, InputTheWindowDidNotHearClosesTheOpenNotch)
+{
+    ManualClock clock;
+    NotchOnScreen notch(clock);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    const QPoint inside = openByHoverAndRestInside(notch);
+    clock.advance(1);
+    moveOnWindow(notch, inside + QPoint(5, 0));
+
+    // The spell that ended with that move, heard.
+    clock.advance(0.5);
+    notch.pointer.endInput(0.5);
+    ASSERT_TRUE(waitFor([&] { return !notch.panel.isWeighingCompositorWord(); }));
+    EXPECT_TRUE(notch.view->interaction().isPointerInside);
+    EXPECT_TRUE(notch.isExpanded());
+
+    // A jump away, in one move the window never heard.
+    clock.advance(2);
+    notch.pointer.endInput(0.3);
+    EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "the unheard leave closes it";
+    EXPECT_EQ(notch.panel.pointerHearing().stalePlace(), inside + QPoint(5, 0));
     EXPECT_TRUE(waitFor([&] { return !notch.pointer.isWatched(); }));
 }
 

@@ -26,12 +26,15 @@
 #include "platform/HotKeys.h"
 #include "platform/InputShape.h"
 #include "platform/ScreenParameterWatcher.h"
+#include "platform/SharedInstance.h"
 #include "platform/TopPanels.h"
 #include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDragEnterEvent>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -143,6 +146,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     });
 
     connect(&compositorPointer(), &CompositorPointer::moved, this, &LumrikNotchPanel::compositorPointerMoved);
+    connect(&compositorPointer(), &CompositorPointer::inputEnded, this,
+            &LumrikNotchPanel::compositorInputEnded);
 
     // Nothing takes clicks until the first evaluation has said where the notch is.
     m_inputRegion = QRegion();
@@ -480,7 +485,11 @@ void LumrikNotchPanel::notchStateDidChange(const std::optional<QString>& display
 
 CompositorPointer& LumrikNotchPanel::compositorPointer() const
 {
-    return m_services.pointer ? *m_services.pointer : CompositorPointer::shared();
+    if (m_services.pointer)
+        return *m_services.pointer;
+    // The session's, one for every panel.
+    return sharedInstance<CompositorPointer>(
+        [] { return CompositorPointer::make(SystemClock::shared(), TimerScheduler::shared()); });
 }
 
 void LumrikNotchPanel::followCompositorPointer()
@@ -489,23 +498,59 @@ void LumrikNotchPanel::followCompositorPointer()
     if (wanted == m_isFollowingCompositorPointer)
         return;
     m_isFollowingCompositorPointer = wanted;
-    if (wanted)
+    if (wanted) {
+        m_hearing.startFollowing(m_services.clock.uptime());
         compositorPointer().addWatcher();
-    else
+    } else {
+        m_hearing.stopFollowing();
+        m_unheardCheck.cancel();
+        m_compositorPlace.reset();
+        m_compositorRecheck.cancel();
         compositorPointer().removeWatcher();
+    }
+}
+
+bool LumrikNotchPanel::mayLeaveByCompositor() const
+{
+    return m_isFollowingCompositorPointer && m_content && !QApplication::activePopupWidget() &&
+           !m_isPressHeld.peek() && !m_isFileDragInside;
+}
+
+void LumrikNotchPanel::pointerLeftUnheard()
+{
+    m_hearing.leftUnheard(QCursor::pos());
+    m_content->pointerLeft();
+}
+
+bool LumrikNotchPanel::isOverInputRegion(const QPoint& position) const
+{
+    const QPoint local = mapFromGlobal(position);
+    return m_inputRegion ? m_inputRegion->contains(local) : rect().contains(local);
 }
 
 void LumrikNotchPanel::compositorPointerMoved(const QPoint& position)
 {
-    // A menu of the notch's own, a held button or a drag keeps the pointer's events with Lumrik.
-    if (!m_isFollowingCompositorPointer || !m_content || QApplication::activePopupWidget() ||
-        m_isPressHeld.peek() || m_isFileDragInside)
+    if (m_isFollowingCompositorPointer)
+        m_compositorPlace = position;
+    if (!mayLeaveByCompositor() || isOverInputRegion(position))
         return;
-    // Over the window's input region the window hears the pointer itself.
-    const QPoint local = mapFromGlobal(position);
-    if (m_inputRegion ? m_inputRegion->contains(local) : rect().contains(local))
+    if (QCursor::pos() == position)
+        m_content->pointerLeft();
+    else
+        pointerLeftUnheard();
+}
+
+void LumrikNotchPanel::compositorInputEnded(double secondsAgo)
+{
+    if (!mayLeaveByCompositor())
         return;
-    m_content->pointerLeft();
+    // What X has for the window is read first: its events may still wait behind the compositor's word.
+    const double lastInputFrom = m_services.clock.uptime() - secondsAgo;
+    m_unheardCheck =
+        ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0, [this, lastInputFrom] {
+            if (mayLeaveByCompositor() && m_hearing.isUnheard(lastInputFrom))
+                pointerLeftUnheard();
+        }));
 }
 
 void LumrikNotchPanel::followContent(NotchView* view)
@@ -641,6 +686,9 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
     // Every press and release in the panel passes here before it reaches the widget under the pointer
     // (which may take it): the press state and the keyboard follow them all.
     if (watched == m_filteredWindow) {
+        // A place X keeps for a pointer that has left, under the window as it grows: no pointer came in.
+        if (!hear(*event))
+            return true;
         if (event->type() == QEvent::Expose) {
             // Shown anew, in a new frame of the window manager's: compositors look at that frame again.
             const bool exposed = m_filteredWindow->isExposed();
@@ -669,6 +717,41 @@ bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool LumrikNotchPanel::hear(const QEvent& event)
+{
+    std::optional<QPoint> place;
+    const bool entered = event.type() == QEvent::Enter;
+    switch (event.type()) {
+    case QEvent::Enter:
+        place = static_cast<const QEnterEvent&>(event).globalPosition().toPoint();
+        break;
+    case QEvent::MouseMove:
+        place = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
+        break;
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return true;
+    }
+    if (!m_hearing.hear(m_services.clock.uptime(), place, entered))
+        return false;
+    // X's word on the pointer may come after the compositor's newer one that has it elsewhere.
+    if (place && m_compositorPlace && !isOverInputRegion(*m_compositorPlace) &&
+        !m_compositorRecheck.isPending())
+        m_compositorRecheck =
+            ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(kCompositorWordStands, [this] {
+                if (m_compositorPlace)
+                    compositorPointerMoved(*m_compositorPlace);
+            }));
+    return true;
 }
 
 bool LumrikNotchPanel::handleKey(QKeyEvent& key)

@@ -3,6 +3,7 @@
 #include "common/FrameTween.h"
 #include "notch/NotchController.h"
 #include "notch/NotchHitTesting.h"
+#include "notch/NotchPointerHearing.h"
 #include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
 #include "platform/Observation.h"
@@ -97,6 +98,13 @@ public:
     bool isClosedForGood() const { return m_isClosedForGood; }
     // The compositor is asked where the pointer is (while the notch is open).
     bool isFollowingCompositorPointer() const { return m_isFollowingCompositorPointer; }
+    // What the window's X server has said of the pointer, against the compositor's word; the compositor's
+    // word waits to be weighed against it (for a turn of the event loop).
+    const NotchPointerHearing& pointerHearing() const { return m_hearing; }
+    bool isWeighingCompositorWord() const { return m_unheardCheck.isPending(); }
+    // X tells of the pointer over the open notch while the compositor's last word has it elsewhere: unless
+    // the compositor says otherwise within this long, X's word came late and the compositor's stands.
+    static constexpr double kCompositorWordStands = 1.0;
     // The input region last applied: nothing for the whole window.
     const std::optional<QRegion>& inputRegion() const { return m_inputRegion; }
     bool ignoresMouseEvents() const { return m_inputRegion && m_inputRegion->isEmpty(); }
@@ -148,12 +156,21 @@ private:
     void notchStateDidChange(const std::optional<QString>& display, bool open);
     CompositorPointer& compositorPointer() const;
     // Follows the compositor's word on the pointer exactly while the notch is open: where the X server no
-    // longer hears of the pointer once it has gone onto a native Wayland window (KWin), the window is told
-    // of no leave, and the compositor's word is the leave.
+    // longer hears of the pointer once it has gone onto a native Wayland window, the window is told of no
+    // leave, and the compositor's word is the leave: KWin's place off the window, or input that GNOME says
+    // came and the window did not hear.
     void followCompositorPointer();
     // Once shown: asks the compositor again to leave its shadow out, until it listens (a few seconds).
     void keepCompositorShadowOff(int attempt);
     void compositorPointerMoved(const QPoint& position);
+    // Over the window's input region (a point of the desktop), where the window hears the pointer itself.
+    bool isOverInputRegion(const QPoint& position) const;
+    void compositorInputEnded(double secondsAgo);
+    // The compositor's word may close the notch now: no menu of its own, held button or drag keeps the
+    // pointer's events with the program.
+    bool mayLeaveByCompositor() const;
+    // The pointer left without X telling the window: the place X keeps counts for nothing.
+    void pointerLeftUnheard();
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
     void rememberActiveWindow();
@@ -164,6 +181,9 @@ private:
     std::optional<QString> screenID() const;
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
     void dragMoved();
+    // Tells the pointer hearing of an input event of the window: false for one at a place X keeps for a
+    // pointer that has left, to be dropped.
+    bool hear(const QEvent& event);
     // A key while the panel holds the keyboard: Tab's walk, and Escape with no field focused closes the
     // notch. True when taken.
     bool handleKey(QKeyEvent& key);
@@ -185,6 +205,11 @@ private:
     bool m_isReevaluationScheduled = false;
     bool m_isClosedForGood = false;
     bool m_isFollowingCompositorPointer = false;
+    NotchPointerHearing m_hearing;
+    ScheduledTask m_unheardCheck;
+    // Where the compositor last said the pointer is, while it is followed.
+    std::optional<QPoint> m_compositorPlace;
+    ScheduledTask m_compositorRecheck;
     bool m_isAboveLockScreen = false;
     bool m_isStandingAside = false;
     std::optional<double> m_fileDragSuppressionUntil;

@@ -1,8 +1,6 @@
 #include "platform/linux/KWinScriptPointer.h"
 
 #include "platform/Log.h"
-#include "platform/SessionDesktop.h"
-#include "platform/SharedInstance.h"
 #include "platform/linux/DBusWhenAnswered.h"
 
 #include <QDBusPendingCall>
@@ -30,23 +28,7 @@ bool isBusName(const QString& name)
     });
 }
 
-// The sessions whose X server hears of the pointer wherever it goes: nothing to tell.
-class SilentPointer final : public CompositorPointer {
-protected:
-    void start() override {}
-    void stop() override {}
-};
-
 } // namespace
-
-CompositorPointer& CompositorPointer::shared()
-{
-    return sharedInstance<CompositorPointer>([]() -> CompositorPointer* {
-        if (DesktopSession::desktop() == DesktopSession::Desktop::Plasma)
-            return new KWinScriptPointer(QDBusConnection::sessionBus());
-        return new SilentPointer;
-    });
-}
 
 KWinScriptPointer::KWinScriptPointer(QDBusConnection bus, int callDeadlineMs, QObject* parent)
     : CompositorPointer(parent), m_bus(std::move(bus)), m_callDeadlineMs(callDeadlineMs)

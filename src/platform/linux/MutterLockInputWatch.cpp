@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/linux/DBusWhenAnswered.h"
+#include "platform/linux/MutterIdleMonitorNames.h"
 
 #include <QDBusPendingCall>
 #include <QDBusServiceWatcher>
@@ -15,12 +16,7 @@ namespace lumrik {
 
 namespace {
 
-const QString kService = QStringLiteral("org.gnome.Mutter.IdleMonitor");
-const QString kPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
-const QString kInterface = QStringLiteral("org.gnome.Mutter.IdleMonitor");
-const QString kWatchFired = QStringLiteral("WatchFired");
-// QtDBus waits this long for a reply: an answer after the deadline still names a watch to remove.
-constexpr int kLateAnswerMs = 25000;
+using namespace mutterIdleMonitor;
 
 std::optional<qulonglong> unsignedArgument(const QDBusMessage& reply, QMetaType::Type type)
 {

@@ -17,21 +17,28 @@
 #include "platform/SharedInstance.h"
 #include "platform/linux/PipeWireScreenCastWatch.h"
 #include "platform/linux/WaylandClipboardMonitor.h"
+#include "platform/linux/WaylandSessionClipboardMonitor.h"
 #include "platform/linux/X11ClipboardMonitor.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
 
 // On a Wayland session whose compositor offers data-control (KWin, the wlroots desktops), the clipboard is
-// followed there: KWin and sway hand a native program's copy to X11 only while an X11 window is active, and
-// take an X11 copy over only then. Elsewhere (X11, and GNOME, which offers no data-control) the X11
-// selection is the clipboard.
+// followed there and on XWayland's X11 selection together: KWin and sway take an X11 program's copy over
+// only while an X11 window has the keyboard, and KWin hands a native program's copy to X11 only then.
+// Elsewhere (X11, and GNOME, which offers no data-control but keeps the X11 selection in step with native
+// programs' copies) the X11 selection is the clipboard.
 ClipboardMonitor& ClipboardMonitor::shared()
 {
     return sharedInstance<ClipboardMonitor>([]() -> ClipboardMonitor* {
         if (std::unique_ptr<WaylandClipboardMonitor> wayland = WaylandClipboardMonitor::connect()) {
             qCInfo(log::app) << "The clipboard is followed through the Wayland compositor";
-            return wayland.release();
+            auto x11 = std::make_unique<X11ClipboardMonitor>();
+            if (!x11->isAvailable())
+                return wayland.release();
+            qCInfo(log::app) << "The clipboard is followed on XWayland's X11 selection too";
+            return new WaylandSessionClipboardMonitor(std::move(wayland), std::move(x11),
+                                                      TimerScheduler::shared(), SystemClock::shared());
         }
         return new X11ClipboardMonitor;
     });

@@ -48,6 +48,14 @@ struct ClipboardContent {
     QString imageType; // the MIME type of image
 };
 
+// What the latest change of a clipboard was, as far as its monitor can tell.
+enum class ClipboardChange {
+    Copy,     // another program took the clipboard
+    Own,      // Lumrik's own write
+    Emptied,  // nothing holds the clipboard now (its program let go of it or ended)
+    Mirrored, // the desktop itself took it, carrying over a copy made on the session's other clipboard
+};
+
 // The desktop's clipboard, followed without polling: says "changed" when another program (or Lumrik)
 // takes the clipboard, reads content off the GUI thread and writes Lumrik's own copies.
 class ClipboardMonitor : public QObject {
@@ -59,14 +67,23 @@ public:
     virtual quint64 changeCount() const = 0;
     // Whether the latest change was Lumrik's own write.
     virtual bool latestChangeIsOwn() const = 0;
+    // What the latest change was; a monitor that tells only its own writes apart says Copy for the others.
+    virtual ClipboardChange latestChange() const
+    {
+        return latestChangeIsOwn() ? ClipboardChange::Own : ClipboardChange::Copy;
+    }
+    // Whether an X11 window had the keyboard at the latest change, where the monitor can tell (a Wayland
+    // compositor carries an X11 program's copy over to native programs only then).
+    virtual bool latestChangeInX11Window() const { return false; }
     // Reads what the clipboard holds now; answers with contentRead(request, …), never blocking the caller.
     virtual void read(quint64 request, ClipboardReadRules rules) = 0;
     // Puts data on the clipboard as Lumrik's own copy (takes ownership of data). done, when given, learns
     // later on the GUI thread whether the clipboard now holds it.
     virtual void write(QMimeData* data, std::function<void(bool written)> done = nullptr) = 0;
 
-    // The desktop's clipboard: the Wayland compositor's where it offers data-control (KWin, wlroots
-    // desktops), else the X11 selection (a monitor that reports nothing away from X11).
+    // The desktop's clipboard: on a Wayland session whose compositor offers data-control (KWin, wlroots
+    // desktops) the compositor's and XWayland's X11 selection together, else the X11 selection (a monitor
+    // that reports nothing away from X11).
     static ClipboardMonitor& shared();
 
 Q_SIGNALS:

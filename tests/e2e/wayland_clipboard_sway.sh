@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The clipboard on sway 1.7 (headless, XWayland) with a native Wayland window holding the keyboard: copies made with
-# wl-copy are listed on the clipboard page, and one picked there reaches wl-paste (wayland_clipboard.sh).
-# Skipped where sway is not installed.
+# The clipboard on sway 1.7 (headless, XWayland) with a native Wayland window holding the keyboard: copies
+# made with wl-copy and with xclip (which sway takes over to native programs only while an X11 window has the
+# keyboard) are listed on the clipboard page, a password manager's are not, and one picked there reaches
+# wl-paste and X11 programs, which the password manager served until then, no X11 window having had the
+# keyboard yet (wayland_clipboard.sh). Skipped where sway is not installed.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)

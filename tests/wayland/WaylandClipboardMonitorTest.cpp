@@ -208,10 +208,13 @@ TEST_F(WaylandClipboardMonitorTest, ACopyPutBackAsItsProgramEndsNamesTheCopyBefo
 
     vault.reset();
     ASSERT_TRUE(nextChange()) << "the clipboard went empty";
+    EXPECT_EQ(monitor->latestChange(), ClipboardChange::Emptied);
     test::DataControlPeer keeper;
     ASSERT_TRUE(keeper.isReady());
     keeper.copy({{"text/plain;charset=utf-8", "hunter2"}});
     ASSERT_TRUE(nextChange(&keeper));
+    EXPECT_EQ(monitor->latestChange(), ClipboardChange::Copy);
+    EXPECT_FALSE(monitor->latestChangeInX11Window()) << "no X11 window, no XWayland even";
     content = read({}, &keeper);
     ASSERT_TRUE(content);
     EXPECT_EQ(content->putBackOf, secret);
@@ -234,6 +237,7 @@ TEST_F(WaylandClipboardMonitorTest, OwnCopiesReachNativeProgramsAndAreKnownAsOwn
     ASSERT_TRUE(write(text));
     ASSERT_TRUE(nextChange());
     EXPECT_TRUE(monitor->latestChangeIsOwn());
+    EXPECT_EQ(monitor->latestChange(), ClipboardChange::Own);
     EXPECT_EQ(QString::fromUtf8(wlPaste()), QStringLiteral("Lumrik's copy ✓"));
 
     // A picture far larger than a pipe holds is written as the pasting program drains it.

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardHistory.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/linux/XcbConnection.h"
 
 #include "support/TestSupport.h"
 
@@ -401,6 +402,71 @@ TEST(X11ClipboardMonitorOnX, OwnCopiesAreServedToOtherProgramsOnlyOnceTheClipboa
     ASSERT_TRUE(test::waitUntil([&] { return written.has_value(); }));
     EXPECT_TRUE(*written);
     EXPECT_EQ(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("again"));
+}
+
+// On a Wayland session the compositor takes the X11 selection with a window of its own (it is XWayland's
+// window manager) to hand X11 programs a native copy: a change the window manager's client makes is the
+// desktop's, told apart from a program's copy, the clipboard emptied and Lumrik's own.
+TEST(X11ClipboardMonitorOnX, TheWindowManagersOwnWindowsTakingTheClipboardAreTheDesktops)
+{
+    if (!haveTools())
+        GTEST_SKIP() << "xclip and xsel are needed";
+    X11ClipboardMonitor monitor;
+    ASSERT_TRUE(monitor.isAvailable());
+    quint64 changes = monitor.changeCount();
+    const auto nextChange = [&] {
+        const bool arrived = test::waitUntil([&] { return monitor.changeCount() > changes; });
+        changes = monitor.changeCount();
+        return arrived ? monitor.latestChange() : std::optional<ClipboardChange>();
+    };
+
+    // The window manager, a client of its own: its check window, and the window it takes the clipboard with.
+    xcb_connection_t* desktop = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(desktop));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(desktop)).data->root;
+    const auto window = [&] {
+        const xcb_window_t made = xcb_generate_id(desktop);
+        xcb_create_window(desktop, XCB_COPY_FROM_PARENT, made, root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return made;
+    };
+    const xcb_window_t check = window();
+    const xcb_window_t selectionWindow = window();
+    const xcb_atom_t clipboard = xcb::atom(desktop, "CLIPBOARD");
+    const xcb_atom_t wmCheck = xcb::atom(desktop, "_NET_SUPPORTING_WM_CHECK");
+    const auto desktopTakes = [&](xcb_window_t owner) {
+        xcb_set_selection_owner(desktop, owner, clipboard, XCB_CURRENT_TIME);
+        xcb_flush(desktop);
+    };
+
+    const auto checkNames = [&](xcb_window_t on, xcb_window_t named) {
+        xcb_change_property(desktop, XCB_PROP_MODE_REPLACE, on, wmCheck, XCB_ATOM_WINDOW, 32, 1, &named);
+    };
+
+    xcb_delete_property(desktop, root, wmCheck);
+    desktopTakes(selectionWindow);
+    EXPECT_EQ(nextChange(), ClipboardChange::Copy) << "no window manager said so yet: a copy like any other";
+    checkNames(root, check);
+    desktopTakes(selectionWindow);
+    EXPECT_EQ(nextChange(), ClipboardChange::Copy)
+        << "a check window that does not name itself: none running";
+
+    checkNames(check, check);
+    xclipCopy("a program's copy");
+    EXPECT_EQ(nextChange(), ClipboardChange::Copy);
+    desktopTakes(selectionWindow);
+    EXPECT_EQ(nextChange(), ClipboardChange::Mirrored);
+    EXPECT_FALSE(monitor.latestChangeIsOwn());
+    desktopTakes(XCB_WINDOW_NONE);
+    EXPECT_EQ(nextChange(), ClipboardChange::Emptied);
+
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Lumrik's"));
+    monitor.write(data);
+    EXPECT_EQ(nextChange(), ClipboardChange::Own);
+
+    xcb_delete_property(desktop, root, wmCheck);
+    xcb_disconnect(desktop);
 }
 
 TEST(X11ClipboardMonitor, WhatAnOwnCopyOffers)

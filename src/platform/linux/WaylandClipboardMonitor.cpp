@@ -169,13 +169,14 @@ struct WaylandClipboardMonitor::Worker {
         }
     }
 
-    // The class of the X11 window active now, if one is (none while a native window is).
-    QString activeX11Class()
+    // The X11 window active now, if one is (none while a native one is), and its class.
+    std::pair<xcb_window_t, QString> activeX11Window()
     {
         if (!x11 || xcb_connection_has_error(x11))
-            return {};
+            return {XCB_WINDOW_NONE, QString()};
         const auto cookie = xcb_get_property(x11, 0, x11Root, activeAtom, XCB_ATOM_WINDOW, 0, 1);
-        return xcb::classUpwards(x11, x11Root, xcb::activeWindow(x11, cookie));
+        const xcb_window_t active = xcb::activeWindow(x11, cookie);
+        return {active, xcb::classUpwards(x11, x11Root, active)};
     }
 
     void global(uint32_t name, const char* interface, uint32_t version)
@@ -220,19 +221,26 @@ struct WaylandClipboardMonitor::Worker {
             return;
         // Noted now, before anything else can take the front.
         const quint32 now = static_cast<quint32>(clock.elapsed());
+        bool inX11Window = false;
         if (!selection) {
             // Let go of, or its program ended: what takes its place at once is the same copy put back.
             putBacks.emptied(now, {count.load(), previous ? previous->activeClass : QString()});
-        } else if (const auto putBack = putBacks.copied(now)) {
-            selection->putBackOf = putBack->change;
-            selection->activeClass = putBack->source.isEmpty() ? activeX11Class() : putBack->source;
         } else {
-            selection->activeClass = activeX11Class();
+            const auto [active, activeClass] = activeX11Window();
+            inX11Window = active != XCB_WINDOW_NONE;
+            selection->activeClass = activeClass;
+            if (const auto putBack = putBacks.copied(now)) {
+                selection->putBackOf = putBack->change;
+                if (!putBack->source.isEmpty())
+                    selection->activeClass = putBack->source;
+            }
         }
         const bool own = selection && selection->types.contains(mark);
+        const bool empty = !selection;
         const quint64 n = ++count;
         QMetaObject::invokeMethod(
-            q, [q = q, n, own] { q->changeArrived(n, own); }, Qt::QueuedConnection);
+            q, [q = q, n, own, empty, inX11Window] { q->changeArrived(n, own, empty, inX11Window); },
+            Qt::QueuedConnection);
     }
 
     void sendRequested(Source* source, const char* type, int fd)
@@ -619,10 +627,24 @@ bool WaylandClipboardMonitor::latestChangeIsOwn() const
     return m_latestIsOwn;
 }
 
-void WaylandClipboardMonitor::changeArrived(quint64 count, bool own)
+ClipboardChange WaylandClipboardMonitor::latestChange() const
+{
+    if (m_latestIsOwn)
+        return ClipboardChange::Own;
+    return m_latestIsEmpty ? ClipboardChange::Emptied : ClipboardChange::Copy;
+}
+
+bool WaylandClipboardMonitor::latestChangeInX11Window() const
+{
+    return m_latestInX11Window;
+}
+
+void WaylandClipboardMonitor::changeArrived(quint64 count, bool own, bool empty, bool inX11Window)
 {
     m_count = count;
     m_latestIsOwn = own;
+    m_latestIsEmpty = empty;
+    m_latestInX11Window = inX11Window;
     Q_EMIT changed();
 }
 

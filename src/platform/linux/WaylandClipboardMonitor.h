@@ -13,8 +13,10 @@ namespace lumrik {
 
 // The Wayland clipboard, followed through the compositor's data-control interface
 // (zwlr_data_control_manager_v1, offered by KWin and the wlroots desktops) on a Wayland connection and
-// thread of its own. It sees every copy of the session, native programs' as well as X11 programs', whichever
-// window has the keyboard, and Lumrik's own copies reach native programs through it. Reads take the offered
+// thread of its own. It sees every native program's copy, whichever window has the keyboard, and Lumrik's
+// own copies reach native programs through it. An X11 program's copy reaches it only as far as the compositor
+// carries it over from XWayland (KWin and sway do only while an X11 window has the keyboard):
+// WaylandSessionClipboardMonitor follows the X11 selection beside it. Reads take the offered
 // MIME types first, then only what the rules let through, each transfer bounded by the limits and by a
 // deadline, so a stalled or endless offer never holds anything up. The copying program is the one the copy
 // names, else the X11 window active at the change (asked of XWayland), as on X11; a native window is not
@@ -33,6 +35,8 @@ public:
     bool isConnected() const;
     quint64 changeCount() const override;
     bool latestChangeIsOwn() const override;
+    ClipboardChange latestChange() const override;
+    bool latestChangeInX11Window() const override;
     void read(quint64 request, ClipboardReadRules rules) override;
     void write(QMimeData* data, std::function<void(bool written)> done = nullptr) override;
 
@@ -53,12 +57,14 @@ Q_SIGNALS:
 private:
     struct Worker;
     WaylandClipboardMonitor(std::unique_ptr<Worker> worker, QObject* parent);
-    void changeArrived(quint64 count, bool own);
+    void changeArrived(quint64 count, bool own, bool empty, bool inX11Window);
     void connectionLost();
 
     std::unique_ptr<Worker> m_worker;
     quint64 m_count = 0;
     bool m_latestIsOwn = false;
+    bool m_latestIsEmpty = false;
+    bool m_latestInX11Window = false;
     bool m_connected = true;
 };
 

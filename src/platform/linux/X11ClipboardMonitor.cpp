@@ -58,7 +58,7 @@ struct X11ClipboardMonitor::Worker {
 
     struct Atoms {
         xcb_atom_t clipboard, targets, incr, utf8, textUtf8, textPlain, uriList, png, tiff, source, hint,
-            activeWindow, transfer, timestamp, text, stamp;
+            activeWindow, transfer, timestamp, text, stamp, wmCheck;
     } atoms{};
 
     // Lumrik's own copy, served from this connection's window while it holds the clipboard (worker
@@ -115,13 +115,37 @@ struct X11ClipboardMonitor::Worker {
                  intern("LUMRIK_CLIPBOARD_TRANSFER"),
                  intern("TIMESTAMP"),
                  intern("TEXT"),
-                 intern("LUMRIK_CLIPBOARD_STAMP")};
+                 intern("LUMRIK_CLIPBOARD_STAMP"),
+                 intern("_NET_SUPPORTING_WM_CHECK")};
         xcb_xfixes_select_selection_input(c, window, atoms.clipboard,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                               XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
         xcb_flush(c);
         return pipe(wake) == 0;
+    }
+
+    // The window a _NET_SUPPORTING_WM_CHECK request answers (none when it names none).
+    xcb_window_t checkWindow(xcb_get_property_cookie_t cookie)
+    {
+        auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+            return XCB_WINDOW_NONE;
+        return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    // Whether w is one of the desktop's own windows: one of the window manager's client, whose check window
+    // the root's _NET_SUPPORTING_WM_CHECK names (checkCookie asks it) and, while that window manager runs,
+    // names itself too. On a Wayland session that client is the compositor, whose window takes the X11
+    // selection to hand X11 programs a native program's copy.
+    bool isDesktops(xcb_window_t w, xcb_get_property_cookie_t checkCookie)
+    {
+        const xcb_window_t check = checkWindow(checkCookie);
+        if (check == XCB_WINDOW_NONE || w == window ||
+            checkWindow(xcb_get_property(c, 0, check, atoms.wmCheck, XCB_ATOM_WINDOW, 0, 1)) != check)
+            return false;
+        const uint32_t clientPart = ~xcb_get_setup(c)->resource_id_mask;
+        return (w & clientPart) == (check & clientPart);
     }
 
     QString classUpwards(xcb_window_t w, std::optional<xcb_get_property_cookie_t> first = std::nullopt)
@@ -243,16 +267,20 @@ struct X11ClipboardMonitor::Worker {
         if (notify->selection != atoms.clipboard)
             return;
         const xcb_window_t owner = notify->owner;
+        bool desktops = false;
         if (owner == XCB_WINDOW_NONE) {
             // Let go of, or its program ended: what takes its place at once is the same copy put back.
             putBacks.emptied(notify->timestamp, {count.load(), latestSource});
             latestSource.clear();
             latestPutBackOf = 0;
         } else {
-            // The owner's class and the active window are asked together: one wait for both.
+            // The owner's class, the active window and the window manager's check window are asked together:
+            // one wait for all (the window manager may have started again since the last change).
             const auto activeCookie = xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1);
+            const auto checkCookie = xcb_get_property(c, 0, root, atoms.wmCheck, XCB_ATOM_WINDOW, 0, 1);
             const auto ownerCookie =
                 owner != root ? std::optional(xcb::askWindowClass(c, owner)) : std::nullopt;
+            desktops = isDesktops(owner, checkCookie);
             QString source = classUpwards(owner, ownerCookie);
             const xcb_window_t active = xcb::activeWindow(c, activeCookie);
             // A copy put back is the program's that made it, whatever window serves it now or has the
@@ -268,7 +296,7 @@ struct X11ClipboardMonitor::Worker {
         }
         const quint64 n = ++count;
         QMetaObject::invokeMethod(
-            q, [q = q, n, owner] { q->changeArrived(n, owner); }, Qt::QueuedConnection);
+            q, [q = q, n, owner, desktops] { q->changeArrived(n, owner, desktops); }, Qt::QueuedConnection);
     }
 
     // The next event, waiting until the deadline; events for the loop that arrive meanwhile are handled.
@@ -560,10 +588,20 @@ bool X11ClipboardMonitor::latestChangeIsOwn() const
            (m_latestOwner == m_ownWindow || (m_worker && m_latestOwner == m_worker->window));
 }
 
-void X11ClipboardMonitor::changeArrived(quint64 count, quint32 owner)
+ClipboardChange X11ClipboardMonitor::latestChange() const
+{
+    if (m_latestOwner == 0)
+        return ClipboardChange::Emptied;
+    if (latestChangeIsOwn())
+        return ClipboardChange::Own;
+    return m_latestIsDesktops ? ClipboardChange::Mirrored : ClipboardChange::Copy;
+}
+
+void X11ClipboardMonitor::changeArrived(quint64 count, quint32 owner, bool desktops)
 {
     m_count = count;
     m_latestOwner = owner;
+    m_latestIsDesktops = desktops;
     Q_EMIT changed();
 }
 

@@ -21,6 +21,8 @@ namespace lumrik {
 // a time the server has just handed out (a property change on the monitor's window), never with Qt's
 // last-seen one. Larger writes go through QClipboard. Either way a write counts only once the server says
 // Lumrik owns the clipboard; a change owned by the monitor's or Qt's clipboard window counts as Lumrik's own.
+// A change owned by a window of the window manager's client is the desktop's own (Mirrored): on a Wayland
+// session the compositor takes the X11 selection to hand a native program's copy to X11 programs.
 class X11ClipboardMonitor final : public ClipboardMonitor {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ public:
     bool isAvailable() const;
     quint64 changeCount() const override;
     bool latestChangeIsOwn() const override;
+    ClipboardChange latestChange() const override;
     void read(quint64 request, ClipboardReadRules rules) override;
     void write(QMimeData* data, std::function<void(bool written)> done = nullptr) override;
 
@@ -49,12 +52,13 @@ public:
     static QList<QUrl> localFiles(const QByteArray& uriList);
 
 private:
-    void changeArrived(quint64 count, quint32 owner);
+    void changeArrived(quint64 count, quint32 owner, bool desktops);
 
     struct Worker;
     std::unique_ptr<Worker> m_worker;
     quint64 m_count = 0;
     quint32 m_latestOwner = 0;
+    bool m_latestIsDesktops = false;
     quint32 m_ownWindow = 0;
 };
 

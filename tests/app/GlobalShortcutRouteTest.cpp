@@ -91,7 +91,8 @@ TEST(GlobalShortcutRoute, TheDesktopHoldsItInPlaceOfTheGrab)
             r.desktop->answer(Status::Held);
             r.desktop->asked.clear();
             r.settings.quitAllDesktopShortcutAdded.set(false);
-            EXPECT_EQ(r.desktop->asked, QStringList{QStringLiteral("let go")}) << "turned off, it is taken out";
+            EXPECT_EQ(r.desktop->asked, QStringList{QStringLiteral("let go")})
+                << "turned off, it is taken out";
             EXPECT_TRUE(r.route->hotkey().isRegistered());
         }
     }

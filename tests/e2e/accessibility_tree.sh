@@ -265,6 +265,34 @@ open_by_keyboard()
         awk '{ x = $1; $1 = ""; name = substr($0, 2); if (!(name in at)) { at[name] = x; order[++n] = name } }
              END { for (i = 1; i <= n; i++) print order[i] }')
     [ "${#icons[@]}" -ge 3 ] || fail_with_shot "the navigation bar logged ${#icons[@]} icons"
+    # Opened by the shortcut, the ring is on the shown page's icon at once, and a screen reader hears it.
+    wait_for walker focused "$pid" || fail_with_shot "nothing reads as focused as the shortcut opens the notch"
+    shown_icon=$(walker focused "$pid")
+    icon_index "$shown_icon" >/dev/null || fail_with_shot "the ring starts on '$shown_icon', no page icon"
+    wait_for walker focus-reported "$pid" "$shown_icon" || fail_with_shot "$(walker focus-reported "$pid" "$shown_icon")"
+    wait_for focus_heard "$shown_icon" || fail_with_shot "the focus on $shown_icon was not reported (heard: $(tail -3 "$focus_log"))"
+}
+# icon_index NAME: where NAME stands among the icons.
+icon_index()
+{
+    local i
+    for i in "${!icons[@]}"; do
+        [ "${icons[$i]}" = "$1" ] && { echo "$i"; return 0; }
+    done
+    return 1
+}
+# ring_to_icon NAME: Tab (or Shift+Tab, for an icon before the one with the ring) along the icons from the
+# one with the ring to NAME, each stop checked.
+ring_to_icon()
+{
+    local from to i
+    from=$(icon_index "$(walker focused "$pid")") || fail_with_shot "the ring is on no page icon"
+    to=$(icon_index "$1") || fail_with_shot "no icon $1 among ${icons[*]}"
+    if [ "$to" -gt "$from" ]; then
+        for ((i = from + 1; i <= to; i++)); do tab_stop Tab "${icons[$i]}"; done
+    else
+        for ((i = from - 1; i >= to; i--)); do tab_stop shift+Tab "${icons[$i]}"; done
+    fi
 }
 # tab_round: Tab goes through every control the open notch shows now until it comes round to the first
 # icon; at each stop exactly one control reads as focused and the listener hears it.
@@ -289,9 +317,8 @@ tab_round()
 music=$(translated "Music")
 open_by_keyboard
 read_tree notch-keyboard
-for icon in "${icons[@]}"; do
-    tab_stop Tab "$icon"
-done
+ring_to_icon "${icons[0]}"
+ring_to_icon "${icons[${#icons[@]} - 1]}"
 # Back to the music icon, and Space shows its page.
 for ((i = ${#icons[@]} - 2; i >= 0; i--)); do
     tab_stop shift+Tab "${icons[$i]}"
@@ -373,11 +400,7 @@ wait_for notch_closed || true
 # The music page of a playing track with the keyboard alone: Tab reaches each of its controls after the
 # icons, every stop heard as focused.
 open_by_keyboard
-for icon in "${icons[@]}"; do
-    [ "$icon" = "$music" ] && break
-    tab_stop Tab "$icon"
-done
-tab_stop Tab "$music"
+ring_to_icon "$music"
 xdotool key space
 wait_for walker selected "$pid" "$music" || fail_with_shot "Space on $music did not show its page"
 wait_settled -t 5 "${notch_area[@]}" || true

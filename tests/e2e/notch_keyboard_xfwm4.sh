@@ -82,6 +82,7 @@ for round in 1 2 3 4 5 6; do
     xdotool mousemove --sync 960 700
     # Held until the notch is open, as a hand does: the program then asks for the keyboard before it sees
     # any later event of the desktop's.
+    opened_from=$(focus_count)
     xdotool keydown super+alt+n
     wait_for opened || { xdotool keyup super+alt+n; fail_with_shot "round $round: Meta+Alt+N did not open the notch"; }
     wait_for notch_active || {
@@ -90,14 +91,21 @@ for round in 1 2 3 4 5 6; do
     }
     xdotool keyup super+alt+n
     wait_settled 460 "$top" 1000 200 || fail_with_shot "round $round: the open notch kept moving"
-    # Tab reaches the notch's icons, one stop a press.
-    for stop in 1 2; do
+    # The ring is on the shown page's icon at once; Tab goes on to the next icon and Shift+Tab back, one stop
+    # a press.
+    ring_at() { grep 'Keyboard focus on' "$log" | tail -1 | sed -n 's/.*PageTab \([0-9]*\) of.*/\1/p'; }
+    wait_for sh -c "[ \$(grep -c 'Keyboard focus on' '$log') -gt $opened_from ] && grep 'Keyboard focus on' '$log' | tail -1 | grep -q 'PageTab [0-9]* of'" ||
+        fail_with_shot "round $round: the ring is on no page icon as the notch opens ($(grep 'Keyboard focus on' "$log" | tail -1))"
+    first=$(ring_at)
+    for move in Tab shift+Tab; do
+        stop=$((first + 1))
+        [ "$move" = Tab ] || stop=$first
         before=$(focus_count)
-        xdotool key Tab
+        xdotool key "$move"
         wait_for sh -c "[ \$(grep -c 'Keyboard focus on' '$log') -gt $before ]" ||
-            fail_with_shot "round $round: Tab $stop moved no focus in the notch (notch $notch_window, X focus on $(printf 0x%x "$(xdotool getwindowfocus)"), windows $(xdotool search --name "Lumrik" | while read -r w; do printf "0x%x " "$w"; done), $(xprop -id "$notch_window" WM_HINTS | tr '\n' ' '))"
+            fail_with_shot "round $round: $move to $stop moved no focus in the notch (notch $notch_window, X focus on $(printf 0x%x "$(xdotool getwindowfocus)"), windows $(xdotool search --name "Lumrik" | while read -r w; do printf "0x%x " "$w"; done), $(xprop -id "$notch_window" WM_HINTS | tr '\n' ' '))"
         grep 'Keyboard focus on' "$log" | tail -1 | grep -q "PageTab $stop of" ||
-            fail_with_shot "round $round: Tab $stop reached $(grep 'Keyboard focus on' "$log" | tail -1)"
+            fail_with_shot "round $round: $move to $stop reached $(grep 'Keyboard focus on' "$log" | tail -1)"
     done
     [ "$round" -gt 1 ] || shot ring
     xdotool key Escape

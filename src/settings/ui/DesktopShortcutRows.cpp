@@ -81,7 +81,8 @@ void DesktopShortcutRows::refresh()
     m_addedDivider->setVisible(gnome);
     m_addedRow->setVisible(gnome && desktop->status() != DesktopShortcut::Status::Unavailable);
     const ShortcutSpec keys = m_binding.keys ? m_binding.keys() : ShortcutSpec{};
-    const QString text = desktop ? desktop->lineToAdd(static_cast<int>(keys.keyCode), keys.modifiers) : QString();
+    const QString text =
+        desktop ? desktop->lineToAdd(static_cast<int>(keys.keyCode), keys.modifiers) : QString();
     // The line to add, always where the user adds the shortcut; through the portal only while it refuses.
     const bool line = desktop && (desktop->way() == DesktopShortcut::Way::SwayLine ||
                                   desktop->way() == DesktopShortcut::Way::Command ||
@@ -162,8 +163,9 @@ QString DesktopShortcutRows::wayText(const DesktopShortcut* desktop, bool grabRe
                                                "sway holds the shortcuts: add this line to its configuration "
                                                "and reload it");
         return QCoreApplication::translate(
-            "GeneralSettings", "Works only while an X11 window has the keyboard, until this line is in sway’s "
-                               "configuration and sway is reloaded");
+            "GeneralSettings",
+            "Works only while an X11 window has the keyboard, until this line is in sway’s "
+            "configuration and sway is reloaded");
     case Way::Command:
         return QCoreApplication::translate(
             "GeneralSettings", "This desktop holds the shortcuts: make one in its settings that runs "

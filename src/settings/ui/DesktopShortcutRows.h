@@ -38,7 +38,8 @@ public:
     };
 
     // desktop: the desktop's hold (none in an X11 session: no row shows).
-    DesktopShortcutRows(DesktopShortcut* desktop, Binding binding, int dividerInset, QWidget* parent = nullptr);
+    DesktopShortcutRows(DesktopShortcut* desktop, Binding binding, int dividerInset,
+                        QWidget* parent = nullptr);
 
     // What the shortcut's row says of the way it reaches Lumrik in this session, read under observation.
     QString wayText(bool grabRefused) const;

@@ -370,6 +370,50 @@
         <source>New event at %1</source>
         <translation>Neuer Termin um %1</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>%1-Meeting beitreten</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>mit Terminen</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Zu heute gehen</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Vorherige Woche</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Nächste Woche</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Zurück zum Nächsten</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Im Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Zeigt wieder den nächsten Termin</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Zeigt Details</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Ganztägig: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -467,6 +511,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Fügt den Termin deinem Standardkalender hinzu</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>

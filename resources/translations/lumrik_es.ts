@@ -370,6 +370,50 @@
         <source>New event at %1</source>
         <translation>Nuevo evento a las %1</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>Unirse a la reunión de %1</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>con eventos</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Ir a hoy</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Semana anterior</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Semana siguiente</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Volver a lo siguiente</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Abrir en Calendario</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Vuelve a mostrar el siguiente evento</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Muestra los detalles</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Todo el día: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -467,6 +511,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Añade el evento a tu calendario predeterminado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,50 @@
         <source>New event at %1</source>
         <translation>Nouvel événement à %1</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>Rejoindre la réunion %1</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>avec des évènements</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Aller à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Semaine précédente</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Semaine suivante</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Revenir au prochain évènement</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Ouvrir dans le calendrier</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Affiche à nouveau le prochain évènement</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Affiche les détails</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Toute la journée : %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -467,6 +511,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Ajoute l’événement à votre calendrier par défaut</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
     </message>
 </context>
 <context>

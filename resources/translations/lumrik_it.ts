@@ -370,6 +370,50 @@
         <source>New event at %1</source>
         <translation>Nuovo evento alle %1</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>Partecipa alla riunione %1</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>con eventi</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Vai a oggi</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Settimana precedente</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Settimana successiva</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Torna al prossimo</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Apri in Calendario</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Mostra di nuovo il prossimo evento</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Mostra i dettagli</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Tutto il giorno: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -467,6 +511,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Aggiunge l’evento al calendario predefinito</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Orario</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,50 @@
         <source>New event at %1</source>
         <translation>%1 に新規イベント</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>%1 ミーティングに参加</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>予定あり</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>今日に移動</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>前の週</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>次の週</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>次の予定に戻る</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>カレンダーで開く</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>次の予定を再び表示します</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>詳細を表示します</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>終日: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -466,6 +510,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>イベントをデフォルトのカレンダーに追加します</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,50 @@
         <source>New event at %1</source>
         <translation>%1에 새 이벤트</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>%1 회의 참가</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>일정 있음</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>오늘로 이동</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>이전 주</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>다음 주</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>다음 일정으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>캘린더에서 열기</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>다음 일정을 다시 표시합니다</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>세부 정보를 표시합니다</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>종일: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -466,6 +510,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>이벤트를 기본 캘린더에 추가합니다</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,50 @@
         <source>New event at %1</source>
         <translation>Nieuwe afspraak om %1</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>Deelnemen aan %1-vergadering</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>vandaag</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>met afspraken</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Ga naar vandaag</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Vorige week</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Volgende week</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Terug naar wat volgt</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Openen in Agenda</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Toont de volgende afspraak weer</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Toont details</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Hele dag: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -467,6 +511,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Zet de afspraak in je standaardagenda</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,50 @@
         <source>New event at %1</source>
         <translation>Novo evento às %1</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>Entrar na reunião do %1</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>com eventos</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Ir para hoje</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Semana anterior</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Próxima semana</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Voltar ao próximo</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Abrir no Calendário</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Mostra o próximo evento de novo</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Mostra os detalhes</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Dia inteiro: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -467,6 +511,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Adiciona o evento ao seu calendário padrão</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Horário</translation>
     </message>
 </context>
 <context>

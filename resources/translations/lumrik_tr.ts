@@ -369,6 +369,50 @@
         <source>New event at %1</source>
         <translation>%1 saatinde yeni etkinlik</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>%1 toplantısına katıl</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>bugün</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>etkinlik var</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>Bugüne git</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Önceki hafta</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Sonraki hafta</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>Sıradakine dön</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>Takvimde aç</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>Sıradaki etkinliği yeniden gösterir</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>Ayrıntıları gösterir</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>Tüm gün: %1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -466,6 +510,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>Etkinliği varsayılan takviminize ekler</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Saat</translation>
     </message>
 </context>
 <context>

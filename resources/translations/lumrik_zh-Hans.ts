@@ -369,6 +369,50 @@
         <source>New event at %1</source>
         <translation>在 %1 新建日程</translation>
     </message>
+    <message>
+        <source>Join %1 meeting</source>
+        <translation>加入 %1 会议</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <translation>有日程</translation>
+    </message>
+    <message>
+        <source>Go to today</source>
+        <translation>转到今天</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>上一周</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>下一周</translation>
+    </message>
+    <message>
+        <source>Back to Next Up</source>
+        <translation>返回接下来的日程</translation>
+    </message>
+    <message>
+        <source>Open in Calendar</source>
+        <translation>在日历中打开</translation>
+    </message>
+    <message>
+        <source>Shows the next event again</source>
+        <translation>重新显示接下来的日程</translation>
+    </message>
+    <message>
+        <source>Shows details</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>All day: %1</source>
+        <translation>全天：%1</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -466,6 +510,10 @@
     <message>
         <source>Adds the event to your default calendar</source>
         <translation>将日程添加到默认日历</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
     </message>
 </context>
 <context>

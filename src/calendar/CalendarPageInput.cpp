@@ -4,15 +4,30 @@
 
 namespace lumrik {
 
-CalendarKeyAction CalendarPageKeys::action(CalendarKey key, bool composing, bool hasFocus, bool listIsEmpty)
+CalendarKeyAction CalendarPageKeys::action(CalendarKey key, const CalendarKeyState& state)
 {
-    if (composing)
-        return key == CalendarKey::Escape ? CalendarKeyAction::CloseComposer : CalendarKeyAction::PassOn;
-    if (key == CalendarKey::Escape)
-        return hasFocus ? CalendarKeyAction::ClearFocus : CalendarKeyAction::PassOn;
-    if (listIsEmpty)
+    const bool vertical = key == CalendarKey::Up || key == CalendarKey::Down;
+    if (state.composing) {
+        if (key == CalendarKey::Escape)
+            return CalendarKeyAction::CloseComposer;
+        if (vertical && state.timeHasRing)
+            return key == CalendarKey::Up ? CalendarKeyAction::StartLater : CalendarKeyAction::StartEarlier;
         return CalendarKeyAction::PassOn;
-    return key == CalendarKey::Up ? CalendarKeyAction::FocusPrevious : CalendarKeyAction::FocusNext;
+    }
+    switch (key) {
+    case CalendarKey::Escape:
+        return state.hasFocus ? CalendarKeyAction::ClearFocus : CalendarKeyAction::PassOn;
+    case CalendarKey::Left:
+    case CalendarKey::Right:
+        return (key == CalendarKey::Right) != state.rightToLeft ? CalendarKeyAction::NextDay
+                                                                : CalendarKeyAction::PreviousDay;
+    case CalendarKey::Up:
+    case CalendarKey::Down:
+        if (state.listIsEmpty)
+            return CalendarKeyAction::PassOn;
+        return key == CalendarKey::Up ? CalendarKeyAction::FocusPrevious : CalendarKeyAction::FocusNext;
+    }
+    return CalendarKeyAction::PassOn;
 }
 
 int CalendarSwipeStepper::direction(double d, bool rightToLeft)

@@ -5,15 +5,36 @@
 namespace lumrik {
 
 // The keys the calendar page reads while its notch has the keyboard.
-enum class CalendarKey { Up, Down, Escape };
+enum class CalendarKey { Up, Down, Left, Right, Escape };
 
 // What the page does with a key.
-enum class CalendarKeyAction { PassOn, CloseComposer, ClearFocus, FocusPrevious, FocusNext };
+enum class CalendarKeyAction {
+    PassOn,
+    CloseComposer,
+    ClearFocus,
+    FocusPrevious,
+    FocusNext,
+    PreviousDay,
+    NextDay,
+    StartEarlier,
+    StartLater
+};
+
+// What the key rule asks of the page.
+struct CalendarKeyState {
+    bool composing = false;
+    bool hasFocus = false; // an event of the list is focused
+    bool listIsEmpty = true;
+    bool timeHasRing = false; // the keyboard's ring is on the composer's time
+    bool rightToLeft = false;
+};
 
 namespace CalendarPageKeys {
-// The page's key rule: with the composer open only Escape is the page's (it closes the composer), arrows go
-// on to its field; Escape clears a focus (else it goes on to the notch); arrows walk a non-empty list.
-CalendarKeyAction action(CalendarKey key, bool composing, bool hasFocus, bool listIsEmpty);
+// The page's key rule: with the composer open Escape closes it, Up and Down step its time while the ring is
+// on the time (else they go on to its field) and Left and Right go on to the field; otherwise Escape clears
+// a focus (else it goes on to the notch), Up and Down walk a non-empty list, and Left and Right show the day
+// before or after (the other way round in a right-to-left layout).
+CalendarKeyAction action(CalendarKey key, const CalendarKeyState& state);
 } // namespace CalendarPageKeys
 
 // Turns horizontal scrolls over the calendar page into steps of one day. A touchpad gesture (it has a

@@ -114,6 +114,49 @@ protected:
         page->setAutoFillBackground(true);
     }
 
+    // The accessible children of a widget that are drawn now, as a screen reader walks them (hidden ones
+    // left out), and the first of them with a name.
+    static std::vector<QAccessibleInterface*> shownElements(QWidget* owner)
+    {
+        std::vector<QAccessibleInterface*> shown;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(owner);
+        for (int i = 0; read && i < read->childCount(); ++i)
+            if (QAccessibleInterface* child = read->child(i); child && !child->state().invisible)
+                shown.push_back(child);
+        return shown;
+    }
+    static QAccessibleInterface* named(QWidget* owner, const QString& name)
+    {
+        for (QAccessibleInterface* child : shownElements(owner))
+            if (child->text(QAccessible::Name) == name)
+                return child;
+        return nullptr;
+    }
+    // The name of the control the ring is on, if any.
+    static QString ringedName(const NotchKeyboardFocus& ring)
+    {
+        const auto stop = ring.focused();
+        QAccessibleInterface* control = stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
+        return control ? control->text(QAccessible::Name) : QString();
+    }
+    // Tabs the ring on (at most 40 stops) until its control's name starts so.
+    static bool ringTo(NotchKeyboardFocus& ring, const QString& start)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (ringedName(ring).startsWith(start))
+                return true;
+            ring.step(true);
+        }
+        return false;
+    }
+    // A key as the notch window gets it while the ring is on a painted control (no widget has Qt's focus).
+    void pressKey(Qt::Key key)
+    {
+        page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        QTest::keyClick(page.get(), key);
+    }
+
     // The mean brightness of a rectangle of the page's picture.
     double brightness(const QRectF& rect)
     {
@@ -267,6 +310,162 @@ TEST_F(CalendarAgendaPageTest, TheCardIsOneAccessibleElementWithItsTooltip)
     QHelpEvent help(QEvent::ToolTip, inside, agenda().mapToGlobal(inside));
     QCoreApplication::sendEvent(&agenda(), &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Open Calendar"));
+}
+
+// Everything the page draws is read, each part with its role: the date and the all-day chip as texts, the
+// seven days as page tabs (the shown one selected), the week's buttons, the card, each event of the list
+// with its title and start (a list item; one with a meeting offers "Join Zoom meeting" as a second action,
+// as its own button does), the slot.
+TEST_F(CalendarAgendaPageTest, EveryPartOfTheDayIsReadWithItsRole)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), zoom);
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    writeAllDay(QStringLiteral("Holiday"), QDate(2026, 3, 2));
+    showPage();
+    const QString review = QStringLiteral("Review, ") +
+                           CalendarEventItem::shortTimeText(at(2, 11, 0), QLocale()) +
+                           QStringLiteral(", has video call");
+    const QString lunch =
+        QStringLiteral("Lunch, ") + CalendarEventItem::shortTimeText(at(2, 12, 30), QLocale());
+    const struct {
+        QAccessible::Role role;
+        QString name;
+    } parts[] = {
+        {QAccessible::StaticText, QStringLiteral("All day: Holiday")},
+        {QAccessible::Button, QStringLiteral("Previous week")},
+        {QAccessible::Button, QStringLiteral("Next week")},
+        {QAccessible::ListItem, review},
+        {QAccessible::Button, QStringLiteral("Join Zoom meeting")},
+        {QAccessible::ListItem, lunch},
+        {QAccessible::Button, *agenda().newEventSlotName()},
+    };
+    for (const auto& part : parts) {
+        QAccessibleInterface* read = named(&agenda(), part.name);
+        ASSERT_NE(read, nullptr) << part.name.toStdString();
+        EXPECT_EQ(read->role(), part.role) << part.name.toStdString();
+    }
+    EXPECT_EQ(named(&agenda(), QStringLiteral("Today")), nullptr) << "no Today button on today";
+    QStringList days;
+    QStringList selected;
+    QStringList dates;
+    for (QAccessibleInterface* element : shownElements(&agenda())) {
+        if (element->role() == QAccessible::PageTab) {
+            days << element->text(QAccessible::Name);
+            if (element->state().selected)
+                selected << days.back();
+        }
+        if (element->role() == QAccessible::StaticText && element->text(QAccessible::Name).contains(u"2026"))
+            dates << element->text(QAccessible::Name);
+    }
+    EXPECT_EQ(days.size(), 7) << days.join(u'|').toStdString();
+    ASSERT_EQ(selected.size(), 1) << days.join(u'|').toStdString();
+    EXPECT_TRUE(selected.front().startsWith(u"Monday") && selected.front().endsWith(u", today, has events"))
+        << selected.front().toStdString();
+    EXPECT_EQ(dates.size(), 1) << "the date column's day, with its year";
+    EXPECT_TRUE(named(&agenda(), review)->state().selectable);
+    EXPECT_EQ(named(&agenda(), review)->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Join Zoom meeting")}));
+    EXPECT_EQ(named(&agenda(), lunch)->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    // A screen reader's press on a row shows it on the card, and the row reads as selected.
+    named(&agenda(), lunch)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(agenda().day().focused);
+    EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Lunch"));
+    EXPECT_TRUE(named(&agenda(), lunch)->state().selected);
+    EXPECT_NE(named(&agenda(), QStringLiteral("Back to Next Up")), nullptr);
+}
+
+// The notch's ring on the week strip and the list, with the arrow keys: Right and Left show the day after
+// and before, the ring going along to the day shown; Down and Up walk the list's events, the ring going along
+// (the first Down, onto the row it is on, is announced); Back to Next Up takes the ring back to the row.
+TEST_F(CalendarAgendaPageTest, TheRingGoesAlongWithTheArrowKeys)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0));
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    showPage();
+    NotchKeyboardFocus ring([this] { return QList<QWidget*>{&agenda()}; });
+    ASSERT_TRUE(ringTo(ring, QStringLiteral("Monday")));
+    EXPECT_TRUE(ringedName(ring).endsWith(u", today, has events"));
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(agenda().selection(), at(3, 0, 0));
+    EXPECT_TRUE(ringedName(ring).startsWith(u"Tuesday")) << ringedName(ring).toStdString();
+    EXPECT_TRUE(NotchKeyboardFocus::accessible(*ring.focused())->state().selected);
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(agenda().selection(), std::nullopt);
+    EXPECT_TRUE(ringedName(ring).startsWith(u"Monday")) << ringedName(ring).toStdString();
+    // The first event of the list is the one under the ring: Down shows it, and says so.
+    ASSERT_TRUE(ringTo(ring, QStringLiteral("Review, ")));
+    pressKey(Qt::Key_Down);
+    ASSERT_TRUE(agenda().day().focused);
+    EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Review"));
+    EXPECT_TRUE(announcer.said.back().startsWith(u"Showing Review")) << announcer.said.back().toStdString();
+    const qsizetype said = announcer.said.size();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Lunch"));
+    EXPECT_TRUE(ringedName(ring).startsWith(u"Lunch, ")) << ringedName(ring).toStdString();
+    EXPECT_TRUE(NotchKeyboardFocus::accessible(*ring.focused())->state().selected);
+    EXPECT_EQ(announcer.said.size(), said) << "the ring's focus is heard, not announced again";
+    pressKey(Qt::Key_Up);
+    EXPECT_TRUE(ringedName(ring).startsWith(u"Review, ")) << ringedName(ring).toStdString();
+    ASSERT_TRUE(ringTo(ring, QStringLiteral("Back to Next Up")));
+    ASSERT_TRUE(ring.pressFocused());
+    EXPECT_FALSE(agenda().day().focused);
+    EXPECT_TRUE(ringedName(ring).startsWith(u"Review, ")) << ringedName(ring).toStdString();
+}
+
+// A list longer than its box: Tab reaches every row, each scrolled into view as the ring comes to it.
+TEST_F(CalendarAgendaPageTest, TabReachesEveryRowOfALongList)
+{
+    for (int hour = 10; hour < 19; ++hour)
+        writeEvent(QStringLiteral("Event %1").arg(hour), at(2, hour, 0), at(2, hour, 30));
+    reduceMotion = true;
+    showPage();
+    const auto day = agenda().day();
+    ASSERT_EQ(day.listEvents.size(), 8u);
+    ASSERT_GT(agenda().rowRect(day, 7).top(), agenda().listRect(day).bottom())
+        << "the last rows start hidden";
+    NotchKeyboardFocus ring([this] { return QList<QWidget*>{&agenda()}; });
+    QStringList reached;
+    for (int i = 0; i < 40 && reached.size() < 8; ++i) {
+        ring.step(true);
+        if (const QString name = ringedName(ring); name.startsWith(u"Event ") && !reached.contains(name)) {
+            reached << name;
+            const QRectF row = agenda().rowRect(agenda().day(), static_cast<int>(reached.size()) - 1);
+            EXPECT_TRUE(agenda().listRect(agenda().day()).contains(row.center())) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(reached.size(), 8) << reached.join(u'|').toStdString();
+}
+
+// Each control of the page says what it does under the pointer: the days their date, Today, the chevrons,
+// the focused card's close and Calendar buttons, and both Join buttons their meeting.
+TEST_F(CalendarAgendaPageTest, ControlsHaveTooltips)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), zoom);
+    calendarApp = QStringLiteral("org.gnome.Calendar");
+    showPage();
+    const auto tipAt = [this](const QRectF& rect) {
+        QToolTip::hideText();
+        const QPoint centre = rect.center().toPoint();
+        QHelpEvent help(QEvent::ToolTip, centre, agenda().mapToGlobal(centre));
+        QCoreApplication::sendEvent(&agenda(), &help);
+        return QToolTip::text();
+    };
+    auto day = agenda().day();
+    EXPECT_EQ(tipAt(agenda().joinRect(day)), QStringLiteral("Join Zoom meeting"));
+    EXPECT_EQ(tipAt(agenda().rowJoinRect(day, 0)), QStringLiteral("Join Zoom meeting"));
+    EXPECT_EQ(tipAt(agenda().previousWeekRect()), QStringLiteral("Previous week"));
+    EXPECT_EQ(tipAt(agenda().nextWeekRect()), QStringLiteral("Next week"));
+    EXPECT_TRUE(tipAt(agenda().dayCellRect(1)).startsWith(u"Tuesday")) << QToolTip::text().toStdString();
+    agenda().toggleFocus(day.listEvents.front().id);
+    day = agenda().day();
+    EXPECT_EQ(tipAt(agenda().cardCloseRect(day)), QStringLiteral("Back to Next Up"));
+    EXPECT_EQ(tipAt(agenda().openCalendarRect(day)), QStringLiteral("Open in Calendar"));
+    agenda().select(at(3, 0, 0));
+    EXPECT_EQ(tipAt(agenda().todayButtonRect()), QStringLiteral("Go to today"));
 }
 
 // A row's video button opens the row's meeting and leaves the focus alone; a link that is not a web
@@ -562,7 +761,8 @@ TEST_F(CalendarAgendaPageTest, ComposerButtonsActOnReleaseOverThePressedButton)
 }
 
 // The slot under the list and the composer's painted buttons are buttons to assistive technologies and to
-// the notch's keyboard ring, named as their tooltips say, and pressed as a click presses them.
+// the notch's keyboard ring, named as their tooltips say, and pressed as a click presses them; the
+// composer's time is a spin box.
 TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndReachedWithTheKeyboard)
 {
     writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
@@ -570,17 +770,10 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
     const auto start = agenda().day().newEventStart;
     ASSERT_TRUE(start);
     ASSERT_FALSE(agenda().newEventPillRect().isNull());
-    const auto named = [](QAccessibleInterface* owner, const QString& name) -> QAccessibleInterface* {
-        for (int i = 0; owner && i < owner->childCount(); ++i)
-            if (QAccessibleInterface* child = owner->child(i);
-                child && child->text(QAccessible::Name) == name)
-                return child;
-        return nullptr;
-    };
     const QString slotName =
         QStringLiteral("New event at ") + CalendarEventItem::shortTimeText(*start, QLocale());
     // Read while the pointer is elsewhere too: the pill need not show.
-    QAccessibleInterface* slot = named(QAccessible::queryAccessibleInterface(&agenda()), slotName);
+    QAccessibleInterface* slot = named(&agenda(), slotName);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->role(), QAccessible::Button);
     const QPoint onPill = agenda().newEventPillRect().center().toPoint();
@@ -604,12 +797,9 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
     ASSERT_TRUE(ring.pressFocused());
     ASSERT_TRUE(agenda().composing());
     EXPECT_EQ(agenda().composing()->start, *start);
-    EXPECT_EQ(named(QAccessible::queryAccessibleInterface(&agenda()), slotName), nullptr)
-        << "no slot behind the composer";
+    EXPECT_EQ(named(&agenda(), slotName), nullptr) << "no slot behind the composer";
 
     CalendarNewEventComposer* composer = agenda().composer();
-    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(composer);
-    ASSERT_NE(form, nullptr);
     const struct {
         const char* name;
         const char* help;
@@ -622,7 +812,7 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
     };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);
-        QAccessibleInterface* element = named(form, QLatin1String(button.name));
+        QAccessibleInterface* element = named(composer, QLatin1String(button.name));
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(element->role(), QAccessible::Button);
         EXPECT_EQ(element->text(QAccessible::Help), QLatin1String(button.help));
@@ -633,12 +823,28 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
         QCoreApplication::sendEvent(composer, &help);
         EXPECT_EQ(QToolTip::text(), QLatin1String(button.help));
     }
+    // Between the steps, the time: a spin box that reads its span, stepped by its increase and decrease
+    // actions and, with the ring on it, by Up and Down; each step is heard.
+    QAccessibleInterface* time = named(composer, QStringLiteral("Time"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->role(), QAccessible::SpinBox);
+    EXPECT_EQ(time->text(QAccessible::Description), composer->spanText());
+    time->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(agenda().composing()->start, start->addSecs(15 * 60));
+    EXPECT_EQ(time->text(QAccessible::Description), composer->spanText());
+    EXPECT_EQ(announcer.said.back(), composer->spanText());
+    ASSERT_TRUE(ringOn(QStringLiteral("Time")));
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(agenda().composing()->start, start->addSecs(30 * 60));
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(agenda().composing()->start, *start);
     // Tab goes from the title field through the buttons; each press does what a click does.
     ASSERT_TRUE(ringOn(QStringLiteral("15 minutes later")));
     ASSERT_TRUE(ring.pressFocused());
     ASSERT_TRUE(ring.pressFocused());
     EXPECT_EQ(agenda().composing()->start, start->addSecs(30 * 60));
-    named(form, QStringLiteral("15 minutes earlier"))
+    named(composer, QStringLiteral("15 minutes earlier"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(agenda().composing()->start, start->addSecs(15 * 60));

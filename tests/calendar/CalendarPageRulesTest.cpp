@@ -180,20 +180,38 @@ TEST(CalendarPageKeysTest, KeysGoToThePageOnlyWhenItUsesThem)
         K key;
         bool composing, focused, empty;
         A action;
+        bool timeRinged = false, rightToLeft = false;
     };
     const Case cases[] = {
-        {K::Down, true, false, false, A::PassOn},         {K::Up, true, true, false, A::PassOn},
-        {K::Escape, true, true, false, A::CloseComposer}, {K::Escape, false, true, false, A::ClearFocus},
-        {K::Escape, false, false, false, A::PassOn},      {K::Down, false, false, true, A::PassOn},
-        {K::Down, false, false, false, A::FocusNext},     {K::Up, false, true, false, A::FocusPrevious},
+        {K::Down, true, false, false, A::PassOn},
+        {K::Up, true, true, false, A::PassOn},
+        {K::Escape, true, true, false, A::CloseComposer},
+        {K::Escape, false, true, false, A::ClearFocus},
+        {K::Escape, false, false, false, A::PassOn},
+        {K::Down, false, false, true, A::PassOn},
+        {K::Down, false, false, false, A::FocusNext},
+        {K::Up, false, true, false, A::FocusPrevious},
+        // The composer's time with the ring: Up is later, Down earlier; Left and Right stay the field's.
+        {K::Up, true, false, false, A::StartLater, true},
+        {K::Down, true, false, false, A::StartEarlier, true},
+        {K::Left, true, false, false, A::PassOn, true},
+        // The days, an empty list or not, mirrored right to left.
+        {K::Right, false, false, true, A::NextDay},
+        {K::Left, false, true, false, A::PreviousDay},
+        {K::Right, false, false, false, A::PreviousDay, false, true},
+        {K::Left, false, false, false, A::NextDay, false, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CalendarPageKeys::action(c.key, c.composing, c.focused, c.empty), c.action);
+    for (const Case& c : cases) {
+        const CalendarKeyState state{c.composing, c.focused, c.empty, c.timeRinged, c.rightToLeft};
+        EXPECT_EQ(CalendarPageKeys::action(c.key, state), c.action)
+            << static_cast<int>(c.key) << " composing " << c.composing << " ring on time " << c.timeRinged;
+    }
 
     EXPECT_EQ(CalendarPageCatcher::keyFor(Qt::Key_Down, Qt::KeypadModifier), CalendarKey::Down);
     EXPECT_EQ(CalendarPageCatcher::keyFor(Qt::Key_Down, Qt::ShiftModifier), std::nullopt);
     EXPECT_EQ(CalendarPageCatcher::keyFor(Qt::Key_Escape, Qt::MetaModifier), std::nullopt);
-    EXPECT_EQ(CalendarPageCatcher::keyFor(Qt::Key_Left, Qt::NoModifier), std::nullopt);
+    EXPECT_EQ(CalendarPageCatcher::keyFor(Qt::Key_Left, Qt::NoModifier), CalendarKey::Left);
+    EXPECT_EQ(CalendarPageCatcher::keyFor(Qt::Key_Right, Qt::AltModifier), std::nullopt);
 }
 
 TEST(CalendarEventFocusTest, MoveWalksTheListAndReturnsToNextUp)

@@ -61,18 +61,7 @@ tab_stop()
 # reads_all TEXT...: each text is in the tree (a text "re:PATTERN" is a regular expression).
 reads_all() { wait_for walker reads "$pid" "$@" || fail_with_shot "$(walker reads "$pid" "$@")"; }
 # A translated text with its placeholders filled: filled TEXT ARG...
-filled()
-{
-    local text
-    text=$(translated "$1")
-    shift
-    local n=1
-    for arg in "$@"; do
-        text=${text//%$n/$arg}
-        n=$((n + 1))
-    done
-    printf '%s\n' "$text"
-}
+filled() { translated "$@"; }
 
 # The accessibility bus: the launcher answers org.a11y.Bus on the session bus, the registry lists the
 # applications on the bus it starts.

@@ -2,15 +2,19 @@
 # The calendar page's new-event slot and composer with the keyboard alone and a screen reader: the notch
 # opened with its shortcut on a day with one event; over AT-SPI the slot under the card is a push button
 # "New event at …" (whether the pointer shows its pill or not) and the composer's Cancel, 15 minutes earlier,
-# 15 minutes later and Add are push buttons; the notch's Tab reaches the slot, Space opens the composer, typing
-# goes into its title, Tab goes on to its buttons, Space on "15 minutes later" then on Add writes the event a
-# quarter of an hour after the slot's time into the calendar folder.
+# 15 minutes later and Add are push buttons, and its time between the two a spin box "Time" that reads the
+# span ("10:30 – 11:30"); the notch's Tab reaches the slot, Space opens the composer, typing goes into its
+# title, Tab goes on to its buttons and its time, where Up and Down move the start by a quarter of an hour;
+# Space on "15 minutes later" then on Add writes the event a quarter of an hour after the slot's time into
+# the calendar folder. LUMRIK_E2E_LANGUAGE=de (…) runs it with the program in that language.
 set -euo pipefail
 binary=$1
+language=${LUMRIK_E2E_LANGUAGE:-en}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 source "$here/accessibility_bus.sh"
 
+[ "$language" = en ] || out=$out-$language
 start_screenshots
 pid=
 a11y_launcher=
@@ -23,8 +27,8 @@ walker() { /usr/bin/python3 "$here/accessibility_tree.py" "$@"; }
 calendar_folder '#3478F6'
 nine_oclock_zone
 calendar_event standup 'Standup' "$(at 60)" "$(at 90)"
-printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
-    "$calendars" >"$defaults"
+printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true,\n  "language": "%s"\n}\n' \
+    "$calendars" "$language" >"$defaults"
 start_openbox
 xsetroot -solid '#808080'
 start_terminal composer-terminal "cat > /dev/null"
@@ -42,10 +46,11 @@ notch_active() { [ "$(active)" = "$notch" ]; }
 wait_for notch_active || fail_with_shot "the shortcut's notch did not get the keyboard (active $(active))"
 notch_settled
 shot page
-slot() { walker element "$pid" "New event at *"; }
+new_event=$(translated 'New event at %1' '')
+slot() { walker element "$pid" "$new_event*"; }
 wait_for slot || fail_with_shot "no new-event slot over AT-SPI"
 slot | grep -q '^push button' || fail_with_shot "the slot reads as $(slot)"
-slot_time=$(slot | sed 's/.*| New event at //')
+slot_time=$(slot | sed "s/.*| $new_event//")
 echo "the slot proposes $slot_time"
 walker roles "$pid" page "Lumrik Notch" || fail_with_shot "the calendar page breaks a screen reader's rules"
 
@@ -66,7 +71,7 @@ ring_to() {
     return 1
 }
 # Past the navigation bar and the day strip, the ring comes to the card, then to the slot.
-ring_to "New event at *" || fail_with_shot "Tab never reached the new-event slot"
+ring_to "$new_event*" || fail_with_shot "Tab never reached the new-event slot"
 notch_settled
 shot slot-ringed
 mark_log
@@ -75,17 +80,31 @@ wait_for sh -c "tail -n +$log_from '$log' | grep -q 'Calendar composer opened'" 
     fail_with_shot "Space on the slot did not open the composer"
 notch_settled
 shot composer
-for name in Cancel "15 minutes earlier" "15 minutes later" Add; do
+for english in Cancel "15 minutes earlier" "15 minutes later" Add; do
+    name=$(translated "$english")
     walker element "$pid" "$name" | grep -q '^push button' ||
         fail_with_shot "the composer's $name reads as '$(walker element "$pid" "$name")'"
 done
-walker element "$pid" "Event title" | grep -q 'focused' || fail_with_shot "the title field has not the keyboard"
+walker element "$pid" "$(translated 'Event title')" | grep -q 'focused' || fail_with_shot "the title field has not the keyboard"
 xdotool type --delay 30 'Standup two'
-ring_to "15 minutes later" || fail_with_shot "Tab never reached 15 minutes later"
+# The time, between the steps: a spin box that reads the span from the slot's 10:30, stepped by Up and Down.
+time_name=$(translated Time)
+ring_to "$time_name" || fail_with_shot "Tab never reached the composer's time"
+walker element "$pid" "$time_name" | grep -q '^spin button' ||
+    fail_with_shot "the time reads as $(walker element "$pid" "$time_name")"
+span_reads() { walker reads "$pid" "re:^$1"; }
+wait_for span_reads 10:30 || fail_with_shot "the time does not read its span from 10:30: $(walker reads "$pid" 're:^10:30')"
+xdotool key Up
+wait_for span_reads 10:45 || fail_with_shot "Up on the time did not move the start to 10:45"
+notch_settled
+shot time-up
+xdotool key Down
+wait_for span_reads 10:30 || fail_with_shot "Down on the time did not bring the start back to 10:30"
+ring_to "$(translated '15 minutes later')" || fail_with_shot "Tab never reached 15 minutes later"
 xdotool key space
 notch_settled
 shot later-pressed
-ring_to Add || fail_with_shot "Tab never reached Add"
+ring_to "$(translated Add)" || fail_with_shot "Tab never reached Add"
 xdotool key space
 written() { grep -l 'SUMMARY:Standup two' "$calendars"/work/*.ics 2>/dev/null | head -1; }
 wait_for written || fail_with_shot "Space on Add wrote no event into the calendar folder"

@@ -671,17 +671,26 @@ place_shows() { [ -n "$(place "$1")" ]; }
 place_y() { place "$1" | awk '{print $2}'; }
 # The settings window ($settings) has gone from the screen.
 settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
-# A text of the interface in the journey's language ($language, English when unset), as its catalogue has it:
-# translated TEXT
+# A text of the interface in the journey's language ($language, English when unset), as its catalogue has it,
+# with its placeholders %1, %2 ... filled:
+# translated TEXT [ARG...]
 translated()
 {
-    [ "${language:-en}" = en ] && { printf '%s\n' "$1"; return; }
-    /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as tree
+    local text=$1 n=1
+    if [ "${language:-en}" != en ]; then
+        text=$(/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as tree
 for message in tree.parse(sys.argv[1]).iter("message"):
     if message.findtext("source") == sys.argv[2] and (message.findtext("translation") or "").strip():
         print(message.findtext("translation")); break
 else:
-    print(sys.argv[2])' "$(dirname "${BASH_SOURCE[0]}")/../../resources/translations/lumrik_$language.ts" "$1"
+    print(sys.argv[2])' "$(dirname "${BASH_SOURCE[0]}")/../../resources/translations/lumrik_$language.ts" "$1")
+    fi
+    shift
+    for arg in "$@"; do
+        text=${text//%$n/$arg}
+        n=$((n + 1))
+    done
+    printf '%s\n' "$text"
 }
 # The program as a package lays it out, in a prefix with its desktop entry (Launch at login is offered by an
 # installed copy only): install_copy BINARY sets $prefix (the program is $prefix/bin/lumrik) and $autostart,

@@ -3,12 +3,14 @@
 #include "calendar/CalendarPageGeometry.h"
 #include "calendar/CalendarSampleSlot.h"
 #include "calendar/CalendarService.h"
+#include "calendar/ui/CalendarAgendaPageAccessible.h"
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarPageCatcher.h"
 #include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/AppLanguage.h"
+#include "common/IcuDateText.h"
 #include "common/OutsideText.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
@@ -16,6 +18,7 @@
 #include "notch/NotchSamples.h"
 #include "notch/NotchTourSamples.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAccessibility.h"
@@ -24,6 +27,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -35,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -86,57 +91,13 @@ struct PressedLook : CalendarPressEffect::Look {
 
 } // namespace
 
-namespace {
-
-// The page to assistive technologies: its event card is one element, labelled with everything it shows;
-// below it the slot that proposes a new event is a button, whether the pointer shows its pill or not.
-QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("lumrik::CalendarAgendaPage") || !object || !object->isWidgetType())
-        return nullptr;
-    QPointer<CalendarAgendaPage> page(static_cast<CalendarAgendaPage*>(object));
-    PaintedElementAccessible::Description card;
-    card.role = QAccessible::Button;
-    card.exists = [page] { return page && page->cardAccessibleName().has_value(); };
-    card.name = [page] { return page ? page->cardAccessibleName().value_or(QString()) : QString(); };
-    card.help = [page] {
-        return page && page->cardOpensCalendar() ? CalendarAgendaPage::tr("Opens Calendar") : QString();
-    };
-    card.rect = [page] { return page ? page->cardRect(page->day()).toAlignedRect() : QRect(); };
-    card.press = [page] {
-        if (page && page->cardOpensCalendar())
-            page->openCalendar();
-    };
-    PaintedElementAccessible::Description slot;
-    slot.role = QAccessible::Button;
-    slot.exists = [page] { return page && page->newEventSlotName().has_value(); };
-    slot.name = [page] { return page ? page->newEventSlotName().value_or(QString()) : QString(); };
-    slot.rect = [page] { return page ? page->newEventPillRect().toAlignedRect() : QRect(); };
-    slot.press = [page] {
-        if (page)
-            page->pickNewEventSlot();
-    };
-    slot.keyboardFocus = [page](bool focused) {
-        if (page)
-            page->setNewEventSlotRinged(focused);
-    };
-    return new PaintedElementsOwner(page, QAccessible::Pane,
-                                    std::vector<PaintedElementAccessible::Description>{card, slot});
-}
-
-} // namespace
-
 CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_slide(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
       m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
       m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&pageAccessible);
-        return true;
-    }();
-    (void)accessible;
+    CalendarAgendaPageAccessible::install();
     setObjectName(QStringLiteral("CalendarAgendaPage"));
     // A click into the page hands the notch the keyboard, so the arrows can walk the list; nothing else
     // takes it.
@@ -144,8 +105,12 @@ CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
     setMouseTracking(true);
     m_composer = new CalendarNewEventComposer(
         {[this](const CalendarNewEvent& draft) {
+             const bool moved = m_composing && m_composing->start != draft.start;
              if (m_composing && *m_composing != draft)
                  m_composing = draft;
+             // A step of the time is heard, whether a button, the arrows or a screen reader made it.
+             if (moved)
+                 m_services.announcer.announce(m_composer->spanText());
              update();
          },
          [this] { addComposedEvent(); }, [this] { cancelComposing(); }},
@@ -258,16 +223,41 @@ std::optional<QString> CalendarAgendaPage::cardAccessibleName() const
     const Day current = day();
     if (content(current) != Content::Card)
         return std::nullopt;
-    const CalendarEventItem& event =
-        current.focused ? *current.focused : current.agenda.upcomingToday.front();
-    QStringList parts{event.title, event.timeText(QLocale())};
-    if (const std::optional<QString> location = CalendarEventItem::cleanLocation(event.location))
-        parts << *location;
-    if (current.isToday &&
-        CalendarDays::startOfDay(event.start, m_services.calendarSystem()) == current.today)
-        parts << event.startsInText(current.now);
-    if (event.meetingLink)
-        parts << tr("has video call");
+    return cardLabel(current);
+}
+
+QString CalendarAgendaPage::cardLabel(const Day& day) const
+{
+    if (content(day) != Content::Card)
+        return {};
+    const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
+    const bool showsCountdown =
+        day.isToday && CalendarDays::startOfDay(event.start, m_services.calendarSystem()) == day.today;
+    QStringList parts{event.title};
+    if (!day.focused) {
+        // The next-up face: all it shows in one label.
+        parts << event.timeText(QLocale());
+        if (const std::optional<QString> location = CalendarEventItem::cleanLocation(event.location))
+            parts << *location;
+        if (showsCountdown)
+            parts << event.startsInText(day.now);
+        if (event.meetingLink)
+            parts << tr("has video call");
+        return parts.join(QStringLiteral(", "));
+    }
+    // The focused face's details, as its lines read them.
+    QString timeLine = event.timeText(QLocale());
+    if (showsCountdown && !event.isAllDay)
+        timeLine += QStringLiteral(" · ") + event.startsInText(day.now);
+    parts << timeLine;
+    if (!event.calendarTitle.isEmpty())
+        parts << event.calendarTitle;
+    if (const std::optional<QString> failure = joinFailure(event))
+        parts << *failure;
+    else if (const auto detail = CalendarListLayout::detailLine(event))
+        parts << detail->text;
+    if (event.notes)
+        parts << *event.notes;
     return parts.join(QStringLiteral(", "));
 }
 
@@ -322,17 +312,28 @@ bool CalendarAgendaPage::cardOpensCalendar() const
 
 bool CalendarAgendaPage::event(QEvent* event)
 {
-    // The next-up face opens the calendar program, and says so under the pointer.
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const Day current = day();
-        const bool onCard = content(current) == Content::Card && cardRect(current).contains(help->pos()) &&
-                            !joinRect(current).contains(help->pos());
+        // A control under the pointer says what it does; the next-up face says that it opens the calendar
+        // program, or what went wrong with its Join.
+        std::optional<QString> tip;
+        for (int place = 0; place < accessiblePlaces() && !tip; ++place) {
+            const Part part = partAt(place).part;
+            if (part == Part::Card || part == Part::Row || part == Part::NewEvent)
+                continue;
+            if (const AccessiblePart shown = accessiblePart(place);
+                shown.shown && shown.pressable && !shown.help.isEmpty() && shown.rect.contains(help->pos()))
+                tip = shown.help;
+        }
+        const bool onCard = content(current) == Content::Card && cardRect(current).contains(help->pos());
         const CalendarEventItem* shown = current.focused ? &*current.focused
                                          : !current.agenda.upcomingToday.empty()
                                              ? &current.agenda.upcomingToday.front()
                                              : nullptr;
-        if (onCard && shown && m_joinFailure && joinFailure(*shown))
+        if (tip)
+            QToolTip::showText(help->globalPos(), *tip, this);
+        else if (onCard && shown && m_joinFailure && joinFailure(*shown))
             QToolTip::showText(help->globalPos(), CalendarMeetingLink::openFailureText(m_joinFailure->result),
                                this);
         else if (onCard && cardOpensCalendar())
@@ -570,6 +571,398 @@ QRectF CalendarAgendaPage::cardCloseRect(const Day& day) const
     return {card.right() - 11 - 18, card.top() + 8, 18, 18};
 }
 
+// What assistive technologies read.
+
+QString CalendarAgendaPage::joinText(const CalendarMeetingLink& link)
+{
+    return QCoreApplication::translate("CalendarAgendaPage", "Join %1 meeting")
+        .arg(CalendarListLayout::providerName(link.provider));
+}
+
+namespace {
+
+// A day as its cell is read: the wide weekday, the wide month and the day number.
+QString dateText(const QDateTime& date, const QTimeZone& zone)
+{
+    const QLocale words = AppLanguageSettings::wordsLocale();
+    return icuDateText(date, u"EEEEMMMMd", words, zone)
+        .value_or(words.toString(date.toTimeZone(zone).date(), QStringLiteral("dddd, d MMMM")));
+}
+
+} // namespace
+
+QString CalendarAgendaPage::dayLabel(const Day& day, const QDateTime& date) const
+{
+    QStringList parts{dateText(date, m_services.calendarSystem().zone)};
+    if (date == day.today)
+        parts << QCoreApplication::translate("CalendarAgendaPage", "today");
+    if (day.busyDays.contains(date))
+        parts << QCoreApplication::translate("CalendarAgendaPage", "has events");
+    return parts.join(QStringLiteral(", "));
+}
+
+int CalendarAgendaPage::chipPlaces() const
+{
+    // As many as the column has room for: every chip, or the chips and the summary that takes the last place.
+    const Geometry::AllDayChips most = Geometry::allDayChips(dateColumnRect().height(), 1 << 20);
+    return most.chips + 1;
+}
+
+namespace {
+
+constexpr int kDayCells = 7;
+// The parts after the week strip, in their order, and how many places they take before the rows.
+constexpr CalendarAgendaPage::Part kDayParts[] = {
+    CalendarAgendaPage::Part::Today,        CalendarAgendaPage::Part::PreviousWeek,
+    CalendarAgendaPage::Part::NextWeek,     CalendarAgendaPage::Part::DayTitle,
+    CalendarAgendaPage::Part::Card,         CalendarAgendaPage::Part::CardClose,
+    CalendarAgendaPage::Part::OpenCalendar, CalendarAgendaPage::Part::Join};
+constexpr int kDayPartCount = static_cast<int>(std::size(kDayParts));
+
+} // namespace
+
+int CalendarAgendaPage::accessiblePlaces() const
+{
+    return 1 + chipPlaces() + kDayCells + kDayPartCount + 2 * static_cast<int>(entries(day()).size()) + 1;
+}
+
+CalendarAgendaPage::PartID CalendarAgendaPage::partAt(int place) const
+{
+    return partAt(day(), place);
+}
+
+CalendarAgendaPage::PartID CalendarAgendaPage::partAt(const Day& day, int place) const
+{
+    if (place <= 0)
+        return {Part::DateBlock};
+    place -= 1;
+    if (const int chips = chipPlaces(); place < chips)
+        return {Part::AllDayChip, place};
+    else
+        place -= chips;
+    if (place < kDayCells)
+        return {Part::DayCell, place};
+    place -= kDayCells;
+    if (place < kDayPartCount)
+        return {kDayParts[place]};
+    place -= kDayPartCount;
+    const int rows = static_cast<int>(entries(day).size());
+    if (place < 2 * rows)
+        return {place % 2 == 0 ? Part::Row : Part::RowJoin, place / 2};
+    return {Part::NewEvent};
+}
+
+std::optional<int> CalendarAgendaPage::placeOf(PartID id) const
+{
+    const int afterChips = 1 + chipPlaces();
+    const int afterCells = afterChips + kDayCells;
+    const int afterParts = afterCells + kDayPartCount;
+    const int rows = static_cast<int>(entries(day()).size());
+    switch (id.part) {
+    case Part::DateBlock:
+        return 0;
+    case Part::AllDayChip:
+        return id.index >= 0 && id.index < chipPlaces() ? std::optional(1 + id.index) : std::nullopt;
+    case Part::DayCell:
+        return id.index >= 0 && id.index < kDayCells ? std::optional(afterChips + id.index) : std::nullopt;
+    case Part::Row:
+    case Part::RowJoin:
+        if (id.index < 0 || id.index >= rows)
+            return std::nullopt;
+        return afterParts + 2 * id.index + (id.part == Part::RowJoin ? 1 : 0);
+    case Part::NewEvent:
+        return afterParts + 2 * rows;
+    default:
+        break;
+    }
+    for (int i = 0; i < kDayPartCount; ++i)
+        if (kDayParts[i] == id.part)
+            return afterCells + i;
+    return std::nullopt;
+}
+
+CalendarAgendaPage::AccessiblePart CalendarAgendaPage::accessiblePart(int place) const
+{
+    const Day current = day();
+    const PartID id = partAt(current, place);
+    const Content shown = content(current);
+    const auto header =
+        headerLayout(headerRect(), static_cast<int>(current.weekDays.size()), !current.isToday);
+    const auto button = [](const QString& name, const QString& help, const QRectF& rect) {
+        AccessiblePart part;
+        part.role = QAccessible::Button;
+        part.shown = !rect.isNull();
+        part.name = name;
+        part.help = help;
+        part.rect = rect;
+        part.pressable = true;
+        return part;
+    };
+    AccessiblePart part;
+    switch (id.part) {
+    case Part::DateBlock: {
+        const QRectF column = dateColumnRect();
+        const QLocale words = AppLanguageSettings::wordsLocale();
+        const QTimeZone zone = m_services.calendarSystem().zone;
+        part.shown = true;
+        part.name =
+            icuDateText(current.shownDay, u"yMMMMEEEEd", words, zone)
+                .value_or(words.toString(current.shownDay.toTimeZone(zone).date(), QLocale::LongFormat));
+        part.rect = QRectF(column.left(), column.top(), column.width(), Geometry::kDateBlockHeight);
+        return part;
+    }
+    case Part::AllDayChip: {
+        const std::vector<Chip> chips = allDayChips(current);
+        if (id.index < static_cast<int>(chips.size())) {
+            part.shown = true;
+            part.name = chips[static_cast<std::size_t>(id.index)].spoken;
+            part.rect = chips[static_cast<std::size_t>(id.index)].rect;
+        }
+        return part;
+    }
+    case Part::DayCell: {
+        part.role = QAccessible::PageTab;
+        part.pressable = true;
+        part.selected = false;
+        if (id.index >= static_cast<int>(current.weekDays.size()))
+            return part;
+        const QDateTime& date = current.weekDays[static_cast<std::size_t>(id.index)];
+        part.shown = true;
+        part.name = dayLabel(current, date);
+        part.help = dateText(date, m_services.calendarSystem().zone);
+        part.rect = header.cells[static_cast<std::size_t>(id.index)];
+        part.selected = date == current.shownDay;
+        return part;
+    }
+    case Part::Today:
+        return button(QCoreApplication::translate("CalendarAgendaPage", "Today"),
+                      QCoreApplication::translate("CalendarAgendaPage", "Go to today"), header.todayButton);
+    case Part::PreviousWeek: {
+        const QString name = QCoreApplication::translate("CalendarAgendaPage", "Previous week");
+        return button(name, name, header.previousWeek);
+    }
+    case Part::NextWeek: {
+        const QString name = QCoreApplication::translate("CalendarAgendaPage", "Next week");
+        return button(name, name, header.nextWeek);
+    }
+    case Part::DayTitle:
+        part.rect = dayTitleRect(current);
+        part.shown = !part.rect.isNull();
+        part.name = shown == Content::Empty
+                        ? emptyTitle(current)
+                        : QCoreApplication::translate("CalendarAgendaPage", "No more events today");
+        return part;
+    case Part::Card: {
+        part.shown = shown == Content::Card;
+        part.name = cardLabel(current);
+        part.rect = cardRect(current);
+        if (part.shown && !current.focused && m_services.calendar.calendarApp()) {
+            part.role = QAccessible::Button;
+            part.help = tr("Opens Calendar");
+            part.pressable = true;
+        }
+        return part;
+    }
+    case Part::CardClose: {
+        const QString name = QCoreApplication::translate("CalendarAgendaPage", "Back to Next Up");
+        return button(name, name, shown == Content::Card ? cardCloseRect(current) : QRectF());
+    }
+    case Part::OpenCalendar: {
+        const QString name = QCoreApplication::translate("CalendarAgendaPage", "Open in Calendar");
+        return button(name, name, shown == Content::Card ? openCalendarRect(current) : QRectF());
+    }
+    case Part::Join: {
+        const QRectF rect = shown == Content::Card ? joinRect(current) : QRectF();
+        const CalendarEventItem* event = rect.isNull()     ? nullptr
+                                         : current.focused ? &*current.focused
+                                                           : &current.agenda.upcomingToday.front();
+        const QString name = event && event->meetingLink ? joinText(*event->meetingLink) : QString();
+        return button(name, name, rect);
+    }
+    case Part::Row:
+    case Part::RowJoin: {
+        const auto rows = entries(current);
+        const bool listed = shown == Content::Card || shown == Content::TomorrowOnly;
+        // Where the row comes to rest when the list scrolls to it: the ring finds it there at once.
+        const double settling = listOffset() - m_offset->target();
+        if (id.index >= static_cast<int>(rows.size()))
+            return part;
+        const CalendarListLayout::Entry& entry = rows[static_cast<std::size_t>(id.index)];
+        if (id.part == Part::RowJoin) {
+            const bool joins =
+                listed && entry.kind == CalendarListLayout::Entry::Kind::Event && entry.event.meetingLink;
+            AccessiblePart join =
+                button(joins ? joinText(*entry.event.meetingLink) : QString(), {},
+                       joins ? rowJoinRect(current, id.index).translated(0, settling) : QRectF());
+            join.help = join.name;
+            return join;
+        }
+        part.shown = listed;
+        part.rect = rowRect(current, id.index).translated(0, settling);
+        if (entry.kind == CalendarListLayout::Entry::Kind::Header) {
+            part.role = QAccessible::Heading;
+            part.name = entry.title;
+            return part;
+        }
+        const CalendarEventItem& event = entry.event;
+        part.role = QAccessible::ListItem;
+        // As the row shows it: the title and the start (or "All day").
+        QStringList label{event.title, event.isAllDay ? event.timeText(QLocale()) : shortTime(event.start)};
+        if (event.meetingLink) {
+            label << tr("has video call");
+            part.joinAction = joinText(*event.meetingLink);
+        }
+        part.name = label.join(QStringLiteral(", "));
+        part.selected = m_focus.selectedID == event.id;
+        part.help = *part.selected
+                        ? QCoreApplication::translate("CalendarAgendaPage", "Shows the next event again")
+                        : QCoreApplication::translate("CalendarAgendaPage", "Shows details");
+        part.pressable = true;
+        return part;
+    }
+    case Part::NewEvent: {
+        part.role = QAccessible::Button;
+        part.pressable = true;
+        if (const std::optional<QString> name = newEventSlotName()) {
+            part.shown = true;
+            part.name = *name;
+            part.rect = newEventPillRect();
+        }
+        return part;
+    }
+    }
+    return part;
+}
+
+void CalendarAgendaPage::pressPart(int place)
+{
+    const AccessiblePart part = accessiblePart(place);
+    if (!part.shown || !part.pressable)
+        return;
+    const Day current = day();
+    const PartID id = partAt(place);
+    switch (id.part) {
+    case Part::DayCell:
+        select(current.weekDays[static_cast<std::size_t>(id.index)]);
+        return;
+    case Part::Today:
+        select(current.today);
+        // Today's button goes: the ring goes on to today's cell.
+        if (!(ringedPart() == id && ringToShownDay()))
+            announceShownDay();
+        return;
+    case Part::PreviousWeek:
+    case Part::NextWeek:
+        stepWeeks(id.part == Part::PreviousWeek ? -1 : 1);
+        announceShownDay();
+        return;
+    case Part::Card:
+    case Part::OpenCalendar:
+        openCalendar();
+        return;
+    case Part::CardClose: {
+        const bool ringed = ringedPart() == id;
+        const std::optional<QString> shown = m_focus.selectedID;
+        clearFocus();
+        // The button goes with the focused face: the ring goes back to the card, or to the event's row.
+        if (ringed && !ringToFocus() && shown)
+            if (const auto row =
+                    CalendarListLayout::target(QStringLiteral("event-") + *shown, entries(day())))
+                moveRingTo({Part::Row, row->row});
+        return;
+    }
+    case Part::Join:
+        join(current.focused ? *current.focused : current.agenda.upcomingToday.front());
+        return;
+    case Part::Row:
+        toggleFocus(entries(current)[static_cast<std::size_t>(id.index)].event.id);
+        return;
+    case Part::RowJoin:
+        joinFromRow(placeOf({Part::Row, id.index}).value_or(-1));
+        return;
+    case Part::NewEvent:
+        pickNewEventSlot();
+        return;
+    default:
+        return;
+    }
+}
+
+void CalendarAgendaPage::joinFromRow(int place)
+{
+    const PartID id = partAt(place);
+    const auto rows = entries(day());
+    if (id.part != Part::Row || id.index < 0 || id.index >= static_cast<int>(rows.size()) ||
+        accessiblePart(place).joinAction.isEmpty())
+        return;
+    join(rows[static_cast<std::size_t>(id.index)].event);
+}
+
+void CalendarAgendaPage::setPartRinged(int place, bool ringed)
+{
+    if (ringed) {
+        m_ringedPlace = place;
+    } else if (m_ringedPlace == place) {
+        m_ringedPlace.reset();
+    }
+    const PartID id = partAt(place);
+    if (id.part == Part::NewEvent)
+        setNewEventSlotRinged(ringed);
+    if (ringed && (id.part == Part::Row || id.part == Part::RowJoin))
+        revealRow(id.index);
+}
+
+std::optional<CalendarAgendaPage::PartID> CalendarAgendaPage::ringedPart() const
+{
+    return m_ringedPlace ? std::optional(partAt(*m_ringedPlace)) : std::nullopt;
+}
+
+void CalendarAgendaPage::moveRingTo(PartID part)
+{
+    const std::optional<int> place = placeOf(part);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
+    if (!place || !page)
+        return;
+    // The painted places come after the page's child widgets (the composer) among its children.
+    NotchKeyboardFocus::moveRingWithin(this, page->childCount() - accessiblePlaces() + *place);
+}
+
+std::vector<int> CalendarAgendaPage::selectedPlaces() const
+{
+    std::vector<int> places;
+    const int count = accessiblePlaces();
+    for (int place = 0; place < count; ++place)
+        if (const Part part = partAt(place).part; part == Part::DayCell || part == Part::Row)
+            if (const AccessiblePart read = accessiblePart(place);
+                read.shown && read.selected.value_or(false))
+                places.push_back(place);
+    return places;
+}
+
+void CalendarAgendaPage::followSelection()
+{
+    if (!QAccessible::isActive())
+        return;
+    std::vector<int> now = selectedPlaces();
+    if (now == m_selectedPlaces)
+        return;
+    std::vector<int> changed;
+    std::set_symmetric_difference(now.begin(), now.end(), m_selectedPlaces.begin(), m_selectedPlaces.end(),
+                                  std::back_inserter(changed));
+    m_selectedPlaces = std::move(now);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
+    if (!page)
+        return;
+    const int first = page->childCount() - accessiblePlaces();
+    for (const int place : changed)
+        if (QAccessibleInterface* element = page->child(first + place)) {
+            QAccessible::State selected;
+            selected.selected = true;
+            QAccessibleStateChangeEvent event(element, selected);
+            QAccessible::updateAccessibility(&event);
+        }
+}
+
 std::optional<CalendarAgendaPage::ButtonID> CalendarAgendaPage::buttonAt(const Day& day,
                                                                          const QPointF& point) const
 {
@@ -645,6 +1038,7 @@ void CalendarAgendaPage::modelChanged()
         loadWeekOf(current.weekStart);
     syncComposer();
     update();
+    followSelection();
 }
 
 void CalendarAgendaPage::loadWeekOf(const QDateTime& weekStart)
@@ -705,8 +1099,15 @@ void CalendarAgendaPage::stepWeeks(int weeks)
 bool CalendarAgendaPage::handleKey(CalendarKey key)
 {
     const Day current = day();
-    switch (CalendarPageKeys::action(key, m_composing.has_value(), m_focus.selectedID.has_value(),
-                                     current.listEvents.empty())) {
+    const std::optional<PartID> ringed = ringedPart();
+    CalendarKeyState state;
+    state.composing = m_composing.has_value();
+    state.hasFocus = m_focus.selectedID.has_value();
+    state.listIsEmpty = current.listEvents.empty();
+    state.timeHasRing = m_composing && m_composer->timeHasRing();
+    state.rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const CalendarKeyAction action = CalendarPageKeys::action(key, state);
+    switch (action) {
     case CalendarKeyAction::PassOn:
         return false;
     case CalendarKeyAction::CloseComposer:
@@ -718,12 +1119,77 @@ bool CalendarAgendaPage::handleKey(CalendarKey key)
     case CalendarKeyAction::FocusPrevious:
     case CalendarKeyAction::FocusNext: {
         CalendarEventFocus next = m_focus;
-        next.move(key == CalendarKey::Down ? 1 : -1, idsOf(current.listEvents));
-        changeFocus(next, true);
+        next.move(action == CalendarKeyAction::FocusNext ? 1 : -1, idsOf(current.listEvents));
+        // With the keyboard's ring on the list (or the card over it) the ring goes along to the event shown,
+        // which is heard as it takes the focus; elsewhere the change is announced.
+        const bool ringFollows = ringed && (ringed->part == Part::Row || ringed->part == Part::Card);
+        if (next == m_focus)
+            return true;
+        changeFocus(next, !ringFollows);
+        if (ringFollows && !ringToFocus())
+            announceFocus(day().focused);
         return true;
     }
+    case CalendarKeyAction::PreviousDay:
+    case CalendarKeyAction::NextDay:
+        stepDays(action == CalendarKeyAction::NextDay ? 1 : -1);
+        // The ring on the week strip goes along to the day shown; elsewhere the day is announced.
+        if (!(ringed && ringed->part == Part::DayCell && ringToShownDay()))
+            announceShownDay();
+        return true;
+    case CalendarKeyAction::StartEarlier:
+    case CalendarKeyAction::StartLater:
+        m_composer->step(action == CalendarKeyAction::StartLater ? 1 : -1);
+        return true;
     }
     return false;
+}
+
+bool CalendarAgendaPage::ringToFocus()
+{
+    const Day current = day();
+    std::optional<PartID> target;
+    if (current.focused) {
+        if (const auto row =
+                CalendarListLayout::target(QStringLiteral("event-") + current.focused->id, entries(current)))
+            target = PartID{Part::Row, row->row};
+    } else if (accessiblePart(placeOf({Part::Card}).value_or(-1)).pressable) {
+        target = PartID{Part::Card};
+    }
+    if (!target || ringedPart() == target)
+        return false;
+    moveRingTo(*target);
+    return ringedPart() == target;
+}
+
+bool CalendarAgendaPage::ringToShownDay()
+{
+    const Day current = day();
+    const auto at = std::find(current.weekDays.begin(), current.weekDays.end(), current.shownDay);
+    if (at == current.weekDays.end())
+        return false;
+    const PartID cell{Part::DayCell, static_cast<int>(at - current.weekDays.begin())};
+    if (ringedPart() == cell)
+        return false;
+    moveRingTo(cell);
+    return ringedPart() == cell;
+}
+
+void CalendarAgendaPage::announceShownDay()
+{
+    const Day current = day();
+    m_services.announcer.announce(dayLabel(current, current.shownDay));
+}
+
+void CalendarAgendaPage::keyPressEvent(QKeyEvent* event)
+{
+    // A key the notch's ring hands to the page (Escape while the ring is on one of its controls).
+    if (const auto key = CalendarPageCatcher::keyFor(event->key(), event->modifiers());
+        key && handleKey(*key)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CalendarAgendaPage::changeFocus(const CalendarEventFocus& next, bool announce)
@@ -739,6 +1205,7 @@ void CalendarAgendaPage::changeFocus(const CalendarEventFocus& next, bool announ
         announceFocus(current.focused);
     }
     revealFocus();
+    followSelection();
 }
 
 void CalendarAgendaPage::announceFocus(const std::optional<CalendarEventItem>& event)
@@ -756,16 +1223,21 @@ void CalendarAgendaPage::revealFocus()
     const Day current = day();
     if (!current.focused)
         return;
-    const auto rows = entries(current);
-    const auto target = CalendarListLayout::target(QStringLiteral("event-") + current.focused->id, rows);
-    if (!target)
-        return;
-    const double contentHeight = static_cast<double>(rows.size()) * CalendarListLayout::kRowHeight;
+    const auto target =
+        CalendarListLayout::target(QStringLiteral("event-") + current.focused->id, entries(current));
+    if (target)
+        revealRow(target->row);
+}
+
+void CalendarAgendaPage::revealRow(int row)
+{
+    const Day current = day();
+    const double contentHeight =
+        static_cast<double>(entries(current).size()) * CalendarListLayout::kRowHeight;
     const double box = listRect(current).height();
     if (!CalendarListLayout::scrolls(contentHeight, box))
         return;
-    if (const auto offset =
-            CalendarListLayout::revealOffset(contentHeight, box, m_offset->target(), target->row)) {
+    if (const auto offset = CalendarListLayout::revealOffset(contentHeight, box, m_offset->target(), row)) {
         if (reduceMotion())
             m_offset->jumpTo(*offset);
         else
@@ -837,6 +1309,9 @@ void CalendarAgendaPage::addComposedEvent()
     }
     qCDebug(log::calendar) << "Calendar composer kept open:" << m_composeMessage.value_or(QString());
     syncComposer();
+    // Said as it shows under the form.
+    if (m_composeMessage)
+        m_services.announcer.announce(*m_composeMessage);
 }
 
 void CalendarAgendaPage::syncComposer()
@@ -893,6 +1368,7 @@ void CalendarAgendaPage::hideEvent(QHideEvent* event)
     m_composeMessage.reset();
     m_joinFailure.reset();
     m_offset->jumpTo(0);
+    m_ringedPlace.reset();
     syncComposer();
     if (!m_services.samples) {
         const QDateTime week = CalendarDays::startOfWeek(m_services.clock.now(), m_services.calendarSystem());
@@ -1088,40 +1564,57 @@ void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
     drawText(painter, QRectF(column.left(), column.top() + 56, column.width(), 17), month,
              typeface(12, QFont::Medium), white(0.6));
 
-    const auto& allDay = day.agenda.allDayToday;
-    if (allDay.empty())
+    const std::vector<Chip> chips = allDayChips(day);
+    if (chips.empty())
         return;
-    const auto chips = Geometry::allDayChips(column.height(), static_cast<int>(allDay.size()));
     painter.save();
     painter.setClipRect(QRectF(column.left(), column.top() + Geometry::kDateBlockHeight, column.width(),
                                column.height() - Geometry::kDateBlockHeight));
-    double y = column.top() + Geometry::kDateBlockHeight + Geometry::kChipsTopInset;
     const QFont chipFont = typeface(10.5, QFont::Medium);
-    auto chip = [&](const std::optional<QColor>& dot, const QString& text) {
-        const double textRoom = column.width() - 16 - (dot ? 11 : 0);
-        const double width = std::min(textWidth(text, chipFont), textRoom) + 16 + (dot ? 11 : 0);
-        const QRectF rect(column.left(), y, width, Geometry::kChipHeight);
+    for (const Chip& chip : chips) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(white(0.08));
-        painter.drawRoundedRect(rect, 10, 10);
-        double x = rect.left() + 8;
-        if (dot) {
-            drawDot(painter, QPointF(x + 3, rect.center().y()), 6, *dot);
+        painter.drawRoundedRect(chip.rect, 10, 10);
+        double x = chip.rect.left() + 8;
+        if (chip.dot) {
+            drawDot(painter, QPointF(x + 3, chip.rect.center().y()), 6, *chip.dot);
             x += 11;
         }
-        drawText(painter, QRectF(x, rect.top(), rect.right() - 8 - x, rect.height()), text, chipFont,
-                 white(0.8));
+        drawText(painter, QRectF(x, chip.rect.top(), chip.rect.right() - 8 - x, chip.rect.height()),
+                 chip.text, chipFont, white(0.8));
+    }
+    painter.restore();
+}
+
+std::vector<CalendarAgendaPage::Chip> CalendarAgendaPage::allDayChips(const Day& day) const
+{
+    std::vector<Chip> chips;
+    const auto& allDay = day.agenda.allDayToday;
+    if (allDay.empty())
+        return chips;
+    const QRectF column = dateColumnRect();
+    const auto counts = Geometry::allDayChips(column.height(), static_cast<int>(allDay.size()));
+    double y = column.top() + Geometry::kDateBlockHeight + Geometry::kChipsTopInset;
+    const QFont chipFont = typeface(10.5, QFont::Medium);
+    const auto add = [&](const std::optional<QColor>& dot, const QString& text, const QString& spoken) {
+        const double textRoom = column.width() - 16 - (dot ? 11 : 0);
+        const double width = std::min(textWidth(text, chipFont), textRoom) + 16 + (dot ? 11 : 0);
+        chips.push_back({QRectF(column.left(), y, width, Geometry::kChipHeight), dot, text, spoken});
         y += Geometry::kChipHeight + Geometry::kChipSpacing;
     };
-    for (int i = 0; i < chips.chips; ++i)
-        chip(eventColor(allDay[static_cast<std::size_t>(i)].color),
-             allDay[static_cast<std::size_t>(i)].title);
-    if (chips.summarised > 0)
-        chip(std::nullopt,
-             chips.plusForm
-                 ? QCoreApplication::translate("CalendarAgendaPage", "+%1 more").arg(chips.summarised)
-                 : QCoreApplication::translate("CalendarAgendaPage", "%1 all-day").arg(chips.summarised));
-    painter.restore();
+    for (int i = 0; i < counts.chips; ++i) {
+        const CalendarEventItem& event = allDay[static_cast<std::size_t>(i)];
+        add(eventColor(event.color), event.title,
+            QCoreApplication::translate("CalendarAgendaPage", "All day: %1").arg(event.title));
+    }
+    if (counts.summarised > 0) {
+        const QString summary =
+            counts.plusForm
+                ? QCoreApplication::translate("CalendarAgendaPage", "+%1 more").arg(counts.summarised)
+                : QCoreApplication::translate("CalendarAgendaPage", "%1 all-day").arg(counts.summarised);
+        add(std::nullopt, summary, summary);
+    }
+    return chips;
 }
 
 void CalendarAgendaPage::paintDayStrip(QPainter& painter, const Day& day)
@@ -1201,7 +1694,7 @@ void CalendarAgendaPage::paintDayArea(QPainter& painter, const Day& day)
         break;
     }
     case Content::TomorrowOnly:
-        drawText(painter, QRectF(area.left() + 13, area.top(), area.width() - 13, 18),
+        drawText(painter, dayTitleRect(day),
                  QCoreApplication::translate("CalendarAgendaPage", "No more events today"),
                  typeface(13, QFont::Medium), white(0.8));
         paintList(painter, day, entries(day), listRect(day), listOffset());
@@ -1408,19 +1901,31 @@ void CalendarAgendaPage::paintEmptyState(QPainter& painter, const Day& day, cons
 {
     const bool creates = day.newEventStart && day.tomorrowList.empty();
     const bool hovered = creates && rect.contains(m_pointer);
-    const double block = 26 + 8 + 18 + (creates ? 8 + 15 : 0);
-    double y = rect.center().y() - block / 2;
-    NotchSymbol::paint(painter, QRectF(rect.left(), y, rect.width(), 26),
+    const QRectF title = dayTitleRect(day);
+    NotchSymbol::paint(painter, QRectF(rect.left(), title.top() - 34, rect.width(), 26),
                        hovered ? QStringLiteral("calendar.badge.plus") : QStringLiteral("calendar"),
                        white(hovered ? 0.7 : 0.4), 22);
-    y += 34;
-    drawText(painter, QRectF(rect.left(), y, rect.width(), 18), emptyTitle(day), typeface(13, QFont::Medium),
-             white(0.8), Qt::AlignHCenter);
-    y += 26;
+    drawText(painter, title, emptyTitle(day), typeface(13, QFont::Medium), white(0.8), Qt::AlignHCenter);
     if (creates)
-        drawText(painter, QRectF(rect.left(), y, rect.width(), 15),
+        drawText(painter, QRectF(rect.left(), title.top() + 26, rect.width(), 15),
                  QCoreApplication::translate("CalendarAgendaPage", "Click to add an event"),
                  typeface(11, QFont::Medium), white(hovered ? 0.6 : 0.35), Qt::AlignHCenter);
+}
+
+QRectF CalendarAgendaPage::dayTitleRect(const Day& day) const
+{
+    const QRectF area = dayRect();
+    switch (content(day)) {
+    case Content::TomorrowOnly:
+        return {area.left() + 13, area.top(), area.width() - 13, 18};
+    case Content::Empty: {
+        const bool creates = day.newEventStart && day.tomorrowList.empty();
+        const double block = 26 + 8 + 18 + (creates ? 8 + 15 : 0);
+        return {area.left(), area.center().y() - block / 2 + 34, area.width(), 18};
+    }
+    default:
+        return {};
+    }
 }
 
 void CalendarAgendaPage::paintSlot(QPainter& painter, const QRectF& rect, const QDateTime& start)

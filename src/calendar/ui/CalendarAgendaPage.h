@@ -8,6 +8,7 @@
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QWidget>
 
@@ -127,8 +128,9 @@ public:
     // installed.
     QRectF openCalendarRect(const Day& day) const;
 
-    // The event card as assistive technologies read it: its title, time, location, the countdown when it
-    // shows one and "has video call" for a meeting, as one label; none while no card shows.
+    // The event card as assistive technologies read it, as one label: on the next-up face its title, time,
+    // location, the countdown when it shows one and "has video call" for a meeting; on the focused face its
+    // details (title, time line, calendar, place or meeting, notes); none while no card shows.
     std::optional<QString> cardAccessibleName() const;
     // The line a card shows in place of its place or meeting line after its Join did not open the
     // meeting: what to do, in short (the whole sentence is spoken and is the card's tooltip). None while
@@ -149,6 +151,59 @@ public:
         friend bool operator==(const ButtonID&, const ButtonID&) = default;
     };
     std::optional<ButtonID> buttonAt(const Day& day, const QPointF& point) const;
+
+    // What the page draws, as assistive technologies and the notch's keyboard ring read it: a place per part,
+    // in reading order (the date, its all-day chips, the week strip with Today and the chevrons, the day's
+    // title, the card with its buttons, each row of the list with its join button, the new-event slot). The
+    // places stay while the day is shown, a part not drawn now reading as hidden, so that the ring keeps its
+    // control when the card changes its face.
+    enum class Part {
+        DateBlock,
+        AllDayChip,
+        DayCell,
+        Today,
+        PreviousWeek,
+        NextWeek,
+        DayTitle,
+        Card,
+        CardClose,
+        OpenCalendar,
+        Join,
+        Row,
+        RowJoin,
+        NewEvent
+    };
+    struct PartID {
+        Part part = Part::DateBlock;
+        int index = 0; // of a chip, a day cell, a row
+        friend bool operator==(const PartID&, const PartID&) = default;
+    };
+    struct AccessiblePart {
+        QAccessible::Role role = QAccessible::StaticText;
+        bool shown = false;
+        QString name;
+        // What pressing it does, which is also a control's tooltip (a time's value for none).
+        QString help;
+        QRectF rect;
+        std::optional<bool> selected; // the day cells and the event rows
+        bool pressable = false;
+        // A row's second action, "Join Zoom meeting"; none without a meeting.
+        QString joinAction;
+    };
+    int accessiblePlaces() const;
+    PartID partAt(int place) const;
+    std::optional<int> placeOf(PartID part) const;
+    AccessiblePart accessiblePart(int place) const;
+    // What a click on the part does; a row's joinAction joins its meeting.
+    void pressPart(int place);
+    void joinFromRow(int place);
+    // The keyboard's ring has come to the place (a row is scrolled into view) or left it.
+    void setPartRinged(int place, bool ringed);
+    std::optional<PartID> ringedPart() const;
+    // The spoken label of a day cell: "Monday, 2 March, today, has events".
+    QString dayLabel(const Day& day, const QDateTime& date) const;
+    // The join text of a meeting: "Join Zoom meeting".
+    static QString joinText(const CalendarMeetingLink& link);
     // The button held down now; a release on it acts, a release anywhere else lets it go.
     std::optional<ButtonID> pressedButton() const;
     // How a button is drawn now: its scale about its centre and its opacity.
@@ -162,6 +217,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -181,7 +237,13 @@ private:
     void armMinuteTick();
     void changeFocus(const CalendarEventFocus& next, bool announce);
     void announceFocus(const std::optional<CalendarEventItem>& event);
+    void announceShownDay();
+    // Takes the keyboard's ring to the focused event's row (or the card, back on next up), or to the shown
+    // day's cell; false when the ring did not move there (it was there already, or is elsewhere).
+    bool ringToFocus();
+    bool ringToShownDay();
     void revealFocus();
+    void revealRow(int row);
     void syncComposer();
     void beginSlide();
     bool reduceMotion() const;
@@ -196,6 +258,23 @@ private:
     void paintEmptyState(QPainter& painter, const Day& day, const QRectF& rect);
     void paintSlot(QPainter& painter, const QRectF& rect, const QDateTime& start);
     QImage renderLayer(const Day& day);
+    // The all-day chips the date column draws now, in order.
+    struct Chip {
+        QRectF rect;
+        std::optional<QColor> dot;
+        QString text;
+        QString spoken;
+    };
+    std::vector<Chip> allDayChips(const Day& day) const;
+    int chipPlaces() const;
+    PartID partAt(const Day& day, int place) const;
+    // The empty state's title, or the "No more events today" over tomorrow's list; empty otherwise.
+    QRectF dayTitleRect(const Day& day) const;
+    QString cardLabel(const Day& day) const;
+    void moveRingTo(PartID part);
+    // The selected day cell and event row are told to assistive technologies as they change.
+    void followSelection();
+    std::vector<int> selectedPlaces() const;
 
     Services m_services;
     ObservationRegistrar m_registrar;
@@ -221,6 +300,8 @@ private:
     QImage m_oldLayer;
     QPointF m_pointer{-1, -1};
     bool m_slotRinged = false;
+    std::optional<int> m_ringedPlace;
+    std::vector<int> m_selectedPlaces;
     CalendarNewEventComposer* m_composer = nullptr;
     bool m_composerOpen = false;
     CalendarPageCatcher* m_catcher = nullptr;

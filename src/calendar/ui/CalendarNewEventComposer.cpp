@@ -24,30 +24,71 @@ namespace {
 
 using Button = CalendarNewEventComposer::Button;
 
-// The form to assistive technologies: its title field, then its four painted buttons, each pressed as a
-// click presses it (the notch's keyboard ring reaches them in this order).
+// The form to assistive technologies: its title field, then its heading, its four painted buttons (each
+// pressed as a click presses it) with the time between the two steps, a spin box that the arrow keys and
+// its increase and decrease actions step, and the page's message while there is one. The notch's keyboard
+// ring reaches the controls in this order.
 QAccessibleInterface* composerAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::CalendarNewEventComposer") || !object || !object->isWidgetType())
         return nullptr;
     QPointer<CalendarNewEventComposer> composer(static_cast<CalendarNewEventComposer*>(object));
-    std::vector<PaintedElementAccessible::Description> buttons;
-    for (Button button : {Button::Close, Button::Earlier, Button::Later, Button::Add}) {
+    const auto shows = [composer] { return composer && composer->isVisible(); };
+    std::vector<PaintedElementAccessible::Description> elements;
+    PaintedElementAccessible::Description heading;
+    heading.role = QAccessible::Heading;
+    heading.exists = shows;
+    heading.name = [] { return QCoreApplication::translate("CalendarNewEventComposer", "New Event"); };
+    heading.rect = [composer] { return composer ? composer->headingRect().toAlignedRect() : QRect(); };
+    elements.push_back(std::move(heading));
+    const auto button = [composer, shows](Button which) {
         PaintedElementAccessible::Description element;
         element.role = QAccessible::Button;
-        element.exists = [composer] { return composer && composer->isVisible(); };
-        element.name = [button] { return CalendarNewEventComposer::buttonName(button); };
-        element.help = [button] { return CalendarNewEventComposer::buttonHelp(button); };
-        element.rect = [composer, button] {
-            return composer ? composer->buttonRect(button).toAlignedRect() : QRect();
+        element.exists = shows;
+        element.name = [which] { return CalendarNewEventComposer::buttonName(which); };
+        element.help = [which] { return CalendarNewEventComposer::buttonHelp(which); };
+        element.rect = [composer, which] {
+            return composer ? composer->buttonRect(which).toAlignedRect() : QRect();
         };
-        element.press = [composer, button] {
+        element.press = [composer, which] {
             if (composer)
-                composer->activate(button);
+                composer->activate(which);
         };
-        buttons.push_back(std::move(element));
-    }
-    return new PaintedElementsOwner(composer, QAccessible::Grouping, std::move(buttons));
+        return element;
+    };
+    elements.push_back(button(Button::Close));
+    elements.push_back(button(Button::Earlier));
+    PaintedElementAccessible::Description time;
+    time.role = QAccessible::SpinBox;
+    time.exists = shows;
+    time.name = [] { return CalendarNewEventComposer::timeName(); };
+    // What the time reads now ("10:30 – 11:30"): its value, and its description for readers that read no
+    // value of an element without numbers.
+    time.value = [composer] { return composer ? composer->spanText() : QString(); };
+    time.help = time.value;
+    time.rect = [composer] { return composer ? composer->timeRect().toAlignedRect() : QRect(); };
+    const auto step = [composer](int steps) {
+        return [composer, steps] {
+            if (composer)
+                composer->step(steps);
+        };
+    };
+    time.actions = {{[] { return QAccessibleActionInterface::increaseAction(); }, step(1)},
+                    {[] { return QAccessibleActionInterface::decreaseAction(); }, step(-1)}};
+    time.keyboardFocus = [composer](bool ringed) {
+        if (composer)
+            composer->setTimeRinged(ringed);
+    };
+    elements.push_back(std::move(time));
+    elements.push_back(button(Button::Later));
+    elements.push_back(button(Button::Add));
+    PaintedElementAccessible::Description message;
+    message.role = QAccessible::StaticText;
+    message.exists = [composer] { return composer && composer->isVisible() && composer->message(); };
+    message.name = [composer] { return composer ? composer->message().value_or(QString()) : QString(); };
+    message.rect = [composer] { return composer ? composer->messageRect().toAlignedRect() : QRect(); };
+    elements.push_back(std::move(message));
+    return new PaintedElementsOwner(composer, QAccessible::Grouping, std::move(elements));
 }
 
 } // namespace
@@ -123,6 +164,43 @@ QRectF CalendarNewEventComposer::addRect() const
     return {width() - pillWidth, kRowTop, pillWidth, kRowHeight};
 }
 
+QRectF CalendarNewEventComposer::headingRect() const
+{
+    return {0, 0, width() - 24.0, 18};
+}
+
+QRectF CalendarNewEventComposer::timeRect() const
+{
+    return {24, kRowTop, laterRect().left() - 4 - 24, kRowHeight};
+}
+
+QRectF CalendarNewEventComposer::messageRect() const
+{
+    return {0, kRowTop + kRowHeight + 8, static_cast<double>(width()), 32};
+}
+
+QString CalendarNewEventComposer::timeName()
+{
+    return QCoreApplication::translate("CalendarNewEventComposer", "Time");
+}
+
+void CalendarNewEventComposer::setTimeRinged(bool ringed)
+{
+    m_timeRinged = ringed;
+}
+
+void CalendarNewEventComposer::step(int steps)
+{
+    if (steps == 0)
+        return;
+    m_draft = m_draft.stepped(steps);
+    if (m_actions.edited)
+        m_actions.edited(m_draft);
+    update();
+    // The time's description is what it reads: a reader that follows it hears the new time.
+    PaintedElementsOwner::tellChanged(this, kTimeElement, QAccessible::DescriptionChanged);
+}
+
 QString CalendarNewEventComposer::spanText() const
 {
     // The hour ahead as the locale writes an interval of hours and minutes (no seconds).
@@ -169,8 +247,7 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
         QFont messageFont = typeface(11, QFont::Medium);
         painter.setFont(messageFont);
         painter.setPen(softRed());
-        painter.drawText(QRectF(0, kRowTop + kRowHeight + 8, width(), 32), Qt::TextWordWrap | Qt::AlignLeft,
-                         *m_message);
+        painter.drawText(messageRect(), Qt::TextWordWrap | Qt::AlignLeft, *m_message);
     }
 }
 
@@ -283,10 +360,7 @@ void CalendarNewEventComposer::activate(Button button)
         break;
     case Button::Earlier:
     case Button::Later:
-        m_draft = m_draft.stepped(button == Button::Earlier ? -1 : 1);
-        if (m_actions.edited)
-            m_actions.edited(m_draft);
-        update();
+        step(button == Button::Earlier ? -1 : 1);
         break;
     case Button::Add:
         if (m_actions.add)
@@ -300,6 +374,7 @@ void CalendarNewEventComposer::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_press->release();
     m_pressStart.reset();
+    m_timeRinged = false;
 }
 
 } // namespace lumrik

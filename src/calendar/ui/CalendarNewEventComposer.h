@@ -41,6 +41,7 @@ public:
     void show(const CalendarNewEvent& draft, const std::optional<QString>& message);
     QLineEdit* titleField() const { return m_field; }
     CalendarNewEvent draft() const { return m_draft; }
+    const std::optional<QString>& message() const { return m_message; }
 
     // Geometry in this widget's coordinates.
     static constexpr double kFieldTop = 24, kFieldHeight = 30, kRowTop = 62, kRowHeight = 24;
@@ -48,7 +49,22 @@ public:
     QRectF earlierRect() const;
     QRectF laterRect() const;
     QRectF addRect() const;
+    QRectF headingRect() const;
+    // The span between the two steps, and the message line under the form.
+    QRectF timeRect() const;
+    QRectF messageRect() const;
     QString spanText() const;
+
+    // The time to assistive technologies: a spin box of this name whose value is the span, stepped by the
+    // arrow keys while the keyboard's ring is on it (the page hands them over) and by its increase and
+    // decrease actions.
+    static QString timeName();
+    // Moves the start by 15-minute steps, as the step buttons do.
+    void step(int steps);
+    void setTimeRinged(bool ringed);
+    bool timeHasRing() const { return m_timeRinged; }
+    // The time's place among the form's painted elements.
+    static constexpr int kTimeElement = 3;
 
     // The composer's buttons, which answer a press like the page's.
     enum class Button { Close, Earlier, Later, Add };
@@ -79,6 +95,7 @@ private:
     QLineEdit* m_field;
     CalendarNewEvent m_draft;
     std::optional<QString> m_message;
+    bool m_timeRinged = false;
 };
 
 } // namespace lumrik

@@ -27,6 +27,10 @@ std::optional<CalendarKey> CalendarPageCatcher::keyFor(int key, Qt::KeyboardModi
         return CalendarKey::Up;
     case Qt::Key_Down:
         return CalendarKey::Down;
+    case Qt::Key_Left:
+        return CalendarKey::Left;
+    case Qt::Key_Right:
+        return CalendarKey::Right;
     case Qt::Key_Escape:
         return CalendarKey::Escape;
     default:

@@ -11,7 +11,7 @@
 namespace lumrik {
 
 // The calendar page's key and scroll catcher: one application event filter while the page exists.
-// Up, Down and Escape reach onKey only while the page's window is the active window and the key went to
+// The arrow keys and Escape reach onKey only while the page's window is the active window and the key went to
 // a widget of that window with no Shift, Ctrl, Alt or Super held (the keypad flag does not count); a key
 // the page used is consumed, every other one passes on. Sideways scrolls over the page become day steps
 // through onStep; a scroll is never consumed.

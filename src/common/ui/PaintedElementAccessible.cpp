@@ -153,6 +153,10 @@ QAccessible::State PaintedElementAccessible::state() const
         state.checkable = true;
         state.checked = m_description.checked();
     }
+    if (m_description.shown && !m_description.shown()) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
     if (m_description.rect && !m_description.rect().intersects(m_owner->rect()))
         state.offscreen = true;
     state.focused = m_keyboardFocus;
@@ -176,20 +180,37 @@ bool PaintedElementAccessible::setKeyboardFocus(QAccessibleInterface& control, b
 
 void* PaintedElementAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    return type == QAccessible::ActionInterface && m_description.press
+    return type == QAccessible::ActionInterface && (m_description.press || !m_description.actions.empty())
                ? static_cast<QAccessibleActionInterface*>(this)
                : nullptr;
 }
 
 QStringList PaintedElementAccessible::actionNames() const
 {
-    return m_description.press ? QStringList{pressAction()} : QStringList{};
+    QStringList names;
+    if (m_description.press)
+        names.append(pressAction());
+    if (!isValid())
+        return names;
+    for (const Description::NamedAction& action : m_description.actions)
+        if (const QString name = action.name ? action.name() : QString(); !name.isEmpty())
+            names.append(name);
+    return names;
 }
 
 void PaintedElementAccessible::doAction(const QString& name)
 {
-    if (name == pressAction() && m_description.press && isValid())
+    if (!isValid())
+        return;
+    if (name == pressAction() && m_description.press) {
         m_description.press();
+        return;
+    }
+    for (const Description::NamedAction& action : m_description.actions)
+        if (action.run && action.name && !name.isEmpty() && action.name() == name) {
+            action.run();
+            return;
+        }
 }
 
 SelfDrawnButtonAccessible::SelfDrawnButtonAccessible(QWidget* button, std::function<void()> press,

@@ -19,6 +19,9 @@ public:
     struct Description {
         QAccessible::Role role = QAccessible::Button;
         std::function<bool()> exists; // false once the element is no longer drawn
+        // False while the element is not drawn but keeps its place among the owner's children (as a hidden
+        // child widget does): it reads as invisible, and the elements after it keep their indices.
+        std::function<bool()> shown;
         std::function<QString()> name;
         std::function<QString()> value; // none when unset
         std::function<QString()> help;  // the hint: what pressing it does
@@ -26,6 +29,13 @@ public:
         std::function<bool()> selected; // selectable only when set
         std::function<bool()> checked;  // checkable (a switch, one of a row of choices) only when set
         std::function<void()> press;    // the default action, when set
+        // Further actions under their own names (a row's "Join Zoom meeting"), after the default one; one
+        // whose name is empty now is not offered.
+        struct NamedAction {
+            std::function<QString()> name;
+            std::function<void()> run;
+        };
+        std::vector<NamedAction> actions;
         // Told when a keyboard's focus ring comes to the element (true) and leaves it (false), so that
         // the owner can draw it as it does under the pointer.
         std::function<void(bool)> keyboardFocus;

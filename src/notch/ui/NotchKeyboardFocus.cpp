@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPainter>
@@ -44,10 +45,19 @@ bool isAdjustable(QAccessibleInterface* control)
            actions->actionNames().contains(QAccessibleActionInterface::increaseAction());
 }
 
-// A control Tab stops at: one that is pressed or toggled, or a slider.
+// A spin box (a value stepped with the arrow keys, such as a time): a stop of its own, though nothing
+// presses it; its arrows are its owner's.
+bool isSpinBox(QAccessibleInterface* control)
+{
+    QAccessibleActionInterface* actions = control->actionInterface();
+    return control->role() == QAccessible::SpinBox && actions &&
+           actions->actionNames().contains(QAccessibleActionInterface::increaseAction());
+}
+
+// A control Tab stops at: one that is pressed or toggled, a slider or a spin box.
 bool isStop(QAccessibleInterface* control)
 {
-    return !pressActionOf(control).isEmpty() || isAdjustable(control);
+    return !pressActionOf(control).isEmpty() || isAdjustable(control) || isSpinBox(control);
 }
 
 // A field the user types into: it takes the real keyboard focus rather than a ring.
@@ -66,6 +76,18 @@ QRect visibleRect(const QWidget* widget)
         visible &= QRect(ancestor->mapToGlobal(QPoint()), ancestor->size());
     return visible;
 }
+
+// The ask of moveRingWithin, sent to the owner: the ring's filter on the owner takes it.
+class RingMoveEvent final : public QEvent {
+public:
+    explicit RingMoveEvent(int element) : QEvent(type()), element(element) {}
+    static QEvent::Type type()
+    {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
+    const int element;
+};
 
 struct Entry {
     QRect rect;
@@ -149,6 +171,14 @@ QAccessibleInterface* NotchKeyboardFocus::accessible(const Stop& stop)
     if (!widget || stop.element < 0)
         return widget;
     return stop.element < widget->childCount() ? widget->child(stop.element) : nullptr;
+}
+
+void NotchKeyboardFocus::moveRingWithin(QWidget* owner, int element)
+{
+    if (!owner || element < 0)
+        return;
+    RingMoveEvent move(element);
+    QCoreApplication::sendEvent(owner, &move);
 }
 
 QWidget* NotchKeyboardFocus::holdingLayer() const
@@ -456,6 +486,14 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
 
 bool NotchKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == RingMoveEvent::type()) {
+        if (m_focused && m_focused->element >= 0 && watched == m_focused->widget.data()) {
+            const Stop target{m_focused->widget, static_cast<RingMoveEvent*>(event)->element};
+            if (const qsizetype at = chain().indexOf(target); at >= 0 && target != *m_focused)
+                focusAt(static_cast<int>(at));
+        }
+        return true;
+    }
     if (m_layer && watched == m_layer.data() && event->type() == QEvent::Hide) {
         // Once the sheet has left (and the ring inside it has let go), back to its opener.
         QTimer::singleShot(0, this, [this] { followHoldingLayer(); });

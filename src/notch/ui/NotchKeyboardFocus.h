@@ -18,8 +18,9 @@ namespace lumrik {
 // of the roots given (the navigation bar, then the page) and, inside each, in the order assistive
 // technologies read them: child widgets and the elements a widget paints (rows, pins, chart ranges) alike.
 // The focused control gets a ring; Space or Return presses it as a click does, and the arrow keys move a
-// slider with the ring (its increase and decrease actions). A text field takes the
-// real keyboard focus instead, so that typing reaches it. The chain is read afresh at every step, so a
+// slider with the ring (its increase and decrease actions). A spin box (a time stepped with the arrow keys) is
+// a stop too, its arrows its owner's. A text field takes the real keyboard focus instead, so that typing
+// reaches it. The chain is read afresh at every step, so a
 // control that appears or goes with the page's state is found or skipped. While a layer that holds the ring
 // shows over the page (a sheet: setHoldsKeyboardRing), Tab goes round its controls alone, as in a modal
 // dialog, and the ring goes back to the control that opened it once it has gone. GUI thread only.
@@ -58,6 +59,11 @@ public:
 
     // A control's accessible interface (nothing once it is gone).
     static QAccessibleInterface* accessible(const Stop& stop);
+    // Takes the ring along to another of the elements owner paints (element: its index among owner's
+    // accessible children), when the ring is on one of owner's elements now: the arrow keys that move a
+    // choice or a list's focus move the ring with it. Nothing happens while the ring is elsewhere, or when
+    // that element is no control the ring stops on.
+    static void moveRingWithin(QWidget* owner, int element);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

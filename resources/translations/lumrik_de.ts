@@ -711,6 +711,14 @@
             <numerusform>Liest %n Ordner</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -711,6 +711,14 @@
             <numerusform>Leyendo %n carpetas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -711,6 +711,14 @@
             <numerusform>Lecture de %n dossiers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -711,6 +711,14 @@
             <numerusform>Lettura di %n cartelle</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Aggiungi %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

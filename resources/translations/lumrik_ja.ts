@@ -709,6 +709,14 @@
             <numerusform>%n個のフォルダを読み込み中</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 を追加</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -709,6 +709,14 @@
             <numerusform>폴더 %n개 읽는 중</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 추가</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

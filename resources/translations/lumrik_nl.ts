@@ -711,6 +711,14 @@
             <numerusform>Leest %n mappen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Verwijder %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Voeg %1 toe</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -711,6 +711,14 @@
             <numerusform>Lendo %n pastas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Adicionar %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -709,6 +709,14 @@
             <numerusform>%n klasör okunuyor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 klasörünü kaldır</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 klasörünü ekle</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -709,6 +709,14 @@
             <numerusform>正在读取 %n 个文件夹</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>添加 %1</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardAction</name>

@@ -1,10 +1,8 @@
 #include "calendar/CalendarService.h"
+#include "calendar/CalendarTestService.h"
 #include "calendar/ui/CalendarSettingsContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
 #include "common/ui/PermissionPrePrompt.h"
-#include "notch/NotchNotificationCenter.h"
-#include "notch/NotchTestModels.h"
-#include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/DimmedUnless.h"
 #include "settings/ui/PermissionGatedSwitch.h"
@@ -27,15 +25,10 @@ using Form = PermissionGate::PromptForm;
 TEST(CalendarModuleSettingsTest, TheFiveSituationsOnTheFolder)
 {
     QTemporaryDir root;
-    test::TempDefaults defaults;
+    test::CalendarTestService calendar;
+    test::TempDefaults& defaults = calendar.defaults;
     SettingsManager settings{*defaults};
-    ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 50), QTimeZone::utc())};
-    ManualScheduler scheduler{clock};
-    test::SilentSoundPlayer sounds;
-    test::SilentAnnouncer announcer;
-    NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
-                                   announcer};
-    CalendarService service{clock, scheduler, *defaults, center};
+    CalendarService& service = calendar.service;
     bool readable = true;
     service.setFolderReadable([&](const QString&) { return readable; });
     int chooserOpened = 0;

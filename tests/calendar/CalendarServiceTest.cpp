@@ -1,4 +1,5 @@
 #include "calendar/CalendarService.h"
+#include "calendar/CalendarTestService.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/NotchTestModels.h"
@@ -32,7 +33,7 @@ QString stamp(const QDateTime& time)
     return time.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 }
 
-class CalendarServiceTest : public ::testing::Test {
+class CalendarServiceTest : public ::testing::Test, protected test::CalendarTestService {
 protected:
     void SetUp() override
     {
@@ -81,14 +82,6 @@ protected:
     }
 
     QTemporaryDir root;
-    test::TempDefaults defaults;
-    ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 50), QTimeZone::utc())};
-    ManualScheduler scheduler{clock};
-    test::SilentSoundPlayer sounds;
-    test::SilentAnnouncer announcer;
-    NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
-                                   announcer};
-    CalendarService service{clock, scheduler, *defaults, center};
     QList<QUrl> opened;
     const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
 };

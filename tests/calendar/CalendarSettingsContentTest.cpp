@@ -1,8 +1,6 @@
 #include "calendar/ui/CalendarSettingsContent.h"
 #include "calendar/CalendarService.h"
-#include "notch/NotchNotificationCenter.h"
-#include "notch/NotchTestModels.h"
-#include "platform/Clock.h"
+#include "calendar/CalendarTestService.h"
 #include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -11,9 +9,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,9 @@ TEST(CalendarSettingsContentTest, DefaultsShowAndAChosenFolderGrantsAccess)
 {
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("work")));
-    test::TempDefaults defaults;
-    ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 50), QTimeZone::utc())};
-    ManualScheduler scheduler{clock};
-    test::SilentSoundPlayer sounds;
-    test::SilentAnnouncer announcer;
-    NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
-                                   announcer};
-    CalendarService service{clock, scheduler, *defaults, center};
+    test::CalendarTestService calendar;
+    test::TempDefaults& defaults = calendar.defaults;
+    CalendarService& service = calendar.service;
     std::optional<QString> chosen = root.path();
     CalendarSettingsContent content(service, *defaults, [&chosen] { return chosen; });
     content.show();
@@ -71,6 +66,62 @@ TEST(CalendarSettingsContentTest, TheFolderDialogOpensInTheFoundFolder)
     EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
     QDir(found).removeRecursively();
     EXPECT_EQ(CalendarSettingsContent::chooserStart(), QDir::homePath()) << "nothing found: the home folder";
+}
+
+// Space on Add Folder… with the keyboard alone: the chooser's folder is added and the keyboard is back on
+// Add Folder…, made anew with the folders. Each folder's button is named after it; Space on one's Remove
+// leaves the keyboard on the row that took its place, then on the one before it. (The window's focus is
+// read: it is where the window puts the keyboard when active.)
+TEST(CalendarSettingsContentTest, TheKeyboardStaysWithTheFoldersAsTheyChange)
+{
+    QTemporaryDir root;
+    QStringList folders;
+    for (const char* name : {"home", "office", "club"}) {
+        folders << root.filePath(QLatin1String(name));
+        ASSERT_TRUE(QDir().mkpath(folders.back() + QStringLiteral("/personal")));
+    }
+    test::CalendarTestService calendar;
+    test::TempDefaults& defaults = calendar.defaults;
+    CalendarService& service = calendar.service;
+    QStringList toChoose = folders;
+    CalendarSettingsContent content(service, *defaults, [&toChoose]() -> std::optional<QString> {
+        return toChoose.isEmpty() ? std::nullopt : std::optional(toChoose.takeFirst());
+    });
+    content.resize(600, 1200);
+    content.show();
+    const auto button = [&content](const QString& folder) -> QPushButton* {
+        for (SettingsRow* row : content.findChildren<SettingsRow*>())
+            if (row->isVisible() && row->title() == QFileInfo(folder).fileName())
+                return qobject_cast<QPushButton*>(row->control());
+        return nullptr;
+    };
+    const auto addFolder = [&content]() -> QPushButton* {
+        for (QPushButton* add : content.findChildren<QPushButton*>(QStringLiteral("calendarAddFolder")))
+            if (add->isVisible())
+                return add;
+        return nullptr;
+    };
+    for (int chosen = 1; chosen <= 3; ++chosen) {
+        ASSERT_NE(addFolder(), nullptr);
+        addFolder()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(addFolder(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(content.chosenFolders().size(), chosen);
+        EXPECT_EQ(content.focusWidget(), addFolder()) << "after choosing folder " << chosen;
+    }
+    for (const QString& folder : folders) {
+        ASSERT_NE(button(folder), nullptr);
+        EXPECT_EQ(button(folder)->accessibleName(), QStringLiteral("Remove ") + QFileInfo(folder).fileName());
+    }
+    button(folders[0])->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(folders[0]), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content.chosenFolders(), folders.mid(1));
+    EXPECT_EQ(content.focusWidget(), button(folders[1])) << "on the row now first";
+    button(folders[2])->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button(folders[2]), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content.focusWidget(), button(folders[1])) << "on the row before the last";
 }
 
 } // namespace

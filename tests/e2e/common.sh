@@ -562,6 +562,22 @@ start_openbox()
         fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
+# Starts xfwm4 (its compositor off) with its focus-stealing prevention on, as a user sets it under Window
+# Manager Tweaks › Focus (a request for the keyboard older than the focused window's user time then only
+# marks the window as wanting attention), and waits until it runs; its process is $wm.
+start_xfwm4()
+{
+    command -v xfwm4 >/dev/null || fail "xfwm4 is not installed"
+    xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
+    wm=$!
+    wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "xfwm4 did not start: $(cat "$work/xfwm4.log")"
+    xfconf-query -c xfwm4 -p /general/prevent_focus_stealing -n -t bool -s true ||
+        fail "xfconf took no focus-stealing setting"
+    prevents() { [ "$(xfconf-query -c xfwm4 -p /general/prevent_focus_stealing)" = true ]; }
+    wait_for prevents || fail "xfwm4's focus-stealing prevention did not come on"
+}
+
 # Starts an xterm titled $1 at the bottom left, running the shell command $2, and once the window manager
 # shows it (a click before goes nowhere) clicks into it as a user would; waits until it has the keyboard.
 # Its window is $terminal (0x…), its process $terminal_pid.

@@ -14,13 +14,18 @@
 #include "settings/ui/SettingsTextField.h"
 #include "settings/ui/SettingsToggleRow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -56,6 +61,34 @@ QString accessSubtitle(CalendarAccess access, int folders)
         return {};
     }
     return {};
+}
+
+// The folder dialog. Its path field completes what is typed with a list of folders, and Return there
+// accepts the dialog while the list is still open: the list, closed only with the dialog, would keep the
+// settings window from taking the keyboard back from the desktop (it reads as inactive, Tab does nothing).
+// The list is closed before the dialog goes.
+class FolderChooser final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void done(int result) override
+    {
+        for (int open = 0; open < 8; ++open) {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                break;
+            popup->close();
+        }
+        QFileDialog::done(result);
+    }
+};
+
+const char* const kFolderPath = "lumrikCalendarFolder";
+
+// A control the keyboard can go to now.
+bool takesKeyboard(const QWidget* control)
+{
+    return control && control->isEnabled() && !control->isHidden() && (control->focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace
@@ -197,6 +230,17 @@ CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, User
         if (key.startsWith(QLatin1String("calendar.")))
             m_revision.set(m_revision.peek() + 1);
     });
+    // The section goes out of use under the keyboard (its last folder removed, the module asks for one
+    // again): Qt takes the keyboard from it, and it goes to the control before the section rather than
+    // nowhere.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if (to || !from || !isAncestorOf(from) || isEnabled())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!isEnabled() && !window()->focusWidget())
+                placeKeyboard(m_controlBefore);
+        });
+    });
     m_observer.follow([this] {
         (void)m_revision.get();
         (void)m_calendar.access();
@@ -209,8 +253,8 @@ CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, User
     : CalendarSettingsContent(
           calendar, defaults,
           [this]() -> std::optional<QString> {
-              QFileDialog dialog(this,
-                                 QCoreApplication::translate("CalendarSettings", "Choose a Calendar Folder"));
+              FolderChooser dialog(
+                  this, QCoreApplication::translate("CalendarSettings", "Choose a Calendar Folder"));
               setUpChooser(dialog);
               if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                   return std::nullopt;
@@ -268,9 +312,15 @@ bool CalendarSettingsContent::chooseFolder()
     if (!m_chooseFolder)
         return false;
     const auto folder = m_chooseFolder();
-    if (folder)
-        addFolder(*folder);
-    return folder.has_value();
+    if (!folder)
+        return false;
+    addFolder(*folder);
+    // The keyboard comes back from the chooser to the control that opened it (Add Folder…, made anew with
+    // the folders); one that went with the folder chosen (the switch's Continue) hands it to the folder's
+    // row. Set now, it is where the window puts the keyboard once the desktop hands it back.
+    if (QWidget* holder = window()->focusWidget(); !holder || !isAncestorOf(holder) || !takesKeyboard(holder))
+        placeKeyboard(folderButton(QDir::cleanPath(*folder)));
+    return true;
 }
 
 void CalendarSettingsContent::removeFolder(const QString& path)
@@ -281,10 +331,48 @@ void CalendarSettingsContent::removeFolder(const QString& path)
     m_calendar.updateAccess();
 }
 
+void CalendarSettingsContent::setControlBefore(QWidget* control)
+{
+    m_controlBefore = control;
+}
+
+QList<QPushButton*> CalendarSettingsContent::folderButtons() const
+{
+    QList<QPushButton*> buttons;
+    if (m_folders)
+        for (QPushButton* button : m_folders->findChildren<QPushButton*>())
+            if (!button->property(kFolderPath).toString().isEmpty())
+                buttons.append(button);
+    return buttons;
+}
+
+QPushButton* CalendarSettingsContent::folderButton(const QString& path) const
+{
+    for (QPushButton* button : folderButtons())
+        if (button->property(kFolderPath).toString() == path)
+            return button;
+    return nullptr;
+}
+
+void CalendarSettingsContent::placeKeyboard(QWidget* control)
+{
+    if (takesKeyboard(control))
+        control->setFocus(Qt::TabFocusReason);
+}
+
 void CalendarSettingsContent::rebuildFolders()
 {
     // The folder group is made anew: the access row, each chosen folder, each offered one not chosen yet.
     // The old one goes later, since a click on one of its buttons may be what changed the folders.
+    // Where the keyboard is in the old group (the window's, also while the folder dialog over it has the
+    // keyboard): Add Folder…, or the button of a folder's row.
+    QWidget* holder = window()->focusWidget();
+    const bool keyboardHere = m_folders && holder && m_folders->isAncestorOf(holder);
+    const QString keyboardFolder = keyboardHere ? holder->property(kFolderPath).toString() : QString();
+    const int keyboardRow =
+        keyboardFolder.isEmpty()
+            ? -1
+            : static_cast<int>(folderButtons().indexOf(qobject_cast<QPushButton*>(holder)));
     const CalendarAccess access = m_calendar.access();
     const QStringList chosen = chosenFolders();
     auto* choose = SettingsButtonStyle::make(QCoreApplication::translate("CalendarSettings", "Add Folder…"),
@@ -305,10 +393,16 @@ void CalendarSettingsContent::rebuildFolders()
                                   accessSubtitle(access, static_cast<int>(chosen.size())), choose);
     group->addRow(m_accessRow);
     auto folderRow = [this, group](const QString& path, bool isChosen) {
+        const QString name = QFileInfo(path).fileName();
         auto* button =
             SettingsButtonStyle::make(isChosen ? QCoreApplication::translate("CalendarSettings", "Remove")
                                                : QCoreApplication::translate("CalendarSettings", "Add"),
                                       SettingsButtonStyle::Kind::Secondary);
+        // Named after its folder, as a screen reader hears it among the others.
+        button->setAccessibleName(isChosen
+                                      ? QCoreApplication::translate("CalendarSettings", "Remove %1").arg(name)
+                                      : QCoreApplication::translate("CalendarSettings", "Add %1").arg(name));
+        button->setProperty(kFolderPath, path);
         connect(button, &QPushButton::clicked, this, [this, path, isChosen] {
             if (isChosen)
                 removeFolder(path);
@@ -317,7 +411,7 @@ void CalendarSettingsContent::rebuildFolders()
         });
         group->addRow(new SettingsDivider(kInset));
         group->addRow(new SettingsRow(
-            QStringLiteral("folder"), isChosen ? kOrange : QColor(142, 142, 147), QFileInfo(path).fileName(),
+            QStringLiteral("folder"), isChosen ? kOrange : QColor(142, 142, 147), name,
             isChosen
                 ? path
                 : QCoreApplication::translate("CalendarSettings", "Found on this computer: %1").arg(path),
@@ -328,12 +422,25 @@ void CalendarSettingsContent::rebuildFolders()
     for (const QString& path : offeredFolders())
         if (!chosen.contains(path))
             folderRow(path, false);
-    if (m_folders) {
-        m_folders->hide();
-        m_folders->deleteLater();
-    }
-    m_folders = group;
+    QWidget* old = std::exchange(m_folders, group);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, group);
+    if (isVisible())
+        group->show();
+    // The keyboard stays in the group: on Add Folder…, on the folder's row where it still is, else on the row
+    // that took its place, the one before it, or Add Folder….
+    if (keyboardHere) {
+        const QList<QPushButton*> buttons = folderButtons();
+        QWidget* next = choose;
+        if (QPushButton* same = folderButton(keyboardFolder))
+            next = same;
+        else if (keyboardRow >= 0 && !buttons.isEmpty())
+            next = buttons.value(std::min(keyboardRow, static_cast<int>(buttons.size()) - 1));
+        placeKeyboard(next);
+    }
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
 
     const QVariant selected = m_collection->selectedValue();
     m_collection->blockSignals(true);

@@ -2,13 +2,14 @@
 
 #include "platform/Observation.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
-class QVBoxLayout;
-
 class QFileDialog;
+class QPushButton;
+class QVBoxLayout;
 
 namespace lumrik {
 
@@ -39,9 +40,18 @@ public:
     static void setUpChooser(QFileDialog& dialog);
     QStringList chosenFolders() const;
     void addFolder(const QString& path);
-    // Asks the user for a folder and adds it; false when cancelled.
+    // Asks the user for a folder and adds it; false when cancelled. The keyboard comes back to Add Folder…,
+    // or to the new folder's row when the control that asked has gone.
     bool chooseFolder();
+    // Removes a chosen folder; the keyboard on its row goes on to the next folder's row, the one before, or
+    // Add Folder… (to the module's switch before the section when none is left).
     void removeFolder(const QString& path);
+    // The button of a folder's row (Remove, or Add for one found here), named after the folder ("Remove
+    // personal"); none when the folder has no row.
+    QPushButton* folderButton(const QString& path) const;
+    // The control before the section (the module's switch) that takes the keyboard when the section goes
+    // out of use under it.
+    void setControlBefore(QWidget* control);
 
     SettingsRow* accessRow() const { return m_accessRow; }
     SettingsMenuPicker* collectionPicker() const { return m_collection; }
@@ -51,6 +61,8 @@ protected:
 
 private:
     void rebuildFolders();
+    QList<QPushButton*> folderButtons() const;
+    void placeKeyboard(QWidget* control);
 
     CalendarService& m_calendar;
     UserDefaults& m_defaults;
@@ -61,6 +73,7 @@ private:
     SettingsGroup* m_folders = nullptr;
     SettingsMenuPicker* m_collection = nullptr;
     SettingsTextField* m_addresses = nullptr;
+    QPointer<QWidget> m_controlBefore;
     Observer m_observer;
 };
 

@@ -7,6 +7,8 @@
 #include "settings/ui/PermissionGatedSwitch.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsSwitch.h"
+#include "settings/ui/SettingsToggleRow.h"
 
 #include <QVBoxLayout>
 
@@ -73,6 +75,7 @@ CalendarModuleSettingsContent::CalendarModuleSettingsContent(SettingsManager& se
     layout->addWidget(moduleGroup);
     if (m_calendarSettings) {
         m_calendarSettings->setParent(this);
+        m_calendarSettings->setControlBefore(m_switch->row()->toggle());
         layout->addWidget(m_calendarSettings);
         DimmedUnless::apply(m_calendarSettings, [this] { return countsAsOn(); });
     }

@@ -220,7 +220,8 @@ void CalendarService::updateAccess()
     CalendarAccess access = CalendarAccess::Unavailable;
     if (CalendarStore::isAvailable()) {
         const auto roots = folders();
-        if (!roots)
+        // No folder chosen (never, or every one removed again): not asked yet, rather than refused.
+        if (!roots || roots->isEmpty())
             access = CalendarAccess::NotDetermined;
         else
             access = std::any_of(roots->begin(), roots->end(),

@@ -31,7 +31,7 @@ struct CalendarStoreRead;
 class CalendarReadCache;
 
 // Unavailable: built without an iCalendar reader. NotDetermined: no calendar folder chosen
-// ("calendar.folders" missing). Granted: a chosen folder can be read. Denied: none of them can.
+// ("calendar.folders" missing or empty). Granted: a chosen folder can be read. Denied: none of them can.
 enum class CalendarAccess { NotDetermined, Denied, Granted, Unavailable };
 
 // What became of an event to be added.

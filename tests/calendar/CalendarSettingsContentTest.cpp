@@ -50,6 +50,10 @@ TEST(CalendarSettingsContentTest, DefaultsShowAndAChosenFolderGrantsAccess)
     EXPECT_GE(content.collectionPicker()->findData(root.filePath(QStringLiteral("work"))), 1);
     content.removeFolder(root.path());
     EXPECT_EQ(defaults->stringArray(QStringLiteral("calendar.folders")), QStringList{});
+    // No folder left is no folder chosen: the section asks for one again, it does not say that the chosen
+    // folders cannot be read.
+    EXPECT_EQ(service.access(), CalendarAccess::NotDetermined);
+    EXPECT_EQ(content.accessRow()->subtitle().left(11), QStringLiteral("Choose the "));
 }
 
 // The folder dialog opens where the page found the calendars, with ~/.local reachable.

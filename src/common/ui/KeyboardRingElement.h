@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,6 +34,40 @@ inline bool holdsKeyboardRing(const QWidget* layer)
 {
     return layer && layer->property("lumrikHoldsKeyboardRing").toBool() && layer->isVisible() &&
            !layer->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// A widget whose painted elements are one group of choices for the ring, as radio buttons side by side are
+// (a strip of currencies): Tab stops at one of them, the checked one (else the first), the arrow keys move
+// the ring along them, also to those scrolled out of sight, which the widget brings into view when it is
+// told that the ring has come (PaintedElementAccessible::Description::keyboardFocus), and Tab leaves it.
+inline void setKeyboardRingGroup(QWidget* owner, bool group = true)
+{
+    if (owner)
+        owner->setProperty("lumrikKeyboardRingGroup", group ? QVariant(true) : QVariant());
+}
+
+inline bool isKeyboardRingGroup(const QWidget* owner)
+{
+    return owner && owner->property("lumrikKeyboardRingGroup").toBool();
+}
+
+// A scroll area whose controls are a list for the ring (the results of a search): Up and Down move the ring
+// along them. With a leader (the field the list answers), Down in the field moves the ring to the list's
+// first control, and Up on that one gives the field the keyboard back.
+inline void setKeyboardRingList(QWidget* list, QWidget* leader = nullptr)
+{
+    if (list)
+        list->setProperty("lumrikKeyboardRingList", QVariant::fromValue(QPointer<QWidget>(leader)));
+}
+
+inline bool isKeyboardRingList(const QWidget* list)
+{
+    return list && list->property("lumrikKeyboardRingList").isValid();
+}
+
+inline QWidget* keyboardRingLeader(const QWidget* list)
+{
+    return list ? list->property("lumrikKeyboardRingList").value<QPointer<QWidget>>().data() : nullptr;
 }
 
 } // namespace lumrik

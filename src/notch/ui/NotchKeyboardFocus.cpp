@@ -6,9 +6,12 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -88,6 +91,80 @@ public:
     }
     const int element;
 };
+// The scroll area whose viewport holds a widget (the list it is a control of), if any.
+QScrollArea* scrollAreaOf(const QWidget* widget)
+{
+    for (QWidget* ancestor = widget ? widget->parentWidget() : nullptr; ancestor;
+         ancestor = ancestor->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor->parentWidget());
+            area && area->viewport() == ancestor)
+            return area;
+    return nullptr;
+}
+
+// Where a widget stands for the ring, in global coordinates: the part of it that its ancestors leave on
+// screen, or all of it inside a scroll area that shows (the ring scrolls it into view).
+QRect reachableRect(const QWidget* widget)
+{
+    if (const QScrollArea* area = scrollAreaOf(widget); area && !visibleRect(area->viewport()).isEmpty())
+        return QRect(widget->mapToGlobal(QPoint()), widget->size());
+    return visibleRect(widget);
+}
+
+// An element of a group that the arrows can bring the ring to, drawn now or scrolled out of sight.
+bool inGroup(QAccessibleInterface* element)
+{
+    if (!element || element->object())
+        return false;
+    const QAccessible::State state = element->state();
+    return !state.invalid && !state.disabled && !state.invisible && !pressActionOf(element).isEmpty();
+}
+
+// The element of a group that Tab stops at: the one with the ring, else the checked one, else the first.
+int groupEntry(QAccessibleInterface* node, const QWidget* owner,
+               const std::optional<NotchKeyboardFocus::Stop>& focused)
+{
+    if (focused && focused->widget == owner && focused->element >= 0 &&
+        focused->element < node->childCount() && inGroup(node->child(focused->element)))
+        return focused->element;
+    int first = -1;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* element = node->child(i);
+        if (!inGroup(element))
+            continue;
+        if (element->state().checked)
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+// Scrolls what a control stands on into view in the scroll areas around it, the nearest first.
+void bringIntoView(const NotchKeyboardFocus::Stop& stop, QAccessibleInterface* control)
+{
+    QWidget* widget = stop.widget;
+    QRect place(QPoint(), widget->size());
+    if (stop.element >= 0 && control)
+        place = QRect(widget->mapFromGlobal(control->rect().topLeft()), control->rect().size());
+    for (QScrollArea* area = scrollAreaOf(widget); area; area = scrollAreaOf(area)) {
+        QWidget* content = area->widget();
+        if (!content || !content->isAncestorOf(widget))
+            break;
+        // Each way only as far as it takes to show it whole (its start where it is larger than the view).
+        const QRect inContent(widget->mapTo(content, place.topLeft()), place.size());
+        const auto reveal = [](QScrollBar* bar, int start, int length, int view) {
+            if (start + length > bar->value() + view)
+                bar->setValue(start + length - view);
+            if (start < bar->value())
+                bar->setValue(start);
+        };
+        reveal(area->horizontalScrollBar(), inContent.left(), inContent.width(), area->viewport()->width());
+        reveal(area->verticalScrollBar(), inContent.top(), inContent.height(), area->viewport()->height());
+        place = QRect(widget->mapTo(area, place.topLeft()), place.size());
+        widget = area;
+    }
+}
 
 struct Entry {
     QRect rect;
@@ -96,11 +173,14 @@ struct Entry {
 };
 
 // The controls under one accessible node, widgets in reading order (rows from the top, then from the
-// left) and after them the elements the owner paints, in the order the owner lists them.
-void collect(QAccessibleInterface* node, QWidget* owner, QList<NotchKeyboardFocus::Stop>& out)
+// left) and after them the elements the owner paints, in the order the owner lists them (of a group, the
+// one Tab stops at).
+void collect(QAccessibleInterface* node, QWidget* owner,
+             const std::optional<NotchKeyboardFocus::Stop>& focused, QList<NotchKeyboardFocus::Stop>& out)
 {
     std::vector<Entry> entries;
-    const QRect ownerVisible = visibleRect(owner);
+    const QRect ownerVisible = reachableRect(owner);
+    const int groupStop = isKeyboardRingGroup(owner) ? groupEntry(node, owner, focused) : -1;
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface* child = node->child(i);
         if (!child)
@@ -110,13 +190,18 @@ void collect(QAccessibleInterface* node, QWidget* owner, QList<NotchKeyboardFocu
             auto* widget = qobject_cast<QWidget*>(object);
             if (!widget || !widget->isVisible() || !widget->isEnabled())
                 continue;
-            entry.rect = visibleRect(widget);
+            entry.rect = reachableRect(widget);
             if (entry.rect.isEmpty())
                 continue;
             entry.isWidget = true;
             if (isShown(child->state()) && (isStop(child) || takesTyping(widget)))
                 entry.stops.append({widget, -1});
-            collect(child, widget, entry.stops);
+            collect(child, widget, focused, entry.stops);
+        } else if (isKeyboardRingGroup(owner)) {
+            if (i != groupStop)
+                continue;
+            entry.rect = child->rect();
+            entry.stops.append({owner, i});
         } else {
             entry.rect = child->rect();
             if (!isShown(child->state()) || !isStop(child) || !entry.rect.intersects(ownerVisible))
@@ -208,7 +293,7 @@ QList<NotchKeyboardFocus::Stop> NotchKeyboardFocus::chain() const
         if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(root)) {
             if (isShown(node->state()) && isStop(node))
                 stops.append({root, -1});
-            collect(node, root, stops);
+            collect(node, root, m_focused, stops);
         }
     }
     return stops;
@@ -280,6 +365,63 @@ bool NotchKeyboardFocus::focusAt(int index)
                        QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role())))
                    .arg(index + 1)
                    .arg(size);
+    return true;
+}
+
+void NotchKeyboardFocus::moveTo(const Stop& stop)
+{
+    focus(stop);
+    if (const int at = static_cast<int>(chain().indexOf(stop)); at >= 0)
+        focusAt(at);
+}
+
+bool NotchKeyboardFocus::moveAlong(int key)
+{
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    const QList<Stop> stops = chain();
+    // A field with the keyboard keeps its arrows, but for Down in one that leads a list: that goes to the
+    // list's first control (an empty list leaves it in the field).
+    if (QWidget* field = QApplication::focusWidget(); field && takesTyping(field)) {
+        if (key != Qt::Key_Down || !stops.contains(Stop{field, -1}))
+            return false;
+        for (const Stop& control : stops) {
+            QScrollArea* list = control.widget ? scrollAreaOf(control.widget) : nullptr;
+            if (list && isKeyboardRingList(list) && keyboardRingLeader(list) == field) {
+                // Into the sheet the field is in as Tab would go, its opener noted.
+                followHoldingLayer();
+                moveTo(control);
+                return true;
+            }
+        }
+        return false;
+    }
+    const std::optional<Stop> stop = focused();
+    // Inside a group: to the element before or after, also one out of sight; at its ends the ring stays.
+    if (stop && stop->element >= 0 && isKeyboardRingGroup(stop->widget)) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(stop->widget);
+        const int step = back ? -1 : 1;
+        for (int i = stop->element + step; node && i >= 0 && i < node->childCount(); i += step) {
+            if (inGroup(node->child(i))) {
+                moveTo({stop->widget, i});
+                break;
+            }
+        }
+        return true;
+    }
+    // Along a list: at its ends the ring stays (the list does not scroll away from it), and Up on its first
+    // control goes back to the field that leads it.
+    QScrollArea* list = stop && stop->widget ? scrollAreaOf(stop->widget) : nullptr;
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || !list || !isKeyboardRingList(list))
+        return false;
+    QList<Stop> controls;
+    for (const Stop& control : stops)
+        if (control.widget && scrollAreaOf(control.widget) == list)
+            controls.append(control);
+    const int at = static_cast<int>(controls.indexOf(*stop)) + (back ? -1 : 1);
+    if (at >= 0 && at < controls.size())
+        moveTo(controls.at(at));
+    else if (QWidget* leader = keyboardRingLeader(list); at < 0 && leader && stops.contains(Stop{leader, -1}))
+        moveTo({leader, -1});
     return true;
 }
 
@@ -384,6 +526,10 @@ bool NotchKeyboardFocus::handleKey(const QKeyEvent& key)
     }
     if (adjustFocused(key))
         return true;
+    const bool arrow = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right || key.key() == Qt::Key_Up ||
+                       key.key() == Qt::Key_Down;
+    if (arrow && modifiers == Qt::NoModifier)
+        return moveAlong(key.key());
     const bool presses =
         key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (!presses || modifiers != Qt::NoModifier || key.isAutoRepeat())
@@ -470,6 +616,7 @@ void NotchKeyboardFocus::focus(const std::optional<Stop>& stop)
     }
     QAccessibleInterface* control = accessible(*stop);
     m_focusedId = control ? QAccessible::uniqueId(control) : 0;
+    bringIntoView(*stop, control);
     tellPaintedElement(stop->element >= 0 ? control : nullptr);
     if (control) {
         // A painted element is read by its place among its owner's: what stands there may have changed
@@ -515,7 +662,10 @@ bool NotchKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         // after a removed one, or the one before it when the next is outside the card it was in), rather
         // than leaving a screen reader with nothing focused.
         QTimer::singleShot(0, this, [this, around] {
-            if (m_focused || m_index < 0)
+            // A field that has the keyboard meanwhile (one typed into as the list it answers was rebuilt)
+            // keeps it: the screen reader has it as the focus.
+            const QWidget* holder = QApplication::focusWidget();
+            if (m_focused || m_index < 0 || (holder && takesTyping(holder)))
                 return;
             const QList<Stop> stops = chain();
             const auto within = [&stops](int index, const QWidget* ancestor) {

@@ -23,7 +23,10 @@ namespace lumrik {
 // reaches it. The chain is read afresh at every step, so a
 // control that appears or goes with the page's state is found or skipped. While a layer that holds the ring
 // shows over the page (a sheet: setHoldsKeyboardRing), Tab goes round its controls alone, as in a modal
-// dialog, and the ring goes back to the control that opened it once it has gone. GUI thread only.
+// dialog, and the ring goes back to the control that opened it once it has gone. A control that a scroll area
+// holds is reached scrolled out of sight too, and the ring scrolls it into view. The arrow keys move the ring
+// inside a group of painted choices (setKeyboardRingGroup), which is one Tab stop, and Up and Down along a
+// list (setKeyboardRingList) and from the field that leads it. GUI thread only.
 class NotchKeyboardFocus final : public QObject {
 public:
     // One control of the chain: a widget, or the element at an index of a widget's accessible children.
@@ -52,7 +55,7 @@ public:
     bool pressFocused();
     // Takes the ring away (the notch gives the keyboard back).
     void clear();
-    // Tab, Shift+Tab, Space and Return while the notch holds the keyboard; true when taken.
+    // Tab, Shift+Tab, the arrows, Space and Return while the notch holds the keyboard; true when taken.
     bool handleKey(const QKeyEvent& key);
     // Where the ring is drawn: the focused control in its widget's coordinates.
     std::optional<QRect> focusedRect() const;
@@ -84,6 +87,10 @@ private:
     // Puts the ring on the control at a place of the chain (the last one past its end); false when the
     // chain is empty.
     bool focusAt(int index);
+    // Puts the ring on a control of the chain.
+    void moveTo(const Stop& stop);
+    // An arrow key inside a group or along a list; true when taken.
+    bool moveAlong(int key);
     void paintRing(QWidget& widget);
     // The layer over the page that holds the ring now (a sheet), if any.
     QWidget* holdingLayer() const;

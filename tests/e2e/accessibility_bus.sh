@@ -54,6 +54,18 @@ start_heard_program()
     wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 }
 notch_active() { [ "$(active)" = "$notch" ]; }
+# quit_from_open_notch: Escape closes the notch that holds the keyboard and the terminal has it back; then the
+# program ends on SIGTERM with status 0.
+quit_from_open_notch()
+{
+    wait_for notch_active || fail_with_shot "the keyboard left the notch (active $(active))"
+    xdotool key Escape
+    wait_for notch_closed || fail_with_shot "Escape did not close the notch"
+    wait_for terminal_active || fail_with_shot "the terminal did not get the keyboard back (active $(active))"
+    kill -TERM "$pid"
+    wait "$pid" || fail "exit status $?"
+    pid=
+}
 focused() { walker focused "$pid" 2>/dev/null || true; }
 # focus_heard NAME: the listener heard the focus reach NAME since the last key.
 focus_heard()

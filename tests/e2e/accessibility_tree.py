@@ -23,6 +23,16 @@
   accessibility_tree.py place PID NAME [ROLE]   print where the element named NAME is: "x y width height"
   accessibility_tree.py value PID NAME [ROLE]   print the value a screen reader reads of the element named
                                                 NAME: "lowest highest step current | description"
+  accessibility_tree.py children PID NAME [ROLE]
+                                                print the names of the children of the visible element of that
+                                                name (of that role), one a line, in the order they are read
+  accessibility_tree.py siblings PID NAME [ROLE]
+                                                print the names of the enabled elements of that role (of its own
+                                                without one) beside the visible element of that name, itself among
+                                                them, shown or scrolled out of sight, in the order they are read
+  accessibility_tree.py in-view PID NAME [ROLE] exit 0 when the visible element of that name (of that role) lies
+                                                whole inside every element around it (none scrolls or cuts it
+                                                off); print where it and the one that cuts it lie otherwise
 
   accessibility_tree.py tab-walk PID WINDOW UNTIL [--back] [--max N]
                                                 walk the Tab stops of the window titled WINDOW as a keyboard
@@ -716,6 +726,55 @@ def element_place(pid, wanted, role=None):
     return 0
 
 
+def print_children(parent, role=None, enabled=False):
+    """Prints the names of an element's children (of that role; only the enabled ones), one a line."""
+    try:
+        for index in range(parent.childCount):
+            child = parent.getChildAtIndex(index)
+            if child is None or (role and child.getRoleName() != role):
+                continue
+            if not enabled or child.getState().contains(pyatspi.STATE_ENABLED):
+                print(child.name or "")
+    except Exception:
+        return 1
+    return 0
+
+
+def children(pid, wanted, role=None):
+    element = find(pid, wanted, role)
+    return 1 if element is None else print_children(element)
+
+
+def siblings(pid, wanted, role=None):
+    element = find(pid, wanted, role)
+    try:
+        parent = element.parent if element is not None else None
+        return 1 if parent is None else print_children(parent, element.getRoleName(), enabled=True)
+    except Exception:
+        return 1
+
+
+def in_view(pid, wanted, role=None):
+    element = find(pid, wanted, role)
+    box = extents(element) if element is not None else None
+    if box is None:
+        return 1
+    x, y, w, h = box
+    try:
+        around = element.parent
+        while around is not None and around.getRole() != pyatspi.ROLE_APPLICATION:
+            outer = extents(around)
+            if outer and outer[2] > 0 and outer[3] > 0:
+                ox, oy, ow, oh = outer
+                if x < ox or y < oy or x + w > ox + ow or y + h > oy + oh:
+                    print(f"{wanted!r} at {box} is cut off by [{around.getRoleName()}] {around.name!r} at {outer}")
+                    return 1
+            around = around.parent
+    except Exception:
+        return 1
+    return 0
+
+
 # --- Tab stops as a keyboard user meets them (the tab-walk command) ---
 
 
@@ -934,6 +993,12 @@ def main(argv):
         return element_place(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
     if len(argv) in (4, 5) and argv[1] == "value":
         return element_value(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) in (4, 5) and argv[1] == "children":
+        return children(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) in (4, 5) and argv[1] == "siblings":
+        return siblings(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) in (4, 5) and argv[1] == "in-view":
+        return in_view(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
     if len(argv) >= 5 and argv[1] == "tab-to":
         most = int(argv[argv.index("--max") + 1]) if "--max" in argv else 80
         rest = [a for a in argv[5:] if a != "--max" and a != str(most)]

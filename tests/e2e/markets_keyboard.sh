@@ -6,10 +6,12 @@
 # (Space on 3M chooses it), Space on "Add coin" opens the add sheet with the
 # keyboard in its field: typing "eth" and Return follows Ethereum, "AAPU" and Return follows the stock, both
 # stored; Tab and Shift+Tab go round an open sheet alone, and Escape closes it, leaving the notch open with
-# the ring back on "Add coin". Space on Bitcoin's bell opens the alert composer with the keyboard in its
-# field (Tab never leaves the card), a typed target and Return store the alert; opened again, Tab reaches its
-# "Delete alert" and Space removes it; Escape gives the ring back to the bell. Escape closes the notch and the
-# terminal has the keyboard back. Screenshots in markets_keyboard/ beside where ctest runs it.
+# the ring back on "Add coin". With an empty field Tab reaches every popular coin, those below the sheet's
+# fold too, each scrolled whole into view, Up and Down go along them, and Escape with the ring on one gives
+# the ring back to "Add coin" as well. Space on Bitcoin's bell opens the alert composer with the keyboard in
+# its field (Tab never leaves the card), a typed target and Return store the alert; opened again, Tab reaches
+# its "Delete alert" and Space removes it; Escape gives the ring back to the bell. Escape closes the notch and
+# the terminal has the keyboard back. Screenshots in markets_keyboard/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -138,6 +140,48 @@ wait_for walker focus-reported "$pid" "Add coin" ||
     fail_with_shot "the ring did not go back to Add coin: $(walker focus-reported "$pid" "Add coin")"
 notch_key Tab
 
+# The sheet's rows below its fold (the popular coins of an empty field): Tab brings each row whole into view
+# inside the sheet's list, Up and Down move along them too, and Escape with the ring on a row closes the
+# sheet and gives the ring back to "Add coin".
+notch_key_to Tab "Add coin"
+xdotool key space
+wait_for sheet_open || fail_with_shot "Space on Add coin opened no sheet"
+wait_for walker focus-reported "$pid" "$field" || fail_with_shot "the sheet's field has not the keyboard"
+notch_settled
+on_row() { walker focus-reported "$pid" "$stop" "list item" >/dev/null; }
+for i in $(seq 1 4); do
+    notch_key Tab
+    on_row && break
+done
+on_row || fail_with_shot "Tab from the sheet's field reached no row (on '$stop')"
+mapfile -t rows < <(walker siblings "$pid" "$stop" "list item")
+echo "the sheet's rows: ${rows[*]}"
+row_in_view() { walker in-view "$pid" "$1" "list item"; }
+beyond=0
+for i in "${!rows[@]}"; do row_in_view "${rows[$i]}" >/dev/null || beyond=$((beyond + 1)); done
+[ "$beyond" -gt 0 ] || fail_with_shot "every row of the sheet shows at once: nothing to scroll to"
+[ "$stop" = "${rows[0]}" ] || fail_with_shot "Tab came to '$stop', not to the first row ${rows[0]}"
+for ((i = 1; i < ${#rows[@]}; i++)); do
+    notch_key Tab
+    [ "$stop" = "${rows[$i]}" ] || fail_with_shot "Tab went to '$stop', not to the row ${rows[$i]} below"
+    wait_for row_in_view "$stop" || fail_with_shot "the row '$stop' has the ring out of sight: $(row_in_view "$stop")"
+done
+notch_settled
+shot sheet-last-row
+for ((i = ${#rows[@]} - 2; i >= 0; i--)); do
+    notch_key Up
+    [ "$stop" = "${rows[$i]}" ] || fail_with_shot "Up went to '$stop', not to the row ${rows[$i]} above"
+    wait_for row_in_view "$stop" || fail_with_shot "the row '$stop' has the ring out of sight: $(row_in_view "$stop")"
+done
+notch_key Down
+[ "$stop" = "${rows[1]}" ] || fail_with_shot "Down went to '$stop', not to the row ${rows[1]} below"
+xdotool key Escape
+wait_for sheet_closed || fail_with_shot "Escape on a row did not close the sheet"
+notch_open || fail_with_shot "Escape on a row closed the notch with the sheet"
+wait_for walker focus-reported "$pid" "Add coin" ||
+    fail_with_shot "the ring did not go back to Add coin: $(walker focus-reported "$pid" "Add coin")"
+notch_key Tab
+
 # 4. A price alert on Bitcoin: its bell, the composer's field, a target and Return.
 notch_key_to Tab "Bitcoin*"
 xdotool key space
@@ -175,12 +219,5 @@ wait_for walker focus-reported "$pid" "Set a price alert" ||
     fail_with_shot "the ring did not go back to the bell: $(walker focus-reported "$pid" "Set a price alert")"
 
 # 5. Escape closes the notch; the terminal has the keyboard back.
-wait_for notch_active || fail_with_shot "the keyboard left the notch (active $(active))"
-xdotool key Escape
-wait_for notch_closed || fail_with_shot "Escape did not close the notch"
-wait_for terminal_active || fail_with_shot "the terminal did not get the keyboard back (active $(active))"
-
-kill -TERM "$pid"
-wait "$pid" || fail "exit status $?"
-pid=
+quit_from_open_notch
 echo "markets keyboard journey passed; screenshots in $out"

@@ -10,12 +10,15 @@
 #include "markets/data/CustomCoinStore.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include <deque>
 #include <initializer_list>
@@ -284,6 +287,37 @@ public:
         quote.fetchedAt = clock.now();
         stocks.applyRefresh({{symbol, StockQuoteUpdate{quote, {}}}}, {}, clock.now());
     }
+};
+
+// The open notch's keyboard ring over a page, as the tests walk it: the keys as the notch hands them over,
+// the control with the ring and its name.
+struct RingWalk {
+    explicit RingWalk(QWidget* page) : focus([page] { return QList<QWidget*>{page}; }) {}
+    bool key(Qt::Key key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        const bool taken = focus.handleKey(event);
+        QCoreApplication::processEvents();
+        return taken;
+    }
+    QAccessibleInterface* control() const
+    {
+        const auto stop = focus.focused();
+        return stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
+    }
+    QString name() const
+    {
+        QAccessibleInterface* focused = control();
+        return focused ? focused->text(QAccessible::Name) : QString();
+    }
+    // Steps until the control of that name has the ring; false when it never comes.
+    bool to(const QString& wanted, Qt::Key direction = Qt::Key_Tab)
+    {
+        for (int i = 0; i < 40 && name() != wanted; ++i)
+            key(direction);
+        return name() == wanted;
+    }
+    NotchKeyboardFocus focus;
 };
 
 } // namespace lumrik::test

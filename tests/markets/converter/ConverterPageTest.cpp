@@ -24,8 +24,10 @@
 #include "markets/MarketsTestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -366,6 +368,19 @@ TEST_F(ConverterPageTest, RecentPairChipsPutTheirPairBackOnTheConverter)
         EXPECT_EQ(model->fromCurrency().id, QStringLiteral("GBP"));
         EXPECT_EQ(model->recentPairs().first().id(), QStringLiteral("GBP->EUR"));
     }
+
+    // With the keyboard a chip is a button that the ring reaches and Space presses, as a click does.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(page.recentPairChips().last());
+    EXPECT_EQ(read->role(), QAccessible::Button);
+    test::RingWalk ring(&page);
+    ASSERT_TRUE(ring.to(QStringLiteral("Recent pair: JPY to GBP")));
+    EXPECT_TRUE(ring.key(Qt::Key_Space));
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("JPY"));
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("GBP"));
+    // One on its way out is pressed by nothing.
+    RecentPairChip* leaving = page.recentPairChips().first();
+    leaving->disappear(false, [] {});
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(leaving)->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(ConverterPageTest, RateRowMovesWhileItChangesAndSettles)
@@ -834,6 +849,126 @@ TEST_F(ConverterPageTest, KeyboardReachesEveryControlAndTheStripAndSearchReadThe
     yen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     scheduler.advance(1);
     EXPECT_EQ(model->fromCurrency().id, QStringLiteral("JPY"));
+}
+
+// With the keyboard the strip is one stop, on the active side's currency, every one of its currencies read
+// as focusable; Right and Left move the ring along all of them, each scrolled whole into view clear of the
+// faded ends, and stay at the ends; Space chooses the one with the ring, and Tab leaves for the search.
+TEST_F(ConverterPageTest, TheStripIsOneStopAndTheArrowsGoAlongItIntoView)
+{
+    model->sync(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("BTC"), 60000)});
+    model->setActiveSide(Side::From);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
+    page.resize(560, 190);
+    page.show();
+    scheduler.advance(1);
+    ConverterCurrencyCarousel* strip = page.carousel();
+    const QStringList ids = strip->ids();
+    ASSERT_GE(ids.size(), 20);
+    test::RingWalk ring(&page);
+    int inStrip = 0;
+    for (const NotchKeyboardFocus::Stop& stop : ring.focus.chain())
+        inStrip += stop.widget == strip;
+    EXPECT_EQ(inStrip, 1);
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(strip);
+    for (int i = 0; i < items->childCount(); ++i)
+        EXPECT_TRUE(items->child(i)->state().focusable) << i;
+
+    const auto settle = [this] { scheduler.advance(ConverterCurrencyCarousel::kScrollDuration + 0.1); };
+    const QRectF clear =
+        QRectF(strip->rect())
+            .adjusted(ConverterCurrencyCarousel::kEdgeFade, 0, -ConverterCurrencyCarousel::kEdgeFade, 0);
+    ASSERT_TRUE(ring.to(strip->spokenName(QStringLiteral("EUR"))));
+    for (qsizetype i = ids.indexOf(QStringLiteral("EUR")) + 1; i < ids.size(); ++i) {
+        EXPECT_TRUE(ring.key(Qt::Key_Right));
+        settle();
+        EXPECT_EQ(ring.name(), strip->spokenName(ids.at(i)));
+        EXPECT_TRUE(clear.contains(strip->itemRect(ids.at(i)))) << ids.at(i).toStdString();
+    }
+    EXPECT_TRUE(ring.key(Qt::Key_Right)) << "the end keeps the key";
+    EXPECT_EQ(ring.name(), strip->spokenName(ids.last()));
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("EUR")) << "the arrows choose nothing";
+    EXPECT_TRUE(ring.key(Qt::Key_Space));
+    EXPECT_EQ(model->fromCurrency().id, ids.last());
+    settle();
+    for (qsizetype i = ids.size() - 2; i >= 0; --i) {
+        EXPECT_TRUE(ring.key(Qt::Key_Left));
+        settle();
+        EXPECT_EQ(ring.name(), strip->spokenName(ids.at(i)));
+        EXPECT_TRUE(strip->rect().contains(strip->itemRect(ids.at(i)).toRect())) << ids.at(i).toStdString();
+    }
+    EXPECT_TRUE(ring.key(Qt::Key_Left));
+    EXPECT_EQ(ring.name(), strip->spokenName(ids.first()));
+    ring.key(Qt::Key_Tab);
+    EXPECT_EQ(ring.name(), QStringLiteral("Search currencies"));
+    ring.key(Qt::Key_Backtab);
+    EXPECT_EQ(ring.name(), strip->spokenName(ids.last())) << "back into the strip on its checked currency";
+}
+
+// With the keyboard the open picker holds the ring as a dialog does: Tab goes round its field, Close and the
+// currencies, never to the page behind; Down in the field brings the ring to the first currency and Up back;
+// Return in the field chooses nothing, Return on a currency picks it, and once the picker has gone the ring
+// is back on the search button.
+TEST_F(ConverterPageTest, ThePickerHoldsTheRingAndDownAndReturnPickACurrency)
+{
+    model->setActiveSide(Side::From);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
+    page.resize(560, 190);
+    page.show();
+    page.activateWindow();
+    scheduler.advance(1);
+    test::RingWalk ring(&page);
+    ASSERT_TRUE(ring.to(QStringLiteral("Search currencies")));
+    const NotchKeyboardFocus::Stop search = *ring.focus.focused();
+    scheduler.advance(2); // past the pause after the ring went over the amount field
+    EXPECT_TRUE(ring.key(Qt::Key_Space));
+    scheduler.advance(2);
+    ASSERT_TRUE(page.picker());
+    QLineEdit* field = page.picker()->panel()->field();
+    field->setText(QStringLiteral("yen"));
+    Q_EMIT field->textEdited(field->text());
+    QCoreApplication::processEvents();
+    const QString yen = QStringLiteral("Japanese Yen, JPY");
+    QStringList reached;
+    for (int i = 0; i < 8; ++i) {
+        ring.key(i < 4 ? Qt::Key_Tab : Qt::Key_Backtab);
+        ASSERT_TRUE(ring.focus.focused());
+        EXPECT_TRUE(page.picker()->isAncestorOf(ring.focus.focused()->widget)) << ring.name().toStdString();
+        reached << ring.name();
+    }
+    EXPECT_TRUE(reached.contains(yen)) << reached.join(u'|').toStdString();
+    EXPECT_TRUE(reached.contains(QStringLiteral("Close")));
+    ASSERT_TRUE(ring.to(QStringLiteral("Search currencies")));
+    ASSERT_EQ(ring.focus.focused()->widget, field);
+    if (QApplication::focusWidget() != field)
+        GTEST_SKIP() << "the platform gives no window the keyboard";
+    EXPECT_FALSE(ring.key(Qt::Key_Return)) << "the field's own";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(model->pickingSlot(), Slot::From) << "Return in the field chooses nothing";
+    EXPECT_TRUE(ring.key(Qt::Key_Down));
+    EXPECT_EQ(ring.name(), yen);
+    EXPECT_TRUE(ring.key(Qt::Key_Up));
+    EXPECT_EQ(ring.focus.focused()->widget, field);
+    EXPECT_EQ(QApplication::focusWidget(), field) << "the field types again";
+    // Typed on a currency, the text goes on into the field, which keeps the keyboard as the list follows.
+    EXPECT_TRUE(ring.key(Qt::Key_Down));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+    scheduler.advance(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->text(), QStringLiteral("yen"));
+    EXPECT_EQ(model->searchQuery(), QStringLiteral("yen"));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(ring.key(Qt::Key_Down));
+    EXPECT_EQ(ring.name(), yen);
+    EXPECT_TRUE(ring.key(Qt::Key_Return));
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("JPY"));
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    scheduler.advance(2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ring.focus.focused());
+    EXPECT_EQ(*ring.focus.focused(), search) << ring.name().toStdString();
 }
 
 TEST(ClosedConverterWidthTest, WidthsAreWholeTextWidthsPlusTheFixedGaps)

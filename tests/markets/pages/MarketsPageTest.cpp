@@ -24,8 +24,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -640,36 +642,6 @@ TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
     }
 }
 
-// The open notch's keyboard ring over a page, as the tests walk it.
-struct RingWalk {
-    explicit RingWalk(QWidget* page) : focus([page] { return QList<QWidget*>{page}; }) {}
-    bool key(Qt::Key key)
-    {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        const bool taken = focus.handleKey(event);
-        QCoreApplication::processEvents();
-        return taken;
-    }
-    QAccessibleInterface* control() const
-    {
-        const auto stop = focus.focused();
-        return stop ? NotchKeyboardFocus::accessible(*stop) : nullptr;
-    }
-    QString name() const
-    {
-        QAccessibleInterface* focused = control();
-        return focused ? focused->text(QAccessible::Name) : QString();
-    }
-    // Steps until the control of that name has the ring; false when it never comes.
-    bool to(const QString& wanted, Qt::Key direction = Qt::Key_Tab)
-    {
-        for (int i = 0; i < 40 && name() != wanted; ++i)
-            key(direction);
-        return name() == wanted;
-    }
-    NotchKeyboardFocus focus;
-};
-
 // With the keyboard, an open add sheet or alert composer holds the ring as a modal dialog does: Tab and
 // Shift+Tab go round its controls alone, never to the dimmed page behind it, and once Escape has closed it
 // the ring is back on the control that opened it.
@@ -679,7 +651,7 @@ TEST_F(MarketsPageTest, TabStaysInAnOpenSheetOrComposerAndEscapeGivesTheRingBack
     auto page = makePage();
     page->show();
     ASSERT_FALSE(page->shelf().empty());
-    RingWalk ring(page.get());
+    test::RingWalk ring(page.get());
     const auto escape = [&ring] {
         // As the notch does: Escape goes to the control with the ring, or the field holding the keyboard.
         QWidget* target = ring.focus.focused() ? ring.focus.focused()->widget.data() : nullptr;
@@ -724,6 +696,68 @@ TEST_F(MarketsPageTest, TabStaysInAnOpenSheetOrComposerAndEscapeGivesTheRingBack
     }
 }
 
+// With the keyboard, the rows of an open add sheet below its fold are reached too: Tab brings each one whole
+// into view, Up and Down go along them (Up from the first back into the field, Down from the field to the
+// first), and Escape with the ring on a row closes the sheet, the ring back on "Add coin".
+TEST_F(MarketsPageTest, TheRingReachesTheSheetsRowsBelowTheFoldAndEscapeGivesItBack)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    auto page = makePage();
+    page->show();
+    page->activateWindow();
+    test::RingWalk ring(page.get());
+    ASSERT_TRUE(ring.to(QStringLiteral("Add coin")));
+    EXPECT_TRUE(ring.key(Qt::Key_Space));
+    scheduler.advance(2);
+    ASSERT_TRUE(page->addSheet());
+    NotchSearchPanel* panel = page->addSheet()->panel();
+    auto* list = panel->findChild<QScrollArea*>();
+    ASSERT_TRUE(list);
+    QList<QWidget*> rows;
+    for (QWidget* row : list->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (row->objectName().startsWith(QStringLiteral("search.row.")) && row->isEnabled())
+            rows.append(row);
+    std::sort(rows.begin(), rows.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    const auto nameOf = [](QWidget* row) {
+        return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+    };
+    const auto inView = [list](QWidget* row) {
+        return list->viewport()->rect().contains(QRect(row->mapTo(list->viewport(), QPoint()), row->size()));
+    };
+    ASSERT_GE(rows.size(), 4);
+    ASSERT_FALSE(inView(rows.last())) << "rows below the fold to reach";
+
+    // Into the sheet: its field, Close, then the rows from the top, each scrolled whole into view.
+    ASSERT_TRUE(ring.to(nameOf(rows.first())));
+    for (QWidget* row : rows) {
+        EXPECT_EQ(ring.name(), nameOf(row));
+        EXPECT_TRUE(inView(row)) << nameOf(row).toStdString();
+        ring.key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(ring.focus.focused()->widget, panel->field()) << "round to the field after the last row";
+    for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
+        ASSERT_TRUE(ring.key(i == static_cast<int>(rows.size()) - 1 ? Qt::Key_Backtab : Qt::Key_Up));
+        EXPECT_EQ(ring.name(), nameOf(rows.at(i)));
+        EXPECT_TRUE(inView(rows.at(i))) << nameOf(rows.at(i)).toStdString();
+    }
+    EXPECT_TRUE(ring.key(Qt::Key_Up)) << "Up on the first row";
+    EXPECT_EQ(ring.focus.focused()->widget, panel->field()) << "back in the field";
+    if (QApplication::focusWidget() != panel->field())
+        GTEST_SKIP() << "the platform gives no window the keyboard";
+    EXPECT_TRUE(ring.key(Qt::Key_Down)) << "Down in the field";
+    EXPECT_EQ(ring.name(), nameOf(rows.first()));
+    EXPECT_TRUE(ring.key(Qt::Key_Down));
+    EXPECT_EQ(ring.name(), nameOf(rows.at(1)));
+
+    // Escape goes to the row with the ring and up to the sheet, as in the notch.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(ring.focus.focused()->widget, &escape);
+    scheduler.advance(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->addSheet()) << "Escape closes it";
+    EXPECT_EQ(ring.name(), QStringLiteral("Add coin"));
+}
+
 // With the keyboard, the chart's ranges are reached as the pointer shows them: the ring on the chart's column
 // ("Chart range") shows the range buttons, each a stop after it read as a radio button with its checked
 // state; Space chooses one as a click does, and the buttons go again once the ring has left the column.
@@ -733,7 +767,7 @@ TEST_F(MarketsPageTest, TheRingOnTheChartShowsItsRangesAndSpaceChoosesOne)
     auto page = makePage();
     page->show();
     ASSERT_FALSE(page->shelf().empty());
-    RingWalk ring(page.get());
+    test::RingWalk ring(page.get());
     const auto selector = [&page]() -> TimeRangeSelector* {
         for (TimeRangeSelector* selector : page->findChildren<TimeRangeSelector*>())
             if (selector->parentWidget()->parentWidget()->isVisible())

@@ -1,5 +1,6 @@
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
 
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
@@ -32,7 +33,8 @@ QColor white(double opacity)
 constexpr double kIconSize = 26;
 
 // The strip to assistive technologies: one radio button per currency, named by the currency's name and
-// code, checked while it is the active side's; pressing one chooses it as a click does.
+// code, checked while it is the active side's; pressing one chooses it as a click does. The keyboard's
+// ring, which the arrows move along the strip, scrolls the one it comes to into view.
 QAccessibleInterface* carouselAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::ConverterCurrencyCarousel") || !object || !object->isWidgetType())
@@ -58,6 +60,10 @@ QAccessibleInterface* carouselAccessible(const QString& className, QObject* obje
                 if (carousel && !idAt(index).isEmpty())
                     carousel->choose(idAt(index));
             };
+            item.keyboardFocus = [carousel, idAt, index](bool focused) {
+                if (carousel && focused)
+                    carousel->reveal(idAt(index));
+            };
             return item;
         });
 }
@@ -79,6 +85,8 @@ ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, 
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tr("Currencies"));
+    // One Tab stop, on the active currency; the arrows go along the strip.
+    setKeyboardRingGroup(this);
     m_observer.follow([this] { modelChanged(); });
     // A coin's picture arrives later.
     connect(&logos.images, &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
@@ -213,8 +221,35 @@ void ConverterCurrencyCarousel::scrollToActive(bool animated)
     const auto anchor = ConverterPageRules::carouselAnchor(m_ids, m_activeId);
     if (!anchor || index >= m_strip.itemLefts.size())
         return; // a currency found elsewhere: the strip stays where it is
-    const double target = ConverterPageRules::carouselOffset(m_strip.itemLefts.at(index), *anchor, width(),
-                                                             m_strip.contentWidth);
+    scrollTo(ConverterPageRules::carouselOffset(m_strip.itemLefts.at(index), *anchor, width(),
+                                                m_strip.contentWidth),
+             animated);
+}
+
+void ConverterCurrencyCarousel::reveal(const QString& id)
+{
+    const qsizetype index = m_ids.indexOf(id);
+    if (index < 0 || index >= m_strip.itemLefts.size())
+        return;
+    // Where the strip rests once a scroll on its way has ended; the item whole inside it, clear of the
+    // faded ends where the strip leaves room for that.
+    const double offset = m_tween.isRunning() ? m_target : m_offset;
+    const double itemWidth = ConverterPageRules::kCarouselItemWidth;
+    const double margin = std::clamp((width() - itemWidth) / 2, 0.0, kEdgeFade);
+    const double left = m_strip.itemLefts.at(index) - offset;
+    double target = offset;
+    if (left < margin)
+        target -= margin - left;
+    else if (left + itemWidth > width() - margin)
+        target += left + itemWidth - (width() - margin);
+    target = StripScrollDriver::clampedOffset(target, m_strip.contentWidth, width());
+    if (target != offset)
+        scrollTo(target, isVisible());
+}
+
+void ConverterCurrencyCarousel::scrollTo(double target, bool animated)
+{
+    m_target = target;
     if (!animated) {
         m_tween.stop();
         setOffset(target);

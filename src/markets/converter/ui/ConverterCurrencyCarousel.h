@@ -27,8 +27,10 @@ enum class StripInteraction;
 // last and in the middle otherwise. Sideways wheels and drags pan it; an upright wheel passes through to
 // the page. A pressed item shrinks to 90 % until the press ends or turns into a drag; presses and scrolls
 // are reported to the notch's strip sink. On the glass background each item fades out as its centre nears
-// an end of the strip; on the plain one both ends darken into black instead. Its scrolls and the pressed
-// look tick on the scheduler only while they move. GUI thread only.
+// an end of the strip; on the plain one both ends darken into black instead. With the notch's keyboard ring
+// the strip is one Tab stop, on the active currency: the arrows move the ring along it, and the currency it
+// comes to scrolls whole into view. Its scrolls and the pressed look tick on the scheduler only while they
+// move. GUI thread only.
 class ConverterCurrencyCarousel final : public QWidget {
     Q_OBJECT
 public:
@@ -69,6 +71,9 @@ public:
     QRectF itemRect(const QString& id) const;
     // Scrolls the active currency to its resting place, animated or at once.
     void scrollToActive(bool animated);
+    // Scrolls the item just far enough to lie whole in the strip, clear of its faded ends (the keyboard's
+    // ring has come to it), with the strip's scroll motion.
+    void reveal(const QString& id);
     // A click on the item: what the carousel does with it (nothing for the active currency).
     void choose(const QString& id);
     // Whether the item is the active side's currency.
@@ -87,6 +92,7 @@ protected:
 private:
     void modelChanged();
     void setOffset(double offset);
+    void scrollTo(double target, bool animated);
     ItemLook restingLook(const QString& id) const;
     void setPressed(std::optional<QString> id);
     void report(StripInteraction interaction) const;
@@ -112,6 +118,7 @@ private:
     QString m_otherId;
     std::optional<ConverterViewModel::Side> m_activeSide;
     double m_offset = 0;
+    double m_target = 0; // where the running scroll ends
     bool m_reduceMotion = false;
     std::optional<QPointF> m_pressAt;
     double m_pressOffset = 0;

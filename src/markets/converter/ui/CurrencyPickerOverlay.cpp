@@ -2,6 +2,7 @@
 
 #include "markets/converter/ui/CurrencyIconView.h"
 
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/MarketLogos.h"
 #include "markets/converter/ConverterPageRules.h"
@@ -22,9 +23,13 @@ CurrencyPickerOverlay::CurrencyPickerOverlay(ConverterViewModel& model, Clock& c
       m_checkTween(clock, scheduler)
 {
     setFocusPolicy(Qt::NoFocus);
+    // Open over the page, it holds the keyboard's ring as a dialog does: Tab goes round its field, Close and
+    // the currencies, and the ring goes back to the search button once it has gone.
+    setHoldsKeyboardRing(this);
     m_panel->onQueryChanged = [this](const QString& query) { m_model.setSearchQuery(query); };
     m_panel->onClose = [this] { m_model.closePicker(); };
-    // Return chooses nothing: the picker has no submit action.
+    // Return in the field chooses nothing: the picker has no submit action (Down, then Return on a row,
+    // chooses it).
     m_observer.follow([this] { rebuild(); });
 }
 

@@ -16,8 +16,9 @@ class NotchSearchPanel;
 // picks for, listing the model's search results as a "CRYPTO" and a "FIAT" section. The side's own
 // currency carries a check mark, the other side's "swaps" (choosing it swaps the sides), and a coin whose
 // price the converter must fetch shows whether that price is still loading or unavailable; showing such a
-// row asks the model for its quote once. Choosing a row picks it; Escape and the close button close the
-// picker. Everything is read from the model by observation while the picker is open, and while it is
+// row asks the model for its quote once. Choosing a row (a click, or Space or Return on it with the keyboard)
+// picks it; Escape and the close button close the picker. It holds the notch's keyboard ring while open, as
+// a dialog does. Everything is read from the model by observation while the picker is open, and while it is
 // still on screen after closing (it leaves showing the choice made): the check mark then moves to the new
 // row, leaving the old one by a scale from 0.5 with a fade and entering the new one the same way, on the
 // frame clock and scheduler.

@@ -2,6 +2,7 @@
 
 #include "common/FrameTween.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "common/ui/PressableStyle.h"
 #include "markets/converter/ConverterPageRules.h"
 
@@ -38,6 +39,11 @@ RecentPairChip::RecentPairChip(ConversionPair pair, std::function<void()> action
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tr("Recent pair: %1 to %2").arg(m_pair.fromSymbol, m_pair.toSymbol));
+    // A button to assistive technologies and the notch's keyboard ring, pressed as a click presses it.
+    announceAsButton(this, [this] {
+        if (m_action)
+            m_action(); // may delete this chip
+    });
     resize(sizeHint());
 }
 
@@ -65,6 +71,12 @@ void RecentPairChip::appear(bool reduceMotion)
 void RecentPairChip::disappear(bool reduceMotion, std::function<void()> gone)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Neither the ring nor a screen reader presses a chip on its way out. The keyboard's focus, if it has
+    // it, goes nowhere meanwhile (disabled, Qt would hand it to the next control, which a screen reader would
+    // speak); the ring moves on once the chip is gone.
+    if (hasFocus())
+        clearFocus();
+    setEnabled(false);
     setHovered(false);
     setPressed(false);
     m_reducedAppearance = reduceMotion;

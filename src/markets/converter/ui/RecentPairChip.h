@@ -16,7 +16,8 @@ class Scheduler;
 
 // One recently used pair under the converter's rate line: "EUR → BTC" on a faint capsule that brightens
 // under the pointer (eased over 0.12 s on the frame clock) and shrinks to 92 % while pressed; the capsule
-// takes the clicks, and a click runs its action.
+// takes the clicks, and a click runs its action. To assistive technologies and the notch's keyboard ring it
+// is a button that runs the action when pressed.
 class RecentPairChip final : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +37,7 @@ public:
     // alone under reduced motion); the frames run only while it moves.
     void appear(bool reduceMotion);
     // Leaves the other way: shrinking to 90 % while fading out; gone runs once it is out of sight (at once
-    // when hidden). It takes no more clicks.
+    // when hidden). It takes no more clicks, nor presses of the keyboard.
     void disappear(bool reduceMotion, std::function<void()> gone);
     // 0 … 1 of the way in (1 when it never animated).
     double appearance() const { return m_appearance; }

@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 
+#include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
 #include "markets/MarketLogos.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +48,8 @@ public:
         Q_UNUSED(installed);
         setFixedHeight(m_row.detail ? 40 : 34);
         setEnabled(m_row.isEnabled);
+        // Reached by the keyboard (the notch's Tab and arrows), never by a click.
+        setFocusPolicy(Qt::TabFocus);
         setCursor(m_row.isEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setAccessibleName(m_row.name + QStringLiteral(", ") + m_row.symbol);
         setObjectName(QStringLiteral("search.row.") + m_row.symbol);
@@ -239,6 +243,10 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
         },
         this));
 
+    // The list's rows are the controls: it never takes the keyboard itself. Down in the field and the arrows
+    // on a row go along them, as Tab does, and the ring keeps the row it is on in view.
+    m_list->setFocusPolicy(Qt::NoFocus);
+    setKeyboardRingList(m_list, m_field);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -374,6 +382,15 @@ void NotchSearchPanel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && onClose) {
         onClose();
+        return;
+    }
+    // Typed on a row (the keyboard went down the list), the text goes on into the search, which takes the
+    // keyboard back.
+    const bool typed =
+        (!event->text().isEmpty() && event->text().at(0).isPrint()) || event->key() == Qt::Key_Backspace;
+    if (typed && m_field->isEnabled() && !m_field->hasFocus()) {
+        m_field->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_field, event);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -22,7 +22,9 @@ struct MarketLogos;
 // fills with rows, section headers and messages. The page owns the query, the results and the choice.
 // Escape (anywhere in the panel) and the close button call onClose; Return in the field calls onSubmit.
 // The panel takes the keyboard only when asked to (takeKeyboard, for a panel the user just opened) or
-// when its field is clicked, and hands it back when it closes. GUI thread only.
+// when its field is clicked, and hands it back when it closes. With the notch's keyboard ring, Down in the
+// field goes to the first row, Up and Down along the rows (each scrolled into view), Space or Return on a row
+// does what its click does, and what is typed there goes on into the field. GUI thread only.
 class NotchSearchPanel : public QWidget {
     Q_OBJECT
 public:

@@ -145,6 +145,11 @@ QAccessible::State PaintedElementAccessible::state() const
         state.invalid = true;
         return state;
     }
+    // Drawn by a widget that is hidden, it is not on screen either.
+    if (!m_owner->isVisible()) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
     if (m_description.selected) {
         state.selectable = true;
         state.selected = m_description.selected();

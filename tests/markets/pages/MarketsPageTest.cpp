@@ -776,6 +776,15 @@ TEST_F(MarketsPageTest, TheRingOnTheChartShowsItsRangesAndSpaceChoosesOne)
     };
     ASSERT_TRUE(selector());
     EXPECT_FALSE(selector()->isVisible()) << "no ranges before the pointer or the ring comes";
+    // Hidden, the range buttons are not on screen for assistive technologies either.
+    const auto rangesShown = [&selector] {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(selector());
+        int shown = 0;
+        for (int i = 0; i < row->childCount(); ++i)
+            shown += !row->child(i)->state().invisible && !row->child(i)->state().offscreen;
+        return shown;
+    };
+    EXPECT_EQ(rangesShown(), 0);
 
     ASSERT_TRUE(ring.to(QStringLiteral("Chart range")));
     EXPECT_EQ(ring.control()->role(), QAccessible::Button);
@@ -788,6 +797,7 @@ TEST_F(MarketsPageTest, TheRingOnTheChartShowsItsRangesAndSpaceChoosesOne)
     EXPECT_EQ(ring.control()->role(), QAccessible::RadioButton);
     EXPECT_TRUE(ring.control()->state().focused);
     EXPECT_TRUE(selector()->isVisible()) << "the ranges stay while the ring walks them";
+    EXPECT_EQ(rangesShown(), static_cast<int>(selector()->ranges().size()));
     ASSERT_TRUE(ring.to(TimeRanges::shortLabel(other)));
     EXPECT_FALSE(ring.control()->state().checked);
     EXPECT_TRUE(ring.key(Qt::Key_Space));

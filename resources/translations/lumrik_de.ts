@@ -4975,6 +4975,10 @@ Als geheim markierte Kopien werden nie behalten.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>Den Preis in Weiß oder die Änderung des Tages: grün, wenn er stieg, rot, wenn er fiel</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Krypto-Aktualisierungsintervall</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6971,6 +6975,10 @@ dann erscheint es hier.</translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Aktien-Aktualisierungsintervall</translation>
     </message>
 </context>
 <context>

@@ -4975,6 +4975,10 @@ Las copias marcadas como secretas nunca se guardan.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>El precio en blanco, o el cambio del día: verde cuando subió, rojo cuando bajó</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Intervalo de actualización de cripto</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6971,6 +6975,10 @@ y aparecerá aquí.</translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Intervalo de actualización de acciones</translation>
     </message>
 </context>
 <context>

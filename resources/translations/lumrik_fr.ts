@@ -4975,6 +4975,10 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>Le prix en blanc, ou la variation du jour : vert quand il a monté, rouge quand il a baissé</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Intervalle d’actualisation des cryptos</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6971,6 +6975,10 @@ et cela apparaîtra ici.</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Intervalle d’actualisation des actions</translation>
     </message>
 </context>
 <context>

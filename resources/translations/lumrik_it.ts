@@ -4975,6 +4975,10 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>Il prezzo in bianco, o la variazione del giorno: verde se è salito, rosso se è sceso</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Intervallo di aggiornamento cripto</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6971,6 +6975,10 @@ e apparirà qui.</translation>
             <numerusform>%n secondo</numerusform>
             <numerusform>%n secondi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Intervallo di aggiornamento azioni</translation>
     </message>
 </context>
 <context>

@@ -4944,6 +4944,10 @@ Copies marked as secret are never kept.</source>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>価格を白で、または当日の変動を表示：上がれば緑、下がれば赤</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>暗号資産の更新間隔</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6932,6 +6936,10 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>株式の更新間隔</translation>
     </message>
 </context>
 <context>

@@ -4944,6 +4944,10 @@ Copies marked as secret are never kept.</source>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>가격을 흰색으로, 또는 하루 변동을 표시: 오르면 초록, 내리면 빨강</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>암호화폐 새로 고침 간격</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6932,6 +6936,10 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n초</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>주식 새로 고침 간격</translation>
     </message>
 </context>
 <context>

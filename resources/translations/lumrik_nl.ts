@@ -4975,6 +4975,10 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>De prijs in wit, of de verandering van de dag: groen als hij steeg, rood als hij daalde</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Verversingsinterval voor crypto</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6971,6 +6975,10 @@ en het verschijnt hier.</translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n seconden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Verversingsinterval voor aandelen</translation>
     </message>
 </context>
 <context>

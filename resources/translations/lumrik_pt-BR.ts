@@ -4975,6 +4975,10 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>O preço em branco, ou a variação do dia: verde quando subiu, vermelho quando caiu</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Intervalo de atualização de cripto</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6971,6 +6975,10 @@ e aparecerá aqui.</translation>
             <numerusform>%n segundo</numerusform>
             <numerusform>%n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Intervalo de atualização de ações</translation>
     </message>
 </context>
 <context>

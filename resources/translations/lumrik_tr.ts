@@ -4944,6 +4944,10 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>Beyaz renkte fiyatı ya da günün değişimini: yükseldiyse yeşil, düştüyse kırmızı</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>Kripto yenileme aralığı</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6932,6 +6936,10 @@ burada görünecek.</translation>
         <translation>
             <numerusform>%n saniye</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>Hisse yenileme aralığı</translation>
     </message>
 </context>
 <context>

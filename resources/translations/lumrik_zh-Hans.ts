@@ -4944,6 +4944,10 @@ Copies marked as secret are never kept.</source>
         <source>The price in white, or the day&apos;s change: green when it rose, red when it fell</source>
         <translation>以白色显示价格，或显示当日涨跌：上涨为绿色，下跌为红色</translation>
     </message>
+    <message>
+        <source>Crypto refresh interval</source>
+        <translation>加密货币刷新间隔</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CurrencyPickerOverlay</name>
@@ -6932,6 +6936,10 @@ and it shows up here.</source>
         <translation>
             <numerusform>%n 秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stock refresh interval</source>
+        <translation>股票刷新间隔</translation>
     </message>
 </context>
 <context>

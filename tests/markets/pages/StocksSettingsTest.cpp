@@ -1,11 +1,13 @@
 #include "markets/StockSearchSource.h"
 #include "markets/alerts/PriceAlertStore.h"
+#include "markets/pages/ui/CryptoSettingsPage.h"
 #include "markets/pages/ui/StocksSettingsContent.h"
 #include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/StocksSettingsEditing.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsSwitch.h"
@@ -170,6 +172,25 @@ TEST_F(StocksSettingsContentTest, RowsMoveButtonsAndTheIntervalMenu)
     interval->setCurrentIndex(1);
     Q_EMIT interval->activated(1);
     EXPECT_EQ(settings.stocksRefreshInterval(), 120);
+}
+
+// The Finance page holds the coins' and the stocks' refresh menus, each beside the label "Refresh interval":
+// a screen reader that lists the page's menus tells them apart by their names.
+TEST_F(StocksSettingsContentTest, TheFinancePageNamesEachOfItsMenusApart)
+{
+    PriceAlertStore coinAlerts{*defaults};
+    SettingsRouter router;
+    CryptoSettingsContent::Parts parts;
+    parts.watchlist = [] { return new QWidget; };
+    parts.stocks = [this] {
+        return new StocksSettingsContent({settings, *store, alerts, catalog, scheduler, clock, &source});
+    };
+    CryptoSettingsContent page(settings, coinAlerts, router, std::move(parts));
+    QStringList names;
+    for (SettingsMenuPicker* menu : page.findChildren<SettingsMenuPicker*>())
+        names.append(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name));
+    ASSERT_EQ(names.size(), 3) << "the coins' cycle and refresh menus, the stocks' refresh menu";
+    EXPECT_EQ(QStringList(names).removeDuplicates(), 0) << names.join(u'|').toStdString();
 }
 
 TEST_F(StocksSettingsContentTest, ImportedIntervalAndClosedNotchGroupFollowTheSettings)

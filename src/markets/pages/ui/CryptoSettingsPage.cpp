@@ -179,8 +179,9 @@ CryptoSettingsContent::CryptoSettingsContent(SettingsManager& settings, PriceAle
             : tr("Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading "
                  "pairs."),
         this);
+    // Named apart from the stocks' interval on the same page, for a screen reader that lists the menus.
     auto* refresh = new SettingsMenuPicker(
-        tr("Refresh interval"), [this] { return QVariant(m_settings.cryptoRefreshInterval()); },
+        tr("Crypto refresh interval"), [this] { return QVariant(m_settings.cryptoRefreshInterval()); },
         [this](const QVariant& value) { m_settings.cryptoRefreshInterval.set(value.toDouble()); });
     for (const double seconds : {60.0, 120.0})
         refresh->addOption(secondsText(seconds), seconds);

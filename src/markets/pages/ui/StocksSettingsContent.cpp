@@ -326,9 +326,10 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
            "backup; they update only while a stock\u2019s market is open. Most markets outside the US are "
            "about 15 minutes behind. The last prices are kept on this computer, so they show offline."),
         this);
-    // A stored interval outside the menu (an imported file) shows no choice and stays as it is.
+    // A stored interval outside the menu (an imported file) shows no choice and stays as it is. Named apart
+    // from the coins' interval on the same page, for a screen reader that lists the menus.
     m_interval = new SettingsMenuPicker(
-        tr("Refresh interval"), [&settings] { return QVariant(settings.stocksRefreshInterval()); },
+        tr("Stock refresh interval"), [&settings] { return QVariant(settings.stocksRefreshInterval()); },
         [&settings](const QVariant& value) { settings.stocksRefreshInterval.set(value.toDouble()); });
     for (const int seconds : StocksSettingsEditing::kRefreshIntervals)
         m_interval->addOption(tr("%n second(s)", nullptr, seconds), QVariant(double(seconds)));

@@ -36,7 +36,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimeZone>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -587,10 +586,8 @@ TEST(StockGlyphs, TheAddPillFitsItsWordInEveryLanguage)
     EXPECT_GE(pill.width() - 22 - 6,
               QFontMetricsF(lumrik::notchBannerFont(9, QFont::DemiBold)).horizontalAdvance(word));
     EXPECT_DOUBLE_EQ(pill.center().x(), content.center().x());
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    // Back to English with its plural forms, which the tests after this one read.
+    lumrik::test::removeTranslators();
 }
 
 // A stock's disc shows its whole symbol, never its first letters alone: AAP is another stock than AAPL. A

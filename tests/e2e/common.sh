@@ -153,18 +153,6 @@ defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # X Y W H a rectangle of it. fail_with_shot fails with a screenshot of the screen as it was.
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/$(basename "$0" .sh)
 start_screenshots() { rm -rf "$out" && mkdir -p "$out"; }
-# A text of the interface in the journey's language ($language, English when unset), as its catalogue in
-# resources/translations has it: translated TEXT
-translated()
-{
-    [ "${language:-en}" = en ] && { printf '%s\n' "$1"; return; }
-    /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as tree
-for message in tree.parse(sys.argv[1]).iter("message"):
-    if message.findtext("source") == sys.argv[2] and (message.findtext("translation") or "").strip():
-        print(message.findtext("translation")); break
-else:
-    print(sys.argv[2])' "$(dirname "${BASH_SOURCE[0]}")/../../resources/translations/lumrik_$language.ts" "$1"
-}
 
 # A calendar collection of the journey's own (vdir layout): calendar_folder [COLOUR] makes
 # $calendars/work, named Work; calendar_event UID TITLE START END [EXTRA] writes one event into it, EXTRA

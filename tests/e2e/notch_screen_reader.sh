@@ -93,7 +93,9 @@ xdotool key --delay 15 $(printf 'Right Down %.0s' $(seq 1 $((presses / 2))))
 # Heard once the pointer rests: the colour under the loupe now.
 last_heard_is_loupe() {
     local last
-    last=$(tail -n "+$heard_from_line" "$heard_log" | grep 'accessible-name | \[color chooser\]' | tail -1 |
+    # A name told as it changes, or read as the loupe takes the keyboard again (the window manager may hand
+    # it back to the loupe's window while the arrows go).
+    last=$(tail -n "+$heard_from_line" "$heard_log" | grep -E '(accessible-name|^focus:) \| \[color chooser\]' | tail -1 |
         sed 's/.*\[color chooser\] //; s/ | .*//')
     [ -n "$last" ] && [ "$last" = "$(loupe_name)" ]
 }

@@ -5,8 +5,8 @@
 #include "platform/Log.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPainter>

@@ -18,8 +18,8 @@ namespace lumrik {
 // of the roots given (the navigation bar, then the page) and, inside each, in the order assistive
 // technologies read them: child widgets and the elements a widget paints (rows, pins, chart ranges) alike.
 // The focused control gets a ring; Space or Return presses it as a click does, and the arrow keys move a
-// slider with the ring (its increase and decrease actions). A spin box (a time stepped with the arrow keys) is
-// a stop too, its arrows its owner's. A text field takes the real keyboard focus instead, so that typing
+// slider with the ring (its increase and decrease actions). A spin box (a time stepped with the arrow keys)
+// is a stop too, its arrows its owner's. A text field takes the real keyboard focus instead, so that typing
 // reaches it. The chain is read afresh at every step, so a
 // control that appears or goes with the page's state is found or skipped. While a layer that holds the ring
 // shows over the page (a sheet: setHoldsKeyboardRing), Tab goes round its controls alone, as in a modal

@@ -3,9 +3,10 @@
 # its installed desktop entry's Exec with the root's bin first on PATH and its share on XDG_DATA_DIRS. The
 # closed notch shows, the status icon shows in the tray, the entry's icon is installed in the icon theme,
 # Settings › General offers Launch at login, and switching it on writes an autostart entry that starts the
-# installed program. The package is $LUMRIK_PACKAGE, else the newest build/package/lumrik_*.deb (made by
-# scripts/package.sh); without one the journey is skipped. Screenshots in installed_package/ (the notch and
-# the settings pictures are those of docs/screenshots).
+# installed program, by a click and again by the keyboard alone with a screen reader listening (Tab reaches
+# the switch, its focus is heard, Space turns it on and off). The package is $LUMRIK_PACKAGE, else the newest
+# build/package/lumrik_*.deb (made by scripts/package.sh); without one the journey is skipped. Screenshots in
+# installed_package/ (the notch and the settings pictures are those of docs/screenshots).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 package=${LUMRIK_PACKAGE:-}
@@ -19,10 +20,17 @@ fi
 package=$(realpath "$package")
 export LUMRIK_PACKAGE=$package
 source "$here/common.sh"
+source "$here/accessibility_bus.sh"
 start_screenshots
 pid=
 tray_pid=
-trap 'end_journey "${pid:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+listener=
+a11y_launcher=
+a11y_registry=
+trap 'end_journey "${pid:-}" ${listener:+"$listener"} "${tray_pid:-}" "${a11y_registry:-}" "${a11y_launcher:-}" "${wm:-}"' EXIT
+# The desktop's accessibility bus, for the keyboard walk (without at-spi2-core the rest still runs).
+heard_walk=1
+start_accessibility_bus || heard_walk=
 
 root=$work/root
 dpkg -x "$package" "$root" || fail "dpkg -x could not unpack $package"
@@ -47,7 +55,7 @@ export PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$root/usr/share:/usr/share"
 case $exec_line in *[%\"\'\\]*) fail "unexpected Exec line: $exec_line" ;; esac
 read -r -a command <<<"$exec_line"
 [ "$(command -v "${command[0]}")" = "$root/usr/bin/lumrik" ] || fail "Exec does not start the installed program"
-"${command[@]}" >"$log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${command[@]}" >"$log" 2>&1 &
 pid=$!
 
 wait_for grep -q "Launch step 22" "$log" || fail "the installed program did not finish its launch"
@@ -94,3 +102,19 @@ shot launch-at-login-on
 # Switching it off again removes the entry.
 xdotool mousemove --sync "$sx" "$sy" click 1
 wait_for test ! -e "$autostart" || fail_with_shot "switching Launch at login off left the autostart entry"
+
+# The same by the keyboard alone, heard: Tab to the switch, Space on and off.
+if [ -n "$heard_walk" ]; then
+    wait_for walker registered "$pid" || fail_with_shot "the installed program did not come on the accessibility bus"
+    start_focus_listener
+    activate_window "$settings" || fail_with_shot "the settings window did not take the keyboard"
+    launch_name=$(translated "Launch at login")
+    walker tab-to "$pid" "Lumrik Settings" "$launch_name" "check box" ||
+        fail_with_shot "Tab did not reach Launch at login (on $(walker focused "$pid"))"
+    wait_for focus_heard "$launch_name" || fail_with_shot "the focus on Launch at login was not heard ($(tail -3 "$focus_log"))"
+    xdotool key space
+    wait_for test -s "$autostart" || fail_with_shot "Space on Launch at login wrote no autostart entry"
+    shot launch-at-login-keyboard
+    xdotool key space
+    wait_for test ! -e "$autostart" || fail_with_shot "Space again left the autostart entry"
+fi

@@ -28,8 +28,12 @@ grep -qx "icon-name: .*-symbolic" "$work/host.txt" || fail "the icon is no symbo
 grep -qx "icon-file: present" "$work/host.txt" || fail "the icon's file is not in its theme path"
 grep -qx "icon-recolourable: yes" "$work/host.txt" || fail "the icon cannot take the panel's colour"
 grep -qx "item-is-menu: false" "$work/host.txt" || fail "ItemIsMenu"
-grep -q "^menu: Lumrik | --- | Open Notch | Keep Awake | .* | Quit Lumrik$" "$work/host.txt" ||
+grep -q "^menu: Lumrik | --- | Open Notch.* | Keep Awake | .* | Quit Lumrik$" "$work/host.txt" ||
     fail "the menu lacks its entries"
+# The open-notch entry names its shortcut as the rest of the desktop's words do, after a tab (a host would
+# write the protocol's keys in its own order and words: GTK's panels read Alt+Super+N).
+grep -q "^menu: Lumrik | --- | Open Notch"$'\t'"Meta+Alt+N | " "$work/host.txt" ||
+    fail "the open-notch entry does not read Meta+Alt+N: $(grep '^menu:' "$work/host.txt")"
 # The tray icon never started beside the item (it would have looked for a tray).
 ! grep -q "No system tray on this desktop\|Status icon drawn in" "$log" || fail "a tray icon was made beside the item"
 wait_for process_ended "$pid" || fail "clicking Quit Lumrik over D-Bus did not quit"

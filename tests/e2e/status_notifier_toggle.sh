@@ -31,9 +31,12 @@ pid=$!
 wait_for grep -q "Status icon shown by a StatusNotifier host" "$log" || fail "the item was not registered"
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-# The entry after the header and its separator, read afresh, and as the signals last told it.
-toggle_entry() { /usr/bin/python3 "$here/status_notifier_host.py" --entry 2; }
-signalled_entry() { grep -o 'string "\(Open\|Close\) Notch"' "$work/menu_signals.txt" | tail -1 | cut -d'"' -f2; }
+# The entry after the header and its separator, read afresh, and as the signals last told it (its words
+# before the tab that sets off its shortcut).
+toggle_entry() { /usr/bin/python3 "$here/status_notifier_host.py" --entry 2 | cut -f1; }
+signalled_entry() {
+    grep -o 'string "\(Open\|Close\) Notch[^"]*"' "$work/menu_signals.txt" | tail -1 | cut -d'"' -f2 | cut -f1
+}
 entry_reads() { [ "$(toggle_entry)" = "$1" ]; }
 # A panel that cached the menu at the start holds its first label until a signal changes it.
 cached_reads() { [ "$(signalled_entry)" = "$1" ] || { [ "$1" = "Open Notch" ] && [ -z "$(signalled_entry)" ]; }; }

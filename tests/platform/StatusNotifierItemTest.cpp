@@ -169,13 +169,15 @@ TEST(StatusNotifierMenu, LayoutMirrorsTheMenu)
     EXPECT_EQ(title.label(), QStringLiteral("Lumrik"));
     EXPECT_EQ(title.properties.value(QStringLiteral("enabled")), false);
     const Item& open = root.children[1];
-    EXPECT_EQ(open.label(), QStringLiteral("_Open Notch")) << "Qt's mnemonic becomes the protocol's";
-    const QVariant shortcut = open.properties.value(QStringLiteral("shortcut"));
+    // Qt's mnemonic becomes the protocol's; a shortcut with Meta is written as everywhere else, after a tab
+    // (hosts would write the protocol's keys as they do, GTK's as Alt+Super+N).
+    EXPECT_EQ(open.label(), QStringLiteral("_Open Notch\tMeta+Alt+N"));
+    EXPECT_FALSE(open.properties.contains(QStringLiteral("shortcut")));
+    const Item& quit = root.children[5];
+    EXPECT_EQ(quit.label(), QStringLiteral("Quit Lumrik"));
     QList<QStringList> keys;
-    qvariant_cast<QDBusArgument>(shortcut) >> keys;
-    EXPECT_EQ(keys,
-              (QList<QStringList>{{QStringLiteral("Super"), QStringLiteral("Alt"), QStringLiteral("N")}}))
-        << "Meta+Alt+N, as everywhere else";
+    qvariant_cast<QDBusArgument>(quit.properties.value(QStringLiteral("shortcut"))) >> keys;
+    EXPECT_EQ(keys, (QList<QStringList>{{QStringLiteral("Control"), QStringLiteral("Q")}}));
     // Punctuation by its key name, which hosts read (a bare "," was dropped).
     EXPECT_EQ(DBusMenuExporter::shortcutKeys(QKeySequence(Qt::CTRL | Qt::Key_Comma)),
               (QList<QStringList>{{QStringLiteral("Control"), QStringLiteral("comma")}}));
@@ -258,8 +260,8 @@ TEST(StatusNotifierMenu, ChangesReachTheHost)
     updated.beginStructure();
     updated >> changedId >> changed;
     EXPECT_EQ(changedId, before.children[1].id);
-    EXPECT_EQ(changed.value(QStringLiteral("label")), QStringLiteral("_Close Notch"));
-    EXPECT_EQ(f.layout().children[1].label(), QStringLiteral("_Close Notch"));
+    EXPECT_EQ(changed.value(QStringLiteral("label")), QStringLiteral("_Close Notch\tMeta+Alt+N"));
+    EXPECT_EQ(f.layout().children[1].label(), QStringLiteral("_Close Notch\tMeta+Alt+N"));
 
     // The menu filled afresh as it opens: the old items are gone, and their ids answer with an error.
     QObject::connect(&f.fixture.menu, &QMenu::aboutToShow, &f.fixture.menu, [&f] {

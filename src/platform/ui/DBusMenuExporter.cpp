@@ -141,7 +141,14 @@ QVariantMap DBusMenuExporter::properties(int id, const QStringList& names) const
         if (action->isSeparator()) {
             all.insert(QStringLiteral("type"), QStringLiteral("separator"));
         } else {
-            all.insert(QStringLiteral("label"), dbusLabel(action->text()));
+            // Hosts write the protocol's shortcut keys in their own order and words (GTK's read Meta+Alt+N
+            // as Alt+Super+N), so a shortcut with Meta goes after a tab in the label instead, in the words
+            // the rest of the program uses (Qt's hosts show the part after a tab as the shortcut).
+            const QKeySequence sequence = action->shortcut();
+            const bool withMeta = !sequence.isEmpty() && (sequence[0].keyboardModifiers() & Qt::MetaModifier);
+            all.insert(QStringLiteral("label"), withMeta ? dbusLabel(action->text()) + QLatin1Char('\t') +
+                                                               sequence.toString(QKeySequence::NativeText)
+                                                         : dbusLabel(action->text()));
             if (!action->icon().name().isEmpty())
                 all.insert(QStringLiteral("icon-name"), action->icon().name());
             if (action->isCheckable()) {
@@ -152,7 +159,7 @@ QVariantMap DBusMenuExporter::properties(int id, const QStringList& names) const
             }
             if (action->menu<QMenu*>())
                 all.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-            if (const QList<QStringList> shortcut = shortcutKeys(action->shortcut()); !shortcut.isEmpty())
+            if (const QList<QStringList> shortcut = shortcutKeys(sequence); !withMeta && !shortcut.isEmpty())
                 all.insert(QStringLiteral("shortcut"), QVariant::fromValue(shortcut));
         }
         if (!action->isEnabled())

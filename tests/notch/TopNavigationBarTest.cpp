@@ -1,5 +1,6 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "common/ui/NavigationSymbol.h"
+#include "common/ui/PaintedButton.h"
 #include "notch/GuidedTourAnchors.h"
 #include "notch/ui/NavigationIcon.h"
 #include "platform/Clock.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QEnterEvent>
 #include <QTest>
 
 using namespace lumrik;
@@ -194,6 +197,196 @@ TEST_F(TopNavigationBarTest, RendersTheIconsAtTheirOffsets)
     EXPECT_EQ(qAlpha(image.pixel(bar->width() / 2, 19)), 0);
     // Four icons: the bar counts as 540 wide, so the first icon sits 223 - 13 left of the centre.
     EXPECT_EQ(centreOf(*bar, Item::section(NotchMode::Crypto)).x(), 556 / 2 - 210);
+}
+
+TEST_F(TopNavigationBarTest, TheSelectionDiscGlidesToTheNewPage)
+{
+    auto bar = makeBar();
+    bar->show();
+    const QPoint crypto = centreOf(*bar, Item::section(NotchMode::Crypto));
+    const QPoint music = centreOf(*bar, Item::section(NotchMode::Music));
+    // The gap between the two icons, which only a disc on its way covers.
+    const QPoint gap((crypto.x() + music.x()) / 2, crypto.y());
+    const auto alphaAt = [&](QPoint point) { return qAlpha(bar->grab().toImage().pixel(point)); };
+    ASSERT_EQ(alphaAt(gap), 0);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, music);
+    ASSERT_EQ(shown, QList<NotchMode>{NotchMode::Music});
+    bool crossed = false;
+    for (int frame = 0; frame < 120 && !crossed; ++frame) {
+        scheduler.advance(1.0 / 60);
+        crossed = alphaAt(gap) > 20;
+    }
+    EXPECT_TRUE(crossed) << "the disc jumped to the new icon";
+    // At rest it is the new icon's own disc, and the old one has none.
+    scheduler.advance(2);
+    EXPECT_EQ(bar->glidingDiscCentre(), std::nullopt);
+    EXPECT_EQ(alphaAt(gap), 0);
+    EXPECT_GT(alphaAt(music + QPoint(0, 11)), 20);
+    EXPECT_EQ(alphaAt(crypto + QPoint(0, 11)), 0);
+}
+
+TEST_F(TopNavigationBarTest, ALiftedIconRisesWithItsShadowAndSettlesOverItsNeighbours)
+{
+    auto bar = makeBar();
+    bar->show();
+    const Item crypto = Item::section(NotchMode::Crypto);
+    const QPoint start = centreOf(*bar, crypto);
+    const QPoint music = centreOf(*bar, Item::section(NotchMode::Music));
+    bar->beginRearranging();
+    QTest::mouseMove(bar.get(), start);
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, start);
+    NavigationIcon* lifted = bar->liftedIcon();
+    ASSERT_NE(lifted, nullptr);
+    // It rises from the row's look on the lift spring: to 110 % with its shadow.
+    EXPECT_DOUBLE_EQ(lifted->liftScale(), 1.0);
+    EXPECT_EQ(lifted->liftShadow(), 0);
+    scheduler.advance(0.06);
+    EXPECT_GT(lifted->liftScale(), 1.01);
+    EXPECT_LT(lifted->liftScale(), 1.09);
+    scheduler.advance(1);
+    EXPECT_NEAR(lifted->liftScale(), 1.1, 0.002);
+    EXPECT_NEAR(lifted->liftShadow(), 1, 0.02);
+    // The shadow shows below the lifted disc, dark and translucent.
+    const QRgb shade = bar->grab().toImage().pixel(start + QPoint(0, 17));
+    EXPECT_GT(qAlpha(shade), 2);
+    EXPECT_LT(qRed(shade), 60);
+
+    // To screen readers and the keyboard the copy is no extra page tab: the bar holds its two pages' tabs.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar.get());
+    int tabs = 0;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_NE(child->object(), lifted);
+        tabs += child->role() == QAccessible::PageTab;
+    }
+    EXPECT_EQ(tabs, 2);
+
+    // Dropped short of its neighbour's slot: it springs home drawn over the neighbour it overlaps, shrinking.
+    const QPoint drop(start.x() + (music.x() - start.x()) * 2 / 5, start.y());
+    QTest::mouseMove(bar.get(), drop);
+    ASSERT_EQ(bar->layout().leading.front(), crypto) << "the drop stays in its own slot";
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, drop);
+    NavigationIcon* settling = bar->iconFor(crypto);
+    const QPoint overlap(music.x() - NavigationIcon::kSize / 2 + 1, music.y());
+    ASSERT_TRUE(settling->geometry().contains(overlap));
+    NavigationIcon* neighbour = bar->iconFor(Item::section(NotchMode::Music));
+    ASSERT_TRUE(neighbour->geometry().contains(overlap));
+    // Stacked over it (the later of two siblings is drawn on top).
+    EXPECT_GT(bar->children().indexOf(settling), bar->children().indexOf(neighbour));
+    EXPECT_NEAR(settling->liftScale(), 1.1, 0.002);
+    scheduler.advance(2);
+    EXPECT_DOUBLE_EQ(settling->liftScale(), 1.0);
+    EXPECT_EQ(settling->pos() + QPoint(NavigationIcon::kSize, NavigationIcon::kSize) / 2, start);
+}
+
+TEST_F(TopNavigationBarTest, TheDoneButtonComesWithTheModeAndEndsIt)
+{
+    auto bar = makeBar();
+    bar->show();
+    PaintedButton* done = bar->doneButton();
+    EXPECT_FALSE(done->isVisible());
+    bar->beginRearranging();
+    EXPECT_TRUE(done->isVisible());
+    scheduler.advance(0.05);
+    EXPECT_GT(bar->donePresence(), 0);
+    EXPECT_LT(bar->donePresence(), 1);
+    scheduler.advance(2);
+    EXPECT_NEAR(bar->donePresence(), 1, 0.01);
+    EXPECT_TRUE(bar->iconFor(Item::section(NotchMode::Music))->isJiggling()) << "the wobble goes on";
+    // Hung below the row, and a button a screen reader presses.
+    EXPECT_GE(done->geometry().bottom(), TopNavigationBar::kHeight + 10);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(done);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Done"));
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(bar->isEditing());
+    scheduler.advance(2);
+    EXPECT_FALSE(done->isVisible());
+
+    // With reduced motion the icons stand still inside their outline rings.
+    bar->setReduceMotion(true);
+    bar->beginRearranging();
+    NavigationIcon* music = bar->iconFor(Item::section(NotchMode::Music));
+    EXPECT_FALSE(music->isJiggling());
+    scheduler.advance(0.075);
+    EXPECT_GT(music->outlineAmount(), 0.3);
+    EXPECT_LT(music->outlineAmount(), 1);
+    scheduler.advance(0.1);
+    EXPECT_DOUBLE_EQ(music->outlineAmount(), 1);
+    bar->endRearranging(false);
+    scheduler.advance(0.2);
+    EXPECT_DOUBLE_EQ(music->outlineAmount(), 0);
+}
+
+TEST(NavigationIconTest, DrawsItsSymbolAtItsWeight)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    // How much of a picture the symbol covers (its alpha summed, in whole pixels), over a disc of the given
+    // alpha drawn beneath it.
+    const auto coverage = [](const QImage& image, double symbolAlpha, double discAlpha) {
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const double alpha = qAlpha(image.pixel(x, y)) / 255.0;
+                if (alpha > discAlpha)
+                    sum += (alpha - discAlpha) / (symbolAlpha * (1 - discAlpha));
+            }
+        return sum;
+    };
+    struct Case {
+        const char* name;
+        bool selected;
+        bool accessory;
+        double least; // of the drawn symbol's coverage against the symbol's regular cut
+        double most;
+    };
+    for (const Case& c : {Case{"music.note", true, false, 1.12, 1.4},        // semibold
+                          Case{"doc.on.clipboard", false, false, 1.08, 1.3}, // medium
+                          Case{"gearshape.fill", false, true, 1.03, 1.3},    // medium
+                          Case{"music.note", false, false, 0.97, 1.03}}) {   // regular
+        const QString name = QString::fromLatin1(c.name);
+        NavigationIcon icon(name, c.selected, c.accessory, clock, scheduler);
+        const NavigationIcon::Look look = NavigationIcon::look(name, c.selected, c.accessory);
+        const double drawn = coverage(icon.grab().toImage(), look.opacity, c.selected ? 0.15 : 0);
+        const double regular =
+            coverage(NavigationSymbol::pixmap(name, look.pointSize, Qt::white).toImage(), 1, 0) *
+            std::pow(look.pointSize / std::ceil(look.pointSize), 2);
+        EXPECT_GE(drawn / regular, c.least) << c.name << (c.selected ? " selected" : "");
+        EXPECT_LE(drawn / regular, c.most) << c.name << (c.selected ? " selected" : "");
+    }
+}
+
+TEST(NavigationIconTest, HoverDiscAndGrowthEaseInAndOut)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NavigationIcon icon(QStringLiteral("music.note"), false, false, clock, scheduler);
+    // A point of the disc beside the symbol: white at 0.08 once hovered.
+    const auto disc = [&] { return qAlpha(icon.grab().toImage().pixel(3, 13)); };
+    ASSERT_EQ(disc(), 0);
+    QEnterEvent enter(QPointF(13, 13), QPointF(13, 13), QPointF(13, 13));
+    QCoreApplication::sendEvent(&icon, &enter);
+    scheduler.advance(0.075);
+    EXPECT_NEAR(disc(), 10, 4) << "half way";
+    EXPECT_NEAR(icon.hoverScale(), 1.04, 0.01);
+    scheduler.advance(0.1);
+    EXPECT_NEAR(disc(), 20, 2);
+    EXPECT_DOUBLE_EQ(icon.hoverScale(), 1.08);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&icon, &leave);
+    scheduler.advance(0.075);
+    EXPECT_NEAR(disc(), 10, 4);
+    scheduler.advance(0.1);
+    EXPECT_EQ(disc(), 0);
+    EXPECT_DOUBLE_EQ(icon.hoverScale(), 1.0);
+    // Selected, it shows its own disc and no hover disc, under the pointer too.
+    icon.setSelected(true);
+    QCoreApplication::sendEvent(&icon, &enter);
+    scheduler.advance(0.2);
+    EXPECT_EQ(icon.hoverDiscOpacity(), 0);
+    EXPECT_NEAR(disc(), 38, 2);
 }
 
 TEST(NavigationIconTest, LookAndSymbols)

@@ -1,16 +1,16 @@
 #include "notch/ui/NavigationIcon.h"
 
-#include "common/Easing.h"
-#include "common/ui/NavigationSymbol.h"
+#include "common/ImageBlur.h"
 #include "common/ui/PaintedElementAccessible.h"
+#include "platform/Clock.h"
 
 #include <QAccessibleWidget>
 #include <QDateTime>
 #include <QEnterEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumrik {
 
@@ -23,11 +23,14 @@ double listedSize(const QString& icon)
 }
 
 // Seconds since 1 January 2001, the time base of the wobble.
-double referenceSeconds()
+double referenceSeconds(const Clock& clock)
 {
     static const qint64 reference = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-    return static_cast<double>(QDateTime::currentMSecsSinceEpoch() - reference) / 1000.0;
+    return static_cast<double>(clock.now().toMSecsSinceEpoch() - reference) / 1000.0;
 }
+
+constexpr double kHoverSeconds = 0.15;
+constexpr double kOutlineSeconds = 0.15;
 
 } // namespace
 
@@ -89,8 +92,9 @@ QAccessibleInterface* iconAccessible(const QString& className, QObject* object)
 
 NavigationIcon::NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, Clock& clock,
                                Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_icon(icon), m_selected(isSelected), m_accessory(isAccessory),
-      m_hoverTween(clock, scheduler), m_frameTimer(new QTimer(this))
+    : QWidget(parent), m_clock(clock), m_scheduler(scheduler), m_icon(icon), m_selected(isSelected),
+      m_accessory(isAccessory), m_hover(clock, scheduler, 0, [this] { update(); }),
+      m_outline(clock, scheduler, 0, [this] { update(); })
 {
     static const bool installed = [] {
         QAccessible::installFactory(&iconAccessible);
@@ -100,8 +104,6 @@ NavigationIcon::NavigationIcon(const QString& icon, bool isSelected, bool isAcce
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
-    m_frameTimer->setInterval(16);
-    connect(m_frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 void NavigationIcon::setIcon(const QString& icon)
@@ -120,37 +122,43 @@ void NavigationIcon::setSelected(bool selected)
     update();
 }
 
+void NavigationIcon::setSelectionDiscShown(bool shown)
+{
+    if (m_selectionDisc == shown)
+        return;
+    m_selectionDisc = shown;
+    update();
+}
+
 void NavigationIcon::setHovered(bool hovered)
 {
     if (m_hovered == hovered)
         return;
     m_hovered = hovered;
-    // 108 % under the pointer, over 0.15 s eased in and out (quadratic).
-    constexpr double kHoverSeconds = 0.15;
-    const double from = m_hoverScale;
-    const double to = hovered ? 1.08 : 1.0;
-    m_hoverTween.start(
-        kHoverSeconds, [](double seconds) { return Easing::inOutQuad(seconds / kHoverSeconds); },
-        [this, from, to](double value) {
-            m_hoverScale = from + (to - from) * value;
-            update();
-        });
+    // The faint disc and the growth to 108 % come and go together, over 0.15 s eased in and out.
+    m_hover.animateTo(hovered ? 1 : 0, kHoverSeconds, easeInOutTiming(kHoverSeconds));
 }
 
 void NavigationIcon::setEditLook(const std::optional<JiggleMotion>& motion, bool outlined)
 {
     m_motion = motion;
-    m_outlined = outlined;
+    m_outline.animateTo(outlined ? 1 : 0, kOutlineSeconds, easeOutTiming(kOutlineSeconds));
     if (m_motion)
-        m_frameTimer->start();
+        scheduleJiggleFrame();
     else
-        m_frameTimer->stop();
+        m_jiggleFrame.cancel();
     update();
 }
 
-bool NavigationIcon::isJiggling() const
+void NavigationIcon::scheduleJiggleFrame()
 {
-    return m_frameTimer->isActive();
+    // At most 60 frames a second, only while the icon wobbles and shows.
+    if (!m_motion || !isVisible() || m_jiggleFrame.isPending())
+        return;
+    m_jiggleFrame = ScheduledTask(m_scheduler, m_scheduler.schedule(1.0 / 60, [this] {
+        update();
+        scheduleJiggleFrame();
+    }));
 }
 
 void NavigationIcon::setLiftScale(double scale)
@@ -159,6 +167,19 @@ void NavigationIcon::setLiftScale(double scale)
         return;
     m_liftScale = scale;
     update();
+}
+
+void NavigationIcon::setLiftShadow(double amount)
+{
+    if (m_shadow == amount)
+        return;
+    m_shadow = amount;
+    update();
+}
+
+void NavigationIcon::setShadowRoom()
+{
+    setFixedSize(kSize + 2 * kShadowRoom, kSize + 2 * kShadowRoom);
 }
 
 void NavigationIcon::enterEvent(QEnterEvent* event)
@@ -173,41 +194,82 @@ void NavigationIcon::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-void NavigationIcon::paintEvent(QPaintEvent*)
+void NavigationIcon::hideEvent(QHideEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(width() / 2.0, height() / 2.0);
-    painter.translate(centre);
-    if (m_motion) {
-        const double t = referenceSeconds();
-        painter.translate(0, m_motion->bob(t));
-        painter.rotate(m_motion->angle(t));
-    }
-    const double scale = m_hoverScale * m_liftScale * (m_outlined ? 0.92 : 1.0);
+    m_jiggleFrame.cancel();
+    QWidget::hideEvent(event);
+}
+
+void NavigationIcon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    scheduleJiggleFrame();
+}
+
+void NavigationIcon::paintFace(QPainter& painter, double scale) const
+{
     painter.scale(scale, scale);
     const QRectF disc(-kSize / 2.0, -kSize / 2.0, kSize, kSize);
     painter.setPen(Qt::NoPen);
-    if (m_hovered && !m_selected) {
-        painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.08f));
+    if (const double hoverDisc = hoverDiscOpacity(); hoverDisc > 0) {
+        painter.setBrush(QColor::fromRgbF(1, 1, 1, static_cast<float>(hoverDisc)));
         painter.drawEllipse(disc);
     }
-    if (m_selected) {
+    if (showsSelectionDisc()) {
         painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.15f));
         painter.drawEllipse(disc);
     }
     const Look symbolLook = look(m_icon, m_selected, m_accessory);
     const QPixmap symbol = NavigationSymbol::pixmap(
         m_icon, symbolLook.pointSize, QColor::fromRgbF(1, 1, 1, static_cast<float>(symbolLook.opacity)),
-        devicePixelRatioF());
+        // Drawn grown (hovered, lifted) from a picture made for the largest size, so it stays sharp.
+        devicePixelRatioF() * (scale > 1 ? 1.1 : 1.0), symbolLook.weight);
     const QSizeF symbolSize(symbolLook.pointSize, symbolLook.pointSize);
     painter.drawPixmap(QRectF(QPointF(-symbolSize.width() / 2, -symbolSize.height() / 2), symbolSize), symbol,
                        QRectF(symbol.rect()));
-    if (m_outlined) {
+    if (const double outline = m_outline.value(); outline > 0) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.35f), 1));
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(0.35 * outline)), 1));
         painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
     }
+}
+
+void NavigationIcon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    painter.translate(centre);
+    if (m_motion) {
+        const double t = referenceSeconds(m_clock);
+        painter.translate(0, m_motion->bob(t));
+        painter.rotate(m_motion->angle(t));
+    }
+    const double scale = hoverScale() * m_liftScale * (1 - 0.08 * m_outline.value());
+    if (m_shadow > 0) {
+        // The lifted icon's shadow: its own picture in black at 0.5, blurred 6 points and 3 points down.
+        const double ratio = devicePixelRatioF();
+        QImage shade((size() * ratio), QImage::Format_ARGB32_Premultiplied);
+        shade.setDevicePixelRatio(ratio);
+        shade.fill(Qt::transparent);
+        {
+            QPainter face(&shade);
+            face.setRenderHint(QPainter::Antialiasing);
+            face.translate(centre);
+            paintFace(face, scale);
+            face.resetTransform();
+            face.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            face.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor::fromRgbF(0, 0, 0, 0.5f));
+        }
+        blurImage(shade, 6 * m_shadow * ratio);
+        painter.save();
+        painter.resetTransform();
+        painter.setOpacity(m_shadow);
+        painter.drawImage(QPointF(0, 3 * m_shadow), shade);
+        painter.restore();
+    }
+    paintFace(painter, scale);
 }
 
 } // namespace lumrik

@@ -1,28 +1,28 @@
 #pragma once
 
-#include "common/FrameTween.h"
+#include "common/ui/DetailMotion.h"
+#include "common/ui/NavigationSymbol.h"
 #include "notch/JiggleMotion.h"
+#include "platform/Scheduler.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QTimer;
-
 namespace lumrik {
 
 class Clock;
-class Scheduler;
 
 // One icon of the open notch's navigation bar: a symbol in a 26-point circle that brightens when
-// selected, shows a faint disc and grows to 108 % under the pointer, and, in rearrange mode, wobbles
-// (JiggleMotion) or shows an outline ring. To assistive technologies a page's icon is a page tab, selected
-// while its page shows, and one that acts (settings, the eyedropper) a button.
+// selected, fades in a faint disc and grows to 108 % under the pointer (both over 0.15 s, eased in and
+// out), and, in rearrange mode, wobbles (JiggleMotion, on the clock and scheduler it is given) or shows an
+// outline ring. To assistive technologies a page's icon is a page tab, selected while its page shows, and
+// one that acts (settings, the eyedropper) a button.
 class NavigationIcon : public QWidget {
     Q_OBJECT
 public:
-    enum class Weight { Regular, Medium, Semibold };
+    using Weight = NavigationSymbol::Weight;
     struct Look {
         double pointSize;
         Weight weight;
@@ -34,8 +34,11 @@ public:
     static Look look(const QString& icon, bool isSelected, bool isAccessory);
 
     static constexpr int kSize = 26;
+    // Room around a lifted icon for its shadow (black at 0.5, blurred 6, 3 points down).
+    static constexpr int kShadowRoom = 12;
 
-    // The hover's growth eases on clock and scheduler.
+    // The hover, outline and lift ease on clock and scheduler; the wobble reads the clock's time and draws
+    // its frames on the scheduler.
     NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, Clock& clock, Scheduler& scheduler,
                    QWidget* parent = nullptr);
 
@@ -46,7 +49,13 @@ public:
     bool isAccessory() const { return m_accessory; }
     bool isHovered() const { return m_hovered; }
     void setHovered(bool hovered);
-    double hoverScale() const { return m_hoverScale; }
+    double hoverScale() const { return 1 + 0.08 * m_hover.value(); }
+    // The hover disc's opacity now (white at 0.08 while hovered and not selected).
+    double hoverDiscOpacity() const { return m_selected ? 0 : 0.08 * m_hover.value(); }
+    // Whether the icon draws the selection disc behind its symbol while selected (the bar carries the disc
+    // itself while it glides from the icon selected before).
+    void setSelectionDiscShown(bool shown);
+    bool showsSelectionDisc() const { return m_selected && m_selectionDisc; }
     // What choosing the icon does (the bar takes its clicks; assistive technologies press the icon itself).
     // opensPage false: an accessory that acts (picking a colour) rather than showing a page.
     void setPress(std::function<void()> press, bool opensPage)
@@ -61,33 +70,50 @@ public:
             m_press();
     }
 
-    // Rearrange mode: the wobble (nothing: standing still; the frame timer runs only with a motion) and
-    // the outline ring with its 92 % scale.
+    // Rearrange mode: the wobble (nothing: standing still; frames are drawn only with a motion) and the
+    // outline ring with its 92 % scale, which comes and goes over 0.15 s (eased out).
     void setEditLook(const std::optional<JiggleMotion>& motion, bool outlined);
-    bool isJiggling() const;
+    bool isJiggling() const { return m_jiggleFrame.isPending(); }
+    double outlineAmount() const { return m_outline.value(); }
     // Extra scale (a lifted or settling icon: 1.1).
     void setLiftScale(double scale);
+    double liftScale() const { return m_liftScale; }
+    // The lifted icon's shadow, 0 (none) to 1 (black at 0.5, blurred 6 points, 3 points down). The icon
+    // needs the room for it (setShadowRoom).
+    void setLiftShadow(double amount);
+    double liftShadow() const { return m_shadow; }
+    // Makes the widget kShadowRoom larger on every side, the icon still at its centre.
+    void setShadowRoom();
 
-    QSize sizeHint() const override { return {kSize, kSize}; }
+    QSize sizeHint() const override { return size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Paints the icon (discs, symbol, ring) centred at the painter's origin, with the given scale.
+    void paintFace(QPainter& painter, double scale) const;
+    void scheduleJiggleFrame();
+
+    Clock& m_clock;
+    Scheduler& m_scheduler;
     QString m_icon;
     std::function<void()> m_press;
     bool m_opensPage = false;
     bool m_selected = false;
+    bool m_selectionDisc = true;
     bool m_accessory = false;
     bool m_hovered = false;
-    double m_hoverScale = 1.0;
     double m_liftScale = 1.0;
+    double m_shadow = 0;
     std::optional<JiggleMotion> m_motion;
-    bool m_outlined = false;
-    FrameTween m_hoverTween;
-    QTimer* m_frameTimer;
+    Fader m_hover;
+    Fader m_outline;
+    ScheduledTask m_jiggleFrame;
 };
 
 } // namespace lumrik

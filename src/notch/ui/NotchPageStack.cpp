@@ -1,5 +1,6 @@
 #include "notch/ui/NotchPageStack.h"
 
+#include "common/ui/ListedChildrenAccessible.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchTrayList.h"
@@ -9,7 +10,6 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "settings/SettingsManager.h"
 
-#include <QAccessibleWidget>
 #include <QGraphicsOpacityEffect>
 #include <QShowEvent>
 
@@ -38,43 +38,21 @@ PageTransitionLeg labelFade(bool inserting)
 
 constexpr auto kOpenContentName = "NotchOpenContent";
 
-// The open notch to assistive technologies: its navigation bar first, then the page below it, as they stand
-// on screen. The bar is raised above the page to be drawn over it, which puts it last among the widgets.
-class OpenContentAccessible final : public QAccessibleWidget {
-public:
-    explicit OpenContentAccessible(QWidget* open) : QAccessibleWidget(open) {}
-
-    int childCount() const override { return static_cast<int>(ordered().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QAccessibleInterface*> children = ordered();
-        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return static_cast<int>(ordered().indexOf(child));
-    }
-
-private:
-    QList<QAccessibleInterface*> ordered() const
-    {
-        QList<QAccessibleInterface*> children;
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
-            if (QAccessibleInterface* child = QAccessibleWidget::child(i))
-                children.append(child);
-        std::stable_partition(children.begin(), children.end(), [](QAccessibleInterface* child) {
-            return qobject_cast<TopNavigationBar*>(child->object()) != nullptr;
-        });
-        return children;
-    }
-};
-
 QAccessibleInterface* openContentAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QWidget") || !object || !object->isWidgetType() ||
         object->objectName() != QLatin1String(kOpenContentName))
         return nullptr;
-    return new OpenContentAccessible(static_cast<QWidget*>(object));
+    // The open notch to assistive technologies: its navigation bar first, then the page below it, as they
+    // stand on screen. The bar is raised above the page to be drawn over it, which puts it last among the
+    // widgets.
+    return new ListedChildrenAccessible(
+        static_cast<QWidget*>(object), [](QList<QAccessibleInterface*> children) {
+            std::stable_partition(children.begin(), children.end(), [](QAccessibleInterface* child) {
+                return qobject_cast<TopNavigationBar*>(child->object()) != nullptr;
+            });
+            return children;
+        });
 }
 
 } // namespace
@@ -205,6 +183,8 @@ void NotchPageStack::setTucked(bool tucked)
 void NotchPageStack::setReduceMotion(bool reduceMotion)
 {
     m_reduceMotion = reduceMotion;
+    if (m_navigationBar)
+        m_navigationBar->setReduceMotion(reduceMotion);
     updateContent(NotchContentChange::ReduceMotion);
 }
 
@@ -659,6 +639,7 @@ void NotchPageStack::rebuildNavigationBar()
     model.pickColor = m_callbacks.pickColor;
     m_navigationBar = new TopNavigationBar(std::move(model), m_housingWidth, m_isIsland, m_services.clock,
                                            m_services.scheduler, m_services.tourAnchors, m_open);
+    m_navigationBar->setReduceMotion(m_reduceMotion);
     connect(m_navigationBar, &TopNavigationBar::hoveringChanged, this,
             [this](bool hovering) { m_interaction.isHoveringSidebar = hovering; });
     connect(m_navigationBar, &TopNavigationBar::editingChanged, this,

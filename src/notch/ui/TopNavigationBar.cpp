@@ -1,6 +1,8 @@
 #include "notch/ui/TopNavigationBar.h"
 
 #include "common/Spring.h"
+#include "common/ui/ListedChildrenAccessible.h"
+#include "common/ui/PaintedButton.h"
 #include "notch/HapticFeedback.h"
 #include "notch/ui/GuidedTourAnchorProbe.h"
 #include "notch/ui/KeyboardRequestEvent.h"
@@ -40,6 +42,23 @@ const QList<NotchMode>& pageOrder()
 
 constexpr double kRowHeight = TopNavigationBar::kHeight;
 constexpr double kDoneHeight = RearrangeDoneButton::kHeight;
+// Room around the Done button's capsule for its spring's overshoot.
+constexpr int kDoneRoom = 2;
+
+// The rearrange mode's motions.
+const Spring kLift{0.25, 0.7};
+const Spring kReorder{0.32, 0.78};
+const Spring kSettle{0.35, 0.68};
+const Spring kDoneButton{0.3, 0.72};
+// The page switch's, which the selection disc glides with (an ease with reduced motion).
+const Spring kPageSwitch{0.4, 0.9};
+constexpr double kReducedGlideSeconds = 0.2;
+constexpr double kReducedDoneSeconds = 0.15;
+
+QPointF centreOf(const QWidget* widget)
+{
+    return QRectF(widget->geometry()).center();
+}
 
 } // namespace
 
@@ -61,10 +80,37 @@ TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsla
                                    Scheduler& scheduler, GuidedTourAnchors& tourAnchors, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)), m_housingWidth(housingWidth), m_isIsland(isIsland),
       m_clock(clock), m_scheduler(scheduler), m_tourAnchors(tourAnchors),
-      m_editEvents(new RearrangeEditEvents(this)), m_settleTween(clock, scheduler)
+      m_editEvents(new RearrangeEditEvents(this)), m_settleTween(clock, scheduler),
+      m_lift(clock, scheduler, 0,
+             [this] {
+                 if (m_floating) {
+                     m_floating->setLiftScale(1 + 0.1 * m_lift.value());
+                     m_floating->setLiftShadow(std::clamp(m_lift.value(), 0.0, 1.0));
+                 }
+             }),
+      m_donePresence(clock, scheduler, 0,
+                     [this] {
+                         if (m_done)
+                             m_done->update();
+                     }),
+      m_glideTween(clock, scheduler)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&makeAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    const QSizeF doneSize = RearrangeDoneButton::size();
+    m_done = new PaintedButton(
+        QSize(static_cast<int>(doneSize.width()) + 2 * kDoneRoom,
+              static_cast<int>(doneSize.height()) + 2 * kDoneRoom),
+        RearrangeDoneButton::text(),
+        [this](QPainter& painter, const QRectF& bounds, bool) { paintDoneButton(painter, bounds); },
+        [this] { endRearranging(true); }, this);
+    m_done->setToolTip(QString());
+    m_done->hide();
     // The guided tour points at the row and at its settings button.
     GuidedTourAnchorProbe::mark(this, GuidedTourAnchor::NavigationRow, m_tourAnchors);
     m_observer.follow([this] { refresh(); });
@@ -74,6 +120,35 @@ TopNavigationBar::~TopNavigationBar()
 {
     m_observer.stop();
     m_editEvents->stop();
+}
+
+QAccessibleInterface* TopNavigationBar::makeAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::TopNavigationBar") || !object || !object->isWidgetType())
+        return nullptr;
+    // Its icons in the order they show, then the Done button while it shows. The lifted copy of a dragged
+    // icon is only a picture of the icon the row still holds.
+    auto* bar = static_cast<TopNavigationBar*>(object);
+    return new ListedChildrenAccessible(bar, [bar](const QList<QAccessibleInterface*>&) {
+        QList<QWidget*> widgets;
+        for (NavigationIcon* icon : bar->shownIcons())
+            widgets.append(icon);
+        if (bar->m_done->isVisible())
+            widgets.append(bar->m_done);
+        QList<QAccessibleInterface*> children;
+        for (QWidget* each : widgets)
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(each))
+                children.append(face);
+        return children;
+    });
+}
+
+void TopNavigationBar::setReduceMotion(bool reduceMotion)
+{
+    if (m_reduceMotion == reduceMotion)
+        return;
+    m_reduceMotion = reduceMotion;
+    updateEditLooks();
 }
 
 QSize TopNavigationBar::sizeHint() const
@@ -152,6 +227,7 @@ NotchNavigationLayout TopNavigationBar::layout() const
 void TopNavigationBar::refresh()
 {
     m_layout = layout();
+    const std::optional<NotchMode> before = m_currentMode;
     m_currentMode = m_model.currentMode ? std::optional<NotchMode>(m_model.currentMode()) : std::nullopt;
     m_separate = m_model.separateCryptoAndStocks && m_model.separateCryptoAndStocks();
     // One icon per visible item; icons of items no longer shown go away.
@@ -189,8 +265,79 @@ void TopNavigationBar::refresh()
     }
     updateEditLooks();
     placeIcons();
+    if (before && before != m_currentMode)
+        glideSelection(before, m_currentMode);
+    else if (m_glide && !iconFor(m_glide->to))
+        endGlide();
     updateGeometry();
     update();
+}
+
+void TopNavigationBar::glideSelection(std::optional<NotchMode> from, std::optional<NotchMode> to)
+{
+    // The disc sets out from where it shows now (mid-glide, or on the icon selected before) towards the
+    // newly selected icon, which leaves the disc to the bar until it arrives; it never follows a dragged
+    // icon.
+    NavigationIcon* target = to ? iconFor(NotchNavigationItem::section(*to)) : nullptr;
+    std::optional<QPointF> start = glidingDiscCentre();
+    double startScale = 1;
+    if (m_glide) {
+        startScale = m_glide->fromScale;
+        if (NavigationIcon* previous = iconFor(m_glide->to))
+            previous->setSelectionDiscShown(true);
+    } else if (NavigationIcon* old = from ? iconFor(NotchNavigationItem::section(*from)) : nullptr) {
+        start = centreOf(old);
+        startScale = old->hoverScale();
+    }
+    m_glideTween.stop();
+    m_glide.reset();
+    if (!target || !start || (m_drag && m_drag->item == NotchNavigationItem::section(*to)) ||
+        target == m_floating) {
+        update();
+        return;
+    }
+    m_glide = Glide{NotchNavigationItem::section(*to), *start, startScale, 0};
+    target->setSelectionDiscShown(false);
+    const NotchAnimation curve =
+        m_reduceMotion ? NotchAnimation::easeInOut(kReducedGlideSeconds) : kPageSwitch.animation();
+    m_glideTween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this](double value) {
+            if (m_glide)
+                m_glide->progress = value;
+            update();
+        },
+        [this] { endGlide(); });
+}
+
+void TopNavigationBar::endGlide()
+{
+    m_glideTween.stop();
+    if (!m_glide)
+        return;
+    if (NavigationIcon* icon = iconFor(m_glide->to))
+        icon->setSelectionDiscShown(true);
+    m_glide.reset();
+    update();
+}
+
+std::optional<QPointF> TopNavigationBar::glidingDiscCentre() const
+{
+    if (!m_glide)
+        return std::nullopt;
+    const NavigationIcon* target = iconFor(m_glide->to);
+    if (!target)
+        return std::nullopt;
+    return m_glide->from + (centreOf(target) - m_glide->from) * m_glide->progress;
+}
+
+QList<NavigationIcon*> TopNavigationBar::shownIcons() const
+{
+    QList<NavigationIcon*> icons;
+    for (const auto& item : m_layout.leading + m_layout.trailing)
+        if (NavigationIcon* icon = iconFor(item))
+            icons.append(icon);
+    return icons;
 }
 
 NavigationIcon* TopNavigationBar::iconFor(const NotchNavigationItem& item) const
@@ -229,16 +376,11 @@ void TopNavigationBar::placeIcons()
             m_slides.erase(running);
         }
         if (m_drag && !dragged && icon->pos() != target) {
-            // While an icon is dragged the others slide to their new slots (the reorder spring: response
-            // 0.32, damping fraction 0.78, over 0.45 s).
-            constexpr double kSlideSeconds = 0.45;
+            // While an icon is dragged the others slide to their new slots on the reorder spring.
             auto tween = std::make_unique<FrameTween>(m_clock, m_scheduler);
             const QPointF from = icon->pos();
             tween->start(
-                kSlideSeconds,
-                [](double seconds) {
-                    return Spring{0.32, 0.78}.progress(seconds);
-                },
+                kReorder.settleTime(), [](double seconds) { return kReorder.progress(seconds); },
                 [moved = QPointer<NavigationIcon>(icon), from, target](double value) {
                     if (moved)
                         moved->move((from + (QPointF(target) - from) * value).toPoint());
@@ -250,9 +392,8 @@ void TopNavigationBar::placeIcons()
     }
     if (m_floating && m_drag) {
         const QPointF centre = m_drag->location - m_drag->grab;
-        m_floating->move(
-            QPointF(centre.x() - NavigationIcon::kSize / 2.0, centre.y() - NavigationIcon::kSize / 2.0)
-                .toPoint());
+        const double half = m_floating->width() / 2.0;
+        m_floating->move(QPointF(centre.x() - half, centre.y() - half).toPoint());
         m_floating->raise();
     }
 }
@@ -263,10 +404,11 @@ void TopNavigationBar::updateEditLooks()
         NavigationIcon* icon = iconFor(item);
         if (!icon)
             continue;
+        // With reduced motion the icons stand still inside an outline ring.
         std::optional<JiggleMotion> motion;
-        if (m_editing && !(m_drag && m_drag->item == item) && m_jiggle.contains(item))
+        if (m_editing && !m_reduceMotion && !(m_drag && m_drag->item == item) && m_jiggle.contains(item))
             motion = m_jiggle.value(item);
-        icon->setEditLook(motion, false);
+        icon->setEditLook(motion, m_editing && m_reduceMotion);
     }
 }
 
@@ -343,6 +485,7 @@ void TopNavigationBar::beginRearranging()
     // Escape ends the mode: the row needs the keyboard while it lasts.
     KeyboardRequestEvent::send(this, true);
     updateEditLooks();
+    showDoneButton(true);
     update();
     Q_EMIT editingChanged(true);
 }
@@ -359,6 +502,7 @@ void TopNavigationBar::endRearranging(bool haptic)
     m_editing = false;
     KeyboardRequestEvent::send(this, false);
     updateEditLooks();
+    showDoneButton(false);
     update();
     if (haptic && m_model.hapticsEnabled && m_model.hapticsEnabled())
         HapticFeedback::performLevelChange();
@@ -376,17 +520,27 @@ void TopNavigationBar::beginIconDrag(const NotchNavigationItem& item, QPointF po
     if (!centre)
         return;
     m_settleTween.stop();
+    if (m_settle)
+        if (NavigationIcon* settling = iconFor(m_settle->item))
+            settling->setLiftScale(1.0);
     m_settle.reset();
     m_drag = Drag{item, point - *centre, point};
+    if (m_glide && m_glide->to == item)
+        endGlide();
     delete m_floating;
+    // The copy that follows the pointer, with room for its shadow; it takes no clicks, and the bar's
+    // interface leaves it out (the row's icon stands for it).
     m_floating =
         new NavigationIcon(symbol(item), item.isSection() && m_currentMode == item.page,
                            item.kind == NotchNavigationItem::Kind::Settings, m_clock, m_scheduler, this);
     m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_floating->setLiftScale(1.1);
+    m_floating->setShadowRoom();
     m_floating->show();
     updateEditLooks();
     placeIcons();
+    // It rises from the row's look: to 110 % with its shadow, on the lift spring.
+    m_lift.jumpTo(0);
+    m_lift.animateTo(1, kLift.settleTime(), [](double t) { return kLift.progress(t); });
 }
 
 void TopNavigationBar::moveDraggedIcon(const NotchNavigationItem& item, double x)
@@ -414,20 +568,23 @@ void TopNavigationBar::endIconDrag()
         return;
     const Drag drag = *m_drag;
     const auto home = iconCentre(drag.item).value_or(QPointF(drag.location.x(), kRowHeight / 2));
+    // The slot's icon takes over where the copy was, as large as it was, drawn over its neighbours.
+    const double raised = 1 + 0.1 * m_lift.value();
+    m_lift.jumpTo(0);
     m_drag.reset();
     delete m_floating;
     m_floating = nullptr;
     m_settle = Settle{drag.item, drag.location - drag.grab - home};
     updateEditLooks();
     placeIcons();
-    // Home on the settle spring (response 0.35, damping fraction 0.68) over 0.6 s, the lift easing away.
-    constexpr double kSettleSeconds = 0.6;
+    if (NavigationIcon* icon = iconFor(drag.item)) {
+        icon->raise();
+        icon->setLiftScale(raised);
+    }
+    // Home on the settle spring, shrinking back to its size.
     m_settleTween.start(
-        kSettleSeconds,
-        [](double seconds) {
-            return Spring{0.35, 0.68}.progress(seconds);
-        },
-        [this](double value) {
+        kSettle.settleTime(), [](double seconds) { return kSettle.progress(seconds); },
+        [this, raised](double value) {
             if (!m_settle)
                 return;
             const double remaining = 1.0 - value;
@@ -437,16 +594,61 @@ void TopNavigationBar::endIconDrag()
                 icon->move(QPointF(centre.x() - NavigationIcon::kSize / 2.0,
                                    centre.y() - NavigationIcon::kSize / 2.0)
                                .toPoint());
-                icon->setLiftScale(1.0 + 0.1 * std::max(remaining, 0.0));
+                icon->setLiftScale(1.0 + (raised - 1.0) * remaining);
             }
         });
 }
 
-QRectF TopNavigationBar::doneButtonRect() const
+void TopNavigationBar::placeDoneButton()
 {
+    // Hung from the row: its top 2 points above the row's bottom edge, 4 (island) or 14 (notch) in from the
+    // trailing end.
     const QSizeF size = RearrangeDoneButton::size();
     const double trailing = m_isIsland ? 4 : 14;
-    return {width() - trailing - size.width(), kRowHeight - 2, size.width(), size.height()};
+    m_done->move(
+        QPointF(width() - trailing - size.width() - kDoneRoom, kRowHeight - 2 - kDoneRoom).toPoint());
+}
+
+void TopNavigationBar::showDoneButton(bool shown)
+{
+    // It grows from half its size out of its top centre as it fades in, on its own spring, and goes the
+    // same way; with reduced motion it only fades, over 0.15 s.
+    const double target = shown ? 1 : 0;
+    if (m_donePresence.target() == target)
+        return;
+    if (shown) {
+        placeDoneButton();
+        m_done->show();
+        m_done->raise();
+    }
+    const auto hideWhenGone = [this] {
+        if (m_donePresence.value() <= 0)
+            m_done->hide();
+    };
+    if (m_reduceMotion)
+        m_donePresence.animateTo(target, kReducedDoneSeconds, easeOutTiming(kReducedDoneSeconds),
+                                 hideWhenGone);
+    else
+        m_donePresence.animateTo(
+            target, kDoneButton.settleTime(), [](double t) { return kDoneButton.progress(t); }, hideWhenGone);
+}
+
+void TopNavigationBar::paintDoneButton(QPainter& painter, const QRectF& bounds) const
+{
+    const double presence = m_donePresence.value();
+    if (presence <= 0)
+        return;
+    const QRectF capsule = bounds.adjusted(kDoneRoom, kDoneRoom, -kDoneRoom, -kDoneRoom);
+    painter.save();
+    painter.setOpacity(painter.opacity() * std::min(presence, 1.0));
+    if (!m_reduceMotion) {
+        const double scale = 0.5 + 0.5 * presence;
+        painter.translate(capsule.center().x(), capsule.top());
+        painter.scale(scale, scale);
+        painter.translate(-capsule.center().x(), -capsule.top());
+    }
+    RearrangeDoneButton::paint(painter, capsule);
+    painter.restore();
 }
 
 void TopNavigationBar::paintEvent(QPaintEvent*)
@@ -469,19 +671,23 @@ void TopNavigationBar::paintEvent(QPaintEvent*)
                 qCDebug(log::notch).noquote() << place;
         }
     }
-    if (!m_editing)
-        return;
-    QPainter painter(this);
-    RearrangeDoneButton::paint(painter, doneButtonRect());
+    // The selection disc on its way between two icons, behind them.
+    if (const auto centre = glidingDiscCentre()) {
+        const NavigationIcon* target = iconFor(m_glide->to);
+        const double scale =
+            m_glide->fromScale + (target->hoverScale() - m_glide->fromScale) * m_glide->progress;
+        const double radius = NavigationIcon::kSize / 2.0 * scale;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.15f));
+        painter.drawEllipse(*centre, radius, radius);
+    }
 }
 
 void TopNavigationBar::mousePressEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
-    if (m_editing && doneButtonRect().contains(point)) {
-        endRearranging(true);
-        return;
-    }
     if (point.y() > kRowHeight) {
         event->ignore();
         return;
@@ -560,6 +766,7 @@ void TopNavigationBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeIcons();
+    placeDoneButton();
 }
 
 void TopNavigationBar::hideEvent(QHideEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/ui/DetailMotion.h"
 #include "notch/JiggleMotion.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNavigationLayout.h"
@@ -9,6 +10,7 @@
 #include "settings/NotchIconArrangement.h"
 #include "settings/NotchMode.h"
 
+#include <QAccessibleInterface>
 #include <QHash>
 #include <QPointF>
 #include <QWidget>
@@ -23,6 +25,7 @@ namespace lumrik {
 class Clock;
 class GuidedTourAnchors;
 class NavigationIcon;
+class PaintedButton;
 class SettingsManager;
 class RearrangeEditEvents;
 
@@ -37,8 +40,15 @@ inline size_t qHash(const NotchNavigationItem& item, size_t seed = 0)
 // starts a colour pick or opens the settings; a long press (0.5 s, held still) enters the rearrange mode
 // in which icons jiggle and are dragged to new places, each new position stored at once.
 //
+// The selection disc glides from icon to icon as the page changes (the page switch's spring); a lifted icon
+// rises to 110 % with a shadow, the others slide aside as it moves, and once dropped it springs into its slot
+// drawn over its neighbours; the Done button grows out of the row's bottom edge. With reduced motion the
+// icons show an outline ring instead of wobbling, and the disc and the button ease.
+//
 // Icons sit at the offsets of NotchNavigationLayout from the widget's horizontal centre, so the container
-// gives the bar the open notch's width and centres it over the housing. Everything runs on the GUI thread.
+// gives the bar the open notch's width and centres it over the housing. To assistive technologies the bar
+// holds its icons in the order they show (the lifted copy of a dragged icon is no part of it), then the
+// Done button while it shows. Everything runs on the GUI thread.
 class TopNavigationBar : public QWidget {
     Q_OBJECT
 public:
@@ -82,6 +92,9 @@ public:
     // The eyedropper's context menu (registered by the colour picker), at a point of the screen.
     void openColorPickerMenu(const QPoint& at);
 
+    // Reduced motion: outlines instead of the wobble, eases instead of springs.
+    void setReduceMotion(bool reduceMotion);
+
     bool isEditing() const { return m_editing; }
     void beginRearranging();
     void endRearranging(bool haptic);
@@ -92,6 +105,15 @@ public:
     bool isPointerInRow() const { return m_pointerInRow; }
     // The icon of an item shown in the row (for tests and accessibility).
     NavigationIcon* iconFor(const NotchNavigationItem& item) const;
+    // The icons in the order they show, leading first (assistive technologies read them so).
+    QList<NavigationIcon*> shownIcons() const;
+    // The copy of the dragged icon that follows the pointer, while one is dragged.
+    NavigationIcon* liftedIcon() const { return m_floating; }
+    // The Done button, and how far it has come in (0 gone … 1 shown).
+    PaintedButton* doneButton() const { return m_done; }
+    double donePresence() const { return m_donePresence.value(); }
+    // Where the gliding selection disc's centre is while it moves from the icon selected before.
+    std::optional<QPointF> glidingDiscCentre() const;
     // The centre of an item's icon in widget coordinates.
     std::optional<QPointF> iconCentre(const NotchNavigationItem& item) const;
 
@@ -112,6 +134,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QAccessibleInterface* makeAccessible(const QString& className, QObject* object);
     struct Press {
         std::optional<NotchNavigationItem> item;
         QPointF start;
@@ -127,6 +150,12 @@ private:
         NotchNavigationItem item;
         QPointF offset;
     };
+    struct Glide {
+        NotchNavigationItem to;
+        QPointF from; // the disc's centre when it set out
+        double fromScale = 1;
+        double progress = 0;
+    };
 
     void refresh();
     void placeIcons();
@@ -137,7 +166,11 @@ private:
     void commitArrangement(const NotchNavigationLayout& edited);
     void openSettings();
     void updateEditLooks();
-    QRectF doneButtonRect() const;
+    void showDoneButton(bool shown);
+    void placeDoneButton();
+    void paintDoneButton(QPainter& painter, const QRectF& bounds) const;
+    void glideSelection(std::optional<NotchMode> from, std::optional<NotchMode> to);
+    void endGlide();
 
     Model m_model;
     double m_housingWidth;
@@ -153,10 +186,17 @@ private:
     QString m_loggedItems;
     QStringList m_loggedPlaces;
     NavigationIcon* m_floating = nullptr;
+    PaintedButton* m_done = nullptr;
     RearrangeEditEvents* m_editEvents;
+    bool m_reduceMotion = false;
     // A dropped icon's way home, and the others' slides to their new places while one is dragged (by the
     // item's key, with where each slide ends).
     FrameTween m_settleTween;
+    // The lifted icon's rise (0 resting … 1 lifted), the Done button's presence, the selection disc's glide.
+    Fader m_lift;
+    Fader m_donePresence;
+    FrameTween m_glideTween;
+    std::optional<Glide> m_glide;
     struct Slide {
         QPoint to;
         std::unique_ptr<FrameTween> tween;
@@ -169,7 +209,6 @@ private:
     std::optional<Drag> m_drag;
     std::optional<Settle> m_settle;
     QHash<NotchNavigationItem, JiggleMotion> m_jiggle;
-    bool m_doneHovered = false;
 };
 
 } // namespace lumrik

@@ -166,7 +166,8 @@ QString CalendarEventItem::startsInText(const QDateTime& now) const
     if (start <= now)
         return QCoreApplication::translate("CalendarEventItem", "Now");
     const double seconds = static_cast<double>(now.msecsTo(start)) / 1000.0;
-    const auto minutes = static_cast<qint64>(std::ceil(seconds / 60.0));
+    // To the nearest minute: a countdown rounded up says a minute more than is left for most of each minute.
+    const auto minutes = static_cast<qint64>(std::llround(seconds / 60.0));
     const qint64 shown = minutes >= 2 ? minutes : 1;
     if (minutes <= 59)
         return QCoreApplication::translate("CalendarEventItem", "in %1 min").arg(shown);

@@ -46,7 +46,7 @@ struct CalendarEventItem {
     QString timeText(const QLocale& locale) const;
     // A time of day in the locale's short style, hours and minutes, local time.
     static QString shortTimeText(const QDateTime& time, const QLocale& locale);
-    // "Now" once the event has begun, else "in 5 min", "in 1 h", "in 1 h 5 min" (minutes rounded up).
+    // "Now" once the event has begun, else "in 5 min", "in 1 h", "in 1 h 5 min" (to the nearest minute).
     QString startsInText(const QDateTime& now) const;
 
     // The location without its web links and the separators around them; nothing when nothing readable is

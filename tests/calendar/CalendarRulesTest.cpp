@@ -172,9 +172,18 @@ TEST(CalendarEventItemTest, StartsInText)
         QDateTime now;
         const char* text;
     } cases[] = {
-        {at(3, 2, 9, 59, 30), "in 1 min"}, {at(3, 2, 9, 0, 30), "in 1 h"}, {at(3, 2, 8, 59), "in 1 h 1 min"},
-        {at(3, 2, 8, 0), "in 2 h"},        {at(3, 2, 10, 0), "Now"},       {at(3, 2, 12, 0), "Now"},
+        {at(3, 2, 9, 59, 30), "in 1 min"},
+        {at(3, 2, 9, 0, 30), "in 1 h"},
+        {at(3, 2, 8, 59), "in 1 h 1 min"},
+        {at(3, 2, 8, 0), "in 2 h"},
+        {at(3, 2, 10, 0), "Now"},
+        {at(3, 2, 12, 0), "Now"},
         {at(3, 2, 9, 57), "in 3 min"},
+        // The nearest minute: 7 min 10 s left is "in 7 min", 7 min 40 s "in 8 min"; the "soon" reminder,
+        // half a second into its five minutes, says "in 5 min".
+        {at(3, 2, 9, 52, 50), "in 7 min"},
+        {at(3, 2, 9, 52, 20), "in 8 min"},
+        {at(3, 2, 9, 55, 0).addMSecs(500), "in 5 min"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(e.startsInText(c.now), QString::fromLatin1(c.text))

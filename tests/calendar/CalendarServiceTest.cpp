@@ -251,8 +251,8 @@ TEST_F(CalendarServiceTest, ADismissedReminderStopsBothStages)
     const QDateTime start = clock.now().addSecs(200);
     writeEvent(QStringLiteral("sync"), start, start.addSecs(1800), zoom);
     startAndWaitForRead();
-    // The read lands inside the "soon" window: posted at once.
-    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 4 min \u00B7 Zoom"));
+    // The read lands inside the "soon" window: posted at once, 3 min 20 s ahead.
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 3 min \u00B7 Zoom"));
     center.dismiss();
     scheduler.advance(201);
     EXPECT_EQ(currentKey(), QString());

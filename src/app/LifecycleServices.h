@@ -36,6 +36,9 @@ public:
     virtual void stopKeepAwakeForQuit() = 0;
     virtual void endColorPickOnQuit() = 0;
     virtual void turnOffWindowSwitcher() = 0;
+    // The program restarts in place: what lives as long as the process is offered to the program started
+    // again.
+    virtual void handOverForRestart() {}
 
     // The first-run window: at the launch (it takes the keyboard only when the user started the program,
     // not when the desktop did at login) or asked for by the user.

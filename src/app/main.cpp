@@ -16,6 +16,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/linux/AllocatorBounds.h"
 #include "platform/linux/DBusSingleInstance.h"
+#include "platform/linux/ProcessHandover.h"
 #include "platform/linux/ProcessImage.h"
 #include "platform/linux/QuietUrlOpener.h"
 #include "platform/linux/SessionBusWatch.h"
@@ -33,18 +34,25 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
 // After Restart Now: the process runs itself again with the toolkit options it was started with, the settings
-// window (when it was open) asked back on its page. Falls back to a new copy when that cannot be done.
+// window (when it was open) asked back on its page, and what lives as long as the process handed over.
+// Falls back to a new copy when that cannot be done.
 void restartInPlace(QStringList arguments, const QString& settingsPage, lumrik::DBusSingleInstance& instance)
 {
     if (!settingsPage.isEmpty())
         arguments << lumrik::ProcessImage::settingsPageArgument(settingsPage);
     lumrik::UserDefaults::standard().sync();
     instance.leave();
-    const QString error = lumrik::ProcessImage::restart(arguments);
+    const std::optional<int> handover = lumrik::ProcessHandover::seal();
+    if (handover)
+        arguments << lumrik::ProcessHandover::argument(*handover);
+    const QString error = lumrik::ProcessImage::restart(arguments, handover);
+    if (handover)
+        ::close(*handover);
     qCCritical(lumrik::log::app).noquote()
         << QStringLiteral("Could not restart in place (%1): starting a new copy").arg(error);
     lumrik::AppLanguageSettings::startRelaunchScript(QCoreApplication::applicationPid(),
@@ -152,6 +160,8 @@ int main(int argc, char* argv[])
     QStringList startArguments;
     for (int i = 0; i < argc; ++i)
         startArguments << QString::fromLocal8Bit(argv[i]);
+    // What the program handed itself as it restarted in place (taken out of the arguments it passes on).
+    lumrik::ProcessHandover::receive(startArguments);
     const lumrik::CommandLine command = lumrik::CommandLine::parse(startArguments.mid(1));
     if (!command.error.isEmpty() || command.action == lumrik::CommandLine::Action::Help ||
         command.action == lumrik::CommandLine::Action::Version || missingDisplay(command))
@@ -275,7 +285,9 @@ int main(int argc, char* argv[])
     QApplication::exec();
     // Fetches still waiting for an answer are ended here, while the services they belong to still exist.
     lumrik::endDetachedTasks();
-    if (lumrik::AppLanguageSettings::restartRequested() || busBack)
+    if (lumrik::AppLanguageSettings::restartRequested() || busBack) {
+        delegate.handOverForRestart();
         restartInPlace(lumrik::CommandLine::restartArguments(startArguments), pageToReopen, instance);
+    }
     return 0;
 }

@@ -168,7 +168,11 @@ public:
     bool isRefreshPending() const { return m_pendingRefresh.isPending(); }
     // How many calendar files were parsed so far (files unchanged since an earlier read are not).
     int parsedFileCount() const;
+    // The reminders shown so far, each stage of each occurrence by its key. They live as long as the process:
+    // a restart in place hands them to the program started again, which takes them back before its first
+    // read.
     const QSet<QString>& remindedKeys() const { return m_remindedKeys; }
+    void takeRemindedKeys(const QSet<QString>& keys) { m_remindedKeys.unite(keys); }
 
 Q_SIGNALS:
     // A read was applied to events (tests wait for it).

@@ -175,7 +175,7 @@ QList<ClipboardItem> ClipboardHistory::merged(ClipboardItem item, const QList<Cl
         return entry.fingerprint == item.fingerprint;
     });
     if (match != result.end()) {
-        item.isPinned = match->isPinned;
+        item.isPinned = item.isPinned || match->isPinned;
         result.erase(match);
     }
     result.prepend(std::move(item));
@@ -340,6 +340,34 @@ void ClipboardHistory::inspect(const QByteArray& bytes, const QString& type)
                                     return;
                                 insert(ClipboardItem::forImage(bytes, type, std::move(result), date));
                             });
+}
+
+void ClipboardHistory::restore(const QList<ClipboardItem>& items)
+{
+    if (!m_enabled || items.isEmpty())
+        return;
+    QList<ClipboardItem> list = m_items.peek();
+    for (const ClipboardItem& item : items) {
+        if (item.kind != ClipboardItem::Kind::Image) {
+            list = merged(item, list, m_limit);
+            continue;
+        }
+        if (item.imageData.size() > ClipboardLimits{}.imageBytes)
+            continue;
+        const int generation = m_captureGeneration;
+        m_services.inspectImage(&m_context, item.imageData, item.imageType,
+                                [this, item, generation](ClipboardItem::ImageInspection result) {
+                                    if (!m_enabled || generation != m_captureGeneration)
+                                        return;
+                                    ClipboardItem image = ClipboardItem::forImage(
+                                        item.imageData, item.imageType, std::move(result), item.date);
+                                    image.id = item.id;
+                                    image.isPinned = item.isPinned;
+                                    setItems(merged(std::move(image), m_items.peek(), m_limit));
+                                });
+    }
+    setItems(std::move(list));
+    qCDebug(log::app) << "Clipboard history taken over:" << items.size() << "entries";
 }
 
 void ClipboardHistory::insert(const ClipboardItem& item)

@@ -97,6 +97,10 @@ public:
     // Puts files on the clipboard in the form file managers paste (a URI list, and GNOME's copied files).
     void copyFiles(const QList<QUrl>& files);
     void setItems(QList<ClipboardItem> items);
+    // Takes back the entries the program handed itself as it restarted in place (only while capture is on),
+    // as they were: ids, dates and pins kept, fingerprints made afresh, images inspected off the GUI thread
+    // first. They are no new copies: onCapture is not told.
+    void restore(const QList<ClipboardItem>& items);
 
     std::function<void(const ClipboardItem&)> onCapture;
     std::function<void(const QList<ClipboardItem>&)> onItemsChanged;

@@ -137,6 +137,27 @@ TEST_F(CalendarServiceTest, RemindsSoonThenStartingOnceEach)
               QStringLiteral("Didn’t open: choose a default web browser in your desktop’s settings"));
 }
 
+// The reminders a program shown before it restarted in place are taken over: a meeting that started is
+// not announced a second time, one that has not is.
+TEST_F(CalendarServiceTest, RemindersShownBeforeARestartInPlaceAreNotShownAgain)
+{
+    const QDateTime start = clock.now().addSecs(-10);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800), zoom);
+    writeEvent(QStringLiteral("later"), start.addSecs(100), start.addSecs(1800), zoom);
+    defaults->set(QStringLiteral("calendar.meetingReminders"), false);
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 2u);
+    const QString started = service.events().front().id;
+    service.takeRemindedKeys({started + QStringLiteral("#starting")});
+    defaults->set(QStringLiteral("calendar.meetingReminders"), true);
+    service.checkMeetingReminders(clock.now());
+    EXPECT_EQ(currentKey(), QStringLiteral("meeting:") + service.events().back().id);
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 2 min \u00B7 Zoom"));
+    center.dismiss();
+    service.checkMeetingReminders(clock.now());
+    EXPECT_EQ(currentKey(), QString()) << "the started meeting is not announced again";
+}
+
 // Links come from calendar files: only web addresses and the meeting apps' own links, when the desktop
 // has a handler for them, reach the desktop's opener; a meeting app's link that cannot open says so.
 TEST_F(CalendarServiceTest, OpensOnlyWebMeetingLinks)

@@ -1,5 +1,6 @@
 #include "FakeClipboardMonitor.h"
 
+#include "clipboard/ClipboardHandover.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
 #include "platform/Clock.h"
@@ -272,6 +273,93 @@ TEST_F(HistoryFixture, ReadPicksFilesThenImageOrTextByTheRules)
     monitor.copy(tooLong);
     tick();
     EXPECT_EQ(pendingInspections.size(), 2u);
+}
+
+// Restart Now runs the program again in the same process: the history it hands over comes back whole (ids,
+// dates, pins and order, the image once inspected again) without counting as new copies, and what could
+// never have been copied (a blank text, a link that is none, a file elsewhere, bytes of no list) stays out.
+TEST_F(HistoryFixture, ARestartInPlaceKeepsTheHistory)
+{
+    monitor.copyText(QStringLiteral("first"));
+    tick();
+    clock.advance(60);
+    monitor.copyText(QStringLiteral("https://example.com/page"));
+    tick();
+    clock.advance(60);
+    ClipboardContent picture;
+    picture.targets = {QStringLiteral("image/png")};
+    QImage image(QSize(5, 2), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer(&picture.image);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    picture.imageType = QStringLiteral("image/png");
+    monitor.copy(picture);
+    tick();
+    ASSERT_EQ(pendingInspections.size(), 1u);
+    pendingInspections[0]();
+    clock.advance(60);
+    monitor.copy([] {
+        ClipboardContent files;
+        files.targets = {QStringLiteral("text/uri-list")};
+        files.fileUrls = {QUrl::fromLocalFile(QStringLiteral("/home/me/a.txt"))};
+        return files;
+    }());
+    tick();
+    history.togglePin(history.items().back().id);
+    const QList<ClipboardItem> before = history.items();
+    ASSERT_EQ(before.size(), 4);
+
+    FakeClipboardMonitor restartedMonitor;
+    std::vector<std::function<void()>> inspections;
+    ClipboardHistory restarted{
+        {restartedMonitor,
+         scheduler,
+         clock,
+         nullptr,
+         [] { return false; },
+         [&inspections](QObject*, const QByteArray& bytes, const QString& type,
+                        std::function<void(ClipboardItem::ImageInspection)> done) {
+             inspections.push_back([bytes, type, done] { done(ClipboardItem::inspectImage(bytes, type)); });
+         },
+         {}}};
+    int capturedAfter = 0;
+    restarted.onCapture = [&capturedAfter](const ClipboardItem&) { ++capturedAfter; };
+    restarted.setEnabled(true);
+    restarted.restore(ClipboardHandover::decode(ClipboardHandover::encode(before)));
+    ASSERT_EQ(inspections.size(), 1u);
+    inspections[0]();
+    const QList<ClipboardItem> after = restarted.items();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].id, before[i].id) << i;
+        EXPECT_EQ(after[i].kind, before[i].kind) << i;
+        EXPECT_EQ(after[i].date, before[i].date) << i;
+        EXPECT_EQ(after[i].isPinned, before[i].isPinned) << i;
+        EXPECT_EQ(after[i].text, before[i].text) << i;
+        EXPECT_EQ(after[i].url, before[i].url) << i;
+        EXPECT_EQ(after[i].files, before[i].files) << i;
+        EXPECT_EQ(after[i].imageData, before[i].imageData) << i;
+    }
+    EXPECT_EQ(after[2].pixelSize, QSizeF(5, 2));
+    EXPECT_EQ(capturedAfter, 0) << "taken back, not copied";
+    // The same text copied again merges with its entry, as it did before the restart.
+    restartedMonitor.copyText(QStringLiteral("first"));
+    scheduler.advance(ClipboardHistory::kTickDelay);
+    EXPECT_EQ(restarted.items().size(), 4);
+
+    ClipboardItem blank = ClipboardItem::forText(QStringLiteral("  \n"), kStart);
+    ClipboardItem notALink = ClipboardItem::forText(QStringLiteral("x"), kStart);
+    notALink.kind = ClipboardItem::Kind::Url;
+    notALink.url = QUrl(QStringLiteral("file:///etc/passwd"));
+    ClipboardItem elsewhere =
+        ClipboardItem::forFiles({QUrl(QStringLiteral("https://example.com/f"))}, kStart);
+    EXPECT_TRUE(ClipboardHandover::decode(ClipboardHandover::encode({blank, notALink, elsewhere})).isEmpty());
+    EXPECT_TRUE(ClipboardHandover::decode(QByteArray("\x9f\xff garbage")).isEmpty());
+    // A history switched off takes nothing back.
+    restarted.setEnabled(false);
+    restarted.restore(ClipboardHandover::decode(ClipboardHandover::encode(before)));
+    EXPECT_TRUE(restarted.items().isEmpty());
 }
 
 TEST_F(HistoryFixture, ClearingDuringAnImageInspectionDropsTheImage)

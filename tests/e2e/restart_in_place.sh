@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Restart Now after choosing another language, as a person who started the program from a terminal sees
 # it: the program runs itself again in the same process (same PID, still the terminal's foreground job, so
-# Ctrl+C still ends it) and brings the settings window back on the page it showed, now in German.
+# Ctrl+C still ends it) and brings the settings window back on the page it showed, now in German. The
+# clipboard history lives as long as the process: what was copied before is in it after the restart too.
 # Screenshots in restart_in_place/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -11,7 +12,9 @@ source "$here/common.sh"
 start_screenshots
 launches() { grep -c 'Launch step 22' "$log" || true; }
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
+# The notch opens on the clipboard page.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
+    >"$defaults"
 start_openbox
 xsetroot -solid '#808080'
 pidfile=$work/lumrik.pid
@@ -24,6 +27,9 @@ wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 tty=$(ps -o tty= -p "$pid")
 foreground() { [ "$(ps -o tpgid= -p "$pid" | tr -d ' ')" = "$(ps -o pgid= -p "$pid" | tr -d ' ')" ]; }
 foreground || fail "the program is not the terminal's foreground job before the restart"
+# Two copies in another program, kept in the history.
+copy_kept 'copied before the restart'
+copy_kept 'https://example.com/also-before'
 
 # A second start opens the running copy's settings window.
 "$binary" || fail "the second start failed"
@@ -56,6 +62,21 @@ back_on_general() { [ "$(grep -c 'Settings control language at' "$log")" -ge 2 ]
 wait_for back_on_general || fail_with_shot "the settings window came back on another page"
 wait_settled 0 0 1920 1080 || true
 shot settings-back
+
+# Both copies are still listed on the clipboard page (a new start would list only what the clipboard holds).
+# A row is white text on the open notch's black: brighter than black, far darker than the grey desktop.
+row_shown()
+{
+    local m
+    m=$(brightness 250 20 930 $(($(clipboard_row_y "$1") - 11)))
+    awk -v m="$m" 'BEGIN { exit !(m > 0.03 && m < 0.3) }'
+}
+hover_notch
+wait_for row_shown 0 || fail_with_shot "the notch did not open on the clipboard page"
+wait_settled 927 42 272 160 || true
+row_shown 1 || fail_with_shot "the clipboard page lost the copies made before the restart"
+grep -q 'Clipboard history taken over: 2 entries' "$log" || fail "the clipboard history was not handed over"
+shot clipboard-kept
 
 kill -TERM "$pid"
 wait_for process_ended "$pid" || fail "the restarted program did not end on SIGTERM"

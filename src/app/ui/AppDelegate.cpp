@@ -502,6 +502,11 @@ void AppDelegate::willTerminate()
     m_services.turnOffWindowSwitcher();
 }
 
+void AppDelegate::handOverForRestart()
+{
+    m_services.handOverForRestart();
+}
+
 bool AppDelegate::acceptsPreviewPanelControl() const
 {
     return m_services.trayHasQuickLookItems();

@@ -96,6 +96,9 @@ public:
     bool shouldTerminateAfterLastWindowClosed() const { return false; }
     // The termination steps, at quit.
     void willTerminate();
+    // The program restarts in place (after the termination steps): what lives as long as the process is
+    // handed to the program started again.
+    void handOverForRestart();
     // The preview window is driven by the program only while the tray has items to show.
     bool acceptsPreviewPanelControl() const;
 

@@ -15,6 +15,7 @@
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
+#include "clipboard/ClipboardHandover.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
@@ -67,6 +68,7 @@
 #include "platform/linux/DBusPowerConditions.h"
 #include "platform/linux/DBusPowerSource.h"
 #include "platform/linux/PortalScreenshot.h"
+#include "platform/linux/ProcessHandover.h"
 #include "platform/linux/QtCameraFrameSource.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
@@ -88,6 +90,8 @@
 #include "tray/TrayQuickLook.h"
 
 #include <QApplication>
+#include <QCborArray>
+#include <QCborValue>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSslCertificate>
@@ -109,6 +113,36 @@ void SharedLifecycleServices::startDockPresence()
 {
     DockPresence::shared().start();
 }
+
+namespace {
+
+// The parts a restart in place hands over.
+const QString kClipboardPart = QStringLiteral("clipboard.history");
+const QString kRemindersPart = QStringLiteral("calendar.remindedKeys");
+
+QByteArray bytesOf(const QSet<QString>& names)
+{
+    QCborArray list;
+    for (const QString& name : names)
+        list.append(name);
+    return QCborValue(list).toCbor();
+}
+
+// The names of bytes written by bytesOf; at most 100,000 of at most 1,000 characters.
+QSet<QString> namesOf(const QByteArray& bytes)
+{
+    QCborParserError error;
+    const QCborValue root = QCborValue::fromCbor(bytes, &error);
+    QSet<QString> names;
+    if (error.error != QCborError::NoError || !root.isArray())
+        return names;
+    for (const QCborValue& value : root.toArray())
+        if (value.isString() && value.toString().size() <= 1000 && names.size() < 100000)
+            names.insert(value.toString());
+    return names;
+}
+
+} // namespace
 
 namespace {
 void takeRemoteTestSettings();
@@ -163,6 +197,9 @@ void SharedLifecycleServices::startLockScreen()
 void SharedLifecycleServices::followClipboardSettings()
 {
     ClipboardHistory::shared().followSettings(SettingsManager::shared());
+    // The history lives as long as the process: a restart in place keeps it.
+    if (const std::optional<QByteArray> handed = ProcessHandover::take(kClipboardPart))
+        ClipboardHistory::shared().restore(ClipboardHandover::decode(*handed));
 }
 
 void SharedLifecycleServices::startIntelligence()
@@ -226,6 +263,9 @@ void SharedLifecycleServices::attachClipboardSuggestions()
 
 void SharedLifecycleServices::followCalendarSetting()
 {
+    // A meeting's reminders are shown once in the life of the process, a restart in place included.
+    if (const std::optional<QByteArray> handed = ProcessHandover::take(kRemindersPart))
+        CalendarService::shared().takeRemindedKeys(namesOf(*handed));
     CalendarService::shared().follow(SettingsManager::shared());
     CalendarService::shared().refreshOnWake(SystemActivity::shared().session());
     // Calendar folders are chosen in the Calendar section of the settings window.
@@ -643,6 +683,13 @@ void SharedLifecycleServices::turnOffWindowSwitcher()
 {
     auto& controller = AltTabController::shared();
     controller.setEnabled(false, controller.shortcut());
+}
+
+void SharedLifecycleServices::handOverForRestart()
+{
+    ProcessHandover::offer(kClipboardPart,
+                           [] { return ClipboardHandover::encode(ClipboardHistory::shared().items()); });
+    ProcessHandover::offer(kRemindersPart, [] { return bytesOf(CalendarService::shared().remindedKeys()); });
 }
 
 void SharedLifecycleServices::showOnboarding(OnboardingOpening opening)

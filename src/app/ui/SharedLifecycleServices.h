@@ -35,6 +35,7 @@ public:
     void stopKeepAwakeForQuit() override;
     void endColorPickOnQuit() override;
     void turnOffWindowSwitcher() override;
+    void handOverForRestart() override;
 
     void showOnboarding(OnboardingOpening opening) override;
     void showSettingsWindow(const std::optional<QString>& requestToken) override;

@@ -14,13 +14,13 @@ namespace lumrik {
 namespace {
 constexpr char kSettingsPagePrefix[] = "--settings-page=";
 
-void closeDescriptorsOnExec()
+void closeDescriptorsOnExec(std::optional<int> kept)
 {
     const QDir descriptors(QStringLiteral("/proc/self/fd"));
     for (const QString& name : descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int fd = name.toInt(&ok);
-        if (!ok || fd <= STDERR_FILENO)
+        if (!ok || fd <= STDERR_FILENO || fd == kept)
             continue;
         const int flags = ::fcntl(fd, F_GETFD);
         if (flags >= 0 && !(flags & FD_CLOEXEC))
@@ -47,7 +47,7 @@ QByteArray runningProgramPath()
 }
 } // namespace
 
-QString ProcessImage::restart(const QStringList& arguments)
+QString ProcessImage::restart(const QStringList& arguments, std::optional<int> kept)
 {
     if (arguments.isEmpty())
         return QStringLiteral("no program name");
@@ -61,7 +61,7 @@ QString ProcessImage::restart(const QStringList& arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     const QByteArray program = runningProgramPath();
-    closeDescriptorsOnExec();
+    closeDescriptorsOnExec(kept);
     ::execv(program.constData(), argv.data());
     return QString::fromLocal8Bit(std::strerror(errno));
 }

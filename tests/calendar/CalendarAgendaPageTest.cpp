@@ -1,9 +1,14 @@
 #include "calendar/ui/CalendarAgendaPage.h"
 #include "calendar/CalendarEventItem.h"
+#include "calendar/CalendarListLayout.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarNotchView.h"
+#include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
+#include "common/Spring.h"
+#include "common/ui/DetailMotion.h"
+#include "common/ui/NotchSymbol.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "notch/NotchTourSamples.h"
@@ -18,12 +23,14 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -1036,7 +1043,8 @@ TEST_F(CalendarAgendaPageTest, DeniedAddKeepsTheComposerAndThePromptFollowsItsCl
         ASSERT_TRUE(agenda().composer()->isVisible());
         EXPECT_EQ(agenda().composer()->titleField()->text(), QStringLiteral("Retro"));
         EXPECT_TRUE(page->promptButtonRect().isNull());
-        // The message is drawn in the soft red under the form.
+        // The message is drawn in the soft red under the form, once it has faded in.
+        scheduler.advance(1);
         const QImage form = agenda().composer()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int reddish = 0;
         for (int y = 0; y < form.height(); ++y)
@@ -1089,6 +1097,246 @@ TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)
     EXPECT_EQ(asked.count(), 0);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, button.center().toPoint());
     EXPECT_EQ(asked.count(), 1);
+}
+
+// The pointer as the window system moves it over a widget, and out of it.
+void movePointer(QWidget& widget, const QPointF& at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+}
+void leave(QWidget& widget)
+{
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &left);
+}
+void scrollList(QWidget& widget, const QPointF& at, int pixels)
+{
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(0, -pixels), QPoint(0, -pixels * 4), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &wheel);
+}
+// Whether a value moved on the notch's frames stands on curve t seconds after its start: at its value at t,
+// or at the frame before (the frames run every 1/60 s).
+::testing::AssertionResult onCurve(double value, const std::function<double(double)>& curve, double t)
+{
+    const double a = curve(t - 1.0 / 60);
+    const double b = curve(t);
+    if (value >= std::min(a, b) - 0.01 && value <= std::max(a, b) + 0.01)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << value << " is not between " << a << " and " << b << " at " << t << " s";
+}
+std::function<double(double)> springCurve(Spring spring)
+{
+    return [spring](double t) { return spring.progress(t); };
+}
+std::function<double(double)> falling(std::function<double(double)> curve)
+{
+    return [curve](double t) { return 1 - curve(t); };
+}
+
+// The focused row is scrolled to on a critically damped spring of 0.3 s, and kept in view when the list's
+// box changes height under it (the page grows shorter), not only when the focus moves.
+TEST_F(CalendarAgendaPageTest, TheFocusedRowStaysInViewOnASpringAsTheBoxChangesHeight)
+{
+    for (int hour = 10; hour < 19; ++hour)
+        writeEvent(QStringLiteral("Event %1").arg(hour), at(2, hour, 0), at(2, hour, 30));
+    showPage();
+    auto day = agenda().day();
+    ASSERT_EQ(day.listEvents.size(), 8u);
+    const auto inView = [this](int row) {
+        const auto shown = agenda().day();
+        const QRectF list = agenda().listRect(shown);
+        const QRectF rect = agenda().rowRect(shown, row);
+        const double top = list.top() + (agenda().listOffset() > 1 ? CalendarListLayout::kFade : 0);
+        return rect.top() >= top - 0.01 && rect.bottom() <= list.bottom() - CalendarListLayout::kFade + 0.01;
+    };
+    ASSERT_FALSE(inView(5));
+    agenda().toggleFocus(day.listEvents[5].id);
+    scheduler.advance(0.1);
+    const double early = agenda().listOffset();
+    scheduler.advance(2);
+    const double target = agenda().listOffset();
+    ASSERT_GT(target, 0);
+    EXPECT_TRUE(onCurve(early / target, springCurve({0.3, 1.0}), 0.1));
+    EXPECT_TRUE(inView(5));
+
+    // Shorter by half a row, the box leaves the row under its bottom fade at the offset it had.
+    page->resize(page->width(), page->height() - 12);
+    const double box = agenda().listRect(agenda().day()).height();
+    ASSERT_TRUE(CalendarListLayout::revealOffset(8 * CalendarListLayout::kRowHeight, box, target, 5));
+    scheduler.advance(2);
+    EXPECT_TRUE(inView(5)) << agenda().listOffset() << " from " << target;
+}
+
+// Each edge of a long list fades in and out over a 0.15 s ease-out as rows come to lie beyond it.
+TEST_F(CalendarAgendaPageTest, TheListsEdgesFadeInAndOutAsItScrolls)
+{
+    for (int hour = 10; hour < 19; ++hour)
+        writeEvent(QStringLiteral("Event %1").arg(hour), at(2, hour, 0), at(2, hour, 30));
+    showPage();
+    const QPointF inList = agenda().listRect(agenda().day()).center();
+    EXPECT_EQ(agenda().topFade(), 0);
+    EXPECT_EQ(agenda().bottomFade(), 1) << "a list that shows its rows hidden below at once";
+
+    scrollList(agenda(), inList, 30);
+    ASSERT_GT(agenda().listOffset(), 1);
+    scheduler.advance(0.075);
+    EXPECT_TRUE(onCurve(agenda().topFade(), easeOutTiming(0.15), 0.075));
+    EXPECT_EQ(agenda().bottomFade(), 1);
+    scheduler.advance(0.2);
+    EXPECT_EQ(agenda().topFade(), 1);
+
+    scrollList(agenda(), inList, 1000);
+    scheduler.advance(0.075);
+    EXPECT_TRUE(onCurve(agenda().bottomFade(), falling(easeOutTiming(0.15)), 0.075));
+    scheduler.advance(0.2);
+    EXPECT_EQ(agenda().bottomFade(), 0);
+    EXPECT_EQ(agenda().topFade(), 1);
+}
+
+// Under the pointer the next-up card brightens over a 0.15 s ease-out; a row on a spring of 0.2 s with a
+// damping of 0.85, or on the same ease with reduced motion; each goes back as the pointer leaves.
+TEST_F(CalendarAgendaPageTest, CardAndRowHoversMove)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0));
+    showPage();
+    const auto day = agenda().day();
+    const QString review = day.listEvents.front().id;
+    const QRectF card = agenda().cardRect(day);
+    const double cardLight = brightness(card.adjusted(4, 4, -card.width() / 2, -4));
+    movePointer(agenda(), card.center());
+    EXPECT_EQ(agenda().cardHover(), 0);
+    scheduler.advance(0.075);
+    EXPECT_TRUE(onCurve(agenda().cardHover(), easeOutTiming(0.15), 0.075));
+    scheduler.advance(0.2);
+    EXPECT_EQ(agenda().cardHover(), 1);
+    EXPECT_GT(brightness(card.adjusted(4, 4, -card.width() / 2, -4)), cardLight + 3);
+
+    for (const bool reduce : {false, true}) {
+        reduceMotion = reduce;
+        movePointer(agenda(), agenda().rowRect(day, 0).center());
+        scheduler.advance(0.05);
+        EXPECT_TRUE(
+            onCurve(agenda().rowHover(review), reduce ? easeOutTiming(0.15) : springCurve({0.2, 0.85}), 0.05))
+            << reduce;
+        scheduler.advance(1);
+        EXPECT_NEAR(agenda().rowHover(review), 1, 1e-3) << reduce;
+        leave(agenda());
+        scheduler.advance(1);
+        EXPECT_NEAR(agenda().rowHover(review), 0, 1e-3) << reduce;
+    }
+    EXPECT_EQ(agenda().cardHover(), 0);
+}
+
+// The one selection background glides from the row selected before to the one selected now on the page's
+// spring (0.38 s, damping 0.86); with reduced motion each row's own background fades over 0.2 s instead.
+TEST_F(CalendarAgendaPageTest, TheSelectionGlidesFromRowToRow)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0));
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    showPage();
+    const auto day = agenda().day();
+    ASSERT_EQ(day.listEvents.size(), 2u);
+    const QString review = day.listEvents[0].id;
+    const QString lunch = day.listEvents[1].id;
+    agenda().toggleFocus(review);
+    scheduler.advance(2);
+    EXPECT_EQ(agenda().selectionGlideRow(), 0);
+    agenda().toggleFocus(lunch);
+    scheduler.advance(0.1);
+    ASSERT_TRUE(agenda().selectionGlideRow());
+    EXPECT_TRUE(onCurve(*agenda().selectionGlideRow(), springCurve({0.38, 0.86}), 0.1));
+    scheduler.advance(2);
+    EXPECT_NEAR(*agenda().selectionGlideRow(), 1, 1e-3);
+
+    reduceMotion = true;
+    agenda().toggleFocus(review);
+    EXPECT_EQ(agenda().selectionGlideRow(), std::nullopt);
+    scheduler.advance(0.1);
+    EXPECT_TRUE(onCurve(agenda().rowSelection(review), easeInOutTiming(0.2), 0.1));
+    EXPECT_TRUE(onCurve(agenda().rowSelection(lunch), falling(easeInOutTiming(0.2)), 0.1));
+}
+
+// The new-event slot's dashed pill fades in over a 0.15 s ease-out under the pointer, and out as it leaves.
+TEST_F(CalendarAgendaPageTest, TheNewEventPillFadesInAndOut)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    showPage();
+    const QRectF pill = agenda().newEventPillRect();
+    ASSERT_FALSE(pill.isNull());
+    const double dark = brightness(pill);
+    movePointer(agenda(), pill.center());
+    EXPECT_EQ(agenda().slotPillOpacity(), 0);
+    scheduler.advance(0.075);
+    EXPECT_TRUE(onCurve(agenda().slotPillOpacity(), easeOutTiming(0.15), 0.075));
+    scheduler.advance(0.2);
+    EXPECT_EQ(agenda().slotPillOpacity(), 1);
+    EXPECT_GT(brightness(pill), dark + 3);
+    leave(agenda());
+    scheduler.advance(0.075);
+    EXPECT_TRUE(onCurve(agenda().slotPillOpacity(), falling(easeOutTiming(0.15)), 0.075));
+    scheduler.advance(0.2);
+    EXPECT_EQ(agenda().slotPillOpacity(), 0);
+    EXPECT_NEAR(brightness(pill), dark, 0.5);
+}
+
+// The form's header shows the calendar with a plus; a step rolls the span's digits on a spring of 0.2 s with
+// a damping of 0.85 (at once with reduced motion); the message fades in on a critically damped spring of
+// 0.2 s, and out again.
+TEST_F(CalendarAgendaPageTest, TheComposersStepsRollAndItsMessageFades)
+{
+    // A chosen root without any collection can be read but not written into: Add fails with a message.
+    QTemporaryDir bare;
+    defaults->set(QStringLiteral("calendar.folders"), QStringList{bare.path()});
+    showPage();
+    agenda().startComposing(at(2, 14, 0));
+    CalendarNewEventComposer* composer = agenda().composer();
+    ASSERT_TRUE(composer->isVisible());
+
+    const auto header = [](const QString& symbol) {
+        QImage image(14, 18, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        NotchSymbol::paint(painter, QRectF(0, 0, 14, 18), symbol, CalendarPainting::white(0.5), 10.5);
+        return image;
+    };
+    const QImage drawn = page->grab(QRect(composer->mapTo(page.get(), QPoint(0, 0)), QSize(14, 18)))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn, header(QStringLiteral("calendar.badge.plus")));
+    EXPECT_NE(drawn, header(QStringLiteral("calendar")));
+
+    const QPoint later = composer->laterRect().center().toPoint();
+    QTest::mouseClick(composer, Qt::LeftButton, {}, later);
+    EXPECT_EQ(agenda().composing()->start, at(2, 14, 15));
+    scheduler.advance(0.05);
+    EXPECT_TRUE(onCurve(composer->spanRoll(), springCurve({0.2, 0.85}), 0.05));
+    scheduler.advance(1);
+    EXPECT_EQ(composer->spanRoll(), 1);
+    reduceMotion = true;
+    QTest::mouseClick(composer, Qt::LeftButton, {}, later);
+    EXPECT_EQ(composer->spanRoll(), 1);
+    reduceMotion = false;
+
+    EXPECT_EQ(composer->messageOpacity(), 0);
+    agenda().addComposedEvent();
+    ASSERT_EQ(agenda().composeMessage(), QStringLiteral("Couldn’t add the event."));
+    scheduler.advance(0.05);
+    EXPECT_TRUE(onCurve(composer->messageOpacity(), springCurve({0.2, 1.0}), 0.05));
+    scheduler.advance(1);
+    EXPECT_NEAR(composer->messageOpacity(), 1, 1e-3);
+    // The page takes its message back (as it does when the desktop asks for access): the line fades out.
+    composer->show(*agenda().composing(), std::nullopt);
+    scheduler.advance(0.05);
+    EXPECT_TRUE(onCurve(composer->messageOpacity(), falling(springCurve({0.2, 1.0})), 0.05));
+    scheduler.advance(1);
+    EXPECT_NEAR(composer->messageOpacity(), 0, 1e-3);
 }
 
 } // namespace

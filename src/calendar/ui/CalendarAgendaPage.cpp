@@ -9,9 +9,11 @@
 #include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
+#include "calendar/ui/CalendarRowMotion.h"
 #include "common/AppLanguage.h"
 #include "common/IcuDateText.h"
 #include "common/OutsideText.h"
+#include "common/Spring.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
@@ -51,8 +53,10 @@ using namespace CalendarPainting;
 namespace Geometry = CalendarPageGeometry;
 
 constexpr double kSlideSeconds = 0.35;
-constexpr double kRevealSeconds = 0.3;
 constexpr double kCardRadius = 12;
+// The list scrolls to its target on a spring, and the looks of the pointer and the list's edges ease out.
+const Spring kRevealSpring{0.3, 1.0};
+constexpr double kHoverSeconds = 0.15;
 
 QStringList idsOf(const std::vector<CalendarEventItem>& events)
 {
@@ -69,6 +73,18 @@ const QColor kJoinFailureColor(255, 184, 77);
 QRectF joinButtonIn(const QRectF& row)
 {
     return {row.right() - 5 - 20, row.center().y() - 11, 20, 22};
+}
+
+// A selected row's background: white at 6 % under the event's colour at 16 %, drawn as far as it shows.
+void paintRowSelection(QPainter& painter, const QRectF& row, QColor color, double shown)
+{
+    const double amount = std::clamp(shown, 0.0, 1.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(0.06 * amount));
+    painter.drawRoundedRect(row, 7, 7);
+    color.setAlphaF(static_cast<float>(0.16 * amount));
+    painter.setBrush(color);
+    painter.drawRoundedRect(row, 7, 7);
 }
 
 QString shortTime(const QDateTime& time)
@@ -94,7 +110,16 @@ struct PressedLook : CalendarPressEffect::Look {
 CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_slide(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
-      m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0,
+                                       [this] {
+                                           update();
+                                           followLooks();
+                                       })),
+      m_topFade(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_bottomFade(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_cardHover(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_slotPill(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_rowMotion(std::make_unique<CalendarRowMotion>(services.clock, services.frames, [this] { update(); })),
       m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
     CalendarAgendaPageAccessible::install();
@@ -516,6 +541,7 @@ void CalendarAgendaPage::setNewEventSlotRinged(bool ringed)
     if (m_slotRinged == ringed)
         return;
     m_slotRinged = ringed;
+    followLooks();
     update();
 }
 
@@ -1018,6 +1044,105 @@ bool CalendarAgendaPage::isSliding() const
     return m_slide->isRunning();
 }
 
+double CalendarAgendaPage::topFade() const
+{
+    return m_topFade->value();
+}
+
+double CalendarAgendaPage::bottomFade() const
+{
+    return m_bottomFade->value();
+}
+
+double CalendarAgendaPage::cardHover() const
+{
+    return m_cardHover->value();
+}
+
+double CalendarAgendaPage::rowHover(const QString& eventID) const
+{
+    return m_rowMotion->hover(eventID);
+}
+
+double CalendarAgendaPage::rowSelection(const QString& eventID) const
+{
+    return m_rowMotion->selection(eventID);
+}
+
+std::optional<double> CalendarAgendaPage::selectionGlideRow() const
+{
+    const auto glide = m_rowMotion->glide();
+    return glide ? std::optional(glide->row) : std::nullopt;
+}
+
+double CalendarAgendaPage::slotPillOpacity() const
+{
+    return m_slotPill->value();
+}
+
+void CalendarAgendaPage::followLooks(bool newList)
+{
+    const Day current = day();
+    const Content shown = content(current);
+    const bool listed = shown == Content::Card || shown == Content::TomorrowOnly;
+    const auto rows = listed ? entries(current) : std::vector<CalendarListLayout::Entry>{};
+    const QRectF list = listRect(current);
+
+    // The edges fade while rows lie beyond them; a list that only now scrolls shows its fades at once.
+    const double contentHeight = static_cast<double>(rows.size()) * CalendarListLayout::kRowHeight;
+    const bool scrolls = listed && CalendarListLayout::scrolls(contentHeight, list.height());
+    const auto fades = CalendarListLayout::fades(contentHeight, list.height(), m_offset->value());
+    for (const auto& [fader, on] : {std::pair{m_topFade.get(), scrolls && fades.top},
+                                    std::pair{m_bottomFade.get(), scrolls && fades.bottom}}) {
+        if (newList || !m_listScrolls || !scrolls)
+            fader->jumpTo(on ? 1 : 0);
+        else
+            fader->animateTo(on ? 1 : 0, kHoverSeconds, easeOutTiming(kHoverSeconds));
+    }
+    m_listScrolls = scrolls;
+
+    // The pointer's looks: the card, each row, the slot's pill (which the keyboard's ring shows too).
+    const QRectF card = cardRect(current);
+    const bool onCard = !card.isNull() && card.contains(m_pointer);
+    if (newList)
+        m_cardHover->jumpTo(onCard ? 1 : 0);
+    else
+        m_cardHover->animateTo(onCard ? 1 : 0, kHoverSeconds, easeOutTiming(kHoverSeconds));
+    const QRectF slot = slotRect(current);
+    const bool pill = !slot.isNull() && (m_slotRinged || slot.contains(m_pointer));
+    if (newList)
+        m_slotPill->jumpTo(pill ? 1 : 0);
+    else
+        m_slotPill->animateTo(pill ? 1 : 0, kHoverSeconds, easeOutTiming(kHoverSeconds));
+    std::vector<CalendarRowMotion::Row> looks;
+    const bool inList = list.contains(m_pointer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != CalendarListLayout::Entry::Kind::Event)
+            continue;
+        const CalendarEventItem& event = rows[i].event;
+        looks.push_back({event.id, inList && rowRect(current, static_cast<int>(i)).contains(m_pointer),
+                         m_focus.selectedID == event.id, eventColor(event.color)});
+    }
+    m_rowMotion->follow(looks, reduceMotion(), newList);
+}
+
+void CalendarAgendaPage::followListHeight(bool targetChanged)
+{
+    const Day current = day();
+    const double contentHeight =
+        static_cast<double>(entries(current).size()) * CalendarListLayout::kRowHeight;
+    const Content shown = content(current);
+    const bool listed = shown == Content::Card || shown == Content::TomorrowOnly;
+    const double height = listRect(current).height();
+    const std::optional<double> box =
+        listed && CalendarListLayout::scrolls(contentHeight, height) ? std::optional(height) : std::nullopt;
+    if (box == m_listHeight && !targetChanged)
+        return;
+    m_listHeight = box;
+    if (box)
+        revealFocus();
+}
+
 // State changes.
 
 void CalendarAgendaPage::modelChanged()
@@ -1037,6 +1162,8 @@ void CalendarAgendaPage::modelChanged()
     if (isVisible())
         loadWeekOf(current.weekStart);
     syncComposer();
+    followListHeight();
+    followLooks();
     update();
     followSelection();
 }
@@ -1080,6 +1207,7 @@ void CalendarAgendaPage::select(const QDateTime& target)
     qCDebug(log::calendar) << "Calendar page shows"
                            << wanted.toTimeZone(calendar.zone).date().toString(Qt::ISODate);
     modelChanged();
+    followLooks(true);
 }
 
 void CalendarAgendaPage::stepDays(int days)
@@ -1204,7 +1332,8 @@ void CalendarAgendaPage::changeFocus(const CalendarEventFocus& next, bool announ
         const Day current = day();
         announceFocus(current.focused);
     }
-    revealFocus();
+    followListHeight(true);
+    followLooks();
     followSelection();
 }
 
@@ -1241,7 +1370,8 @@ void CalendarAgendaPage::revealRow(int row)
         if (reduceMotion())
             m_offset->jumpTo(*offset);
         else
-            m_offset->animateTo(*offset, kRevealSeconds, easeOutTiming(kRevealSeconds));
+            m_offset->animateTo(*offset, kRevealSpring.settleTime(),
+                                [](double t) { return kRevealSpring.progress(t); });
     }
 }
 
@@ -1369,6 +1499,9 @@ void CalendarAgendaPage::hideEvent(QHideEvent* event)
     m_joinFailure.reset();
     m_offset->jumpTo(0);
     m_ringedPlace.reset();
+    m_listHeight.reset();
+    m_pointer = {-1, -1};
+    followLooks(true);
     syncComposer();
     if (!m_services.samples) {
         const QDateTime week = CalendarDays::startOfWeek(m_services.clock.now(), m_services.calendarSystem());
@@ -1386,17 +1519,21 @@ void CalendarAgendaPage::resizeEvent(QResizeEvent* event)
         qCDebug(log::calendar) << "Calendar page shown at" << origin.x() << origin.y() << width() << height();
     }
     syncComposer();
+    followListHeight();
+    followLooks();
 }
 
 void CalendarAgendaPage::leaveEvent(QEvent*)
 {
     m_pointer = {-1, -1};
+    followLooks();
     update();
 }
 
 void CalendarAgendaPage::mouseMoveEvent(QMouseEvent* event)
 {
     m_pointer = event->position();
+    followLooks();
     update();
 }
 
@@ -1688,9 +1825,13 @@ void CalendarAgendaPage::paintDayArea(QPainter& painter, const Day& day)
         const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
         paintCard(painter, day, event, cardRect(day));
         paintList(painter, day, entries(day), listRect(day), listOffset());
-        // Under the pointer, or reached with the keyboard.
-        if (const QRectF slot = slotRect(day); !slot.isNull() && (m_slotRinged || slot.contains(m_pointer)))
+        // Under the pointer, or reached with the keyboard; it fades in and out.
+        if (const QRectF slot = slotRect(day); !slot.isNull() && m_slotPill->value() > 0) {
+            painter.save();
+            painter.setOpacity(painter.opacity() * std::clamp(m_slotPill->value(), 0.0, 1.0));
             paintSlot(painter, slot, *day.newEventStart);
+            painter.restore();
+        }
         break;
     }
     case Content::TomorrowOnly:
@@ -1710,10 +1851,10 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
                                    const QRectF& rect)
 {
     const bool focused = day.focused.has_value();
-    const bool hovered = rect.contains(m_pointer);
     const QColor color = eventColor(event.color);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(white(hovered && !focused ? 0.10 : 0.07));
+    // A hovered next-up card brightens over 0.15 s; a focused one keeps its base.
+    painter.setBrush(white(focused ? 0.07 : 0.07 + 0.03 * std::clamp(m_cardHover->value(), 0.0, 1.0)));
     painter.drawRoundedRect(rect, kCardRadius, kCardRadius);
     if (focused) {
         QColor tint = color;
@@ -1833,11 +1974,17 @@ void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
     {
         QPainter list(&layer);
         list.setRenderHint(QPainter::Antialiasing);
-        const QPointF pointer = m_pointer - rect.topLeft();
+        const double scrolled = scrolling ? offset : 0;
+        const bool reduce = reduceMotion();
+        // The selection background glides from the row selected before to the one selected now.
+        if (const auto glide = m_rowMotion->glide()) {
+            const QRectF row(0, glide->row * CalendarListLayout::kRowHeight - scrolled, rect.width(),
+                             CalendarListLayout::kRowHeight);
+            paintRowSelection(list, row, glide->color, glide->presence);
+        }
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QRectF row(
-                0, static_cast<double>(i) * CalendarListLayout::kRowHeight - (scrolling ? offset : 0),
-                rect.width(), CalendarListLayout::kRowHeight);
+            const QRectF row(0, static_cast<double>(i) * CalendarListLayout::kRowHeight - scrolled,
+                             rect.width(), CalendarListLayout::kRowHeight);
             if (row.bottom() < 0 || row.top() > rect.height())
                 continue;
             const auto& entry = rows[i];
@@ -1850,32 +1997,41 @@ void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
             }
             const CalendarEventItem& event = entry.event;
             const bool selected = m_focus.selectedID == event.id;
-            const bool hovered = row.contains(pointer);
+            const double chosen = std::clamp(m_rowMotion->selection(event.id), 0.0, 1.0);
+            const double hover = std::clamp(m_rowMotion->hover(event.id), 0.0, 1.0);
             const QColor color = eventColor(event.color);
-            if (selected || hovered) {
-                QColor fill = selected ? color : QColor(Qt::white);
-                fill.setAlphaF(selected ? 0.2f : 0.06f);
+            // Without the glide (reduced motion) each row's selection fades on its own; the pointer's look
+            // eases in under the selection's.
+            if (reduce && chosen > 0)
+                paintRowSelection(list, row, color, chosen);
+            if (const double shade = hover * (1 - chosen); shade > 0) {
                 list.setPen(Qt::NoPen);
-                list.setBrush(fill);
+                list.setBrush(white(0.06 * shade));
                 list.drawRoundedRect(row, 7, 7);
             }
-            const double nudge = hovered && !selected && !reduceMotion() ? 2 : 0;
-            const double left = row.left() + 7 + nudge;
+            const double nudge = reduce ? 0 : 2 * hover * (1 - chosen);
+            const double left = row.left() + 11 + nudge;
+            // The marker: a 6-point dot that grows into a 3 by 13 bar as the row is selected.
+            const double markerWidth = 6 - 3 * chosen;
+            const double markerHeight = 6 + 7 * chosen;
             list.setPen(Qt::NoPen);
             list.setBrush(color);
-            if (selected)
-                list.drawRoundedRect(QRectF(left + 1.5, row.center().y() - 6.5, 3, 13), 1.5, 1.5);
-            else
-                list.drawEllipse(QPointF(left + 3, row.center().y()), 3, 3);
+            list.drawRoundedRect(QRectF(left + 3 - markerWidth / 2, row.center().y() - markerHeight / 2,
+                                        markerWidth, markerHeight),
+                                 markerWidth / 2, markerWidth / 2);
             const QString time = event.isAllDay ? event.timeText(QLocale()) : shortTime(event.start);
             const QFont timeFont = typeface(11, QFont::Medium);
             const double timeWidth = textWidth(time, timeFont);
-            const double right = event.meetingLink ? joinButtonIn(row).left() - 3 : row.right() - 11;
+            const double right = event.meetingLink ? joinButtonIn(row).left() - 8 : row.right() - 11;
+            const double lit = std::max(hover, chosen);
             drawText(list, QRectF(right - timeWidth, row.top(), timeWidth, row.height()), time, timeFont,
-                     white(0.5));
+                     white(0.5 + 0.25 * lit));
             const bool live = event.start <= day.now && day.now < event.end;
+            const double titleBase = live ? 0.95 : 0.78;
             drawText(list, QRectF(left + 14, row.top(), right - timeWidth - 8 - left - 14, row.height()),
-                     event.title, typeface(12.5, QFont::Medium), white(live || selected ? 1.0 : 0.85));
+                     OutsideText::forOneLine(event.title),
+                     typeface(12.5, selected ? QFont::DemiBold : QFont::Medium),
+                     white(titleBase + (1 - titleBase) * lit));
             if (event.meetingLink) {
                 const QRectF join = joinButtonIn(row);
                 const PressedLook look(list, *m_press, {Button::RowJoin, static_cast<int>(i)}, join);
@@ -1885,11 +2041,15 @@ void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
         }
         if (scrolling) {
             const auto fades = CalendarListLayout::fades(contentHeight, rect.height(), offset);
+            // Each edge fades in and out as rows come to lie beyond it.
+            const auto edge = [](double fade) {
+                return QColor::fromRgbF(0, 0, 0, static_cast<float>(1 - std::clamp(fade, 0.0, 1.0)));
+            };
             QLinearGradient mask(0, 0, 0, rect.height());
-            mask.setColorAt(0, QColor(0, 0, 0, fades.top ? 0 : 255));
+            mask.setColorAt(0, edge(m_topFade->value()));
             mask.setColorAt(fades.inner, Qt::black);
             mask.setColorAt(1 - fades.inner, Qt::black);
-            mask.setColorAt(1, QColor(0, 0, 0, fades.bottom ? 0 : 255));
+            mask.setColorAt(1, edge(m_bottomFade->value()));
             list.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             list.fillRect(QRectF(QPointF(0, 0), rect.size()), mask);
         }

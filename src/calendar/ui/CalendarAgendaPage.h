@@ -22,6 +22,7 @@ class AccessibilityAnnouncer;
 class CalendarNewEventComposer;
 class CalendarPageCatcher;
 class CalendarPressEffect;
+class CalendarRowMotion;
 class CalendarService;
 class Clock;
 class Fader;
@@ -99,6 +100,21 @@ public:
     bool isMinuteTickArmed() const { return m_minuteTick.isPending(); }
     bool isSliding() const;
     double listOffset() const;
+    // How the list's edges fade now, 0 (none) to 1 (the full fade): each follows whether rows lie beyond it,
+    // over a 0.15 s ease-out.
+    double topFade() const;
+    double bottomFade() const;
+    // How much the pointer's look shows now (0 … 1): on the next-up card (a 0.15 s ease-out), on an event's
+    // row (a spring; an ease with reduced motion), and the new-event slot's pill (a 0.15 s ease-out fade, as
+    // the pointer or the keyboard's ring comes and goes).
+    double cardHover() const;
+    double rowHover(const QString& eventID) const;
+    double slotPillOpacity() const;
+    // How selected an event's row is drawn (0 … 1, on the page's step spring), and where the one selection
+    // background glides between the rows (in rows from the list's top); none with reduced motion, or without
+    // a selection.
+    double rowSelection(const QString& eventID) const;
+    std::optional<double> selectionGlideRow() const;
     CalendarNewEventComposer* composer() const { return m_composer; }
 
     // Geometry, in this widget's coordinates.
@@ -244,6 +260,12 @@ private:
     bool ringToShownDay();
     void revealFocus();
     void revealRow(int row);
+    // Keeps the focused row in view as the list first shows, whenever its box changes height, and when the
+    // focus changed.
+    void followListHeight(bool targetChanged = false);
+    // Moves every look the pointer, the focus and the list's scroll decide towards what they say now; a new
+    // list (another day, the page shown again) takes its looks at once.
+    void followLooks(bool newList = false);
     void syncComposer();
     void beginSlide();
     bool reduceMotion() const;
@@ -294,6 +316,13 @@ private:
     ScheduledTask m_minuteTick;
     std::unique_ptr<Fader> m_slide;
     std::unique_ptr<Fader> m_offset;
+    std::unique_ptr<Fader> m_topFade;
+    std::unique_ptr<Fader> m_bottomFade;
+    bool m_listScrolls = false;
+    std::optional<double> m_listHeight;
+    std::unique_ptr<Fader> m_cardHover;
+    std::unique_ptr<Fader> m_slotPill;
+    std::unique_ptr<CalendarRowMotion> m_rowMotion;
     std::unique_ptr<CalendarPressEffect> m_press;
     // What the left button went down on: a button, or nothing (a row, the card, the slot ...).
     std::optional<ButtonID> m_pressStart;

@@ -4,8 +4,11 @@
 #include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
+#include "common/Spring.h"
+#include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
+#include "notch/ui/RollingText.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -23,6 +26,10 @@ namespace lumrik {
 namespace {
 
 using Button = CalendarNewEventComposer::Button;
+
+const Spring kStepSpring{CalendarNewEventComposer::kStepResponse, CalendarNewEventComposer::kStepDamping};
+const Spring kMessageSpring{CalendarNewEventComposer::kMessageResponse,
+                            CalendarNewEventComposer::kMessageDamping};
 
 // The form to assistive technologies: its title field, then its heading, its four painted buttons (each
 // pressed as a click presses it) with the time between the two steps, a spin box that the arrow keys and
@@ -96,7 +103,10 @@ QAccessibleInterface* composerAccessible(const QString& className, QObject* obje
 CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, Motion motion, QWidget* parent)
     : QWidget(parent), m_actions(std::move(actions)), m_reduceMotion(std::move(motion.reduceMotion)),
       m_press(std::make_unique<CalendarPressEffect>(motion.clock, motion.frames, [this] { update(); })),
-      m_field(new QLineEdit(this))
+      m_field(new QLineEdit(this)),
+      m_messageOpacity(std::make_unique<Fader>(motion.clock, motion.frames, 0.0, [this] { update(); })),
+      m_span(std::make_unique<RollingText>(motion.clock, motion.frames)),
+      m_laterShift(std::make_unique<Fader>(motion.clock, motion.frames, 0.0, [this] { update(); }))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(&composerAccessible);
@@ -127,11 +137,40 @@ CalendarNewEventComposer::~CalendarNewEventComposer() = default;
 
 void CalendarNewEventComposer::show(const CalendarNewEvent& draft, const std::optional<QString>& message)
 {
+    const bool opening = !isVisible();
     m_draft = draft;
-    m_message = message;
     if (m_field->text() != draft.title)
         m_field->setText(draft.title);
+    // A start set from outside (the form opening) shows at once; the steps roll.
+    if (opening || m_span->text() != spanText())
+        m_span->setText(spanText(), std::nullopt, {});
+    if (message != m_message || opening) {
+        m_message = message;
+        if (message)
+            m_shownMessage = *message;
+        const double target = message ? 1 : 0;
+        if (opening)
+            m_messageOpacity->jumpTo(target);
+        else
+            m_messageOpacity->animateTo(target, kMessageSpring.settleTime(),
+                                        [](double t) { return kMessageSpring.progress(t); });
+    }
     update();
+}
+
+double CalendarNewEventComposer::spanRoll() const
+{
+    return m_span->progress();
+}
+
+double CalendarNewEventComposer::messageOpacity() const
+{
+    return m_messageOpacity->value();
+}
+
+QRectF CalendarNewEventComposer::drawnLaterRect() const
+{
+    return laterRect().translated(m_laterShift->value(), 0);
 }
 
 void CalendarNewEventComposer::resizeEvent(QResizeEvent* event)
@@ -193,7 +232,16 @@ void CalendarNewEventComposer::step(int steps)
 {
     if (steps == 0)
         return;
+    const double laterBefore = drawnLaterRect().left();
     m_draft = m_draft.stepped(steps);
+    // The digits roll up (whichever way the step went) and the later step glides to the span's new end.
+    const bool reduce = m_reduceMotion && m_reduceMotion();
+    std::optional<TweenMotion> roll;
+    if (!reduce)
+        roll = TweenMotion{kStepSpring.settleTime(), [](double t) { return kStepSpring.progress(t); }};
+    m_span->setText(spanText(), roll, [this] { update(); });
+    m_laterShift->jumpTo(reduce ? 0 : laterBefore - laterRect().left());
+    m_laterShift->animateTo(0, kStepSpring.settleTime(), [](double t) { return kStepSpring.progress(t); });
     if (m_actions.edited)
         m_actions.edited(m_draft);
     update();
@@ -216,7 +264,7 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     using namespace CalendarPainting;
     const QColor header = white(0.5);
-    NotchSymbol::paint(painter, QRectF(0, 0, 14, 18), QStringLiteral("calendar"), header, 10.5);
+    NotchSymbol::paint(painter, QRectF(0, 0, 14, 18), QStringLiteral("calendar.badge.plus"), header, 10.5);
     QFont headerFont = typeface(10, QFont::Bold);
     headerFont.setCapitalization(QFont::AllUppercase);
     headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
@@ -231,11 +279,18 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
         const Look look(painter, *m_press, static_cast<int>(Button::Earlier), earlierRect());
         drawGlyph(painter, earlierRect(), Glyph::ChevronBack, white(0.7), white(0.1));
     }
-    drawText(painter, QRectF(24, kRowTop, width(), kRowHeight), spanText(), typeface(11.5, QFont::Medium),
-             white(0.78));
     {
-        const Look look(painter, *m_press, static_cast<int>(Button::Later), laterRect());
-        drawGlyph(painter, laterRect(), Glyph::ChevronForward, white(0.7), white(0.1));
+        painter.save();
+        painter.setFont(typeface(11.5, QFont::Medium));
+        painter.setPen(white(0.78));
+        m_span->paint(painter,
+                      QRectF(24, kRowTop, std::max(drawnLaterRect().left() - 4 - 24, 0.0), kRowHeight),
+                      Qt::AlignLeft);
+        painter.restore();
+    }
+    {
+        const Look look(painter, *m_press, static_cast<int>(Button::Later), drawnLaterRect());
+        drawGlyph(painter, drawnLaterRect(), Glyph::ChevronForward, white(0.7), white(0.1));
     }
     {
         const Look look(painter, *m_press, static_cast<int>(Button::Add), addRect());
@@ -243,11 +298,13 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
             painter, addRect(), QCoreApplication::translate("CalendarNewEventComposer", "Add"), Glyph::Plus);
     }
 
-    if (m_message) {
-        QFont messageFont = typeface(11, QFont::Medium);
-        painter.setFont(messageFont);
+    if (const double shown = std::clamp(m_messageOpacity->value(), 0.0, 1.0); shown > 0) {
+        painter.save();
+        painter.setOpacity(shown);
+        painter.setFont(typeface(11, QFont::Medium));
         painter.setPen(softRed());
-        painter.drawText(messageRect(), Qt::TextWordWrap | Qt::AlignLeft, *m_message);
+        painter.drawText(messageRect(), Qt::TextWordWrap | Qt::AlignLeft, m_shownMessage);
+        painter.restore();
     }
 }
 

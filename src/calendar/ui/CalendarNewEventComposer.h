@@ -14,11 +14,15 @@ namespace lumrik {
 
 class CalendarPressEffect;
 class Clock;
+class Fader;
+class RollingText;
 class Scheduler;
 
 // The calendar page's inline form for a new event: a "New Event" header with a close button, the title
 // field, the hour it spans with quarter-hour steps, "Add", and the page's message in soft red. It holds
-// no draft of its own: every edit goes straight to the page through edited.
+// no draft of its own: every edit goes straight to the page through edited. A step rolls the span's digits
+// up on a spring (response 0.2 s, damping 0.85), the later step following the span's width; the message
+// fades in and out on the form's spring (0.2 s, critically damped).
 class CalendarNewEventComposer : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +31,7 @@ public:
         std::function<void()> add;
         std::function<void()> cancel;
     };
-    // The press feedback of its buttons runs on the clock and scheduler.
+    // The press feedback of its buttons and its motions run on the clock and scheduler.
     struct Motion {
         Clock& clock;
         Scheduler& frames;
@@ -54,6 +58,13 @@ public:
     QRectF timeRect() const;
     QRectF messageRect() const;
     QString spanText() const;
+    // How far the span's roll to its text is (1 at rest), how much the message line shows (0 … 1) and where
+    // the later step is drawn now (its place glides to laterRect()).
+    double spanRoll() const;
+    double messageOpacity() const;
+    QRectF drawnLaterRect() const;
+    static constexpr double kStepResponse = 0.2, kStepDamping = 0.85;
+    static constexpr double kMessageResponse = 0.2, kMessageDamping = 1.0;
 
     // The time to assistive technologies: a spin box of this name whose value is the span, stepped by the
     // arrow keys while the keyboard's ring is on it (the page hands them over) and by its increase and
@@ -95,6 +106,11 @@ private:
     QLineEdit* m_field;
     CalendarNewEvent m_draft;
     std::optional<QString> m_message;
+    // The message drawn, kept while it fades out.
+    QString m_shownMessage;
+    std::unique_ptr<Fader> m_messageOpacity;
+    std::unique_ptr<RollingText> m_span;
+    std::unique_ptr<Fader> m_laterShift;
     bool m_timeRinged = false;
 };
 

@@ -24,6 +24,7 @@
 #include <unicode/ucol.h>
 #include <unicode/usearch.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -879,7 +880,7 @@ std::optional<QString> ConverterViewModel::rateText() const
     if (!value)
         return std::nullopt;
     return QStringLiteral("1 ") + fromCurrency().symbol + QStringLiteral(" = ") +
-           formatConverterValue(*value) + QLatin1Char(' ') + toCurrency().symbol;
+           formatConverterRate(*value, fromCurrency(), toCurrency()) + QLatin1Char(' ') + toCurrency().symbol;
 }
 
 std::optional<QString> ConverterViewModel::ratesCaption() const
@@ -1109,6 +1110,16 @@ QString formatConverterAmount(double value, const ConvertibleCurrency& currency)
     while (magnitude > 0 && magnitude < 1 && digits < 8 && magnitude < 10 * std::pow(10.0, -digits))
         ++digits;
     return QLocale().toString(value, 'f', digits);
+}
+
+QString formatConverterRate(double rate, const ConvertibleCurrency& from, const ConvertibleCurrency& to)
+{
+    if (!from.isFiat || !to.isFiat || !std::isfinite(rate))
+        return formatConverterValue(rate);
+    const double magnitude = std::abs(rate);
+    const int digits =
+        magnitude > 0 ? std::clamp(4 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 8) : 4;
+    return QLocale().toString(rate, 'f', digits);
 }
 
 namespace {

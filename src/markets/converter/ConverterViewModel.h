@@ -296,6 +296,10 @@ QString formatConverterValue(double value);
 // A converted amount in the currency it is in: a fiat amount with that currency's own fraction digits (0.88
 // EUR, 145 JPY), more only where those would round a non-zero amount to nothing; a coin as above.
 QString formatConverterAmount(double value, const ConvertibleCurrency& currency);
+// The rate line's number for one unit of from in to: a rate between two fiat currencies to five significant
+// digits whatever its size (0.88023, 156.12, 16,246; at most 8 fraction digits), any other as
+// formatConverterValue.
+QString formatConverterRate(double rate, const ConvertibleCurrency& from, const ConvertibleCurrency& to);
 // The fonts of the closed converter's wings, 11 points: currency symbols bold, the amount semibold. The
 // wings are drawn with them and measured with them, so the notch can size the wings before drawing.
 QFont closedConverterSymbolFont();

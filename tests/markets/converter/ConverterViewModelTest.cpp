@@ -165,9 +165,9 @@ TEST_F(ConverterViewModelTest, ConvertsAndFormatsInTheUsersLocale)
         const char* caption;
     } locales[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates), "1,234.50", "12.3457", "0.00001235",
-         "1 USD = 0.90000000 EUR", "Rates of Oct 1"},
+         "1 USD = 0.90000 EUR", "Rates of Oct 1"},
         {QLocale(QLocale::German, QLocale::Germany), "1.234,50", "12,3457", "0,00001235",
-         "1 USD = 0,90000000 EUR", "Rates of 1. Okt."},
+         "1 USD = 0,90000 EUR", "Rates of 1. Okt."},
     };
     for (const auto& l : locales) {
         LocaleScope scope(l.locale);
@@ -507,6 +507,33 @@ TEST_F(ConverterViewModelTest, SearchesOnlineAfterAPauseInTyping)
     model->setSearchQuery(QStringLiteral("pepe"));
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_FALSE(model->isSearchingOnline());
+}
+
+// A rate between two fiat currencies is quoted to five significant digits, whatever its size (never a coin's
+// eight decimals beside a two-decimal amount); a rate with a coin on either side keeps 2, 4 or 8.
+TEST(ConverterRateText, FiatRatesHaveOneShortPrecision)
+{
+    const QLocale locale;
+    const struct {
+        double rate;
+        ConvertibleCurrency from, to;
+        QString expected;
+    } cases[] = {
+        {0.88022588, fiatCurrency("USD"), fiatCurrency("EUR"), locale.toString(0.88023, 'f', 5)},
+        {1.1360897, fiatCurrency("EUR"), fiatCurrency("USD"), locale.toString(1.1361, 'f', 4)},
+        {156.123456, fiatCurrency("USD"), fiatCurrency("JPY"), locale.toString(156.12, 'f', 2)},
+        {16245.678, fiatCurrency("USD"), fiatCurrency("IDR"), locale.toString(16246.0, 'f', 0)},
+        {1390000.4, fiatCurrency("USD"), fiatCurrency("IRR"), locale.toString(1390000.0, 'f', 0)},
+        {0.0064052, fiatCurrency("JPY"), fiatCurrency("USD"), locale.toString(0.0064052, 'f', 7)},
+        {0.0000615561, fiatCurrency("IDR"), fiatCurrency("USD"), locale.toString(0.00006156, 'f', 8)},
+        {0.0, fiatCurrency("USD"), fiatCurrency("EUR"), locale.toString(0.0, 'f', 4)},
+        {0.88022588, fiatCurrency("EUR"), ConvertibleCurrency::bitcoin(),
+         locale.toString(0.88022588, 'f', 8)},
+        {61234.5, ConvertibleCurrency::bitcoin(), fiatCurrency("USD"), locale.toString(61234.5, 'f', 2)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatConverterRate(c.rate, c.from, c.to), c.expected)
+            << c.rate << " " << c.from.id.toStdString() << " to " << c.to.id.toStdString();
 }
 
 // A fiat amount is written with its currency's own fraction digits, never a coin's eight: 0.88 EUR, 145 JPY,

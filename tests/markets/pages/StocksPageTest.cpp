@@ -590,6 +590,32 @@ TEST(StockGlyphs, TheAddPillFitsItsWordInEveryLanguage)
     lumrik::test::removeTranslators();
 }
 
+// In Japanese the empty text's "ETF" is drawn in the interface's Latin font and the rest in a fallback font
+// without a semibold face: both scripts come out at the one heavier weight, never bold Latin beside regular
+// Japanese.
+TEST(StockGlyphs, TheEmptyTitleIsOneWeightInEveryScript)
+{
+    const auto ink = [](const QString& text, const QFont& font) {
+        QImage image(240, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(image.rect()), Qt::AlignCenter, text);
+        painter.end();
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qAlpha(image.pixel(x, y));
+        return sum;
+    };
+    const QFont title = lumrik::StockGlyphs::emptyStateTitleFont();
+    QFont regular = title;
+    regular.setWeight(QFont::Normal);
+    for (const QString& text : {QStringLiteral("ETF"), QString::fromUtf8("株式指数をフォロー")})
+        EXPECT_GT(ink(text, title), ink(text, regular) * 1.05) << text.toStdString();
+}
+
 // A stock's disc shows its whole symbol, never its first letters alone: AAP is another stock than AAPL. A
 // symbol too long for the disc is cut with an ellipsis, at every size the pages draw.
 TEST(StockLogoAvatar, TheDiscShowsTheWholeSymbolOrMarksTheCut)

@@ -3,6 +3,7 @@
 #include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,6 +63,16 @@ QFont addFont()
 
 } // namespace
 
+QFont emptyStateTitleFont()
+{
+    // A fallback font without a semibold face is drawn regular at 600 and emboldened only from bold up: where
+    // the family draws its bold face for semibold anyway, ask for bold.
+    const QFont font = notchBannerFont(9.5, QFont::DemiBold);
+    QFont bold = font;
+    bold.setWeight(QFont::Bold);
+    return QFontInfo(font).styleName() == QFontInfo(bold).styleName() ? bold : font;
+}
+
 QRectF emptyStateAddRect(const QRectF& content)
 {
     // As wide as its word needs in the language shown ("Hinzufügen"), and never narrower than 64.
@@ -75,7 +86,7 @@ void paintEmptyState(QPainter& painter, const QRectF& content, const QString& ic
     const auto white = [](double opacity) { return QColor(255, 255, 255, static_cast<int>(opacity * 255)); };
     const QPointF center = content.center();
     paint(painter, QRectF(center.x() - 12, center.y() - 40, 24, 24), icon, white(0.45), 18);
-    painter.setFont(notchBannerFont(9.5, QFont::DemiBold));
+    painter.setFont(emptyStateTitleFont());
     painter.setPen(white(0.7));
     painter.drawText(QRectF(content.left(), center.y() - 12, content.width(), 20), Qt::AlignCenter, title);
     const QRectF button = emptyStateAddRect(content);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -13,6 +14,9 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
 
 // The empty state of a stocks or markets page centred in content: symbol, title and the "Add" pill.
 void paintEmptyState(QPainter& painter, const QRectF& content, const QString& icon, const QString& title);
+// The empty state's title font: semibold, or bold where the family has no semibold and draws bold anyway, so
+// that a script the family lacks (Japanese in a Latin font) falls back at the same weight, not regular.
+QFont emptyStateTitleFont();
 // Where paintEmptyState draws its "Add" pill.
 QRectF emptyStateAddRect(const QRectF& content);
 } // namespace lumrik::StockGlyphs

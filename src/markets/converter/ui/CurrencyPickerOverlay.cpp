@@ -26,6 +26,7 @@ CurrencyPickerOverlay::CurrencyPickerOverlay(ConverterViewModel& model, Clock& c
     // Open over the page, it holds the keyboard's ring as a dialog does: Tab goes round its field, Close and
     // the currencies, and the ring goes back to the search button once it has gone.
     setHoldsKeyboardRing(this);
+    m_panel->setMotion(clock, scheduler);
     m_panel->onQueryChanged = [this](const QString& query) { m_model.setSearchQuery(query); };
     m_panel->onClose = [this] { m_model.closePicker(); };
     // Return in the field chooses nothing: the picker has no submit action (Down, then Return on a row,
@@ -34,6 +35,12 @@ CurrencyPickerOverlay::CurrencyPickerOverlay(ConverterViewModel& model, Clock& c
 }
 
 CurrencyPickerOverlay::~CurrencyPickerOverlay() = default;
+
+void CurrencyPickerOverlay::setReduceMotion(bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    m_panel->setReduceMotion(reduceMotion);
+}
 
 void CurrencyPickerOverlay::resizeEvent(QResizeEvent* event)
 {
@@ -114,6 +121,8 @@ void CurrencyPickerOverlay::rebuild()
             if (currency.iconURL)
                 row.imageAddress = currency.iconURL->toString();
             row.accessory = accessoryFor(currency, slot);
+            // A price on its way turns a small spinner.
+            row.accessorySpinner = row.accessory == QStringLiteral("\u2026");
             row.isSelected = currency.id == checkedID;
             if (row.isSelected) {
                 row.accessoryPainter = [this](QPainter& painter, const QRectF& rect, bool hovered) {
@@ -125,10 +134,9 @@ void CurrencyPickerOverlay::rebuild()
                         paintCheck(painter, rect, hovered, 1 - m_checkLevel);
                 };
             }
-            row.avatar = [currency, selected = row.isSelected, &logos = m_logos](QPainter& painter,
-                                                                                 const QRectF& rect) {
-                CurrencyIconView::paint(painter, rect, currency,
-                                        selected ? QColor(Qt::white) : QColor(255, 255, 255, 26), 1, logos);
+            row.ringedAvatar = [currency, &logos = m_logos](QPainter& painter, const QRectF& rect,
+                                                            const QColor& ring) {
+                CurrencyIconView::paint(painter, rect, currency, ring, 1, logos);
             };
             row.action = [this, currency] { m_model.pickCurrency(currency); };
             if (open && m_model.needsQuote(currency) && !m_requested.contains(currency.id))

@@ -32,7 +32,7 @@ public:
     NotchSearchPanel* panel() const { return m_panel; }
     // The trailing mark of a currency's row ("" for none), as the picker shows it now.
     QString accessoryFor(const ConvertibleCurrency& currency) const;
-    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    void setReduceMotion(bool reduceMotion);
     // The check mark's way to its row: 0 where it starts to enter (and the old row's mark is whole), 1 at
     // rest; the row it is leaving, while it moves.
     double checkLevel() const { return m_checkLevel; }

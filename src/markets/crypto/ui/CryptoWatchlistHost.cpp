@@ -86,6 +86,7 @@ void CryptoWatchlistHost::openSheet()
     m_sheet = new AddCoinSheet(
         m_environment.settings, m_environment.focus, m_environment.customCoins, m_environment.scheduler,
         m_environment.logos, [this] { closeSheet(); }, m_environment.search, this);
+    m_sheet->panel()->setMotion(m_environment.clock, m_environment.scheduler);
     layoutChildren();
     m_sheet->show();
     m_sheet->raise();

@@ -1,8 +1,12 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 
+#include "common/ImageBlur.h"
+#include "common/Spring.h"
+#include "common/ui/DetailMotion.h"
 #include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
+#include "common/ui/PressableStyle.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
@@ -10,123 +14,354 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QRadialGradient>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace lumrik {
 
 namespace {
 
-void paintClose(QPainter& painter, const QRectF& bounds, bool)
+constexpr double kListPadding = 8;
+constexpr double kRowPadding = 10;
+constexpr double kAccessoryGap = 8;
+constexpr double kSpinnerSide = 14;
+
+QColor white(double opacity)
 {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 26));
-    painter.drawEllipse(bounds);
-    painter.setPen(QPen(QColor(255, 255, 255, 153), 1.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(9, 9), QPointF(15, 15));
-    painter.drawLine(QPointF(9, 15), QPointF(15, 9));
+    return QColor(255, 255, 255, qRound(std::clamp(opacity, 0.0, 1.0) * 255));
 }
 
-QAccessibleInterface* panelRowAccessible(const QString& className, QObject* object);
+double mix(double from, double to, double fraction)
+{
+    return from + (to - from) * fraction;
+}
+
+// A number of a view that eases to its targets on the panel's clock, or jumps there while the panel has none.
+class EasedLevel {
+public:
+    EasedLevel(const NotchSearchPanel& panel, double initial, std::function<void()> changed)
+        : m_panel(panel), m_value(initial), m_changed(std::move(changed))
+    {}
+    double value() const { return m_fader ? m_fader->value() : m_value; }
+    // Unseen, it is there at once.
+    void moveTo(double target, double duration)
+    {
+        if (!m_panel.isVisible()) {
+            if (m_fader)
+                m_fader->jumpTo(target);
+            if (m_value != target) {
+                m_value = target;
+                m_changed();
+            }
+            return;
+        }
+        if (!m_fader && m_panel.clock())
+            m_fader = std::make_unique<Fader>(*m_panel.clock(), *m_panel.scheduler(), m_value, m_changed);
+        if (m_fader) {
+            m_fader->animateTo(target, duration, easeOutTiming(duration));
+            return;
+        }
+        if (m_value != target) {
+            m_value = target;
+            m_changed();
+        }
+    }
+
+private:
+    const NotchSearchPanel& m_panel;
+    std::unique_ptr<Fader> m_fader;
+    double m_value;
+    std::function<void()> m_changed;
+};
+
+// What a row hands on to the row that takes its place when the list is rebuilt.
+struct RowCarry {
+    bool hovered = false;
+    double hoverLevel = 0;
+    double selectionLevel = 0;
+};
+
+QAccessibleInterface* panelAccessible(const QString& className, QObject* object);
+
+void installAccessibleFactory()
+{
+    // Before anything asks for the list's accessible interfaces.
+    static const bool installed = [] {
+        QAccessible::installFactory(&panelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QFont symbolFont()
+{
+    return notchBannerFont(13, QFont::DemiBold);
+}
+
+QFont nameFont()
+{
+    return notchBannerFont(11, QFont::Normal);
+}
+
+QFont accessoryFont()
+{
+    return notchBannerFont(11, QFont::DemiBold);
+}
 
 class PanelRow : public QWidget {
 public:
-    PanelRow(NotchSearchPanel::Row row, const MarketLogos& logos, QWidget* parent)
-        : QWidget(parent), m_row(std::move(row)), m_logos(logos)
+    PanelRow(NotchSearchPanel::Row row, NotchSearchPanel& panel, const MarketLogos& logos,
+             const std::optional<RowCarry>& carried, QWidget* parent)
+        : QWidget(parent), m_row(std::move(row)), m_panel(panel), m_logos(logos),
+          m_hoverLevel(panel, carried ? carried->hoverLevel : 0, [this] { update(); }),
+          m_selectionLevel(panel, carried ? carried->selectionLevel : (m_row.isSelected ? 1 : 0),
+                           [this] { update(); })
     {
-        // Before anything asks for the row's accessible interface.
-        static const bool installed = [] {
-            QAccessible::installFactory(&panelRowAccessible);
-            return true;
-        }();
-        Q_UNUSED(installed);
-        setFixedHeight(m_row.detail ? 40 : 34);
+        installAccessibleFactory();
+        setFixedHeight(static_cast<int>(NotchSearchPanel::kRowHeight));
         setEnabled(m_row.isEnabled);
         // Reached by the keyboard (the notch's Tab and arrows), never by a click.
         setFocusPolicy(Qt::TabFocus);
         setCursor(m_row.isEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setAccessibleName(m_row.name + QStringLiteral(", ") + m_row.symbol);
         setObjectName(QStringLiteral("search.row.") + m_row.symbol);
+        if (carried && carried->hovered) {
+            m_hovered = true;
+            m_hoverLevel.moveTo(1, NotchSearchPanel::kHoverDuration);
+        }
+        m_selectionLevel.moveTo(m_row.isSelected ? 1 : 0, NotchSearchPanel::kSelectionDuration);
     }
+
     const NotchSearchPanel::Row& row() const { return m_row; }
+    RowCarry carry() const { return {m_hovered, m_hoverLevel.value(), m_selectionLevel.value()}; }
+    double hoverLevel() const { return m_hoverLevel.value(); }
+    double selectionLevel() const { return m_selectionLevel.value(); }
+    double pressScale() const
+    {
+        if (m_press)
+            return m_press->scale();
+        return m_pressed ? NotchSearchPanel::kRowPressedScale : 1;
+    }
+    // A hover handed on from the row before is kept only while the pointer is still over the row.
+    void settleHover()
+    {
+        if (m_hovered && !rect().contains(mapFromGlobal(QCursor::pos())))
+            setHovered(false);
+    }
+    // The background's white now, between the four states as the hover and selection ease.
+    double fillOpacity() const
+    {
+        const double hover = m_hoverLevel.value();
+        const double selected = 0.10 + 0.04 * hover;
+        double unselected = 0;
+        if (m_row.isEnabled)
+            unselected = m_row.isHighlighted ? mix(0.05, 0.07, hover) : 0.07 * hover;
+        else if (m_row.isHighlighted)
+            unselected = 0.05;
+        return mix(unselected, selected, m_selectionLevel.value());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (m_row.isSelected || m_row.isHighlighted || (m_hover && m_row.isEnabled)) {
+        const QRectF bounds = rect();
+        const double scale = pressScale();
+        if (scale != 1) {
+            painter.translate(bounds.center());
+            painter.scale(scale, scale);
+            painter.translate(-bounds.center());
+        }
+        const double radius = NotchSearchPanel::kRowRadius;
+        if (const double fill = fillOpacity(); fill > 0) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 255, 255, m_row.isSelected ? 36 : 20));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0, 1, 0, -1), 8, 8);
+            painter.setBrush(white(fill));
+            painter.drawRoundedRect(bounds, radius, radius);
         }
         if (!m_row.isEnabled)
             painter.setOpacity(0.45);
-        const double side = 22;
-        const QRectF avatar(8, (height() - side) / 2, side, side);
-        if (m_row.avatar)
-            m_row.avatar(painter, avatar);
+        const double side = NotchSearchPanel::kIconSize;
+        const QRectF icon(kRowPadding, (height() - side) / 2, side, side);
+        if (m_row.ringedAvatar)
+            m_row.ringedAvatar(painter, icon, white(mix(0.10, 1.0, m_selectionLevel.value())));
+        else if (m_row.avatar)
+            m_row.avatar(painter, icon);
         else
-            CoinAvatar::paint(painter, avatar, m_row.id, m_row.symbol, m_row.imageAddress, false, m_logos);
-        const QRectF text(38, 0, width() - 38 - 70, height());
-        // Names from outside are plain text, never markup.
+            CoinAvatar::paint(painter, icon, m_row.id, m_row.symbol, m_row.imageAddress, m_row.isSelected,
+                              m_logos);
+
+        const QRectF accessory = accessoryRect();
+        const double left = icon.right() + 10;
+        const double right = accessory.left() - kAccessoryGap;
+        const double top = m_row.detail ? 2 : 0;
+        const double lineHeight = m_row.detail ? 19 : height();
+        // Names from outside are plain text, never markup. The symbol stays whole; the name gives way.
         painter.setPen(Qt::white);
-        painter.setFont(notchBannerFont(12, QFont::DemiBold));
-        const QFontMetricsF nameMetrics(painter.font());
-        const QString name = nameMetrics.elidedText(m_row.name, Qt::ElideRight, text.width() * 0.6);
-        const double nameWidth = nameMetrics.horizontalAdvance(name);
-        const double top = m_row.detail ? 4 : 0;
-        const double lineHeight = m_row.detail ? 18 : height();
-        painter.drawText(QRectF(text.left(), top, nameWidth + 2, lineHeight),
-                         Qt::AlignVCenter | Qt::AlignLeft, name);
-        painter.setPen(QColor(255, 255, 255, 128));
-        painter.setFont(notchBannerFont(11, QFont::Medium));
-        painter.drawText(QRectF(text.left() + nameWidth + 6, top, text.width() - nameWidth - 6, lineHeight),
-                         Qt::AlignVCenter | Qt::AlignLeft,
-                         QFontMetricsF(painter.font()).elidedText(m_row.symbol, Qt::ElideRight, 80));
-        if (m_row.detail) {
-            painter.setFont(notchBannerFont(10, QFont::Normal));
-            painter.setPen(QColor(255, 255, 255, 100));
+        painter.setFont(symbolFont());
+        const QFontMetricsF symbolMetrics(painter.font());
+        const QString symbol =
+            symbolMetrics.elidedText(m_row.symbol, Qt::ElideRight, std::max(0.0, right - left));
+        const double symbolWidth = symbolMetrics.horizontalAdvance(symbol);
+        painter.drawText(QRectF(left, top, symbolWidth + 2, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                         symbol);
+        const double nameLeft = left + symbolWidth + 10;
+        if (right > nameLeft) {
+            painter.setPen(white(0.45));
+            painter.setFont(nameFont());
             painter.drawText(
-                QRectF(text.left(), 21, text.width(), 15), Qt::AlignVCenter | Qt::AlignLeft,
-                QFontMetricsF(painter.font()).elidedText(*m_row.detail, Qt::ElideRight, text.width()));
+                QRectF(nameLeft, top, right - nameLeft, lineHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                QFontMetricsF(painter.font()).elidedText(m_row.name, Qt::ElideRight, right - nameLeft));
         }
-        if (m_row.accessoryPainter) {
-            m_row.accessoryPainter(painter, QRectF(width() - 70, 0, 60, height()), m_hover);
+        if (m_row.detail) {
+            const double lit = std::max(m_hoverLevel.value(), m_row.isHighlighted ? 1.0 : 0.0);
+            painter.setFont(notchBannerFont(10, QFont::Normal));
+            painter.setPen(white(mix(0.4, 0.6, lit)));
+            painter.drawText(
+                QRectF(left, 19, std::max(0.0, right - left), 14), Qt::AlignVCenter | Qt::AlignLeft,
+                QFontMetricsF(painter.font()).elidedText(*m_row.detail, Qt::ElideRight, right - left));
+        }
+        const bool hovered = m_hovered;
+        if (m_row.accessorySpinner) {
+            const QRectF spinner(accessory.center().x() - kSpinnerSide / 2,
+                                 accessory.center().y() - kSpinnerSide / 2, kSpinnerSide, kSpinnerSide);
+            NotchSearchPanel::paintSpinner(painter, spinner, m_panel.spinnerStep(), 1);
+        } else if (m_row.accessoryPainter) {
+            m_row.accessoryPainter(painter, accessory, hovered);
         } else if (!m_row.accessory.isEmpty()) {
-            painter.setFont(notchBannerFont(11, QFont::DemiBold));
-            painter.setPen(QColor(255, 255, 255, m_hover ? 230 : 150));
-            painter.drawText(QRectF(width() - 70, 0, 60, height()), Qt::AlignVCenter | Qt::AlignRight,
-                             m_row.accessory);
+            painter.setFont(accessoryFont());
+            painter.setPen(white(mix(0.6, 0.9, m_hoverLevel.value())));
+            painter.drawText(accessory, Qt::AlignVCenter | Qt::AlignRight, m_row.accessory);
         }
     }
-    void enterEvent(QEnterEvent*) override
+    void enterEvent(QEnterEvent*) override { setHovered(true); }
+    void leaveEvent(QEvent*) override { setHovered(false); }
+    void mousePressEvent(QMouseEvent* event) override
     {
-        m_hover = true;
-        update();
-    }
-    void leaveEvent(QEvent*) override
-    {
-        m_hover = false;
-        update();
+        if (event->button() == Qt::LeftButton && m_row.isEnabled)
+            setPressed(true);
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && m_row.isEnabled &&
+        const bool wasPressed = m_pressed;
+        setPressed(false);
+        if (event->button() == Qt::LeftButton && wasPressed && m_row.isEnabled &&
             rect().contains(event->position().toPoint()) && m_row.action)
             m_row.action();
     }
+    void hideEvent(QHideEvent*) override { setPressed(false); }
 
 private:
+    QRectF accessoryRect() const
+    {
+        double width = 0;
+        if (m_row.accessorySpinner)
+            width = kSpinnerSide;
+        else if (m_row.accessoryPainter)
+            width = m_row.accessoryWidth > 0 ? m_row.accessoryWidth : 16;
+        else if (!m_row.accessory.isEmpty())
+            width = std::ceil(QFontMetricsF(accessoryFont()).horizontalAdvance(m_row.accessory));
+        return QRectF(this->width() - kRowPadding - width, 0, width, height());
+    }
+    void setHovered(bool hovered)
+    {
+        // The hover shows whether or not the row takes clicks; the fill table decides what it looks like.
+        m_hovered = hovered;
+        m_hoverLevel.moveTo(hovered ? 1 : 0, NotchSearchPanel::kHoverDuration);
+        update();
+    }
+    void setPressed(bool pressed)
+    {
+        if (m_pressed == pressed)
+            return;
+        m_pressed = pressed;
+        if (!m_press && m_panel.clock())
+            m_press = std::make_unique<PressableStyle>(NotchSearchPanel::kRowPressedScale, *m_panel.clock(),
+                                                       *m_panel.scheduler(), [this] { update(); });
+        if (m_press)
+            m_press->setPressed(pressed);
+        update();
+    }
+
     NotchSearchPanel::Row m_row;
+    NotchSearchPanel& m_panel;
     const MarketLogos& m_logos;
-    bool m_hover = false;
+    EasedLevel m_hoverLevel;
+    EasedLevel m_selectionLevel;
+    std::unique_ptr<PressableStyle> m_press;
+    bool m_hovered = false;
+    bool m_pressed = false;
+};
+
+// A centred line of text after an optional symbol, wrapping onto as many lines as it needs.
+class PanelMessage : public QWidget {
+public:
+    PanelMessage(QString text, QString icon, const NotchSearchPanel& panel, bool fadeIn, QWidget* parent)
+        : QWidget(parent), m_text(std::move(text)), m_icon(std::move(icon)),
+          m_opacity(panel, fadeIn ? 0 : 1, [this] { update(); })
+    {
+        installAccessibleFactory();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_opacity.moveTo(1, 0.2);
+    }
+    const QString& text() const { return m_text; }
+    double opacity() const { return m_opacity.value(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return static_cast<int>(
+            std::ceil(kTop + std::max(textRect(width).height(), m_icon.isEmpty() ? 0.0 : 14.0)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(m_opacity.value());
+        const QRectF text = textRect(width());
+        const double iconSide = m_icon.isEmpty() ? 0 : 14;
+        const double gap = m_icon.isEmpty() ? 0 : 8;
+        const double left = (width() - iconSide - gap - text.width()) / 2;
+        if (!m_icon.isEmpty())
+            NotchSymbol::paint(painter,
+                               QRectF(left, kTop + (text.height() - iconSide) / 2, iconSide, iconSide),
+                               m_icon, white(0.4), 11);
+        painter.setFont(messageFont());
+        painter.setPen(white(0.4));
+        painter.drawText(QRectF(left + iconSide + gap, kTop, text.width(), text.height()),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_text);
+    }
+
+private:
+    static constexpr double kTop = 24;
+    static QFont messageFont() { return notchBannerFont(12, QFont::Medium); }
+    // The text's block: as wide as its longest line, within the row less its padding and symbol.
+    QRectF textRect(int width) const
+    {
+        const double room = std::max(1.0, width - 2 * kRowPadding - (m_icon.isEmpty() ? 0 : 14 + 8));
+        return QFontMetricsF(messageFont())
+            .boundingRect(QRectF(0, 0, room, 100000), Qt::AlignHCenter | Qt::TextWordWrap, m_text);
+    }
+
+    QString m_text;
+    QString m_icon;
+    EasedLevel m_opacity;
 };
 
 // A result to assistive technologies: an item of the list, selected while it is the current choice;
@@ -164,10 +399,26 @@ private:
     bool pressable() const { return row()->isEnabled() && row()->row().action; }
 };
 
-QAccessibleInterface* panelRowAccessible(const QString&, QObject* object)
+// A message reads as its text; its symbol is not read.
+class PanelMessageAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelMessageAccessible(PanelMessage* message)
+        : QAccessibleWidget(message, QAccessible::StaticText)
+    {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<PanelMessage*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* panelAccessible(const QString&, QObject* object)
 {
     if (auto* row = dynamic_cast<PanelRow*>(object))
         return new PanelRowAccessible(row);
+    if (auto* message = dynamic_cast<PanelMessage*>(object))
+        return new PanelMessageAccessible(message);
     return nullptr;
 }
 
@@ -183,19 +434,189 @@ QLabel* plainLabel(const QString& text, const QFont& font, const QColor& colour,
     return label;
 }
 
+void paintClose(QPainter& painter, const QRectF& bounds, bool)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(0.10));
+    painter.drawEllipse(bounds);
+    NotchSymbol::paint(painter, bounds, QStringLiteral("xmark"), white(0.6), 9);
+}
+
+// The search field's capsule: a faint fill, a stroke that brightens with the field's focus, the magnifier
+// ahead of the field and the spinner after it while a search runs.
+class SearchCapsule : public QWidget {
+public:
+    SearchCapsule(const NotchSearchPanel& panel, QWidget* parent) : QWidget(parent), m_panel(panel) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = rect();
+        const double radius = bounds.height() / 2;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(0.09));
+        painter.drawRoundedRect(bounds, radius, radius);
+        painter.setPen(QPen(white(mix(0.06, 0.35, m_panel.focusLevel())), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        NotchSymbol::paint(painter, QRectF(kRowPadding, (height() - 12) / 2.0, 12, 12),
+                           QStringLiteral("magnifyingglass"), white(0.45), 11);
+        if (const double shown = m_panel.searchingLevel(); shown > 0)
+            NotchSearchPanel::paintSpinner(painter,
+                                           QRectF(width() - kRowPadding - kSpinnerSide,
+                                                  (height() - kSpinnerSide) / 2, kSpinnerSide, kSpinnerSide),
+                                           m_panel.spinnerStep(), shown);
+    }
+
+private:
+    const NotchSearchPanel& m_panel;
+};
+
 } // namespace
+
+// The scrolling list's content: headers, rows and messages stacked top to bottom, placed by hand so that a
+// list whose rows changed can move each row from where it was to where it now belongs.
+class SearchPanelList : public QWidget {
+public:
+    struct Item {
+        QWidget* widget = nullptr;
+        QString rowID;
+        double from = 0;
+        double to = 0;
+    };
+
+    SearchPanelList() = default;
+
+    void clear()
+    {
+        for (const Item& item : m_items) {
+            if (auto* row = dynamic_cast<PanelRow*>(item.widget)) {
+                m_carried.insert(item.rowID, row->carry());
+                m_was.insert(item.rowID, row->y());
+            } else if (auto* message = dynamic_cast<PanelMessage*>(item.widget)) {
+                m_shownMessages.append(message->text());
+            }
+            // Later, as a row's own click may have led here.
+            item.widget->hide();
+            item.widget->deleteLater();
+        }
+        m_items.clear();
+    }
+    void add(QWidget* widget, const QString& rowID = {}) { m_items.push_back({widget, rowID}); }
+    std::optional<RowCarry> carried(const QString& rowID) const
+    {
+        const auto found = m_carried.constFind(rowID);
+        return found == m_carried.cend() ? std::nullopt : std::optional<RowCarry>(*found);
+    }
+    bool wasShown(const QString& message) const { return m_shownMessages.contains(message); }
+
+    // Shows what was added: rows that were in the list before spring from their old places when the ids
+    // changed and the panel may move, else everything is where it belongs at once.
+    void finish(bool animate)
+    {
+        placeTargets();
+        QStringList ids;
+        bool moves = false;
+        for (Item& item : m_items) {
+            if (item.rowID.isEmpty()) {
+                item.from = item.to;
+                continue;
+            }
+            ids.append(item.rowID);
+            const auto was = m_was.constFind(item.rowID);
+            item.from = was == m_was.cend() ? item.to : *was;
+            moves = moves || item.from != item.to;
+        }
+        const bool changed = ids != m_shownIDs;
+        m_shownIDs = ids;
+        m_was.clear();
+        m_carried.clear();
+        m_shownMessages.clear();
+        m_progress = animate && changed && moves ? 0 : 1;
+        place();
+        for (const Item& item : m_items)
+            item.widget->show();
+        for (const Item& item : m_items)
+            if (auto* row = dynamic_cast<PanelRow*>(item.widget))
+                row->settleHover();
+    }
+    void setProgress(double progress)
+    {
+        m_progress = progress;
+        place();
+    }
+    const std::vector<Item>& items() const { return m_items; }
+    bool isMoving() const { return m_progress < 1; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // Messages wrap anew at another width.
+        placeTargets();
+        place();
+    }
+
+private:
+    double itemHeight(const Item& item, int width) const
+    {
+        if (item.widget->hasHeightForWidth())
+            return item.widget->heightForWidth(width);
+        // A row has a fixed height and no hint of its own.
+        return std::max(item.widget->sizeHint().height(), item.widget->minimumHeight());
+    }
+    void placeTargets()
+    {
+        const int width = std::max(0, this->width() - 2 * static_cast<int>(kListPadding));
+        double y = 0;
+        for (Item& item : m_items) {
+            const double shift = item.to - item.from;
+            item.to = y;
+            item.from = item.to - shift;
+            y += itemHeight(item, width);
+        }
+        setMinimumHeight(static_cast<int>(std::ceil(y + kListPadding)));
+    }
+    void place()
+    {
+        const int width = std::max(0, this->width() - 2 * static_cast<int>(kListPadding));
+        for (const Item& item : m_items) {
+            const double y = mix(item.from, item.to, m_progress);
+            item.widget->setGeometry(static_cast<int>(kListPadding), qRound(y), width,
+                                     static_cast<int>(itemHeight(item, width)));
+        }
+    }
+
+    std::vector<Item> m_items;
+    QStringList m_shownIDs;
+    QHash<QString, int> m_was;
+    QHash<QString, RowCarry> m_carried;
+    QStringList m_shownMessages;
+    double m_progress = 1;
+};
+
+double NotchSearchPanel::rowFillOpacity(bool selected, bool hovered, bool enabled, bool highlighted)
+{
+    if (selected)
+        return hovered ? 0.14 : 0.10;
+    if (hovered && enabled)
+        return 0.07;
+    return highlighted ? 0.05 : 0;
+}
 
 NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const MarketLogos& logos,
                                    QWidget* parent)
     : QWidget(parent), m_logos(logos),
       m_title(plainLabel(title, notchBannerFont(13, QFont::DemiBold), Qt::white, this)),
-      m_field(new QLineEdit(this)),
-      m_busy(plainLabel(QStringLiteral("\u2026"), notchBannerFont(12, QFont::Bold),
-                        QColor(255, 255, 255, 150), this)),
-      m_list(new QScrollArea(this)), m_listContent(new QWidget), m_listLayout(new QVBoxLayout(m_listContent))
+      m_capsule(new SearchCapsule(*this, this)), m_field(new QLineEdit(m_capsule)),
+      m_list(new QScrollArea(this)), m_listContent(new SearchPanelList)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    m_title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_field->setPlaceholderText(placeholder);
     m_field->setAccessibleName(placeholder);
     m_field->setFrame(false);
@@ -204,7 +625,7 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: white; "
                                           "selection-background-color: rgba(255,255,255,70); }"));
     QPalette fieldPalette = m_field->palette();
-    fieldPalette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 77));
+    fieldPalette.setColor(QPalette::PlaceholderText, white(0.30));
     m_field->setPalette(fieldPalette);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -215,33 +636,30 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
         if (onSubmit)
             onSubmit();
     });
-    m_busy->setVisible(false);
 
-    auto* capsule = new QWidget(this);
-    capsule->setObjectName(QStringLiteral("searchCapsule"));
-    capsule->setFixedHeight(28);
-    capsule->setStyleSheet(
-        QStringLiteral("#searchCapsule { background: rgba(255,255,255,23); border-radius: 14px; }"));
-    auto* capsuleLayout = new QHBoxLayout(capsule);
-    capsuleLayout->setContentsMargins(10, 0, 10, 0);
-    capsuleLayout->setSpacing(6);
-    capsuleLayout->addWidget(plainLabel(QStringLiteral("\u2315"), notchBannerFont(11, QFont::Medium),
-                                        QColor(255, 255, 255, 115), capsule));
+    m_capsule->setFixedHeight(static_cast<int>(kCapsuleHeight));
+    auto* capsuleLayout = new QHBoxLayout(m_capsule);
+    // The magnifier and the spinner are painted in the room the margins leave (see layoutCapsule).
+    capsuleLayout->setSpacing(0);
     capsuleLayout->addWidget(m_field, 1);
-    capsuleLayout->addWidget(m_busy);
+    layoutCapsule();
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(14, 10, 14, 4);
-    header->setSpacing(10);
-    header->addWidget(m_title);
-    header->addWidget(capsule, 1);
-    header->addWidget(new PaintedButton(
+    auto* close = new PaintedButton(
         QSize(24, 24), tr("Close"), &paintClose,
         [this] {
             if (onClose)
                 onClose();
         },
-        this));
+        this);
+    close->setRound(true);
+    m_close = close;
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(14, 10, 14, 4);
+    header->setSpacing(10);
+    header->addWidget(m_title);
+    header->addWidget(m_capsule, 1);
+    header->addWidget(m_close);
 
     // The list's rows are the controls: it never takes the keyboard itself. Down in the field and the arrows
     // on a row go along them, as Tab does, and the ring keeps the row it is on in view.
@@ -251,11 +669,10 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWidgetResizable(true);
+    m_list->setAlignment(Qt::AlignTop);
     m_list->setStyleSheet(QStringLiteral("background: transparent;"));
     m_list->viewport()->setAutoFillBackground(false);
     m_listContent->setAutoFillBackground(false);
-    m_listLayout->setContentsMargins(8, 0, 8, 8);
-    m_listLayout->setSpacing(0);
     m_list->setWidget(m_listContent);
 
     auto* layout = new QVBoxLayout(this);
@@ -268,6 +685,17 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
 NotchSearchPanel::~NotchSearchPanel()
 {
     releaseKeyboard();
+}
+
+void NotchSearchPanel::setMotion(Clock& clock, Scheduler& scheduler)
+{
+    m_clock = &clock;
+    m_scheduler = &scheduler;
+    m_focusFader = std::make_unique<Fader>(clock, scheduler, m_focusLevel, [this] { m_capsule->update(); });
+    m_searchingFader =
+        std::make_unique<Fader>(clock, scheduler, m_searchingLevel, [this] { m_capsule->update(); });
+    m_listTween = std::make_unique<FrameTween>(clock, scheduler);
+    static_cast<PaintedButton*>(m_close)->setPressable(kClosePressedScale, clock, scheduler);
 }
 
 void NotchSearchPanel::setTitle(const QString& title)
@@ -286,10 +714,32 @@ void NotchSearchPanel::setQuery(const QString& query)
         m_field->setText(query);
 }
 
+double NotchSearchPanel::focusLevel() const
+{
+    return m_focusFader ? m_focusFader->value() : m_focusLevel;
+}
+
+double NotchSearchPanel::searchingLevel() const
+{
+    return m_searchingFader ? m_searchingFader->value() : m_searchingLevel;
+}
+
 void NotchSearchPanel::setSearching(bool searching)
 {
+    if (m_isSearching == searching)
+        return;
     m_isSearching = searching;
-    m_busy->setVisible(searching);
+    m_searchingLevel = searching ? 1 : 0;
+    if (m_searchingFader && !isVisible()) {
+        m_searchingFader->jumpTo(m_searchingLevel);
+    } else if (m_searchingFader) {
+        // The spinner's room goes once it has faded out.
+        m_searchingFader->animateTo(m_searchingLevel, kSearchingDuration, easeOutTiming(kSearchingDuration),
+                                    [this] { layoutCapsule(); });
+    }
+    layoutCapsule();
+    m_capsule->update();
+    updateSpinner();
 }
 
 void NotchSearchPanel::setSearchDisabled(bool disabled)
@@ -297,57 +747,149 @@ void NotchSearchPanel::setSearchDisabled(bool disabled)
     m_field->setDisabled(disabled);
 }
 
+void NotchSearchPanel::layoutCapsule()
+{
+    const bool spinner = m_isSearching || searchingLevel() > 0;
+    const int trailing = static_cast<int>(kRowPadding + (spinner ? kSpinnerSide + 6 : 0));
+    m_capsule->layout()->setContentsMargins(static_cast<int>(kRowPadding + 12 + 6), 0, trailing, 0);
+    if (!spinner)
+        updateSpinner();
+}
+
+void NotchSearchPanel::followFocus()
+{
+    m_focusLevel = m_field->hasFocus() ? 1 : 0;
+    if (m_focusFader && !isVisible())
+        m_focusFader->jumpTo(m_focusLevel);
+    else if (m_focusFader)
+        m_focusFader->animateTo(m_focusLevel, kFocusDuration, easeOutTiming(kFocusDuration));
+    m_capsule->update();
+}
+
+void NotchSearchPanel::updateSpinner()
+{
+    bool rowSpinner = false;
+    for (const SearchPanelList::Item& item : m_listContent->items())
+        if (auto* row = dynamic_cast<PanelRow*>(item.widget))
+            rowSpinner = rowSpinner || row->row().accessorySpinner;
+    const bool turning = m_scheduler && isVisible() && (m_isSearching || searchingLevel() > 0 || rowSpinner);
+    if (!turning) {
+        if (m_spinTween)
+            m_spinTween->stop();
+        return;
+    }
+    if (!m_spinTween)
+        m_spinTween = std::make_unique<FrameTween>(*m_clock, *m_scheduler);
+    if (m_spinTween->isRunning())
+        return;
+    // One turn a second in twelve steps, started anew at the end of each while a spinner shows.
+    m_spinTween->start(
+        1.0, [](double seconds) { return seconds; },
+        [this](double value) {
+            const int step = std::min(11, static_cast<int>(value * 12));
+            if (step == m_spinnerStep)
+                return;
+            m_spinnerStep = step;
+            m_capsule->update();
+            for (const SearchPanelList::Item& item : m_listContent->items())
+                if (auto* row = dynamic_cast<PanelRow*>(item.widget); row && row->row().accessorySpinner)
+                    row->update();
+        },
+        [this] { updateSpinner(); });
+}
+
+void NotchSearchPanel::paintSpinner(QPainter& painter, const QRectF& rect, int step, double opacity)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = rect.center();
+    const double outer = std::min(rect.width(), rect.height()) / 2;
+    const double inner = outer * 0.5;
+    const double width = std::max(1.2, outer * 0.22);
+    for (int spoke = 0; spoke < 12; ++spoke) {
+        // The spoke at the step is the brightest; those behind it fade out.
+        const int behind = (step - spoke + 12) % 12;
+        const double alpha = opacity * (1.0 - 0.75 * behind / 11.0);
+        const double angle = spoke * std::numbers::pi / 6 - std::numbers::pi / 2;
+        const QPointF direction(std::cos(angle), std::sin(angle));
+        painter.setPen(QPen(white(0.7 * alpha), width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(centre + direction * inner, centre + direction * outer);
+    }
+    painter.restore();
+}
+
 void NotchSearchPanel::clearList()
 {
-    // Later, as a row's own click may have led here.
-    while (QLayoutItem* item = m_listLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    m_listContent->clear();
 }
 
 void NotchSearchPanel::addSectionHeader(const QString& title)
 {
-    QLabel* label = plainLabel(title.toUpper(), notchBannerFont(10, QFont::DemiBold),
-                               QColor(255, 255, 255, 110), m_listContent);
-    label->setContentsMargins(8, 8, 8, 4);
-    m_listLayout->addWidget(label);
+    QFont font = notchBannerFont(10, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    QLabel* label = plainLabel(title.toUpper(), font, white(0.45), m_listContent);
+    label->setContentsMargins(10, 6, 10, 2);
+    label->hide();
+    m_listContent->add(label);
 }
 
 void NotchSearchPanel::addRow(const Row& row)
 {
-    m_listLayout->addWidget(new PanelRow(row, m_logos, m_listContent));
+    auto* widget = new PanelRow(row, *this, m_logos, m_listContent->carried(row.id), m_listContent);
+    widget->hide();
+    m_listContent->add(widget, row.id);
 }
 
-void NotchSearchPanel::addMessage(const QString& text)
+void NotchSearchPanel::addMessage(const QString& text, const QString& icon)
 {
-    QLabel* label =
-        plainLabel(text, notchBannerFont(12, QFont::Medium), QColor(255, 255, 255, 140), m_listContent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setContentsMargins(8, 18, 8, 8);
-    m_listLayout->addWidget(label);
+    auto* message =
+        new PanelMessage(text, icon, *this, m_clock && !m_listContent->wasShown(text), m_listContent);
+    message->hide();
+    m_listContent->add(message);
 }
 
 void NotchSearchPanel::finishList()
 {
-    m_listLayout->addStretch(1);
+    const bool animate = m_listTween && !m_reduceMotion && isVisible();
+    m_listContent->finish(animate);
+    startListMotion();
+    updateSpinner();
+}
+
+void NotchSearchPanel::startListMotion()
+{
+    if (!m_listTween)
+        return;
+    m_listTween->stop();
+    if (!m_reduceMotion && isVisible() && m_listContent->isMoving()) {
+        const Spring spring{kListResponse, kListDampingFraction, 0};
+        m_listTween->start(
+            spring.settleTime(), [spring](double seconds) { return spring.progress(seconds); },
+            [this](double value) { m_listContent->setProgress(value); });
+    }
 }
 
 QStringList NotchSearchPanel::listTexts() const
 {
     QStringList texts;
-    for (int i = 0; i < m_listLayout->count(); ++i) {
-        QWidget* widget = m_listLayout->itemAt(i)->widget();
-        if (auto* label = qobject_cast<QLabel*>(widget))
+    for (const SearchPanelList::Item& item : m_listContent->items()) {
+        if (auto* label = qobject_cast<QLabel*>(item.widget))
             texts.append(label->text());
-        else if (auto* row = dynamic_cast<PanelRow*>(widget))
+        else if (auto* row = dynamic_cast<PanelRow*>(item.widget))
             texts.append(row->row().name);
+        else if (auto* message = dynamic_cast<PanelMessage*>(item.widget))
+            texts.append(message->text());
     }
     return texts;
+}
+
+QStringList NotchSearchPanel::rowIDs() const
+{
+    QStringList ids;
+    for (const SearchPanelList::Item& item : m_listContent->items())
+        if (!item.rowID.isEmpty())
+            ids.append(item.rowID);
+    return ids;
 }
 
 void NotchSearchPanel::takeKeyboard()
@@ -369,11 +911,14 @@ void NotchSearchPanel::releaseKeyboard()
 
 bool NotchSearchPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_field && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        if (onClose)
-            onClose();
-        return true;
+    if (watched == m_field) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (onClose)
+                onClose();
+            return true;
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            followFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -396,14 +941,67 @@ void NotchSearchPanel::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void NotchSearchPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateSpinner();
+}
+
+void NotchSearchPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_listTween)
+        m_listTween->finish();
+    if (m_focusFader)
+        m_focusFader->finish();
+    if (m_searchingFader)
+        m_searchingFader->finish();
+    updateSpinner();
+}
+
+void NotchSearchPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_shadow = QImage();
+}
+
 void NotchSearchPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF surface = QRectF(rect()).adjusted(6, 2, -6, -4);
-    painter.setPen(QPen(QColor(255, 255, 255, 20), 1));
-    painter.setBrush(QColor(10, 10, 12, 245));
-    painter.drawRoundedRect(surface.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    const double radius = kSurfaceRadius;
+    QPainterPath shape;
+    shape.addRoundedRect(surface, radius, radius);
+
+    // The shadow: black at 40 %, blurred by 22, 8 lower; drawn where the panel's margins leave room.
+    const qreal ratio = devicePixelRatioF();
+    if (m_shadow.isNull() || m_shadow.size() != size() * ratio) {
+        m_shadow = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_shadow.setDevicePixelRatio(ratio);
+        m_shadow.fill(Qt::transparent);
+        QPainter shadow(&m_shadow);
+        shadow.setRenderHint(QPainter::Antialiasing);
+        shadow.fillPath(shape.translated(0, 8), QColor(0, 0, 0, 102));
+        shadow.end();
+        blurImage(m_shadow, 22 * ratio / 2);
+    }
+    painter.save();
+    // Only outside the surface: under it the surface's own black would only be darkened.
+    QPainterPath outside;
+    outside.addRect(rect());
+    painter.setClipPath(outside.subtracted(shape));
+    painter.drawImage(QPointF(0, 0), m_shadow);
+    painter.restore();
+
+    painter.fillPath(shape, QColor(0, 0, 0, 245));
+    QRadialGradient glow(QPointF(surface.center().x(), surface.top()), 150);
+    glow.setColorAt(0, white(0.06));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillPath(shape, glow);
+    painter.setPen(QPen(white(0.10), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(surface.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
 }
 
 } // namespace lumrik

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/FrameTween.h"
+
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -11,11 +16,14 @@ class QPainter;
 class QRectF;
 class QLineEdit;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace lumrik {
 
+class Clock;
+class Fader;
+class Scheduler;
 struct MarketLogos;
+class SearchPanelList;
 
 // The search surface a notch page lays over itself to pick one item from a long list: a near-black
 // rounded panel with a title, a search capsule and a close button above a scrolling list that the page
@@ -24,11 +32,31 @@ struct MarketLogos;
 // The panel takes the keyboard only when asked to (takeKeyboard, for a panel the user just opened) or
 // when its field is clicked, and hands it back when it closes. With the notch's keyboard ring, Down in the
 // field goes to the first row, Up and Down along the rows (each scrolled into view), Space or Return on a row
-// does what its click does, and what is typed there goes on into the field. GUI thread only.
+// does what its click does, and what is typed there goes on into the field.
+// Given a clock and scheduler (setMotion), it moves: the capsule's focus stroke and spinner ease in and out,
+// rows ease their hover and selection fills and shrink a little while pressed, the close button too, and a
+// list whose rows changed springs from its old places to its new ones (at once with reduced motion). A row
+// keeps its hover and press across rebuilds of the list as long as its id stays in it. GUI thread only.
 class NotchSearchPanel : public QWidget {
     Q_OBJECT
 public:
-    // One row of the list: a coin or currency with its picture, name, symbol and an optional detail line.
+    // The look's fixed numbers.
+    static constexpr double kRowHeight = 36;
+    static constexpr double kIconSize = 24;
+    static constexpr double kRowRadius = 12;
+    static constexpr double kSurfaceRadius = 20;
+    static constexpr double kCapsuleHeight = 28;
+    static constexpr double kRowPressedScale = 0.98;
+    static constexpr double kClosePressedScale = 0.88;
+    static constexpr double kHoverDuration = 0.12;
+    static constexpr double kSelectionDuration = 0.18;
+    static constexpr double kFocusDuration = 0.18;
+    static constexpr double kSearchingDuration = 0.15;
+    static constexpr double kListResponse = 0.28;
+    static constexpr double kListDampingFraction = 0.85;
+
+    // One row of the list: a coin or currency with its picture, symbol and name. A row with a detail is a
+    // listing of a market search (symbol and name over the detail line, lit while hovered or highlighted).
     struct Row {
         QString id;
         QString symbol;
@@ -39,16 +67,33 @@ public:
         bool isHighlighted = false;
         bool isSelected = false;
         QString accessory; // trailing text ("Added", "+")
-        // Draws the trailing mark in place of the accessory text (rect: its right-aligned slot).
+        // Draws the trailing mark in place of the accessory text (rect: its right-aligned slot,
+        // accessoryWidth wide, or 16 without one).
         std::function<void(QPainter&, const QRectF&, bool hovered)> accessoryPainter;
+        double accessoryWidth = 0;
+        // A small spinner at the trailing end in place of any accessory (a price on its way).
+        bool accessorySpinner = false;
         // Draws the picture in place of the coin avatar (a stock's logo).
         std::function<void(QPainter&, const QRectF&)> avatar;
+        // Draws the picture with the ring the row gives it now (white on the chosen row, faint otherwise).
+        std::function<void(QPainter&, const QRectF&, const QColor& ring)> ringedAvatar;
         std::function<void()> action;
     };
+
+    // What a row's background is filled with: white at this opacity (selected and hovered 0.14, selected
+    // 0.10, hovered while enabled 0.07, highlighted 0.05, else clear).
+    static double rowFillOpacity(bool selected, bool hovered, bool enabled, bool highlighted);
 
     // logos: what a row without a picture of its own paints its coin avatar with.
     NotchSearchPanel(QString title, QString placeholder, const MarketLogos& logos, QWidget* parent = nullptr);
     ~NotchSearchPanel() override;
+
+    // The clock and scheduler its motions run on; without them every change shows at once.
+    void setMotion(Clock& clock, Scheduler& scheduler);
+    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    bool reduceMotion() const { return m_reduceMotion; }
+    Clock* clock() const { return m_clock; }
+    Scheduler* scheduler() const { return m_scheduler; }
 
     void setTitle(const QString& title);
     QString query() const;
@@ -60,36 +105,73 @@ public:
     std::function<void()> onSubmit;
     std::function<void()> onClose;
 
-    // The list, rebuilt from these parts in order.
+    // The list, rebuilt from these parts in order and shown once finishList is called. Rows are known by
+    // their ids: a row whose id was in the list before is the same row, in its new place.
     void clearList();
     void addSectionHeader(const QString& title);
     void addRow(const Row& row);
-    void addMessage(const QString& text);
+    // A centred line of text, after a symbol when icon names one.
+    void addMessage(const QString& text, const QString& icon = {});
     void finishList();
     // The texts of what the list shows, in order (headers, row names, messages), for tests.
     QStringList listTexts() const;
+    // The ids of the rows the list shows, in order.
+    QStringList rowIDs() const;
+    // Whether the list is moving to the places of its new rows.
+    bool isListMoving() const { return m_listTween && m_listTween->isRunning(); }
 
     // Focuses the field and asks the notch for the keyboard (for a panel the user just opened).
     void takeKeyboard();
     // Gives the keyboard back, if the panel took it.
     void releaseKeyboard();
     QLineEdit* field() const { return m_field; }
+    QWidget* closeButton() const { return m_close; }
+    QScrollArea* list() const { return m_list; }
+
+    // How far the capsule's stroke is on its way to focused (0 … 1), and the spinner to shown.
+    double focusLevel() const;
+    double searchingLevel() const;
+    // The spinner's step (0 … 11), turning while a spinner shows.
+    int spinnerStep() const { return m_spinnerStep; }
+    bool isSpinnerTurning() const { return m_spinTween && m_spinTween->isRunning(); }
+    // Paints a small spinner of twelve spokes centred in rect at the given step.
+    static void paintSpinner(QPainter& painter, const QRectF& rect, int step, double opacity);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class SearchPanelList;
+    void followFocus();
+    void updateSpinner();
+    void layoutCapsule();
+    void startListMotion();
+
     const MarketLogos& m_logos;
+    Clock* m_clock = nullptr;
+    Scheduler* m_scheduler = nullptr;
+    bool m_reduceMotion = false;
     QLabel* m_title;
+    QWidget* m_capsule;
     QLineEdit* m_field;
-    QLabel* m_busy;
+    QWidget* m_close;
     QScrollArea* m_list;
-    QWidget* m_listContent;
-    QVBoxLayout* m_listLayout;
+    SearchPanelList* m_listContent;
+    std::unique_ptr<Fader> m_focusFader;
+    std::unique_ptr<Fader> m_searchingFader;
+    std::unique_ptr<FrameTween> m_listTween;
+    std::unique_ptr<FrameTween> m_spinTween;
+    int m_spinnerStep = 0;
+    double m_focusLevel = 0;
+    double m_searchingLevel = 0;
     bool m_isSearching = false;
     bool m_hasKeyboard = false;
+    QImage m_shadow;
 };
 
 } // namespace lumrik

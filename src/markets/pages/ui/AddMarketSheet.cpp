@@ -108,7 +108,7 @@ void AddMarketSheet::rebuild()
             first = false;
         }
     } else if (const auto message = m_search.message()) {
-        m_panel->addMessage(message->text);
+        m_panel->addMessage(message->text, message->icon);
     }
     m_panel->finishList();
 }

@@ -313,6 +313,8 @@ void MarketsPageView::setAddPresented(bool presented)
         search.customCoins = &m_env.customCoins;
         m_sheet = new AddMarketSheet(
             std::move(search), m_env.band.logos, [this] { setAddPresented(false); }, this);
+        m_sheet->panel()->setMotion(m_env.band.clock, m_env.band.scheduler);
+        m_sheet->panel()->setReduceMotion(m_env.band.reduceMotion);
         m_sheet->setGeometry(sheetRect().toRect());
         m_sheet->show();
         m_sheet->raise();

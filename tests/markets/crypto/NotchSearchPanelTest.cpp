@@ -1,0 +1,291 @@
+#include "markets/crypto/ui/NotchSearchPanel.h"
+
+#include "common/Spring.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "support/TestMarketLogos.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTest>
+
+namespace lumrik {
+namespace {
+
+class NotchSearchPanelTest : public ::testing::Test {
+protected:
+    NotchSearchPanelTest()
+    {
+        panel.setMotion(clock, scheduler);
+        panel.resize(360, 260);
+        panel.show();
+    }
+
+    static NotchSearchPanel::Row row(const QString& id, bool selected = false, bool enabled = true,
+                                     bool highlighted = false)
+    {
+        NotchSearchPanel::Row r;
+        r.id = id;
+        r.symbol = id;
+        r.name = QStringLiteral("Currency ") + id;
+        r.isSelected = selected;
+        r.isEnabled = enabled;
+        r.isHighlighted = highlighted;
+        // A plain picture keeps the test off the logo caches.
+        r.avatar = [](QPainter&, const QRectF&) {};
+        r.action = [] {};
+        return r;
+    }
+    void show(const QList<NotchSearchPanel::Row>& rows)
+    {
+        panel.clearList();
+        for (const NotchSearchPanel::Row& r : rows)
+            panel.addRow(r);
+        panel.finishList();
+    }
+    QWidget* rowWidget(const QString& id) const
+    {
+        // The rows of a list before go later: the one shown.
+        for (QWidget* widget : panel.findChildren<QWidget*>(QStringLiteral("search.row.") + id))
+            if (widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+    void hover(QWidget* widget, bool inside)
+    {
+        if (inside) {
+            QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+            QCoreApplication::sendEvent(widget, &enter);
+        } else {
+            QCursor::setPos(panel.mapToGlobal(QPoint(-50, -50)));
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &leave);
+        }
+    }
+    // The white over the panel's black at a point of a row (in the row's own coordinates): 0 … 1.
+    double fillAt(QWidget* widget, QPoint point)
+    {
+        QImage image(panel.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        panel.render(&image);
+        return qRed(image.pixel(widget->mapTo(&panel, point))) / 255.0;
+    }
+    double fillOf(const QString& id) { return fillAt(rowWidget(id), QPoint(4, 18)); }
+    double rowY(const QString& id) const { return rowWidget(id)->y(); }
+    // Runs the frames and handlers queued so far (deleted rows go).
+    void settle(double seconds)
+    {
+        scheduler.advance(seconds);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    test::TestMarketLogos logos;
+    NotchSearchPanel panel{QStringLiteral("To"), QStringLiteral("Search currencies"), logos};
+};
+
+// A row's background, by the first state that matches: selected and under the pointer, selected, under the
+// pointer while enabled, highlighted, else clear; a disabled row under the pointer is filled only as its
+// other states say. Rows are 36 high with a 24-point picture.
+TEST_F(NotchSearchPanelTest, RowsAreFilledByTheirFourStates)
+{
+    const struct {
+        const char* id;
+        bool selected, hovered, enabled, highlighted;
+        double fill;
+    } cases[] = {
+        {"SH", true, true, true, false, 0.14},   {"SD", true, true, false, false, 0.14},
+        {"S", true, false, true, true, 0.10},    {"H", false, true, true, true, 0.07},
+        {"DHL", false, true, false, true, 0.05}, {"DH", false, true, false, false, 0},
+        {"L", false, false, true, true, 0.05},   {"N", false, false, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        QRectF picture;
+        NotchSearchPanel::Row r = row(id, c.selected, c.enabled, c.highlighted);
+        r.avatar = [&picture](QPainter&, const QRectF& rect) { picture = rect; };
+        show({r});
+        QWidget* widget = rowWidget(id);
+        ASSERT_TRUE(widget) << c.id;
+        if (c.hovered)
+            hover(widget, true);
+        settle(1);
+        EXPECT_EQ(widget->height(), 36) << c.id;
+        EXPECT_NEAR(fillOf(id), c.fill, 0.015) << c.id;
+        EXPECT_EQ(picture.size(), QSizeF(24, 24)) << c.id;
+        EXPECT_DOUBLE_EQ(NotchSearchPanel::rowFillOpacity(c.selected, c.hovered, c.enabled, c.highlighted),
+                         c.fill)
+            << c.id;
+        hover(widget, false);
+    }
+}
+
+// The hover eases in over 0.12 s and the selection over 0.18 s, a pressed row shrinks to 0.98 and grows back,
+// and the ring of a row's picture turns from faint to white as it is chosen.
+TEST_F(NotchSearchPanelTest, HoverSelectionAndPressMoveOnTheClock)
+{
+    QList<QColor> rings;
+    const auto ringed = [&rings](NotchSearchPanel::Row r) {
+        r.avatar = {};
+        r.ringedAvatar = [&rings](QPainter&, const QRectF&, const QColor& ring) { rings.append(ring); };
+        return r;
+    };
+    show({ringed(row(QStringLiteral("EUR"))), ringed(row(QStringLiteral("USD")))});
+    hover(rowWidget(QStringLiteral("EUR")), true);
+    settle(0.06);
+    const double halfway = fillOf(QStringLiteral("EUR"));
+    EXPECT_GT(halfway, 0.01);
+    EXPECT_LT(halfway, 0.065);
+    settle(0.07);
+    EXPECT_NEAR(fillOf(QStringLiteral("EUR")), 0.07, 0.015);
+
+    // Chosen in a rebuilt list: the same row, still under the pointer, eases to selected and hovered.
+    show({ringed(row(QStringLiteral("EUR"), true)), ringed(row(QStringLiteral("USD")))});
+    EXPECT_NEAR(fillOf(QStringLiteral("EUR")), 0.07, 0.015) << "the hover is kept across the rebuild";
+    settle(0.09);
+    const double choosing = fillOf(QStringLiteral("EUR"));
+    EXPECT_GT(choosing, 0.08);
+    EXPECT_LT(choosing, 0.13);
+    settle(0.1);
+    rings.clear();
+    EXPECT_NEAR(fillOf(QStringLiteral("EUR")), 0.14, 0.015);
+    ASSERT_FALSE(rings.isEmpty());
+    EXPECT_EQ(rings.first(), QColor(Qt::white));
+    rings.clear();
+    fillOf(QStringLiteral("USD"));
+    ASSERT_FALSE(rings.isEmpty());
+    EXPECT_NEAR(rings.last().alphaF(), 0.10, 0.01);
+
+    // Pressed, the fill no longer reaches the row's edge; let go, it does again.
+    QWidget* usd = rowWidget(QStringLiteral("USD"));
+    hover(usd, true);
+    settle(1);
+    const QPoint edge(1, 18);
+    EXPECT_GT(fillAt(usd, edge), 0.05);
+    QTest::mousePress(usd, Qt::LeftButton, {}, usd->rect().center());
+    settle(1);
+    EXPECT_LT(fillAt(usd, edge), 0.01) << "a pressed row is drawn at 0.98";
+    QTest::mouseRelease(usd, Qt::LeftButton, {}, usd->rect().center());
+    settle(1);
+    EXPECT_GT(fillAt(usd, edge), 0.05);
+}
+
+// A list whose rows changed springs each row from where it was to its new place (response 0.28, damping
+// 0.85); under reduced motion, and when the ids did not change, the rows are in place at once.
+TEST_F(NotchSearchPanelTest, AChangedListSpringsToItsNewOrder)
+{
+    const auto ids = [](std::initializer_list<const char*> list) {
+        QList<NotchSearchPanel::Row> rows;
+        for (const char* id : list)
+            rows.append(row(QString::fromLatin1(id)));
+        return rows;
+    };
+    show(ids({"A", "B", "C"}));
+    EXPECT_FALSE(panel.isListMoving()) << "a first list is not animated";
+    EXPECT_EQ(panel.rowIDs(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    const double first = rowY(QStringLiteral("A"));
+    const double second = rowY(QStringLiteral("B"));
+    EXPECT_EQ(second - first, 36);
+
+    show(ids({"C", "A", "B"}));
+    EXPECT_TRUE(panel.isListMoving());
+    EXPECT_EQ(rowY(QStringLiteral("A")), first) << "the moved row starts where it was";
+    const Spring spring{NotchSearchPanel::kListResponse, NotchSearchPanel::kListDampingFraction, 0};
+    settle(0.1);
+    EXPECT_NEAR(rowY(QStringLiteral("A")), first + 36 * spring.progress(0.1), 1.5);
+    settle(spring.settleTime());
+    EXPECT_FALSE(panel.isListMoving());
+    EXPECT_EQ(rowY(QStringLiteral("A")), second);
+    EXPECT_EQ(rowY(QStringLiteral("C")), first);
+
+    show(ids({"C", "A", "B"}));
+    EXPECT_FALSE(panel.isListMoving()) << "the same ids are not animated again";
+
+    panel.setReduceMotion(true);
+    show(ids({"B", "C", "A"}));
+    EXPECT_FALSE(panel.isListMoving());
+    EXPECT_EQ(rowY(QStringLiteral("B")), first);
+}
+
+// The capsule's stroke eases to its focused brightness over 0.18 s; a search fades a spinner in over 0.15 s,
+// which takes room from the field and turns only while it shows.
+TEST_F(NotchSearchPanelTest, FocusStrokeAndSpinnerEase)
+{
+    EXPECT_EQ(panel.focusLevel(), 0);
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    panel.field()->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.field()->hasFocus());
+    settle(0.09);
+    EXPECT_GT(panel.focusLevel(), 0.2);
+    EXPECT_LT(panel.focusLevel(), 1);
+    settle(0.1);
+    EXPECT_EQ(panel.focusLevel(), 1);
+
+    const int fieldWidth = panel.field()->width();
+    panel.setSearching(true);
+    QCoreApplication::processEvents();
+    EXPECT_LT(panel.field()->width(), fieldWidth) << "the field gives the spinner room";
+    EXPECT_TRUE(panel.isSpinnerTurning());
+    settle(0.075);
+    EXPECT_GT(panel.searchingLevel(), 0.2);
+    EXPECT_LT(panel.searchingLevel(), 1);
+    const int step = panel.spinnerStep();
+    settle(0.5);
+    EXPECT_EQ(panel.searchingLevel(), 1);
+    EXPECT_NE(panel.spinnerStep(), step);
+
+    panel.setSearching(false);
+    settle(0.16);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.searchingLevel(), 0);
+    EXPECT_FALSE(panel.isSpinnerTurning()) << "nothing turns once the spinner has gone";
+    EXPECT_EQ(panel.field()->width(), fieldWidth);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// A message shows its symbol before its text and reads as that text; a long one wraps onto more lines.
+TEST_F(NotchSearchPanelTest, MessagesWrapAndReadAsTheirText)
+{
+    panel.clearList();
+    panel.addMessage(QStringLiteral("No results"), QStringLiteral("magnifyingglass"));
+    panel.finishList();
+    EXPECT_EQ(panel.listTexts(), QStringList{QStringLiteral("No results")});
+    auto* content = panel.list()->widget();
+    QWidget* shortMessage = nullptr;
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            shortMessage = child;
+    ASSERT_TRUE(shortMessage);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(shortMessage);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("No results"));
+    const int oneLine = shortMessage->height();
+
+    panel.clearList();
+    panel.addMessage(QStringLiteral("Nothing matches this search. Try the coin's symbol, its full name, or "
+                                    "another spelling of either."));
+    panel.finishList();
+    settle(0);
+    QWidget* longMessage = nullptr;
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            longMessage = child;
+    ASSERT_TRUE(longMessage);
+    EXPECT_GT(longMessage->height(), oneLine + 8) << "wrapped onto more lines";
+    EXPECT_LE(longMessage->width(), panel.list()->viewport()->width());
+}
+
+} // namespace
+} // namespace lumrik

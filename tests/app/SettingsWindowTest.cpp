@@ -466,6 +466,58 @@ TEST(SettingsWindow, TheSidebarIsOneListAndReturnPressesButtons)
     EXPECT_EQ(QApplication::focusWidget(), sidebar->item(SettingsSection::Notifications));
 }
 
+// The focus ring is the keyboard's: Tab and the arrows draw it, and an entry chosen with the pointer takes
+// the keyboard along without one, also when the click comes before the window has the keyboard back. The
+// entry that had the ring draws it no more.
+TEST(SettingsWindow, TheSidebarsFocusRingShowsOnlyWhereTheKeyboardWent)
+{
+    Window f;
+    f.window.present(kVisible);
+    QApplication::setActiveWindow(&f.window); // as the desktop does once the window shows
+    SettingsSidebar* sidebar = f.window.view()->sidebar();
+    // Which entries draw a ring, as painted: the ring runs along an entry's edge, where nothing else is
+    // drawn on an entry that is neither hovered nor selected (the highlight is the sidebar's).
+    const auto ringed = [sidebar] {
+        QList<SettingsSection> drawn;
+        for (SettingsSection section : SettingsSections::all()) {
+            SidebarItem* entry = sidebar->item(section);
+            QImage image(entry->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            entry->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            if (qAlpha(image.pixel(1, entry->height() / 2)) > 100)
+                drawn << section;
+        }
+        return drawn;
+    };
+    const auto click = [](SidebarItem* entry) {
+        QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+    };
+    SidebarItem* general = sidebar->item(SettingsSection::General);
+    SidebarItem* music = sidebar->item(SettingsSection::Music);
+
+    general->setFocus(Qt::TabFocusReason); // as Tab brings the keyboard
+    EXPECT_EQ(ringed(), QList{SettingsSection::General}) << "Tab brings the ring";
+
+    click(music);
+    EXPECT_EQ(f.section(), SettingsSection::Music);
+    EXPECT_EQ(QApplication::focusWidget(), music) << "the keyboard goes with the choice";
+    EXPECT_EQ(ringed(), QList<SettingsSection>()) << "General keeps no ring, Music shows none for a click";
+    QTest::keyClick(music, Qt::Key_Up);
+    const SettingsSection above = f.section();
+    ASSERT_NE(above, SettingsSection::Music);
+    EXPECT_EQ(ringed(), QList{above}) << "the arrows bring it back";
+
+    // A click in the window while another is active: the window gets the keyboard back after the click.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    click(general);
+    QApplication::setActiveWindow(&f.window);
+    EXPECT_EQ(f.section(), SettingsSection::General);
+    EXPECT_EQ(QApplication::focusWidget(), general);
+    EXPECT_EQ(ringed(), QList<SettingsSection>()) << "the entry that had it keeps no ring";
+}
+
 // The hover band follows the pointer even when an entry is not told it was left: the pointer moving on
 // over the sidebar, or leaving the window, clears it.
 TEST(SettingsWindow, SidebarHoverBandClearsWhenThePointerIsGone)

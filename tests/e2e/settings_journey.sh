@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the settings window as a user would: the tray menu's Settings entry opens it on General (it takes
-# the keyboard), the sidebar moves between sections, a click on the Liquid Glass card stores the notch
-# background, on the Crypto page a click on the watchlist's first coin and Delete remove that coin from the
+# the keyboard), the sidebar moves between sections (its clicks draw no focus ring, a key does), a click on
+# the Liquid Glass card stores the notch background, on the Crypto page a click on the watchlist's first coin and Delete remove that coin from the
 # stored list, a row's menu entry "Move to Top" and a drag of a row reorder it, a second request (a second start of the
 # program) raises the same window on the section shown last, and the About page shows the version. Screenshots go to LUMRIK_E2E_SHOTS when set.
 set -euo pipefail
@@ -68,6 +68,25 @@ for name in Music LockScreen AppleIntelligence General; do
     window_redrawn "$before" || { window_shot "section-$name"; fail "the $name section did not show"; }
     window_shot "section-$name"
 done
+# The focus ring is the keyboard's: the entries chosen with the pointer show none (the keyboard went along
+# with them), nor does the entry that had the keyboard before; a key pressed on the chosen entry shows it.
+# An entry's ring runs along its left end, where the sidebar is otherwise as dark as just beside it.
+edge_light() { import -window root -crop "4x1+$1+$2" png:- | convert png:- -colorspace Gray -format '%[fx:maxima]' info:; }
+ringed() {
+    local x y
+    read -r x y < <(place "sidebar.$1")
+    awk -v edge="$(edge_light $((x - 106)) "$y")" -v beside="$(edge_light $((x - 114)) "$y")" \
+        'BEGIN { exit !(edge - beside > 0.3) }'
+}
+xdotool mousemove "$((wx + 100))" "$((wy + wh - 20))"
+window_settled || fail "the settings window kept changing"
+for name in Music LockScreen AppleIntelligence General; do
+    ! ringed "$name" || { window_shot ring-after-clicks; fail "$name shows a focus ring after the clicks"; }
+done
+xdotool key space
+wait_for ringed General || { window_shot ring-after-key; fail "a key pressed on General showed no ring"; }
+window_shot ring-after-key
+
 # Face unlock is off: the Lock Screen page showed without starting a keyring on the bus (one would stay after
 # the program ends).
 wait_for grep -q "Lock Screen page read face unlock's set-up" "$log" || fail "the Lock Screen page read nothing"

@@ -85,7 +85,7 @@ void SettingsWindowView::select(SettingsSection section)
 
 void SettingsWindowView::showSection(SettingsSection section, bool animated)
 {
-    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* focused = window()->focusWidget(); // also while another window is active
     const bool keyboardOnPage = focused && m_detail->isAncestorOf(focused) && section != currentSection();
     m_sidebar->setSelection(section, animated);
     m_detail->showSection(section, animated);

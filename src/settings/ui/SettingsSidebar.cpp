@@ -146,12 +146,15 @@ QRectF SettingsSidebar::targetRect() const
 void SettingsSidebar::setSelection(SettingsSection section, bool animated)
 {
     m_selection = section;
+    // The window's keyboard, also while another window is active (a click that activates the window comes
+    // before the window gets the keyboard back, which then goes where the window had it).
+    const QWidget* keyboard = window()->focusWidget();
     const bool hadKeyboard = std::any_of(m_items.cbegin(), m_items.cend(),
-                                         [](const SidebarItem* item) { return item->hasFocus(); });
+                                         [keyboard](const SidebarItem* item) { return item == keyboard; });
     for (SidebarItem* item : m_items)
         item->setSelected(item->section() == section);
     // The keyboard stays on the chosen entry, the sidebar's one Tab stop.
-    if (SidebarItem* chosen = item(section); hadKeyboard && chosen && !chosen->hasFocus())
+    if (SidebarItem* chosen = item(section); hadKeyboard && chosen && chosen != keyboard)
         chosen->setFocus(Qt::TabFocusReason);
     const QRectF target = targetRect();
     m_glide.stop();

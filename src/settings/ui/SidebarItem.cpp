@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace lumrik {
@@ -113,6 +115,44 @@ void SidebarItem::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+void SidebarItem::focusInEvent(QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // The window (or a menu) gives back the keyboard it had: the ring stays as it was.
+        break;
+    case Qt::MouseFocusReason:
+        m_ringShown = false;
+        break;
+    default:
+        m_ringShown = true;
+        break;
+    }
+    QAbstractButton::focusInEvent(event);
+}
+
+bool SidebarItem::event(QEvent* event)
+{
+    // A key pressed on the entry shows where the keyboard is.
+    if (event->type() == QEvent::KeyPress && !m_ringShown) {
+        m_ringShown = true;
+        update();
+    }
+    return QAbstractButton::event(event);
+}
+
+void SidebarItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The click (and the choice it makes) comes out of the release; the keyboard that came along with it
+    // (now, or once the window has it back) shows no ring.
+    QAbstractButton::mouseReleaseEvent(event);
+    if (window()->focusWidget() == this && m_ringShown) {
+        m_ringShown = false;
+        update();
+    }
+}
+
 void SidebarItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -132,7 +172,7 @@ void SidebarItem::paintEvent(QPaintEvent*)
     painter.drawText(
         textRect, Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
-    if (hasFocus())
+    if (showsFocusRing())
         SettingsStyle::paintFocusRing(painter, bounds, bounds.height() / 2);
 }
 

@@ -27,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+#include <functional>
+
 using namespace lumrik;
 
 namespace {
@@ -159,6 +162,42 @@ TEST_F(StartupViews, UnavailableCopiesShowANote)
     EXPECT_TRUE(shown.toggle()->isVisible());
     shown.toggle()->click();
     EXPECT_TRUE(available.isOn());
+}
+
+// The first-run window is dark whatever the desktop's colours: its launch-at-login control is the settings'
+// switch, a grey track while off and a crimson one while on, after its label, never the desktop's light
+// check box.
+TEST_F(StartupViews, TheOnboardingSwitchIsDrawnForTheDarkWindow)
+{
+    LaunchAtLogin model(entry, true);
+    LaunchAtLoginOnboardingToggle onboarding(model);
+    onboarding.show();
+    const QColor backdrop(24, 22, 28);
+    const QRect control = onboarding.toggle()->geometry();
+    // How many of the control's pixels are close to a colour, drawn on the window's backdrop.
+    const auto share = [&](const std::function<bool(QColor)>& near) {
+        QImage image(onboarding.size(), QImage::Format_RGB32);
+        image.fill(backdrop);
+        onboarding.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int count = 0;
+        for (int y = control.top(); y <= control.bottom(); ++y) {
+            for (int x = control.left(); x <= control.right(); ++x)
+                count += near(image.pixelColor(x, y)) ? 1 : 0;
+        }
+        return double(count) / (control.width() * control.height());
+    };
+    const auto crimson = [](QColor c) { return c.red() > 150 && c.green() < 80 && c.blue() < 90; };
+    const auto track = [](QColor c) {
+        return c.red() > 50 && c.red() < 110 && std::abs(c.red() - c.blue()) < 20;
+    };
+    const auto light = [](QColor c) { return c.lightness() > 200; };
+    EXPECT_EQ(share(crimson), 0);
+    EXPECT_GT(share(track), 0.3) << "off: a grey track";
+    EXPECT_LT(share(light), 0.45) << "off: only the knob is light";
+    onboarding.toggle()->click();
+    ASSERT_TRUE(model.isOn());
+    EXPECT_GT(share(crimson), 0.4) << "on: a crimson track";
+    EXPECT_GT(control.left(), 40) << "after its label";
 }
 
 // A screen reader's Toggle on either control does what a click does: it writes the entry, and removes it.

@@ -1,8 +1,6 @@
 #include "settings/ui/LaunchAtLoginViews.h"
 
 #include "common/LaunchAtLogin.h"
-#include "common/Palette.h"
-#include "common/ui/CheckableButtonAccessible.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsPlaceLog.h"
@@ -11,9 +9,9 @@
 #include "settings/ui/SettingsSwitch.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -102,22 +100,21 @@ void LaunchAtLoginSettingsGroup::showEvent(QShowEvent* event)
 LaunchAtLoginOnboardingToggle::LaunchAtLoginOnboardingToggle(LaunchAtLogin& model, QWidget* parent)
     : QWidget(parent), m_model(model), m_toggle(nullptr)
 {
-    // A screen reader's Toggle clicks the box, as the pointer and Space do, so that it writes the entry.
-    CheckableButtonAccessible::serve(QCheckBox::staticMetaObject);
-    m_toggle =
-        new QCheckBox(QCoreApplication::translate("LaunchAtLogin", "Open Lumrik when you log in"), this);
-    QFont font = m_toggle->font();
-    font.setPixelSize(13);
-    m_toggle->setFont(font);
-    QPalette palette = m_toggle->palette();
-    palette.setColor(QPalette::WindowText, greyColor(1.0, 0.75));
-    palette.setColor(QPalette::Highlight, Palette::brandCrimson);
-    m_toggle->setPalette(palette);
-    auto* layout = new QVBoxLayout(this);
+    // The settings' switch, drawn for the dark window whatever the desktop's colours (the desktop's check
+    // box is a light square there), after its label; the label is the switch's name to a screen reader.
+    const QString text = QCoreApplication::translate("LaunchAtLogin", "Open Lumrik when you log in");
+    auto* label = new QLabel(text, this);
+    SettingsStyle::styleText(label, 13, QFont::Normal, 0.75);
+    m_toggle = new SettingsSwitch(this); // after the label, as a screen reader reads them
+    m_toggle->setAccessibleName(text);
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_toggle);
+    layout->setSpacing(10);
+    layout->addWidget(label, 0, Qt::AlignVCenter);
+    layout->addWidget(m_toggle, 0, Qt::AlignVCenter);
+    label->setVisible(m_model.isAvailable());
     m_toggle->setVisible(m_model.isAvailable());
-    connect(m_toggle, &QCheckBox::clicked, this, [this](bool on) { m_model.setEnabled(on); });
+    connect(m_toggle, &SettingsSwitch::clicked, this, [this](bool on) { m_model.setEnabled(on); });
     m_observer.follow([this] { m_toggle->setChecked(m_model.isOn()); });
 }
 

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -41,19 +40,19 @@ private:
     Observer m_observer;
 };
 
-// The switch on the last onboarding page; shows nothing when the feature is unavailable.
+// The switch on the last onboarding page, after its label; shows nothing when the feature is unavailable.
 class LaunchAtLoginOnboardingToggle : public QWidget {
     Q_OBJECT
 public:
     explicit LaunchAtLoginOnboardingToggle(LaunchAtLogin& model, QWidget* parent = nullptr);
-    QCheckBox* toggle() const { return m_toggle; }
+    SettingsSwitch* toggle() const { return m_toggle; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     LaunchAtLogin& m_model;
-    QCheckBox* m_toggle;
+    SettingsSwitch* m_toggle;
     Observer m_observer;
 };
 

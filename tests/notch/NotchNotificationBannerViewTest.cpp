@@ -12,11 +12,15 @@
 
 #include <QAbstractButton>
 #include <QEnterEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace lumrik {
 namespace {
@@ -256,8 +260,8 @@ TEST(NotchNotificationBannerViewTest, GaugesAndSecondaryButtonsAreSpaced)
 }
 
 // A download's name far wider than the banner's window: the banner keeps within the width it is given, the
-// title gives way (elided in the middle) and the icon, the text and all four buttons stay inside it; a short
-// name lays out as it did without a limit.
+// title gives way (cut at its end) and the icon, the text and all four buttons stay inside it; a short name
+// lays out as it did without a limit.
 TEST(NotchNotificationBannerViewTest, ALongNameKeepsTheBannerAndItsButtonsWithinItsWindow)
 {
     const auto download = [](const QString& name) {
@@ -290,12 +294,116 @@ TEST(NotchNotificationBannerViewTest, ALongNameKeepsTheBannerAndItsButtonsWithin
         EXPECT_GE(frameIn(banner, icons[0]).left(), 0);
         EXPECT_LT(frameIn(banner, icons[0]).right(), frameIn(banner, buttons[0]).left());
     }
+    // The title keeps its beginning and loses its end to the ellipsis, as a one-line text does.
+    const QString title = textOfWidth(Banner::titleFont(), 900) + QStringLiteral(".pdf downloaded");
+    const QString line = Banner::titleLine(title, 200);
+    EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
+    EXPECT_TRUE(title.startsWith(line.chopped(1))) << line.toStdString();
+    EXPECT_LE(QFontMetricsF(Banner::titleFont()).horizontalAdvance(line), 200);
+    EXPECT_EQ(Banner::titleLine(QStringLiteral("report.pdf"), 200), QStringLiteral("report.pdf"));
 
     const N shortName = download(QStringLiteral("report.pdf"));
     Banner unbounded(shortName, {}, {}, test::stillClock(), test::stillFrames());
     Banner bounded(shortName, {}, {}, test::stillClock(), test::stillFrames());
     bounded.setAvailableWidth(window);
     EXPECT_EQ(bounded.width(), unbounded.width());
+}
+
+// The desktop's font with digits of different widths, for the length of a test.
+class ProportionalDigitsFont {
+public:
+    ProportionalDigitsFont() : m_previous(QGuiApplication::font())
+    {
+        static const int added = QFontDatabase::addApplicationFont(
+            QStringLiteral(LUMRIK_FIXTURES_DIR "/fonts/LumrikTestProportionalDigits.ttf"));
+        EXPECT_GE(added, 0);
+        QFont font = m_previous;
+        font.setFamily(QStringLiteral("Lumrik Test Proportional Digits"));
+        QGuiApplication::setFont(font);
+    }
+    ~ProportionalDigitsFont() { QGuiApplication::setFont(m_previous); }
+
+private:
+    QFont m_previous;
+};
+
+// A subtitle that counts (a countdown, a size downloaded) keeps its width and its digits their columns
+// whatever the digits, in a font whose digits differ in width; so does a gauge's level.
+TEST(NotchNotificationBannerViewTest, SubtitleAndGaugeDigitsAreMonospaced)
+{
+    ProportionalDigitsFont font;
+    const QFontMetricsF metrics(Banner::subtitleFont());
+    ASSERT_NE(metrics.horizontalAdvance(QStringLiteral("11")),
+              metrics.horizontalAdvance(QStringLiteral("44")))
+        << "the test font's digits are all as wide";
+    std::vector<int> widths;
+    for (const char* minutes : {"11", "44", "70", "08"}) {
+        N n =
+            notice(QStringLiteral("Standup"), QStringLiteral("Starts in %1 min").arg(QLatin1String(minutes)));
+        Banner banner(n, {}, {}, test::stillClock(), test::stillFrames());
+        widths.push_back(banner.width());
+    }
+    EXPECT_EQ(std::set<int>(widths.begin(), widths.end()).size(), 1u) << widths[0] << " " << widths[1];
+
+    N accessory = notice(QStringLiteral("Headphones"));
+    accessory.gauges = {{QStringLiteral("l"), QStringLiteral("earbud"), 11, QStringLiteral("Left")}};
+    Banner narrow(accessory, {}, {}, test::stillClock(), test::stillFrames());
+    accessory.gauges[0].level = 44;
+    Banner wide(accessory, {}, {}, test::stillClock(), test::stillFrames());
+    EXPECT_EQ(children<NotchNotificationGaugeView>(narrow)[0]->sizeHint(),
+              children<NotchNotificationGaugeView>(wide)[0]->sizeHint());
+}
+
+// A banner that stays while its notice gains gauges (a banner replaced by an accessory's) brings the row in
+// on the swap spring, scaled from 0.85 about its leading edge and faded in; losing them, the row shrinks
+// and fades out in its place, then goes and the banner closes up.
+TEST(NotchNotificationBannerViewTest, GaugeRowComesAndGoesWithAScaleAndAFade)
+{
+    EXPECT_EQ(Banner::gaugeRowLook(0, false), (Banner::EmergeFromNotch::Effect{0, 0.85, 0.85, 0, 0}));
+    EXPECT_EQ(Banner::gaugeRowLook(1, false), Banner::EmergeFromNotch{}.effect(true));
+    EXPECT_EQ(Banner::gaugeRowLook(0.5, true), (Banner::EmergeFromNotch::Effect{0, 1, 1, 0, 0.5}));
+
+    ManualClock clock;
+    ManualScheduler frames{clock};
+    N plain = notice(QStringLiteral("Headphones"), QStringLiteral("Connected"));
+    Banner banner(plain, {}, {}, clock, frames);
+    banner.show();
+    EXPECT_EQ(banner.gaugeRowPresence(), std::nullopt);
+    const int plainWidth = banner.width();
+
+    N accessory = plain;
+    accessory.gauges = {{QStringLiteral("l"), QStringLiteral("earbud"), 80, QStringLiteral("Left")}};
+    banner.setNotification(accessory);
+    ASSERT_TRUE(banner.gaugeRowPresence());
+    EXPECT_DOUBLE_EQ(*banner.gaugeRowPresence(), 0);
+    EXPECT_GT(banner.width(), plainWidth); // its place is taken at once
+    frames.advance(0.1);
+    const double early = *banner.gaugeRowPresence();
+    EXPECT_GT(early, 0.1);
+    EXPECT_LT(early, 0.9);
+    frames.advance(Banner::swapAnimation.settleTime());
+    EXPECT_DOUBLE_EQ(*banner.gaugeRowPresence(), 1);
+    const int withGauges = banner.width();
+
+    // An update under the same gauges leaves the row at rest.
+    accessory.gauges[0].level = 75;
+    banner.setNotification(accessory);
+    EXPECT_DOUBLE_EQ(*banner.gaugeRowPresence(), 1);
+
+    banner.setNotification(plain);
+    EXPECT_EQ(banner.width(), withGauges); // the leaving row keeps its place
+    EXPECT_EQ(children<NotchNotificationGaugeView>(banner).size(), 1u);
+    frames.advance(0.1);
+    EXPECT_LT(*banner.gaugeRowPresence(), 0.9);
+    frames.advance(Banner::swapAnimation.settleTime());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(banner.gaugeRowPresence(), std::nullopt);
+    EXPECT_EQ(banner.width(), plainWidth);
+    EXPECT_TRUE(children<NotchNotificationGaugeView>(banner).empty());
+
+    // A banner that arrives with its gauges shows them at once (the banner itself emerges).
+    Banner arriving(accessory, {}, {}, clock, frames);
+    EXPECT_DOUBLE_EQ(*arriving.gaugeRowPresence(), 1);
 }
 
 TEST(NotchNotificationBannerViewTest, ClicksAndHoverGoToTheHandlers)

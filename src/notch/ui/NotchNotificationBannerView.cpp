@@ -1,7 +1,9 @@
 #include "notch/ui/NotchNotificationBannerView.h"
 
+#include "common/FrameTween.h"
 #include "common/MarketDirection.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/TabularDigits.h"
 #include "notch/ui/NotchNotificationGaugeView.h"
 #include "notch/ui/NotchNotificationGlass.h"
 #include "notch/ui/NotchNotificationIcon.h"
@@ -88,9 +90,10 @@ public:
             m_subtitleLines = wrappedLines(m_subtitle, Banner::subtitleFont(), *wrapWidth - markWidth,
                                            notification.subtitleLineLimit);
         } else {
-            width =
-                std::max(titleMetrics.horizontalAdvance(m_title),
-                         hasSubtitleLine() ? markWidth + subtitleMetrics.horizontalAdvance(m_subtitle) : 0.0);
+            width = std::max(titleMetrics.horizontalAdvance(m_title),
+                             hasSubtitleLine()
+                                 ? markWidth + TabularDigits::width(Banner::subtitleFont(), m_subtitle)
+                                 : 0.0);
             if (!m_subtitle.isEmpty())
                 m_subtitleLines = {m_subtitle};
         }
@@ -137,7 +140,7 @@ private:
         painter.setFont(Banner::titleFont());
         painter.setPen(Qt::white);
         painter.drawText(QRectF(0, 0, width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         titleMetrics.elidedText(m_title, Qt::ElideMiddle, width()));
+                         Banner::titleLine(m_title, width()));
         if (!hasSubtitleLine())
             return;
         const QFontMetricsF subtitleMetrics(Banner::subtitleFont());
@@ -152,9 +155,11 @@ private:
         }
         painter.setFont(Banner::subtitleFont());
         painter.setPen(QColor::fromRgbF(1, 1, 1, 0.62f));
+        // Digits keep their columns: a subtitle that counts down does not shake.
         for (const QString& line : m_subtitleLines) {
-            painter.drawText(QRectF(x, y, width() - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             subtitleMetrics.elidedText(line, Qt::ElideRight, width() - x));
+            TabularDigits::draw(painter, QRectF(x, y, width() - x, lineHeight),
+                                Qt::AlignLeft | Qt::AlignVCenter,
+                                TabularDigits::elided(Banner::subtitleFont(), line, width() - x));
             y += lineHeight;
         }
     }
@@ -208,12 +213,12 @@ QAccessibleInterface* bannerAccessibleFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// The banner as an entrance or exit draws it: its picture (children included) blurred, scaled about its
-// top centre and faded.
+// A widget's picture (children included) as an entrance or exit draws it: blurred, scaled about an anchor
+// (a fraction of its bounds: the banner's top centre, the gauge row's leading edge) and faded.
 class EmergenceEffect final : public QGraphicsEffect {
 public:
     using Effect = NotchNotificationBannerView::EmergeFromNotch::Effect;
-    explicit EmergenceEffect(QObject* parent) : QGraphicsEffect(parent) {}
+    EmergenceEffect(QPointF anchor, QObject* parent) : QGraphicsEffect(parent), m_anchor(anchor) {}
     const Effect& effect() const { return m_effect; }
     void setEffect(const Effect& effect)
     {
@@ -233,12 +238,14 @@ protected:
         if (source.isNull())
             return;
         const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
+        const QPointF anchor(bounds.left() + bounds.width() * m_anchor.x(),
+                             bounds.top() + bounds.height() * m_anchor.y());
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->setOpacity(painter->opacity() * m_effect.opacity);
-        painter->translate(bounds.center().x(), bounds.top());
+        painter->translate(anchor);
         painter->scale(m_effect.scaleX, m_effect.scaleY);
-        painter->translate(-bounds.center().x(), -bounds.top());
+        painter->translate(-anchor);
         const QRectF target(QPointF(offset), QSizeF(source.size()) / source.devicePixelRatio());
         if (m_effect.blur > 0.5) {
             // A cheap blur for a moving picture: drawn from a smaller copy of itself.
@@ -253,8 +260,26 @@ protected:
     }
 
 private:
+    QPointF m_anchor;
     Effect m_effect{0, 1, 1, 0, 1};
 };
+
+// Gives widget the effect, drawn about anchor; none while the effect leaves it untouched.
+void applyEmergence(QWidget* widget, const NotchNotificationBannerView::EmergeFromNotch::Effect& effect,
+                    QPointF anchor)
+{
+    auto* drawn = dynamic_cast<EmergenceEffect*>(widget->graphicsEffect());
+    if (effect == NotchNotificationBannerView::EmergeFromNotch{}.effect(true)) {
+        if (drawn)
+            widget->setGraphicsEffect(nullptr); // deletes it: a widget at rest is drawn directly
+        return;
+    }
+    if (!drawn) {
+        drawn = new EmergenceEffect(anchor, widget);
+        widget->setGraphicsEffect(drawn);
+    }
+    drawn->setEffect(effect);
+}
 
 void call(const std::function<void()>& handler)
 {
@@ -268,7 +293,7 @@ NotchNotificationBannerView::NotchNotificationBannerView(NotchNotification notif
                                                          Environment environment, Clock& clock,
                                                          Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_notification(std::move(notification)), m_handlers(std::move(handlers)),
-      m_environment(environment), m_clock(clock), m_scheduler(scheduler)
+      m_environment(environment), m_clock(clock), m_scheduler(scheduler), m_gaugeRowTween(clock, scheduler)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(bannerAccessibleFactory);
@@ -307,6 +332,11 @@ void NotchNotificationBannerView::setNotification(NotchNotification notification
 {
     m_notification = std::move(notification);
     rebuild();
+}
+
+QString NotchNotificationBannerView::titleLine(const QString& title, qreal width)
+{
+    return QFontMetricsF(titleFont()).elidedText(title, Qt::ElideRight, width);
 }
 
 std::optional<qreal> NotchNotificationBannerView::subtitleWrapWidth(const QString& subtitle, qint64 lineLimit,
@@ -432,17 +462,7 @@ NotchNotificationBannerView::EmergeFromNotch::effect(double reveal, bool reduceM
 
 void NotchNotificationBannerView::setEmergence(const EmergeFromNotch::Effect& effect)
 {
-    auto* drawn = dynamic_cast<EmergenceEffect*>(graphicsEffect());
-    if (effect == EmergeFromNotch{}.effect(true)) {
-        if (drawn)
-            setGraphicsEffect(nullptr); // deletes it: a banner at rest is drawn directly
-        return;
-    }
-    if (!drawn) {
-        drawn = new EmergenceEffect(this);
-        setGraphicsEffect(drawn);
-    }
-    drawn->setEffect(effect);
+    applyEmergence(this, effect, QPointF(0.5, 0));
 }
 
 NotchNotificationBannerView::EmergeFromNotch::Effect NotchNotificationBannerView::emergence() const
@@ -458,7 +478,7 @@ void NotchNotificationBannerView::rebuild()
     while (QLayoutItem* item = m_layout->takeAt(0)) {
         QWidget* widget = item->widget();
         delete item;
-        if (!widget || widget == m_icon)
+        if (!widget || widget == m_icon || widget == m_gaugeRow)
             continue;
         widget->hide();
         widget->deleteLater();
@@ -492,37 +512,55 @@ void NotchNotificationBannerView::rebuild()
     m_layout->addWidget(column, 0, Qt::AlignVCenter);
     updateTextWidthFloor(column->width());
 
-    // Gauges keep their view (and their filled ring) while their id stays.
-    std::map<QString, NotchNotificationGaugeView*> gauges;
+    // Gauges keep their view (and their filled ring) while their id stays. While the banner stays, the row
+    // of them comes and goes with a scale from 0.85 at its leading edge and a fade; a leaving row keeps its
+    // gauges and its place until it is gone.
     if (!n.gauges.empty()) {
-        auto* row = new QWidget(this);
-        row->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(8);
+        const bool arriving = !m_gaugeRow || m_gaugeRowLeaving;
+        if (!m_gaugeRow) {
+            m_gaugeRow = new QWidget(this);
+            m_gaugeRow->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto* rowLayout = new QHBoxLayout(m_gaugeRow);
+            rowLayout->setContentsMargins(0, 0, 0, 0);
+            rowLayout->setSpacing(8);
+            m_gaugeRowPresence = m_hasBuilt ? 0 : 1;
+        }
+        m_gaugeRowLeaving = false;
+        auto* rowLayout = static_cast<QHBoxLayout*>(m_gaugeRow->layout());
+        while (QLayoutItem* item = rowLayout->takeAt(0))
+            delete item;
+        std::map<QString, NotchNotificationGaugeView*> gauges;
         for (size_t i = 0; i < n.gauges.size(); ++i) {
             const NotchNotification::Gauge& gauge = n.gauges[i];
             NotchNotificationGaugeView* view = nullptr;
             if (auto found = m_gaugeViews.find(gauge.id); found != m_gaugeViews.end()) {
                 view = found->second;
                 m_gaugeViews.erase(found);
-                view->setParent(row);
                 view->setGauge(gauge);
             } else {
                 view = new NotchNotificationGaugeView(gauge, static_cast<int>(i), m_environment.reduceMotion,
-                                                      m_clock, m_scheduler, row);
+                                                      m_clock, m_scheduler, m_gaugeRow);
             }
             rowLayout->addWidget(view, 0, Qt::AlignVCenter);
             gauges.emplace(gauge.id, view);
         }
+        for (const auto& entry : m_gaugeViews) {
+            entry.second->hide();
+            entry.second->deleteLater();
+        }
+        m_gaugeViews = std::move(gauges);
+        if (arriving && m_gaugeRowPresence < 1)
+            moveGaugeRow(1);
+    } else if (m_gaugeRow && !m_gaugeRowLeaving) {
+        m_gaugeRowLeaving = true;
+        moveGaugeRow(0);
+    }
+    if (m_gaugeRow) {
         m_layout->addSpacing(8);
-        m_layout->addWidget(row, 0, Qt::AlignVCenter);
+        m_layout->addWidget(m_gaugeRow, 0, Qt::AlignVCenter);
+        applyEmergence(m_gaugeRow, gaugeRowLook(m_gaugeRowPresence, m_environment.reduceMotion),
+                       QPointF(0, 0.5));
     }
-    for (const auto& entry : m_gaugeViews) {
-        entry.second->hide();
-        entry.second->deleteLater();
-    }
-    m_gaugeViews = std::move(gauges);
 
     if (n.action) {
         auto* pill = new NotchNotificationPillButton(n.action->title, n.action->symbol, kButtonSize,
@@ -564,6 +602,7 @@ void NotchNotificationBannerView::rebuild()
     }
     for (const auto& entry : m_gaugeViews)
         entry.second->show();
+    m_hasBuilt = true;
     m_layout->invalidate();
     m_layout->activate();
     // Too wide for its window (a long name): the text gives way, never the icon or a button.
@@ -587,8 +626,48 @@ void NotchNotificationBannerView::rebuild()
     update();
 }
 
+NotchNotificationBannerView::EmergeFromNotch::Effect
+NotchNotificationBannerView::gaugeRowLook(double presence, bool reduceMotion)
+{
+    const qreal scale = reduceMotion ? 1.0 : 0.85 + 0.15 * presence;
+    return {0, scale, scale, 0, std::clamp(presence, 0.0, 1.0)};
+}
+
+std::optional<double> NotchNotificationBannerView::gaugeRowPresence() const
+{
+    if (!m_gaugeRow)
+        return std::nullopt;
+    return m_gaugeRowPresence;
+}
+
+void NotchNotificationBannerView::moveGaugeRow(double target)
+{
+    const double from = m_gaugeRowPresence;
+    const Spring spring = swapAnimation;
+    m_gaugeRowTween.start(
+        spring.settleTime(), [spring](double t) { return spring.progress(t); },
+        [this, from, target](double value) {
+            m_gaugeRowPresence = from + (target - from) * value;
+            if (m_gaugeRow)
+                applyEmergence(m_gaugeRow, gaugeRowLook(m_gaugeRowPresence, m_environment.reduceMotion),
+                               QPointF(0, 0.5));
+        },
+        [this] {
+            if (!m_gaugeRowLeaving)
+                return;
+            // Gone: the row and its gauges go, and the banner closes up behind them.
+            m_gaugeRowLeaving = false;
+            m_gaugeRow->hide();
+            m_gaugeRow->deleteLater();
+            m_gaugeRow = nullptr;
+            m_gaugeViews.clear();
+            rebuild();
+        });
+}
+
 void NotchNotificationBannerView::finishAnimations()
 {
+    m_gaugeRowTween.finish();
     if (m_icon)
         m_icon->finishAnimations();
     for (const auto& entry : m_gaugeViews)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "common/Spring.h"
 #include "notch/NotchNotification.h"
 
@@ -67,7 +68,7 @@ public:
     void setNotification(NotchNotification notification);
     const std::optional<TextWidthFloor>& textWidthFloor() const { return m_textWidthFloor; }
     // The widest the banner may be (its window's width less a margin; 0, the default, is no limit): a text
-    // too long for it is elided, the title in the middle, so that icon, text and every button stay inside.
+    // too long for it is cut at its end, so that icon, text and every button stay inside.
     void setAvailableWidth(int width);
     int availableWidth() const { return m_availableWidth; }
     // Runs every entrance animation to its end at once.
@@ -76,6 +77,8 @@ public:
     // The fonts of the title and the subtitle, which the width rules measure with.
     static QFont titleFont();
     static QFont subtitleFont();
+    // The title as drawn in a column of the given width: on one line, cut at its end when too long.
+    static QString titleLine(const QString& title, qreal width);
     // The wrap width of the text column when the subtitle may wrap, else nothing.
     static std::optional<qreal> subtitleWrapWidth(const QString& subtitle, qint64 lineLimit,
                                                   const QString& title);
@@ -114,6 +117,11 @@ public:
     void setEmergence(const EmergeFromNotch::Effect& effect);
     // The effect the banner is drawn with now.
     EmergeFromNotch::Effect emergence() const;
+    // How the gauge row is drawn as it comes (presence 0 … 1) or goes (1 … 0) while the banner stays: scaled
+    // from 0.85 about its leading edge and faded in; with reduced motion only faded.
+    static EmergeFromNotch::Effect gaugeRowLook(double presence, bool reduceMotion);
+    // Where the gauge row is on its way (1 at rest), or nothing without one.
+    std::optional<double> gaugeRowPresence() const;
     // A banner arriving or being replaced.
     static constexpr Spring swapAnimation{0.5, 0.8, 0};
     // The banner going away, and dismissals from its own controls.
@@ -128,6 +136,8 @@ protected:
 
 private:
     void rebuild();
+    // Moves the gauge row's presence to target on the swap spring; a row that reaches 0 while leaving goes.
+    void moveGaugeRow(double target);
     bool isInCapsule(const QPointF& point) const;
 
     NotchNotification m_notification;
@@ -141,6 +151,11 @@ private:
     NotchNotificationIcon* m_icon = nullptr;
     QString m_iconKey;
     std::map<QString, NotchNotificationGaugeView*> m_gaugeViews;
+    QWidget* m_gaugeRow = nullptr;
+    bool m_gaugeRowLeaving = false;
+    double m_gaugeRowPresence = 1;
+    FrameTween m_gaugeRowTween;
+    bool m_hasBuilt = false;
     bool m_pressInside = false;
     // The glass capsule as last drawn: the banner moves in and out, it is repainted from here.
     QImage m_glass;

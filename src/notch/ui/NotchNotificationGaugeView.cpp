@@ -3,6 +3,7 @@
 #include "common/Easing.h"
 #include "common/Palette.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/TabularDigits.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -63,7 +64,7 @@ int NotchNotificationGaugeView::fillDelayMs(int order)
 QSize NotchNotificationGaugeView::sizeHint() const
 {
     const QFontMetricsF metrics(levelFont());
-    const qreal width = std::max(kRing, metrics.horizontalAdvance(levelText(m_gauge.level)));
+    const qreal width = std::max(kRing, TabularDigits::width(levelFont(), levelText(m_gauge.level)));
     return QSizeF(std::ceil(width), std::ceil(kRing + kSpacing + metrics.height())).toSize();
 }
 
@@ -133,8 +134,8 @@ void NotchNotificationGaugeView::paintEvent(QPaintEvent*)
                        greyColor(1.0, 0.92), 10.5);
     painter.setFont(levelFont());
     painter.setPen(greyColor(1.0, 0.78));
-    painter.drawText(QRectF(0, kRing + kSpacing, width(), height() - kRing - kSpacing),
-                     Qt::AlignHCenter | Qt::AlignTop, levelText(m_gauge.level));
+    TabularDigits::draw(painter, QRectF(0, kRing + kSpacing, width(), height() - kRing - kSpacing),
+                        Qt::AlignHCenter | Qt::AlignTop, levelText(m_gauge.level));
 }
 
 } // namespace lumrik

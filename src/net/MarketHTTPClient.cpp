@@ -338,7 +338,8 @@ Task<MarketResult<QByteArray>> fetchMarketData(QUrl url, MarketHTTPClient& clien
     if (!response)
         co_return unexpected(response.error());
     if (const auto error = classifyMarketResponse(response->status, response->header("Retry-After"))) {
-        qCDebug(log::crypto).noquote() << QStringLiteral("%1 answered %2").arg(label).arg(response->status);
+        qCCritical(log::crypto).noquote()
+            << QStringLiteral("%1 answered %2").arg(label).arg(response->status);
         co_return marketFailure(*error);
     }
     co_return std::move(response->body);

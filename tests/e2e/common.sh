@@ -61,6 +61,14 @@ done
 # So do the exchange-rate services.
 export LUMRIK_FRANKFURTER_BASE_URL=http://127.0.0.1:9 LUMRIK_CURRENCY_API_URL=http://127.0.0.1:9 \
     LUMRIK_CURRENCY_API_FALLBACK_URL=http://127.0.0.1:9
+# What market data writes at error or default level while its services cannot be reached, as they cannot
+# here: each provider skipped after a failed request, an answer other than 2xx, the failed price update and
+# the offline notice. A terminal that must stay quiet is read without them: without_offline_market_lines
+# (standard input to output).
+without_offline_market_lines()
+{
+    grep -v -E 'com\.quorvanta\.app\.Crypto: (.* failed \(.*\); skipped for [0-9]+ s|.* answered [0-9]+|Price fetch failed: .*|Prices offline: notifying after [0-9]+ failed updates)$' || true
+}
 # The journeys' end (their EXIT trap): ends the given processes, waits for those the journey started (they
 # may still write into $work as they end, and removing it meanwhile would fail), removes $work and the
 # other given folders. end_journey [PID...] [-- FOLDER...]

@@ -12,8 +12,9 @@ source "$here/common.sh"
 export QT_MESSAGE_PATTERN='%{type} %{category}: %{message}'
 
 start_screenshots
-# Lines a user would see on the terminal without --verbose.
-printed() { grep -v '^debug ' "$log" || true; }
+# Lines a user would see on the terminal without --verbose, but for the market services' failures (they are
+# unreachable here, and write those at error level).
+printed() { grep -v '^debug ' "$log" | without_offline_market_lines; }
 
 start_openbox
 xsetroot -solid '#808080'

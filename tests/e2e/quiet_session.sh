@@ -2,7 +2,7 @@
 # A terminal stays quiet: Lumrik started from a terminal at the default log level through a session of
 # copies (a date and JSON, each read and offered in a banner), hovering the notch open, every page of the
 # navigation bar, the settings window and a colour pick prints nothing (what it logs for diagnosis is
-# debug, shown with --verbose). Screenshots in quiet_session/ beside where ctest runs it.
+# debug, shown with --verbose) but the failures of the market services, unreachable here. Screenshots in quiet_session/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -95,7 +95,8 @@ wait_for is_grey 960 120 || fail_with_terminal "leaving did not close the notch"
 
 kill -TERM "$pid"
 wait "$pid" || fail_with_terminal "exit status $?"
-if [ -s "$work/stdout" ] || [ -s "$work/stderr" ]; then
+# The market services are unreachable here: their failures are written at error level, and only they may be.
+if [ -n "$(terminal_output | without_offline_market_lines)" ]; then
     fail_with_terminal "the session printed to the terminal"
 fi
 echo "quiet session journey passed"

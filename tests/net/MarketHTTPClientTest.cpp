@@ -1,3 +1,4 @@
+#include "support/CapturedLog.h"
 #include "support/HttpTestSupport.h"
 
 #include "common/TestHooks.h"
@@ -175,11 +176,15 @@ TEST_F(QtClientTest, CancelAllEndsRequestsAsCancelled)
 
 TEST_F(QtClientTest, FetchMarketDataClassifiesAndLogsOnce)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     server.on(QStringLiteral("/limited"), {429, "{}", {{"Retry-After", "7"}}, false, false});
     const auto body =
         runTask(fetchMarketData(url(QStringLiteral("/limited")), client, QStringLiteral("Test prices")));
     ASSERT_FALSE(body);
     EXPECT_EQ(body.error(), FetchError::from(MarketDataError::rateLimited(7)));
+    // One line at error level, shown without --verbose.
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Test prices answered 429")});
+    EXPECT_EQ(log.levelOf(QStringLiteral("Test prices answered 429")), QtCriticalMsg);
     server.on(QStringLiteral("/ok"), FixtureServer::json("[1]"));
     EXPECT_EQ(*runTask(fetchMarketData(url(QStringLiteral("/ok")), client, QStringLiteral("Test"))),
               QByteArray("[1]"));

@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace lumrik::test {
 
@@ -18,6 +20,7 @@ public:
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
                 if (s_current && QByteArray(context.category) == s_current->m_category) {
                     s_current->m_lines.append(text);
+                    s_current->m_levels.push_back(type);
                     if (type != QtDebugMsg)
                         s_current->m_shown.append(text);
                 }
@@ -40,11 +43,22 @@ public:
                            [&](const QString& l) { return l.startsWith(start); });
     }
 
+    // The level of the first line that starts with start, or nothing when no line does.
+    std::optional<QtMsgType> levelOf(const QString& start) const
+    {
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].startsWith(start))
+                return m_levels[static_cast<size_t>(i)];
+        }
+        return std::nullopt;
+    }
+
 private:
     static inline CapturedLog* s_current = nullptr;
     QByteArray m_category;
     QStringList m_lines;
     QStringList m_shown;
+    std::vector<QtMsgType> m_levels;
     QtMessageHandler m_previous = nullptr;
 };
 

@@ -452,22 +452,22 @@ void CryptoPriceStore::handleFailure(const Request& request, const PricingError&
     case PricingError::Kind::RateLimited: {
         const double seconds = std::isnan(error.retryAfter) ? 0.0 : std::max(0.0, error.retryAfter);
         m_retryNotBefore = addSeconds(now(), seconds);
-        qCDebug(log::crypto, "Price fetch rate limited; next try in %lld s",
-                static_cast<long long>(std::min(seconds, kMaxRetrySeconds)));
+        qCCritical(log::crypto, "Price fetch rate limited; next try in %lld s",
+                   static_cast<long long>(std::min(seconds, kMaxRetrySeconds)));
         kind = PriceFailureKind::RateLimited;
         break;
     }
     case PricingError::Kind::Transport: {
         const QString host = error.host.isEmpty() ? QStringLiteral("unknown host") : error.host;
-        qCDebug(log::crypto, "Price fetch failed: URLError %d from %s (%lld in a row)", error.transportCode,
-                qUtf8Printable(host), static_cast<long long>(m_consecutiveFailures));
+        qCCritical(log::crypto, "Price fetch failed: URLError %d from %s (%lld in a row)",
+                   error.transportCode, qUtf8Printable(host), static_cast<long long>(m_consecutiveFailures));
         kind = error.isOffline ? PriceFailureKind::Offline : PriceFailureKind::Other;
         break;
     }
     default:
-        qCDebug(log::crypto, "Price fetch failed: %s via %s (%lld in a row) %s",
-                qUtf8Printable(log::escaped(error.summary)), qUtf8Printable(m_service.serviceName()),
-                static_cast<long long>(m_consecutiveFailures), qUtf8Printable(log::priv(error.detail)));
+        qCCritical(log::crypto, "Price fetch failed: %s via %s (%lld in a row) %s",
+                   qUtf8Printable(log::escaped(error.summary)), qUtf8Printable(m_service.serviceName()),
+                   static_cast<long long>(m_consecutiveFailures), qUtf8Printable(log::priv(error.detail)));
         break;
     }
     applyStaleness();
@@ -492,8 +492,8 @@ void CryptoPriceStore::handleOutage(PriceFailureKind kind, bool tracking)
     if (kind == PriceFailureKind::RateLimited)
         return;
     if (m_outage.recordFailure(kind, m_hasPrices.peek())) {
-        qCDebug(log::crypto, "Prices offline: notifying after %lld failed updates",
-                static_cast<long long>(m_outage.failuresInARow));
+        qCInfo(log::crypto, "Prices offline: notifying after %lld failed updates",
+               static_cast<long long>(m_outage.failuresInARow));
         m_env.notify(offlineNotice());
     }
 }

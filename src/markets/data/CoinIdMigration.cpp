@@ -258,8 +258,8 @@ bool migrateStoredIds(UserDefaults& defaults)
 
     if (written.isEmpty())
         return false;
-    qCDebug(log::crypto, "Moved coin ids off CoinGecko ids in %s",
-            qUtf8Printable(written.join(QStringLiteral(", "))));
+    qCInfo(log::crypto, "Moved coin ids off CoinGecko ids in %s",
+           qUtf8Printable(written.join(QStringLiteral(", "))));
     return true;
 }
 

@@ -118,7 +118,7 @@ std::optional<MarketDataError> KrakenProvider::checkKrakenErrors(const QStringLi
 {
     if (messages.isEmpty())
         return std::nullopt;
-    qCDebug(log::crypto).noquote()
+    qCCritical(log::crypto).noquote()
         << QStringLiteral("Kraken error: %1").arg(log::escaped(messages.join(QStringLiteral(", "))));
     const auto any = [&](auto test) { return std::any_of(messages.begin(), messages.end(), test); };
     if (any([](const QString& m) {
@@ -379,7 +379,7 @@ Task<bool> KrakenProvider::refreshReferences(QStringList pairs)
         if (!candles) {
             if (candles.error().is(MarketDataError::Kind::RateLimited))
                 co_return false;
-            qCDebug(log::crypto).noquote()
+            qCCritical(log::crypto).noquote()
                 << QStringLiteral("Kraken 24h reference for %1 failed").arg(log::escaped(pair));
             continue;
         }

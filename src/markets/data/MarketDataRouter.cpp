@@ -109,7 +109,7 @@ void MarketDataRouter::updatePolicy(const MarketDataPolicy& policy)
     if (policy == m_policy)
         return;
     m_policy = policy;
-    qCDebug(log::crypto).noquote()
+    qCInfo(log::crypto).noquote()
         << QStringLiteral("Market data policy updated: %1").arg(m_policy.orderDescription());
 }
 
@@ -170,10 +170,10 @@ void MarketDataRouter::recordProviderFailure(const MarketProviderID& id, const F
     m_health.insert(id, health);
     const QString detail =
         error.kind == FetchError::Kind::Market ? error.market.description() : errorSummary(error);
-    qCDebug(log::crypto).noquote() << QStringLiteral("%1 failed (%2 %3); skipped for %4 s")
-                                          .arg(id.rawValue, log::escaped(errorSummary(error)),
-                                               log::priv(detail))
-                                          .arg(static_cast<qint64>(delay));
+    qCCritical(log::crypto).noquote()
+        << QStringLiteral("%1 failed (%2 %3); skipped for %4 s")
+               .arg(id.rawValue, log::escaped(errorSummary(error)), log::priv(detail))
+               .arg(static_cast<qint64>(delay));
     if (health.failures >= 2 &&
         !(error.is(MarketDataError::Kind::Blocked) && id != MarketProviderID::relay()) && m_onSourceFailure)
         m_onSourceFailure(id);

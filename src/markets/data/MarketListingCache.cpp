@@ -133,7 +133,7 @@ Task<MarketResult<MarketListingCache::Listings>> MarketListingCache::listings(Ma
     if (result)
         co_return result;
     if (found && !found->listings.isEmpty()) {
-        qCDebug(log::crypto).noquote()
+        qCCritical(log::crypto).noquote()
             << QStringLiteral("%1 listings refresh failed; keeping the old list").arg(provider.rawValue);
         co_return found->listings;
     }

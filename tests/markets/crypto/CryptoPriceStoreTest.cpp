@@ -2,6 +2,7 @@
 #include "markets/alerts/PriceAlertStore.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include "markets/MarketsTestSupport.h"
@@ -114,6 +115,7 @@ TEST_F(PriceStoreTest, BackOffGrowsWithFailuresInARow)
 
 TEST_F(PriceStoreTest, OfflineNoticeAfterTwoFailuresOncePerOutage)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     makeStore();
     store->registerClient(&client);
     scheduler.runDue();
@@ -128,6 +130,10 @@ TEST_F(PriceStoreTest, OfflineNoticeAfterTwoFailuresOncePerOutage)
     nextRequest();
     fail(offline());
     ASSERT_EQ(notices.size(), 1u);
+    // Each failure at error level, the notice at the default level.
+    EXPECT_EQ(log.levelOf(QStringLiteral("Price fetch failed: URLError ")), QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.levelOf(QStringLiteral("Prices offline: notifying after 2 failed updates")), QtInfoMsg);
     EXPECT_EQ(notices[0].key(), QStringLiteral("crypto-prices-offline"));
     EXPECT_EQ(notices[0].duration, std::chrono::seconds(7));
     EXPECT_EQ(notices[0].sound, NotchNotification::Sound::None);
@@ -151,10 +157,13 @@ TEST_F(PriceStoreTest, OfflineNoticeAfterTwoFailuresOncePerOutage)
 
 TEST_F(PriceStoreTest, AnOtherFailureWithNoPricesNotifiesAtOnce)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     makeStore();
     store->registerClient(&client);
     scheduler.runDue();
     fail(PricingError::other(QStringLiteral("badResponse")));
+    EXPECT_EQ(log.levelOf(QStringLiteral("Price fetch failed: badResponse via ")), QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(notices.size(), 1u);
     EXPECT_TRUE(store->pricesUnavailable());
 }
@@ -164,7 +173,11 @@ TEST_F(PriceStoreTest, RateLimitWaitsAndNeverNotifies)
     makeStore();
     store->registerClient(&client);
     scheduler.runDue();
-    fail(PricingError::rateLimited(600));
+    {
+        test::CapturedLog log("com.quorvanta.app.Crypto");
+        fail(PricingError::rateLimited(600));
+        EXPECT_EQ(log.levelOf(QStringLiteral("Price fetch rate limited; next try in 600 s")), QtCriticalMsg);
+    }
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(store->consecutiveFailures(), 1);
     EXPECT_EQ(store->outage().failuresInARow, 0);

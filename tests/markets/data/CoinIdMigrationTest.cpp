@@ -1,4 +1,5 @@
 #include "markets/data/CoinIdMigration.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ QStringList storedStrings(UserDefaults& defaults, const QString& key)
 
 TEST(CoinIdMigration, MovesEveryStoredListOnce)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     test::TempDefaults defaults;
     defaults->set(QStringLiteral("trackedCryptoIds"), json(R"(["bitcoin","BTC","ethereum","pepe"])"));
     defaults->set(QStringLiteral("customCoins"), json(R"([
@@ -77,6 +79,10 @@ TEST(CoinIdMigration, MovesEveryStoredListOnce)
     EXPECT_EQ(pair.value(QStringLiteral("fromSymbol")).toString(), QStringLiteral("SOL"));
     EXPECT_EQ(pair.value(QStringLiteral("toId")).toString(), QStringLiteral("USD"));
     EXPECT_EQ(defaults->integer(QStringLiteral("coinIdScheme")), 2);
+    EXPECT_EQ(
+        log.levelOf(QStringLiteral("Moved coin ids off CoinGecko ids in trackedCryptoIds, customCoins")),
+        QtInfoMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 
     // A second pass over migrated data changes nothing.
     EXPECT_FALSE(CoinIdMigration::migrateStoredIds(*defaults));

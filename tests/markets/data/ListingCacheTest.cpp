@@ -1,3 +1,4 @@
+#include "support/CapturedLog.h"
 #include "support/HttpTestSupport.h"
 
 #include "markets/data/MarketListingCache.h"
@@ -122,7 +123,10 @@ TEST_F(ListingCacheTest, FailedRefreshKeepsAnOldListButNotAnEmptyOne)
     ask(cache, kT0);
     loader.immediate = unexpected(FetchError::from(MarketDataError::unavailable(503)));
     const QDateTime later = kT0.addSecs(700000);
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     EXPECT_EQ(ask(cache, later)->first().symbol, QStringLiteral("BTC"));
+    EXPECT_EQ(log.levelOf(QStringLiteral("kraken listings refresh failed; keeping the old list")),
+              QtCriticalMsg);
     EXPECT_EQ(ask(cache, later)->first().symbol, QStringLiteral("BTC"));
     EXPECT_EQ(loader.calls, 3); // the old list stays stale: every call tries again
 

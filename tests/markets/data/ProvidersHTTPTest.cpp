@@ -1,4 +1,5 @@
 // The real providers and router over the real client, against wire samples served on 127.0.0.1.
+#include "support/CapturedLog.h"
 #include "support/HttpTestSupport.h"
 
 #include "markets/data/CoinbaseProvider.h"
@@ -100,6 +101,7 @@ TEST_F(ProvidersHTTPTest, CoinbaseChartsAndListings)
 
 TEST_F(ProvidersHTTPTest, KrakenQuotesWithReferencesAndARetryAfterAnUnknownPair)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     KrakenProvider kraken(client, cache, clock, scheduler, server.origin(), 1.0);
     server.on(QStringLiteral("/0/public/AssetPairs"),
               FixtureServer::json(wireSample(QStringLiteral("kraken-assetpairs.json"))));
@@ -125,6 +127,8 @@ TEST_F(ProvidersHTTPTest, KrakenQuotesWithReferencesAndARetryAfterAnUnknownPair)
     EXPECT_EQ(QUrlQuery(server.requests().last().url()).queryItemValue(QStringLiteral("interval")),
               QStringLiteral("15"));
     EXPECT_GE(start.secsTo(clock.now()), 1); // one request spacing before the candles
+    EXPECT_EQ(log.levelOf(QStringLiteral("Kraken error: EQuery:Unknown asset pair")), QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 
     // The reference lasts 15 minutes: no new candle request within it.
     clock.advance(60);
@@ -260,6 +264,24 @@ TEST_F(ProvidersHTTPTest, KrakenRefreshesAtMostThreeReferencesPerCall)
     EXPECT_EQ(server.count(QStringLiteral("/0/public/OHLC")), 4);
     EXPECT_EQ(QUrlQuery(server.requests().last().url()).queryItemValue(QStringLiteral("pair")),
               QStringLiteral("DUSD"));
+}
+
+// A reference whose candles fail is logged with its pair at error level, as the failed request is; the
+// quote still comes, against the ticker's open.
+TEST_F(ProvidersHTTPTest, AFailedKrakenReferenceIsLoggedAtErrorLevel)
+{
+    test::CapturedLog log("com.quorvanta.app.Crypto");
+    KrakenProvider kraken(client, cache, clock, scheduler, server.origin(), 1.0);
+    server.on(QStringLiteral("/0/public/AssetPairs"), FixtureServer::json(R"({"error":[],"result":{
+        "AUSD":{"wsname":"AAA/USD","quote":"ZUSD"}}})"));
+    server.on(QStringLiteral("/0/public/Ticker"),
+              FixtureServer::json(R"({"error":[],"result":{"AUSD":{"c":["3"],"o":"2"}}})"));
+    server.on(QStringLiteral("/0/public/OHLC"), {500, "{}", {}, false, false});
+    const auto quotes = runTask(kraken.quotes({listed("AAA")}), &scheduler);
+    ASSERT_EQ(quotes->size(), 1);
+    EXPECT_DOUBLE_EQ(quotes->first().change24h, 50);
+    EXPECT_EQ(log.levelOf(QStringLiteral("Kraken 24h reference for AUSD failed")), QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ProvidersHTTPTest, KrakenReferenceRefreshEndsOnceTheCallerGivesUp)

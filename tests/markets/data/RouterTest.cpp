@@ -1,4 +1,5 @@
 // The router over scripted providers on a manual clock.
+#include "support/CapturedLog.h"
 #include "support/HttpTestSupport.h"
 
 #include "markets/data/MarketDataRouter.h"
@@ -219,9 +220,14 @@ TEST_F(RouterTest, MissingMarksSkipAProviderUntilTheyAgeOut)
 
 TEST_F(RouterTest, FailuresBackOffAndASuccessResetsHealth)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     relay->failWith = FetchError::from(MarketDataError::unavailable(502));
     coinbase->prices = {{QStringLiteral("BTC"), 100}};
     EXPECT_TRUE(fetch({listed("BTC")}));
+    EXPECT_EQ(log.levelOf(relay->id().rawValue +
+                          QStringLiteral(" failed (unavailable(status: 502) <private>); skipped for 15 s")),
+              QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(router->health(relay->id())->failures, 1);
     EXPECT_DOUBLE_EQ(blockedFor(relay->id()), 15); // base 30, jitter 0: half a step
     EXPECT_TRUE(reported.isEmpty());
@@ -561,9 +567,18 @@ TEST_F(RouterTest, SearchErrorsCountOnlyWithoutHits)
 
 TEST_F(RouterTest, PolicyUpdatesOnlyOnChange)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     const MarketDataPolicy same = MarketDataPolicy::defaults();
     router->updatePolicy(same);
     EXPECT_EQ(router->policy(), same);
+    EXPECT_TRUE(log.lines().isEmpty());
+    MarketDataPolicy reordered = same;
+    std::reverse(reordered.providerOrder.begin(), reordered.providerOrder.end());
+    router->updatePolicy(reordered);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral(
+                               "Market data policy updated: dexscreener, kraken, coinbase, lumrikRelay")});
+    EXPECT_EQ(log.levelOf(QStringLiteral("Market data policy updated")), QtInfoMsg);
+    router->updatePolicy(same);
     EXPECT_EQ(same.orderDescription(), QStringLiteral("lumrikRelay, coinbase, kraken, dexscreener"));
     EXPECT_EQ(router->backupRelay(), nullptr);
     EXPECT_TRUE(router->isMissingEverywhere(listed("BTC"), {}));

@@ -314,6 +314,7 @@ CryptoViewModelEnvironment sharedCryptoViewModelEnvironment(SettingsManager& set
         .hasNowPlaying = [&music = MusicPlayerManager::shared()] { return music.nowPlaying().has_value(); },
         .showsNowPlayingExpansion =
             [&music = MusicPlayerManager::shared()] { return music.showNowPlayingExpansion(); },
+        .isMusicPlaying = [&music = MusicPlayerManager::shared()] { return music.isPlaying(); },
         .stocks = StockQuoteStore::shared(),
         .selection = MarketsSelection::shared(),
         .closedNotchSize = {},

@@ -130,12 +130,19 @@ std::optional<NotchMode> NotchViewModel::closedNotchPage() const
     const bool stocksShown = coinsShown || settings.effectiveStocksShowInClosedNotch();
     switch (mode) {
     case NotchMode::Crypto:
-    case NotchMode::Stocks:
         return NotchMode::Crypto;
+    case NotchMode::Stocks:
+    case NotchMode::Converter:
+        // A page that goes on in the closed notch (the converter's result, the stocks' ticker) keeps it, but
+        // when the closed notch follows music by itself, music shows while it plays, and the page after.
+        if (music && settings.musicAutoDetect() &&
+            notchModules(settings).effectiveDisplayMode(
+                settings.notchDisplayMode(), settings.cryptoShowInClosedNotch()) == NotchDisplayMode::Auto &&
+            isMusicPlaying())
+            return NotchMode::Music;
+        return mode == NotchMode::Converter ? NotchMode::Converter : NotchMode::Crypto;
     case NotchMode::Music:
         return NotchMode::Music;
-    case NotchMode::Converter:
-        return NotchMode::Converter;
     case NotchMode::Tray:
     case NotchMode::Clipboard:
     case NotchMode::Calendar:

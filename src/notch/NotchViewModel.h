@@ -70,9 +70,10 @@ protected:
                    std::function<QSizeF(const std::optional<QString>&)> closedNotchSize);
 
     // What the notch reads of the page content: the seconds since start on the clock the content is
-    // timed on, whether a track is published, and whether the closed notch grows for it.
+    // timed on, whether a track is published and whether it plays, and whether the closed notch grows for it.
     virtual double uptime() const = 0;
     virtual bool hasNowPlaying() const = 0;
+    virtual bool isMusicPlaying() const = 0;
     virtual bool showsNowPlayingExpansion() const = 0;
     // Called first when the notch collapses.
     virtual void willCollapse() {}

@@ -3,6 +3,7 @@
 #include "activities/ui/CompactAccessoryView.h"
 #include "activities/ui/CompactClockTimerView.h"
 #include "colorpicker/ui/CompactColorPeekView.h"
+#include "markets/converter/ui/CompactConverterView.h"
 #include "markets/converter/ui/ExpandedConverterContent.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/DetailFormatting.h"
@@ -185,6 +186,24 @@ TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
     EXPECT_TRUE(glow->isVisibleTo(stack.get()));
     scheduler.advance(2);
     EXPECT_FALSE(glow->isVisibleTo(stack.get()));
+}
+
+// "Closed notch shows: Auto" with the converter's page current: the closed notch holds the converter only
+// while nothing plays; a track that plays takes the wings, and the converter comes back when it pauses. The
+// open notch stays on the converter's page.
+TEST_F(PageStackTest, AutoShowsTheTrackOverTheConverterWhileItPlays)
+{
+    makeStack();
+    model->setCurrentMode(NotchMode::Converter);
+    ASSERT_TRUE(qobject_cast<CompactConverterView*>(stack->closedLabel()));
+    test::playTrack(music, QStringLiteral("Song"), 200, QStringLiteral("Artist"));
+    EXPECT_EQ(model->currentMode(), NotchMode::Converter);
+    EXPECT_TRUE(qobject_cast<CompactMusicView*>(stack->closedLabel()));
+    music.setIsPlaying(false);
+    EXPECT_TRUE(qobject_cast<CompactConverterView*>(stack->closedLabel()));
+    music.setIsPlaying(true);
+    model->expand();
+    EXPECT_TRUE(dynamic_cast<ExpandedConverterContent*>(stack->currentPage()));
 }
 
 TEST_F(PageStackTest, IslandPlacesThePageAndBarLower)

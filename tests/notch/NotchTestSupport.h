@@ -71,6 +71,7 @@ public:
             .notchStates = &notchStates,
             .hasNowPlaying = [&m = music] { return m.nowPlaying().has_value(); },
             .showsNowPlayingExpansion = [&m = music] { return m.showNowPlayingExpansion(); },
+            .isMusicPlaying = [&m = music] { return m.isPlaying(); },
             .stocks = stocks,
             .selection = selection};
         env.closedNotchSize = closedNotchSize;

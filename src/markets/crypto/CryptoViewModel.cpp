@@ -107,6 +107,11 @@ bool CryptoViewModel::hasNowPlaying() const
     return m_env.hasNowPlaying && m_env.hasNowPlaying();
 }
 
+bool CryptoViewModel::isMusicPlaying() const
+{
+    return m_env.isMusicPlaying && m_env.isMusicPlaying();
+}
+
 bool CryptoViewModel::showsNowPlayingExpansion() const
 {
     return m_env.showsNowPlayingExpansion && m_env.showsNowPlayingExpansion();
@@ -493,14 +498,14 @@ void CryptoViewModel::loadAttempt(const std::shared_ptr<Load>& load)
                          return;
                      }
                      if (error.kind == PricingError::Kind::RateLimited) {
-                         qCDebug(log::crypto, "Chart skipped: rate limited");
+                         qCCritical(log::crypto, "Chart skipped: rate limited");
                          finishLoad(load);
                          return;
                      }
                      ++load->failures;
-                     qCDebug(log::crypto, "Chart fetch failed (%d of %d): %s %s", load->failures,
-                             m_chartRetry.attempts, qUtf8Printable(error.summary),
-                             qUtf8Printable(log::priv(error.detail)));
+                     qCCritical(log::crypto, "Chart fetch failed (%d of %d): %s %s", load->failures,
+                                m_chartRetry.attempts, qUtf8Printable(log::escaped(error.summary)),
+                                qUtf8Printable(log::priv(error.detail)));
                      if (load->failures < m_chartRetry.attempts) {
                          sleep(load->task,
                                m_chartRetry.delay(load->failures, m_chartRetry.base, m_chartRetry.cap),

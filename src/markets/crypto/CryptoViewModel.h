@@ -44,6 +44,8 @@ struct CryptoViewModelEnvironment {
     // closed notch grows for it (unset: no track).
     std::function<bool()> hasNowPlaying;
     std::function<bool()> showsNowPlayingExpansion;
+    // Whether the music plays (observed; unset: it does not).
+    std::function<bool()> isMusicPlaying;
     StockQuoteStore& stocks;
     MarketsSelection& selection;
     // The closed size of the notch on the display with a screen ID.
@@ -146,6 +148,7 @@ public:
 protected:
     double uptime() const override;
     bool hasNowPlaying() const override;
+    bool isMusicPlaying() const override;
     bool showsNowPlayingExpansion() const override;
     void willCollapse() override;
 

@@ -5,6 +5,7 @@
 #include "music/MusicPlayerManager.h"
 
 #include "markets/MarketsTestSupport.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ protected:
             .notchStates = &notchStates,
             .hasNowPlaying = [&m = music] { return m.nowPlaying().has_value(); },
             .showsNowPlayingExpansion = [&m = music] { return m.showNowPlayingExpansion(); },
+            .isMusicPlaying = [&m = music] { return m.isPlaying(); },
             .stocks = stocks,
             .selection = selection};
         env.runInBackground = [this](std::function<void()> work, std::function<void()> then) {
@@ -205,6 +207,41 @@ TEST_F(ViewModelTest, ClosedNotchPage)
     EXPECT_EQ(model->closedNotchHeight(), kClosed.height());
 }
 
+// "Closed notch shows: Auto" promises music while it plays: the converter's result and the stocks' ticker
+// keep the closed notch only while nothing plays, and come back as the music pauses; a fixed choice, music
+// auto-detection off or the music module off leave them there.
+TEST_F(ViewModelTest, AutoShowsMusicWhilePlayingOverTheConverterAndStocks)
+{
+    makeModel();
+    settings.musicEnabled.set(true);
+    settings.cryptoEnabled.set(true);
+    settings.cryptoShowInClosedNotch.set(true);
+    settings.notchDisplayMode.set(NotchDisplayMode::Auto);
+    music.setNowPlaying(NowPlayingInfo{});
+    for (const NotchMode mode : {NotchMode::Converter, NotchMode::Stocks}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const NotchMode held = mode == NotchMode::Converter ? NotchMode::Converter : NotchMode::Crypto;
+        model->setCurrentMode(mode);
+        music.setIsPlaying(true);
+        EXPECT_EQ(model->closedNotchPage(), NotchMode::Music);
+        EXPECT_EQ(model->currentMode(), mode); // opening the notch goes back to the page
+        music.setIsPlaying(false);
+        EXPECT_EQ(model->closedNotchPage(), held);
+
+        music.setIsPlaying(true);
+        settings.notchDisplayMode.set(NotchDisplayMode::Crypto);
+        EXPECT_EQ(model->closedNotchPage(), held);
+        settings.notchDisplayMode.set(NotchDisplayMode::Auto);
+        settings.musicAutoDetect.set(false);
+        EXPECT_EQ(model->closedNotchPage(), held);
+        settings.musicAutoDetect.set(true);
+        settings.musicEnabled.set(false);
+        EXPECT_EQ(model->closedNotchPage(), held);
+        settings.musicEnabled.set(true);
+        music.setIsPlaying(false);
+    }
+}
+
 TEST_F(ViewModelTest, ClosedNotchItemsInMarketOrder)
 {
     makeModel();
@@ -287,6 +324,7 @@ TEST_F(ViewModelTest, ShowCoinReportsOnlyChanges)
 
 TEST_F(ViewModelTest, ThreeFailuresTakeTheChartOfflineAndNotifyOnce)
 {
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     makeModel();
     showPrices({"BTC", "ETH"});
     const QString key = model->chartKey(coin("BTC"), TimeRange::OneDay);
@@ -298,6 +336,8 @@ TEST_F(ViewModelTest, ThreeFailuresTakeTheChartOfflineAndNotifyOnce)
     EXPECT_TRUE(model->loadingChartKeys().contains(key));
     service.answerChart(unexpected(PricingError::other(QStringLiteral("unavailable 503"))));
     EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2); // 1–2 s with the factor at 1
+    EXPECT_EQ(log.levelOf(QStringLiteral("Chart fetch failed (1 of 3): unavailable 503")), QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     scheduler.advance(2);
     service.answerChart(unexpected(PricingError::other(QStringLiteral("unavailable 503"))));
     EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 4);
@@ -359,7 +399,11 @@ TEST_F(ViewModelTest, UnavailableRateLimitedAndCancelledLoads)
     model->loadChart(coin("BTC"), TimeRange::OneDay);
     service.answerChart(unexpected(PricingError::other(QStringLiteral("503"))));
     scheduler.advance(scheduler.nextDelay());
-    service.answerChart(unexpected(PricingError::rateLimited(30)));
+    {
+        test::CapturedLog log("com.quorvanta.app.Crypto");
+        service.answerChart(unexpected(PricingError::rateLimited(30)));
+        EXPECT_EQ(log.levelOf(QStringLiteral("Chart skipped: rate limited")), QtCriticalMsg);
+    }
     EXPECT_EQ(service.chartRequests, 3);
     EXPECT_TRUE(model->offlineChartKeys().isEmpty());
     EXPECT_TRUE(model->loadingChartKeys().isEmpty());

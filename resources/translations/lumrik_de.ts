@@ -4781,16 +4781,8 @@ Als geheim markierte Kopien werden nie behalten.</translation>
         <translation>Keine Kryptowährungen verfolgt</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Kurse nicht verfügbar</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Kurse werden geladen …</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Neuer Versuch in Kürze.</translation>
     </message>
 </context>
 <context>

@@ -4781,16 +4781,8 @@ Las copias marcadas como secretas nunca se guardan.</translation>
         <translation>No sigues ninguna criptomoneda</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Precios no disponibles</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Cargando precios…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Se reintentará en breve.</translation>
     </message>
 </context>
 <context>

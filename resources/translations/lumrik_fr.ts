@@ -4781,16 +4781,8 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
         <translation>Aucune crypto suivie</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Cours indisponibles</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Chargement des cours…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Nouvel essai sous peu.</translation>
     </message>
 </context>
 <context>

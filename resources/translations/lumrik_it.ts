@@ -4781,16 +4781,8 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
         <translation>Nessuna cripto seguita</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Prezzi non disponibili</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Caricamento dei prezzi…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Nuovo tentativo a breve.</translation>
     </message>
 </context>
 <context>

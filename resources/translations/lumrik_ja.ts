@@ -4752,16 +4752,8 @@ Copies marked as secret are never kept.</source>
         <translation>追跡中の暗号資産はありません</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>価格を取得できません</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>価格を読み込み中…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>まもなく再試行します。</translation>
     </message>
 </context>
 <context>

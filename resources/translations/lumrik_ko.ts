@@ -4752,16 +4752,8 @@ Copies marked as secret are never kept.</source>
         <translation>추적 중인 암호화폐 없음</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>시세를 사용할 수 없음</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>시세 불러오는 중…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>곧 다시 시도합니다.</translation>
     </message>
 </context>
 <context>

@@ -4781,16 +4781,8 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
         <translation>Geen cryptovaluta gevolgd</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Koersen niet beschikbaar</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Koersen laden…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Binnenkort opnieuw.</translation>
     </message>
 </context>
 <context>

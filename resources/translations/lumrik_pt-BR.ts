@@ -4781,16 +4781,8 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
         <translation>Nenhuma criptomoeda acompanhada</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Cotações indisponíveis</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Carregando cotações…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Tentando de novo em breve.</translation>
     </message>
 </context>
 <context>

@@ -4752,16 +4752,8 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <translation>Takip edilen kripto para yok</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>Fiyatlar kullanılamıyor</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>Fiyatlar yükleniyor…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>Kısa süre içinde yeniden denenecek.</translation>
     </message>
 </context>
 <context>

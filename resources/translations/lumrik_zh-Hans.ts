@@ -4752,16 +4752,8 @@ Copies marked as secret are never kept.</source>
         <translation>没有跟踪的加密货币</translation>
     </message>
     <message>
-        <source>Prices unavailable</source>
-        <translation>价格不可用</translation>
-    </message>
-    <message>
         <source>Loading prices…</source>
         <translation>正在加载价格…</translation>
-    </message>
-    <message>
-        <source>Trying again shortly.</source>
-        <translation>稍后重试。</translation>
     </message>
 </context>
 <context>

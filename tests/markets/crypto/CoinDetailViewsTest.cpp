@@ -7,6 +7,7 @@
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
+#include "markets/pages/StockBand.h"
 #include "markets/stocks/StockCatalog.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
@@ -572,6 +573,14 @@ TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
     settings.trackedCryptoIds.set({QStringLiteral("BTC")});
     EXPECT_EQ(view.state(), CryptoEmptyListView::State::Loading);
     EXPECT_EQ(view.title(), QStringLiteral("Loading prices\u2026"));
+    // Offline, the page says it in the words of the markets page and of the offline banner.
+    store->refresh();
+    fail(offline());
+    EXPECT_EQ(view.state(), CryptoEmptyListView::State::Unavailable);
+    EXPECT_EQ(view.title(), QStringLiteral("Prices are offline"));
+    EXPECT_EQ(view.detail(), QStringLiteral("Lumrik will keep trying."));
+    EXPECT_EQ(view.title() + QStringLiteral(". ") + view.detail(),
+              StockBand::emptyState(true, false, true, true).title);
     settings.trackedCryptoIds.set({});
     EXPECT_EQ(view.addButton()->focusPolicy(), Qt::NoFocus);
 

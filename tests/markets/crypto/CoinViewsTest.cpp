@@ -166,6 +166,43 @@ TEST_F(CoinViewsTest, OneItemNeverRotatesAndEmptyWingsAreInsetsOnly)
     EXPECT_DOUBLE_EQ(CompactCoinRow::avatarSize({38, true}), 24);
 }
 
+// Offline with no price to show, the closed notch is not an empty black bar: a quiet offline mark stands at
+// its centre and the label reads "Prices are offline"; while the first prices load, and once they come,
+// there is none.
+TEST_F(CoinViewsTest, OfflineWingsShowAQuietMarkInPlaceOfTheCoin)
+{
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    auto view = makeCompact();
+    const auto markPixels = [&view] {
+        const QImage image = view->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 180; x < 220; ++x) // about the centre
+                count += qAlpha(image.pixel(x, y)) > 40 ? 1 : 0;
+        return count;
+    };
+    store->refresh();
+    EXPECT_FALSE(view->showsOfflineMark()); // loading
+    fail(offline());
+    ASSERT_TRUE(store->pricesUnavailable());
+    EXPECT_FALSE(view->shownItem());
+    EXPECT_TRUE(view->showsOfflineMark());
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("Prices are offline"));
+    EXPECT_GT(markPixels(), 10);
+
+    model->expand();
+    EXPECT_FALSE(view->showsOfflineMark());
+    model->collapse();
+    EXPECT_TRUE(view->showsOfflineMark());
+
+    store->refresh();
+    answer({{"BTC", 2.0}});
+    EXPECT_FALSE(view->showsOfflineMark());
+    ASSERT_TRUE(view->shownItem());
+    EXPECT_TRUE(view->accessibleName().startsWith(QStringLiteral("Bitcoin, ")))
+        << qPrintable(view->accessibleName());
+}
+
 TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHideNothing)
 {
     ManualClock frameClock;

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/CompactCryptoView.h"
 
 #include "common/MarketDirection.h"
+#include "common/ui/NotchSymbol.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/StalePrices.h"
@@ -8,19 +9,48 @@
 #include "markets/data/CoinCatalog.h"
 #include "settings/SettingsManager.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace lumrik {
 
+namespace {
+
+// The quiet mark the wings show while the prices are offline.
+class OfflineMark final : public QWidget {
+public:
+    static constexpr double kSide = 16;
+    explicit OfflineMark(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        resize(static_cast<int>(kSide), static_cast<int>(kSide));
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        NotchSymbol::paint(painter, rect(), QStringLiteral("wifi.exclamationmark"),
+                           QColor::fromRgbF(1, 1, 1, 0.45f), 12);
+    }
+};
+
+} // namespace
+
 CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
                                      QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
       m_showsChange(showsChange),
-      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, m_environment.logos, this))
+      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, m_environment.logos, this)),
+      m_offlineMark(new OfflineMark(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -78,7 +108,9 @@ void CompactCryptoView::speak(const std::optional<CryptoPrice>& shown)
 {
     if (!shown) {
         m_speaks = false;
-        setAccessibleName(QString());
+        setAccessibleName(m_offlineMark->isVisibleTo(this)
+                              ? QCoreApplication::translate("CryptoPriceStore", "Prices are offline")
+                              : QString());
         return;
     }
     // A stale price's summary tells its age, which moves on; any other is built once for what it names.
@@ -126,10 +158,29 @@ std::optional<CryptoPrice> CompactCryptoView::shownItem() const
     return items[static_cast<size_t>(index)];
 }
 
+bool CompactCryptoView::showsOfflineMark() const
+{
+    return m_offlineMark->isVisibleTo(this);
+}
+
+void CompactCryptoView::placeOfflineMark()
+{
+    // Without a price the wings have nothing to hold: the mark stands at the centre of the closed notch.
+    const double side = OfflineMark::kSide;
+    m_offlineMark->move(static_cast<int>(std::round((QWidget::width() - side) / 2)),
+                        static_cast<int>(std::round((height() - side) / 2)));
+}
+
 void CompactCryptoView::refresh()
 {
-    // Read under observation: the items, the presentation, both rotation settings.
+    // Read under observation: the items, the presentation, both rotation settings, whether the prices are
+    // offline.
     const std::optional<CryptoPrice> shown = shownItem();
+    const SettingsManager& settings = m_environment.settings;
+    m_offlineMark->setVisible(!shown && m_viewModel.presentation() != NotchPresentation::Expanded &&
+                              settings.cryptoEnabled() && settings.cryptoShowInClosedNotch() &&
+                              m_viewModel.store().pricesUnavailable());
+    placeOfflineMark();
     const CoinRotation schedule = rotation();
     std::optional<CompactCoinRow> row;
     if (shown)
@@ -234,6 +285,7 @@ void CompactCryptoView::setTucked(bool tucked)
 void CompactCryptoView::resizeEvent(QResizeEvent*)
 {
     m_ticker->setGeometry(rect());
+    placeOfflineMark();
 }
 
 } // namespace lumrik

@@ -65,6 +65,9 @@ public:
     std::optional<int> tickerIndex() const { return m_index; }
     // The item shown now, if any.
     std::optional<CryptoPrice> shownItem() const;
+    // Whether the offline mark shows (at the centre, named "Prices are offline"): closed, coins asked for and
+    // no price to show because the prices are unavailable.
+    bool showsOfflineMark() const;
     CoinTickerView* ticker() const { return m_ticker; }
     // Runs one rotation step now (what the timer runs).
     void step();
@@ -74,6 +77,7 @@ protected:
 
 private:
     void refresh();
+    void placeOfflineMark();
     // Names the price shown to assistive technology (nothing when none is shown).
     void speak(const std::optional<CryptoPrice>& shown);
     void restartRotation();
@@ -105,6 +109,7 @@ private:
     bool m_hasRotation = false;
     ScheduledTask m_step;
     CoinTickerView* m_ticker;
+    QWidget* m_offlineMark; // shown while the prices are offline
     Observer m_observer;
     Observer m_activity;
 };

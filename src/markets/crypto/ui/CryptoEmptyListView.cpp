@@ -7,6 +7,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
@@ -53,7 +54,8 @@ QString CryptoEmptyListView::title() const
     case State::NoCoins:
         return tr("No cryptocurrencies tracked");
     case State::Unavailable:
-        return tr("Prices unavailable");
+        // In the words of the offline notice and of the markets page.
+        return QCoreApplication::translate("CryptoPriceStore", "Prices are offline");
     case State::Loading:
         break;
     }
@@ -62,7 +64,9 @@ QString CryptoEmptyListView::title() const
 
 QString CryptoEmptyListView::detail() const
 {
-    return m_state == State::Unavailable ? tr("Trying again shortly.") : QString();
+    return m_state == State::Unavailable
+               ? QCoreApplication::translate("CryptoPriceStore", "Lumrik will keep trying.")
+               : QString();
 }
 
 void CryptoEmptyListView::openCryptoSettings()

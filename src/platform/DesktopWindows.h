@@ -116,7 +116,8 @@ public:
     // answer is read.
     virtual WindowInventory windowInventory() { return {}; }
     // Asks the window manager to close window as a task bar's close button does (_NET_CLOSE_WINDOW): for a
-    // window the user chose. False without a window manager.
+    // window the user chose. False without a window manager, and for a window the window manager offers no
+    // close for (it has no close button: its allowed actions leave closing out).
     virtual bool closeWindow(WindowId window)
     {
         Q_UNUSED(window);

@@ -61,4 +61,13 @@ QString firstGraphemes(QStringView text, qsizetype count)
     return whole;
 }
 
+QString withoutLastGrapheme(QStringView text)
+{
+    const QString whole = text.toString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, whole);
+    finder.toEnd();
+    const qsizetype last = finder.toPreviousBoundary();
+    return last > 0 ? whole.left(last) : QString();
+}
+
 } // namespace lumrik

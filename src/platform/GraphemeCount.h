@@ -11,5 +11,8 @@ namespace lumrik {
 qsizetype graphemeCount(QStringView text, qsizetype limit = std::numeric_limits<qsizetype>::max() - 1);
 // The first count user-perceived characters of text (all of it when it has fewer).
 QString firstGraphemes(QStringView text, qsizetype count);
+// The text without its last user-perceived character: an emoji, a flag or a letter with its marks goes
+// whole, never half of a surrogate pair.
+QString withoutLastGrapheme(QStringView text);
 
 } // namespace lumrik

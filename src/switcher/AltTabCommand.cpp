@@ -1,5 +1,7 @@
 #include "switcher/AltTabCommand.h"
 
+#include "platform/GraphemeCount.h"
+
 #include <QList>
 
 namespace lumrik {
@@ -29,11 +31,12 @@ AltTabCommand characterCommand(const std::optional<QString>& characters, bool se
 {
     if (!characters)
         return {};
+    // One character as the user sees it (a letter with its marks, an emoji with its modifiers), judged by
+    // its first code point.
     const QString lower = characters->toLower();
-    const QList<uint> scalars = lower.toUcs4();
-    if (scalars.size() != 1)
+    if (lower.isEmpty() || graphemeCount(lower, 1) != 1)
         return {};
-    const uint scalar = scalars.front();
+    const uint scalar = lower.toUcs4().front();
     const QChar::Category category = QChar::category(char32_t(scalar));
     if (category == QChar::Other_Control || category == QChar::Other_Format ||
         (scalar >= 0xF700 && scalar <= 0xF8FF))

@@ -1,6 +1,7 @@
 #include "switcher/AltTabController.h"
 
 #include "platform/Clock.h"
+#include "platform/GraphemeCount.h"
 #include "platform/Log.h"
 #include "platform/SessionEvents.h"
 #include "platform/WindowWatch.h"
@@ -54,11 +55,13 @@ AltTabController::~AltTabController()
 
 void AltTabController::setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
                                     std::function<bool()> isRecordingShortcut,
-                                    std::function<void()> trackRecordingShortcut)
+                                    std::function<void()> trackRecordingShortcut,
+                                    std::function<void()> alertSound)
 {
     m_env.makePanel = std::move(makePanel);
     m_env.isRecordingShortcut = std::move(isRecordingShortcut);
     m_env.trackRecordingShortcut = std::move(trackRecordingShortcut);
+    m_env.alertSound = std::move(alertSound);
 }
 
 void AltTabController::follow(AltTabSettings& settings)
@@ -77,7 +80,8 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
 {
     if (!enabled) {
         if (m_isActive.peek())
-            qCDebug(log::app) << "Window switcher off";
+            qCInfo(log::app).noquote()
+                << "Window switcher off," << m_shortcut.displayString() << "is the desktop's again";
         m_isActive.set(false);
         closeSwitcher(std::nullopt, false);
         m_sparePanel.reset(); // no window of the switcher is kept while it is off
@@ -103,7 +107,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
     if (m_isActive.peek())
         return;
     m_isActive.set(true);
-    qCDebug(log::app) << "Window switcher on";
+    qCInfo(log::app) << "Window switcher on";
     if (!m_capture && m_env.makeCapture)
         m_capture = m_env.makeCapture();
     if (m_capture)
@@ -166,7 +170,7 @@ void AltTabController::listen()
         m_loggedRefusal = false;
         m_registrationFailed.set(false);
         if (m_listening.peek() != Listening::EventTap)
-            qCDebug(log::app).noquote()
+            qCInfo(log::app).noquote()
                 << "Window switcher:" << m_shortcut.displayString() << "through a key grab";
         m_listening.set(Listening::EventTap);
         m_retry.cancel();
@@ -438,9 +442,14 @@ void AltTabController::run(const AltTabCommand& command)
         const AltTabWindow window = *chosen;
         if (m_source.closeWindow(window)) {
             m_env.thumbnails->remove(window.id);
-            s.changeSelection([id = window.id](AltTabSelection& sel) { sel.removeWindow(id); });
-        } else
-            qCDebug(log::app) << "Window switcher: the window manager did not take the close request";
+            s.changeSelection([id = window.id](AltTabSelection& sel) { sel.removeWindow(id); },
+                              kRemovalSpring);
+            return;
+        }
+        // It stays in the list with its preview.
+        qCDebug(log::app) << "Window switcher: the window does not close";
+        if (m_env.alertSound)
+            m_env.alertSound();
         return;
     }
     case K::QuitApp: {
@@ -452,12 +461,12 @@ void AltTabController::run(const AltTabCommand& command)
         for (const AltTabWindow& w : s.selection().windows)
             if (w.sameApplication(window))
                 m_env.thumbnails->remove(w.id);
-        s.changeSelection([&window](AltTabSelection& sel) { sel.removeApplication(window); });
+        s.changeSelection([&window](AltTabSelection& sel) { sel.removeApplication(window); }, kRemovalSpring);
         return;
     }
     case K::Erase:
         if (!s.selection().query.isEmpty())
-            s.changeSelection([](AltTabSelection& sel) { sel.applyQuery(sel.query.chopped(1)); });
+            s.changeSelection([](AltTabSelection& sel) { sel.applyQuery(withoutLastGrapheme(sel.query)); });
         return;
     case K::Ignore:
         return;

@@ -72,6 +72,8 @@ public:
         std::function<std::unique_ptr<AltTabPanelHost>()> makePanel;
         // Pictures of the windows for the tiles; made while the switcher is on.
         std::function<std::unique_ptr<WindowCapture>()> makeCapture;
+        // The desktop's alert sound: a window that would not close.
+        std::function<void()> alertSound;
     };
     // The largest preview in a tile, in points.
     static constexpr QSizeF kPreviewSize{160, 100};
@@ -79,10 +81,11 @@ public:
     explicit AltTabController(Environment environment);
     ~AltTabController() override;
     static AltTabController& shared();
-    // What the views provide, set once at start: the panel, and whether a shortcut is being recorded.
+    // What the views provide, set once at start: the panel, whether a shortcut is being recorded, and the
+    // alert sound.
     void setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
-                      std::function<bool()> isRecordingShortcut,
-                      std::function<void()> trackRecordingShortcut);
+                      std::function<bool()> isRecordingShortcut, std::function<void()> trackRecordingShortcut,
+                      std::function<void()> alertSound);
 
     bool isFollowing() const { return m_isFollowing; }
     bool isEnabled() const { return m_isActive.get(); }
@@ -118,6 +121,8 @@ public:
     static constexpr double kRetryLongest = 300.0;
     static constexpr double kHintDelay = 0.5;
     static constexpr double kReleaseCheckInterval = 0.1;
+    // The grid closes up on this spring after a window closed or an application quit from the switcher.
+    static constexpr NotchAnimation kRemovalSpring{NotchAnimation::Kind::Spring, 0.2, 1.0};
 
 private:
     void listen();

@@ -4,11 +4,15 @@
 
 namespace lumrik {
 
-void AltTabSession::changeSelection(const std::function<void(AltTabSelection&)>& change)
+void AltTabSession::changeSelection(const std::function<void(AltTabSelection&)>& change,
+                                    const std::optional<NotchAnimation>& animation)
 {
     AltTabSelection next = m_selection.get();
     change(next);
+    // Observers are told while the change is made: they read its animation then.
+    m_selectionAnimation = animation;
     m_selection.set(std::move(next));
+    m_selectionAnimation.reset();
 }
 
 void AltTabSession::setIcon(quint64 window, const QImage& icon)

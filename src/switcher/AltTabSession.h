@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NotchAnimation.h"
 #include "platform/Observation.h"
 #include "switcher/AltTabLayout.h"
 #include "switcher/AltTabSelection.h"
@@ -9,6 +10,7 @@
 #include <QPointF>
 
 #include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -22,8 +24,13 @@ public:
     {}
 
     const AltTabSelection& selection() const { return m_selection.get(); }
-    // Changes the selection as one change (observers hear of it only when it differs).
-    void changeSelection(const std::function<void(AltTabSelection&)>& change);
+    // Changes the selection as one change (observers hear of it only when it differs). With an animation
+    // (a window closed, an application quit) the grid moves its tiles to their new places on it; without
+    // one they are laid there at once.
+    void changeSelection(const std::function<void(AltTabSelection&)>& change,
+                         const std::optional<NotchAnimation>& animation = std::nullopt);
+    // The animation of the change of the selection its observers are being told of now, if it has one.
+    const std::optional<NotchAnimation>& selectionAnimation() const { return m_selectionAnimation; }
     const AltTabLayout& layout() const { return m_layout; }
     double scale() const { return m_scale; }
     bool isShown() const { return m_isShown.get(); }
@@ -49,6 +56,7 @@ public:
 private:
     ObservationRegistrar m_registrar;
     Observed<AltTabSelection> m_selection;
+    std::optional<NotchAnimation> m_selectionAnimation;
     AltTabLayout m_layout;
     double m_scale = 1;
     Observed<bool> m_isShown{m_registrar, false};

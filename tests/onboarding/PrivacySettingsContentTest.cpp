@@ -5,6 +5,8 @@
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsRow.h"
 #include "support/QtPrinters.h"
+#include "support/TestSupport.h"
+#include "switcher/AltTabSettings.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -148,6 +150,30 @@ TEST(PrivacySettingsContentTest, RefreshesWhenTheProgramBecomesActiveWhileShown)
     page.hide();
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(refreshes, 2);
+}
+
+// The accessibility row names the window switcher's keys in force, and follows them as they change.
+TEST(PrivacySettingsContentTest, TheAccessibilityRowNamesTheSwitchersKeys)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    PrivacyStatusModel::Sources sources;
+    sources.onX11 = true;
+    PrivacyStatusModel model(sources, scheduler);
+    test::TempDefaults defaults;
+    AltTabSettings switcher(*defaults);
+    ASSERT_TRUE(
+        switcher.useShortcut(40, ShortcutSpec::kOption | ShortcutSpec::kControl, QStringLiteral("K")));
+    switcher.setTrigger(AltTabTrigger::Custom);
+    PrivacySettingsContent page(model, {}, nullptr,
+                                [&] { return switcher.effectiveShortcut().displayString(); });
+    const auto subtitle = [&] { return page.row(P::accessibility)->subtitle(); };
+    EXPECT_TRUE(subtitle().endsWith(QStringLiteral("the window switcher takes Ctrl+Alt+K.")))
+        << subtitle().toStdString();
+    EXPECT_FALSE(subtitle().contains(QStringLiteral("Meta+Tab")));
+    switcher.setTrigger(AltTabTrigger::Command);
+    EXPECT_TRUE(subtitle().endsWith(QStringLiteral("the window switcher takes Meta+Tab.")))
+        << subtitle().toStdString();
 }
 
 } // namespace

@@ -54,3 +54,22 @@ TEST(GraphemeCount, StopsOnePastTheLimit)
     EXPECT_EQ(graphemeCount(accented, 300), 300);
     EXPECT_EQ(graphemeCount(QStringLiteral("ab\r\n"), 3), 3);
 }
+
+TEST(GraphemeCount, WithoutTheLastGraphemeDropsOneWholeCharacter)
+{
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("a"), QString()},
+        {QStringLiteral("ab"), QStringLiteral("a")},
+        {QStringLiteral("t\U0001F600"), QStringLiteral("t")},
+        {QStringLiteral("cafe\u0301"), QStringLiteral("caf")},
+        {QStringLiteral("go \U0001F1E9\U0001F1EA"), QStringLiteral("go ")},
+        {QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), QString()},
+        {QStringLiteral("x\r\n"), QStringLiteral("x")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutLastGrapheme(c.text), c.expected) << c.text.toStdString();
+}

@@ -7,16 +7,20 @@
 #include "platform/WindowWatch.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsRow.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
 #include "switcher/ui/AltTabSettingsSection.h"
 
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+
+#include <set>
 
 using namespace lumrik;
 
@@ -51,6 +55,7 @@ class FakeWindows final : public DesktopWindows {
 public:
     WindowInventory inventory;
     QList<WindowId> activated, closed;
+    std::set<WindowId> refusing; // windows without a close button
     std::optional<WindowId> active;
 
     std::optional<WindowId> activeWindow() override { return active; }
@@ -64,6 +69,8 @@ public:
     QList<ClientWindow> clientWindows() override { return inventory.windows; }
     bool closeWindow(WindowId window) override
     {
+        if (refusing.count(window))
+            return false;
         closed.push_back(window);
         return true;
     }
@@ -121,7 +128,7 @@ struct Bed {
     FakeSession session;
     ObservationRegistrar registrar;
     Observed<bool> recording{registrar, false}; // a shortcut recorder records
-    int panelsShown = 0, panelsClosed = 0, panelsMade = 0, panelsAlive = 0;
+    int panelsShown = 0, panelsClosed = 0, panelsMade = 0, panelsAlive = 0, alerts = 0;
     bool closedAnimated = false;
     std::unique_ptr<AltTabController> controller;
 
@@ -165,6 +172,7 @@ struct Bed {
             return made;
         };
         env.session = [this] { return &session; };
+        env.alertSound = [this] { ++alerts; };
         env.makeCapture = [this] {
             auto made = std::make_unique<FakeCapture>();
             capture = made.get();
@@ -271,11 +279,17 @@ TEST(AltTabController, SettingsFooterSaysWhichKeysLumrikHolds)
         SettingsManager manager{*defaults};
         AltTabSettings settings{*defaults};
         settings.setTrigger(command ? AltTabTrigger::Command : AltTabTrigger::Custom);
+        settings.setEnabled(true);
         const QString keys =
             command ? QStringLiteral("Super+Tab") : settings.effectiveShortcut().displayString();
         AltTabSettingsSection section(settings, manager, bed.controller.get(), {[] { return true; }});
+        QCoreApplication::processEvents();
+        ASSERT_NE(section.desktopRow(), nullptr);
         const QString holding = section.group()->footer();
+        const QString holdingRow = section.desktopRow()->subtitle();
         EXPECT_TRUE(holding.startsWith(QStringLiteral("Lumrik takes ") + keys)) << holding.toStdString();
+        EXPECT_TRUE(holdingRow.startsWith(QStringLiteral("Not needed on X11: Lumrik takes")))
+            << holdingRow.toStdString();
 
         bed.controller->setEnabled(true, settings.effectiveShortcut());
         EXPECT_EQ(
@@ -285,13 +299,44 @@ TEST(AltTabController, SettingsFooterSaysWhichKeysLumrikHolds)
                            "switcher is open and are never saved or sent.")
                 .arg(keys));
         EXPECT_FALSE(section.group()->footer().contains(QStringLiteral("Lumrik takes")));
+        // The desktop row above it agrees, naming the same keys.
+        EXPECT_EQ(section.desktopRow()->subtitle(),
+                  QStringLiteral("Not needed on X11. The window manager holds %1 for now, so Lumrik takes "
+                                 "no keys")
+                      .arg(keys));
 
         bed.tap->answer = AltTabKeyTap::Start::Listening;
         bed.tap->handler.mayBeFree();
         bed.scheduler.advance(AltTabController::kHintDelay);
         ASSERT_EQ(bed.controller->listening(), AltTabController::Listening::EventTap);
         EXPECT_EQ(section.group()->footer(), holding) << "the grab is Lumrik's now";
+        EXPECT_EQ(section.desktopRow()->subtitle(), holdingRow);
     }
+}
+
+// Switching on and off, how the trigger is heard and a trigger another program holds are written at the
+// default level, the rest of the switcher's diagnosis only with --verbose.
+TEST(AltTabController, ItsStateIsLoggedAtTheDefaultLevel)
+{
+    const QString keys = AltTabSettings::commandShortcut().displayString();
+    {
+        Bed bed;
+        test::CapturedLog log("com.quorvanta.app.App");
+        bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+        bed.tap->handler.open(false);
+        bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+        EXPECT_EQ(log.shownLines(),
+                  (QStringList{QStringLiteral("Window switcher: %1 through a key grab").arg(keys),
+                               QStringLiteral("Window switcher on"),
+                               QStringLiteral("Window switcher off, %1 is the desktop's again").arg(keys)}));
+        EXPECT_GT(log.lines().size(), log.shownLines().size()) << "the opening is logged for diagnosis";
+    }
+    Bed taken(AltTabKeyTap::Start::Taken);
+    test::CapturedLog log("com.quorvanta.app.App");
+    taken.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    ASSERT_FALSE(log.shownLines().isEmpty());
+    EXPECT_TRUE(log.shownLines().first().endsWith(
+        QStringLiteral("is taken by another program, the switcher waits for it")));
 }
 
 TEST(AltTabController, QuickSwitchAndHeldOpening)
@@ -393,6 +438,67 @@ TEST(AltTabController, KeysOfTheOpenSwitcher)
     ASSERT_TRUE(bed.controller->isOpen());
     bed.controller->setEnabled(false, AltTabSettings::defaultShortcut());
     EXPECT_FALSE(bed.controller->isOpen());
+}
+
+// A window that will not close beeps and stays; one that closes and an application that quits leave the grid
+// in one step on its spring; erasing takes back what was typed last, an emoji whole.
+TEST(AltTabController, CloseQuitAndEraseOfTheOpenSwitcher)
+{
+    Bed bed;
+    bed.windows.inventory.windows[2].pid = 102; // Term 3 belongs to the application of Term 2
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    AltTabSession& session = *bed.controller->session();
+    QList<std::optional<NotchAnimation>> told;
+    Observer animations([&] {
+        (void)session.selection();
+        told.push_back(session.selectionAnimation());
+    });
+    told.clear();
+    const QImage picture(16, 10, QImage::Format_RGB32);
+    session.setPreview(2, picture);
+
+    bed.windows.refusing = {2};
+    session.changeSelection([](AltTabSelection& s) { s.select(2); });
+    told.clear();
+    bed.tap->handler.key(bed.key('w', "w"));
+    EXPECT_EQ(bed.alerts, 1) << "a window that does not close plays the alert sound";
+    EXPECT_TRUE(bed.windows.closed.isEmpty());
+    EXPECT_EQ(session.selection().windows.size(), 3) << "it stays in the list";
+    EXPECT_EQ(session.selection().selectedID, 2u);
+    EXPECT_FALSE(session.previews().value(2).isNull()) << "with its preview";
+    EXPECT_TRUE(told.isEmpty());
+
+    bed.windows.refusing.clear();
+    bed.tap->handler.key(bed.key('w', "w"));
+    EXPECT_EQ(bed.windows.closed, QList<DesktopWindows::WindowId>{2});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(), NotchAnimation::spring(0.2, 1.0)) << "the grid closes up on its spring";
+
+    // Quitting: every window of the application goes in one animated change.
+    bed.windows.inventory.windows.removeAt(1);
+    session.changeSelection([](AltTabSelection& s) { s.select(3); });
+    told.clear();
+    bed.tap->handler.key(bed.key('q', "q"));
+    EXPECT_EQ(session.selection().windows.size(), 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(), NotchAnimation::spring(0.2, 1.0));
+    EXPECT_EQ(bed.alerts, 1);
+
+    // Erase: the last character typed, whatever it is made of; a search changes the selection at once.
+    bed.tap->handler.key(bed.key('t', "t"));
+    AltTabKeyTap::Key emoji = bed.key(0x1f600);
+    emoji.text = QStringLiteral("\U0001F600");
+    bed.tap->handler.key(emoji);
+    ASSERT_EQ(session.selection().query, QStringLiteral("t\U0001F600"));
+    told.clear();
+    bed.tap->handler.key(bed.key(0xff08)); // BackSpace
+    EXPECT_EQ(session.selection().query, QStringLiteral("t"));
+    bed.tap->handler.key(bed.key(0xff08));
+    EXPECT_EQ(session.selection().query, QString());
+    for (const std::optional<NotchAnimation>& animation : told)
+        EXPECT_FALSE(animation) << "a search is laid out at once";
 }
 
 TEST(AltTabController, SleepOrAScreenChangeClosesAtOnceAndLetsGoOfTheKeyboard)

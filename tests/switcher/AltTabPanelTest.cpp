@@ -579,3 +579,43 @@ TEST(AltTabPanel, EachTileIsAnAccessibleListItem)
         QAccessibleActionInterface::pressAction());
     EXPECT_EQ(committed, 1u);
 }
+
+// A window leaving the grid (closed, its application quit) moves the tiles after it to their new places on
+// the change's spring, across rows too; a search lays them there at once.
+TEST(AltTabPanel, TilesCloseUpOnTheSpringOfTheChange)
+{
+    Frames frames;
+    auto session = sessionInOrder({1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_GE(session->layout().columns, 2);
+    ASSERT_LT(session->layout().columns, 8) << "the grid has a second row";
+    const int columns = session->layout().columns;
+    AltTabPanel panel(frames.clock, frames.scheduler, testDesktop(), true);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    ASSERT_TRUE(frames.settle(panel));
+    QList<QRect> places;
+    for (int i = 0; i < 8; ++i)
+        places.push_back(panel.tileGeometry(i));
+
+    session->changeSelection([](AltTabSelection& s) { s.removeWindow(2); }, NotchAnimation::spring(0.2, 1.0));
+    ASSERT_EQ(session->selection().visible[1].id, 3u);
+    EXPECT_EQ(panel.tileGeometry(1), places[2]) << "window 3 starts where it was";
+    EXPECT_EQ(panel.tileGeometry(columns - 1), places[columns]) << "the first of the second row, too";
+    EXPECT_EQ(panel.tileGeometry(0), places[0]) << "the tile before the gap stays";
+    EXPECT_TRUE(panel.isMoving());
+    frames.frameAfter(0.1);
+    const QRect halfway = panel.tileGeometry(1);
+    EXPECT_LT(halfway.left(), places[2].left());
+    EXPECT_GT(halfway.left(), places[1].left());
+    const QRect rising = panel.tileGeometry(columns - 1);
+    EXPECT_LT(rising.top(), places[columns].top());
+    EXPECT_GT(rising.top(), places[columns - 1].top()) << "it rises to the row above on the way";
+    ASSERT_TRUE(frames.settle(panel));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(panel.tileGeometry(i), places[i]) << i;
+    EXPECT_EQ(panel.windowAt(places[1].center()), 3u);
+    EXPECT_EQ(frames.scheduler.pendingCount(), 0) << "nothing runs at rest";
+
+    session->changeSelection([](AltTabSelection& s) { s.applyQuery(QStringLiteral("Window 5")); });
+    EXPECT_EQ(panel.tileGeometry(0), places[0]) << "a search is laid out at once";
+    panel.close(false);
+}

@@ -248,6 +248,9 @@ TEST(AltTabCommand, KeyTable)
         {"no characters", 0xffe1, nullptr, false, false, {}},
         {"a control character", 'a', "\x01", false, false, {}},
         {"two characters", 'a', "ab", false, false, {}},
+        {"e and a combining acute: one character", 'e', "e\xcc\x81", false, false, type("e\xcc\x81")},
+        {"a flag: one character of two code points", 0, "\xf0\x9f\x87\xab\xf0\x9f\x87\xb7", false, true,
+         type("\xf0\x9f\x87\xab\xf0\x9f\x87\xb7")},
         {"a private-use function key", 'a', "\xef\x9c\x80", false, false, {}},
     };
     for (const Case& c : cases) {

@@ -215,22 +215,32 @@ TEST(X11DesktopWindowsOnX, InventoryReadsTheStackingAndEveryWindowProperty)
     EXPECT_EQ(icons[1].size(), QSize(2, 2));
     EXPECT_TRUE(icons[2].isNull());
 
-    // Closing a chosen window is a _NET_CLOSE_WINDOW request to the window manager.
+    // Closing a chosen window is a _NET_CLOSE_WINDOW request to the window manager; a window it lists
+    // without the close action (no close button) refuses, and no request goes out for it.
     const uint32_t watch = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(app.c, app.screen->root, XCB_CW_EVENT_MASK, &watch);
+    const xcb_atom_t moveAction = atom(app.c, "_NET_WM_ACTION_MOVE");
+    app.set<xcb_atom_t>(dialog, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM, 32, {moveAction});
+    app.set<xcb_atom_t>(minimised, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM, 32,
+                        {moveAction, atom(app.c, "_NET_WM_ACTION_CLOSE")});
     app.sync();
+    EXPECT_FALSE(windows.closeWindow(dialog));
     EXPECT_TRUE(windows.closeWindow(minimised));
     const xcb_atom_t closeAtom = atom(app.c, "_NET_CLOSE_WINDOW");
     bool seen = false;
+    QList<xcb_window_t> asked;
     ASSERT_TRUE(test::waitUntil([&] {
         while (auto event = xcb::owned(xcb_poll_for_event(app.c))) {
             if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
                 continue;
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            if (message->type == closeAtom)
+                asked.push_back(message->window);
             seen = seen || (message->type == closeAtom && message->window == minimised);
         }
         return seen;
     }));
+    EXPECT_EQ(asked, QList<xcb_window_t>{minimised}) << "the window without a close button was asked";
     const uint32_t none = 0;
     xcb_change_window_attributes(app.c, app.screen->root, XCB_CW_EVENT_MASK, &none);
     app.set<xcb_window_t>(app.screen->root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, 32,

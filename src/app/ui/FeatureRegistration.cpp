@@ -114,6 +114,8 @@
 #include "tray/ui/DownloadNotificationSettingsRows.h"
 #include "tray/ui/TrayNotchContent.h"
 
+#include <QApplication>
+
 namespace lumrik {
 
 void registerFeatures()
@@ -211,7 +213,8 @@ void registerFeatures()
                                      [] { return InputShape::shared().showsTransparency(); }},
                 InputShape::shared().showsTransparency());
         },
-        &ShortcutRecorder::isAnyRecording, &ShortcutRecorder::trackAnyRecording);
+        &ShortcutRecorder::isAnyRecording, &ShortcutRecorder::trackAnyRecording,
+        [] { QApplication::beep(); });
     // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
     GuidedTourController::shared().setViewHooks(
         [](const NotchScreen& display, GuidedTourModel* model) {

@@ -15,6 +15,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/AppCounters.h"
+#include "switcher/AltTabSettings.h"
 
 #include <QApplication>
 
@@ -82,7 +83,8 @@ QWidget* PrivacySettingsPage::make(QWidget* parent)
 {
     return new PrivacySettingsContent(
         PrivacyStatusModel::shared(),
-        [](SettingsSection section) { SettingsRouter::shared().setPendingSection(section); }, parent);
+        [](SettingsSection section) { SettingsRouter::shared().setPendingSection(section); }, parent,
+        [] { return AltTabSettings::shared().effectiveShortcut().displayString(); });
 }
 
 } // namespace lumrik

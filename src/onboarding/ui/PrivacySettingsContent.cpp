@@ -54,7 +54,7 @@ QString PrivacySettingsContent::title(PrivacyPermission permission)
     return {};
 }
 
-QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
+QString PrivacySettingsContent::subtitle(PrivacyPermission permission, const QString& switcherKeys)
 {
     switch (permission) {
     case PrivacyPermission::notifications:
@@ -71,10 +71,12 @@ QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
             "PrivacySettingsContent",
             "Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.");
     case PrivacyPermission::accessibility:
+        //: %1 is the window switcher's shortcut, such as Meta+Tab or Alt+Tab.
         return QCoreApplication::translate(
-            "PrivacySettingsContent",
-            "Face Unlock notices when you come back to the lock screen, and the window switcher takes "
-            "Meta+Tab.");
+                   "PrivacySettingsContent",
+                   "Face Unlock notices when you come back to the lock screen, and the window switcher takes "
+                   "%1.")
+            .arg(switcherKeys);
     case PrivacyPermission::screenRecording:
         return QCoreApplication::translate(
             "PrivacySettingsContent",
@@ -167,8 +169,8 @@ std::optional<SettingsSection> PrivacySettingsContent::settingSection(PrivacyPer
 
 PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model,
                                                std::function<void(SettingsSection)> showSection,
-                                               QWidget* parent)
-    : QWidget(parent), m_model(model)
+                                               QWidget* parent, std::function<QString()> switcherKeys)
+    : QWidget(parent), m_model(model), m_switcherKeys(std::move(switcherKeys))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -279,6 +281,10 @@ QPushButton* PrivacySettingsContent::showSettingButton(PrivacyPermission permiss
 
 void PrivacySettingsContent::showStates()
 {
+    // The switcher's keys as they are now: a shortcut of one's own is named, not the built-in one.
+    if (m_switcherKeys)
+        if (const auto found = m_rows.find(PrivacyPermission::accessibility); found != m_rows.end())
+            found->second.row->setSubtitle(subtitle(PrivacyPermission::accessibility, m_switcherKeys()));
     for (auto& [permission, entry] : m_rows) {
         const PermissionState state = m_model.state(permission);
         const QString before = entry.badge->text();

@@ -29,9 +29,11 @@ class SettingsRow;
 class PrivacySettingsContent : public QWidget {
     Q_OBJECT
 public:
+    // switcherKeys names the window switcher's shortcut in force (read again whenever what it reads
+    // changes); without it the row names the switcher's own Meta+Tab.
     explicit PrivacySettingsContent(PrivacyStatusModel& model,
                                     std::function<void(SettingsSection)> showSection = {},
-                                    QWidget* parent = nullptr);
+                                    QWidget* parent = nullptr, std::function<QString()> switcherKeys = {});
     ~PrivacySettingsContent() override;
 
     SettingsGroup* permissionsGroup() const { return m_permissions; }
@@ -47,7 +49,9 @@ public:
     static std::optional<SettingsSection> settingSection(PrivacyPermission permission);
 
     static QString title(PrivacyPermission permission);
-    static QString subtitle(PrivacyPermission permission);
+    // switcherKeys: the window switcher's shortcut, which the accessibility row names.
+    static QString subtitle(PrivacyPermission permission,
+                            const QString& switcherKeys = QStringLiteral("Meta+Tab"));
     static QString symbol(PrivacyPermission permission);
     static QColor color(PrivacyPermission permission);
 
@@ -65,6 +69,7 @@ private:
     void showStates();
 
     PrivacyStatusModel& m_model;
+    std::function<QString()> m_switcherKeys;
     SettingsGroup* m_permissions = nullptr;
     SettingsGroup* m_storage = nullptr;
     std::map<PrivacyPermission, Row> m_rows;

@@ -491,8 +491,20 @@ bool X11DesktopWindows::closeWindow(WindowId window)
     Ewmh& ewmh = Ewmh::get();
     if (!ewmh.connection || window == 0)
         return false;
-    xcb_ewmh_request_close_window(&ewmh.atoms, 0, static_cast<xcb_window_t>(window), XCB_CURRENT_TIME,
-                                  kPagerSource);
+    const auto id = static_cast<xcb_window_t>(window);
+    // A window manager drops the request for a window it lists without the close action (one whose hints
+    // take its close button away); a window without the list is asked as before.
+    xcb_ewmh_get_atoms_reply_t actions;
+    if (xcb_ewmh_get_wm_allowed_actions_reply(&ewmh.atoms, xcb_ewmh_get_wm_allowed_actions(&ewmh.atoms, id),
+                                              &actions, nullptr)) {
+        const xcb_atom_t* begin = actions.atoms;
+        const xcb_atom_t* end = begin + actions.atoms_len;
+        const bool closes = std::find(begin, end, ewmh.atoms._NET_WM_ACTION_CLOSE) != end;
+        xcb_ewmh_get_atoms_reply_wipe(&actions);
+        if (!closes)
+            return false;
+    }
+    xcb_ewmh_request_close_window(&ewmh.atoms, 0, id, XCB_CURRENT_TIME, kPagerSource);
     xcb_flush(ewmh.connection);
     return true;
 }

@@ -245,6 +245,24 @@ double AltTabPanel::capsuleShown() const
     return m_capsule.valueAt(now());
 }
 
+QPointF AltTabPanel::slideOffset(quint64 window) const
+{
+    const auto found = m_slides.constFind(window);
+    if (found == m_slides.cend())
+        return {};
+    const double t = now();
+    return {found->x.valueAt(t), found->y.valueAt(t)};
+}
+
+QRect AltTabPanel::placedTile(int index, double firstRow) const
+{
+    const QRect place = tileRect(m_frame, std::max(m_session->layout().columns, 1), index, firstRow);
+    if (m_slides.isEmpty())
+        return place;
+    const QPointF offset = slideOffset(m_session->selection().visible[index].id);
+    return place.translated(roundHalfAway(offset.x()), roundHalfAway(offset.y()));
+}
+
 // One frame of the springs: redraw, and another frame until everything has come to rest.
 void AltTabPanel::tick()
 {
@@ -257,6 +275,14 @@ void AltTabPanel::tick()
             continue;
         }
         moving = moving || !it->settledAt(t);
+        ++it;
+    }
+    for (auto it = m_slides.begin(); it != m_slides.end();) {
+        if (it->x.settledAt(t) && it->y.settledAt(t)) {
+            it = m_slides.erase(it);
+            continue;
+        }
+        moving = true;
         ++it;
     }
     if (moving)
@@ -336,6 +362,10 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     m_scroll = Motion{0, 0, 0, kScrollSpring};
     m_searching = session.isSearching();
     m_capsule = Motion{m_searching ? 1.0 : 0.0, m_searching ? 1.0 : 0.0, 0, kCapsuleSpring};
+    m_slides.clear();
+    m_placed.clear();
+    for (const AltTabWindow& window : session.selection().visible)
+        m_placed.push_back(window.id);
     refreshLook();
     followSession();
     runFade(true);
@@ -494,6 +524,7 @@ void AltTabPanel::followSession()
         (void)m_session->icons();
         (void)m_session->previews();
         followMotions();
+        followPlaces();
         const int columns = std::max(m_session->layout().columns, 1);
         const int rows = m_session->layout().visibleRows;
         const int firstRow = m_firstRow;
@@ -546,6 +577,43 @@ void AltTabPanel::followMotions()
     m_litWindow = chosen;
 }
 
+// A change of the selection that carries an animation (a window closed, an application quit) moves each
+// tile that stays from where it was drawn to its new place on that animation; any other change lays the
+// tiles in their places at once.
+void AltTabPanel::followPlaces()
+{
+    const QList<AltTabWindow>& visible = m_session->selection().visible;
+    QList<quint64> placed;
+    placed.reserve(visible.size());
+    for (const AltTabWindow& window : visible)
+        placed.push_back(window.id);
+    const std::optional<NotchAnimation>& animation = m_session->selectionAnimation();
+    if (!animation || m_reduceMotion) {
+        m_slides.clear();
+        m_placed = std::move(placed);
+        return;
+    }
+    const int columns = std::max(m_session->layout().columns, 1);
+    const double t = now();
+    QHash<quint64, Slide> slides;
+    for (int index = 0; index < placed.size(); ++index) {
+        const qsizetype before = m_placed.indexOf(placed[index]);
+        if (before < 0)
+            continue;
+        const QPointF from = QPointF(tileRect(m_frame, columns, int(before), 0).topLeft() -
+                                     tileRect(m_frame, columns, index, 0).topLeft()) +
+                             slideOffset(placed[index]);
+        if (from.isNull())
+            continue;
+        slides.insert(placed[index],
+                      Slide{Motion{from.x(), 0, t, *animation}, Motion{from.y(), 0, t, *animation}});
+    }
+    m_slides = std::move(slides);
+    m_placed = std::move(placed);
+    if (!m_slides.isEmpty() && !m_nextFrame.isPending())
+        scheduleFrame();
+}
+
 QPainterPath AltTabPanel::cardShape() const
 {
     QPainterPath card;
@@ -565,7 +633,7 @@ QRect AltTabPanel::tileGeometry(int index) const
 {
     if (!m_session)
         return {};
-    return tileRect(m_frame, std::max(m_session->layout().columns, 1), index, scrolledRows());
+    return placedTile(index, scrolledRows());
 }
 
 void AltTabPanel::commit(quint64 window)
@@ -598,7 +666,7 @@ std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
          ++i) {
         // The tile is its rounded light: the gaps between tiles choose nothing.
         QPainterPath tile;
-        tile.addRoundedRect(QRectF(tileRect(m_frame, columns, i, scrolled)), kTileRadius, kTileRadius);
+        tile.addRoundedRect(QRectF(placedTile(i, scrolled)), kTileRadius, kTileRadius);
         if (tile.contains(QPointF(point)))
             return selection.visible[i].id;
     }
@@ -658,7 +726,7 @@ std::vector<AltTabPanel::DrawnTile> AltTabPanel::drawnTiles() const
     const int first = int(std::floor(scrolled));
     for (int i = first * columns; i < std::min(int(selection.visible.size()), (first + rows + 1) * columns);
          ++i) {
-        const QRect tile = tileRect(m_frame, columns, i, scrolled);
+        const QRect tile = placedTile(i, scrolled);
         if (tile.intersects(m_frame.grid))
             tiles.push_back({tile, i, litLevel(selection.visible[i].id)});
     }

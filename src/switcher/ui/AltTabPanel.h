@@ -82,6 +82,8 @@ public:
     double scrolledRows() const;
     double litLevel(quint64 window) const;
     double capsuleShown() const;
+    // How far the window's tile is from its place in the grid now (nothing once it has come to rest).
+    QPointF slideOffset(quint64 window) const;
     // Whether a spring still moves (its next frame is scheduled only then).
     bool isMoving() const { return m_nextFrame.isPending(); }
     // Where the panel, its grid and its capsule lie, as laid out at the last opening.
@@ -210,6 +212,9 @@ private:
     double now() const;
     void moveTo(Motion& motion, double target, const NotchAnimation& curve);
     void followMotions();
+    void followPlaces();
+    // Where the tile of the visible window at index is drawn now, its slide included.
+    QRect placedTile(int index, double firstRow) const;
     void scheduleFrame();
     void tick();
 
@@ -248,6 +253,15 @@ private:
     ScheduledTask m_nextFrame;
     QHash<quint64, Motion> m_lit;
     std::optional<quint64> m_litWindow;
+    // Tiles on their way to new places after a window left the grid: each one's offset from its place, in
+    // points, across and down, going to nothing.
+    struct Slide {
+        Motion x;
+        Motion y;
+    };
+    QHash<quint64, Slide> m_slides;
+    // The windows of the grid in the order they were last laid.
+    QList<quint64> m_placed;
     // The tile assistive technologies were last told is chosen.
     std::optional<quint64> m_toldSelection;
     Motion m_capsule;

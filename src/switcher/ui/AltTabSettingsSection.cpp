@@ -69,6 +69,23 @@ QString AltTabSettingsSection::sessionText(DesktopSession::Desktop session, bool
                     "pick to the front");
 }
 
+QString AltTabSettingsSection::desktopText() const
+{
+    const bool custom = m_settings.trigger() == AltTabTrigger::Custom;
+    if (m_desktop.session == DesktopSession::Desktop::X11 && m_controller &&
+        m_controller->shortcutRegistrationFailed())
+        //: %1 is the switcher's shortcut, such as Alt+Tab or Super+Tab.
+        return tr("Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys")
+            .arg(keysInUse());
+    return sessionText(m_desktop.session, custom);
+}
+
+QString AltTabSettingsSection::keysInUse() const
+{
+    return m_settings.trigger() == AltTabTrigger::Command ? kSuperTab
+                                                          : m_settings.effectiveShortcut().displayString();
+}
+
 AltTabSettingsSection::Desktop AltTabSettingsSection::Desktop::current()
 {
     return {[] { return QGuiApplication::platformName() == QLatin1String("xcb"); },
@@ -111,6 +128,9 @@ AltTabSettingsSection::AltTabSettingsSection(AltTabSettings& settings, SettingsM
     m_observer.follow([this] {
         m_switchRow->setSubtitle(statusText());
         m_group->setFooter(footerText());
+        const QString desktop = desktopText();
+        if (SettingsRow* row = desktopRow(); row && m_hasX11.get())
+            row->setSubtitle(desktop);
         // The clash is read every time, so that a change of any other shortcut reaches the row too.
         const QString subtitle = commandSubtitle();
         if (m_shortcutRow && m_settings.trigger() == AltTabTrigger::Command)
@@ -174,7 +194,7 @@ QWidget* AltTabSettingsSection::makeRows()
     SettingsRow* desktop = nullptr;
     if (m_hasX11.get()) {
         desktop = new SettingsRow(QStringLiteral("accessibility"), SettingsColors::blue, tr("Accessibility"),
-                                  sessionText(m_desktop.session, custom), notNeededMark());
+                                  desktopText(), notNeededMark());
     } else {
         desktop = new SettingsRow(QString(), SettingsColors::gray, tr("Needs an X11 session"),
                                   tr("On Wayland the window switcher cannot take its shortcut."), nullptr);
@@ -259,9 +279,7 @@ QString AltTabSettingsSection::footerText() const
         return tr("The window manager holds %1, so Lumrik holds no keys: the switcher takes %1 once the "
                   "window manager lets go of it. Previews are taken only while the switcher is open and are "
                   "never saved or sent.")
-            .arg(m_settings.trigger() == AltTabTrigger::Command
-                     ? kSuperTab
-                     : m_settings.effectiveShortcut().displayString());
+            .arg(keysInUse());
     if (gnomeKeepsSuperTab())
         return tr("In GNOME’s Wayland session Super+Tab never reaches Lumrik: GNOME’s own switcher keeps it. "
                   "Previews are taken only while the switcher is open and are never saved or sent.");

@@ -60,6 +60,9 @@ public:
     QString keysHint() const;
     // What the desktop row says of the session (customKeys: the user's own keys, not Super+Tab).
     static QString sessionText(DesktopSession::Desktop session, bool customKeys);
+    // What the desktop row says now: the session's words, or, while the window manager holds the keys,
+    // that Lumrik holds none.
+    QString desktopText() const;
     // The switch's action and that of a click on its row: on from off, else off.
     void setSwitcherEnabled(bool enabled);
     void refreshPermissions();
@@ -77,6 +80,8 @@ private:
     QString commandSubtitle() const;
     // Whether the trigger is Super+Tab in GNOME's Wayland session, whose own switcher keeps those keys.
     bool gnomeKeepsSuperTab() const;
+    // The keys the switcher is set to: Super+Tab, or the user's own.
+    QString keysInUse() const;
 
     AltTabSettings& m_settings;
     SettingsManager& m_manager;

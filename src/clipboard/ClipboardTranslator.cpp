@@ -208,6 +208,19 @@ QStringList ClipboardTranslator::supportedLanguages() const
     return languages;
 }
 
+QStringList ClipboardTranslator::packagedLanguages()
+{
+    QStringList languages;
+    for (const char* package : kPairPackages) {
+        for (const QString& code : QString::fromLatin1(package).section(u'-', 1).split(u'-')) {
+            const QString two = twoLetter(code);
+            if (!languages.contains(two))
+                languages.append(two);
+        }
+    }
+    return languages;
+}
+
 bool ClipboardTranslator::hasInstalledTranslation(const QString& target) const
 {
     const QString to = threeLetter(target);

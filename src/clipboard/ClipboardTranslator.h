@@ -39,6 +39,9 @@ public:
                    std::function<void(Outcome)> done) const;
     // Two-letter codes of every language an installed pair reads or writes, in first-seen order.
     QStringList supportedLanguages() const;
+    // Two-letter codes of every language a Debian package of a pair reads or writes: what can be
+    // translated once its package is installed.
+    static QStringList packagedLanguages();
     // Some installed pair leads from another language into target.
     bool hasInstalledTranslation(const QString& target) const;
     // The desktop has no settings page for translation languages: does nothing.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The settings window's Intelligence page: the tray's Settings… opens the window, the sidebar goes to
-# Intelligence (the status says there is no on-device model, Summaries is dimmed); a click on "Suggest in the
-# notch" stores it off; the master switch stores intelligence off, and while it is off a feature switch
+# Intelligence (the status says there is no on-device model, Summaries is dimmed); with the clipboard history
+# off the Clipboard group starts with a row saying so, whose Turn On stores the history on and goes; a click
+# on "Suggest in the notch" stores it off; the master switch stores intelligence off, and while it is off a feature switch
 # ignores clicks; the master switch turns it on again. Screenshots in settings_intelligence/ beside where
 # ctest runs it.
 set -euo pipefail
@@ -33,6 +34,15 @@ page_shown() { [ -n "$(switch_at intelligenceEnabled)" ] && [ -n "$(switch_at in
 wait_for page_shown || fail_with_shot "the Intelligence page's switches were not drawn"
 window_settled
 shot page
+
+# Suggestions live on the clipboard history's items: while it is off the page offers to turn it on.
+wait_for place_shows intelligenceTurnOnHistory ||
+    fail_with_shot "no Turn On for the clipboard history"
+read -r hx hy < <(settled_read "$wx" "$wy" "$ww" "$wh" place intelligenceTurnOnHistory)
+xdotool mousemove --sync "$hx" "$hy" click 1
+wait_for stored_is clipboardEnabled true || fail_with_shot "Turn On stored $(stored clipboardEnabled)"
+window_settled
+shot history-on
 
 click_switch() {
     local x y

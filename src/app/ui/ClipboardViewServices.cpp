@@ -56,6 +56,14 @@ QWidget* IntelligenceSettingsPage::make(QWidget* parent)
             state.hasInstalledLanguage = translator.hasInstalledTranslation(target);
             return state;
         },
+        [] {
+            // What is installed, then what a package brings.
+            QStringList languages = ClipboardTranslator().supportedLanguages();
+            for (const QString& code : ClipboardTranslator::packagedLanguages())
+                if (!languages.contains(code))
+                    languages.append(code);
+            return languages;
+        },
         parent);
 }
 

@@ -6,17 +6,25 @@
 #include "clipboard/LumrikIntelligence.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/DimmedUnless.h"
+#include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
 
+#include <QCollator>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -30,16 +38,33 @@ constexpr QColor kIndigo{94, 92, 230};
 constexpr QColor kGray{142, 142, 147};
 constexpr int kInset = 56;
 
-const char* const kTargets[] = {"en", "es", "fr", "de", "it", "pt", "ca", "nl", "eo"};
+// Runs work on the thread pool and hands its result to apply on the GUI thread, if the page is still there.
+template <class Work, class Apply>
+void offTheGuiThread(const std::shared_ptr<IntelligenceSettingsContent*>& page, Work work, Apply apply)
+{
+    const std::weak_ptr<IntelligenceSettingsContent*> weak = page;
+    QThreadPool::globalInstance()->start([weak, work = std::move(work), apply = std::move(apply)] {
+        auto result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, apply, result = std::move(result)] {
+                const auto alive = weak.lock();
+                if (alive && *alive)
+                    apply(**alive, result);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 } // namespace
 
 IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settings,
                                                          LumrikIntelligence& intelligence,
                                                          ClipboardSuggestions& suggestions,
-                                                         TranslationCheck checkTranslations, QWidget* parent)
+                                                         TranslationCheck checkTranslations,
+                                                         LanguageList listLanguages, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_intelligence(intelligence), m_suggestions(suggestions),
-      m_checkTranslations(std::move(checkTranslations))
+      m_checkTranslations(std::move(checkTranslations)), m_listLanguages(std::move(listLanguages))
 {
     setObjectName(QStringLiteral("IntelligenceSettingsContent"));
     auto* layout = new QVBoxLayout(this);
@@ -69,6 +94,22 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
 
     auto* clipboard = new SettingsGroup(QCoreApplication::translate("IntelligenceSettings", "Clipboard"),
                                         std::nullopt, this);
+    // Suggestions sit on items of the clipboard history: while it is off, the first row offers it.
+    auto* turnOn = SettingsButtonStyle::make(QCoreApplication::translate("IntelligenceSettings", "Turn On"),
+                                             SettingsButtonStyle::Kind::Secondary);
+    turnOn->setObjectName(QStringLiteral("intelligenceTurnOnHistory"));
+    connect(turnOn, &QPushButton::clicked, this, [&settings] { settings.clipboardEnabled.set(true); });
+    logPlaceForJourneys(turnOn, QStringLiteral("intelligenceTurnOnHistory"));
+    m_historyOff =
+        new SettingsRow(QStringLiteral("doc.on.clipboard"), kGray,
+                        QCoreApplication::translate("IntelligenceSettings", "Clipboard history is off"),
+                        QCoreApplication::translate("IntelligenceSettings",
+                                                    "Suggestions appear on items in your clipboard history"),
+                        turnOn);
+    m_historyOff->setObjectName(QStringLiteral("intelligenceHistoryOff"));
+    clipboard->addRow(m_historyOff);
+    m_historyOffDivider = new SettingsDivider(kInset);
+    clipboard->addRow(m_historyOffDivider);
     auto* suggestionsRow = new SettingsToggleRow(
         QStringLiteral("doc.on.clipboard"), kBlue,
         QCoreApplication::translate("IntelligenceSettings", "Clipboard suggestions"),
@@ -79,14 +120,14 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
     suggestionsRow->setObjectName(QStringLiteral("intelligenceClipboardSuggestions"));
     clipboard->addRow(suggestionsRow);
     clipboard->addRow(new SettingsDivider(kInset));
-    auto* inNotch = new SettingsToggleRow(
+    m_inNotch = new SettingsToggleRow(
         QStringLiteral("bell.badge"), kOrange,
         QCoreApplication::translate("IntelligenceSettings", "Suggest in the notch"),
         QCoreApplication::translate("IntelligenceSettings", "A short banner for the most useful copy"),
         [&settings] { return settings.intelligenceSuggestInNotch(); },
         [&settings](bool on) { settings.intelligenceSuggestInNotch.set(on); });
-    inNotch->setObjectName(QStringLiteral("intelligenceSuggestInNotch"));
-    clipboard->addRow(inNotch);
+    m_inNotch->setObjectName(QStringLiteral("intelligenceSuggestInNotch"));
+    clipboard->addRow(m_inNotch);
     clipboard->addRow(new SettingsDivider(kInset));
     auto* images = new SettingsToggleRow(
         QStringLiteral("text.viewfinder"), kGreen,
@@ -133,16 +174,11 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
             refreshTranslationState();
         });
     target->setObjectName(QStringLiteral("intelligenceTranslateTarget"));
-    target->addOption(QCoreApplication::translate("IntelligenceSettings", "System language (%1)")
-                          .arg(ClipboardActions::languageName(LumrikIntelligence::systemLanguage())),
-                      QString());
-    target->addDivider();
-    for (const char* code : kTargets)
-        target->addOption(ClipboardActions::languageName(QString::fromLatin1(code)),
-                          QString::fromLatin1(code));
-    translation->addRow(new SettingsRow(QStringLiteral("globe"), kIndigo,
-                                        QCoreApplication::translate("IntelligenceSettings", "Translate into"),
-                                        std::nullopt, target));
+    m_target = target;
+    m_targetRow = new SettingsRow(QStringLiteral("globe"), kIndigo,
+                                  QCoreApplication::translate("IntelligenceSettings", "Translate into"),
+                                  std::nullopt, target);
+    translation->addRow(m_targetRow);
     translation->addRow(new SettingsDivider(kInset));
     m_notice = new SettingsRow(QStringLiteral("exclamationmark.triangle"), kOrange, QString(), std::nullopt,
                                nullptr);
@@ -179,8 +215,23 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
 
     m_featureGroups = {clipboard, translation, running};
     for (QWidget* group : std::as_const(m_featureGroups))
-        dimWhileDisabled(group);
+        DimmedUnless::apply(group, [&settings] { return settings.intelligenceEnabled(); });
+    // The target matters only while translation is on; the banner only for what makes suggestions.
+    DimmedUnless::apply(m_targetRow, [&settings] { return settings.intelligenceTranslate(); });
+    DimmedUnless::apply(m_inNotch, [&settings] {
+        return settings.intelligenceClipboardSuggestions() || settings.intelligenceTranslate();
+    });
+    // A stored target the service does not list is still offered, so the menu always shows it.
+    m_targetObserver.follow([this] {
+        (void)m_settings.intelligenceTranslateTarget();
+        fillTargets();
+    });
     m_observer.follow([this] { applyState(); });
+    // Back from installing a language pair, the notice goes once the pair is there.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && isVisible())
+            refreshTranslationState();
+    });
     for (SettingsToggleRow* row : findChildren<SettingsToggleRow*>())
         row->toggle()->installEventFilter(this);
 }
@@ -195,14 +246,73 @@ std::optional<QString> IntelligenceSettingsContent::translationNotice() const
     return std::nullopt;
 }
 
+QList<IntelligenceSettingsContent::TargetLanguage>
+IntelligenceSettingsContent::targetLanguages(const QStringList& codes)
+{
+    QList<TargetLanguage> languages;
+    for (const QString& code : codes) {
+        if (code.isEmpty() ||
+            std::any_of(languages.cbegin(), languages.cend(), [&](const auto& l) { return l.id == code; }))
+            continue;
+        languages.push_back({code, ClipboardActions::languageName(code)});
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(languages.begin(), languages.end(),
+                     [&](const TargetLanguage& a, const TargetLanguage& b) {
+                         return collator.compare(a.name, b.name) < 0;
+                     });
+    return languages;
+}
+
+QList<std::pair<QString, QString>> IntelligenceSettingsContent::targetChoices() const
+{
+    QList<std::pair<QString, QString>> choices;
+    for (int i = 0; i < m_target->count(); ++i)
+        if (m_target->itemData(i).isValid())
+            choices.push_back({m_target->itemText(i), m_target->itemData(i).toString()});
+    return choices;
+}
+
+void IntelligenceSettingsContent::fillTargets()
+{
+    const QString stored = m_settings.intelligenceTranslateTarget();
+    m_target->clear();
+    m_target->addOption(QCoreApplication::translate("IntelligenceSettings", "System language (%1)")
+                            .arg(ClipboardActions::languageName(LumrikIntelligence::systemLanguage())),
+                        QString());
+    const bool listed = std::any_of(m_targetLanguages.cbegin(), m_targetLanguages.cend(),
+                                    [&](const TargetLanguage& language) { return language.id == stored; });
+    if (!m_targetLanguages.isEmpty() || (!stored.isEmpty() && !listed))
+        m_target->addDivider();
+    for (const TargetLanguage& language : std::as_const(m_targetLanguages))
+        m_target->addOption(language.name, language.id);
+    if (!stored.isEmpty() && !listed)
+        m_target->addOption(ClipboardActions::languageName(stored), stored);
+}
+
+void IntelligenceSettingsContent::loadTargetLanguages()
+{
+    if (!m_targetLanguages.isEmpty() || m_loadingTargets || !m_listLanguages)
+        return;
+    m_loadingTargets = true;
+    offTheGuiThread(m_self, m_listLanguages, [](IntelligenceSettingsContent& self, const QStringList& codes) {
+        self.m_loadingTargets = false;
+        self.m_targetLanguages = targetLanguages(codes);
+        self.fillTargets();
+    });
+}
+
 void IntelligenceSettingsContent::applyState()
 {
-    const bool enabled = m_settings.intelligenceEnabled();
     (void)m_settings.intelligenceTranslateTarget();
-    for (QWidget* group : std::as_const(m_featureGroups))
-        group->setEnabled(enabled);
     m_summaries->setEnabled(m_intelligence.isModelAvailable());
-    const auto notice = translationNotice();
+    const bool historyOff = !m_settings.clipboardEnabled();
+    m_historyOff->setVisible(historyOff);
+    m_historyOffDivider->setVisible(historyOff);
+    // Nothing to say of missing languages while nothing is translated.
+    const auto notice = m_settings.intelligenceTranslate() ? translationNotice() : std::nullopt;
     m_notice->setVisible(notice.has_value());
     if (notice) {
         const auto missing = m_suggestions.missingTranslationLanguage();
@@ -222,29 +332,21 @@ void IntelligenceSettingsContent::refreshTranslationState()
 {
     const auto missing = m_suggestions.missingTranslationLanguage();
     const QString target = m_intelligence.translationTargetLanguage();
-    const std::weak_ptr<IntelligenceSettingsContent*> weak = m_self;
-    QThreadPool::globalInstance()->start([weak, missing, target, check = m_checkTranslations] {
-        const TranslationState state = check(missing, target);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [weak, missing, state] {
-                const auto alive = weak.lock();
-                if (!alive || !*alive)
-                    return;
-                IntelligenceSettingsContent& self = **alive;
-                if (missing && !state.missingStillMissing &&
-                    self.m_suggestions.missingTranslationLanguage() == missing)
-                    self.m_suggestions.setMissingTranslationLanguage(std::nullopt);
-                self.m_hasInstalledLanguage = state.hasInstalledLanguage;
-                self.applyState();
-            },
-            Qt::QueuedConnection);
-    });
+    offTheGuiThread(
+        m_self, [missing, target, check = m_checkTranslations] { return check(missing, target); },
+        [missing](IntelligenceSettingsContent& self, const TranslationState& state) {
+            if (missing && !state.missingStillMissing &&
+                self.m_suggestions.missingTranslationLanguage() == missing)
+                self.m_suggestions.setMissingTranslationLanguage(std::nullopt);
+            self.m_hasInstalledLanguage = state.hasInstalledLanguage;
+            self.applyState();
+        });
 }
 
 void IntelligenceSettingsContent::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    loadTargetLanguages();
     refreshTranslationState();
 }
 

@@ -3,18 +3,22 @@
 #include "platform/Observation.h"
 
 #include <QHash>
+#include <QList>
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace lumrik {
 
 class ClipboardSuggestions;
 class LumrikIntelligence;
 class SettingsManager;
+class SettingsMenuPicker;
 class SettingsRow;
 class SettingsToggleRow;
 
@@ -32,16 +36,33 @@ public:
     // and is some pair into the target installed.
     using TranslationCheck =
         std::function<TranslationState(const std::optional<QString>& missing, const QString& target)>;
+    // Runs on a worker thread: the language codes the translation service can translate into.
+    using LanguageList = std::function<QStringList()>;
+    // A choice of the "Translate into" menu.
+    struct TargetLanguage {
+        QString id;
+        QString name;
+        bool operator==(const TargetLanguage&) const = default;
+    };
 
     IntelligenceSettingsContent(SettingsManager& settings, LumrikIntelligence& intelligence,
                                 ClipboardSuggestions& suggestions, TranslationCheck checkTranslations,
-                                QWidget* parent = nullptr);
+                                LanguageList listLanguages = {}, QWidget* parent = nullptr);
+
+    // The menu's languages from the service's codes: each code once, named in the interface's language,
+    // in that language's alphabetical order.
+    static QList<TargetLanguage> targetLanguages(const QStringList& codes);
 
     // The notice row's text, or none while it is hidden.
     std::optional<QString> translationNotice() const;
     SettingsRow* statusRow() const { return m_status; }
     SettingsToggleRow* summariesRow() const { return m_summaries; }
     SettingsRow* noticeRow() const { return m_notice; }
+    SettingsRow* historyOffRow() const { return m_historyOff; }
+    SettingsRow* targetRow() const { return m_targetRow; }
+    SettingsToggleRow* inNotchRow() const { return m_inNotch; }
+    // The "Translate into" menu's choices, as (text, value), in order.
+    QList<std::pair<QString, QString>> targetChoices() const;
     // Checks the translation languages again (on show).
     void refreshTranslationState();
 
@@ -51,12 +72,23 @@ protected:
 
 private:
     void applyState();
+    void loadTargetLanguages();
+    void fillTargets();
 
     SettingsManager& m_settings;
     LumrikIntelligence& m_intelligence;
     ClipboardSuggestions& m_suggestions;
     TranslationCheck m_checkTranslations;
+    LanguageList m_listLanguages;
     bool m_hasInstalledLanguage = true;
+    bool m_loadingTargets = false;
+    QList<TargetLanguage> m_targetLanguages;
+    SettingsMenuPicker* m_target = nullptr;
+    SettingsRow* m_targetRow = nullptr;
+    SettingsRow* m_historyOff = nullptr;
+    QWidget* m_historyOffDivider = nullptr;
+    SettingsToggleRow* m_inNotch = nullptr;
+    Observer m_targetObserver;
     SettingsRow* m_status = nullptr;
     SettingsToggleRow* m_summaries = nullptr;
     SettingsRow* m_notice = nullptr;

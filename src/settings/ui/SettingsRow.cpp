@@ -39,6 +39,9 @@ private:
 
 void dimWhileDisabled(QWidget* widget)
 {
+    // A block that follows a flag of its own (DimmedUnless) keeps its effect and its fade.
+    if (DimmedUnless::of(widget))
+        return;
     if (widget->isEnabled() || isDimmedByAncestor(widget)) {
         widget->setGraphicsEffect(nullptr);
         return;

@@ -51,7 +51,8 @@ private:
 // Controls side by side, vertically centred, for a row's trailing end (the row takes the stack over).
 QWidget* settingsControlStack(std::initializer_list<QWidget*> controls, int spacing = 10);
 
-// Draws a widget at 45 % while it is disabled (Qt already keeps a disabled widget from input).
+// Draws a widget at 45 % while it is disabled (Qt already keeps a disabled widget from input); a widget with
+// a DimmedUnless of its own is left to it.
 void dimWhileDisabled(QWidget* widget);
 
 } // namespace lumrik

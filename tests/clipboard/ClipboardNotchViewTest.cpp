@@ -8,6 +8,7 @@
 #include "clipboard/ui/ClipboardNotchView.h"
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
+#include "common/ui/NotchSymbol.h"
 #include "notch/NotchNotification.h"
 #include "notch/NotchTourSamples.h"
 #include "notch/ui/NotchKeyboardFocus.h"
@@ -19,8 +20,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -522,6 +525,43 @@ TEST(ClipboardResultPanelTest, EachResultHasItsTitleNoteAndButtons)
             EXPECT_EQ(ClipboardResultPanel::buttonAt(panel, content, rects.at(i).center()), c.buttons.at(i));
         }
     }
+}
+
+// A note longer than the room beside the buttons (as "コピーしました" is at that size) goes on a line above
+// them, whole: the buttons look the same with and without it, and the text above makes room.
+TEST(ClipboardResultPanelTest, TheFooterNoteStaysClearOfTheButtons)
+{
+    ClipboardResultPanel::Content content =
+        ClipboardResultPanel::content(ClipboardActionResult{ClipboardActionResult::RecognizedText{}});
+    const QRectF panel(0, 0, 156, 110);
+    const auto drawn = [&](const QString& note) {
+        content.footerNote = note;
+        QImage image(panel.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        ClipboardResultPanel::paint(painter, panel, content, std::nullopt, false);
+        painter.end();
+        return image;
+    };
+    const QRect button = ClipboardResultPanel::buttonRects(panel, content).first().toAlignedRect();
+    const QImage bare = drawn(QString());
+    const QImage noted = drawn(QStringLiteral("Copied, every word"));
+    EXPECT_EQ(noted.copy(button), bare.copy(button)) << "nothing of the note under the Copy button";
+    EXPECT_NE(noted.copy(ClipboardResultPanel::noteRect(panel, content).toAlignedRect()),
+              bare.copy(ClipboardResultPanel::noteRect(panel, content).toAlignedRect()))
+        << "the note is drawn beside it";
+    const QRectF note = ClipboardResultPanel::noteRect(panel, content);
+    EXPECT_FALSE(note.intersects(QRectF(button))) << "clear of the button";
+    EXPECT_GE(note.width(),
+              QFontMetricsF(notchBannerFont(11, QFont::DemiBold)).horizontalAdvance(content.footerNote))
+        << "the note is not cut";
+    EXPECT_LE(ClipboardResultPanel::bodyRect(panel, content).bottom(), note.top());
+    // A short one stays beside the button, and the text keeps its lines.
+    content.footerNote = QStringLiteral("Copied");
+    const QRectF beside = ClipboardResultPanel::noteRect(panel, content);
+    EXPECT_EQ(beside.bottom(), panel.bottom());
+    EXPECT_LE(beside.right(), button.left());
+    EXPECT_EQ(ClipboardResultPanel::bodyRect(panel, content).bottom(), panel.bottom() - 20 - 6);
 }
 
 namespace {

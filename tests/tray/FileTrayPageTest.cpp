@@ -113,6 +113,11 @@ TEST_F(TrayPageFixture, EmptyAndDropTargeted)
     make({});
     EXPECT_TRUE(page->tiles().isEmpty());
     EXPECT_FALSE(page->showsTourSamples());
+    // Nothing is kept after a quit, and the empty tray says so, to a screen reader too.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(page.get())->text(QAccessible::Description),
+        u"Nothing in the tray\nDrop files on the notch to keep them close at hand\nThey stay here until "
+        u"you quit Lumrik"_s);
     QMimeData data;
     data.setUrls({makeFile(u"a.txt"_s)});
     QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
@@ -599,5 +604,6 @@ TEST_F(TrayPageFixture, AssistiveTechnologiesReadTheCount)
     page->setFiles(twelve, {});
     EXPECT_EQ(page->accessibleDescription(), u"12 files"_s);
     page->setFiles({}, {});
-    EXPECT_EQ(page->accessibleDescription(), QString());
+    EXPECT_EQ(page->accessibleDescription(), ExpandedFileTrayContent::emptyStateText())
+        << "what it shows then";
 }

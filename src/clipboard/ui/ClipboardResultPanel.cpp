@@ -27,6 +27,11 @@ QFont titleFont()
     return font;
 }
 
+QFont noteFont()
+{
+    return notchBannerFont(11, QFont::DemiBold);
+}
+
 QFont buttonFont()
 {
     return notchBannerFont(11, QFont::DemiBold);
@@ -152,11 +157,28 @@ std::optional<Button> buttonAt(const QRectF& panel, const Content& content, cons
     return std::nullopt;
 }
 
+QRectF noteRect(const QRectF& panel, const Content& content)
+{
+    // After the check mark, up to the first button. A note too long for that room (in a wider language)
+    // takes a line of its own above the buttons rather than running under them or being cut.
+    QRectF note(panel.left() + 16, panel.bottom() - kButtonHeight, panel.width() - 16, kButtonHeight);
+    const QList<QRectF> buttons = buttonRects(panel, content);
+    if (buttons.isEmpty())
+        return note;
+    const QRectF beside(note.topLeft(),
+                        QPointF(std::max(note.left(), buttons.first().left() - kSpacing), note.bottom()));
+    if (QFontMetricsF(noteFont()).horizontalAdvance(content.footerNote) <= beside.width())
+        return beside;
+    return note.translated(0, -kButtonHeight - kSpacing);
+}
+
 QRectF bodyRect(const QRectF& panel, const Content& content)
 {
     const qreal top = panel.top() + kCloseSize + kSpacing;
     const bool hasFooter = !content.buttons.isEmpty() || !content.footerNote.isEmpty();
-    const qreal bottom = hasFooter ? panel.bottom() - kButtonHeight - kSpacing : panel.bottom();
+    qreal bottom = hasFooter ? panel.bottom() - kButtonHeight - kSpacing : panel.bottom();
+    if (!content.footerNote.isEmpty())
+        bottom = std::min(bottom, noteRect(panel, content).top() - kSpacing);
     return QRectF(panel.left(), top, panel.width(), std::max<qreal>(0, bottom - top));
 }
 
@@ -184,11 +206,11 @@ void paint(QPainter& painter, const QRectF& panel, const Content& content, std::
     // Footer: its note at the left, its buttons at the right.
     const QRectF footer(panel.left(), panel.bottom() - kButtonHeight, panel.width(), kButtonHeight);
     if (!content.footerNote.isEmpty()) {
-        const QFont noteFont = notchBannerFont(11, QFont::DemiBold);
         const qreal opacity = content.event ? 0.85 : 0.7;
-        NotchSymbol::paint(painter, QRectF(footer.left(), footer.top(), 12, footer.height()),
+        const QRectF note = noteRect(panel, content);
+        NotchSymbol::paint(painter, QRectF(footer.left(), note.top(), 12, note.height()),
                            QStringLiteral("checkmark"), white(opacity), 10);
-        drawElided(painter, footer.adjusted(16, 0, 0, 0), content.footerNote, noteFont, white(opacity));
+        drawElided(painter, note, content.footerNote, noteFont(), white(opacity));
     }
     const QList<QRectF> buttons = buttonRects(panel, content);
     for (qsizetype i = 0; i < buttons.size(); ++i) {

@@ -45,6 +45,9 @@ inline constexpr qreal kButtonHeight = 20, kCloseSize = 16, kSpacing = 6;
 // its bottom.
 QRectF closeRect(const QRectF& panel);
 QList<QRectF> buttonRects(const QRectF& panel, const Content& content);
+// The footer's note after its check mark: left of the buttons, or on a line of its own above them when it is
+// longer than the room there.
+QRectF noteRect(const QRectF& panel, const Content& content);
 std::optional<Button> buttonAt(const QRectF& panel, const Content& content, const QPointF& point);
 // The body between the header and the footer: the event, or the text (which a selectable, scrolling text
 // view shows over the panel).

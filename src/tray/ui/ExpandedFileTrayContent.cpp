@@ -108,7 +108,8 @@ void ExpandedFileTrayContent::setFiles(QList<QUrl> trayFiles, QMap<QString, QStr
     m_names = std::move(trayPreferredNames);
     m_page.setFiles(m_files, m_names);
     // The count is drawn, not a widget: assistive technologies read it as the page's description.
-    setAccessibleDescription(m_files.isEmpty() ? QString() : countLabel(m_files.size()));
+    // An empty tray is read as what it shows: its headline and the lines under it.
+    setAccessibleDescription(m_files.isEmpty() ? emptyStateText() : countLabel(m_files.size()));
     std::optional<PageMotionCurve> slide;
     if (!sameFiles)
         slide = rebuildTiles();
@@ -614,7 +615,7 @@ void ExpandedFileTrayContent::paintContent(QPainter& painter, ShelfContent conte
 
 void ExpandedFileTrayContent::paintEmptyState(QPainter& painter, const QRectF& shelf)
 {
-    const double top = shelf.center().y() - 34;
+    const double top = shelf.center().y() - 42;
     const double base = painter.opacity();
     const auto headline = [&](bool targeted, double opacity) {
         if (opacity <= 0)
@@ -635,8 +636,26 @@ void ExpandedFileTrayContent::paintEmptyState(QPainter& painter, const QRectF& s
     painter.setOpacity(base);
     painter.setFont(notchBannerFont(11, QFont::Normal));
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.45f));
-    painter.drawText(QRectF(shelf.left() + 8, top + 52, shelf.width() - 16, 18), Qt::AlignCenter,
-                     tr("Drop files on the notch to keep them close at hand"));
+    painter.drawText(QRectF(shelf.left() + 8, top + 52, shelf.width() - 16, 18), Qt::AlignCenter, dropHint());
+    // The tray lives as long as Lumrik runs (a restart keeps it): it says so, as nothing is kept after a
+    // quit.
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.35f));
+    painter.drawText(QRectF(shelf.left() + 8, top + 68, shelf.width() - 16, 16), Qt::AlignCenter, keptHint());
+}
+
+QString ExpandedFileTrayContent::dropHint()
+{
+    return tr("Drop files on the notch to keep them close at hand");
+}
+
+QString ExpandedFileTrayContent::keptHint()
+{
+    return tr("They stay here until you quit Lumrik");
+}
+
+QString ExpandedFileTrayContent::emptyStateText()
+{
+    return tr("Nothing in the tray") + u'\n' + dropHint() + u'\n' + keptHint();
 }
 
 void ExpandedFileTrayContent::paintSamples(QPainter& painter, const QRectF& shelf)

@@ -85,6 +85,10 @@ public:
     static QPoint tilePlace(qsizetype index);
     // The header's count as assistive technologies read it: "1 file", "3 files".
     static QString countLabel(qsizetype count);
+    // The empty tray's words: its headline, how files come in, and that they stay until Lumrik quits.
+    static QString dropHint();
+    static QString keptHint();
+    static QString emptyStateText();
     // Tiles still on their way out.
     qsizetype leavingTileCount() const;
     // Some tile is coming, going, sliding or changing its look, or the header or the shelf's content is.

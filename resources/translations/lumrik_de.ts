@@ -2378,6 +2378,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Installiere ein Apertium-Sprachpaar</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>Der Verlauf der Zwischenablage ist aus</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>Vorschläge erscheinen bei den Einträgen im Verlauf der Zwischenablage</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3147,12 +3159,13 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Die Gesichtsentsperrung bemerkt, wenn du zum Sperrbildschirm zurückkehrst, und der Fensterwechsler nutzt Meta+Tab.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Einstellung zeigen</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>Die Gesichtsentsperrung bemerkt, wenn du zum Sperrbildschirm zurückkehrst, und der Fensterwechsler nutzt %1.</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4191,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME behält Super+Tab für seinen eigenen Fensterwechsler</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Unter X11 nicht nötig. Der Fenstermanager hält %1 gerade selbst, daher übernimmt Lumrik keine Tasten</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5145,6 +5163,10 @@ Als geheim markierte Kopien werden nie behalten.</translation>
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Sie bleiben hier, bis du Lumrik beendest</translation>
     </message>
 </context>
 <context>

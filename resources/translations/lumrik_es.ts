@@ -2378,6 +2378,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Instala un par de idiomas de Apertium</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>El historial del portapapeles está desactivado</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>Las sugerencias aparecen en los elementos del historial del portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3147,12 +3159,13 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Desbloqueo facial nota cuando vuelves a la pantalla de bloqueo, y el selector de ventanas usa Meta+Tab.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Mostrar ajuste</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>Desbloqueo facial nota cuando vuelves a la pantalla de bloqueo, y el selector de ventanas usa %1.</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4191,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME mantiene Super+Tab para su propio selector</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>No hace falta en X11. El gestor de ventanas retiene %1 por ahora, así que Lumrik no toma ninguna tecla</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5145,6 +5163,10 @@ Las copias marcadas como secretas nunca se guardan.</translation>
             <numerusform>%n archivo</numerusform>
             <numerusform>%n archivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Se quedan aquí hasta que salgas de Lumrik</translation>
     </message>
 </context>
 <context>

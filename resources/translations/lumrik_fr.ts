@@ -2378,6 +2378,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Installez une paire de langues Apertium</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>L’historique du presse-papiers est désactivé</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>Les suggestions apparaissent sur les éléments de l’historique du presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3147,12 +3159,13 @@
         <translation>Inconnu</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Le déverrouillage facial remarque votre retour sur l’écran de verrouillage, et le sélecteur de fenêtres prend Meta+Tab.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Afficher le réglage</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>Le déverrouillage facial remarque votre retour sur l’écran de verrouillage, et le sélecteur de fenêtres prend %1.</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4191,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME garde Super+Tab pour son propre sélecteur</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Inutile sous X11. Le gestionnaire de fenêtres garde %1 pour l’instant, Lumrik ne prend donc aucune touche</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5145,6 +5163,10 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
             <numerusform>%n fichier</numerusform>
             <numerusform>%n fichiers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Ils restent ici jusqu’à ce que vous quittiez Lumrik</translation>
     </message>
 </context>
 <context>

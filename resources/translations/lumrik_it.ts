@@ -2378,6 +2378,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Installa una coppia di lingue Apertium</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>La cronologia degli appunti è disattivata</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>I suggerimenti compaiono sugli elementi della cronologia degli appunti</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3147,12 +3159,13 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Lo sblocco con il volto si accorge quando torni alla schermata di blocco, e il selettore di finestre usa Meta+Tab.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Mostra impostazione</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>Lo sblocco con il volto si accorge quando torni alla schermata di blocco, e il selettore di finestre usa %1.</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4191,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME tiene Super+Tab per il proprio selettore</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Non serve su X11. Il gestore delle finestre tiene %1 per ora, quindi Lumrik non prende alcun tasto</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5145,6 +5163,10 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
             <numerusform>%n file</numerusform>
             <numerusform>%n file</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Restano qui finché non esci da Lumrik</translation>
     </message>
 </context>
 <context>

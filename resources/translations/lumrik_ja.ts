@@ -2367,6 +2367,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Apertiumの言語ペアをインストール</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>オンにする</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>クリップボードの履歴はオフです</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>提案はクリップボードの履歴の項目に表示されます</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3132,12 +3144,13 @@
         <translation>不明</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>顔認証はロック画面に戻ったことに気づき、ウインドウスイッチャーは Meta+Tab を使います。</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>設定を表示</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>顔認証はロック画面に戻ったことに気づき、ウインドウスイッチャーは %1 を使います。</translation>
     </message>
 </context>
 <context>
@@ -4152,6 +4165,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME は Super+Tab を自身の切り替えに使います</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>X11では不要です。現在ウインドウマネージャーが%1を保持しているため、Lumrikはキーを引き受けません</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5113,6 +5131,10 @@ Copies marked as secret are never kept.</source>
         <translation>
             <numerusform>%n 個のファイル</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Lumrikを終了するまでここに残ります</translation>
     </message>
 </context>
 <context>

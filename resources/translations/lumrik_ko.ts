@@ -2367,6 +2367,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Apertium 언어 쌍을 설치하세요</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>클립보드 기록이 꺼져 있음</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>제안은 클립보드 기록의 항목에 표시됩니다</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3132,12 +3144,13 @@
         <translation>알 수 없음</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>얼굴 인식 잠금 해제는 잠금 화면으로 돌아온 것을 알아차리고, 창 전환기는 Meta+Tab을 사용합니다.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>설정 보기</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>얼굴 인식 잠금 해제는 잠금 화면으로 돌아온 것을 알아차리고, 창 전환기는 %1을(를) 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -4152,6 +4165,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME은 Super+Tab을 자체 전환기에 씁니다</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>X11에서는 필요 없음. 지금은 창 관리자가 %1을(를) 쥐고 있어 Lumrik은 어떤 키도 넘겨받지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5113,6 +5131,10 @@ Copies marked as secret are never kept.</source>
         <translation>
             <numerusform>파일 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Lumrik을 종료할 때까지 여기에 남아 있습니다</translation>
     </message>
 </context>
 <context>

@@ -2378,6 +2378,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Installeer een Apertium-taalpaar</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>Klembordgeschiedenis staat uit</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>Suggesties verschijnen bij de items in je klembordgeschiedenis</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3147,12 +3159,13 @@
         <translation>Onbekend</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Ontgrendelen met gezicht merkt wanneer je terugkomt bij het vergrendelscherm, en de vensterwisselaar gebruikt Meta+Tab.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Instelling tonen</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>Ontgrendelen met gezicht merkt wanneer je terugkomt bij het vergrendelscherm, en de vensterwisselaar gebruikt %1.</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4191,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME houdt Super+Tab voor zijn eigen wisselaar</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Niet nodig onder X11. De vensterbeheerder houdt %1 nu zelf vast, dus Lumrik neemt geen toetsen over</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5145,6 +5163,10 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
             <numerusform>%n bestand</numerusform>
             <numerusform>%n bestanden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Ze blijven hier tot je Lumrik afsluit</translation>
     </message>
 </context>
 <context>

@@ -2378,6 +2378,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Instale um par de idiomas do Apertium</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>O histórico da área de transferência está desativado</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>As sugestões aparecem nos itens do histórico da área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3147,12 +3159,13 @@
         <translation>Desconhecido</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>O desbloqueio facial percebe quando você volta à tela de bloqueio, e o alternador de janelas usa Meta+Tab.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Mostrar ajuste</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>O desbloqueio facial percebe quando você volta à tela de bloqueio, e o alternador de janelas usa %1.</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4191,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>O GNOME mantém o Super+Tab para o próprio alternador</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>Não é necessário no X11. O gerenciador de janelas está segurando %1 por enquanto, então o Lumrik não assume nenhuma tecla</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5145,6 +5163,10 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
             <numerusform>%n arquivo</numerusform>
             <numerusform>%n arquivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Eles ficam aqui até você sair do Lumrik</translation>
     </message>
 </context>
 <context>

@@ -2367,6 +2367,18 @@
         <source>Install an Apertium language pair</source>
         <translation>Bir Apertium dil çifti kurun</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>Pano geçmişi kapalı</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>Öneriler pano geçmişinizdeki öğelerde görünür</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3132,12 +3144,13 @@
         <translation>Bilinmiyor</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>Yüz Tanıma Kilidi kilit ekranına döndüğünüzü fark eder, pencere değiştirici de Meta+Tab&apos;ı kullanır.</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>Ayarı göster</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>Yüz Tanıma Kilidi kilit ekranına döndüğünüzü fark eder, pencere değiştirici de %1 kısayolunu kullanır.</translation>
     </message>
 </context>
 <context>
@@ -4152,6 +4165,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME, Super+Tab’ı kendi değiştiricisi için tutar</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>X11&apos;de gerekmez. Pencere yöneticisi şu an %1 kısayolunu tutuyor, bu yüzden Lumrik hiçbir tuşu almaz</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5113,6 +5131,10 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <translation>
             <numerusform>%n dosya</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>Lumrik&apos;ten çıkana kadar burada kalırlar</translation>
     </message>
 </context>
 <context>

@@ -2367,6 +2367,18 @@
         <source>Install an Apertium language pair</source>
         <translation>安装 Apertium 语言对</translation>
     </message>
+    <message>
+        <source>Turn On</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Clipboard history is off</source>
+        <translation>剪贴板历史记录已关闭</translation>
+    </message>
+    <message>
+        <source>Suggestions appear on items in your clipboard history</source>
+        <translation>建议会显示在剪贴板历史记录的项目上</translation>
+    </message>
 </context>
 <context>
     <name>KeepAwake</name>
@@ -3132,12 +3144,13 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes Meta+Tab.</source>
-        <translation>人脸解锁会注意到你回到锁屏界面，窗口切换器使用 Meta+Tab。</translation>
-    </message>
-    <message>
         <source>Show Setting</source>
         <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>Face Unlock notices when you come back to the lock screen, and the window switcher takes %1.</source>
+        <extracomment>%1 is the window switcher&apos;s shortcut, such as Meta+Tab or Alt+Tab.</extracomment>
+        <translation>人脸解锁会注意到你回到锁屏界面，窗口切换器使用 %1。</translation>
     </message>
 </context>
 <context>
@@ -4152,6 +4165,11 @@
         <source>GNOME keeps Super+Tab for its own switcher</source>
         <translation>GNOME 将 Super+Tab 留给自己的切换器</translation>
     </message>
+    <message>
+        <source>Not needed on X11. The window manager holds %1 for now, so Lumrik takes no keys</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab or Super+Tab.</extracomment>
+        <translation>在 X11 下无需此项。窗口管理器目前占用着 %1，因此 Lumrik 不接管任何按键</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AppShell</name>
@@ -5113,6 +5131,10 @@ Copies marked as secret are never kept.</source>
         <translation>
             <numerusform>%n 个文件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay here until you quit Lumrik</source>
+        <translation>在你退出 Lumrik 之前，它们会一直留在这里</translation>
     </message>
 </context>
 <context>

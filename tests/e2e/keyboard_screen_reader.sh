@@ -18,7 +18,8 @@ start_screenshots
 pid=
 a11y_launcher=
 a11y_registry=
-trap 'end_journey "${pid:-}" "${terminal_pid:-}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+server=
+trap 'end_journey "${pid:-}" "${server:-}" "${terminal_pid:-}" "${a11y_registry:-}" "${a11y_launcher:-}" "${tray_pid:-}" "${wm:-}"' EXIT
 start_accessibility_bus || exit $?
 walker() { /usr/bin/python3 "$here/accessibility_tree.py" "$@"; }
 faults=0
@@ -33,6 +34,9 @@ focused_is() { [ "$(focused)" = "$1" ]; }
 # The converter is the notch's one page.
 printf '{\n  "converterEnabled": true,\n  "converterDefaultFromId": "EUR",\n  "converterDefaultToId": "BTC",\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "calendarEnabled": false,\n  "clipboardEnabled": false,\n  "trackedCryptoIds": ["BTC"]\n}\n' \
     >"$defaults"
+# The converter's coin is priced from the wire samples: offline, the "Prices are offline" banner would come
+# into the notch while the ring walks it (its Dismiss one more stop), at a moment the machine's load decides.
+serve_wire_samples COINBASE KRAKEN DEXSCREENER
 start_openbox
 xsetroot -solid '#808080'
 start_trayer

@@ -1,3 +1,6 @@
+#include "common/FrameTween.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/NotchBackgroundChoice.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -5,6 +8,7 @@
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsSegmentedPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsSwitch.h"
@@ -18,7 +22,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -255,6 +261,138 @@ TEST(SettingsRows, SliderRowShowsItsValueAndResetsToTheDefault)
                              }},
                             [](double v) { return QString::number(v); });
     EXPECT_EQ(plain.resetButton(), nullptr) << "no default, no Reset";
+}
+
+namespace {
+
+// The label of a slider row that shows its formatted value.
+QLabel* readoutOf(const SettingsSliderRow& row)
+{
+    for (QLabel* label : row.findChildren<QLabel*>())
+        if (label->text() == row.readout())
+            return label;
+    return nullptr;
+}
+
+// The program's font for a test's life: one whose digits differ in width, as many desktop fonts' do.
+class ProportionalDigitsFont {
+public:
+    ProportionalDigitsFont()
+    {
+        m_id = QFontDatabase::addApplicationFont(
+            QStringLiteral(LUMRIK_FIXTURES_DIR "/fonts/LumrikTestProportionalDigits.ttf"));
+        if (m_id >= 0)
+            QGuiApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(m_id).value(0)));
+    }
+    ~ProportionalDigitsFont()
+    {
+        QGuiApplication::setFont(m_saved);
+        QFontDatabase::removeApplicationFont(m_id);
+    }
+    bool isLoaded() const { return m_id >= 0; }
+
+private:
+    QFont m_saved = QGuiApplication::font();
+    int m_id = -1;
+};
+
+} // namespace
+
+// While the slider moves, the read-out's digits keep their places: each digit stands in a cell as wide as
+// the widest digit, whatever the font, so neither the read-out nor the text after a digit shifts.
+TEST(SettingsRows, SliderReadOutDigitsKeepTheirWidths)
+{
+    ProportionalDigitsFont font;
+    ASSERT_TRUE(font.isLoaded());
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    test::ObservedValue<double> value(1);
+    SettingsSliderRow row(QStringLiteral("Size"), std::nullopt,
+                          {[&] { return value(); }, [&](double v) { value.set(v); },
+                           [] {
+                               return SettingsSliderRow::Range{0, 10};
+                           }},
+                          [](double v) { return QString::number(v, 'f', 1); });
+    SettingsMotion::provide(row, clock, scheduler);
+    row.resize(400, row.sizeHint().height());
+    row.show();
+    QLabel* readout = readoutOf(row);
+    ASSERT_NE(readout, nullptr);
+    ASSERT_NE(QFontMetricsF(readout->font()).horizontalAdvance(QStringLiteral("1")),
+              QFontMetricsF(readout->font()).horizontalAdvance(QStringLiteral("8")))
+        << "the font's own digits differ";
+
+    struct Shown {
+        QRect place;
+        QImage picture;
+    };
+    const auto showing = [&](double v) {
+        row.moveTo(v);
+        scheduler.advance(2);
+        QCoreApplication::processEvents();
+        return Shown{readout->geometry(), readout->grab().toImage()};
+    };
+    const Shown one = showing(1);
+    const Shown eight = showing(8);
+    EXPECT_EQ(row.readout(), QStringLiteral("8.0"));
+    EXPECT_EQ(one.place, eight.place) << "the read-out keeps its width and place";
+    // Right of the first digit's cell (at most two fifths of "8.0"): ".0", drawn at the same place.
+    ASSERT_EQ(one.picture.size(), eight.picture.size());
+    const int from = one.picture.width() / 2;
+    const QRect right(from, 0, one.picture.width() - from, one.picture.height());
+    EXPECT_EQ(one.picture.copy(right), eight.picture.copy(right)) << "the text after the digit stays put";
+    EXPECT_NE(one.picture, eight.picture);
+}
+
+// A new value rolls in: the digits that changed slide up and out while the new ones rise, on a quick spring,
+// and the read-out comes to rest on the new text, with no frame asked for after.
+TEST(SettingsRows, SliderReadOutRollsToANewValue)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    test::ObservedValue<double> value(2);
+    SettingsSliderRow row(QStringLiteral("Size"), std::nullopt,
+                          {[&] { return value(); }, [&](double v) { value.set(v); },
+                           [] {
+                               return SettingsSliderRow::Range{0, 10};
+                           }},
+                          [](double v) { return QString::number(v, 'f', 1); });
+    SettingsMotion::provide(row, clock, scheduler);
+    row.resize(400, row.sizeHint().height());
+    row.show();
+    QLabel* readout = readoutOf(row);
+    ASSERT_NE(readout, nullptr);
+    const auto picture = [&] {
+        QCoreApplication::processEvents();
+        return readout->grab().toImage();
+    };
+    const QImage two = picture();
+    row.moveTo(7);
+    const QImage start = picture();
+    EXPECT_EQ(start, two) << "the first frame still shows the old digits in place";
+    scheduler.advance(0.05);
+    const QImage moving = picture();
+    scheduler.advance(0.05);
+    const QImage later = picture();
+    scheduler.advance(1);
+    const QImage seven = picture();
+    EXPECT_NE(moving, two);
+    EXPECT_NE(moving, seven) << "between the two values while it rolls";
+    EXPECT_NE(moving, later);
+    EXPECT_EQ(row.readout(), QStringLiteral("7.0"));
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "at rest, nothing runs";
+
+    test::ObservedValue<double> same(7);
+    SettingsSliderRow atOnce(QStringLiteral("Size"), std::nullopt,
+                             {[&] { return same(); }, [&](double v) { same.set(v); },
+                              [] {
+                                  return SettingsSliderRow::Range{0, 10};
+                              }},
+                             [](double v) { return QString::number(v, 'f', 1); });
+    atOnce.resize(400, atOnce.sizeHint().height());
+    atOnce.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readoutOf(atOnce)->grab().toImage(), seven) << "at rest as a row first shown at the value";
 }
 
 // A page scrolled with the wheel keeps scrolling when the pointer crosses a slider or a drop-down; only

@@ -8,7 +8,7 @@
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
-#include "notch/ui/RollingText.h"
+#include "common/ui/RollingText.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

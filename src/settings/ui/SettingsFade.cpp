@@ -1,9 +1,5 @@
 #include "settings/ui/SettingsFade.h"
 
-#include "platform/Clock.h"
-#include "platform/Scheduler.h"
-#include "settings/ui/SettingsMotion.h"
-
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
 
@@ -32,24 +28,12 @@ void SettingsFade::start(QGraphicsOpacityEffect& effect, double from, double to,
                          double (*ease)(double), std::function<void()> finished)
 {
     // Asked now, not when the block was made: by now it may have been placed in a settings window.
-    Clock* clock = nullptr;
-    Scheduler* scheduler = nullptr;
-    if (const SettingsMotion* motion = SettingsMotion::of(m_block)) {
-        clock = &motion->clock();
-        scheduler = &motion->scheduler();
-    } else {
-        if (!m_ownClock) {
-            m_ownClock = std::make_unique<SystemClock>();
-            m_ownScheduler = std::make_unique<TimerScheduler>();
-        }
-        clock = m_ownClock.get();
-        scheduler = m_ownScheduler.get();
-    }
-    if (!m_tween || m_tweenClock != clock || m_tweenScheduler != scheduler) {
+    const auto [clock, scheduler] = SettingsMotion::forMotionOf(m_block, m_own);
+    if (!m_tween || m_tweenClock != &clock || m_tweenScheduler != &scheduler) {
         m_tween.reset();
-        m_tween.emplace(*clock, *scheduler);
-        m_tweenClock = clock;
-        m_tweenScheduler = scheduler;
+        m_tween.emplace(clock, scheduler);
+        m_tweenClock = &clock;
+        m_tweenScheduler = &scheduler;
     }
     m_target = to;
     m_tween->start(

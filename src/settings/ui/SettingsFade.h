@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "settings/ui/SettingsMotion.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QGraphicsOpacityEffect;
@@ -15,8 +15,6 @@ class QWidget;
 namespace lumrik {
 
 class Clock;
-class SystemClock;
-class TimerScheduler;
 
 // Eases the opacity effect of a block of a settings page, frame by frame and only while it moves, on the
 // clock and scheduler of the settings window the block is in when the fade starts (SettingsMotion); a block
@@ -45,9 +43,8 @@ private:
     explicit SettingsFade(QWidget& block);
 
     QWidget& m_block;
-    // Made only when the block fades outside a settings window.
-    std::unique_ptr<SystemClock> m_ownClock;
-    std::unique_ptr<TimerScheduler> m_ownScheduler;
+    // Used only when the block fades outside a settings window.
+    SettingsMotion::Own m_own;
     // Made for the clock and scheduler of the last start (declared after them: it goes first).
     std::optional<FrameTween> m_tween;
     const Clock* m_tweenClock = nullptr;

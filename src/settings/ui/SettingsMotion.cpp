@@ -1,5 +1,8 @@
 #include "settings/ui/SettingsMotion.h"
 
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -29,6 +32,21 @@ const SettingsMotion* SettingsMotion::of(const QWidget& widget)
             return motion;
     }
     return nullptr;
+}
+
+SettingsMotion::Own::Own() = default;
+
+SettingsMotion::Own::~Own() = default;
+
+std::pair<Clock&, Scheduler&> SettingsMotion::forMotionOf(const QWidget& widget, Own& own)
+{
+    if (const SettingsMotion* motion = of(widget))
+        return {motion->clock(), motion->scheduler()};
+    if (!own.m_clock) {
+        own.m_clock = std::make_unique<SystemClock>();
+        own.m_scheduler = std::make_unique<TimerScheduler>();
+    }
+    return {*own.m_clock, *own.m_scheduler};
 }
 
 } // namespace lumrik

@@ -2,12 +2,17 @@
 
 #include <QObject>
 
+#include <memory>
+#include <utility>
+
 class QWidget;
 
 namespace lumrik {
 
 class Clock;
 class Scheduler;
+class SystemClock;
+class TimerScheduler;
 
 // The clock and scheduler the motions inside a settings page run on. The settings window's detail makes its
 // own known to the page tree it shows; a motion asks for them when it starts rather than when it is made, as
@@ -19,6 +24,23 @@ public:
     static void provide(QWidget& root, Clock& clock, Scheduler& scheduler);
     // Those of the nearest widget from widget up that has them, or null (a page shown on its own).
     static const SettingsMotion* of(const QWidget& widget);
+
+    // A system clock and a timer scheduler, made on first use: what a motion of a block shown outside a
+    // settings window runs on.
+    class Own {
+    public:
+        Own();
+        ~Own();
+        Own(const Own&) = delete;
+        Own& operator=(const Own&) = delete;
+
+    private:
+        friend class SettingsMotion;
+        std::unique_ptr<SystemClock> m_clock;
+        std::unique_ptr<TimerScheduler> m_scheduler;
+    };
+    // The clock and scheduler a motion of widget starting now runs on: those of(widget) finds, else own's.
+    static std::pair<Clock&, Scheduler&> forMotionOf(const QWidget& widget, Own& own);
 
     Clock& clock() const { return m_clock; }
     Scheduler& scheduler() const { return m_scheduler; }

@@ -1,7 +1,11 @@
 #include "settings/ui/SettingsSliderRow.h"
 
 #include "common/Palette.h"
+#include "common/Spring.h"
+#include "common/ui/RollingText.h"
+#include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/WheelNeedsFocus.h"
@@ -10,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace lumrik {
@@ -29,6 +35,68 @@ namespace {
 constexpr int kSteps = 10000;
 // Page Up and Page Down move about a tenth of the range.
 constexpr int kStepsPerPage = 10;
+
+// How the read-out rolls to a new value.
+constexpr Spring kReadoutRoll{0.2, 0.85, 0};
+
+// The row's read-out: the formatted value with tabular digits (each digit as wide as the widest, in any
+// font), rolling the digits that change to each new value on a quick spring (at once under reduced motion),
+// on the clock and scheduler of the settings window it is in. It stays a label, read as the value's text.
+class Readout final : public QLabel {
+public:
+    explicit Readout(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+    void showValue(const QString& value)
+    {
+        if (value == text())
+            return;
+        const bool rolls = !text().isEmpty() && !DesktopAccessibility::current().reduceMotion;
+        setText(value);
+        const auto [clock, scheduler] = SettingsMotion::forMotionOf(*this, m_own);
+        if (!m_roll || m_rollClock != &clock || m_rollScheduler != &scheduler) {
+            const QString shown = m_roll ? m_roll->text() : QString();
+            m_roll.reset();
+            m_roll.emplace(clock, scheduler);
+            m_roll->setText(shown, std::nullopt, {});
+            m_rollClock = &clock;
+            m_rollScheduler = &scheduler;
+        }
+        std::optional<TweenMotion> motion;
+        if (rolls)
+            motion =
+                TweenMotion{kReadoutRoll.settleTime(), [](double t) { return kReadoutRoll.progress(t); }};
+        m_roll->setText(value, std::move(motion), [this] { update(); });
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int width = static_cast<int>(
+            std::ceil(rollingTextWidth(QFontMetricsF(font()), text(), DigitWidths::tabular)));
+        return {width + margins.left() + margins.right(), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_roll)
+            return;
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        m_roll->paint(painter, QRectF(contentsRect()), Qt::AlignLeft, DigitWidths::tabular);
+    }
+
+private:
+    SettingsMotion::Own m_own;
+    // Made for the clock and scheduler of the last change (declared after them: it goes first).
+    std::optional<RollingText> m_roll;
+    const Clock* m_rollClock = nullptr;
+    const Scheduler* m_rollScheduler = nullptr;
+};
 
 // The row's slider, with the keyboard's ring round its groove while it has the keyboard (the style sheet's
 // slider draws none). The keys step the row's value (SettingsSliderRow::step); the pointer drags it over the
@@ -192,11 +260,8 @@ SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<Q
     SettingsStyle::styleText(m_subtitle, 12, QFont::Normal, 0.6, true);
     texts->addWidget(m_subtitle);
     header->addLayout(texts, 1);
-    m_readout = new QLabel(this);
-    m_readout->setTextFormat(Qt::PlainText);
-    QFont readoutFont = SettingsStyle::font(13, QFont::DemiBold);
-    readoutFont.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    m_readout->setFont(readoutFont);
+    m_readout = new Readout(this);
+    m_readout->setFont(SettingsStyle::font(13, QFont::DemiBold));
     QPalette palette = m_readout->palette();
     palette.setColor(QPalette::WindowText, QColor(Palette::accentCoral));
     m_readout->setPalette(palette);
@@ -241,7 +306,7 @@ SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<Q
         if (range.lower != m_range.lower || range.upper != m_range.upper || m_step <= 0)
             m_step = keyStep(range, m_formatter);
         m_range = range;
-        show(value());
+        display(value());
     });
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
         if (!m_showing)
@@ -299,7 +364,7 @@ void SettingsSliderRow::moveTo(double value)
         m_binding.setValue(value);
 }
 
-void SettingsSliderRow::show(double value)
+void SettingsSliderRow::display(double value)
 {
     m_showing = true;
     const double span = m_range.upper - m_range.lower;
@@ -308,7 +373,7 @@ void SettingsSliderRow::show(double value)
     m_slider->setValue(static_cast<int>(std::lround(fraction * kSteps)));
     m_showing = false;
     const QString text = m_formatter ? m_formatter(value) : QString::number(value);
-    m_readout->setText(text);
+    static_cast<Readout*>(m_readout)->showValue(text);
     m_slider->setAccessibleDescription(text);
     if (m_reset)
         m_reset->setEnabled(value != *m_default);

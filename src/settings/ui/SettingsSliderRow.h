@@ -14,7 +14,9 @@ class QSlider;
 namespace lumrik {
 
 // A settings row with a value read-out, an optional "Reset" and a continuous slider under them. The
-// slider follows value (and range, both observed) and hands every move to setValue; "Reset" is offered
+// read-out sets its digits at one width and rolls the digits that change to each new value, on the clock and
+// scheduler of the settings window (SettingsMotion). The slider follows value (and range, both observed)
+// and hands every move to setValue; "Reset" is offered
 // only with a default value and is disabled while the value equals it exactly. The arrow keys move the
 // value by one step (keyStep), Page Up and Page Down by ten, Home and End to the ends; to a screen reader
 // the slider reads the value itself in its range and step, with the read-out's text as its description.
@@ -57,7 +59,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void show(double value);
+    // Shows value on the slider and in the read-out.
+    void display(double value);
     double valueAt(int position) const;
 
     Binding m_binding;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/ui/RollingText.h"
 #include "notch/DroppedFiles.h"
 #include "notch/NotchPageMotion.h"
-#include "notch/ui/RollingText.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayPageActions.h"
 #include "tray/ui/TrayViewServices.h"

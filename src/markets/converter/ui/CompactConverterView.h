@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/ui/RollingText.h"
 #include "markets/converter/ConverterQuoteLoop.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "notch/ClosedWingFit.h"
-#include "notch/ui/RollingText.h"
 #include "platform/Observation.h"
 
 #include <QWidget>

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
 class QRectF;
 
@@ -14,11 +15,20 @@ namespace lumrik {
 
 class Clock;
 
+// How a rolling text sets its digits: at the font's own widths, or each in a cell as wide as the widest
+// digit of its script (tabular figures), so that a number changing in place neither jitters nor moves what
+// follows it, whatever the font.
+enum class DigitWidths { proportional, tabular };
+
+// The width text takes when drawn with these metrics' font and digits.
+double rollingTextWidth(const QFontMetricsF& metrics, const QString& text, DigitWidths digits);
+
 // Draws a text rolling from previous to text, progress 0 … 1, counting up: each character that changed
 // slides up and out while its successor rises in from below; the characters that stayed stand still. The
 // painter's font and pen are used; horizontal places the text in line (left, right or centre).
 void paintRollingText(QPainter& painter, const QRectF& line, Qt::Alignment horizontal, const QString& text,
-                      const QString& previous, double progress);
+                      const QString& previous, double progress,
+                      DigitWidths digits = DigitWidths::proportional);
 
 // A text that rolls its digits to each new value on the notch's frames, only while it moves.
 class RollingText {
@@ -35,9 +45,10 @@ public:
     // 1 at rest.
     double progress() const { return m_progress; }
     bool isRolling() const { return m_tween.isRunning(); }
-    void paint(QPainter& painter, const QRectF& line, Qt::Alignment horizontal) const
+    void paint(QPainter& painter, const QRectF& line, Qt::Alignment horizontal,
+               DigitWidths digits = DigitWidths::proportional) const
     {
-        paintRollingText(painter, line, horizontal, m_text, m_previous, m_progress);
+        paintRollingText(painter, line, horizontal, m_text, m_previous, m_progress, digits);
     }
 
 private:

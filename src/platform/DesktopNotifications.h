@@ -24,7 +24,7 @@ public:
 
     using QObject::QObject;
 
-    // Whether a notification service runs or can be started.
+    // Whether a notification service runs, or could be started now.
     virtual void checkAvailable(std::function<void(bool)> done) = 0;
     virtual void show(const Message& message, Shown done) = 0;
 

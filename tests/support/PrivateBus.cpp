@@ -12,7 +12,7 @@
 
 namespace lumrik::test {
 
-PrivateBus::PrivateBus(Activation activation)
+PrivateBus::PrivateBus(Activation activation, const QString& serviceFolder)
 {
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
     QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -28,7 +28,10 @@ PrivateBus::PrivateBus(Activation activation)
                    "<busconfig>\n  <type>session</type>\n  <listen>unix:tmpdir=/tmp</listen>\n"
                    "  <auth>EXTERNAL</auth>\n  <policy context=\"default\">\n"
                    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n    <allow eavesdrop=\"true\"/>\n"
-                   "    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n");
+                   "    <allow own=\"*\"/>\n  </policy>\n");
+        if (!serviceFolder.isEmpty())
+            file.write("  <servicedir>" + serviceFolder.toHtmlEscaped().toUtf8() + "</servicedir>\n");
+        file.write("</busconfig>\n");
         file.close();
         arguments = {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1")};

@@ -17,9 +17,10 @@ namespace lumrik::test {
 class PrivateBus {
 public:
     // Installed: the bus starts the machine's installed services on first call, as a session bus does;
-    // None: it starts none, so a name nobody owns stays unanswered (a desktop portal that is not there).
+    // None: it starts none, so a name nobody owns stays unanswered (a desktop portal that is not there),
+    // but for the services described in serviceFolder's .service files when one is given.
     enum class Activation { Installed, None };
-    explicit PrivateBus(Activation activation = Activation::Installed);
+    explicit PrivateBus(Activation activation = Activation::Installed, const QString& serviceFolder = {});
     ~PrivateBus();
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;

@@ -53,11 +53,15 @@ void DBusDesktopNotifications::checkAvailable(std::function<void(bool)> done)
             done(true);
             return;
         }
-        const QDBusPendingCall listed =
-            m_connection.asyncCall(busCall(QStringLiteral("ListActivatableNames")), kCallTimeoutMs);
-        whenAnswered<QDBusPendingReply<QStringList>>(
-            this, listed, [done](const QDBusPendingReply<QStringList>& names) {
-                done(names.isValid() && names.value().contains(kService));
+        // A service the bus only knows how to start counts once it has started: its program may be missing,
+        // fail, or belong to another desktop's session.
+        const QDBusPendingCall started = m_connection.asyncCall(
+            busCall(QStringLiteral("StartServiceByName"), {kService, 0u}), kStartTimeoutMs);
+        whenAnswered<QDBusPendingReply<quint32>>(
+            this, started, [done](const QDBusPendingReply<quint32>& start) {
+                if (!start.isValid())
+                    qCDebug(log::app) << "no desktop notification service:" << start.error().name();
+                done(start.isValid());
             });
     });
 }

@@ -16,11 +16,14 @@ class DBusDesktopNotifications final : public DesktopNotifications {
     Q_OBJECT
 public:
     static constexpr int kCallTimeoutMs = 2000;
+    // How long a notification service the bus starts may take to come up.
+    static constexpr int kStartTimeoutMs = 10000;
 
     explicit DBusDesktopNotifications(QDBusConnection connection,
                                       QString desktopEntry = QStringLiteral("com.quorvanta.app"),
                                       QObject* parent = nullptr);
 
+    // Whether a server owns the service name, or the bus starts one that takes it.
     void checkAvailable(std::function<void(bool)> done) override;
     // The icon the notification server shows for the program (a file:// address or an icon name).
     void setAppIcon(QString icon) { m_appIcon = std::move(icon); }

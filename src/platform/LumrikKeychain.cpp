@@ -83,7 +83,7 @@ LumrikKeychain::ReadResult LumrikKeychain::migrate(const Item& item)
         qCCritical(log::keychain, "Could not move %s: %s", qUtf8Printable(item.service),
                    qUtf8Printable(saved.error().localizedDescription()));
     } else {
-        qCDebug(log::keychain, "Moved %s to a Lumrik-only Keychain item", qUtf8Printable(item.service));
+        qCInfo(log::keychain, "Moved %s to a Lumrik-only Keychain item", qUtf8Printable(item.service));
     }
     return {SecretStatus::success, std::move(legacy.data)};
 }

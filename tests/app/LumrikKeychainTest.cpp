@@ -1,6 +1,7 @@
 #include "platform/LumrikKeychain.h"
 #include "platform/SecretStore.h"
 
+#include "support/CapturedLog.h"
 #include "support/QtPrinters.h"
 #include "support/SecretServiceBus.h"
 
@@ -13,6 +14,8 @@
 #include <QDBusObjectPath>
 #include <QProcess>
 #include <QTest>
+
+#include <optional>
 
 using namespace lumrik;
 
@@ -60,8 +63,13 @@ TEST_F(KeychainTest, FailedStoreKeepsThePreviousSecret)
     ASSERT_TRUE(keychain.save(bytes("previous"), item, false));
     LibsecretStore missingKeyring(QStringLiteral("/org/freedesktop/secrets/collection/missing"));
     LumrikKeychain failing(missingKeyring);
+    test::CapturedLog log("com.quorvanta.app.Keychain");
     const auto saved = failing.save(bytes("next"), item, false);
     ASSERT_FALSE(saved);
+    // The failure names the service and the status.
+    const QString named =
+        QStringLiteral("Could not store com.quorvanta.app.test (%1)").arg(saved.error().status);
+    EXPECT_TRUE(log.shownLines().contains(named)) << log.shownLines().join(u'\n').toStdString();
     EXPECT_NE(saved.error().status, SecretStatus::success);
     EXPECT_EQ(saved.error().localizedDescription(),
               QStringLiteral("Keyring operation failed (status %1).").arg(saved.error().status));
@@ -87,7 +95,13 @@ TEST_F(KeychainTest, MigrationMovesALegacyItem)
 
     ASSERT_EQ(keychain.add(bytes("legacy"), item.service, item.legacyAccount, item.label),
               SecretStatus::success);
+    std::optional<test::CapturedLog> log;
+    log.emplace("com.quorvanta.app.Keychain");
     const auto moved = keychain.migrate(item);
+    EXPECT_EQ(log->shownLines(),
+              QStringList{QStringLiteral("Moved com.quorvanta.app.test to a Lumrik-only Keychain item")})
+        << "a move is written at the level a run without --verbose shows";
+    log.reset();
     EXPECT_EQ(moved.status, SecretStatus::success);
     EXPECT_EQ(moved.data, bytes("legacy"));
     EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("legacy"));

@@ -5,6 +5,8 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QDateTime>
+#include <QTimeZone>
 
 namespace lumrik {
 

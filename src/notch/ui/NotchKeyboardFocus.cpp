@@ -83,7 +83,7 @@ QRect visibleRect(const QWidget* widget)
 // The ask of moveRingWithin, sent to the owner: the ring's filter on the owner takes it.
 class RingMoveEvent final : public QEvent {
 public:
-    explicit RingMoveEvent(int element) : QEvent(type()), element(element) {}
+    explicit RingMoveEvent(int target) : QEvent(type()), element(target) {}
     static QEvent::Type type()
     {
         static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());

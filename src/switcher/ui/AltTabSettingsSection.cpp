@@ -128,9 +128,9 @@ AltTabSettingsSection::AltTabSettingsSection(AltTabSettings& settings, SettingsM
     m_observer.follow([this] {
         m_switchRow->setSubtitle(statusText());
         m_group->setFooter(footerText());
-        const QString desktop = desktopText();
+        const QString sessionLine = desktopText();
         if (SettingsRow* row = desktopRow(); row && m_hasX11.get())
-            row->setSubtitle(desktop);
+            row->setSubtitle(sessionLine);
         // The clash is read every time, so that a change of any other shortcut reaches the row too.
         const QString subtitle = commandSubtitle();
         if (m_shortcutRow && m_settings.trigger() == AltTabTrigger::Command)

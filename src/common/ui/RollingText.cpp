@@ -1,5 +1,7 @@
 #include "common/ui/RollingText.h"
 
+#include "common/ui/TabularDigits.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -20,16 +22,6 @@ double startOf(const QRectF& line, Qt::Alignment horizontal, double width)
     return line.left();
 }
 
-// The width of a tabular digit: that of the widest of the ten digits of digit's script.
-double digitCell(const QFontMetricsF& metrics, QChar digit)
-{
-    const char16_t zero = digit.unicode() - static_cast<char16_t>(digit.digitValue());
-    double widest = 0;
-    for (char16_t k = 0; k < 10; ++k)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(static_cast<char16_t>(zero + k))));
-    return widest;
-}
-
 // Where each character of text starts from the text's start, and (last) where the text ends.
 std::vector<double> placesOf(const QFontMetricsF& metrics, const QString& text, DigitWidths digits)
 {
@@ -39,7 +31,7 @@ std::vector<double> placesOf(const QFontMetricsF& metrics, const QString& text, 
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (digits == DigitWidths::tabular)
-            x += c.isDigit() ? digitCell(metrics, c) : metrics.horizontalAdvance(c);
+            x += c.isDigit() ? TabularDigits::cellWidth(metrics, c) : metrics.horizontalAdvance(c);
         else
             x = metrics.horizontalAdvance(text.left(i + 1));
         places.push_back(x);

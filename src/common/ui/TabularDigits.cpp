@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik::TabularDigits {
 namespace {
@@ -23,18 +24,25 @@ bool runsRightToLeft(const QString& text)
     });
 }
 
+// The narrowest and the widest of the ten digits that start at zero.
+std::pair<qreal, qreal> digitRange(const QFontMetricsF& metrics, char16_t zero)
+{
+    qreal narrowest = metrics.horizontalAdvance(QChar(zero));
+    qreal widest = narrowest;
+    for (char16_t k = 1; k < 10; ++k) {
+        const qreal advance = metrics.horizontalAdvance(QChar(static_cast<char16_t>(zero + k)));
+        narrowest = std::min(narrowest, advance);
+        widest = std::max(widest, advance);
+    }
+    return {narrowest, widest};
+}
+
 // The width every digit takes, or 0 when the text is laid out as it is.
 qreal digitCell(const QFontMetricsF& metrics, const QString& text)
 {
     if (std::none_of(text.begin(), text.end(), isDigit) || runsRightToLeft(text))
         return 0;
-    qreal narrowest = metrics.horizontalAdvance(QLatin1Char('0'));
-    qreal widest = narrowest;
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        const qreal advance = metrics.horizontalAdvance(QLatin1Char(digit));
-        narrowest = std::min(narrowest, advance);
-        widest = std::max(widest, advance);
-    }
+    const auto [narrowest, widest] = digitRange(metrics, u'0');
     return widest - narrowest > 0.01 ? widest : 0;
 }
 
@@ -65,6 +73,12 @@ qreal laidOutWidth(const QFontMetricsF& metrics, const QString& text, qreal cell
 }
 
 } // namespace
+
+qreal cellWidth(const QFontMetricsF& metrics, QChar digit)
+{
+    const auto zero = static_cast<char16_t>(digit.unicode() - digit.digitValue());
+    return digitRange(metrics, zero).second;
+}
 
 qreal width(const QFont& font, const QString& text)
 {

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace lumrik {
@@ -15,6 +16,9 @@ namespace lumrik {
 // as they are.
 namespace TabularDigits {
 
+// The width a digit takes among the ten digits of its script (any script's, not only ASCII's): that of
+// the widest of them.
+qreal cellWidth(const QFontMetricsF& metrics, QChar digit);
 // The width of text as draw() lays it out.
 qreal width(const QFont& font, const QString& text);
 // The text cut at its end with "…" so that it fits maxWidth as draw() lays it out; the text itself when it

@@ -101,7 +101,7 @@ void AppLanguageSettings::setChoice(const std::optional<QString>& code)
     if (code == (stored ? match({*stored}, m_languages) : std::nullopt))
         return;
     m_preference.store(code);
-    qCDebug(log::settings, "Language set to %s", code ? qUtf8Printable(*code) : "system default");
+    qCInfo(log::settings, "Language set to %s", code ? qUtf8Printable(*code) : "system default");
 }
 
 QString AppLanguageSettings::effectiveLanguage() const
@@ -288,6 +288,7 @@ bool AppLanguageSettings::startRelaunchScript(qint64 processId, const QString& e
     process.setStandardErrorFile(QProcess::nullDevice());
     if (process.startDetached())
         return true;
+    qCCritical(log::app, "Relaunch script failed to start: %s", qUtf8Printable(process.errorString()));
     if (error)
         *error = process.errorString();
     return false;

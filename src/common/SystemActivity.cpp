@@ -146,9 +146,9 @@ void SystemActivity::confirmLock(bool locked, QString source, int check)
             confirmLock(locked, source, check + 1);
             return;
         }
-        qCDebug(log::app).noquote() << QStringLiteral("Ignored %1: the session does not say the screen is %2")
-                                           .arg(source, locked ? QStringLiteral("locked")
-                                                               : QStringLiteral("unlocked"));
+        qCInfo(log::app).noquote() << QStringLiteral("Ignored %1: the session does not say the screen is %2")
+                                          .arg(source, locked ? QStringLiteral("locked")
+                                                              : QStringLiteral("unlocked"));
     }));
 }
 

@@ -1,5 +1,6 @@
 #include "common/AppLanguage.h"
 
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,11 @@ TEST(AppLanguage, ChoiceIsStoredAndAsksForARestart)
         settings.setChoice(QStringLiteral("en"));
         EXPECT_EQ(defaults->string(key), QStringLiteral("en")) << "the running one is stored too";
         EXPECT_FALSE(settings.needsRestart());
-        settings.setChoice(QStringLiteral("de"));
+        {
+            test::CapturedLog log("com.quorvanta.app.Settings");
+            settings.setChoice(QStringLiteral("de"));
+            EXPECT_EQ(log.levelOf(QStringLiteral("Language set to de")), QtInfoMsg);
+        }
         EXPECT_EQ(settings.effectiveLanguage(), QStringLiteral("de"));
         EXPECT_TRUE(settings.needsRestart());
         EXPECT_EQ(changes, 3);

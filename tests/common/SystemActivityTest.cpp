@@ -2,6 +2,7 @@
 #include "common/NotchStateChanges.h"
 #include "platform/Clock.h"
 #include "platform/SessionEvents.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -88,20 +89,18 @@ TEST(SystemActivity, LateConfirmationIsAppliedAtTheNextCheckWithItsSource)
 
 TEST(SystemActivity, UnconfirmedLockIsIgnoredAndLogged)
 {
-    static QStringList messages;
-    messages.clear();
-    QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+    test::CapturedLog log("com.quorvanta.app.App");
     Monitor m;
     Q_EMIT m.session.screenIsLocked();
     m.scheduler.advance(1.9);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
     m.scheduler.advance(0.2);
-    qInstallMessageHandler(previous);
     EXPECT_FALSE(m.activity.isScreenLocked());
     EXPECT_EQ(m.changes(), 0);
-    EXPECT_EQ(messages, QStringList{QStringLiteral(
-                            "Ignored login1.Session.Lock: the session does not say the screen is locked")});
+    // At the default level: a run without --verbose says why a lock was not taken.
+    EXPECT_EQ(log.shownLines(),
+              QStringList{QStringLiteral(
+                  "Ignored login1.Session.Lock: the session does not say the screen is locked")});
 }
 
 TEST(SystemActivity, AnUnlockNoticeCancelsThePendingLockConfirmation)

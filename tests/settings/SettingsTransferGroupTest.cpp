@@ -3,6 +3,7 @@
 #include "markets/data/CustomCoinStore.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabSettings.h"
 #include "tray/DownloadNotifier.h"
@@ -80,7 +81,11 @@ TEST(SettingsTransferGroup, ExportWritesTheFileAndMarksItsRow)
     EXPECT_EQ(page.group.exportRow()->subtitle(), QStringLiteral("Your settings were saved"));
 
     page.dialogs->savePath = QStringLiteral("/proc/lumrik-cannot-write/out.json");
+    test::CapturedLog log("com.quorvanta.app.App");
     page.group.exportSettings();
+    EXPECT_EQ(log.levelOf(QStringLiteral("Export Settings: writing the file failed: <private>")),
+              QtCriticalMsg)
+        << log.lines().join(u'\n').toStdString();
     ASSERT_EQ(page.dialogs->failures.size(), 1);
     EXPECT_TRUE(page.dialogs->failures[0].startsWith(QStringLiteral("Couldn’t export your settings|")));
 }

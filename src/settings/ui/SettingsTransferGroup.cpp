@@ -143,8 +143,8 @@ void SettingsTransferGroup::exportSettings()
         return;
     auto written = writeFileAtomically(*path, bytes);
     if (!written) {
-        qCWarning(log::app, "Export Settings: writing the file failed: %s",
-                  qPrintable(log::priv(written.error().message)));
+        qCCritical(log::app, "Export Settings: writing the file failed: %s",
+                   qPrintable(log::priv(written.error().message)));
         m_dialogs->showFailure(
             owner, QCoreApplication::translate("SettingsTransferGroup", "Couldn’t export your settings"),
             written.error().message);

@@ -1,6 +1,7 @@
 #include "app/BrowserAutomationAccess.h"
 #include "app/ui/AutomationAccessViews.h"
 #include "common/AppLanguage.h"
+#include "common/FrameTween.h"
 #include "common/LaunchAtLogin.h"
 #include "music/MusicSiteFilter.h"
 #include "platform/AutostartEntry.h"
@@ -9,6 +10,7 @@
 #include "settings/ui/LanguageSettingsGroup.h"
 #include "settings/ui/LaunchAtLoginViews.h"
 #include "settings/ui/ServiceRow.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSwitch.h"
 
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsOpacityEffect>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -241,7 +244,10 @@ TEST(LanguageViews, PickerAndRestartRow)
                                  {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")},
                                  QStringLiteral("en"), {QStringLiteral("en-US")});
     int relaunches = 0;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     LanguageSettingsGroup group(language, [&relaunches] { ++relaunches; });
+    SettingsMotion::provide(group, clock, scheduler);
     group.show();
     QComboBox* picker = group.picker();
     ASSERT_EQ(picker->count(), 5) << "System Default, a divider and three languages";
@@ -249,15 +255,32 @@ TEST(LanguageViews, PickerAndRestartRow)
     EXPECT_EQ(picker->itemText(2), QStringLiteral("English"));
     EXPECT_EQ(picker->itemText(3), QStringLiteral("Deutsch"));
     EXPECT_FALSE(group.showsRestartRow());
+    EXPECT_TRUE(group.restartRow()->isHidden());
 
+    // The restart row comes in with a 0.2 s ease-out fade of its opacity.
+    const auto opacity = [&] {
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(group.restartRow()->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    };
     language.setChoice(QStringLiteral("de"));
     EXPECT_EQ(picker->currentIndex(), 3);
     EXPECT_TRUE(group.showsRestartRow());
+    EXPECT_FALSE(group.restartRow()->isHidden());
     EXPECT_EQ(group.restartRow()->title(), QStringLiteral("Restart Lumrik to use Deutsch."));
+    EXPECT_DOUBLE_EQ(opacity(), 0.0);
+    scheduler.advance(0.1);
+    EXPECT_GT(opacity(), 0.5) << "an ease-out is past half its way at half its time";
+    EXPECT_LT(opacity(), 1.0);
+    scheduler.advance(0.1 + FrameTween::kFrameInterval);
+    EXPECT_DOUBLE_EQ(opacity(), 1.0);
     group.restartButton()->click();
     EXPECT_EQ(relaunches, 1);
 
+    // It fades out when the running language is chosen again, then leaves no gap.
     language.setChoice(QStringLiteral("en"));
     EXPECT_FALSE(group.showsRestartRow());
+    EXPECT_FALSE(group.restartRow()->isHidden()) << "it fades out first";
+    scheduler.advance(0.2 + FrameTween::kFrameInterval);
+    EXPECT_TRUE(group.restartRow()->isHidden());
     EXPECT_FALSE(group.grab().isNull());
 }

@@ -44,6 +44,8 @@ wait_for popup_up || fail_with_shot "the language list did not open"
 xdotool type --delay 120 Deutsch
 xdotool key Return
 wait_for place_shows language.restart || fail_with_shot "no Restart Now after choosing German"
+# The restart row fades in.
+wait_settled 0 0 1920 1080 || true
 shot restart-offered
 before=$(launches)
 read -r x y < <(place language.restart)

@@ -1,6 +1,8 @@
 #include "settings/ui/LanguageSettingsGroup.h"
 
 #include "common/AppLanguage.h"
+#include "common/Palette.h"
+#include "settings/ui/FadeVisible.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
@@ -40,7 +42,7 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
     logPlaceForJourneys(m_restartButton, QStringLiteral("language.restart"));
     m_restartDivider = new SettingsDivider(56);
     addRow(m_restartDivider);
-    m_restartRow = new SettingsRow(QString(), QColor(), QString(), std::nullopt, m_restartButton);
+    m_restartRow = new SettingsRow(QString(), Palette::accentCoral, QString(), std::nullopt, m_restartButton);
     addRow(m_restartRow);
 
     connect(m_restartButton, &QPushButton::clicked, this, [this, relaunch = std::move(relaunch)] {
@@ -49,10 +51,18 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
         else
             m_language.relaunch();
     });
+    // The restart row fades in as a language other than the running one is chosen, and out again when the
+    // running one is chosen back; the page opens with it already in place.
     m_observer.follow([this] {
         const bool restart = m_language.needsRestart();
-        m_restartDivider->setVisible(restart);
-        m_restartRow->setVisible(restart);
+        if (m_followed) {
+            fadeVisible(m_restartDivider, restart);
+            fadeVisible(m_restartRow, restart);
+        } else {
+            m_restartDivider->setVisible(restart);
+            m_restartRow->setVisible(restart);
+            m_followed = true;
+        }
         if (restart) {
             m_restartRow->setTitle(
                 QCoreApplication::translate("AppLanguage", "Restart Lumrik to use %1.")
@@ -63,7 +73,7 @@ LanguageSettingsGroup::LanguageSettingsGroup(AppLanguageSettings& language, std:
 
 bool LanguageSettingsGroup::showsRestartRow() const
 {
-    return !m_restartRow->isHidden();
+    return isFadeShown(m_restartRow);
 }
 
 } // namespace lumrik

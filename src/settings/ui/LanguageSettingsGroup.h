@@ -16,7 +16,7 @@ class AppLanguageSettings;
 class SettingsRow;
 
 // The language picker of the general settings, with a restart row while the chosen language is not
-// the running one.
+// the running one (it fades in and out, 0.2 s ease-out).
 class LanguageSettingsGroup : public SettingsGroup {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ private:
     QWidget* m_restartDivider;
     SettingsRow* m_restartRow;
     QPushButton* m_restartButton;
+    bool m_followed = false;
     Observer m_observer;
 };
 

@@ -1,13 +1,13 @@
 #include "support/ui/SupportSettingsGroup.h"
 
 #include "settings/SettingsManager.h"
+#include "settings/ui/FadeVisible.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
-#include "support/ui/SupportFade.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

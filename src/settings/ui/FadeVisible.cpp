@@ -1,4 +1,4 @@
-#include "support/ui/SupportFade.h"
+#include "settings/ui/FadeVisible.h"
 
 #include "common/Easing.h"
 #include "platform/DesktopAccessibility.h"

@@ -8,7 +8,9 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QEnterEvent>
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,35 @@ TEST(NotchNotificationComponentsTest, GlyphDropsInOrOnlyFades)
     EXPECT_EQ(Icon::titleLineHeight(), std::round(Icon::titleLineHeight()));
 }
 
+TEST(NotchNotificationComponentsTest, GlyphWaitsThenSpringsIntoPlace)
+{
+    ManualClock clock;
+    ManualScheduler frames{clock};
+    NotchNotificationIcon glyph(NotchNotification::GlyphIcon{QStringLiteral("airpods")}, false, clock,
+                                frames);
+    glyph.show();
+    frames.advance(0.09);
+    EXPECT_DOUBLE_EQ(glyph.glyphProgress(), 0); // the drop waits a tenth of a second
+    frames.advance(0.21);
+    EXPECT_GT(glyph.glyphProgress(), 0.3);
+    EXPECT_LT(glyph.glyphProgress(), 1);
+    // Lightly damped: it passes its place before it rests there.
+    double highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        frames.advance(1.0 / 60);
+        highest = std::max<double>(highest, glyph.glyphProgress());
+    }
+    EXPECT_GT(highest, 1.02);
+    frames.advance(3);
+    EXPECT_DOUBLE_EQ(glyph.glyphProgress(), 1);
+
+    NotchNotificationIcon reduced(NotchNotification::GlyphIcon{QStringLiteral("airpods")}, true, clock,
+                                  frames);
+    reduced.show();
+    frames.advance(0.26);
+    EXPECT_DOUBLE_EQ(reduced.glyphProgress(), 1);
+}
+
 TEST(NotchNotificationComponentsTest, ButtonsLookAndLabels)
 {
     using Pill = NotchNotificationPillButton;
@@ -102,23 +133,69 @@ TEST(NotchNotificationComponentsTest, ButtonsLookAndLabels)
     EXPECT_EQ(Pill::pressedLook(true, false), (Pill::PressedLook{0.95, 0.8}));
     EXPECT_EQ(Pill::pressedLook(true, true), (Pill::PressedLook{1, 0.8}));
 
-    Pill pill(QStringLiteral("Join"), QStringLiteral("video.fill"), 24);
-    Pill plain(QStringLiteral("Join"), std::nullopt, 24);
+    Pill pill(QStringLiteral("Join"), QStringLiteral("video.fill"), 24, false, test::stillClock(),
+              test::stillFrames());
+    Pill plain(QStringLiteral("Join"), std::nullopt, 24, false, test::stillClock(), test::stillFrames());
     EXPECT_EQ(pill.height(), 24);
     EXPECT_NEAR(pill.width() - plain.width(), 13.5, 0.5); // the symbol (9.5) and its spacing (4)
     const QImage pillImage = pill.grab().toImage();
     EXPECT_EQ(pillImage.pixelColor(pill.width() / 2, 2).rgb(), QColor(Qt::white).rgb());
 
-    NotchNotificationRoundButton unlabeled(QStringLiteral("ellipsis"), 24, std::nullopt);
+    NotchNotificationRoundButton unlabeled(QStringLiteral("ellipsis"), 24, std::nullopt, test::stillClock(),
+                                           test::stillFrames());
     EXPECT_TRUE(unlabeled.toolTip().isEmpty());
     EXPECT_TRUE(unlabeled.accessibleName().isEmpty());
     EXPECT_EQ(unlabeled.size(), QSize(24, 24));
     EXPECT_NE(NotchNotificationRoundButton::look(true), NotchNotificationRoundButton::look(false));
 
-    NotchNotificationDismissButton dismiss(24);
+    NotchNotificationDismissButton dismiss(24, test::stillClock(), test::stillFrames());
     EXPECT_EQ(dismiss.symbol(), QStringLiteral("xmark"));
     EXPECT_EQ(dismiss.toolTip(), QStringLiteral("Dismiss"));
     EXPECT_EQ(dismiss.accessibleName(), QStringLiteral("Dismiss notification"));
+}
+
+TEST(NotchNotificationComponentsTest, ButtonsEaseTheirHoverAndSpringTheirPress)
+{
+    ManualClock clock;
+    ManualScheduler frames{clock};
+    using Round = NotchNotificationRoundButton;
+    Round round(QStringLiteral("ellipsis"), 24, QStringLiteral("More"), clock, frames);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&round, &enter);
+    frames.advance(0.05);
+    // An ease out: more than a third of the way after a third of the time, not yet there.
+    EXPECT_GT(round.hoverAmount(), 0.4);
+    EXPECT_LT(round.hoverAmount(), 1);
+    frames.advance(0.2);
+    EXPECT_DOUBLE_EQ(round.hoverAmount(), 1);
+    EXPECT_EQ(Round::look(round.hoverAmount()), Round::look(true));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&round, &leave);
+    frames.advance(0.2);
+    EXPECT_EQ(Round::look(round.hoverAmount()), Round::look(false));
+
+    using Pill = NotchNotificationPillButton;
+    Pill pill(QStringLiteral("Join"), std::nullopt, 24, false, clock, frames);
+    QTest::mousePress(&pill, Qt::LeftButton, {}, pill.rect().center());
+    EXPECT_EQ(pill.currentLook(), (Pill::PressedLook{1, 1}));
+    frames.advance(0.06);
+    const Pill::PressedLook midway = pill.currentLook();
+    EXPECT_LT(midway.scale, 1);
+    EXPECT_GT(midway.scale, 0.95);
+    EXPECT_LT(midway.opacity, 1);
+    EXPECT_GT(midway.opacity, 0.8);
+    frames.advance(1);
+    EXPECT_NEAR(pill.currentLook().scale, 0.95, 1e-9);
+    EXPECT_NEAR(pill.currentLook().opacity, 0.8, 1e-9);
+    QTest::mouseRelease(&pill, Qt::LeftButton, {}, pill.rect().center());
+    frames.advance(1);
+    EXPECT_EQ(pill.currentLook(), (Pill::PressedLook{1, 1}));
+
+    // Reduced motion: the pill dims at once and keeps its size.
+    Pill still(QStringLiteral("Join"), std::nullopt, 24, true, clock, frames);
+    QTest::mousePress(&still, Qt::LeftButton, {}, still.rect().center());
+    EXPECT_EQ(still.currentLook(), (Pill::PressedLook{1, 0.8}));
+    QTest::mouseRelease(&still, Qt::LeftButton, {}, still.rect().center());
 }
 
 } // namespace

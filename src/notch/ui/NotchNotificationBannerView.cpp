@@ -564,7 +564,7 @@ void NotchNotificationBannerView::rebuild()
 
     if (n.action) {
         auto* pill = new NotchNotificationPillButton(n.action->title, n.action->symbol, kButtonSize,
-                                                     m_environment.reduceMotion, this);
+                                                     m_environment.reduceMotion, m_clock, m_scheduler, this);
         connect(pill, &QAbstractButton::clicked, this, [this] { call(m_handlers.onAction); });
         m_layout->addSpacing(6);
         m_layout->addWidget(pill, 0, Qt::AlignVCenter);
@@ -576,8 +576,9 @@ void NotchNotificationBannerView::rebuild()
         rowLayout->setSpacing(4);
         for (size_t i = 0; i < n.secondaryActions.size(); ++i) {
             const NotchNotification::Action& action = n.secondaryActions[i];
-            auto* button = new NotchNotificationRoundButton(
-                action.symbol.value_or(QStringLiteral("ellipsis")), kButtonSize, action.title, row);
+            auto* button =
+                new NotchNotificationRoundButton(action.symbol.value_or(QStringLiteral("ellipsis")),
+                                                 kButtonSize, action.title, m_clock, m_scheduler, row);
             connect(button, &QAbstractButton::clicked, this, [this, index = static_cast<int>(i)] {
                 if (m_handlers.onSecondaryAction)
                     m_handlers.onSecondaryAction(index);
@@ -589,7 +590,7 @@ void NotchNotificationBannerView::rebuild()
         m_layout->addWidget(row, 0, Qt::AlignVCenter);
     }
     if (n.showsCloseButton) {
-        auto* dismiss = new NotchNotificationDismissButton(kButtonSize, this);
+        auto* dismiss = new NotchNotificationDismissButton(kButtonSize, m_clock, m_scheduler, this);
         connect(dismiss, &QAbstractButton::clicked, this, [this] { call(m_handlers.onDismiss); });
         if (!n.action && n.secondaryActions.empty())
             m_layout->addSpacing(6);

@@ -2,6 +2,7 @@
 
 #include "common/Easing.h"
 #include "common/Palette.h"
+#include "common/Spring.h"
 #include "common/ui/NotchSymbol.h"
 
 #include <QFontMetricsF>
@@ -14,9 +15,9 @@
 namespace lumrik {
 namespace {
 
-constexpr int kGlyphDurationMs = 620;
-constexpr int kGlyphDelayMs = 100;
-constexpr int kGlyphReducedMs = 250;
+constexpr Spring kGlyphSpring{0.62, 0.58};
+constexpr double kGlyphDelay = 0.1;
+constexpr double kGlyphReduced = 0.25;
 
 QColor lighter(const QColor& color, qreal amount)
 {
@@ -91,13 +92,15 @@ void NotchNotificationIcon::showEvent(QShowEvent* event)
     m_glyphSettled = true; // the target state; the animation draws the way there
     m_glyphStarted = true;
     const bool reduced = m_reduceMotion;
-    // Reduced motion: a short ease out (cubic); else a springy drop that overshoots a little (an ease out
-    // backing by 1.2), over the pause and the drop together.
-    const double seconds = (reduced ? kGlyphReducedMs : kGlyphDurationMs + kGlyphDelayMs) / 1000.0;
+    // Reduced motion: a short ease out (cubic) that only fades; else, after a short pause, a springy drop
+    // that overshoots a little before it settles.
+    const double seconds = reduced ? kGlyphReduced : kGlyphDelay + kGlyphSpring.settleTime();
     m_glyphTween.start(
         seconds,
         [seconds, reduced](double t) {
-            return reduced ? Easing::outCubic(t / seconds) : Easing::outBack(t / seconds, 1.2);
+            if (reduced)
+                return Easing::outCubic(t / seconds);
+            return t <= kGlyphDelay ? 0.0 : kGlyphSpring.progress(t - kGlyphDelay);
         },
         [this](double value) {
             m_glyphProgress = value;

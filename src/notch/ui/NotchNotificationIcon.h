@@ -38,6 +38,8 @@ public:
     // The effect part way through the drop-in (progress 0 … 1).
     static GlyphEffect glyphEffectAt(qreal progress, bool reduceMotion);
     bool isGlyphSettled() const { return m_glyphSettled; }
+    // How far the drop-in has come (0 … 1; the spring passes 1 a little before it rests).
+    qreal glyphProgress() const { return m_glyphProgress; }
     // Runs the drop-in to its end at once (a host that shows the banner without animations).
     void finishAnimations();
 

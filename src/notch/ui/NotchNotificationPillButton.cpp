@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -18,9 +19,15 @@ constexpr qreal kSymbolSpacing = 4;
 } // namespace
 
 NotchNotificationPillButton::NotchNotificationPillButton(const QString& title, std::optional<QString> symbol,
-                                                         qreal height, bool reduceMotion, QWidget* parent)
-    : QAbstractButton(parent), m_symbol(std::move(symbol)), m_height(height), m_reduceMotion(reduceMotion)
+                                                         qreal height, bool reduceMotion, Clock& clock,
+                                                         Scheduler& scheduler, QWidget* parent)
+    : QAbstractButton(parent), m_symbol(std::move(symbol)), m_height(height), m_reduceMotion(reduceMotion),
+      m_press(pressedLook(true, reduceMotion).scale, clock, scheduler, [this] { update(); })
 {
+    m_press.setSpring(kPressResponse, kPressDampingFraction);
+    m_press.setReduceMotion(reduceMotion);
+    connect(this, &QAbstractButton::pressed, this, [this] { m_press.setPressed(true); });
+    connect(this, &QAbstractButton::released, this, [this] { m_press.setPressed(false); });
     setText(title);
     setFont(notchBannerFont(11.5, QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
@@ -34,6 +41,14 @@ NotchNotificationPillButton::PressedLook NotchNotificationPillButton::pressedLoo
     if (!isPressed)
         return {1, 1};
     return {reduceMotion ? 1.0 : 0.95, 0.8};
+}
+
+NotchNotificationPillButton::PressedLook NotchNotificationPillButton::currentLook() const
+{
+    // The dimming follows the press the way the face does, so the two move as one.
+    const PressedLook pressed = pressedLook(true, m_reduceMotion);
+    const double fraction = m_press.pressedFraction();
+    return {m_press.scale(), 1 + (pressed.opacity - 1) * fraction};
 }
 
 QSize NotchNotificationPillButton::sizeHint() const
@@ -56,12 +71,9 @@ void NotchNotificationPillButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const PressedLook look = pressedLook(isDown(), m_reduceMotion);
-    painter.setOpacity(look.opacity);
-    const QPointF centre = QRectF(rect()).center();
-    painter.translate(centre);
-    painter.scale(look.scale, look.scale);
-    painter.translate(-centre);
+    const PressedLook look = currentLook();
+    painter.setOpacity(std::clamp(look.opacity, 0.0, 1.0));
+    m_press.apply(painter, QRectF(rect()));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/PressableStyle.h"
+
 #include <QAbstractButton>
 
 #include <optional>
@@ -7,12 +9,17 @@
 namespace lumrik {
 
 // The primary action of a notch banner: black text, with an optional symbol before it, on a white capsule.
-// Pressed, it dims to 0.8 and shrinks to 0.95 (only dims under reduced motion).
+// Pressed, it dims to 0.8 and shrinks to 0.95 on a spring (response 0.18 s, damping 0.85) run on clock and
+// scheduler; under reduced motion it only dims, at once.
 class NotchNotificationPillButton : public QAbstractButton {
     Q_OBJECT
 public:
+    static constexpr double kPressResponse = 0.18;
+    static constexpr double kPressDampingFraction = 0.85;
+
     NotchNotificationPillButton(const QString& title, std::optional<QString> symbol, qreal height,
-                                bool reduceMotion = false, QWidget* parent = nullptr);
+                                bool reduceMotion, Clock& clock, Scheduler& scheduler,
+                                QWidget* parent = nullptr);
 
     struct PressedLook {
         qreal scale;
@@ -20,6 +27,8 @@ public:
         bool operator==(const PressedLook&) const = default;
     };
     static PressedLook pressedLook(bool isPressed, bool reduceMotion);
+    // The look now, part way through the press spring.
+    PressedLook currentLook() const;
     QSize sizeHint() const override;
 
 protected:
@@ -30,6 +39,7 @@ private:
     std::optional<QString> m_symbol;
     qreal m_height;
     bool m_reduceMotion;
+    PressableStyle m_press;
 };
 
 } // namespace lumrik

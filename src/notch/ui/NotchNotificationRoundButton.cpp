@@ -2,18 +2,21 @@
 
 #include "common/Palette.h"
 #include "common/ui/NotchSymbol.h"
+#include "notch/NotchPageMotion.h"
 
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
 
 NotchNotificationRoundButton::NotchNotificationRoundButton(const QString& symbol, qreal size,
-                                                           std::optional<QString> label, QWidget* parent)
-    : QAbstractButton(parent), m_symbol(symbol)
+                                                           std::optional<QString> label, Clock& clock,
+                                                           Scheduler& scheduler, QWidget* parent)
+    : QAbstractButton(parent), m_symbol(symbol), m_hoverTween(clock, scheduler)
 {
     const int side = static_cast<int>(std::ceil(size));
     setFixedSize(side, side);
@@ -33,21 +36,38 @@ void NotchNotificationRoundButton::setSymbol(const QString& symbol)
 
 NotchNotificationRoundButton::Look NotchNotificationRoundButton::look(bool isHovered)
 {
-    return isHovered ? Look{greyColor(1.0, 0.9), greyColor(1.0, 0.18)}
-                     : Look{greyColor(1.0, 0.55), greyColor(1.0, 0.1)};
+    return look(isHovered ? 1.0 : 0.0);
+}
+
+NotchNotificationRoundButton::Look NotchNotificationRoundButton::look(double hoverAmount)
+{
+    const double t = std::clamp(hoverAmount, 0.0, 1.0);
+    return {greyColor(1.0, 0.55 + (0.9 - 0.55) * t), greyColor(1.0, 0.1 + (0.18 - 0.1) * t)};
+}
+
+void NotchNotificationRoundButton::easeHover(double target)
+{
+    const PageMotionCurve curve = PageMotionCurve::easeOut(kHoverSeconds);
+    const double from = m_hoverAmount;
+    m_hoverTween.start(
+        kHoverSeconds, [curve](double t) { return curve.progress(t); },
+        [this, from, target](double progress) {
+            m_hoverAmount = from + (target - from) * progress;
+            update();
+        });
 }
 
 void NotchNotificationRoundButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
-    update();
+    easeHover(1);
     QAbstractButton::enterEvent(event);
 }
 
 void NotchNotificationRoundButton::leaveEvent(QEvent* event)
 {
     m_hovered = false;
-    update();
+    easeHover(0);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -62,15 +82,16 @@ void NotchNotificationRoundButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Look colours = look(m_hovered);
+    const Look colours = look(m_hoverAmount);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.circle);
     painter.drawEllipse(QRectF(rect()));
     NotchSymbol::paint(painter, QRectF(rect()), m_symbol, colours.symbol, 9.5);
 }
 
-NotchNotificationDismissButton::NotchNotificationDismissButton(qreal size, QWidget* parent)
-    : NotchNotificationRoundButton(QStringLiteral("xmark"), size, std::nullopt, parent)
+NotchNotificationDismissButton::NotchNotificationDismissButton(qreal size, Clock& clock, Scheduler& scheduler,
+                                                               QWidget* parent)
+    : NotchNotificationRoundButton(QStringLiteral("xmark"), size, std::nullopt, clock, scheduler, parent)
 {
     setToolTip(tr("Dismiss"));
     setAccessibleName(tr("Dismiss notification"));

@@ -4,15 +4,19 @@
 #include "activities/BatteryMonitor.h"
 #include "activities/ClockTimerMonitor.h"
 #include "activities/MediaKeyMonitor.h"
+#include "app/MarketInstances.h"
 #include "colorpicker/ColorPickerController.h"
 #include "lockscreen/LockScreenController.h"
+#include "markets/MarketLogos.h"
 #include "markets/converter/ConverterViewModel.h"
+#include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
+#include "net/RemoteImageCache.h"
 #include "notch/NotchViewState.h"
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
@@ -115,6 +119,24 @@ void revealCoin(CryptoViewModel& viewModel, const Models& s, const QString& id,
     }
 }
 
+// A banner's coin logo: the one that ships with the program, else the coin's remote image (held, or once
+// it has loaded; a failed load answers with a null image).
+void bannerCoinLogo(const MarketLogos& logos, const QString& id, const std::optional<QString>& imageURL,
+                    const NotchFeatureLinks::CoinLogoDone& done)
+{
+    if (const std::optional<QImage> bundled = logos.bundled.bundledImage(id)) {
+        done(*bundled);
+        return;
+    }
+    if (!imageURL || !RemoteImageCache::isAllowed(QUrl(*imageURL)))
+        return;
+    if (const std::optional<QImage> held = logos.images.cached(*imageURL)) {
+        done(*held);
+        return;
+    }
+    logos.images.load(*imageURL, done);
+}
+
 } // namespace
 
 NotchFeatureModels programNotchFeatures()
@@ -173,6 +195,10 @@ NotchFeatureLinks makeNotchFeatureLinks(NotchViewModel& notchViewModel, NotchVie
     };
     links.revealCoin = [viewModel, s](const QString& id, const std::function<void(NotchMode)>& showPage) {
         revealCoin(*viewModel, s, id, showPage);
+    };
+    links.coinLogo = [](const QString& id, const std::optional<QString>& imageURL,
+                        const NotchFeatureLinks::CoinLogoDone& done) {
+        bannerCoinLogo(marketLogos(), id, imageURL, done);
     };
     return links;
 }

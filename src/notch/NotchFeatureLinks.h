@@ -6,6 +6,7 @@
 #include "notch/LockScreenPhase.h"
 #include "settings/NotchMode.h"
 
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -54,6 +55,12 @@ struct NotchFeatureLinks {
     // Shows a coin or a stock ("stock:" + symbol) on its page: selects it in the markets' selection and
     // calls showPage with the page first; nothing when its page is off or the coin is unknown.
     std::function<void(const QString& id, const std::function<void(NotchMode)>& showPage)> revealCoin;
+    // A coin's logo for a banner: done runs at once with the logo that ships with the program or a remote
+    // one already held, else later (GUI thread) once the coin's remote image has loaded; a null image, or
+    // no call at all, leaves the monogram.
+    using CoinLogoDone = std::function<void(QImage)>;
+    std::function<void(const QString& id, const std::optional<QString>& imageURL, CoinLogoDone done)>
+        coinLogo;
 
     // Binds the links to a display's view model and services, filling the services' empty feature slots
     // with the program's shared models and makers. The links read the services they were made on: these

@@ -126,6 +126,40 @@ TEST(NotchNotificationComponentsTest, GlyphWaitsThenSpringsIntoPlace)
     EXPECT_DOUBLE_EQ(reduced.glyphProgress(), 1);
 }
 
+TEST(NotchNotificationComponentsTest, CoinShowsItsLogoOnceTheSourceAnswers)
+{
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    std::function<void(QImage)> pending;
+    QStringList asked;
+    NotchNotificationIcon icon(NotchNotification::CoinIcon{QStringLiteral("dex:base:0xab"),
+                                                           QStringLiteral("ab"),
+                                                           QStringLiteral("https://logos.example/ab.png")},
+                               false, test::stillClock(), test::stillFrames());
+    icon.setCoinLogoSource(
+        [&](const QString& id, const std::optional<QString>& url, std::function<void(QImage)> done) {
+            asked << id + QLatin1Char(' ') + url.value_or(QString());
+            pending = std::move(done);
+        });
+    EXPECT_EQ(asked, QStringList{QStringLiteral("dex:base:0xab https://logos.example/ab.png")});
+    const QPoint centre(16, 16);
+    const QColor monogram = icon.grab().toImage().pixelColor(centre);
+    EXPECT_FALSE(monogram.red() > 240 && monogram.green() < 20) << "the monogram, not the logo";
+
+    pending(red);
+    const QColor logo = icon.grab().toImage().pixelColor(centre);
+    EXPECT_GT(logo.red(), 240);
+    EXPECT_LT(logo.green(), 20);
+
+    // Another coin in place: its own logo is asked for, and a late answer for the first is ignored.
+    auto late = pending;
+    icon.setIcon(NotchNotification::CoinIcon{QStringLiteral("ETH"), QStringLiteral("eth"), std::nullopt});
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(icon.coinLogo().isNull());
+    late(red);
+    EXPECT_TRUE(icon.coinLogo().isNull());
+}
+
 TEST(NotchNotificationComponentsTest, ButtonsLookAndLabels)
 {
     using Pill = NotchNotificationPillButton;

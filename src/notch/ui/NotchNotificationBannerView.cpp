@@ -500,6 +500,7 @@ void NotchNotificationBannerView::rebuild()
         m_icon->setIcon(n.icon);
     } else {
         m_icon = new NotchNotificationIcon(n.icon, m_environment.reduceMotion, m_clock, m_scheduler, this);
+        m_icon->setCoinLogoSource(m_environment.coinLogo);
         m_iconKey = n.key();
     }
     m_layout->addWidget(m_icon, 0, Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "common/FrameTween.h"
 #include "common/Spring.h"
 #include "notch/NotchNotification.h"
+#include "notch/ui/NotchNotificationIcon.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,7 +17,6 @@ class QHBoxLayout;
 namespace lumrik {
 
 class Clock;
-class NotchNotificationIcon;
 class NotchNotificationGaugeView;
 class Scheduler;
 
@@ -41,6 +41,8 @@ public:
         bool reduceMotion = false;
         bool reduceTransparency = false;
         bool increasedContrast = false;
+        // Where a coin icon's logo comes from (empty: coins show their monogram).
+        NotchNotificationIcon::CoinLogoSource coinLogo = {};
     };
     // The widest text column seen for one notification (key and title), so an update in place never
     // makes the banner narrower.

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +42,33 @@ NotchNotificationIcon::NotchNotificationIcon(NotchNotification::Icon icon, bool 
 
 void NotchNotificationIcon::setIcon(NotchNotification::Icon icon)
 {
+    const bool sameCoin = m_icon == icon;
     m_icon = std::move(icon);
+    if (!sameCoin)
+        requestCoinLogo();
     update();
+}
+
+void NotchNotificationIcon::setCoinLogoSource(CoinLogoSource source)
+{
+    m_coinLogoSource = std::move(source);
+    requestCoinLogo();
+}
+
+void NotchNotificationIcon::requestCoinLogo()
+{
+    const int request = ++m_coinLogoRequest;
+    m_coinLogo = QImage();
+    const auto* coin = std::get_if<NotchNotification::CoinIcon>(&m_icon);
+    if (!coin || !m_coinLogoSource)
+        return;
+    QPointer<NotchNotificationIcon> self(this);
+    m_coinLogoSource(coin->id, coin->imageURL, [self, request](QImage image) {
+        if (!self || request != self->m_coinLogoRequest)
+            return;
+        self->m_coinLogo = std::move(image);
+        self->update();
+    });
 }
 
 NotchNotificationIcon::GlyphEffect NotchNotificationIcon::glyphEffect(bool isSettled, bool reduceMotion)
@@ -154,6 +180,11 @@ void NotchNotificationIcon::paintCoin(QPainter& painter, const QRectF& rect,
     painter.setPen(Qt::NoPen);
     painter.setBrush(greyColor(1.0, 0.1));
     painter.drawEllipse(rect);
+    if (!m_coinLogo.isNull()) {
+        const QSizeF size = QSizeF(m_coinLogo.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRectF(rect.center() - QPointF(size.width(), size.height()) / 2, size), m_coinLogo);
+        return;
+    }
     // The monogram: the ticker's letters, sized to the circle.
     const QString text = monogramText(coin.symbol);
     QFont font = notchBannerFont(rect.width() * (text.size() > 2 ? 0.3 : 0.38), QFont::Bold);

@@ -3,7 +3,11 @@
 #include "common/FrameTween.h"
 #include "notch/NotchNotification.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -23,6 +27,14 @@ public:
     const NotchNotification::Icon& icon() const { return m_icon; }
     // Replaces the icon in place; a glyph that has settled stays settled.
     void setIcon(NotchNotification::Icon icon);
+
+    // Where a coin's logo comes from: it calls done with the logo, at once or later (a null image: none).
+    // Without a source, or until it answers, a coin shows its monogram.
+    using CoinLogoSource = std::function<void(const QString& id, const std::optional<QString>& imageURL,
+                                              std::function<void(QImage)> done)>;
+    void setCoinLogoSource(CoinLogoSource source);
+    // The coin logo drawn now (null: the monogram).
+    const QImage& coinLogo() const { return m_coinLogo; }
 
     // How a glyph is drawn before and after it has settled.
     struct GlyphEffect {
@@ -56,6 +68,7 @@ protected:
 private:
     void paintCoin(QPainter& painter, const QRectF& rect, const NotchNotification::CoinIcon& coin) const;
     void paintGlyph(QPainter& painter, const QRectF& rect, const QString& name) const;
+    void requestCoinLogo();
 
     NotchNotification::Icon m_icon;
     bool m_reduceMotion;
@@ -63,6 +76,10 @@ private:
     qreal m_glyphProgress = 0;
     bool m_glyphStarted = false;
     FrameTween m_glyphTween;
+    CoinLogoSource m_coinLogoSource;
+    QImage m_coinLogo;
+    // Which request an answer belongs to: a later icon's logo never shows an earlier one's.
+    int m_coinLogoRequest = 0;
 };
 
 } // namespace lumrik

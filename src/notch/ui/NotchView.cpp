@@ -552,6 +552,7 @@ void NotchView::showBanner(const std::optional<NotchNotification>& notification)
         handlers.onHoverChange = [this](bool hovering) { m_controller.bannerHoverChanged(hovering); };
         NotchNotificationBannerView::Environment environment;
         environment.colorsPriceChanges = m_services.settings.cryptoShowChange();
+        environment.coinLogo = m_state.links().coinLogo;
         m_banner = new NotchNotificationBannerView(*notification, handlers, environment, m_services.clock,
                                                    m_frames, this);
         m_banner->lower(); // behind the notch column

@@ -350,10 +350,17 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     // A click on the timer control, at the leading end of the wings.
     QTest::mouseClick(timer, Qt::LeftButton, {}, timer->controlRect().center().toPoint());
     EXPECT_EQ(timerTaps, 1);
-    // The label stays (its state with it) at opacity 0, told it is covered.
+    // The label stays (its state with it), told it is covered, and fades out as the timer comes in.
     EXPECT_EQ(stack->closedLabel(), ticker);
-    EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(ticker->graphicsEffect())->opacity(), 0);
     EXPECT_EQ(ticker->property("isClosedLabelCovered"), QVariant(true));
+    const auto labelOpacity = [&] {
+        return qobject_cast<QGraphicsOpacityEffect*>(ticker->graphicsEffect())->opacity();
+    };
+    scheduler.advance(0.08);
+    EXPECT_GT(labelOpacity(), 0);
+    EXPECT_LT(labelOpacity(), 1);
+    scheduler.advance(2);
+    EXPECT_EQ(labelOpacity(), 0);
     // A colour pick during the timer shows the peek.
     flags.hasColorPeek = true;
     stack->setClosedSignals([&flags] { return flags; });

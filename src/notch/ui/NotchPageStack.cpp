@@ -85,7 +85,7 @@ NotchPageStack::NotchPageStack(NotchViewModel& viewModel, NotchInteractionContro
       m_closedSignals([] { return ClosedNotchSignals{}; }),
       m_musicState([this] { return NotchContentRegistry::musicState(*this); }), m_closed(new QWidget(this)),
       m_motion(new PageMotionLayer(services.clock, services.scheduler, this)),
-      m_hooks(std::make_unique<HookMemory>())
+      m_labelOpacityTween(services.clock, services.scheduler), m_hooks(std::make_unique<HookMemory>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_closed->setAttribute(Qt::WA_TranslucentBackground);
@@ -436,11 +436,12 @@ void NotchPageStack::refreshClosed()
     }
     if (m_label) {
         auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_label->graphicsEffect());
+        const bool labelIsNew = !effect;
         if (!effect) {
             effect = new QGraphicsOpacityEffect(m_label);
             m_label->setGraphicsEffect(effect);
         }
-        effect->setOpacity(plan.labelOpacity);
+        fadeLabel(effect, plan.labelOpacity, !labelIsNew && activityMoves);
         m_label->setAttribute(Qt::WA_TransparentForMouseEvents, !plan.labelTakesClicks);
         m_label->setProperty("isClosedLabelCovered", plan.isLabelCovered);
         m_label->setProperty("closedWingFit", static_cast<int>(m_labelFrame.fit));
@@ -720,9 +721,33 @@ bool NotchPageStack::isAnimating() const
     return m_motion->isPlaying();
 }
 
+void NotchPageStack::fadeLabel(QGraphicsOpacityEffect* effect, double opacity, bool animated)
+{
+    // The label fades out beneath an activity as the activity comes in, on the same spring, and back
+    // when it goes.
+    if (m_labelOpacityTween.isRunning() && m_labelOpacityTarget == opacity)
+        return;
+    m_labelOpacityTween.stop();
+    m_labelOpacityTarget = opacity;
+    const double from = effect->opacity();
+    if (!animated || from == opacity) {
+        effect->setOpacity(opacity);
+        return;
+    }
+    const PageMotionCurve curve = PageMotion::closedModeSpring();
+    QPointer<QGraphicsOpacityEffect> faded(effect);
+    m_labelOpacityTween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [faded, from, opacity](double progress) {
+            if (faded)
+                faded->setOpacity(std::clamp(from + (opacity - from) * progress, 0.0, 1.0));
+        });
+}
+
 void NotchPageStack::finishAnimations()
 {
     m_motion->finishAll();
+    m_labelOpacityTween.finish();
 }
 
 // The closed-mode rule --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
@@ -23,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+class QGraphicsOpacityEffect;
 
 namespace lumrik {
 
@@ -198,6 +201,7 @@ private:
     void rebuildNavigationBar();
     void placeBackdrop();
     void layoutChildren();
+    void fadeLabel(QGraphicsOpacityEffect* effect, double opacity, bool animated);
     void updatePageWork(const PageKey& key);
     void followClosedModeHooks();
     void scheduleResync();
@@ -243,6 +247,9 @@ private:
     QPointer<QWidget> m_backdrop;
     QPointer<HousingShade> m_shade;
     PageMotionLayer* m_motion;
+    // The label fading under an activity that comes or goes.
+    FrameTween m_labelOpacityTween;
+    double m_labelOpacityTarget = 1;
     std::optional<bool> m_appliedExpanded;
 
     struct HookMemory;

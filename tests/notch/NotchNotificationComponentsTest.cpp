@@ -126,6 +126,50 @@ TEST(NotchNotificationComponentsTest, GlyphWaitsThenSpringsIntoPlace)
     EXPECT_DOUBLE_EQ(reduced.glyphProgress(), 1);
 }
 
+TEST(NotchNotificationComponentsTest, FallingGlyphIsSoftenedByItsBlur)
+{
+    using Icon = NotchNotificationIcon;
+    ManualClock clock;
+    ManualScheduler frames{clock};
+    Icon glyph(NotchNotification::GlyphIcon{QStringLiteral("headphones")}, false, clock, frames);
+    glyph.show();
+    // Part way down: half blurred, half faded in.
+    frames.advance(0.1);
+    while (glyph.glyphProgress() < 0.5)
+        frames.advance(1.0 / 60);
+    const Icon::GlyphEffect effect = Icon::glyphEffectAt(glyph.glyphProgress(), false);
+    ASSERT_GT(effect.blur, 0.3);
+    // Pixels the glyph covers, and of those the ones near its strongest: a blur spreads the strokes into a
+    // wide soft edge around a small core.
+    struct Coverage {
+        int covered = 0;
+        int solid = 0;
+        int peak = 0;
+    };
+    const auto coverage = [&glyph] {
+        QImage image(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        glyph.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        Coverage c;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                c.peak = std::max(c.peak, qAlpha(image.pixel(x, y)));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                c.covered += qAlpha(image.pixel(x, y)) > 8;
+                c.solid += qAlpha(image.pixel(x, y)) > 0.9 * c.peak;
+            }
+        return c;
+    };
+    const Coverage falling = coverage();
+    EXPECT_GT(falling.covered, 0);
+    EXPECT_LT(falling.solid * 5, falling.covered); // sharp, about two in five would be near the peak
+    frames.advance(3);
+    const Coverage settled = coverage();
+    EXPECT_GT(settled.peak, 250); // settled: sharp and opaque
+    EXPECT_GT(settled.solid * 5, settled.covered);
+}
+
 TEST(NotchNotificationComponentsTest, CoinShowsItsLogoOnceTheSourceAnswers)
 {
     QImage red(8, 8, QImage::Format_ARGB32);

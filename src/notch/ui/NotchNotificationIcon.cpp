@@ -1,6 +1,7 @@
 #include "notch/ui/NotchNotificationIcon.h"
 
 #include "common/Easing.h"
+#include "common/ImageBlur.h"
 #include "common/Palette.h"
 #include "common/Spring.h"
 #include "common/ui/NotchSymbol.h"
@@ -203,8 +204,29 @@ void NotchNotificationIcon::paintGlyph(QPainter& painter, const QRectF& rect, co
     painter.translate(rect.center() + QPointF(0, effect.offsetY));
     painter.rotate(effect.rotation);
     painter.scale(effect.scale, effect.scale);
-    NotchSymbol::paint(painter, QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()),
-                       name, Qt::white, 25);
+    const QRectF symbolRect(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height());
+    if (effect.blur < 0.05) {
+        NotchSymbol::paint(painter, symbolRect, name, Qt::white, 25);
+        painter.restore();
+        return;
+    }
+    // Blurred while it falls: the symbol drawn into an image with room for the blur, softened there. The
+    // blur is in the banner's points, so it is undone by the scale the image is drawn at.
+    const qreal ratio = devicePixelRatioF();
+    const qreal radius = effect.blur / std::max<qreal>(effect.scale, 0.1);
+    const qreal margin = std::ceil(radius * 2);
+    const QRectF padded = symbolRect.adjusted(-margin, -margin, margin, margin);
+    QImage image((padded.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter into(&image);
+        into.setRenderHint(QPainter::Antialiasing);
+        NotchSymbol::paint(into, symbolRect.translated(margin, margin).translated(-symbolRect.topLeft()),
+                           name, Qt::white, 25);
+    }
+    blurImage(image, radius * ratio);
+    painter.drawImage(padded, image);
     painter.restore();
 }
 

@@ -521,6 +521,40 @@ TEST(NotchView, ABannerHangsBehindTheClosedNotchAndLeavesAfterItsDuration)
     EXPECT_TRUE(f.geometry.bannerFrames().isEmpty());
 }
 
+// During the guided tour the banner stays in view but the pointer passes through it: a click neither
+// dismisses it nor runs its tap; once the tour ends it takes clicks again.
+TEST(NotchView, DuringTheTourTheBannerIgnoresThePointer)
+{
+    using namespace std::chrono_literals;
+    ViewFixture f;
+    f.view.resize(680, 340);
+    f.view.show();
+    int taps = 0;
+    NotchNotification notice(QStringLiteral("download"));
+    notice.title = QStringLiteral("report.pdf");
+    notice.duration = 30s;
+    notice.onTap = NotchNotification::Perform{[&taps] { ++taps; }};
+    f.view.interaction().isGuidedTourActive.set(true);
+    f.banners.post(notice);
+    f.scheduler.advance(1);
+    NotchNotificationBannerView* banner = f.view.banner();
+    ASSERT_NE(banner, nullptr);
+    const QPoint inside = banner->geometry().center();
+    const auto reachesBanner = [&] {
+        QWidget* hit = f.view.childAt(inside);
+        return hit && (hit == banner || banner->isAncestorOf(hit));
+    };
+    EXPECT_FALSE(reachesBanner()) << "the pointer passes through the banner";
+    EXPECT_TRUE(f.banners.queue().current) << "still on screen";
+
+    f.view.interaction().isGuidedTourActive.set(false);
+    f.scheduler.advance(0.1);
+    EXPECT_TRUE(reachesBanner());
+    QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(f.banners.queue().current);
+}
+
 // A banner wider than the closed notch (Quit All's countdown) grows out of the notch while it fades in: its
 // first frame shows nothing beside the notch (it is not slid whole under it, its middle hidden and its
 // ends showing), every frame keeps it within the tuck of its place, and at rest it is drawn as it is.

@@ -307,6 +307,7 @@ NotchView::Frame NotchView::derive() const
     const auto& current = m_banners.queue().current;
     if (current && lockHidden)
         frame.banner = current;
+    frame.bannerTakesPointer = !m_interaction.isGuidedTourActive();
 
     frame.sync.drawnClosedNotchSize = state.drawnClosedNotchSize();
     frame.sync.isClosedNotchTucked = state.shouldTuck();
@@ -436,6 +437,8 @@ void NotchView::apply(const Frame& frame)
     for (const auto& follower : m_followers)
         follower->update(frame.pricesOnScreen, frame.stocksOnScreen, frame.island);
     showBanner(frame.banner);
+    if (m_banner)
+        m_banner->setAttribute(Qt::WA_TransparentForMouseEvents, !frame.bannerTakesPointer);
     placeShell();
     placeBanner();
     reportDrawnRegion();

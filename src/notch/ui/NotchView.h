@@ -203,6 +203,8 @@ private:
         bool pricesOnScreen = false;
         bool stocksOnScreen = false;
         std::optional<NotchNotification> banner;
+        // False while the guided tour runs: the banner shows but the pointer passes through it.
+        bool bannerTakesPointer = true;
         double housingWidth = 0;
         double wingContentWidth = 0;
         ClosedLabelFrame labelFrame;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -46,6 +47,24 @@ TEST(ClosedCompactWingsTest, LevelRingDrawsItsFraction)
     EXPECT_FALSE(greenAt(1, 9));
     ring.setFraction(-1);
     EXPECT_FALSE(greenAt(16, 9));
+}
+
+// The ring is decoration beside a content that says the level itself: a screen reader passes over it
+// even in a shown wing, and the keyboard never stops on it.
+TEST(ClosedCompactWingsTest, LevelRingIsHiddenFromScreenReaders)
+{
+    QWidget content;
+    content.setAccessibleName(QStringLiteral("Keep Awake"));
+    auto* ring = new ClosedLevelRing(0.5, Qt::green, {}, &content);
+    content.resize(40, 32);
+    content.show();
+    ASSERT_TRUE(ring->isVisible());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ring);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->state().invisible);
+    EXPECT_FALSE(face->state().focusable);
+    EXPECT_EQ(face->childCount(), 0);
+    EXPECT_TRUE(face->text(QAccessible::Name).isEmpty());
 }
 
 TEST(NotchNudgeEffectTest, EachTriggerPlaysOnceAndReduceMotionStaysStill)

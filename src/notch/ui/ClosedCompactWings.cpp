@@ -1,5 +1,7 @@
 #include "notch/ui/ClosedCompactWings.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
@@ -7,6 +9,33 @@
 #include <cmath>
 
 namespace lumrik {
+
+namespace {
+
+// The level ring is decoration: the content it stands in says the level in its own name or value, so
+// screen readers pass over the ring.
+class LevelRingAccessible final : public QAccessibleWidget {
+public:
+    explicit LevelRingAccessible(QWidget* ring) : QAccessibleWidget(ring) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        state.focusable = false;
+        return state;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
+
+QAccessibleInterface* levelRingAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::ClosedLevelRing") && object && object->isWidgetType())
+        return new LevelRingAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ClosedCompactWings::ClosedCompactWings(QWidget* leading, QWidget* trailing, const ClosedNotchLayout& layout,
                                        QWidget* parent)
@@ -78,8 +107,12 @@ ClosedLevelRing::ClosedLevelRing(double fraction, const QColor& tint, const Clos
                                  QWidget* parent)
     : QWidget(parent), m_fraction(std::clamp(fraction, 0.0, 1.0)), m_tint(tint), m_layout(layout)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&levelRingAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(QString()); // decorative: the wing's text carries the level
 }
 
 void ClosedLevelRing::setFraction(double fraction)

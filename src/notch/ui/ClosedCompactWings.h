@@ -37,7 +37,8 @@ private:
 };
 
 // A small ring for a wing showing a level (a battery charge, a countdown): a faint white track and the
-// level from the top, clockwise, in the tint. Sized by ClosedNotchLayout::levelRingSide().
+// level from the top, clockwise, in the tint. Sized by ClosedNotchLayout::levelRingSide(). Screen readers
+// pass over it: what it shows is in its content's own name or value.
 class ClosedLevelRing : public QWidget {
     Q_OBJECT
 public:

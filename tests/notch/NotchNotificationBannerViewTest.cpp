@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -436,6 +437,47 @@ TEST(NotchNotificationBannerViewTest, ClicksAndHoverGoToTheHandlers)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&banner, &leave);
     EXPECT_EQ(recorder.hovers, (std::vector<bool>{true, false}));
+}
+
+// A banner that counts down is posted again under its key every second: its buttons stay the same
+// buttons, so a press that spans an update still clicks and a hovered button stays lit.
+TEST(NotchNotificationBannerViewTest, AnUpdateInPlaceKeepsItsButtons)
+{
+    const auto countdown = [](int seconds, const QString& later) {
+        N n = notice(QStringLiteral("Quitting 2 apps"), QStringLiteral("In %1 s").arg(seconds));
+        n.action = N::Action{QStringLiteral("Cancel"), QStringLiteral("xmark"), false, {}};
+        n.secondaryActions = {N::Action{later, QStringLiteral("pause.fill"), true, {}}};
+        n.showsCloseButton = true;
+        return n;
+    };
+    Recorder recorder;
+    Banner banner(countdown(3, QStringLiteral("Pause")), recorder.handlers(), {}, test::stillClock(),
+                  test::stillFrames());
+    banner.show();
+    QPointer<NotchNotificationPillButton> pill = children<NotchNotificationPillButton>(banner)[0];
+    QPointer<NotchNotificationRoundButton> pause = children<NotchNotificationRoundButton>(banner)[0];
+    QPointer<NotchNotificationDismissButton> close = children<NotchNotificationDismissButton>(banner)[0];
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(close, &enter);
+    QTest::mousePress(pill, Qt::LeftButton, {}, pill->rect().center());
+
+    banner.setNotification(countdown(2, QStringLiteral("Wait")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(pill && pause && close) << "the same buttons";
+    EXPECT_EQ(children<NotchNotificationPillButton>(banner), std::vector<NotchNotificationPillButton*>{pill});
+    EXPECT_TRUE(close->isHovered());
+    EXPECT_EQ(pause->toolTip(), QStringLiteral("Wait")) << "its caption follows the update";
+    QTest::mouseRelease(pill, Qt::LeftButton, {}, pill->rect().center());
+    EXPECT_EQ(recorder.actions, 1);
+
+    // A different action is a different pill.
+    N other = countdown(1, QStringLiteral("Wait"));
+    other.action = N::Action{QStringLiteral("Quit Now"), std::nullopt, false, {}};
+    banner.setNotification(other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pill);
+    ASSERT_EQ(children<NotchNotificationPillButton>(banner).size(), 1U);
+    EXPECT_EQ(children<NotchNotificationPillButton>(banner)[0]->text(), QStringLiteral("Quit Now"));
 }
 
 TEST(NotchNotificationBannerViewTest, SameKeyKeepsTheIconAndFilledGaugesNewKeyStartsAfresh)

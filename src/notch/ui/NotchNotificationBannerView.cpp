@@ -478,7 +478,8 @@ void NotchNotificationBannerView::rebuild()
     while (QLayoutItem* item = m_layout->takeAt(0)) {
         QWidget* widget = item->widget();
         delete item;
-        if (!widget || widget == m_icon || widget == m_gaugeRow)
+        if (!widget || widget == m_icon || widget == m_gaugeRow || widget == m_pill ||
+            widget == m_secondaryRow || widget == m_dismiss)
             continue;
         widget->hide();
         widget->deleteLater();
@@ -563,39 +564,69 @@ void NotchNotificationBannerView::rebuild()
                        QPointF(0, 0.5));
     }
 
+    // The buttons stay the same widgets while what they show stays (a countdown updates its banner every
+    // second: a press across an update still clicks, a hover stays lit).
+    const auto retire = [](auto*& widget) {
+        if (!widget)
+            return;
+        widget->hide();
+        widget->deleteLater();
+        widget = nullptr;
+    };
+    if (m_pill && (!n.action || m_pill->text() != n.action->title || m_pill->symbol() != n.action->symbol))
+        retire(m_pill);
     if (n.action) {
-        auto* pill = new NotchNotificationPillButton(n.action->title, n.action->symbol, kButtonSize,
+        if (!m_pill) {
+            m_pill = new NotchNotificationPillButton(n.action->title, n.action->symbol, kButtonSize,
                                                      m_environment.reduceMotion, m_clock, m_scheduler, this);
-        connect(pill, &QAbstractButton::clicked, this, [this] { call(m_handlers.onAction); });
+            connect(m_pill, &QAbstractButton::clicked, this, [this] { call(m_handlers.onAction); });
+        }
         m_layout->addSpacing(6);
-        m_layout->addWidget(pill, 0, Qt::AlignVCenter);
+        m_layout->addWidget(m_pill, 0, Qt::AlignVCenter);
+    }
+    if (m_secondaryRow && m_secondaryButtons.size() != n.secondaryActions.size()) {
+        retire(m_secondaryRow);
+        m_secondaryButtons.clear();
     }
     if (!n.secondaryActions.empty()) {
-        auto* row = new QWidget(this);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(4);
+        if (!m_secondaryRow) {
+            m_secondaryRow = new QWidget(this);
+            auto* rowLayout = new QHBoxLayout(m_secondaryRow);
+            rowLayout->setContentsMargins(0, 0, 0, 0);
+            rowLayout->setSpacing(4);
+            for (size_t i = 0; i < n.secondaryActions.size(); ++i) {
+                auto* button = new NotchNotificationRoundButton(QString(), kButtonSize, std::nullopt, m_clock,
+                                                                m_scheduler, m_secondaryRow);
+                connect(button, &QAbstractButton::clicked, this, [this, index = static_cast<int>(i)] {
+                    if (m_handlers.onSecondaryAction)
+                        m_handlers.onSecondaryAction(index);
+                });
+                rowLayout->addWidget(button, 0, Qt::AlignVCenter);
+                m_secondaryButtons.push_back(button);
+            }
+        }
         for (size_t i = 0; i < n.secondaryActions.size(); ++i) {
             const NotchNotification::Action& action = n.secondaryActions[i];
-            auto* button =
-                new NotchNotificationRoundButton(action.symbol.value_or(QStringLiteral("ellipsis")),
-                                                 kButtonSize, action.title, m_clock, m_scheduler, row);
-            connect(button, &QAbstractButton::clicked, this, [this, index = static_cast<int>(i)] {
-                if (m_handlers.onSecondaryAction)
-                    m_handlers.onSecondaryAction(index);
-            });
-            rowLayout->addWidget(button, 0, Qt::AlignVCenter);
+            NotchNotificationRoundButton* button = m_secondaryButtons[i];
+            const QString symbol = action.symbol.value_or(QStringLiteral("ellipsis"));
+            if (button->symbol() != symbol)
+                button->setSymbol(symbol);
+            button->setLabel(action.title);
         }
         if (!n.action)
             m_layout->addSpacing(6);
-        m_layout->addWidget(row, 0, Qt::AlignVCenter);
+        m_layout->addWidget(m_secondaryRow, 0, Qt::AlignVCenter);
     }
+    if (!n.showsCloseButton)
+        retire(m_dismiss);
     if (n.showsCloseButton) {
-        auto* dismiss = new NotchNotificationDismissButton(kButtonSize, m_clock, m_scheduler, this);
-        connect(dismiss, &QAbstractButton::clicked, this, [this] { call(m_handlers.onDismiss); });
+        if (!m_dismiss) {
+            m_dismiss = new NotchNotificationDismissButton(kButtonSize, m_clock, m_scheduler, this);
+            connect(m_dismiss, &QAbstractButton::clicked, this, [this] { call(m_handlers.onDismiss); });
+        }
         if (!n.action && n.secondaryActions.empty())
             m_layout->addSpacing(6);
-        m_layout->addWidget(dismiss, 0, Qt::AlignVCenter);
+        m_layout->addWidget(m_dismiss, 0, Qt::AlignVCenter);
     }
 
     for (int i = 0; i < m_layout->count(); ++i) {

@@ -16,6 +16,10 @@ class QHBoxLayout;
 
 namespace lumrik {
 
+class NotchNotificationDismissButton;
+class NotchNotificationPillButton;
+class NotchNotificationRoundButton;
+
 class Clock;
 class NotchNotificationGaugeView;
 class Scheduler;
@@ -162,6 +166,12 @@ private:
     // The glass capsule as last drawn: the banner moves in and out, it is repainted from here.
     QImage m_glass;
     QStringList m_loggedButtons;
+    // The buttons, kept while an update in place leaves them as they are (a press or a hover on them
+    // goes on).
+    NotchNotificationPillButton* m_pill = nullptr;
+    QWidget* m_secondaryRow = nullptr;
+    std::vector<NotchNotificationRoundButton*> m_secondaryButtons;
+    NotchNotificationDismissButton* m_dismiss = nullptr;
 };
 
 } // namespace lumrik

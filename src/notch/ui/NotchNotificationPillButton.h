@@ -27,6 +27,7 @@ public:
         bool operator==(const PressedLook&) const = default;
     };
     static PressedLook pressedLook(bool isPressed, bool reduceMotion);
+    const std::optional<QString>& symbol() const { return m_symbol; }
     // The look now, part way through the press spring.
     PressedLook currentLook() const;
     QSize sizeHint() const override;

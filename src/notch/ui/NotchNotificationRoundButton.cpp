@@ -22,10 +22,13 @@ NotchNotificationRoundButton::NotchNotificationRoundButton(const QString& symbol
     setFixedSize(side, side);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
-    if (label) {
-        setToolTip(*label);
-        setAccessibleName(*label);
-    }
+    setLabel(label);
+}
+
+void NotchNotificationRoundButton::setLabel(const std::optional<QString>& label)
+{
+    setToolTip(label.value_or(QString()));
+    setAccessibleName(label.value_or(QString()));
 }
 
 void NotchNotificationRoundButton::setSymbol(const QString& symbol)

@@ -24,6 +24,8 @@ public:
 
     const QString& symbol() const { return m_symbol; }
     void setSymbol(const QString& symbol);
+    // The tooltip and spoken name (none: neither).
+    void setLabel(const std::optional<QString>& label);
     bool isHovered() const { return m_hovered; }
     // How far the look is on its way to hovered: 0 at rest, 1 hovered.
     double hoverAmount() const { return m_hoverAmount; }

@@ -359,6 +359,14 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     scheduler.advance(0.08);
     EXPECT_GT(labelOpacity(), 0);
     EXPECT_LT(labelOpacity(), 1);
+    // Another label built while the old one fades takes the covered opacity at once.
+    model->setCurrentMode(NotchMode::Converter);
+    auto* converter = qobject_cast<CompactConverterView*>(stack->closedLabel());
+    ASSERT_TRUE(converter);
+    EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(converter->graphicsEffect())->opacity(), 0);
+    model->setCurrentMode(NotchMode::Crypto);
+    ticker = qobject_cast<CompactCryptoView*>(stack->closedLabel());
+    ASSERT_TRUE(ticker);
     scheduler.advance(2);
     EXPECT_EQ(labelOpacity(), 0);
     // A colour pick during the timer shows the peek.

@@ -725,7 +725,7 @@ void NotchPageStack::fadeLabel(QGraphicsOpacityEffect* effect, double opacity, b
 {
     // The label fades out beneath an activity as the activity comes in, on the same spring, and back
     // when it goes.
-    if (m_labelOpacityTween.isRunning() && m_labelOpacityTarget == opacity)
+    if (animated && m_labelOpacityTween.isRunning() && m_labelOpacityTarget == opacity)
         return;
     m_labelOpacityTween.stop();
     m_labelOpacityTarget = opacity;

@@ -25,8 +25,9 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           windows: the window switcher opened
                                           with Super+Tab, held 0.3 s and let go (switching) OPENS (30) times, the
                                           program's CPU time per opening (every thread, and children it
-                                          reaped), less what it spends idle over as long, and the X server's
-                                          beside it (x_cpu_ms, the same way); prices off unless PRICES is 1
+                                          reaped), less what it spends idle over as long, and the display's
+                                          beside it (x_cpu_ms, the same way: the X server's with the
+                                          compositor's, where one runs); prices off unless PRICES is 1
                                           (the defaults: coins on the closed notch); without prices, then
                                           the same for alttab (when installed) on the same keys and windows
                                           (alttab_open_cpu_ms, alttab_x_cpu_ms). WHO (both) is lumrik or
@@ -304,9 +305,12 @@ class MapCount:
 
 def switcher_cycles(pid, modifier, shown, gone, opens, server=None):
     """CPU milliseconds of pid per opening of a switcher (modifier+Tab held, then let go), less its idle CPU
-    over as long, and the same of the X server (None without one); None when an opening never showed."""
+    over as long, and the same of the display (server: the X server's pid, or a list of it and the
+    compositor's; None without one); None when an opening never showed."""
+    servers = [] if not server else server if isinstance(server, list) else [server]
+
     def cpu():
-        return process_cpu_ms(pid), process_cpu_ms(server) if server else 0.0
+        return process_cpu_ms(pid), sum(process_cpu_ms(s) for s in servers)
 
     def cycle():
         subprocess.run(["xdotool", "keydown", modifier, "key", "Tab"], check=True)
@@ -346,7 +350,9 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited="1", who="
             windows.append(subprocess.Popen(["xlogo", "-geometry", f"160x120+{40 + (i % 10) * 180}+{100 + (i // 10) * 600}"]))
         wait_until(lambda: len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xlogo"],
                                               capture_output=True).stdout.split()) >= count)
-        server = x_server()
+        # The display's cost counted whole: the X server's and, where one runs, the compositor's, which
+        # draws every frame of a fade again.
+        server = [x_server()] + ([compositor.pid] if compositor else [])
         figures = []
         # Each opening is seen from the program's log and the maps of its window, never by polling the
         # server (xdotool search walks every window: its cost would be the server's figure).

@@ -156,11 +156,13 @@ void X11RenderFade::release()
     if (!pixmap_)
         return;
     if (!xcb_connection_has_error(c_)) {
+        xcb_render_free_picture(c_, frame_);
+        xcb_free_pixmap(c_, framePixmap_);
         xcb_render_free_picture(c_, picture_);
         xcb_free_gc(c_, gc_);
         xcb_free_pixmap(c_, pixmap_);
     }
-    pixmap_ = picture_ = gc_ = 0;
+    pixmap_ = picture_ = framePixmap_ = frame_ = gc_ = 0;
     size_ = {};
 }
 
@@ -175,6 +177,11 @@ void X11RenderFade::allocate(const QSize& size)
     xcb_render_create_picture(c_, picture_, pixmap_, formats_.argb, 0, nullptr);
     static constexpr char kFilter[] = "bilinear";
     xcb_render_set_picture_filter(c_, picture_, sizeof kFilter - 1, kFilter, 0, nullptr);
+    framePixmap_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 32, framePixmap_, window_, std::uint16_t(size.width()),
+                      std::uint16_t(size.height()));
+    frame_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, frame_, framePixmap_, formats_.argb, 0, nullptr);
     size_ = size;
     scale_ = 1;
 }
@@ -239,16 +246,29 @@ void X11RenderFade::show(double scale, double opacity)
         xcb_render_set_picture_transform(c_, picture_, transform);
         scale_ = scale;
     }
-    std::uint32_t mask = XCB_NONE;
-    if (opacity < 1) {
-        const xcb_render_color_t colour{0, 0, 0, std::uint16_t(std::lround(opacity * 0xffff))};
-        const xcb_rectangle_t pixel{0, 0, 1, 1};
-        xcb_render_fill_rectangles(c_, XCB_RENDER_PICT_OP_SRC, mask_, colour, 1, &pixel);
-        mask = mask_;
+    const auto width = std::uint16_t(size_.width());
+    const auto height = std::uint16_t(size_.height());
+    if (scale == 1 && opacity == 1) {
+        // Source, not over: the window's last frame is replaced.
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, picture_, XCB_NONE, windowPicture_, 0, 0, 0, 0, 0, 0,
+                             width, height);
+    } else {
+        const xcb_rectangle_t whole{0, 0, width, height};
+        // Outside the scaled picture the frame is clear, whatever the last one showed.
+        xcb_render_fill_rectangles(c_, XCB_RENDER_PICT_OP_SRC, frame_, xcb_render_color_t{0, 0, 0, 0}, 1,
+                                   &whole);
+        std::uint32_t mask = XCB_NONE;
+        if (opacity < 1) {
+            const xcb_render_color_t colour{0, 0, 0, std::uint16_t(std::lround(opacity * 0xffff))};
+            const xcb_rectangle_t pixel{0, 0, 1, 1};
+            xcb_render_fill_rectangles(c_, XCB_RENDER_PICT_OP_SRC, mask_, colour, 1, &pixel);
+            mask = mask_;
+        }
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, picture_, mask, frame_, 0, 0, 0, 0, 0, 0, width,
+                             height);
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, frame_, XCB_NONE, windowPicture_, 0, 0, 0, 0, 0, 0,
+                             width, height);
     }
-    // Source, not over: the window's last frame is replaced, and outside the scaled picture it is clear.
-    xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, picture_, mask, windowPicture_, 0, 0, 0, 0, 0, 0,
-                         std::uint16_t(size_.width()), std::uint16_t(size_.height()));
     xcb_flush(c_);
     ++frames_;
 }

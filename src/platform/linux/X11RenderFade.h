@@ -13,9 +13,12 @@
 namespace lumrik {
 
 // A window's fade drawn by the X server's RENDER extension, on the program's own connection (its requests
-// keep their order with the toolkit's). The picture lives in a pixmap of the server's; a frame is a fill
-// of a one-pixel mask with the opacity, the scale set as the picture's transform and one composite of the
-// picture through the mask onto the window.
+// keep their order with the toolkit's). The picture lives in a pixmap of the server's. A frame at rest (full
+// size, opaque) is one copy of the picture onto the window; any other frame is drawn in a second pixmap of
+// the server's (cleared, then the picture laid over it through a one-pixel mask holding the opacity, with the
+// scale as the picture's transform) and copied onto the window in one request, so a compositor never sees
+// half a frame. Laying over a clear pixmap gives the pixels a source composite would, through the X server's
+// fast scaled paths (a scaled source composite through a mask takes its slowest, pixel by pixel).
 class X11RenderFade final : public WindowPictureFade {
 public:
     // Null when the connection lacks RENDER 0.6 (transforms and filters), the window is not there, or its
@@ -52,6 +55,8 @@ private:
     std::uint32_t mask_ = 0;
     std::uint32_t pixmap_ = 0;
     std::uint32_t picture_ = 0;
+    std::uint32_t framePixmap_ = 0; // where a faded or scaled frame is drawn before it is shown
+    std::uint32_t frame_ = 0;
     std::uint32_t gc_ = 0;
     QSize size_;
     double scale_ = 1; // the picture's transform now

@@ -21,6 +21,22 @@ double closedWingTextWidth(const QString& text, QFont::Weight weight)
     return std::ceil(QFontMetricsF(closedWingFont(weight)).horizontalAdvance(text));
 }
 
+double closedWingDigitsWidth(const QString& text, QFont::Weight weight)
+{
+    const QFontMetricsF metrics(closedWingFont(weight));
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    QString pattern = text;
+    for (QChar& c : pattern) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = widest;
+    }
+    return std::ceil(metrics.horizontalAdvance(pattern));
+}
+
 QString zeroedDigits(QString text)
 {
     for (QChar& c : text) {

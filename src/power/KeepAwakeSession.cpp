@@ -154,8 +154,8 @@ ClosedPillSides keepAwakeLabelWidth(const std::optional<KeepAwakeSession>& sessi
     const qint64 minutes = wholeMinutesUp(session->startedAt.msecsTo(*session->endsAt));
     double widest = 0;
     for (qint64 candidate : keepAwakeWidthCandidates(minutes))
-        widest = std::max(
-            widest, closedWingTextWidth(zeroedDigits(keepAwakeMinutesText(candidate)), QFont::DemiBold) + 1);
+        widest =
+            std::max(widest, closedWingDigitsWidth(keepAwakeMinutesText(candidate), QFont::DemiBold) + 1);
     return {22, widest + inset};
 }
 

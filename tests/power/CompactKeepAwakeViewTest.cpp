@@ -8,6 +8,9 @@
 #include "power/KeepAwakeController.h"
 #include "power/ui/KeepAwakeNotchContent.h"
 
+#include "common/ui/TabularDigits.h"
+#include "notch/ClosedWingText.h"
+#include "support/ProportionalDigitsFont.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 using namespace lumrik;
@@ -158,6 +162,50 @@ TEST(CompactKeepAwakeView, TheChangedDigitsRollDownOnTheFrames)
     view.hide();
     EXPECT_FALSE(view.isRolling());
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// In a font whose digits differ in width, the countdown's digits keep their columns as the minutes pass, and
+// the wings the notch makes for the session hold every text it shows.
+TEST(CompactKeepAwakeView, CountdownDigitsAreMonospaced)
+{
+    test::ProportionalDigitsFont font;
+    ASSERT_TRUE(font.isLoaded());
+    const QFont wing = closedWingFont(QFont::DemiBold);
+    ASSERT_NE(QFontMetricsF(wing).horizontalAdvance(QStringLiteral("1")),
+              QFontMetricsF(wing).horizontalAdvance(QStringLiteral("8")))
+        << "the font's own digits differ";
+    Wings wings(20, KeepAwakeDuration::UntilTime);
+    auto& [clock, scheduler, controller, shown] = wings;
+    CompactKeepAwakeView& view = *shown;
+    view.show();
+    // The first column the text inks, from the left.
+    const auto textStart = [&] {
+        QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        view.render(&frame);
+        for (int x = 40; x < frame.width(); ++x)
+            for (int y = 0; y < frame.height(); ++y)
+                if (qGray(frame.pixel(x, y)) > 96)
+                    return x;
+        return -1;
+    };
+    std::map<QString, int> starts;
+    double elapsed = 0;
+    for (const int minute : {1, 3, 9}) { // 19m, 17m and 11m: each starts with a one
+        scheduler.advance(60 * minute - elapsed);
+        scheduler.advance(2 * CompactKeepAwakeView::kRollSeconds); // the roll's end
+        elapsed = 60 * minute + 2 * CompactKeepAwakeView::kRollSeconds;
+        EXPECT_EQ(view.shownText(), keepAwakeMinutesText(20 - minute));
+        starts[view.shownText()] = textStart();
+    }
+    EXPECT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts.begin()->second, starts.rbegin()->second) << starts.begin()->first.toStdString();
+    EXPECT_EQ(std::next(starts.begin())->second, starts.begin()->second);
+
+    const ClosedPillSides sides = keepAwakeLabelWidth(controller.session(), false);
+    for (qint64 minutes = 0; minutes <= 20; ++minutes)
+        EXPECT_GE(sides.trailing - 4, TabularDigits::width(wing, keepAwakeMinutesText(minutes)))
+            << minutes << " minutes fit the wing";
 }
 
 TEST(CompactKeepAwakeView, ComesAndGoesAboutItsCentre)

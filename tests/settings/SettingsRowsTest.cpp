@@ -15,6 +15,7 @@
 #include "settings/ui/SettingsTextField.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/SidebarItem.h"
+#include "support/ProportionalDigitsFont.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -274,35 +275,13 @@ QLabel* readoutOf(const SettingsSliderRow& row)
     return nullptr;
 }
 
-// The program's font for a test's life: one whose digits differ in width, as many desktop fonts' do.
-class ProportionalDigitsFont {
-public:
-    ProportionalDigitsFont()
-    {
-        m_id = QFontDatabase::addApplicationFont(
-            QStringLiteral(LUMRIK_FIXTURES_DIR "/fonts/LumrikTestProportionalDigits.ttf"));
-        if (m_id >= 0)
-            QGuiApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(m_id).value(0)));
-    }
-    ~ProportionalDigitsFont()
-    {
-        QGuiApplication::setFont(m_saved);
-        QFontDatabase::removeApplicationFont(m_id);
-    }
-    bool isLoaded() const { return m_id >= 0; }
-
-private:
-    QFont m_saved = QGuiApplication::font();
-    int m_id = -1;
-};
-
 } // namespace
 
 // While the slider moves, the read-out's digits keep their places: each digit stands in a cell as wide as
 // the widest digit, whatever the font, so neither the read-out nor the text after a digit shifts.
 TEST(SettingsRows, SliderReadOutDigitsKeepTheirWidths)
 {
-    ProportionalDigitsFont font;
+    test::ProportionalDigitsFont font;
     ASSERT_TRUE(font.isLoaded());
     ManualClock clock;
     ManualScheduler scheduler(clock);

@@ -1,6 +1,8 @@
 #include "power/ui/CompactKeepAwakeView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/RollingText.h"
+#include "common/ui/TabularDigits.h"
 #include "notch/ClosedWingText.h"
 #include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
@@ -19,19 +21,27 @@ namespace lumrik {
 
 namespace {
 
-// A right-aligned text counting down from previous, progress 0 … 1: characters are paired from the right
-// edge; each one that changed slides down and out while its successor comes down from above, fading as
-// they go; the others stand still.
+// A right-aligned text counting down from previous, progress 0 … 1, its digits monospaced (each in a cell
+// as wide as the font's widest digit): characters are paired from the right edge; each one that changed
+// slides down and out while its successor comes down from above, fading as they go; the others stand
+// still.
 void paintCountdownRoll(QPainter& painter, const QRectF& line, const QString& text, const QString& previous,
                         double progress)
 {
     const QFontMetricsF metrics(painter.font());
-    const double baseline = line.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     const double travel = metrics.height();
-    // Where the character fromRight places from the right edge starts.
+    // Where the character fromRight places from the right edge starts, and how wide its place is.
     auto left = [&](const QString& s, qsizetype fromRight) {
         const qsizetype at = s.size() - 1 - fromRight;
-        return line.right() - metrics.horizontalAdvance(s.mid(at));
+        return line.right() - rollingTextWidth(metrics, s.mid(at), DigitWidths::tabular);
+    };
+    auto room = [&](QChar c) { return rollingTextWidth(metrics, QString(c), DigitWidths::tabular); };
+    // A character in its place, a digit centred in its cell, offset down by drop.
+    auto glyph = [&](QChar c, double x, double drop) {
+        const double inset = (room(c) - metrics.horizontalAdvance(c)) / 2;
+        painter.drawText(
+            QRectF(x + inset, line.top() + drop, metrics.horizontalAdvance(c) + 2, line.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, QString(c));
     };
     painter.save();
     painter.setClipRect(line);
@@ -42,16 +52,16 @@ void paintCountdownRoll(QPainter& painter, const QRectF& line, const QString& te
         const QChar before = hasOld ? previous.at(previous.size() - 1 - k) : QChar();
         if (hasNew && hasOld && now == before && std::abs(left(text, k) - left(previous, k)) < 0.01) {
             painter.setOpacity(opacity);
-            painter.drawText(QPointF(left(text, k), baseline), QString(now));
+            glyph(now, left(text, k), 0);
             continue;
         }
         if (hasOld) {
             painter.setOpacity(opacity * (1 - progress));
-            painter.drawText(QPointF(left(previous, k), baseline + progress * travel), QString(before));
+            glyph(before, left(previous, k), progress * travel);
         }
         if (hasNew) {
             painter.setOpacity(opacity * progress);
-            painter.drawText(QPointF(left(text, k), baseline - (1 - progress) * travel), QString(now));
+            glyph(now, left(text, k), -(1 - progress) * travel);
         }
     }
     painter.restore();
@@ -240,7 +250,7 @@ void CompactKeepAwakeView::paintEvent(QPaintEvent*)
     if (m_roll.isRunning())
         paintCountdownRoll(painter, line, text, m_previousText, m_rollProgress);
     else
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, text);
+        TabularDigits::draw(painter, line, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 } // namespace lumrik

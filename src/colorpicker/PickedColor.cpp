@@ -121,7 +121,7 @@ ClosedPillSides colorPeekWidths(const std::optional<PickedColor>& color, bool is
 {
     const QString reference = color ? color->hexText() : QStringLiteral("#000000");
     const QString copied = QCoreApplication::translate("CompactColorPeekView", "Copied");
-    return {closedWingTextWidth(reference, QFont::DemiBold) + 1 + 24,
+    return {closedWingDigitsWidth(reference, QFont::DemiBold) + 1 + 24,
             closedWingTextWidth(copied, QFont::DemiBold) + 1 + (isIsland ? 12 : 4)};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
+#include "support/ProportionalDigitsFont.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -101,6 +102,42 @@ TEST(CompactColorPeekView, WidthsMakeRoomForTheText)
     const ClosedPillSides island = colorPeekWidths(std::nullopt, true);
     EXPECT_DOUBLE_EQ(island.leading, black + 25);
     EXPECT_DOUBLE_EQ(island.trailing, copied + 13);
+}
+
+// In a font whose digits differ in width, the hex text's digits are monospaced: every colour's peek is as
+// wide as any other's, and its text stays inside the wing made for it.
+TEST(CompactColorPeekView, HexDigitsAreMonospaced)
+{
+    test::ProportionalDigitsFont font;
+    ASSERT_TRUE(font.isLoaded());
+    ASSERT_NE(closedWingTextWidth(QStringLiteral("#111111"), QFont::DemiBold),
+              closedWingTextWidth(QStringLiteral("#777777"), QFont::DemiBold))
+        << "the font's own digits differ";
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults};
+    ColorHistory history{*defaults};
+    test::FakeClipboardMonitor clipboard;
+    ColorPickerController controller{{clock, scheduler, settings, {}, history, clipboard, {}, {}, {}}};
+    const PickedColor ones{0x11, 0x11, 0x11}, sevens{0x77, 0x77, 0x77};
+    const double leading = colorPeekWidths(ones, false).leading;
+    EXPECT_EQ(colorPeekWidths(sevens, false).leading, leading);
+    EXPECT_EQ(colorPeekWidths(std::nullopt, false).leading, leading);
+    for (const PickedColor& color : {ones, sevens}) {
+        CompactColorPeekView view(controller);
+        view.resize(200, 32);
+        controller.showPeek(color);
+        const QImage frame = renderOf(view);
+        // The last column the hex text inks, left of the middle where "Copied" is not.
+        int last = -1;
+        for (int x = 20; x < 100; ++x)
+            for (int y = 0; y < frame.height(); ++y)
+                if (qGray(frame.pixel(x, y)) > 96)
+                    last = x;
+        EXPECT_GT(last, 20) << color.hexText().toStdString();
+        EXPECT_LT(last, leading) << color.hexText().toStdString();
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ColorSwatch.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/TabularDigits.h"
 #include "notch/ClosedWingText.h"
 #include "notch/ui/ActivityWings.h"
 #include "platform/Log.h"
@@ -113,8 +114,9 @@ void CompactColorPeekView::paintEvent(QPaintEvent*)
     painter.setFont(closedWingFont(QFont::DemiBold));
     painter.setPen(Qt::white);
     const double textLeft = dot.right() + kSpacing;
-    painter.drawText(QRectF(textLeft, 0, width() - textLeft, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     leadingText());
+    // The hex text's digits are monospaced, as the wings are measured for them.
+    TabularDigits::draw(painter, QRectF(textLeft, 0, width() - textLeft, height()),
+                        Qt::AlignLeft | Qt::AlignVCenter, leadingText());
     const double trailingInset = m_layout.isIsland ? 12 : 4;
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.6f));
     painter.drawText(QRectF(0, 0, width() - trailingInset, height()), Qt::AlignRight | Qt::AlignVCenter,

@@ -1,4 +1,5 @@
 #include "platform/linux/DBusKeepAwakeAssertion.h"
+#include "support/CapturedLog.h"
 #include "support/PrivateBus.h"
 
 #include "support/TestSupport.h"
@@ -192,8 +193,14 @@ TEST(DBusKeepAwakeAssertion, ARefusingServiceIsADenialNotAMissingService)
           QStringLiteral("raise dbus.exceptions.DBusException('not you', "
                          "name='org.freedesktop.DBus.Error.AccessDenied')")});
     DBusKeepAwakeAssertion assertion(bus.connection(), bus.connection());
+    test::CapturedLog log("com.quorvanta.app.App");
     EXPECT_EQ(acquire(assertion, false), false);
     EXPECT_EQ(assertion.lastRefusal(), KeepAwakeAssertion::Refusal::denied);
+    // The refusal is an error, shown without --verbose, naming the service and its answer.
+    const QString refused =
+        QStringLiteral("Keep Awake: %1 refused the lock (org.freedesktop.DBus.Error.AccessDenied)")
+            .arg(kSessionManager);
+    EXPECT_EQ(log.levelOf(refused), QtCriticalMsg) << log.lines().join(u'\n').toStdString();
 }
 
 TEST(DBusKeepAwakeAssertion, AReleaseBeforeTheAnswerGivesTheLateLocksBack)

@@ -166,10 +166,11 @@ void DBusKeepAwakeAssertion::answered(Lock lock, quint64 generation, const QDBus
     const bool absent = absentErrors.contains(error);
     const bool silent = error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
                         error == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+    // A service that is there and says no is an error; one that is simply not there is not.
     if (!granted && !absent)
-        qCDebug(log::app).noquote() << QStringLiteral("Keep Awake: %1 refused the lock (%2)")
-                                           .arg(service(lock).name,
-                                                error.isEmpty() ? QStringLiteral("no cookie") : error);
+        qCCritical(log::app).noquote()
+            << QStringLiteral("Keep Awake: %1 refused the lock (%2)")
+                   .arg(service(lock).name, error.isEmpty() ? QStringLiteral("no cookie") : error);
     if (lock == Lock::ScreenSaver) {
         if (current)
             m_displayAsk = false;

@@ -142,6 +142,9 @@ TEST_F(ColorPickerMenuTest, RowsCopyAgainPinAndChooseTheFormat)
     find(*open(), QStringLiteral("Color(red: 1.0, green: 0.502, blue: 0.0)"))->trigger();
     EXPECT_EQ(written.last(), QStringLiteral("Color(red: 1.0, green: 0.502, blue: 0.0)"));
 
-    find(*open(), QStringLiteral("Pick a Color"))->trigger();
+    const std::unique_ptr<QMenu> withPick = open();
+    QAction* pick = find(*withPick, QStringLiteral("Pick a Color"));
+    EXPECT_FALSE(pick->icon().isNull()) << "the eyedropper";
+    pick->trigger();
     EXPECT_EQ(picks, 1);
 }

@@ -5,6 +5,7 @@
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "common/ui/KeyboardRingElement.h"
+#include "common/ui/NotchSymbol.h"
 #include "notch/ClosedWingText.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -240,6 +241,11 @@ TEST_F(StripTest, ThePinMenuPinsAndUnpinsWithoutCopying)
     EXPECT_EQ(strip->colors().first(), (RecentColor{last.color, true}));
     std::unique_ptr<QMenu> unpin(strip->makePinMenu(strip->colors().first(), nullptr));
     EXPECT_EQ(unpin->actions().first()->text(), QStringLiteral("Unpin"));
+    // Each with its symbol: a pin, a struck-out pin; both drawn by the program, never the theme's dot.
+    EXPECT_FALSE(menu->actions().first()->icon().isNull());
+    EXPECT_FALSE(unpin->actions().first()->icon().isNull());
+    EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("pin")));
+    EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("pin.slash")));
     EXPECT_TRUE(written.isEmpty());
     EXPECT_TRUE(peeked.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "colorpicker/ui/ColorPickerMenu.h"
 
 #include "colorpicker/ColorPickerController.h"
+#include "common/ui/NotchSymbol.h"
 #include "settings/SettingsManager.h"
 
 #include <QActionGroup>
@@ -78,7 +79,9 @@ QMenu* ColorPickerMenu::make(const Services& services, QWidget* parent)
         (entry.isPinned ? pinned : recent).append(entry.color);
     const ColorCopyFormat format = services.format ? services.format() : ColorCopyFormat::Hex;
 
-    QAction* pick = menu->addAction(tr("Pick a Color"));
+    QAction* pick = menu->addAction(
+        NotchSymbol::icon(QStringLiteral("eyedropper"), menu->palette().color(QPalette::Text)),
+        tr("Pick a Color"));
     QObject::connect(pick, &QAction::triggered, menu, [pickColor = services.pick] {
         if (pickColor)
             pickColor();

@@ -377,7 +377,10 @@ QMenu* RecentColorsStrip::makePinMenu(const RecentColor& entry, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     const PickedColor color = entry.color;
-    QAction* action = menu->addAction(pinActionName(entry.isPinned));
+    QAction* action = menu->addAction(
+        NotchSymbol::icon(entry.isPinned ? QStringLiteral("pin.slash") : QStringLiteral("pin"),
+                          menu->palette().color(QPalette::Text)),
+        pinActionName(entry.isPinned));
     connect(action, &QAction::triggered, this, [this, color] { togglePin(color); });
     return menu;
 }

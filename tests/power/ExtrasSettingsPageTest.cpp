@@ -109,6 +109,31 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     EXPECT_FALSE(page.keepAwake.isActive()) << "picking a time starts nothing";
 }
 
+// The Until time reads as the language's times do, as in the tray menu's "Until 6:00 PM".
+TEST(ExtrasSettingsPage, TheUntilTimeReadsAsTheLanguageWritesTimes)
+{
+    struct Case {
+        const char* locale;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"en_US", "6:00 PM"}, Case{"de_DE", "18:00"}}) {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        {
+            Page page;
+            page.settings.keepAwakeUntilMinute.set(1080);
+            page.settings.keepAwakeDuration.set(KeepAwakeDuration::UntilTime);
+            QCoreApplication::processEvents(); // the rows follow
+            auto* until = page.content.keepAwakeGroup()->findChild<QTimeEdit*>();
+            ASSERT_NE(until, nullptr);
+            EXPECT_EQ(until->text(), QString::fromLatin1(c.shown)) << c.locale;
+            until->setTime(QTime(23, 59));
+            EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 1439) << c.locale;
+        }
+        QLocale::setDefault(saved);
+    }
+}
+
 // In a Wayland session the desktop holds the Keep Awake and Quit All shortcuts: their rows say how, and on
 // GNOME each has its own switch to add it to the desktop's shortcuts; until then it works only while an X11
 // window has the keyboard.

@@ -17,6 +17,7 @@
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/ShortcutKeysRow.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -46,7 +47,8 @@ KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAw
             if (m_settings.keepAwakeDuration() == KeepAwakeDuration::UntilTime) {
                 rows->addWidget(new SettingsDivider(kDividerInset));
                 auto* time = new QTimeEdit;
-                time->setDisplayFormat(QStringLiteral("HH:mm"));
+                // Hours and minutes as the language writes them ("6:00 PM", "18:00"), as the tray menu does.
+                time->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
                 time->setAccessibleName(tr("Until"));
                 const int minute = m_settings.keepAwakeUntilMinute();
                 time->setTime(QTime(minute / 60, minute % 60));

@@ -1,4 +1,5 @@
 #include "power/ui/ExtrasSettingsPage.h"
+#include "common/ui/NotchSymbol.h"
 
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
@@ -85,6 +86,9 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     quitAll->addToKeepOpen(QStringLiteral("xterm"));
     EXPECT_EQ(page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xterm")});
     EXPECT_TRUE(page.rowTitles(quitAll->group()).contains(QStringLiteral("xterm")));
+    // The feature's moon with its z's and the filled remove button are the program's own symbols.
+    EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("moon.zzz.fill")));
+    EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("minus.circle.fill")));
     quitAll->removeFromKeepOpen(QStringLiteral("xterm"));
     EXPECT_TRUE(page.settings.quitAllKeepOpen().isEmpty());
 

@@ -50,7 +50,7 @@ QuitAllSettingsGroup::QuitAllSettingsGroup(SettingsManager& settings, QuitAllSer
         this);
     layout->addWidget(m_group);
     auto* enabled = new SettingsToggleRow(
-        QStringLiteral("moon.fill"), SettingsColors::indigo, tr("Quit All & Sleep"),
+        QStringLiteral("moon.zzz.fill"), SettingsColors::indigo, tr("Quit All & Sleep"),
         tr("Quit every open app with one shortcut, then put the computer to sleep"),
         [this] { return m_settings.quitAllEnabled(); },
         [this](bool on) { m_settings.quitAllEnabled.set(on); });
@@ -154,7 +154,7 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
         {
             QPainter painter(&minus);
             painter.setRenderHint(QPainter::Antialiasing);
-            NotchSymbol::paint(painter, QRectF(0, 0, 32, 32), QStringLiteral("minus.circle"),
+            NotchSymbol::paint(painter, QRectF(0, 0, 32, 32), QStringLiteral("minus.circle.fill"),
                                QColor(255, 255, 255, 102), 28);
         }
         remove->setIcon(QIcon(minus));

@@ -508,6 +508,77 @@ TEST(SettingsRows, LinkRowsOpenTheirAddress)
     EXPECT_EQ(runs, 3);
 }
 
+// The pointer coming and going eases a navigation row's fill and chevron, a link row's arrow and a footer
+// link's text over their times (0.15 s, 0.12 s) on the settings window's clock, rather than switching them.
+TEST(SettingsRows, HoverEasesInAndOut)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    QWidget window;
+    window.resize(400, 200);
+    SettingsMotion::provide(window, clock, scheduler);
+    auto* navigation = new SettingsNavigationRow(
+        QString(), Qt::blue, QStringLiteral("Go"), std::nullopt, [] {}, &window);
+    navigation->setGeometry(0, 0, 400, 50);
+    auto* link = new SettingsLinkRow(QString(), Qt::blue, QStringLiteral("Website"), std::nullopt,
+                                     QUrl(QStringLiteral("https://example.invalid")), &window);
+    link->setGeometry(0, 60, 400, 50);
+    auto* footer = new SettingsFooterLink(QStringLiteral("Terms"), std::function<void()>{}, &window);
+    footer->setGeometry(0, 120, 100, 24);
+    window.show();
+    const auto enter = [](QWidget* widget) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    const auto leave = [](QWidget* widget) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    // The fill's grey in the row's empty middle, on black.
+    const auto fill = [&] {
+        QImage frame(navigation->size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        navigation->render(&frame, QPoint(), QRegion(), QWidget::DrawChildren);
+        return qGray(frame.pixel(200, 2));
+    };
+    const int rest = fill();
+    for (QWidget* widget :
+         {static_cast<QWidget*>(navigation), static_cast<QWidget*>(link), static_cast<QWidget*>(footer)})
+        enter(widget);
+    scheduler.advance(0.06);
+    const int between = fill();
+    EXPECT_GT(navigation->hoverAmount(), 0.3);
+    EXPECT_LT(navigation->hoverAmount(), 0.95);
+    EXPECT_GT(link->hoverAmount(), 0.3);
+    EXPECT_LT(link->hoverAmount(), 0.95);
+    EXPECT_GT(footer->shownOpacity(), 0.6);
+    EXPECT_LT(footer->shownOpacity(), 0.85);
+    scheduler.advance(0.2);
+    const int hovered = fill();
+    EXPECT_GT(hovered, rest);
+    EXPECT_GT(between, rest) << "under way";
+    EXPECT_LT(between, hovered) << "under way";
+    EXPECT_EQ(navigation->hoverAmount(), 1);
+    EXPECT_EQ(link->hoverAmount(), 1);
+    EXPECT_DOUBLE_EQ(footer->shownOpacity(), 0.85);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing runs at rest";
+
+    // Leaving half way back turns from where it is.
+    for (QWidget* widget :
+         {static_cast<QWidget*>(navigation), static_cast<QWidget*>(link), static_cast<QWidget*>(footer)})
+        leave(widget);
+    scheduler.advance(0.03);
+    enter(navigation);
+    const double turned = navigation->hoverAmount();
+    EXPECT_GT(turned, 0.2);
+    EXPECT_LT(turned, 1);
+    scheduler.advance(0.5);
+    EXPECT_EQ(navigation->hoverAmount(), 1);
+    EXPECT_EQ(link->hoverAmount(), 0);
+    EXPECT_DOUBLE_EQ(footer->shownOpacity(), 0.6);
+    EXPECT_EQ(fill(), hovered);
+}
+
 // A footer link shows an "&" of its title as written, and no key reaches it as a mnemonic.
 TEST(SettingsRows, FooterLinkShowsItsAmpersand)
 {

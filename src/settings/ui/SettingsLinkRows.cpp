@@ -10,11 +10,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace lumrik {
 
 namespace {
 
-// The trailing glyph of a link or navigation row.
+// The trailing glyph of a link or navigation row: it brightens and shifts as the pointer comes, eased out
+// over 0.15 s.
 class RowGlyph : public QWidget {
 public:
     RowGlyph(const QString& symbol, qreal size, double rest, double hover, QPointF hoverShift)
@@ -23,28 +26,25 @@ public:
         setFixedSize(16, 16);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    void setHovered(bool hovered)
-    {
-        m_hovered = hovered;
-        update();
-    }
+    void setHovered(bool hovered) { m_ease.setHovered(hovered); }
+    double amount() const { return m_ease.amount(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QRectF box = QRectF(rect()).translated(m_hovered ? m_shift : QPointF());
+        const double amount = m_ease.amount();
+        const QRectF box = QRectF(rect()).translated(m_shift * amount);
+        const QColor color = SettingsStyle::white(std::lerp(m_rest, m_hover, amount));
         if (m_symbol == QLatin1String("chevron.right")) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(SettingsStyle::white(m_hovered ? m_hover : m_rest), 2, Qt::SolidLine,
-                                Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             const QPointF c = box.center();
             const qreal h = m_size * 0.35;
             painter.drawPolyline(
                 QPolygonF({c + QPointF(-h / 2, -h), c + QPointF(h / 2, 0), c + QPointF(-h / 2, h)}));
         } else {
-            SettingsStyle::paintSymbol(painter, box, m_symbol,
-                                       SettingsStyle::white(m_hovered ? m_hover : m_rest), m_size);
+            SettingsStyle::paintSymbol(painter, box, m_symbol, color, m_size);
         }
     }
 
@@ -54,7 +54,7 @@ private:
     double m_rest;
     double m_hover;
     QPointF m_shift;
-    bool m_hovered = false;
+    SettingsHoverEase m_ease{*this, 0.15, [this] { update(); }};
 };
 
 // A row that acts, to assistive technologies: a link (or a button, for a page's action) named by its title,
@@ -161,6 +161,11 @@ void SettingsLinkRow::paintEvent(QPaintEvent* event)
     }
 }
 
+double SettingsLinkRow::hoverAmount() const
+{
+    return static_cast<const RowGlyph*>(control())->amount();
+}
+
 void SettingsLinkRow::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
@@ -212,7 +217,7 @@ void SettingsNavigationRow::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
     static_cast<RowGlyph*>(control())->setHovered(true);
-    update();
+    m_fill.setHovered(true);
     SettingsRow::enterEvent(event);
 }
 
@@ -220,7 +225,7 @@ void SettingsNavigationRow::leaveEvent(QEvent* event)
 {
     m_hovered = false;
     static_cast<RowGlyph*>(control())->setHovered(false);
-    update();
+    m_fill.setHovered(false);
     SettingsRow::leaveEvent(event);
 }
 
@@ -233,9 +238,9 @@ void SettingsNavigationRow::mouseReleaseEvent(QMouseEvent* event)
 
 void SettingsNavigationRow::paintEvent(QPaintEvent* event)
 {
-    if (m_hovered) {
+    if (const double amount = m_fill.amount(); amount > 0) {
         QPainter painter(this);
-        painter.fillRect(rect(), SettingsStyle::white(0.04));
+        painter.fillRect(rect(), SettingsStyle::white(0.04 * amount));
     }
     SettingsRow::paintEvent(event);
     if (hasFocus()) {
@@ -258,7 +263,7 @@ SettingsFooterLink::SettingsFooterLink(const QString& title, std::function<void(
     setAccessibleName(title);
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
-    showHover(false);
+    applyOpacity();
     connect(this, &QPushButton::clicked, this, [action = std::move(action)] {
         if (action)
             action();
@@ -269,27 +274,32 @@ void SettingsFooterLink::setOpacities(double rest, double hover)
 {
     m_rest = rest;
     m_hover = hover;
-    showHover(underMouse());
+    applyOpacity();
 }
 
-void SettingsFooterLink::showHover(bool hovered)
+double SettingsFooterLink::shownOpacity() const
+{
+    return std::lerp(m_rest, m_hover, m_ease.amount());
+}
+
+void SettingsFooterLink::applyOpacity()
 {
     setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid transparent;"
                                  " border-radius: 4px; padding: 0px 2px; color: rgba(255,255,255,%1); }"
                                  "QPushButton:focus { border-color: %2; }")
-                      .arg(QLocale::c().toString(hovered ? m_hover : m_rest, 'f', 3),
+                      .arg(QLocale::c().toString(shownOpacity(), 'f', 3),
                            SettingsStyle::css(SettingsStyle::kFocusRing)));
 }
 
 void SettingsFooterLink::enterEvent(QEnterEvent* event)
 {
-    showHover(true);
+    m_ease.setHovered(true);
     QPushButton::enterEvent(event);
 }
 
 void SettingsFooterLink::leaveEvent(QEvent* event)
 {
-    showHover(false);
+    m_ease.setHovered(false);
     QPushButton::leaveEvent(event);
 }
 

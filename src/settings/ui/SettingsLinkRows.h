@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ui/SettingsHoverEase.h"
 #include "settings/ui/SettingsRow.h"
 
 #include <QPushButton>
@@ -10,7 +11,8 @@
 namespace lumrik {
 
 // A row that opens a web address in the user's browser (its tooltip is the whole address); a trailing
-// arrow brightens and shifts while the pointer is over it. Tab reaches it, and Space or Return opens it.
+// arrow brightens and shifts while the pointer is over it, eased out over 0.15 s. Tab reaches it, and Space
+// or Return opens it.
 class SettingsLinkRow : public SettingsRow {
     Q_OBJECT
 public:
@@ -18,6 +20,8 @@ public:
                     const std::optional<QString>& subtitle, const QUrl& url, QWidget* parent = nullptr);
     QUrl url() const { return m_url; }
     bool isHovered() const { return m_hovered; }
+    // How far the arrow has brightened and moved: 0 at rest, 1 under the pointer.
+    double hoverAmount() const;
     // Opens the address, as a click does.
     void activate();
 
@@ -33,8 +37,8 @@ private:
     bool m_hovered = false;
 };
 
-// A row that runs an action of the page; a faint fill and a brighter chevron while the pointer is over it.
-// Tab reaches it, and Space or Return runs the action.
+// A row that runs an action of the page; a faint fill and a brighter chevron while the pointer is over it,
+// eased in and out over 0.15 s. Tab reaches it, and Space or Return runs the action.
 class SettingsNavigationRow : public SettingsRow {
     Q_OBJECT
 public:
@@ -42,6 +46,8 @@ public:
                           const std::optional<QString>& subtitle, std::function<void()> action,
                           QWidget* parent = nullptr);
     bool isHovered() const { return m_hovered; }
+    // How far the fill and the chevron have come: 0 at rest, 1 under the pointer.
+    double hoverAmount() const { return m_fill.amount(); }
     // Runs the action, as a click does.
     void activate();
 
@@ -55,10 +61,11 @@ protected:
 private:
     std::function<void()> m_action;
     bool m_hovered = false;
+    SettingsHoverEase m_fill{*this, 0.15, [this] { update(); }};
 };
 
 // A small text link for footers and credits: it opens an address (tooltip: the address) or runs an
-// action, in the surrounding font, white at 60 % (85 % while hovered).
+// action, in the surrounding font, white at 60 % (85 % while hovered, eased over 0.12 s).
 class SettingsFooterLink : public QPushButton {
     Q_OBJECT
 public:
@@ -69,17 +76,20 @@ public:
     void setOpacities(double rest, double hover);
     double restOpacity() const { return m_rest; }
     double hoverOpacity() const { return m_hover; }
+    // The opacity of white the text is drawn in now.
+    double shownOpacity() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    void showHover(bool hovered);
+    void applyOpacity();
 
     QUrl m_url;
     double m_rest = 0.6;
     double m_hover = 0.85;
+    SettingsHoverEase m_ease{*this, 0.12, [this] { applyOpacity(); }};
 };
 
 } // namespace lumrik

@@ -213,6 +213,46 @@ TEST(SettingsRows, DisabledButtonsAreDrawnFainter)
     EXPECT_LT(b.alpha(), 200) << "the primary fill is fainter while disabled";
 }
 
+// Held down, a settings button shrinks to 96 % about its centre on a quick spring, and springs back when let
+// go; the picture shrinks with it, and at rest the button is drawn as it was.
+TEST(SettingsRows, APressedButtonShrinksOnASpring)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    QWidget window;
+    SettingsMotion::provide(window, clock, scheduler);
+    QPushButton* button =
+        SettingsButtonStyle::make(QStringLiteral("Reset"), SettingsButtonStyle::Kind::Primary);
+    button->setParent(&window);
+    button->setGeometry(10, 10, 160, 32);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    const auto picture = [&] { return window.grab(QRect(10, 10, 160, 32)).toImage(); };
+    const QImage atRest = picture();
+    EXPECT_EQ(SettingsButtonStyle::pressScale(button), 1);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(80, 16));
+    scheduler.advance(0.05);
+    const double between = SettingsButtonStyle::pressScale(button);
+    EXPECT_LT(between, 1);
+    EXPECT_GT(between, 0.96);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(SettingsButtonStyle::pressScale(button), 0.96);
+    // The capsule's leading edge has moved in: its first column is clear now.
+    const QImage held = picture();
+    EXPECT_NE(held, atRest);
+    EXPECT_NE(held.pixel(3, 16), atRest.pixel(3, 16));
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing runs while it is held still";
+
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(80, 16));
+    EXPECT_EQ(clicks, 1);
+    scheduler.advance(1);
+    EXPECT_EQ(SettingsButtonStyle::pressScale(button), 1);
+    EXPECT_EQ(button->graphicsEffect(), nullptr) << "at rest it draws as it is";
+    EXPECT_EQ(picture(), atRest);
+}
+
 TEST(SettingsRows, AClickAnywhereOnAToggleRowFlipsIt)
 {
     Store s;

@@ -1,12 +1,22 @@
 #include "settings/ui/SettingsButtonStyle.h"
 
+#include "common/FrameTween.h"
 #include "common/Palette.h"
+#include "common/Spring.h"
+#include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QGraphicsEffect>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
+
+#include <cmath>
+#include <optional>
 
 namespace lumrik {
 
@@ -35,6 +45,99 @@ Colours coloursFor(SettingsButtonStyle::Kind kind)
     return {SettingsStyle::white(0.10), SettingsStyle::white(0.85)};
 }
 
+constexpr double kPressedScale = 0.96;
+constexpr Spring kPressSpring{0.2, 0.85, 0};
+
+// Draws the button scaled about its centre.
+class ScaledDraw final : public QGraphicsEffect {
+public:
+    explicit ScaledDraw(QObject* parent) : QGraphicsEffect(parent) {}
+    void setScale(double scale)
+    {
+        m_scale = scale;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const QRectF box = sourceBoundingRect(Qt::LogicalCoordinates);
+        painter->save();
+        painter->translate(box.center());
+        painter->scale(m_scale, m_scale);
+        painter->translate(-box.center());
+        drawSource(painter);
+        painter->restore();
+    }
+
+private:
+    double m_scale = 1;
+};
+
+// The pressed button's scale: it follows pressed and released on a spring while it moves, and draws through
+// an effect of its own only then (a disabled button's dimming, which takes the effect slot, is never
+// pressed).
+class PressScale final : public QObject {
+public:
+    static constexpr const char* kName = "settingsButtonPress";
+
+    explicit PressScale(QAbstractButton* button) : QObject(button), m_button(button)
+    {
+        setObjectName(QLatin1String(kName));
+        connect(button, &QAbstractButton::pressed, this, [this] { springTo(kPressedScale); });
+        connect(button, &QAbstractButton::released, this, [this] { springTo(1); });
+    }
+    double scale() const { return m_scale; }
+
+private:
+    void springTo(double target)
+    {
+        if (target == m_target)
+            return;
+        m_target = target;
+        const double from = m_scale;
+        if (DesktopAccessibility::current().reduceMotion) {
+            show(target);
+            return;
+        }
+        const auto [clock, scheduler] = SettingsMotion::forMotionOf(*m_button, m_own);
+        if (!m_tween || m_tweenClock != &clock || m_tweenScheduler != &scheduler) {
+            m_tween.reset();
+            m_tween.emplace(clock, scheduler);
+            m_tweenClock = &clock;
+            m_tweenScheduler = &scheduler;
+        }
+        m_tween->start(
+            kPressSpring.settleTime(), [](double t) { return kPressSpring.progress(t); },
+            [this, from, target](double progress) { show(std::lerp(from, target, progress)); });
+    }
+    void show(double scale)
+    {
+        m_scale = scale;
+        auto* effect = dynamic_cast<ScaledDraw*>(m_button->graphicsEffect());
+        if (scale == 1) {
+            if (effect)
+                m_button->setGraphicsEffect(nullptr);
+            return;
+        }
+        if (!effect && m_button->graphicsEffect())
+            return; // another effect is drawing the button
+        if (!effect) {
+            effect = new ScaledDraw(m_button);
+            m_button->setGraphicsEffect(effect);
+        }
+        effect->setScale(scale);
+    }
+
+    QAbstractButton* m_button;
+    double m_scale = 1;
+    double m_target = 1;
+    SettingsMotion::Own m_own;
+    std::optional<FrameTween> m_tween;
+    const Clock* m_tweenClock = nullptr;
+    const Scheduler* m_tweenScheduler = nullptr;
+};
+
 QString rgba(QColor colour, double opacity)
 {
     colour.setAlphaF(static_cast<float>(colour.alphaF() * opacity));
@@ -50,6 +153,8 @@ void SettingsButtonStyle::apply(QAbstractButton* button, Kind kind)
     button->setFont(SettingsStyle::font(13, QFont::DemiBold));
     button->setFixedHeight(32);
     button->setCursor(Qt::PointingHandCursor);
+    if (!button->findChild<QObject*>(QLatin1String(PressScale::kName), Qt::FindDirectChildrenOnly))
+        new PressScale(button);
     button->setStyleSheet(
         // The border is the keyboard's ring: clear until the button has the keyboard.
         QStringLiteral("QAbstractButton { background: %1; color: %2; border: 2px solid transparent;"
@@ -61,6 +166,14 @@ void SettingsButtonStyle::apply(QAbstractButton* button, Kind kind)
                  rgba(colours.fill, SettingsStyle::kDisabledOpacity),
                  rgba(colours.text, SettingsStyle::kDisabledOpacity), rgba(colours.fill.lighter(130), 1.0),
                  SettingsStyle::css(SettingsStyle::kFocusRing)));
+}
+
+double SettingsButtonStyle::pressScale(const QAbstractButton* button)
+{
+    const QObject* scale =
+        button ? button->findChild<QObject*>(QLatin1String(PressScale::kName), Qt::FindDirectChildrenOnly)
+               : nullptr;
+    return scale ? static_cast<const PressScale*>(scale)->scale() : 1;
 }
 
 QPushButton* SettingsButtonStyle::make(const QString& text, Kind kind)

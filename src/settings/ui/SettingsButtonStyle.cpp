@@ -1,6 +1,5 @@
 #include "settings/ui/SettingsButtonStyle.h"
 
-#include "common/FrameTween.h"
 #include "common/Palette.h"
 #include "common/Spring.h"
 #include "platform/DesktopAccessibility.h"
@@ -16,7 +15,6 @@
 #include <QString>
 
 #include <cmath>
-#include <optional>
 
 namespace lumrik {
 
@@ -100,14 +98,7 @@ private:
             show(target);
             return;
         }
-        const auto [clock, scheduler] = SettingsMotion::forMotionOf(*m_button, m_own);
-        if (!m_tween || m_tweenClock != &clock || m_tweenScheduler != &scheduler) {
-            m_tween.reset();
-            m_tween.emplace(clock, scheduler);
-            m_tweenClock = &clock;
-            m_tweenScheduler = &scheduler;
-        }
-        m_tween->start(
+        m_tween.of(*m_button).start(
             kPressSpring.settleTime(), [](double t) { return kPressSpring.progress(t); },
             [this, from, target](double progress) { show(std::lerp(from, target, progress)); });
     }
@@ -132,10 +123,7 @@ private:
     QAbstractButton* m_button;
     double m_scale = 1;
     double m_target = 1;
-    SettingsMotion::Own m_own;
-    std::optional<FrameTween> m_tween;
-    const Clock* m_tweenClock = nullptr;
-    const Scheduler* m_tweenScheduler = nullptr;
+    SettingsMotion::Tween m_tween;
 };
 
 QString rgba(QColor colour, double opacity)

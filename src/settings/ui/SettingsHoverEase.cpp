@@ -20,24 +20,16 @@ void SettingsHoverEase::setHovered(bool hovered)
         return;
     m_target = target;
     if (DesktopAccessibility::current().reduceMotion || !m_control.isVisible()) {
-        if (m_tween)
-            m_tween->stop();
+        m_tween.stop();
         m_amount = target;
         if (m_frame)
             m_frame();
         return;
     }
-    // Asked now, not when the control was made: by now it may have been placed in a settings window.
-    const auto [clock, scheduler] = SettingsMotion::forMotionOf(m_control, m_own);
-    if (!m_tween || m_tweenClock != &clock || m_tweenScheduler != &scheduler) {
-        m_tween.reset();
-        m_tween.emplace(clock, scheduler);
-        m_tweenClock = &clock;
-        m_tweenScheduler = &scheduler;
-    }
     const double from = m_amount;
     const double seconds = m_seconds;
-    m_tween->start(
+    // Asked now, not when the control was made: by now it may have been placed in a settings window.
+    m_tween.of(m_control).start(
         seconds, [seconds](double t) { return Easing::outQuad(t / seconds); },
         [this, from, target](double progress) {
             m_amount = std::lerp(from, target, progress);

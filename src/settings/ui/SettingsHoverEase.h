@@ -1,10 +1,8 @@
 #pragma once
 
-#include "common/FrameTween.h"
 #include "settings/ui/SettingsMotion.h"
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -24,7 +22,7 @@ public:
     bool isHovered() const { return m_target > 0; }
     // 0 … 1.
     double amount() const { return m_amount; }
-    bool isMoving() const { return m_tween && m_tween->isRunning(); }
+    bool isMoving() const { return m_tween.isRunning(); }
 
 private:
     QWidget& m_control;
@@ -32,12 +30,7 @@ private:
     std::function<void()> m_frame;
     double m_amount = 0;
     double m_target = 0;
-    // Used only when the control is shown outside a settings window.
-    SettingsMotion::Own m_own;
-    // Made for the clock and scheduler of the last change (declared after them: it goes first).
-    std::optional<FrameTween> m_tween;
-    const Clock* m_tweenClock = nullptr;
-    const Scheduler* m_tweenScheduler = nullptr;
+    SettingsMotion::Tween m_tween;
 };
 
 } // namespace lumrik

@@ -49,4 +49,16 @@ std::pair<Clock&, Scheduler&> SettingsMotion::forMotionOf(const QWidget& widget,
     return {*own.m_clock, *own.m_scheduler};
 }
 
+FrameTween& SettingsMotion::Tween::of(const QWidget& widget)
+{
+    const auto [clock, scheduler] = forMotionOf(widget, m_own);
+    if (!m_tween || m_clock != &clock || m_scheduler != &scheduler) {
+        m_tween.reset();
+        m_tween.emplace(clock, scheduler);
+        m_clock = &clock;
+        m_scheduler = &scheduler;
+    }
+    return *m_tween;
+}
+
 } // namespace lumrik

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/FrameTween.h"
+
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -41,6 +44,26 @@ public:
     };
     // The clock and scheduler a motion of widget starting now runs on: those of(widget) finds, else own's.
     static std::pair<Clock&, Scheduler&> forMotionOf(const QWidget& widget, Own& own);
+
+    // A frame tween for a widget's motion, on the clock and scheduler forMotionOf finds when the motion
+    // starts: made again when the widget has moved to another settings window (a running motion ends).
+    class Tween {
+    public:
+        FrameTween& of(const QWidget& widget);
+        bool isRunning() const { return m_tween && m_tween->isRunning(); }
+        void stop()
+        {
+            if (m_tween)
+                m_tween->stop();
+        }
+
+    private:
+        Own m_own;
+        // Declared after what it runs on: it goes first.
+        std::optional<FrameTween> m_tween;
+        const Clock* m_clock = nullptr;
+        const Scheduler* m_scheduler = nullptr;
+    };
 
     Clock& clock() const { return m_clock; }
     Scheduler& scheduler() const { return m_scheduler; }

@@ -199,7 +199,10 @@ void CameraFaceLooks::startProbe()
         [this, generation](std::optional<FaceCamera::StartError> error) {
             if (!error || generation != m_generation)
                 return;
-            qCInfo(log::faceUnlock) << "The camera did not start for the presence probe";
+            qCInfo(log::faceUnlock).noquote()
+                << QStringLiteral("The camera did not start for the presence probe (%1)")
+                       .arg(*error == FaceCamera::StartError::denied ? QStringLiteral("denied")
+                                                                     : QStringLiteral("noCamera"));
             const bool scanning = m_scan != nullptr;
             stop();
             report(scanning ? Event::scanEnded(FaceScanResult::cameraUnavailable)

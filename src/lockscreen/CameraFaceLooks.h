@@ -51,6 +51,7 @@ public:
     void startScan(FaceScanTrigger trigger, double timeout, bool automaticLook,
                    qint64 attentiveFrames) override;
     void stop() override;
+    qint64 probeAttentiveFrames() const override { return m_probe ? m_probe->attentiveFrames : 0; }
     void reloadFace() override;
 
 private:

@@ -525,7 +525,10 @@ void FaceUnlockCoordinator::logAfterHandle(const Event& event, const std::vector
     using Kind = Event::Kind;
     if (event.kind == Kind::tick && before.kind == FaceUnlockPolicy::Activity::Kind::probing &&
         m_policy.activity.kind == FaceUnlockPolicy::Activity::Kind::idle)
-        qCInfo(log::faceUnlock) << "Probe ended: no attentive face";
+        // The probe's count before the tick: its camera is released only after this line.
+        qCInfo(log::faceUnlock).noquote()
+            << QStringLiteral("Probe ended: no attentive face (%1 attentive frames)")
+                   .arg(m_services.looks ? m_services.looks->probeAttentiveFrames() : 0);
     if (event.kind == Kind::keyTyped) {
         if (m_policy.typedSinceWake && !typedBefore)
             qCInfo(log::faceUnlock) << "Typing on the lock screen: automatic looks held until the next wake "

@@ -52,6 +52,8 @@ public:
                            qint64 attentiveFrames) = 0;
     // Releases the camera; nothing is reported for a look that was running.
     virtual void stop() = 0;
+    // The attentive frames the running presence probe has seen so far (0 when no probe runs).
+    virtual qint64 probeAttentiveFrames() const { return 0; }
     // A lock began: the saved face is read afresh, since it may have been replaced or deleted since the last
     // lock. A scan that starts before the answer waits for it.
     virtual void reloadFace() = 0;

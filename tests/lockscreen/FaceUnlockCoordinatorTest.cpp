@@ -34,8 +34,10 @@ struct RecordedLooks : FaceUnlockLooks {
         calls << QStringLiteral("scan ") + faceScanTriggerName(trigger);
     }
     void stop() override { calls << QStringLiteral("stop"); }
+    qint64 probeAttentiveFrames() const override { return attentive; }
     void reloadFace() override { ++reloads; }
     int reloads = 0;
+    qint64 attentive = 0;
 };
 
 // A session manager that answers at once: our session locked until an obeyed unlock.
@@ -243,10 +245,12 @@ TEST(FaceUnlockCoordinatorTest, AReturnScansAndAMatchUnlocksOurSession)
         rig.coordinator->arm();
         ASSERT_TRUE(rig.coordinator->isArmed());
         EXPECT_EQ(rig.keyWatch, std::vector<bool>{true});
-        // The first probe of the lock finds nobody.
+        // The first probe of the lock finds nobody looking: one attentive frame, where two are needed.
         EXPECT_EQ(rig.looks.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("probe")}));
+        rig.looks.attentive = 1;
         rig.wait(2);
-        EXPECT_TRUE(log.contains(QStringLiteral("Probe ended: no attentive face")));
+        EXPECT_TRUE(log.contains(QStringLiteral("Probe ended: no attentive face (1 attentive frames)")));
+        rig.looks.attentive = 0;
         EXPECT_TRUE(rig.coordinator->isWatchingInput());
         // 2 s later a pointer moves: the user is back.
         rig.wait(1.75);

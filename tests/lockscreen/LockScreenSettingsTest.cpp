@@ -1,8 +1,10 @@
 #include "EnrollmentFrames.h"
 #include "lockscreen/FaceCameraWatch.h"
 #include "lockscreen/FaceEnrollmentScan.h"
+#include "lockscreen/FaceIDChoreography.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/FaceUnlockSettingsTexts.h"
+#include "lockscreen/ui/CameraPreview.h"
 #include "lockscreen/ui/FaceEnrollmentRing.h"
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
 #include "lockscreen/ui/FaceUnlockStartTips.h"
@@ -12,6 +14,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsTextField.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -126,22 +129,41 @@ TEST(FaceEnrollmentRing, TicksGrowTurnGreenAndRunCounterClockwise)
     EXPECT_EQ(FaceUnlockStartTips::tips(false, false).size(), 1u);
 }
 
+namespace {
+
+// A scan whose camera has started, on a manual clock, saving every face it is given.
+struct StartedScan {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    std::unique_ptr<FaceEnrollmentScan> scan;
+
+    StartedScan()
+    {
+        FaceEnrollmentScan::Services services;
+        services.clock = &clock;
+        services.scheduler = &scheduler;
+        services.cameras = [] { return std::vector<FaceCameraDevice>{deskCamera()}; };
+        services.ownerApprovedAt = [this] { return clock.now(); };
+        services.save = [](const FaceTemplate&, bool, const std::optional<QDateTime>&,
+                           std::function<void(FaceEnrollmentScan::SaveResult)> done) { done({}); };
+        scan = std::make_unique<FaceEnrollmentScan>(services);
+        scan->start();
+        scan->cameraStarted(std::nullopt);
+    }
+};
+
+} // namespace
+
 TEST(FaceEnrollmentRing, TicksSpringToTheirFillWhileShownAndReadTheirPercent)
 {
-    ManualClock clock;
-    ManualScheduler scheduler(clock);
-    FaceEnrollmentScan::Services services;
-    services.clock = &clock;
-    services.scheduler = &scheduler;
-    services.cameras = [] { return std::vector<FaceCameraDevice>{deskCamera()}; };
-    services.ownerApprovedAt = [&clock] { return clock.now(); };
-    FaceEnrollmentScan scan(services);
-    scan.start();
-    scan.cameraStarted(std::nullopt);
+    StartedScan started;
+    auto& [clock, scheduler, made] = started;
+    FaceEnrollmentScan& scan = *made;
     FaceEnrollmentRing ring(scan, 130);
+    SettingsMotion::provide(ring, clock, scheduler);
     EXPECT_DOUBLE_EQ(ring.scale(), 0.5);
     ring.show();
-    EXPECT_FALSE(ring.isMoving()) << "nothing moves: no frame timer";
+    EXPECT_FALSE(ring.isMoving()) << "nothing moves: no frames";
     test::turnHeadAround([&](float x, float y) {
         if (scan.state().kind != FaceEnrollmentState::Kind::scanning || scan.progress().neutral)
             return;
@@ -155,11 +177,64 @@ TEST(FaceEnrollmentRing, TicksSpringToTheirFillWhileShownAndReadTheirPercent)
     }
     ASSERT_GT(scan.tickFill()[0], 0.5f);
     EXPECT_TRUE(ring.isMoving());
+    scheduler.advance(0.05);
+    EXPECT_GT(ring.shownFills()[0], 0);
     EXPECT_LT(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0])) << "it grows, it does not jump";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring.isMoving(); }, 10000));
+    scheduler.advance(2);
+    EXPECT_FALSE(ring.isMoving());
     EXPECT_DOUBLE_EQ(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0]));
     EXPECT_EQ(ring.spokenValue(),
               QStringLiteral("%1 percent").arg(static_cast<int>(scan.ringProgress() * 100 + 1e-6)));
+}
+
+// On completion the camera picture fades and shrinks while the face symbol grows in from 60 % on a spring,
+// then plays its success from 0.1 s on; at rest no frames run.
+TEST(FaceEnrollmentRing, ThePictureGivesWayToTheFaceSymbol)
+{
+    StartedScan started;
+    auto& [clock, scheduler, made] = started;
+    FaceEnrollmentScan& scan = *made;
+    scheduler.runDue();
+    ASSERT_EQ(scan.state().kind, FaceEnrollmentState::Kind::scanning);
+    FaceEnrollmentRing ring(scan, 260);
+    SettingsMotion::provide(ring, clock, scheduler);
+    QImage grey(64, 48, QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    ring.preview()->showFrame(grey);
+    ring.show();
+    const auto centre = [&] {
+        QImage frame(ring.size(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        ring.render(&frame, QPoint(), QRegion(), QWidget::DrawChildren);
+        return frame;
+    };
+    test::turnHeadAround([&](float x, float y) {
+        if (scan.state().kind != FaceEnrollmentState::Kind::scanning)
+            return;
+        scan.progress().smoothed = std::pair{x, y};
+        scan.handleFrame(test::looking(x, y));
+    });
+    ASSERT_EQ(scan.state().kind, FaceEnrollmentState::Kind::complete);
+    EXPECT_FALSE(ring.preview()->isVisible()) << "the ring draws the last picture itself";
+    EXPECT_TRUE(ring.isMoving());
+    EXPECT_EQ(ring.completion(), 0);
+    // The picture's edge, just inside its circle: grey, fading as it shrinks away from it.
+    const QPoint edge(130 - 96, 130);
+    const int before = qGray(centre().pixel(edge));
+    scheduler.advance(0.05);
+    EXPECT_GT(ring.completion(), 0.05);
+    EXPECT_LT(ring.completion(), 0.9);
+    EXPECT_EQ(ring.glyphTime(), 0) << "the success waits 0.1 s";
+    const int during = qGray(centre().pixel(edge));
+    EXPECT_LT(during, before);
+    scheduler.advance(0.1);
+    EXPECT_GT(ring.glyphTime(), 0);
+    scheduler.advance(3);
+    EXPECT_FALSE(ring.isMoving());
+    EXPECT_EQ(ring.completion(), 1);
+    EXPECT_DOUBLE_EQ(ring.glyphTime(), FaceIDChoreography::kDuration);
+    EXPECT_EQ(qGray(centre().pixel(edge)), 0) << "the picture is gone";
+    EXPECT_EQ(scheduler.pendingCount() > 0 && ring.isMoving(), false);
 }
 
 namespace {

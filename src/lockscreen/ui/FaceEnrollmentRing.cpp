@@ -1,9 +1,13 @@
 #include "lockscreen/ui/FaceEnrollmentRing.h"
 
+#include "common/FrameTween.h"
+#include "common/Spring.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceIDChoreography.h"
 #include "lockscreen/FaceScanGlyph.h"
 #include "lockscreen/ui/CameraPreview.h"
+#include "platform/Clock.h"
+#include "platform/DesktopAccessibility.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +18,13 @@
 #include <numbers>
 
 namespace lumrik {
+
+namespace {
+
+// The picture giving way to the face symbol.
+constexpr Spring kCompletion{0.5, 0.8, 0};
+
+} // namespace
 
 namespace EnrollmentTick {
 
@@ -43,8 +54,6 @@ FaceEnrollmentRing::FaceEnrollmentRing(FaceEnrollmentScan& scan, int ringSize, Q
     setAccessibleName(tr("Face scan"));
     m_preview = new CameraPreview(scan.camera(), this);
     placePreview();
-    m_frames.setInterval(16);
-    connect(&m_frames, &QTimer::timeout, this, &FaceEnrollmentRing::step);
     m_observer.follow([this] { follow(); });
 }
 
@@ -53,33 +62,58 @@ void FaceEnrollmentRing::follow()
     (void)m_scan.tickFill();
     (void)m_scan.ringProgress();
     const bool complete = m_scan.state().kind == FaceEnrollmentState::Kind::complete;
-    m_preview->setVisible(!complete);
-    if (!complete) {
-        m_done = 0;
-        m_doneClock = 0;
+    if (complete != m_complete) {
+        m_complete = complete;
+        m_completedFor = complete ? std::optional<double>(0) : std::nullopt;
+        m_completion = 0;
+        m_glyphTime = 0;
     }
+    // While the completion plays the ring draws the picture itself, fading and shrinking.
+    m_preview->setVisible(!complete);
     setAccessibleDescription(spokenValue());
-    if (!isVisible()) {
-        // Nobody looks: the end of every movement at once.
-        const auto& fills = m_scan.tickFill();
-        for (size_t i = 0; i < m_shown.size(); ++i) {
-            m_shown[i] = static_cast<double>(fills[i]);
-            m_speed[i] = 0;
-        }
-        m_done = complete ? 1 : 0;
-        update();
+    if (!isVisible() || DesktopAccessibility::current().reduceMotion) {
+        showEnds();
         return;
     }
-    if (!m_frames.isActive()) {
-        m_sinceFrame.start();
-        m_frames.start();
+    if (!m_frame.isPending()) {
+        const auto [clock, scheduler] = SettingsMotion::forMotionOf(*this, m_own);
+        m_clock = &clock;
+        m_scheduler = &scheduler;
+        m_lastFrame = clock.uptime();
+        scheduleFrame();
     }
     update();
 }
 
+void FaceEnrollmentRing::showEnds()
+{
+    m_frame.cancel();
+    const auto& fills = m_scan.tickFill();
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        m_shown[i] = static_cast<double>(fills[i]);
+        m_speed[i] = 0;
+    }
+    if (m_complete) {
+        m_completedFor.reset();
+        m_completion = 1;
+        m_glyphTime = FaceIDChoreography::kDuration;
+    }
+    update();
+}
+
+void FaceEnrollmentRing::scheduleFrame()
+{
+    m_frame = ScheduledTask(*m_scheduler, m_scheduler->schedule(FrameTween::kFrameInterval, [this] {
+        m_frame = {};
+        step();
+    }));
+}
+
 void FaceEnrollmentRing::step()
 {
-    const double dt = std::min(0.05, static_cast<double>(m_sinceFrame.restart()) / 1000.0);
+    const double now = m_clock->uptime();
+    const double dt = std::clamp(now - m_lastFrame, 0.0, 0.05);
+    m_lastFrame = now;
     const double stiffness = std::pow(2 * std::numbers::pi / kTickResponse, 2);
     const double friction = 4 * std::numbers::pi * kTickDamping / kTickResponse;
     const auto& fills = m_scan.tickFill();
@@ -95,14 +129,18 @@ void FaceEnrollmentRing::step()
             moving = true;
         }
     }
-    if (m_scan.state().kind == FaceEnrollmentState::Kind::complete && m_done < 1) {
-        m_doneClock += dt;
-        const double t = std::clamp((m_doneClock - kDoneDelay) / kDoneSeconds, 0.0, 1.0);
-        m_done = 1 - std::pow(1 - t, 3); // eases out
-        moving = moving || m_done < 1;
+    if (m_completedFor) {
+        *m_completedFor += dt;
+        const double since = *m_completedFor;
+        m_completion = since >= kCompletion.settleTime() ? 1 : kCompletion.progress(since);
+        m_glyphTime = std::clamp(since - kGlyphDelay, 0.0, FaceIDChoreography::kDuration);
+        if (m_completion == 1 && m_glyphTime >= FaceIDChoreography::kDuration)
+            m_completedFor.reset();
+        else
+            moving = true;
     }
-    if (!moving)
-        m_frames.stop();
+    if (moving)
+        scheduleFrame();
     update();
 }
 
@@ -119,6 +157,13 @@ void FaceEnrollmentRing::resizeEvent(QResizeEvent* event)
     placePreview();
 }
 
+void FaceEnrollmentRing::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Nobody looks: every movement at its end, and no frames.
+    showEnds();
+}
+
 void FaceEnrollmentRing::placePreview()
 {
     const int side = static_cast<int>(std::lround(kPreviewSide * scale()));
@@ -133,11 +178,32 @@ void FaceEnrollmentRing::paintEvent(QPaintEvent*)
     painter.translate(width() / 2.0, height() / 2.0);
     painter.scale(scale(), scale());
 
-    const bool complete = m_scan.state().kind == FaceEnrollmentState::Kind::complete;
-    if (complete) {
-        // The face symbol as a face unlock ends: green, with its check.
+    if (m_complete) {
+        const double shown = std::clamp(m_completion, 0.0, 1.0);
+        // The last picture fading and shrinking to 88 %, mirrored as the preview shows it.
+        if (const QImage& last = m_preview->frame(); !last.isNull() && shown < 1) {
+            painter.save();
+            painter.setOpacity(1 - shown);
+            const double side = kPreviewSide * (1 - 0.12 * m_completion);
+            const QRectF circle(-side / 2, -side / 2, side, side);
+            QPainterPath clip;
+            clip.addEllipse(circle);
+            painter.setClipPath(clip);
+            painter.translate(circle.center());
+            painter.scale(-1, 1);
+            painter.translate(-circle.center());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(
+                CameraPreview::fillRect(last.size(), circle.size()).translated(circle.topLeft()), last);
+            painter.restore();
+        }
+        // The face symbol growing in from 60 %, then playing its success: green, with its check.
+        painter.save();
+        painter.setOpacity(shown);
+        painter.scale(0.6 + 0.4 * m_completion, 0.6 + 0.4 * m_completion);
         FaceScanGlyph::paintFrame(painter, QRectF(-kGlyphSide / 2, -kGlyphSide / 2, kGlyphSide, kGlyphSide),
-                                  FaceIDChoreography::frame(FaceIDChoreography::kDuration));
+                                  FaceIDChoreography::frame(m_glyphTime));
+        painter.restore();
     } else {
         // The picture's border, just inside its edge.
         painter.setPen(QPen(QColor(255, 255, 255, 31), 1));

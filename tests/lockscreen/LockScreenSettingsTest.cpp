@@ -7,6 +7,7 @@
 #include "lockscreen/ui/CameraPreview.h"
 #include "lockscreen/ui/FaceEnrollmentRing.h"
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
+#include "lockscreen/ui/FaceEnrollmentStage.h"
 #include "lockscreen/ui/FaceUnlockStartTips.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "platform/Clock.h"
@@ -185,6 +186,32 @@ TEST(FaceEnrollmentRing, TicksSpringToTheirFillWhileShownAndReadTheirPercent)
     EXPECT_DOUBLE_EQ(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0]));
     EXPECT_EQ(ring.spokenValue(),
               QStringLiteral("%1 percent").arg(static_cast<int>(scan.ringProgress() * 100 + 1e-6)));
+}
+
+// A new instruction fades in on its quick spring; the first one is simply there.
+TEST(FaceEnrollmentStage, ANewInstructionFadesIn)
+{
+    StartedScan started;
+    auto& [clock, scheduler, made] = started;
+    FaceEnrollmentStage stage(*made, QStringLiteral("Set Up Face Unlock"), 130);
+    SettingsMotion::provide(stage, clock, scheduler);
+    stage.show();
+    const QString first = stage.message();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(stage.messageOpacity(), 1);
+    scheduler.runDue();
+    // A face in the frame: the next instruction.
+    for (int i = 0; i < 20 && stage.message() == first; ++i) {
+        made->progress().smoothed = std::pair{0.0f, 0.0f};
+        made->handleFrame(test::looking(0, 0));
+    }
+    ASSERT_NE(stage.message(), first);
+    EXPECT_LT(stage.messageOpacity(), 0.05);
+    scheduler.advance(0.06);
+    EXPECT_GT(stage.messageOpacity(), 0.1);
+    EXPECT_LT(stage.messageOpacity(), 1);
+    scheduler.advance(1);
+    EXPECT_EQ(stage.messageOpacity(), 1);
 }
 
 // On completion the camera picture fades and shrinks while the face symbol grows in from 60 % on a spring,

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -259,9 +260,19 @@ void FaceEnrollmentScan::finish()
                                                 device->name, device->kind};
     const std::optional<QDateTime> approval =
         m_services.ownerApprovedAt ? m_services.ownerApprovedAt() : std::nullopt;
-    const qsizetype samples = static_cast<qsizetype>(face->samples.size());
+    // What the log says of the saved face: its samples, those with a face print, the print it matches with
+    // and its limits.
+    const QString enrolled =
+        QStringLiteral("Enrolled %1 samples, %2 with a face print (matched with the %3)")
+            .arg(face->samples.size())
+            .arg(std::count_if(face->samples.begin(), face->samples.end(),
+                               [](const FaceSample& sample) { return sample.faceprint.has_value(); }))
+            .arg(face->faceprintRevision ? QStringLiteral("face print") : QStringLiteral("feature print"));
+    const QString limits = QStringLiteral("Enrolled limits %1/%2")
+                               .arg(QString::number(face->printThreshold, 'f', 6),
+                                    QString::number(face->geometryThreshold, 'f', 6));
     QPointer<FaceEnrollmentScan> self(this);
-    const auto saved = [self, samples](SaveResult result) {
+    const auto saved = [self, enrolled, limits](SaveResult result) {
         if (!self)
             return;
         if (!result) {
@@ -274,7 +285,8 @@ void FaceEnrollmentScan::finish()
         // The approval is spent: setting the face up again asks for the password again.
         if (self->m_services.clearApproval)
             self->m_services.clearApproval();
-        qCInfo(log::faceUnlock) << "Enrolled" << samples << "samples (matched with the feature print)";
+        qCInfo(log::faceUnlock).noquote() << enrolled;
+        qCDebug(log::faceUnlock).noquote() << limits;
         if (self->m_services.saved)
             self->m_services.saved();
         std::array<float, FaceEnrollmentProgress::kTicks> full;

@@ -3,9 +3,12 @@
 #include "lockscreen/FaceUnlockSetup.h"
 #include "platform/Clock.h"
 #include "platform/FolderFrameSource.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <QTest>
 
@@ -185,9 +188,21 @@ TEST(FaceEnrollmentScan, ACompleteScanSavesWithTheApprovalAndSpendsIt)
     Rig rig;
     rig.startScanning();
     const auto approvedAt = rig.approval;
+    test::CapturedLog log("com.quorvanta.app.FaceUnlock");
     rig.turnHead();
     ASSERT_EQ(rig.scan->state().kind, Kind::complete);
     EXPECT_EQ(rig.saves, (std::vector<std::optional<QDateTime>>{approvedAt}));
+    // The saved face in the log: its samples, those with a face print and the print it matches with, at
+    // the default level; its limits at debug.
+    const QStringList enrolled = log.shownLines().filter(QStringLiteral("Enrolled"));
+    ASSERT_EQ(enrolled.size(), 1) << log.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Enrolled \\d+ samples, \\d+ with a face print \\(matched with the "
+                                   "(face|feature) print\\)$"))
+                    .match(enrolled.first())
+                    .hasMatch())
+        << enrolled.first().toStdString();
+    EXPECT_EQ(log.levelOf(QStringLiteral("Enrolled limits ")), QtDebugMsg);
     EXPECT_EQ(rig.scan->ringProgress(), 1.0);
     for (float fill : rig.scan->tickFill())
         EXPECT_EQ(fill, 1.0f);

@@ -531,14 +531,23 @@ TEST(FaceEnrollmentSheet, PasswordThenScanThenDone)
 {
     SheetRig rig;
     FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    SettingsMotion::provide(sheet, rig.clock, rig.scheduler);
     sheet.show();
     ASSERT_EQ(sheet.step(), Step::password) << "no approval yet: the password comes first";
+    EXPECT_EQ(sheet.stepOpacity(), 1) << "the first step is simply there";
     EXPECT_FALSE(rig.source->isRunning());
     rig.type(sheet, u"wrong"_s);
     EXPECT_EQ(sheet.step(), Step::password);
     EXPECT_EQ(sheet.passwordError(), FaceUnlockOwnerCheck::wrongPasswordMessage());
     rig.type(sheet, u"right"_s);
     ASSERT_EQ(sheet.step(), Step::scan);
+    // The next step fades in on its spring.
+    EXPECT_LT(sheet.stepOpacity(), 0.05);
+    rig.scheduler.advance(0.08);
+    EXPECT_GT(sheet.stepOpacity(), 0.1);
+    EXPECT_LT(sheet.stepOpacity(), 1);
+    rig.scheduler.advance(1);
+    EXPECT_EQ(sheet.stepOpacity(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts(sheet.buttons()) == QStringList{u"Cancel"_s}; }));
     rig.completeScan(sheet);
     EXPECT_EQ(rig.saves.size(), 1u);

@@ -1,25 +1,33 @@
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
 
+#include "common/Spring.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/ui/FaceEnrollmentStage.h"
 #include "lockscreen/ui/FaceUnlockStartTips.h"
+#include "platform/DesktopAccessibility.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsTextField.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
+
+constexpr Spring kStepFade{0.3, 1.0, 0};
 
 const QColor kAccent(255, 126, 121);
 
@@ -131,6 +139,8 @@ QPushButton* FaceEnrollmentSheet::addButton(const QString& text, int kind, std::
 
 void FaceEnrollmentSheet::showStep(Step step)
 {
+    // A step that follows another fades in on a spring, as the sheet's content changes under it.
+    const bool fades = m_content && isVisible() && !DesktopAccessibility::current().reduceMotion;
     m_scanObserver.stop();
     clearButtons();
     m_passwordField = nullptr;
@@ -166,7 +176,28 @@ void FaceEnrollmentSheet::showStep(Step step)
     }
     column->addLayout(m_buttonRow);
     m_buttonRow->setAlignment(Qt::AlignHCenter);
+    m_stepFade.stop();
+    if (fades) {
+        auto* effect = new QGraphicsOpacityEffect(m_content);
+        effect->setOpacity(0);
+        m_content->setGraphicsEffect(effect);
+        m_stepFade.of(*this).start(
+            kStepFade.settleTime(), [](double t) { return kStepFade.progress(t); },
+            [effect](double progress) { effect->setOpacity(std::clamp(progress, 0.0, 1.0)); },
+            [content = QPointer<QWidget>(m_content)] {
+                // At rest the step draws without the effect.
+                if (content)
+                    content->setGraphicsEffect(nullptr);
+            });
+    }
     Q_EMIT stepChanged(step);
+}
+
+double FaceEnrollmentSheet::stepOpacity() const
+{
+    const auto* effect =
+        m_content ? qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect()) : nullptr;
+    return effect ? effect->opacity() : 1;
 }
 
 void FaceEnrollmentSheet::buildPassword()

@@ -2,6 +2,7 @@
 
 #include "lockscreen/ui/FaceUnlockAllowStep.h"
 #include "platform/Observation.h"
+#include "settings/ui/SettingsMotion.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -65,6 +66,10 @@ Q_SIGNALS:
 protected:
     void hideEvent(QHideEvent* event) override;
 
+public:
+    // The opacity the step's content is drawn at now: 1 at rest.
+    double stepOpacity() const;
+
 private:
     void showStep(Step step);
     void buildPassword();
@@ -81,6 +86,8 @@ private:
     FaceEnrollmentScan* m_scan = nullptr;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_layout = nullptr;
+    // The step that comes fades in.
+    SettingsMotion::Tween m_stepFade;
     QHBoxLayout* m_buttonRow = nullptr;
     QList<QPushButton*> m_buttons;
     SettingsTextField* m_passwordField = nullptr;

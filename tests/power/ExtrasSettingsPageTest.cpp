@@ -1,5 +1,8 @@
 #include "power/ui/ExtrasSettingsPage.h"
 #include "common/ui/NotchSymbol.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "settings/ui/SettingsMotion.h"
 
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
@@ -86,6 +89,7 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     quitAll->addToKeepOpen(QStringLiteral("xterm"));
     EXPECT_EQ(page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xterm")});
     EXPECT_TRUE(page.rowTitles(quitAll->group()).contains(QStringLiteral("xterm")));
+    EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xterm")), 1) << "not on screen: simply there";
     // The feature's moon with its z's and the filled remove button are the program's own symbols.
     EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("moon.zzz.fill")));
     EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("minus.circle.fill")));
@@ -111,6 +115,33 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     until->setTime(QTime(0, 0));
     EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 0);
     EXPECT_FALSE(page.keepAwake.isActive()) << "picking a time starts nothing";
+}
+
+// An app added to the kept-open list comes in on the list's spring while the group is on screen.
+TEST(ExtrasSettingsPage, AnAppKeptOpenComesInOnASpring)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    Page page;
+    SettingsMotion::provide(page.content, clock, scheduler);
+    page.content.resize(700, 1200);
+    page.content.show();
+    page.settings.quitAllEnabled.set(true);
+    QuitAllSettingsGroup* quitAll = page.content.quitAllGroup();
+    (void)page.rowTitles(quitAll->group());
+    quitAll->addToKeepOpen(QStringLiteral("xterm"));
+    (void)page.rowTitles(quitAll->group()); // the rows are made again
+    ASSERT_TRUE(quitAll->keptRowOpacity(QStringLiteral("xterm")));
+    EXPECT_LT(*quitAll->keptRowOpacity(QStringLiteral("xterm")), 0.05);
+    scheduler.advance(0.06);
+    EXPECT_GT(*quitAll->keptRowOpacity(QStringLiteral("xterm")), 0.1);
+    EXPECT_LT(*quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
+    scheduler.advance(1);
+    EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
+    // Other changes of the rows bring it in no more.
+    page.settings.quitAllAfterAction.set(QuitAllAfterAction::Lock);
+    (void)page.rowTitles(quitAll->group());
+    EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
 }
 
 // The Until time reads as the language's times do, as in the tray menu's "Until 6:00 PM".

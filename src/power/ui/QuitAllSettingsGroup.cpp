@@ -1,6 +1,8 @@
 #include "power/ui/QuitAllSettingsGroup.h"
 
+#include "common/Spring.h"
 #include "common/ui/NotchSymbol.h"
+#include "platform/DesktopAccessibility.h"
 #include "platform/DesktopEntries.h"
 #include "power/QuitAllService.h"
 #include "settings/SettingsManager.h"
@@ -19,6 +21,7 @@
 #include "settings/ui/ShortcutKeysRow.h"
 
 #include <QCollator>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
@@ -32,6 +35,13 @@
 #include <algorithm>
 
 namespace lumrik {
+
+namespace {
+
+// The spring the kept-open list changes on.
+constexpr Spring kListSpring{0.25, 0.85, 0};
+
+} // namespace
 
 QuitAllSettingsGroup::QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service,
                                            ShortcutConflictInputs::Reader switcherShortcut,
@@ -164,8 +174,24 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
         remove->setAccessibleName(tr("Remove %1").arg(name));
         connect(remove, &QToolButton::clicked, remove, [this, id] { removeFromKeepOpen(id); });
         rows->addWidget(new SettingsDivider(kDividerInset));
-        rows->addWidget(new SettingsRow(QString(), SettingsColors::blue, name, std::nullopt, remove));
+        auto* row = new SettingsRow(QString(), SettingsColors::blue, name, std::nullopt, remove);
+        row->setObjectName(QStringLiteral("quitAllKept:") + id);
+        rows->addWidget(row);
+        if (m_justAdded == id && isVisible() && !DesktopAccessibility::current().reduceMotion) {
+            // The app just added comes in on the list's spring.
+            auto* effect = new QGraphicsOpacityEffect(row);
+            effect->setOpacity(0);
+            row->setGraphicsEffect(effect);
+            m_addedFade.of(*this).start(
+                kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
+                [effect](double progress) { effect->setOpacity(std::clamp(progress, 0.0, 1.0)); },
+                [row = QPointer<SettingsRow>(row)] {
+                    if (row)
+                        row->setGraphicsEffect(nullptr);
+                });
+        }
     }
+    m_justAdded.reset();
 }
 
 std::optional<QString> QuitAllSettingsGroup::shortcutConflict() const
@@ -208,6 +234,7 @@ void QuitAllSettingsGroup::addToKeepOpen(const QString& id)
     if (kept.contains(id))
         return;
     kept.push_back(id);
+    m_justAdded = id;
     m_settings.quitAllKeepOpen.set(kept);
 }
 
@@ -216,6 +243,15 @@ void QuitAllSettingsGroup::removeFromKeepOpen(const QString& id)
     QStringList kept = m_settings.quitAllKeepOpen();
     kept.removeAll(id);
     m_settings.quitAllKeepOpen.set(kept);
+}
+
+std::optional<double> QuitAllSettingsGroup::keptRowOpacity(const QString& id) const
+{
+    const auto* row = findChild<SettingsRow*>(QStringLiteral("quitAllKept:") + id);
+    if (!row)
+        return std::nullopt;
+    const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(row->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
 }
 
 QString QuitAllSettingsGroup::displayName(const QString& id) const

@@ -2,6 +2,7 @@
 
 #include "platform/Observation.h"
 #include "settings/ShortcutConflict.h"
+#include "settings/ui/SettingsMotion.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,9 @@ public:
     void removeFromKeepOpen(const QString& id);
     QString displayName(const QString& id) const;
     static QString afterActionSubtitle(int action);
+    // The opacity the row of a kept-open app is drawn at now (it fades in on a spring when added); 1 at
+    // rest, none when there is no such row.
+    std::optional<double> keptRowOpacity(const QString& id) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +74,9 @@ private:
     // Reads the running applications again while the group shows (the desktop tells no launches).
     QTimer m_refresh;
     Observer m_afterObserver;
+    // The app just added, whose row fades in when the rows are made again.
+    std::optional<QString> m_justAdded;
+    SettingsMotion::Tween m_addedFade;
 };
 
 } // namespace lumrik

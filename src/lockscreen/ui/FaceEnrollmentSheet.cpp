@@ -177,19 +177,8 @@ void FaceEnrollmentSheet::showStep(Step step)
     column->addLayout(m_buttonRow);
     m_buttonRow->setAlignment(Qt::AlignHCenter);
     m_stepFade.stop();
-    if (fades) {
-        auto* effect = new QGraphicsOpacityEffect(m_content);
-        effect->setOpacity(0);
-        m_content->setGraphicsEffect(effect);
-        m_stepFade.of(*this).start(
-            kStepFade.settleTime(), [](double t) { return kStepFade.progress(t); },
-            [effect](double progress) { effect->setOpacity(std::clamp(progress, 0.0, 1.0)); },
-            [content = QPointer<QWidget>(m_content)] {
-                // At rest the step draws without the effect.
-                if (content)
-                    content->setGraphicsEffect(nullptr);
-            });
-    }
+    if (fades)
+        SettingsMotion::fadeIn(*m_content, kStepFade, m_stepFade);
     Q_EMIT stepChanged(step);
 }
 

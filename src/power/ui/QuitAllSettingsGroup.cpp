@@ -179,16 +179,7 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
         rows->addWidget(row);
         if (m_justAdded == id && isVisible() && !DesktopAccessibility::current().reduceMotion) {
             // The app just added comes in on the list's spring.
-            auto* effect = new QGraphicsOpacityEffect(row);
-            effect->setOpacity(0);
-            row->setGraphicsEffect(effect);
-            m_addedFade.of(*this).start(
-                kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
-                [effect](double progress) { effect->setOpacity(std::clamp(progress, 0.0, 1.0)); },
-                [row = QPointer<SettingsRow>(row)] {
-                    if (row)
-                        row->setGraphicsEffect(nullptr);
-                });
+            SettingsMotion::fadeIn(*row, kListSpring, m_addedFade);
         }
     }
     m_justAdded.reset();

@@ -1,10 +1,15 @@
 #include "settings/ui/SettingsMotion.h"
 
+#include "common/Spring.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -47,6 +52,24 @@ std::pair<Clock&, Scheduler&> SettingsMotion::forMotionOf(const QWidget& widget,
         own.m_scheduler = std::make_unique<TimerScheduler>();
     }
     return {*own.m_clock, *own.m_scheduler};
+}
+
+void SettingsMotion::fadeIn(QWidget& widget, const Spring& spring, Tween& tween)
+{
+    auto* effect = new QGraphicsOpacityEffect(&widget);
+    effect->setOpacity(0);
+    widget.setGraphicsEffect(effect);
+    tween.of(widget).start(
+        spring.settleTime(), [spring](double t) { return spring.progress(t); },
+        [effect = QPointer<QGraphicsOpacityEffect>(effect)](double progress) {
+            if (effect)
+                effect->setOpacity(std::clamp(progress, 0.0, 1.0));
+        },
+        [target = QPointer<QWidget>(&widget), effect = QPointer<QGraphicsOpacityEffect>(effect)] {
+            // At rest it draws without the effect.
+            if (target && effect && target->graphicsEffect() == effect)
+                target->setGraphicsEffect(nullptr);
+        });
 }
 
 FrameTween& SettingsMotion::Tween::of(const QWidget& widget)

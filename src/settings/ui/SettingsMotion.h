@@ -14,6 +14,7 @@ namespace lumrik {
 
 class Clock;
 class Scheduler;
+struct Spring;
 class SystemClock;
 class TimerScheduler;
 
@@ -64,6 +65,10 @@ public:
         const Clock* m_clock = nullptr;
         const Scheduler* m_scheduler = nullptr;
     };
+
+    // Brings widget in from nothing on spring, through an opacity effect of its own that goes once it is at
+    // rest, on tween (on the clock and scheduler of widget's settings window).
+    static void fadeIn(QWidget& widget, const Spring& spring, Tween& tween);
 
     Clock& clock() const { return m_clock; }
     Scheduler& scheduler() const { return m_scheduler; }

@@ -9,8 +9,11 @@
 #include "platform/OutsideClickWatch.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -396,4 +399,118 @@ TEST_F(PickerFixture, TheOutputButtonSpeaksTheCurrentOutput)
     EXPECT_TRUE(picker.outputs().isListening());
     delete button;
     EXPECT_FALSE(picker.outputs().isListening());
+}
+
+namespace {
+
+// The picker's elements as a screen reader reads them: role, name and value, one line each.
+QStringList readPicker(AudioOutputPickerView& view)
+{
+    QStringList read;
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&view);
+    for (int index = 0; panel && index < panel->childCount(); ++index) {
+        QAccessibleInterface* element = panel->child(index);
+        if (!element || element->object()) // the card is a widget of its own
+            continue;
+        QString line =
+            QString::number(element->role(), 16) + QLatin1Char(' ') + element->text(QAccessible::Name);
+        if (const QString value = element->text(QAccessible::Value); !value.isEmpty())
+            line += QStringLiteral(" = ") + value;
+        if (element->state().checked)
+            line += QStringLiteral(" (checked)");
+        read << line;
+    }
+    return read;
+}
+
+QString tipAt(QWidget& widget, const QRect& rect)
+{
+    QToolTip::hideText();
+    const QPoint centre = rect.center();
+    QHelpEvent help(QEvent::ToolTip, centre, widget.mapToGlobal(centre));
+    QCoreApplication::sendEvent(&widget, &help);
+    return QToolTip::text();
+}
+
+} // namespace
+
+// Everything the panel draws is read: its title, the close button, each output as one of a group of choices
+// named by it (the default one checked, a switch under way "Connecting"), the section title and the searching
+// line; pressing an element does what its click does, and the pointer finds each control's tooltip.
+TEST_F(PickerFixture, ThePanelIsReadPressedAndExplained)
+{
+    AudioOutputPickerView view(picker);
+    picker.open();
+    server.publish();
+    settle();
+    view.show();
+    const auto hex = [](QAccessible::Role role) { return QString::number(role, 16) + QLatin1Char(' '); };
+    const QStringList expected{hex(QAccessible::Heading) + QStringLiteral("Play Audio On"),
+                               hex(QAccessible::Button) + QStringLiteral("Close"),
+                               hex(QAccessible::RadioButton) + QStringLiteral("Speakers (checked)"),
+                               hex(QAccessible::RadioButton) + QStringLiteral("HDMI Screen"),
+                               hex(QAccessible::Heading) + QStringLiteral("AirPlay"),
+                               hex(QAccessible::RadioButton) + QStringLiteral("Kitchen"),
+                               hex(QAccessible::StaticText) + QStringLiteral("Looking for AirPlay…")};
+    EXPECT_EQ(readPicker(view), expected) << readPicker(view).join(u'|').toStdString();
+
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(panel);
+    const auto element = [&](const QString& name) -> QAccessibleInterface* {
+        for (int index = 0; index < panel->childCount(); ++index)
+            if (QAccessibleInterface* child = panel->child(index);
+                child && child->text(QAccessible::Name) == name)
+                return child;
+        ADD_FAILURE() << "no element " << name.toStdString();
+        return nullptr;
+    };
+    QAccessibleInterface* hdmi = element(QStringLiteral("HDMI Screen"));
+    ASSERT_TRUE(hdmi && hdmi->actionInterface());
+    EXPECT_EQ(hdmi->rect().center(),
+              view.mapToGlobal(view.rowRect(route(QStringLiteral("device:2")).id).center()))
+        << "read where it is drawn";
+    hdmi->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(picker.pending());
+    EXPECT_EQ(hdmi->text(QAccessible::Value), QStringLiteral("Connecting"));
+    EXPECT_FALSE(element(QStringLiteral("Speakers"))->state().checked) << "no row is current while switching";
+    serverApplies();
+    EXPECT_TRUE(element(QStringLiteral("HDMI Screen"))->state().checked);
+    EXPECT_EQ(element(QStringLiteral("HDMI Screen"))->text(QAccessible::Value), QString());
+
+    EXPECT_EQ(tipAt(view, view.closeButtonRect()), QStringLiteral("Close"));
+    EXPECT_EQ(tipAt(view, view.rowRect(QStringLiteral("device:2"))), QStringLiteral("HDMI Screen"));
+    picker.open();
+    settle();
+    ASSERT_TRUE(picker.isOpen());
+    element(QStringLiteral("Close"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(picker.isOpen());
+}
+
+// A row's highlight eases in under the pointer over the hover spring and out again as the pointer moves on.
+TEST_F(PickerFixture, ARowsHighlightEasesInAndOut)
+{
+    AudioOutputPickerView view(picker);
+    view.setTiming(clock, scheduler);
+    picker.open();
+    server.publish();
+    settle();
+    view.show();
+    const QString speakers = route(QStringLiteral("device:1")).id;
+    const QString hdmi = route(QStringLiteral("device:2")).id;
+    QTest::mouseMove(&view, view.rowRect(speakers).center());
+    EXPECT_LT(view.hoverAmount(speakers), 0.05);
+    scheduler.advance(0.05);
+    const double partway = view.hoverAmount(speakers);
+    EXPECT_GT(partway, 0.2);
+    EXPECT_LT(partway, 0.95);
+    scheduler.advance(0.5);
+    EXPECT_DOUBLE_EQ(view.hoverAmount(speakers), 1);
+    QTest::mouseMove(&view, view.rowRect(hdmi).center());
+    scheduler.advance(0.05);
+    EXPECT_GT(view.hoverAmount(speakers), 0.05);
+    EXPECT_LT(view.hoverAmount(speakers), 0.8);
+    EXPECT_GT(view.hoverAmount(hdmi), 0.2);
+    scheduler.advance(0.5);
+    EXPECT_DOUBLE_EQ(view.hoverAmount(speakers), 0);
+    EXPECT_DOUBLE_EQ(view.hoverAmount(hdmi), 1);
 }

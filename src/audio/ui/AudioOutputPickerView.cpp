@@ -1,15 +1,39 @@
 #include "audio/ui/AudioOutputPickerView.h"
 
 #include "audio/AudioOutputPicker.h"
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "common/ui/PermissionPrePrompt.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace lumrik {
 
 namespace {
+
+// A row's highlight eases in and out under the pointer (with reduce motion too).
+const NotchAnimation kHoverSpring = NotchAnimation::spring(0.15, 1.0);
+
+QAccessibleInterface* pickerAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::AudioOutputPickerView") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* view = static_cast<AudioOutputPickerView*>(object);
+    QPointer<AudioOutputPickerView> guarded(view);
+    return new PaintedElementsOwner(
+        view, view->isWindow() ? QAccessible::Window : QAccessible::Pane,
+        [guarded] { return guarded ? guarded->accessibleCount() : 0; },
+        [guarded](int index) {
+            return guarded ? guarded->accessibleElement(index) : PaintedElementAccessible::Description{};
+        });
+}
 
 QColor white(double opacity)
 {
@@ -71,6 +95,12 @@ void drawSymbol(QPainter& painter, const QString& symbol, const QRectF& box, con
 AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget* parent)
     : QWidget(parent), m_picker(picker)
 {
+    // Before anything asks for the view's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&pickerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -91,6 +121,163 @@ AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget*
 }
 
 AudioOutputPickerView::~AudioOutputPickerView() = default;
+
+void AudioOutputPickerView::setTiming(Clock& clock, Scheduler& scheduler)
+{
+    m_hoverTween = std::make_unique<FrameTween>(clock, scheduler);
+}
+
+QString AudioOutputPickerView::soundSettingsKey()
+{
+    return QStringLiteral("\nsound-settings");
+}
+
+QRect AudioOutputPickerView::soundSettingsRect() const
+{
+    for (const auto& row : m_rows) {
+        if (row.type == Row::Type::Settings)
+            return row.rect;
+    }
+    return {};
+}
+
+QString AudioOutputPickerView::rowKey(const Row& row) const
+{
+    if (row.route)
+        return row.route->id;
+    return row.type == Row::Type::Settings ? soundSettingsKey() : QString();
+}
+
+bool AudioOutputPickerView::isCurrent(const Row& row) const
+{
+    return row.route && row.route->kind == AudioRoute::Kind::Device &&
+           row.route->deviceID == m_picker.outputs().defaultDeviceID() && !m_picker.pending();
+}
+
+bool AudioOutputPickerView::isPending(const Row& row) const
+{
+    const auto& pending = m_picker.pending();
+    return row.route && pending && pending->routeID == row.route->id;
+}
+
+const AudioOutputPickerView::Row* AudioOutputPickerView::accessibleRow(int index) const
+{
+    // The header's title is the first element and the close button the second; then the rows that say or do
+    // something (the card is a widget of its own, the divider says nothing).
+    int seen = 1;
+    for (const auto& row : m_rows) {
+        const bool read = row.type == Row::Type::Header || row.type == Row::Type::Route ||
+                          row.type == Row::Type::Line || row.type == Row::Type::Title ||
+                          row.type == Row::Type::Settings;
+        if (!read)
+            continue;
+        if (row.type == Row::Type::Header) {
+            if (index == 0)
+                return &row;
+            continue;
+        }
+        if (++seen == index)
+            return &row;
+    }
+    return nullptr;
+}
+
+int AudioOutputPickerView::accessibleCount() const
+{
+    int count = 0;
+    while (accessibleRow(count) || count == 1)
+        ++count;
+    return count;
+}
+
+PaintedElementAccessible::Description AudioOutputPickerView::accessibleElement(int index)
+{
+    PaintedElementAccessible::Description element;
+    element.exists = [this, index] { return index < accessibleCount(); };
+    if (index == 1) {
+        element.role = QAccessible::Button;
+        element.name = [] { return tr("Close"); };
+        element.rect = [this] { return m_closeButton; };
+        element.press = [this] { m_picker.close(); };
+        return element;
+    }
+    const auto row = [this, index] { return accessibleRow(index); };
+    element.rect = [row] { return row() ? row()->rect : QRect(); };
+    const Row* now = row();
+    if (!now)
+        return element;
+    switch (now->type) {
+    case Row::Type::Header:
+    case Row::Type::Title:
+        element.role = QAccessible::Heading;
+        element.name = [row] { return row() ? row()->text : QString(); };
+        break;
+    case Row::Type::Line:
+        element.role = QAccessible::StaticText;
+        element.name = [row] { return row() ? row()->text : QString(); };
+        break;
+    case Row::Type::Settings:
+        element.role = QAccessible::Button;
+        element.name = [row] { return row() ? row()->text : QString(); };
+        element.help = [] { return tr("Open Sound Settings"); };
+        element.press = [this] { m_picker.openSoundSettings(); };
+        break;
+    case Row::Type::Route:
+        // One of the outputs: the one playing is checked; a switch under way says so.
+        element.role = QAccessible::RadioButton;
+        element.name = [row] { return row() && row()->route ? row()->route->name : QString(); };
+        element.value = [this, row] {
+            const Row* shown = row();
+            if (!shown || !shown->route)
+                return QString();
+            if (isPending(*shown))
+                return tr("Connecting");
+            return shown->route->id == m_picker.unsupportedRouteID() ? tr("Not supported here") : QString();
+        };
+        element.checked = [this, row] { return row() && isCurrent(*row()); };
+        element.press = [this, row] {
+            if (const Row* shown = row(); shown && shown->route) {
+                const AudioRoute route = *shown->route;
+                m_picker.select(route);
+            }
+        };
+        break;
+    case Row::Type::Card:
+    case Row::Type::Divider:
+        break;
+    }
+    return element;
+}
+
+bool AudioOutputPickerView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        // The close button, each route (its whole name, which the row may cut) and the settings row.
+        QString tip;
+        if (m_closeButton.contains(help->pos())) {
+            tip = tr("Close");
+        } else {
+            for (const auto& row : m_rows) {
+                if (!row.rect.contains(help->pos()))
+                    continue;
+                if (row.route)
+                    tip = row.route->name;
+                else if (row.type == Row::Type::Settings)
+                    tip = tr("Open Sound Settings");
+                break;
+            }
+        }
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 PermissionPrePrompt* AudioOutputPickerView::airPlayCard() const
 {
@@ -163,8 +350,9 @@ void AudioOutputPickerView::rebuild()
         add(Row::Type::Divider, 9);
         add(Row::Type::Settings, rowHeight, {}, tr("Sound Settings…"));
     }
-    if (m_hovered >= static_cast<int>(m_rows.size()))
-        m_hovered = -1;
+    if (!m_hovered.isEmpty() && std::none_of(m_rows.begin(), m_rows.end(),
+                                             [this](const Row& row) { return rowKey(row) == m_hovered; }))
+        setHovered({});
     updateGeometry();
     resize(sizeHint());
 }
@@ -187,8 +375,6 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(20, 20, 20, 245));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
-    const auto& pending = m_picker.pending();
-    const quint32 current = m_picker.outputs().defaultDeviceID();
     for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
         const Row& row = m_rows[static_cast<size_t>(index)];
         const QRect r = row.rect;
@@ -224,20 +410,19 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             break;
         case Row::Type::Route:
         case Row::Type::Settings: {
-            if (index == m_hovered) {
+            if (const double hover = hoverAmount(rowKey(row)); hover > 0) {
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(white(0.1));
+                painter.setBrush(white(0.1 * std::min(hover, 1.0)));
                 painter.drawRoundedRect(r, 8, 8);
             }
             const QRectF icon(r.left() + 6, r.top() + 3, 22, 22);
-            const bool isCurrent = row.route && row.route->kind == AudioRoute::Kind::Device &&
-                                   row.route->deviceID == current && !pending;
-            const bool isPending = row.route && pending && pending->routeID == row.route->id;
+            const bool current = isCurrent(row);
+            const bool switching = isPending(row);
             if (row.route) {
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(isCurrent ? palette().color(QPalette::Highlight) : white(0.1));
+                painter.setBrush(current ? palette().color(QPalette::Highlight) : white(0.1));
                 painter.drawEllipse(icon);
-                drawSymbol(painter, row.route->symbolName, icon, isCurrent ? Qt::white : white(0.8));
+                drawSymbol(painter, row.route->symbolName, icon, current ? Qt::white : white(0.8));
             } else {
                 drawSymbol(painter, QStringLiteral("gearshape"), icon, white(0.55));
             }
@@ -248,11 +433,11 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                              painter.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
             const QRectF mark(r.right() - 22, r.top() + 6, 16, 16);
-            if (isPending) {
+            if (switching) {
                 painter.setPen(QPen(white(0.7), 1.6, Qt::SolidLine, Qt::RoundCap));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawArc(mark.adjusted(3, 3, -3, -3), 90 * 16, 270 * 16);
-            } else if (isCurrent) {
+            } else if (current) {
                 painter.setPen(QPen(white(0.9), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 const QPointF c = mark.center();
                 painter.drawPolyline(QPolygonF{c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -3)});
@@ -270,23 +455,48 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
 
 void AudioOutputPickerView::mouseMoveEvent(QMouseEvent* event)
 {
-    int hovered = -1;
-    for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
-        const auto& row = m_rows[static_cast<size_t>(index)];
+    QString hovered;
+    for (const auto& row : m_rows) {
         if ((row.type == Row::Type::Route || row.type == Row::Type::Settings) &&
             row.rect.contains(event->position().toPoint()))
-            hovered = index;
+            hovered = rowKey(row);
     }
-    if (hovered != m_hovered) {
-        m_hovered = hovered;
-        update();
-    }
+    setHovered(hovered);
 }
 
 void AudioOutputPickerView::leaveEvent(QEvent*)
 {
-    m_hovered = -1;
-    update();
+    setHovered({});
+}
+
+void AudioOutputPickerView::setHovered(const QString& hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    if (!m_hoverTween) {
+        m_hoverAmount.clear();
+        if (!hovered.isEmpty())
+            m_hoverAmount.insert(hovered, 1);
+        update();
+        return;
+    }
+    // Every highlight heads for its place from where it is now: the row under the pointer in, the rest out.
+    QHash<QString, double> from = m_hoverAmount;
+    if (!hovered.isEmpty() && !from.contains(hovered))
+        from.insert(hovered, 0);
+    m_hoverTween->start(
+        kHoverSpring.settleTime(), [](double seconds) { return kHoverSpring.progress(seconds); },
+        [this, from, hovered](double value) {
+            for (auto it = from.begin(); it != from.end(); ++it) {
+                const double target = it.key() == hovered ? 1 : 0;
+                m_hoverAmount.insert(it.key(), it.value() + (target - it.value()) * value);
+            }
+            update();
+        },
+        [this, hovered] {
+            m_hoverAmount.removeIf([&hovered](const auto& entry) { return entry.key() != hovered; });
+        });
 }
 
 void AudioOutputPickerView::mouseReleaseEvent(QMouseEvent* event)

@@ -1,19 +1,28 @@
 #pragma once
 
 #include "audio/AudioRoute.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "platform/Observation.h"
 
+#include <QHash>
 #include <QWidget>
+
+#include <memory>
 
 namespace lumrik {
 
 class AudioOutputPicker;
+class Clock;
+class FrameTween;
 class PermissionPrePrompt;
+class Scheduler;
 
 // The output picker as a panel: a header with a close button, the outputs, the "AirPlay" section with
 // the network speakers (or a searching line) with the card that offers to turn them on, and a row that opens
 // the sound settings when the desktop has them. It draws what the picker model holds and hands clicks to it;
-// it never takes the keyboard.
+// it never takes the keyboard. A screen reader finds its title, the close button and every row it draws (a
+// route as one of a group of choices named by the route, checked while it plays, "Connecting" as its value
+// while a switch to it runs); the pointer finds their tooltips, and a row's highlight eases in and out.
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -23,13 +32,28 @@ public:
     explicit AudioOutputPickerView(AudioOutputPicker& picker, QWidget* parent = nullptr);
     ~AudioOutputPickerView() override;
 
+    // Where the rows' highlight eases (none: it comes and goes at once).
+    void setTiming(Clock& clock, Scheduler& scheduler);
+
     QSize sizeHint() const override;
     // The rectangle of a route's row (by id), in the view; empty when not shown. For tests.
     QRect rowRect(const QString& routeID) const;
+    // The close button's and the sound settings row's rectangles (the latter empty when not shown).
+    QRect closeButtonRect() const { return m_closeButton; }
+    QRect soundSettingsRect() const;
+    // How far a row's highlight has come in (0 to 1), by route id, or soundSettingsKey for the settings row.
+    double hoverAmount(const QString& key) const { return m_hoverAmount.value(key, 0); }
+    static QString soundSettingsKey();
+
+    // What assistive technologies find in the panel, read afresh at every question: how many elements, and
+    // the index-th (0 the title, 1 the close button, then the rows drawn, top to bottom).
+    int accessibleCount() const;
+    PaintedElementAccessible::Description accessibleElement(int index);
     // The "Turn on AirPlay speakers" card while shown, else null. For tests.
     PermissionPrePrompt* airPlayCard() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -45,6 +69,13 @@ private:
         QString text;
     };
     void rebuild();
+    // The row under the pointer by its key (a route's id, soundSettingsKey), empty for none.
+    void setHovered(const QString& hovered);
+    QString rowKey(const Row& row) const;
+    bool isCurrent(const Row& row) const;
+    bool isPending(const Row& row) const;
+    // The drawn row the index-th accessible element after the close button stands for.
+    const Row* accessibleRow(int index) const;
 
     AudioOutputPicker& m_picker;
     std::vector<Row> m_rows;
@@ -53,7 +84,9 @@ private:
     // Whether a sound settings program is installed, looked up each time the list shows (a search of
     // PATH: not done while the music page is merely built).
     bool m_offersSoundSettings = false;
-    int m_hovered = -1;
+    QString m_hovered;
+    QHash<QString, double> m_hoverAmount;
+    std::unique_ptr<FrameTween> m_hoverTween;
     Observer m_follow;
 };
 

@@ -98,6 +98,7 @@ void AudioOutputButton::hideEvent(QHideEvent* event)
 void AudioOutputButton::setTiming(Clock& clock, Scheduler& scheduler)
 {
     m_face->setTiming(clock, scheduler);
+    m_view->setTiming(clock, scheduler);
 }
 
 void AudioOutputButton::setReduceMotion(bool reduce)

@@ -294,8 +294,9 @@ TEST_F(CompactMusicViewTest, DrawsCoverAndBarsWhilePlayingAndNothingWithoutATrac
     EXPECT_EQ(image.pixelColor(18, 14).red(), 200) << "the cover";
     EXPECT_GT(litPixels(image, view->controlRect().toRect()), 10) << "the bars";
 
-    // Paused: the bars go and their timer with them; the play symbol shows.
+    // Paused: the bars fade out, then go and their timer with them; the play symbol shows.
     player.setIsPlaying(false);
+    scheduler.advance(0.25);
     EXPECT_FALSE(view->playingBars());
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_GT(litPixels(render(), view->controlRect().toRect()), 10);
@@ -303,10 +304,92 @@ TEST_F(CompactMusicViewTest, DrawsCoverAndBarsWhilePlayingAndNothingWithoutATrac
     // Hovering the control shows the round face; a click plays.
     player.setIsPlaying(true);
     view->setHoveringControl(true);
+    scheduler.advance(0.25);
     EXPECT_FALSE(view->playingBars());
     EXPECT_EQ(controlHovers, std::vector<bool>{true});
     view->setCoverInFlight(true);
     EXPECT_EQ(litPixels(render(), view->coverRect().toRect()), 0) << "the flying cover stands in";
+}
+
+// The control face grows in from 0.7 as it fades in over a 0.18 s ease-out while the bars fade out under it,
+// and goes the same way; playing and paused trade the bars and the play symbol over 0.2 s; a new track's
+// cover fades in over the old one on its spring.
+TEST_F(CompactMusicViewTest, GlyphsAndCoversChangeByFades)
+{
+    window.show();
+    NowPlayingInfo info = track(QStringLiteral("Song"));
+    info.artwork = QImage(64, 64, QImage::Format_RGB32);
+    info.artwork.fill(QColor(200, 0, 0));
+    player.setNowPlaying(info);
+    player.setIsPlaying(true);
+    scheduler.advance(3);
+    EXPECT_DOUBLE_EQ(view->playingBarsOpacity(), 1);
+
+    view->setHoveringControl(true);
+    EXPECT_DOUBLE_EQ(view->controlFacePresence(), 0);
+    scheduler.advance(0.06);
+    const double face = view->controlFacePresence();
+    EXPECT_GT(face, 0.3);
+    EXPECT_LT(face, 0.95);
+    EXPECT_NEAR(view->playingBarsOpacity(), 1 - face, 0.01) << "the bars fade out under the face";
+    scheduler.advance(0.2);
+    EXPECT_DOUBLE_EQ(view->controlFacePresence(), 1);
+    EXPECT_FALSE(view->playingBars());
+    view->setHoveringControl(false);
+    scheduler.advance(0.06);
+    EXPECT_GT(view->controlFacePresence(), 0.05);
+    EXPECT_LT(view->controlFacePresence(), 0.7);
+    scheduler.advance(0.2);
+    EXPECT_DOUBLE_EQ(view->controlFacePresence(), 0);
+    EXPECT_DOUBLE_EQ(view->playingBarsOpacity(), 1);
+
+    player.setIsPlaying(false);
+    scheduler.advance(0.07);
+    EXPECT_GT(view->playingBarsOpacity(), 0.05);
+    EXPECT_LT(view->playingBarsOpacity(), 0.7);
+    scheduler.advance(0.2);
+    EXPECT_FALSE(view->playingBars());
+
+    info.title = QStringLiteral("Next");
+    info.artwork = QImage(64, 64, QImage::Format_RGB32);
+    info.artwork.fill(QColor(0, 0, 200));
+    player.setNowPlaying(info);
+    EXPECT_DOUBLE_EQ(view->coverFade(), 0);
+    scheduler.advance(0.12);
+    EXPECT_GT(view->coverFade(), 0.2);
+    EXPECT_LT(view->coverFade(), 0.9);
+    const QColor between = render().pixelColor(18, 14);
+    EXPECT_GT(between.red(), 20) << "the old cover still shows through";
+    EXPECT_GT(between.blue(), 20) << "the new one comes in over it";
+    scheduler.advance(1.5);
+    EXPECT_DOUBLE_EQ(view->coverFade(), 1);
+    const QColor after = render().pixelColor(18, 14);
+    EXPECT_EQ(after.red(), 0);
+    EXPECT_EQ(after.blue(), 200);
+}
+
+// The strip a new track brings rises in from the bottom as it fades in, on its spring, and goes the same way
+// once its time is up; the row takes its place at once.
+TEST_F(CompactMusicViewTest, TheStripComesAndGoesOnItsSpring)
+{
+    window.show();
+    player.setNowPlaying(track(QStringLiteral("One")));
+    scheduler.runDue();
+    ASSERT_TRUE(view->showsStrip());
+    EXPECT_LT(view->stripPresence(), 0.05);
+    scheduler.advance(0.1);
+    EXPECT_GT(view->stripPresence(), 0.2);
+    EXPECT_LT(view->stripPresence(), 1);
+    scheduler.advance(1.2);
+    EXPECT_DOUBLE_EQ(view->stripPresence(), 1);
+    scheduler.advance(1.3); // the strip's 2.5 s are up
+    EXPECT_FALSE(view->showsStrip());
+    scheduler.advance(0.1);
+    EXPECT_GT(view->stripPresence(), 0);
+    EXPECT_LT(view->stripPresence(), 0.9);
+    scheduler.advance(1.5);
+    EXPECT_DOUBLE_EQ(view->stripPresence(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "no frames once the strip has gone";
 }
 
 TEST_F(CompactMusicViewTest, StripAfterATrackChangeAndWhileTheCoverIsHovered)

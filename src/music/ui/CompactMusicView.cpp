@@ -1,5 +1,8 @@
 #include "music/ui/CompactMusicView.h"
 
+#include "common/Easing.h"
+#include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "common/OutsideText.h"
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
@@ -21,6 +24,29 @@
 namespace lumrik {
 
 namespace {
+
+// The control wing's face grows in from 0.7 and fades as the pointer comes, and goes the same way; the
+// glyph beneath (the playing bars or the play symbol) fades out and in against it.
+constexpr double kControlHoverSeconds = 0.18;
+constexpr double kFaceSmallest = 0.7;
+// Playing and paused trade the bars and the play symbol by a fade.
+constexpr double kPlayingSeconds = 0.2;
+// A new track's cover cross-fades over the old one.
+const NotchAnimation kCoverFade = NotchAnimation::spring(0.4, 1.0);
+// The strip under the row rises in from the bottom edge as it fades in, and sinks away as it fades out, on
+// the spring every show and hide of the strip shares (with reduce motion it only fades).
+const NotchAnimation kStripSpring = NotchAnimation::spring(0.4, 0.75);
+
+void easeOut(FrameTween& tween, double seconds, double& value, double target, std::function<void()> frame)
+{
+    const double from = value;
+    tween.start(
+        seconds, [seconds](double t) { return Easing::outCubic(t / seconds); },
+        [&value, from, target, frame = std::move(frame)](double eased) {
+            value = from + (target - from) * eased;
+            frame();
+        });
+}
 
 // A wing: paints itself and reports hover and clicks.
 class Wing final : public QWidget {
@@ -194,12 +220,34 @@ void paintStrip(QPainter& painter, const QRectF& box, const NowPlayingInfo& info
 } // namespace
 
 struct CompactMusicView::Parts {
+    Parts(Clock& clock, Scheduler& scheduler)
+        : hoverTween(clock, scheduler), playingTween(clock, scheduler), coverTween(clock, scheduler),
+          stripTween(clock, scheduler)
+    {}
     Wing* cover = nullptr;
     Wing* control = nullptr;
     Wing* strip = nullptr;
     PlayingBars* bars = nullptr;
     Observer observer;
     Observer trackObserver;
+    // How far the control face has come in (0 to 1), and the playing glyph against the paused one.
+    double hover = 0;
+    double playing = 0;
+    bool playingShown = false;
+    FrameTween hoverTween;
+    FrameTween playingTween;
+    // The cover being drawn and, while a new one fades in over it, the one before (fade runs 0 to 1).
+    QImage shownCover;
+    qint64 coverKey = 0;
+    bool coverKnown = false;
+    QImage fadingCover;
+    double coverFade = 1;
+    FrameTween coverTween;
+    // The strip's presence (0 gone, 1 in place; the spring may pass 1 a little).
+    double stripAmount = 0;
+    bool stripShown = false;
+    bool reduceMotion = false;
+    FrameTween stripTween;
 };
 
 CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsManager& settings,
@@ -208,7 +256,8 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
                                    std::function<void()> onPlaybackControlTap, Timing timing, QWidget* parent)
     : QWidget(parent), m_player(musicPlayer), m_settings(settings), m_timing(timing),
       m_onArtworkHover(std::move(onArtworkHoverChanged)),
-      m_onControlHover(std::move(onPlaybackControlHoverChanged)), m_parts(std::make_unique<Parts>())
+      m_onControlHover(std::move(onPlaybackControlHoverChanged)),
+      m_parts(std::make_unique<Parts>(timing.clock, timing.scheduler))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(&wingAccessible);
@@ -223,6 +272,11 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
             if (!info || m_coverInFlight)
                 return;
             const QRectF cover = coverRect().translated(-m_parts->cover->pos());
+            const double fade = std::clamp(m_parts->coverFade, 0.0, 1.0);
+            if (fade < 1) {
+                paintCover(painter, cover, m_geometry.coverCornerRadius(), m_parts->fadingCover);
+                painter.setOpacity(fade);
+            }
             paintCover(painter, cover, m_geometry.coverCornerRadius(), info->artwork);
         },
         [this](bool on) { setHoveringArtwork(on); }, {}, this);
@@ -232,17 +286,28 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
             const double lift = m_geometry.lift();
             const QPointF centre(box.center().x(), (box.height() - lift) / 2);
             const bool playing = m_player.isPlaying();
-            if (m_hoveringControl) {
+            const double hover = std::clamp(m_parts->hover, 0.0, 1.0);
+            if (hover > 0) {
                 const double d = m_geometry.controlDiameter();
                 QColor face = accent(m_player.nowPlaying() ? m_player.nowPlaying()->tint : std::nullopt);
                 face.setAlphaF(face.alphaF() * 0.22f);
+                painter.save();
+                painter.setOpacity(hover);
+                const double scale = kFaceSmallest + (1 - kFaceSmallest) * hover;
+                painter.translate(centre);
+                painter.scale(scale, scale);
+                painter.translate(-centre);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(face);
                 painter.drawEllipse(centre, d / 2, d / 2);
                 drawSymbol(painter, playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
                            0.45 * d * 1.4, QColor::fromRgbF(1, 1, 1, 0.95f),
                            centre + QPointF(playing ? 0 : 0.04 * d, 0));
-            } else if (!playing) {
+                painter.restore();
+            }
+            if (const double paused = (1 - hover) * (1 - std::clamp(m_parts->playing, 0.0, 1.0));
+                paused > 0) {
+                painter.setOpacity(paused);
                 drawSymbol(painter, QStringLiteral("play.fill"), 14, QColor::fromRgbF(1, 1, 1, 0.6f), centre);
             }
         },
@@ -251,6 +316,10 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
     m_parts->bars = new PlayingBars(timing.clock, timing.scheduler, m_parts->control);
     m_parts->strip = new Wing(
         [this](QPainter& painter) {
+            const double presence = m_parts->stripAmount;
+            painter.setOpacity(std::clamp(presence, 0.0, 1.0));
+            if (!m_parts->reduceMotion)
+                painter.translate(0, (1 - presence) * kStripHeight);
             if (const auto& info = m_player.nowPlaying())
                 paintStrip(painter, m_parts->strip->rect(), *info,
                            CompactMusicGeometry::isWide(m_geometry.fit) && !m_geometry.layout.isIsland);
@@ -331,6 +400,7 @@ void CompactMusicView::setTucked(bool tucked)
 
 void CompactMusicView::setReduceMotion(bool reduceMotion)
 {
+    m_parts->reduceMotion = reduceMotion;
     m_parts->bars->setReduceMotion(reduceMotion);
 }
 
@@ -393,7 +463,118 @@ void CompactMusicView::setHoveringControl(bool hovering)
     m_hoveringControl = hovering;
     if (m_onControlHover)
         m_onControlHover(hovering);
+    easeOut(m_parts->hoverTween, kControlHoverSeconds, m_parts->hover, hovering ? 1 : 0, [this] {
+        showBars();
+        m_parts->control->update();
+    });
     refresh();
+}
+
+double CompactMusicView::controlFacePresence() const
+{
+    return m_parts->hover;
+}
+
+double CompactMusicView::playingBarsOpacity() const
+{
+    return m_parts->bars->isVisibleTo(this) ? m_parts->bars->color().alphaF() / accentAlpha() : 0;
+}
+
+double CompactMusicView::accentAlpha() const
+{
+    const auto& info = m_player.nowPlaying();
+    return accent(info ? info->tint : std::nullopt).alphaF();
+}
+
+double CompactMusicView::coverFade() const
+{
+    return m_parts->coverFade;
+}
+
+void CompactMusicView::followGlyphs(bool playing)
+{
+    if (m_parts->playingShown == playing)
+        return;
+    m_parts->playingShown = playing;
+    if (!isVisible()) {
+        m_parts->playingTween.stop();
+        m_parts->playing = playing ? 1 : 0;
+        return;
+    }
+    easeOut(m_parts->playingTween, kPlayingSeconds, m_parts->playing, playing ? 1 : 0, [this] {
+        showBars();
+        m_parts->control->update();
+    });
+}
+
+void CompactMusicView::showBars()
+{
+    // The bars stand for playing: they fade against the paused symbol and under the control face.
+    const auto& info = m_player.nowPlaying();
+    const double shown =
+        info ? std::clamp(m_parts->playing, 0.0, 1.0) * (1 - std::clamp(m_parts->hover, 0.0, 1.0)) : 0;
+    QColor colour = accent(info ? info->tint : std::nullopt);
+    colour.setAlphaF(static_cast<float>(colour.alphaF() * shown));
+    m_parts->bars->setColor(colour);
+    m_parts->bars->setVisible(shown > 0);
+}
+
+double CompactMusicView::stripPresence() const
+{
+    return m_parts->stripAmount;
+}
+
+void CompactMusicView::followStrip(bool shown)
+{
+    if (m_parts->stripShown == shown)
+        return;
+    m_parts->stripShown = shown;
+    const double target = shown ? 1 : 0;
+    if (!isVisible()) {
+        m_parts->stripTween.stop();
+        m_parts->stripAmount = target;
+        m_parts->strip->setVisible(shown);
+        return;
+    }
+    m_parts->strip->setVisible(true);
+    const double from = m_parts->stripAmount;
+    m_parts->stripTween.start(
+        kStripSpring.settleTime(), [](double t) { return kStripSpring.progress(t); },
+        [this, from, target](double value) {
+            m_parts->stripAmount = from + (target - from) * value;
+            m_parts->strip->update();
+        },
+        [this] { m_parts->strip->setVisible(m_parts->stripShown); });
+}
+
+void CompactMusicView::followCover()
+{
+    const auto& info = m_player.nowPlaying();
+    const QImage artwork = info ? info->artwork : QImage();
+    const qint64 key = artwork.cacheKey();
+    const bool known = m_parts->coverKnown;
+    if (known && key == m_parts->coverKey)
+        return;
+    const QImage before = m_parts->shownCover;
+    m_parts->shownCover = artwork;
+    m_parts->coverKey = key;
+    m_parts->coverKnown = true;
+    // The first cover and one that comes while the view is not on screen show at once.
+    if (!known || !isVisible() || !info) {
+        m_parts->coverTween.stop();
+        m_parts->coverFade = 1;
+        m_parts->fadingCover = QImage();
+        return;
+    }
+    m_parts->fadingCover = before;
+    m_parts->coverFade = 0;
+    m_parts->coverTween.start(
+        kCoverFade.settleTime(), [](double t) { return kCoverFade.progress(t); },
+        [this](double value) {
+            m_parts->coverFade = value;
+            m_parts->cover->update();
+        },
+        [this] { m_parts->fadingCover = QImage(); });
 }
 
 void CompactMusicView::onTrackChanged(const std::optional<QString>& id)
@@ -445,9 +626,10 @@ void CompactMusicView::refresh()
     const bool strip = m_player.showNowPlayingExpansion() && info.has_value();
     m_parts->cover->setVisible(info.has_value());
     m_parts->control->setVisible(info.has_value());
-    m_parts->strip->setVisible(strip);
-    m_parts->bars->setVisible(info && playing && !m_hoveringControl);
-    m_parts->bars->setColor(accent(info ? info->tint : std::nullopt));
+    followStrip(strip);
+    followGlyphs(playing);
+    followCover();
+    showBars();
     m_parts->bars->setCount(m_geometry.layout.isIsland ? 4 : 3);
     m_parts->control->setAccessibleName(playing ? tr("Pause") : tr("Play"));
     if (info)
@@ -461,7 +643,8 @@ void CompactMusicView::refresh()
 void CompactMusicView::place()
 {
     const double h = m_geometry.layout.notchHeight;
-    const bool strip = m_parts->strip->isVisibleTo(this);
+    // The row takes the place it has with the strip shown or not at once; a leaving strip fades in its slot.
+    const bool strip = m_parts->stripShown;
     const double stripHeight = strip ? kStripHeight : 0;
     // The row and the strip are centred together; an island keeps them at the top.
     const double top =
@@ -475,7 +658,7 @@ void CompactMusicView::place()
     m_parts->bars->setGeometry(
         QRectF(glyphLeft, (h - m_geometry.lift() - bars.height()) / 2, bars.width(), bars.height())
             .toAlignedRect());
-    m_parts->strip->setGeometry(QRectF(0, top + h, width(), stripHeight).toAlignedRect());
+    m_parts->strip->setGeometry(QRectF(0, top + h, width(), kStripHeight).toAlignedRect());
     reportCoverSlot();
 }
 

@@ -56,6 +56,13 @@ public:
     // The bars while music plays and the pointer is off the control; nothing otherwise.
     PlayingBars* playingBars() const;
     bool showsStrip() const;
+    // The control face's presence under the pointer (0 to 1), the playing bars' opacity (0 while hidden)
+    // and the new cover's fade over the old one (1 at rest). For tests.
+    double controlFacePresence() const;
+    double playingBarsOpacity() const;
+    double coverFade() const;
+    // The strip's presence under the row: 0 gone, 1 in place.
+    double stripPresence() const;
     // Where the cover and the control wing are drawn, in this widget's coordinates.
     QRectF coverRect() const;
     QRectF controlRect() const;
@@ -78,6 +85,11 @@ private:
     void refresh();
     void onTrackChanged(const std::optional<QString>& id);
     void pulse();
+    void followGlyphs(bool playing);
+    void followCover();
+    void followStrip(bool shown);
+    void showBars();
+    double accentAlpha() const;
     void reportCoverSlot();
 
     MusicPlayerManager& m_player;

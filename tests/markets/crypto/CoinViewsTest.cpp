@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -445,15 +446,24 @@ TEST(CoinStripLayout, EdgeFadeStopsAndCentring)
     EXPECT_EQ(CoinStripLayout::slotIndex(5, 9999), 4);
 }
 
-TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
-{
+// What a strip's actions were called with.
+struct StripCalls {
     std::vector<QString> selected;
     std::vector<QString> removed;
     std::vector<QStringList> saved;
-    MarketStripActions actions{[&](const CryptoPrice& coin) { selected.push_back(coin.coinId); },
-                               [&](const QStringList& order) { saved.push_back(order); },
-                               [&](const QString& id) { removed.push_back(id); }};
-    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, actions, {});
+    MarketStripActions actions()
+    {
+        return {[this](const CryptoPrice& coin) { selected.push_back(coin.coinId); },
+                [this](const QStringList& order) { saved.push_back(order); },
+                [this](const QString& id) { removed.push_back(id); }};
+    }
+};
+
+TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
+{
+    StripCalls calls;
+    auto& [selected, removed, saved] = calls;
+    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, calls.actions(), {});
     strip.resize(440, 48);
     strip.show();
     const std::vector<CryptoPrice> coins{test::makePrice(QStringLiteral("A"), 1),
@@ -487,6 +497,75 @@ TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&strip, &escape);
     EXPECT_FALSE(strip.isEditing());
+}
+
+// A screen reader can do with the strip's coins what the pointer does: each is one of a row of choices,
+// checked while its chart shows, that chooses its coin or starts rearranging; while rearranging it moves its
+// coin left or right or removes it, each where that applies.
+TEST_F(CoinViewsTest, StripCoinsAreChosenMovedAndRemovedByAScreenReader)
+{
+    StripCalls calls;
+    auto& [selected, removed, saved] = calls;
+    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, calls.actions(), {});
+    strip.resize(440, 48);
+    strip.show();
+    strip.setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
+                    test::makePrice(QStringLiteral("C"), 1)},
+                   QStringLiteral("B"));
+    // The coins' interfaces, left to right.
+    const auto coins = [&strip] {
+        std::vector<QAccessibleInterface*> found;
+        std::vector<QWidget*> cells;
+        for (QWidget* child : strip.findChildren<QWidget*>())
+            if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(child);
+                read && read->role() == QAccessible::RadioButton && read->actionInterface() &&
+                child->size() == QSize(44, 44) && child->isVisibleTo(&strip) &&
+                read->text(QAccessible::Name) != QStringLiteral("Add coin"))
+                cells.push_back(child);
+        std::sort(cells.begin(), cells.end(), [](QWidget* a, QWidget* b) {
+            return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+        });
+        for (QWidget* cell : cells)
+            found.push_back(QAccessible::queryAccessibleInterface(cell));
+        return found;
+    };
+    auto read = coins();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_FALSE(read[0]->state().checked);
+    EXPECT_TRUE(read[1]->state().checked);
+    EXPECT_TRUE(read[0]->state().checkable);
+    EXPECT_EQ(read[0]->text(QAccessible::Description), QStringLiteral("Shows its chart"));
+    EXPECT_EQ(read[0]->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Edit watchlist")}));
+    read[2]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selected, std::vector<QString>{QStringLiteral("C")});
+
+    read[0]->actionInterface()->doAction(QStringLiteral("Edit watchlist"));
+    ASSERT_TRUE(strip.isEditing());
+    read = coins();
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(read[0]->actionInterface()->actionNames(),
+              (QStringList{press, QStringLiteral("Move right"), QStringLiteral("Remove")}));
+    EXPECT_EQ(read[1]->actionInterface()->actionNames(),
+              (QStringList{press, QStringLiteral("Move left"), QStringLiteral("Move right"),
+                           QStringLiteral("Remove")}));
+    EXPECT_EQ(read[2]->actionInterface()->actionNames(),
+              (QStringList{press, QStringLiteral("Move left"), QStringLiteral("Remove")}));
+    EXPECT_EQ(read[1]->text(QAccessible::Description), QString()) << "no hint while rearranging";
+    read[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selected.size(), 1u) << "the press chooses nothing while rearranging";
+    read[1]->actionInterface()->doAction(QStringLiteral("Move left"));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
+    read[2]->actionInterface()->doAction(QStringLiteral("Remove"));
+    EXPECT_EQ(removed, std::vector<QString>{QStringLiteral("C")});
+
+    strip.setItems({test::makePrice(QStringLiteral("A"), 1)}, QStringLiteral("A"));
+    read = coins();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()})
+        << "one coin: nothing to move or remove";
 }
 
 // The rearrange look: the plus button's two looks, the Done button of the navigation bar above the strip,

@@ -536,7 +536,8 @@ TEST_F(MarketsPageTest, ThePagesSelfDrawnControlsAreButtonsThatPress)
                 continue;
             SCOPED_TRACE(name.toStdString());
             EXPECT_NE(child->role(), QAccessible::Client) << "a named control without a role";
-            if (child->role() == QAccessible::Button)
+            // The strip's coins are choices of a row (one checked) that press as buttons do.
+            if (child->role() == QAccessible::Button || child->role() == QAccessible::RadioButton)
                 buttons[name] = child;
         }
     }
@@ -546,7 +547,9 @@ TEST_F(MarketsPageTest, ThePagesSelfDrawnControlsAreButtonsThatPress)
     const auto coin = std::find_if(buttons.begin(), buttons.end(), [](const auto& entry) {
         return entry.first.startsWith(QStringLiteral("MSFT"));
     });
-    ASSERT_NE(coin, buttons.end()) << "the strip's coins are buttons";
+    ASSERT_NE(coin, buttons.end()) << "the strip's coins are pressed";
+    EXPECT_EQ(coin->second->role(), QAccessible::RadioButton);
+    EXPECT_FALSE(coin->second->state().checked) << "the chart shows the other one";
 
     buttons.at(QStringLiteral("Next"))
         ->actionInterface()

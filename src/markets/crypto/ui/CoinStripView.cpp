@@ -19,8 +19,10 @@
 #include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHelpEvent>
 #include <QLineF>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -29,11 +31,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QTransform>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace lumrik {
 
@@ -154,6 +158,9 @@ public:
         if (coin == m_coin)
             return;
         m_coin = coin;
+        // A screen reader hears the price it shows now.
+        setAccessibleName(CompactCryptoView::accessibilitySummary(m_coin, QDateTime::currentDateTimeUtc(),
+                                                                  m_strip.m_environment.customCoins));
         update();
     }
     bool badgeHit(const QPointF& point) const
@@ -172,6 +179,19 @@ public:
     StripPressOrDrag* press = nullptr;
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // Over its remove badge a coin says what the badge does; elsewhere it names itself.
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QPointF local = editLook().inverted().map(QPointF(help->pos()));
+            if (badgeHit(local)) {
+                QToolTip::showText(help->globalPos(), CoinStripView::tr("Remove %1").arg(toolTip()), this);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent*) override
     {
         if (isLifted())
@@ -203,6 +223,109 @@ private:
     CoinStripView& m_strip;
     CryptoPrice m_coin;
 };
+
+namespace {
+
+// A coin of the strip as assistive technologies see it: one of a row of choices named by its price summary,
+// checked while its chart shows. Its press chooses it and "Edit watchlist" starts rearranging; while
+// rearranging, it offers "Move left", "Move right" and "Remove" where they apply instead, and its press
+// chooses nothing.
+class CoinCellAccessible final : public QAccessibleWidget {
+public:
+    CoinCellAccessible(CoinStripCell* cell, CoinStripView* strip, std::function<void()> select)
+        : QAccessibleWidget(cell, QAccessible::RadioButton), m_strip(strip), m_select(std::move(select))
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        applyKeyboardRing(widget(), state);
+        state.checkable = true;
+        state.checked = m_strip && m_strip->selectedId() == id();
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            return m_strip && !m_strip->isEditing() ? CoinStripView::tr("Shows its chart") : QString();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        if (!m_strip)
+            return {};
+        // The press stays while rearranging (the keyboard still stops at the coin) but chooses nothing then.
+        if (!m_strip->isEditing())
+            return {pressAction(), CoinStripView::tr("Edit watchlist")};
+        const QStringList ids = m_strip->ids();
+        const qsizetype index = ids.indexOf(id());
+        QStringList names{pressAction()};
+        if (index >= 1)
+            names << CoinStripView::tr("Move left");
+        if (index >= 0 && index < ids.size() - 1)
+            names << CoinStripView::tr("Move right");
+        if (ids.size() >= 2)
+            names << CoinStripView::tr("Remove");
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (!m_strip || !actionNames().contains(name))
+            return;
+        if (name == pressAction()) {
+            if (!m_strip->isEditing())
+                m_select();
+        } else if (name == CoinStripView::tr("Edit watchlist"))
+            m_strip->beginEditing();
+        else if (name == CoinStripView::tr("Move left"))
+            m_strip->moveCoin(id(), -1);
+        else if (name == CoinStripView::tr("Move right"))
+            m_strip->moveCoin(id(), 1);
+        else if (name == CoinStripView::tr("Remove"))
+            m_strip->removeCoin(id());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QString id() const { return static_cast<const CoinStripCell*>(widget())->coin().coinId; }
+
+    QPointer<CoinStripView> m_strip;
+    std::function<void()> m_select;
+};
+
+// The strip's coins and what they do, for the factory below.
+std::unordered_map<const QObject*, std::pair<CoinStripView*, std::function<void()>>>& stripCells()
+{
+    static std::unordered_map<const QObject*, std::pair<CoinStripView*, std::function<void()>>> cells;
+    return cells;
+}
+
+QAccessibleInterface* cellAccessible(const QString&, QObject* object)
+{
+    const auto found = stripCells().find(object);
+    if (found == stripCells().end())
+        return nullptr;
+    return new CoinCellAccessible(static_cast<CoinStripCell*>(object), found->second.first,
+                                  found->second.second);
+}
+
+// Before anything asks for the cell's interface.
+void announceCell(CoinStripCell* cell, CoinStripView* strip, std::function<void()> select)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&cellAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    stripCells()[cell] = {strip, std::move(select)};
+    QObject::connect(cell, &QObject::destroyed, [cell] { stripCells().erase(cell); });
+    // Its name, set before, may have made the widget's plain interface already: it makes way for this one.
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(cell);
+        existing && !dynamic_cast<CoinCellAccessible*>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+} // namespace
 
 // The remove badges over the coins, drawn above the cells so that they reach past a coin's frame; they turn
 // and bob with their coins.
@@ -598,8 +721,8 @@ void CoinStripView::rebuildCells()
                 if (coin.coinId == id && m_actions.select)
                     m_actions.select(coin);
         };
-        // A screen reader's press chooses the coin as a click does.
-        announceAsButton(cell, select);
+        // A screen reader's press chooses the coin as a click does; its actions rearrange the strip.
+        announceCell(cell, this, select);
         cell->press = new StripPressOrDrag(cell, *m_driver, 0.9, select, m_environment.sink,
                                            m_environment.clock, m_environment.scheduler);
         cell->press->onScaleChanged = [cell](double) { cell->update(); };

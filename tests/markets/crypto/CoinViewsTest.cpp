@@ -1,4 +1,5 @@
 #include "common/ui/MotionSurface.h"
+#include "common/ui/NotchSymbol.h"
 #include "common/ui/WindowStorePresenter.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
@@ -780,6 +781,29 @@ TEST_F(CoinViewsTest, DetailPageSheetTakesTheKeyboardOnlyWhenOpenedAndHandsItBac
     page->watchlist()->openSheet();
     delete page;
     EXPECT_EQ(requests.wanted, (std::vector<bool>{true, false, true, false}));
+}
+
+// Each of the add-coin sheet's messages but "Searching…" stands after a symbol the program draws: what
+// happened to the search at a glance.
+TEST(AddCoinSheet, MessagesCarryTheirSymbols)
+{
+    using Status = WatchlistSearchModel::Status;
+    const std::pair<Status, const char*> table[] = {
+        {Status::Searching, ""},
+        {Status::Offline, "wifi.exclamationmark"},
+        {Status::RateLimited, "hourglass"},
+        {Status::Unavailable, "exclamationmark.circle"},
+        {Status::Idle, "magnifyingglass"},
+        {Status::Done, "magnifyingglass"},
+        {Status::NoMatches, "magnifyingglass"},
+    };
+    for (const auto& [status, icon] : table) {
+        SCOPED_TRACE(icon);
+        EXPECT_EQ(AddCoinSheet::messageIcon(status), QString::fromLatin1(icon));
+        if (*icon)
+            EXPECT_TRUE(NotchSymbol::isDrawn(AddCoinSheet::messageIcon(status)));
+    }
+    EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("checkmark.circle"))) << "the full watchlist's";
 }
 
 TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)

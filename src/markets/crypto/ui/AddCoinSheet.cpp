@@ -72,6 +72,25 @@ QString AddCoinSheet::message(WatchlistSearchModel::Status status, const QString
     return tr("No coins match \u201c%1\u201d.").arg(trimmedQuery);
 }
 
+QString AddCoinSheet::messageIcon(WatchlistSearchModel::Status status)
+{
+    switch (status) {
+    case WatchlistSearchModel::Status::Searching:
+        return {};
+    case WatchlistSearchModel::Status::Offline:
+        return QStringLiteral("wifi.exclamationmark"); // the program's offline mark, as its charts show it
+    case WatchlistSearchModel::Status::RateLimited:
+        return QStringLiteral("hourglass");
+    case WatchlistSearchModel::Status::Unavailable:
+        return QStringLiteral("exclamationmark.circle");
+    case WatchlistSearchModel::Status::Idle:
+    case WatchlistSearchModel::Status::Done:
+    case WatchlistSearchModel::Status::NoMatches:
+        break;
+    }
+    return QStringLiteral("magnifyingglass");
+}
+
 void AddCoinSheet::rebuild()
 {
     const QStringList watchlist = m_settings.trackedCryptoIds();
@@ -82,7 +101,7 @@ void AddCoinSheet::rebuild()
     m_panel->setSearching(status == WatchlistSearchModel::Status::Searching);
     m_panel->clearList();
     if (watchlist.size() >= kMaxWatchlistCoins) {
-        m_panel->addMessage(watchlistFullMessage());
+        m_panel->addMessage(watchlistFullMessage(), QStringLiteral("checkmark.circle"));
     } else if (const QList<CoinSearchResult> list = rows(query, results, watchlist); !list.isEmpty()) {
         if (trimmed.isEmpty())
             m_panel->addSectionHeader(tr("Popular"));
@@ -103,7 +122,7 @@ void AddCoinSheet::rebuild()
             first = false;
         }
     } else if (!trimmed.isEmpty()) {
-        m_panel->addMessage(message(status, trimmed));
+        m_panel->addMessage(message(status, trimmed), messageIcon(status));
     }
     m_panel->finishList();
 }

@@ -41,6 +41,8 @@ public:
                                         const QStringList& watchlist);
     // The message of an empty list for a non-empty query.
     static QString message(WatchlistSearchModel::Status status, const QString& trimmedQuery);
+    // The symbol before it: none while searching, else one that says what happened.
+    static QString messageIcon(WatchlistSearchModel::Status status);
 
     NotchSearchPanel* panel() const { return m_panel; }
     WatchlistSearchModel& search() { return *m_search; }

@@ -83,7 +83,7 @@ void SystemVolume::setLevel(double wanted, bool unmuting)
         if (alive.expired())
             return;
         if (!done) {
-            qCWarning(log::music) << "Could not set the volume";
+            qCCritical(log::music) << "Could not set the volume";
             return;
         }
         m_level.set(level);

@@ -5,6 +5,7 @@
 #include "music/ui/VolumeScrollCatcher.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "support/CapturedLog.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -99,10 +100,14 @@ TEST(MusicVolumeControl, ButtonAndSliderDriveTheOutputWhileOnScreen)
     QApplication::sendEvent(button, &down);
     EXPECT_EQ(audio.writes.size(), writes);
 
-    // A refused write changes nothing.
+    // A refused write changes nothing and is logged as an error.
     audio.change(AudioOutput{QStringLiteral("sink"), 0.3, false, true, true});
     audio.accepts = false;
-    volume.setLevel(0.9, true);
+    {
+        test::CapturedLog log("com.quorvanta.app.Music");
+        volume.setLevel(0.9, true);
+        EXPECT_EQ(log.levelOf(QStringLiteral("Could not set the volume")), QtCriticalMsg);
+    }
     EXPECT_DOUBLE_EQ(volume.level(), 0.3);
 
     page.hide();

@@ -103,7 +103,7 @@ void onServerInfoForList(pa_context* context, const pa_server_info* info, void* 
 void onDefaultSet(pa_context* context, int success, void*)
 {
     if (!success)
-        qCWarning(log::music) << "Could not switch the output device:" << pa_context_errno(context);
+        qCCritical(log::music) << "Could not switch the output device:" << pa_context_errno(context);
 }
 
 void onModuleLoaded(pa_context* context, uint32_t index, void*)

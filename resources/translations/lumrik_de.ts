@@ -4308,6 +4308,18 @@
         <source>Not supported here</source>
         <translation>Hier nicht unterstützt</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Toneinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindet</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4560,6 +4572,30 @@ Als geheim markierte Kopien werden nie behalten.</translation>
     <message>
         <source>Add coin</source>
         <translation>Coin hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Zeigt sein Diagramm</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>Watchlist bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>

@@ -4308,6 +4308,18 @@
         <source>Not supported here</source>
         <translation>No compatible aquí</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Abrir ajustes de sonido</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4560,6 +4572,30 @@ Las copias marcadas como secretas nunca se guardan.</translation>
     <message>
         <source>Add coin</source>
         <translation>Añadir moneda</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Muestra su gráfico</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>Editar lista de seguimiento</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>

@@ -4308,6 +4308,18 @@
         <source>Not supported here</source>
         <translation>Non pris en charge ici</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Ouvrir les réglages du son</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4560,6 +4572,30 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
     <message>
         <source>Add coin</source>
         <translation>Ajouter une crypto</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Affiche son graphique</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>Modifier la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Déplacer à gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Déplacer à droite</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>

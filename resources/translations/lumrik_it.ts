@@ -4308,6 +4308,18 @@
         <source>Not supported here</source>
         <translation>Non supportato qui</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Apri impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4560,6 +4572,30 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
     <message>
         <source>Add coin</source>
         <translation>Aggiungi cripto</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Mostra il suo grafico</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>Modifica watchlist</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>

@@ -4282,6 +4282,18 @@
         <source>Not supported here</source>
         <translation>ここではサポートされていません</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>サウンド設定を開く</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>接続中</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4532,6 +4544,30 @@ Copies marked as secret are never kept.</source>
     <message>
         <source>Add coin</source>
         <translation>コインを追加</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>チャートを表示</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>ウォッチリストを編集</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>左へ移動</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>右へ移動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

@@ -4282,6 +4282,18 @@
         <source>Not supported here</source>
         <translation>여기서는 지원되지 않음</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>사운드 설정 열기</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>연결 중</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4532,6 +4544,30 @@ Copies marked as secret are never kept.</source>
     <message>
         <source>Add coin</source>
         <translation>코인 추가</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>차트를 표시합니다</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>관심 목록 편집</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>왼쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>오른쪽으로 이동</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
 </context>
 <context>

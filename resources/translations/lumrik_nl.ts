@@ -4308,6 +4308,18 @@
         <source>Not supported here</source>
         <translation>Hier niet ondersteund</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Geluidsinstellingen openen</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbinden</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4560,6 +4572,30 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
     <message>
         <source>Add coin</source>
         <translation>Munt toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Verwijder %1</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Toont de grafiek</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>Volglijst bewerken</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Naar links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Naar rechts</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
     </message>
 </context>
 <context>

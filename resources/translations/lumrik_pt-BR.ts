@@ -4308,6 +4308,18 @@
         <source>Not supported here</source>
         <translation>Não compatível aqui</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Abrir configurações de som</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4560,6 +4572,30 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
     <message>
         <source>Add coin</source>
         <translation>Adicionar moeda</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Mostra o gráfico</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>Editar lista de observação</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>

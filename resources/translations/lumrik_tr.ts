@@ -4282,6 +4282,18 @@
         <source>Not supported here</source>
         <translation>Burada desteklenmiyor</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>Ses Ayarlarını aç</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Bağlanıyor</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4532,6 +4544,30 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
     <message>
         <source>Add coin</source>
         <translation>Coin ekle</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 öğesini kaldır</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>Grafiğini gösterir</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>İzleme listesini düzenle</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sola taşı</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sağa taşı</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
     </message>
 </context>
 <context>

@@ -4282,6 +4282,18 @@
         <source>Not supported here</source>
         <translation>此处不支持</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open Sound Settings</source>
+        <translation>打开声音设置</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::BluetoothAccessorySettingsRows</name>
@@ -4532,6 +4544,30 @@ Copies marked as secret are never kept.</source>
     <message>
         <source>Add coin</source>
         <translation>添加加密货币</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Shows its chart</source>
+        <translation>显示其图表</translation>
+    </message>
+    <message>
+        <source>Edit watchlist</source>
+        <translation>编辑关注列表</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>

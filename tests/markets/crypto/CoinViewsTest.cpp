@@ -1,5 +1,6 @@
 #include "common/ui/MotionSurface.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/PaintedButton.h"
 #include "common/ui/WindowStorePresenter.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
@@ -26,6 +27,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -569,6 +571,35 @@ TEST_F(CoinViewsTest, StripCoinsAreChosenMovedAndRemovedByAScreenReader)
         << "one coin: nothing to move or remove";
 }
 
+// The plus button brightens under the pointer over a 0.15 s ease-out, and dims again the same way.
+TEST_F(CoinViewsTest, StripAddButtonEasesIntoItsHover)
+{
+    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, {}, {});
+    strip.resize(440, 48);
+    strip.show();
+    strip.setItems({test::makePrice(QStringLiteral("A"), 1)}, QStringLiteral("A"));
+    PaintedButton* add = nullptr;
+    for (PaintedButton* button : strip.findChildren<PaintedButton*>())
+        if (button->accessibleName() == QStringLiteral("Add coin"))
+            add = button;
+    ASSERT_TRUE(add);
+    QEnterEvent enter(QPointF(22, 22), QPointF(22, 22), add->mapToGlobal(QPointF(22, 22)));
+    QApplication::sendEvent(add, &enter);
+    EXPECT_DOUBLE_EQ(strip.addButtonHover(), 0);
+    scheduler.advance(0.05);
+    EXPECT_GT(strip.addButtonHover(), 0.3);
+    EXPECT_LT(strip.addButtonHover(), 0.95);
+    scheduler.advance(0.15);
+    EXPECT_DOUBLE_EQ(strip.addButtonHover(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(add, &leave);
+    scheduler.advance(0.05);
+    EXPECT_GT(strip.addButtonHover(), 0.05);
+    EXPECT_LT(strip.addButtonHover(), 0.7);
+    scheduler.advance(0.15);
+    EXPECT_DOUBLE_EQ(strip.addButtonHover(), 0);
+}
+
 // The rearrange look: the plus button's two looks, the Done button of the navigation bar above the strip,
 // red remove badges, the jiggle (frames only while editing, none with reduced motion, which outlines the
 // coins instead), and a lifted coin that rises under the pointer above the strip and settles into its slot.
@@ -579,7 +610,7 @@ TEST_F(CoinViewsTest, StripRearrangeLook)
         double fill, ring, symbol;
     };
     for (const Look look : {Look{false, 0.09, 0.14, 0.7}, Look{true, 0.16, 0.24, 0.95}}) {
-        const CoinStripView::AddButtonLook drawn = CoinStripView::addButtonLook(look.hovered);
+        const CoinStripView::AddButtonLook drawn = CoinStripView::addButtonLook(look.hovered ? 1 : 0);
         EXPECT_DOUBLE_EQ(drawn.fill, look.fill);
         EXPECT_DOUBLE_EQ(drawn.ring, look.ring);
         EXPECT_DOUBLE_EQ(drawn.symbol, look.symbol);

@@ -459,8 +459,8 @@ CoinStripView::CoinStripView(Environment environment, MarketStripActions actions
     m_scroll->viewport()->installEventFilter(this);
     m_addButton = new PaintedButton(
         QSize(44, 44), tr("Add coin"),
-        [this](QPainter& painter, const QRectF& bounds, bool hovered) {
-            const AddButtonLook look = addButtonLook(hovered);
+        [this](QPainter& painter, const QRectF& bounds, bool) {
+            const AddButtonLook look = addButtonLook(addButtonHover());
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             // Dimmed while the coins are rearranged.
@@ -491,6 +491,11 @@ CoinStripView::CoinStripView(Environment environment, MarketStripActions actions
         [this] { endEditing(); }, parentWidget() ? parentWidget() : this);
     m_doneButton->hide();
     m_content->installEventFilter(this);
+    m_addHover = std::make_unique<Fader>(m_environment.clock, m_environment.scheduler, 0.0,
+                                         [this] { m_addButton->update(); });
+    static_cast<PaintedButton*>(m_addButton)->setHoverChanged([this](bool hovered) {
+        m_addHover->animateTo(hovered ? 1 : 0, kAddHoverSeconds, easeOutTiming(kAddHoverSeconds));
+    });
     m_raise =
         std::make_unique<Fader>(m_environment.clock, m_environment.scheduler, 0.0, [this] { placeLifted(); });
     m_settleX = std::make_unique<Fader>(m_environment.clock, m_environment.scheduler, 0.0, [this] {
@@ -512,9 +517,16 @@ CoinStripView::~CoinStripView()
         delete m_doneButton;
 }
 
-CoinStripView::AddButtonLook CoinStripView::addButtonLook(bool hovered)
+CoinStripView::AddButtonLook CoinStripView::addButtonLook(double hover)
 {
-    return hovered ? AddButtonLook{0.16, 0.24, 0.95} : AddButtonLook{0.09, 0.14, 0.7};
+    const double t = std::clamp(hover, 0.0, 1.0);
+    const auto between = [t](double away, double over) { return away + (over - away) * t; };
+    return {between(0.09, 0.16), between(0.14, 0.24), between(0.7, 0.95)};
+}
+
+double CoinStripView::addButtonHover() const
+{
+    return m_addHover ? m_addHover->value() : 0;
 }
 
 bool CoinStripView::reduceMotion() const

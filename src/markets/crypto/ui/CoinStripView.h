@@ -74,13 +74,16 @@ public:
         std::function<bool()> hapticsEnabled; // only read; haptics do nothing on Linux
         std::function<bool()> reduceMotion;   // unset: the desktop's setting
     };
-    // The plus button's white opacities: its fill, ring and symbol, under the pointer or not.
+    // The plus button's white opacities: its fill, ring and symbol, from away from the pointer (hover 0) to
+    // under it (1); the hover eases in and out over 0.15 s.
     struct AddButtonLook {
         double fill;
         double ring;
         double symbol;
     };
-    static AddButtonLook addButtonLook(bool hovered);
+    static AddButtonLook addButtonLook(double hover);
+    static constexpr double kAddHoverSeconds = 0.15;
+    double addButtonHover() const;
     static constexpr double kEditingAddOpacity = 0.25;
     // The lifted coin's look: 1.1 times larger with a shadow of black at 0.5, 6 points soft, 3 down.
     static constexpr double kLiftedScale = 1.1;
@@ -183,6 +186,7 @@ private:
     QPointer<QWidget> m_lifted;
     QHash<QString, JiggleMotion> m_jiggle;
     ScheduledTask m_jiggleFrame;
+    std::unique_ptr<Fader> m_addHover;
     std::unique_ptr<Fader> m_raise;
     std::unique_ptr<Fader> m_settleX;
     // The neighbours' shifts while a coin is dragged, by coin id (absent: 0).

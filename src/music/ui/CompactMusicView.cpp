@@ -1,9 +1,8 @@
 #include "music/ui/CompactMusicView.h"
 
-#include "common/Easing.h"
-#include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
 #include "common/OutsideText.h"
+#include "common/ui/DetailMotion.h"
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
@@ -37,15 +36,10 @@ const NotchAnimation kCoverFade = NotchAnimation::spring(0.4, 1.0);
 // the spring every show and hide of the strip shares (with reduce motion it only fades).
 const NotchAnimation kStripSpring = NotchAnimation::spring(0.4, 0.75);
 
-void easeOut(FrameTween& tween, double seconds, double& value, double target, std::function<void()> frame)
+// A spring's curve as a fader's timing.
+std::function<double(double)> springTiming(const NotchAnimation& spring)
 {
-    const double from = value;
-    tween.start(
-        seconds, [seconds](double t) { return Easing::outCubic(t / seconds); },
-        [&value, from, target, frame = std::move(frame)](double eased) {
-            value = from + (target - from) * eased;
-            frame();
-        });
+    return [spring](double seconds) { return spring.progress(seconds); };
 }
 
 // A wing: paints itself and reports hover and clicks.
@@ -220,9 +214,10 @@ void paintStrip(QPainter& painter, const QRectF& box, const NowPlayingInfo& info
 } // namespace
 
 struct CompactMusicView::Parts {
-    Parts(Clock& clock, Scheduler& scheduler)
-        : hoverTween(clock, scheduler), playingTween(clock, scheduler), coverTween(clock, scheduler),
-          stripTween(clock, scheduler)
+    Parts(Clock& clock, Scheduler& scheduler, std::function<void()> glyphsChanged)
+        : hover(clock, scheduler, 0, glyphsChanged), playing(clock, scheduler, 0, glyphsChanged),
+          coverFade(clock, scheduler, 1, [this] { cover->update(); }),
+          stripAmount(clock, scheduler, 0, [this] { strip->update(); })
     {}
     Wing* cover = nullptr;
     Wing* control = nullptr;
@@ -231,23 +226,19 @@ struct CompactMusicView::Parts {
     Observer observer;
     Observer trackObserver;
     // How far the control face has come in (0 to 1), and the playing glyph against the paused one.
-    double hover = 0;
-    double playing = 0;
+    Fader hover;
+    Fader playing;
     bool playingShown = false;
-    FrameTween hoverTween;
-    FrameTween playingTween;
     // The cover being drawn and, while a new one fades in over it, the one before (fade runs 0 to 1).
     QImage shownCover;
     qint64 coverKey = 0;
     bool coverKnown = false;
     QImage fadingCover;
-    double coverFade = 1;
-    FrameTween coverTween;
+    Fader coverFade;
     // The strip's presence (0 gone, 1 in place; the spring may pass 1 a little).
-    double stripAmount = 0;
+    Fader stripAmount;
     bool stripShown = false;
     bool reduceMotion = false;
-    FrameTween stripTween;
 };
 
 CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsManager& settings,
@@ -257,7 +248,10 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
     : QWidget(parent), m_player(musicPlayer), m_settings(settings), m_timing(timing),
       m_onArtworkHover(std::move(onArtworkHoverChanged)),
       m_onControlHover(std::move(onPlaybackControlHoverChanged)),
-      m_parts(std::make_unique<Parts>(timing.clock, timing.scheduler))
+      m_parts(std::make_unique<Parts>(timing.clock, timing.scheduler, [this] {
+          showBars();
+          m_parts->control->update();
+      }))
 {
     static const bool accessible = [] {
         QAccessible::installFactory(&wingAccessible);
@@ -272,7 +266,7 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
             if (!info || m_coverInFlight)
                 return;
             const QRectF cover = coverRect().translated(-m_parts->cover->pos());
-            const double fade = std::clamp(m_parts->coverFade, 0.0, 1.0);
+            const double fade = std::clamp(m_parts->coverFade.value(), 0.0, 1.0);
             if (fade < 1) {
                 paintCover(painter, cover, m_geometry.coverCornerRadius(), m_parts->fadingCover);
                 painter.setOpacity(fade);
@@ -286,7 +280,7 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
             const double lift = m_geometry.lift();
             const QPointF centre(box.center().x(), (box.height() - lift) / 2);
             const bool playing = m_player.isPlaying();
-            const double hover = std::clamp(m_parts->hover, 0.0, 1.0);
+            const double hover = std::clamp(m_parts->hover.value(), 0.0, 1.0);
             if (hover > 0) {
                 const double d = m_geometry.controlDiameter();
                 QColor face = accent(m_player.nowPlaying() ? m_player.nowPlaying()->tint : std::nullopt);
@@ -305,7 +299,7 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
                            centre + QPointF(playing ? 0 : 0.04 * d, 0));
                 painter.restore();
             }
-            if (const double paused = (1 - hover) * (1 - std::clamp(m_parts->playing, 0.0, 1.0));
+            if (const double paused = (1 - hover) * (1 - std::clamp(m_parts->playing.value(), 0.0, 1.0));
                 paused > 0) {
                 painter.setOpacity(paused);
                 drawSymbol(painter, QStringLiteral("play.fill"), 14, QColor::fromRgbF(1, 1, 1, 0.6f), centre);
@@ -316,7 +310,7 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
     m_parts->bars = new PlayingBars(timing.clock, timing.scheduler, m_parts->control);
     m_parts->strip = new Wing(
         [this](QPainter& painter) {
-            const double presence = m_parts->stripAmount;
+            const double presence = m_parts->stripAmount.value();
             painter.setOpacity(std::clamp(presence, 0.0, 1.0));
             if (!m_parts->reduceMotion)
                 painter.translate(0, (1 - presence) * kStripHeight);
@@ -463,16 +457,13 @@ void CompactMusicView::setHoveringControl(bool hovering)
     m_hoveringControl = hovering;
     if (m_onControlHover)
         m_onControlHover(hovering);
-    easeOut(m_parts->hoverTween, kControlHoverSeconds, m_parts->hover, hovering ? 1 : 0, [this] {
-        showBars();
-        m_parts->control->update();
-    });
+    m_parts->hover.animateTo(hovering ? 1 : 0, kControlHoverSeconds, easeOutTiming(kControlHoverSeconds));
     refresh();
 }
 
 double CompactMusicView::controlFacePresence() const
 {
-    return m_parts->hover;
+    return m_parts->hover.value();
 }
 
 double CompactMusicView::playingBarsOpacity() const
@@ -488,7 +479,7 @@ double CompactMusicView::accentAlpha() const
 
 double CompactMusicView::coverFade() const
 {
-    return m_parts->coverFade;
+    return m_parts->coverFade.value();
 }
 
 void CompactMusicView::followGlyphs(bool playing)
@@ -496,23 +487,19 @@ void CompactMusicView::followGlyphs(bool playing)
     if (m_parts->playingShown == playing)
         return;
     m_parts->playingShown = playing;
-    if (!isVisible()) {
-        m_parts->playingTween.stop();
-        m_parts->playing = playing ? 1 : 0;
-        return;
-    }
-    easeOut(m_parts->playingTween, kPlayingSeconds, m_parts->playing, playing ? 1 : 0, [this] {
-        showBars();
-        m_parts->control->update();
-    });
+    if (!isVisible())
+        m_parts->playing.jumpTo(playing ? 1 : 0);
+    else
+        m_parts->playing.animateTo(playing ? 1 : 0, kPlayingSeconds, easeOutTiming(kPlayingSeconds));
 }
 
 void CompactMusicView::showBars()
 {
     // The bars stand for playing: they fade against the paused symbol and under the control face.
     const auto& info = m_player.nowPlaying();
-    const double shown =
-        info ? std::clamp(m_parts->playing, 0.0, 1.0) * (1 - std::clamp(m_parts->hover, 0.0, 1.0)) : 0;
+    const double shown = info ? std::clamp(m_parts->playing.value(), 0.0, 1.0) *
+                                    (1 - std::clamp(m_parts->hover.value(), 0.0, 1.0))
+                              : 0;
     QColor colour = accent(info ? info->tint : std::nullopt);
     colour.setAlphaF(static_cast<float>(colour.alphaF() * shown));
     m_parts->bars->setColor(colour);
@@ -521,7 +508,7 @@ void CompactMusicView::showBars()
 
 double CompactMusicView::stripPresence() const
 {
-    return m_parts->stripAmount;
+    return m_parts->stripAmount.value();
 }
 
 void CompactMusicView::followStrip(bool shown)
@@ -531,20 +518,13 @@ void CompactMusicView::followStrip(bool shown)
     m_parts->stripShown = shown;
     const double target = shown ? 1 : 0;
     if (!isVisible()) {
-        m_parts->stripTween.stop();
-        m_parts->stripAmount = target;
+        m_parts->stripAmount.jumpTo(target);
         m_parts->strip->setVisible(shown);
         return;
     }
     m_parts->strip->setVisible(true);
-    const double from = m_parts->stripAmount;
-    m_parts->stripTween.start(
-        kStripSpring.settleTime(), [](double t) { return kStripSpring.progress(t); },
-        [this, from, target](double value) {
-            m_parts->stripAmount = from + (target - from) * value;
-            m_parts->strip->update();
-        },
-        [this] { m_parts->strip->setVisible(m_parts->stripShown); });
+    m_parts->stripAmount.animateTo(target, kStripSpring.settleTime(), springTiming(kStripSpring),
+                                   [this] { m_parts->strip->setVisible(m_parts->stripShown); });
 }
 
 void CompactMusicView::followCover()
@@ -561,20 +541,14 @@ void CompactMusicView::followCover()
     m_parts->coverKnown = true;
     // The first cover and one that comes while the view is not on screen show at once.
     if (!known || !isVisible() || !info) {
-        m_parts->coverTween.stop();
-        m_parts->coverFade = 1;
+        m_parts->coverFade.jumpTo(1);
         m_parts->fadingCover = QImage();
         return;
     }
     m_parts->fadingCover = before;
-    m_parts->coverFade = 0;
-    m_parts->coverTween.start(
-        kCoverFade.settleTime(), [](double t) { return kCoverFade.progress(t); },
-        [this](double value) {
-            m_parts->coverFade = value;
-            m_parts->cover->update();
-        },
-        [this] { m_parts->fadingCover = QImage(); });
+    m_parts->coverFade.jumpTo(0);
+    m_parts->coverFade.animateTo(1, kCoverFade.settleTime(), springTiming(kCoverFade),
+                                 [this] { m_parts->fadingCover = QImage(); });
 }
 
 void CompactMusicView::onTrackChanged(const std::optional<QString>& id)

@@ -252,14 +252,6 @@ std::unique_ptr<ConverterViewModel> ConverterViewModel::makeShared()
         UserDefaults::standard(), std::nullopt, std::move(environment));
 }
 
-std::unique_ptr<CryptoViewModel> CryptoViewModel::makeShared(std::optional<QString> screenID,
-                                                             std::optional<CryptoChartDiskCache> chartDisk)
-{
-    return std::make_unique<CryptoViewModel>(std::move(screenID), CryptoPriceStore::shared(),
-                                             WatchlistFocusRequest::shared(), std::move(chartDisk),
-                                             sharedCryptoViewModelEnvironment(SettingsManager::shared()));
-}
-
 const MarketLogos& marketLogos()
 {
     return sharedInstance<MarketLogos>([] {

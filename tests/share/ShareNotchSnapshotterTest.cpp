@@ -1,7 +1,11 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
+#include "app/ui/SharePicturePages.h"
+
 #include "calendar/CalendarSampleSlot.h"
 #include "common/ui/LoadingIndicators.h"
+#include "markets/crypto/ui/CryptoEmptyListView.h"
+#include "markets/pages/ui/MarketsPageView.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/GuidedTourAnchors.h"
 #include "notch/NotchNotificationCenter.h"
@@ -229,5 +233,63 @@ TEST(ShareNotchSnapshotter, TheChartsLoadingSpinnerNeverReachesThePicture)
         ASSERT_TRUE(result && *result);
         EXPECT_LE(f.clock.uptime(), 12) << "a chart that never comes does not hold the picture for long";
         EXPECT_FALSE(showsSpinnerAt(**result, *spinner));
+    }
+}
+
+// The program's pictures are drawn over made-up prices of their own: with the live prices offline (none
+// ever came) the card shows the watchlist's coins priced, not the offline state of the user's notch.
+TEST(ShareNotchSnapshotter, ThePicturesCoinsAreSamplesWhileTheLivePricesAreOffline)
+{
+    for (const bool separatePages : {true, false}) {
+        SCOPED_TRACE(separatePages ? "coins page" : "markets page");
+        SnapshotFixture f;
+        f.settings.separateCryptoAndStocks.set(separatePages);
+        f.settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")});
+        f.store->refresh();
+        f.fail(test::PriceStoreHarness::offline());
+        ASSERT_TRUE(f.store->pricesUnavailable());
+
+        CryptoViewModelEnvironment environment{.settings = f.settings,
+                                               .notchStates = nullptr,
+                                               .hasNowPlaying = {},
+                                               .showsNowPlayingExpansion = {},
+                                               .isMusicPlaying = {},
+                                               .stocks = f.stocks,
+                                               .selection = f.selection,
+                                               .closedNotchSize = {},
+                                               .runInBackground = {},
+                                               .runDetached = {}};
+        ShareNotchWindow::Services::Pages pages =
+            SharePicturePages{f.settings, f.alerts, f.peers.focus, f.clock, f.scheduler, environment}.make();
+        ShareNotchSnapshotter snapshotter{*pages.viewModel,
+                                          {f.settings, f.clock, f.scheduler, f.banners, f.fullScreen,
+                                           f.tourAnchors, f.viewServices().features},
+                                          pages.prepare};
+        std::optional<std::optional<ShareNotchImage>> result;
+        QStringList emptyTexts;
+        auto job =
+            snapshotter.render(ShareCardPage::Crypto, samples(),
+                               [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
+        for (int i = 0; i < 200 && !result; ++i) {
+            f.scheduler.advance(0.06);
+            QCoreApplication::processEvents();
+            for (QWidget* widget : QApplication::allWidgets()) {
+                if (auto* coins = qobject_cast<CryptoEmptyListView*>(widget); coins && coins->isVisible())
+                    emptyTexts << coins->title();
+                if (auto* markets = qobject_cast<MarketsPageView*>(widget); markets && markets->isVisible())
+                    emptyTexts << markets->emptyStateTitle();
+            }
+        }
+        ASSERT_TRUE(result && *result);
+        emptyTexts.removeAll(QString());
+        for (const QString& text : emptyTexts)
+            EXPECT_FALSE(text.contains(QStringLiteral("offline"))) << qPrintable(text);
+        auto& viewModel = CryptoViewModel::of(*pages.viewModel);
+        ASSERT_EQ(viewModel.store().cryptos().size(), 2u) << "the watchlist's coins are on the card";
+        EXPECT_GT(viewModel.store().cryptos().front().price, 0);
+        ASSERT_TRUE(viewModel.playedChartKey());
+        EXPECT_TRUE(viewModel.playedChartKey()->endsWith(QStringLiteral("-true")))
+            << "with its chart drawn whole";
+        EXPECT_TRUE(f.store->cryptos().empty()) << "the user's own store is left alone";
     }
 }

@@ -20,6 +20,7 @@
 #include "app/ui/AutomationAccessViews.h"
 #include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
+#include "app/ui/SharePicturePages.h"
 #include "app/ui/SharedLifecycleServices.h"
 #include "calendar/CalendarPermission.h"
 #include "calendar/CalendarService.h"
@@ -40,12 +41,13 @@
 #include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
+#include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
 #include "markets/converter/ui/ConverterSettingsPage.h"
-#include "markets/crypto/CryptoChartDiskCache.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
 #include "markets/data/CustomCoinStore.h"
 #include "markets/pages/ui/CryptoNotchContent.h"
 #include "markets/pages/ui/CryptoSettingsPage.h"
@@ -170,13 +172,13 @@ void registerFeatures()
              NotchNotificationCenter::shared(), FullScreenMonitor::shared(), GuidedTourAnchors::shared(),
              ClipboardMonitor::shared(), programNotchFeatures(),
              [] {
-                 std::unique_ptr<CryptoViewModel> viewModel =
-                     CryptoViewModel::makeShared(std::nullopt, CryptoChartDiskCache::standard());
-                 CryptoViewModel* pages = viewModel.get();
-                 return ShareNotchWindow::Services::Pages{
-                     std::move(viewModel), [pages](NotchMode mode, std::function<void()> ready) {
-                         return pages->prepareForPicture(mode, std::move(ready));
-                     }};
+                 return SharePicturePages{SettingsManager::shared(),
+                                          PriceAlertStore::shared(),
+                                          WatchlistFocusRequest::shared(),
+                                          SystemClock::shared(),
+                                          TimerScheduler::shared(),
+                                          sharedCryptoViewModelEnvironment(SettingsManager::shared())}
+                     .make();
              },
              &NotchSampleSlots::shareCard});
     });

@@ -420,6 +420,23 @@ void CryptoViewModel::requestChart(const ChartTaskHandle& task, const QString& c
 
 std::function<void()> CryptoViewModel::prepareForPicture(NotchMode mode, std::function<void()> ready)
 {
+    if (mode != NotchMode::Crypto || m_store.hasPrices() || m_env.settings.trackedCryptoIds().isEmpty())
+        return prepareChartForPicture(mode, std::move(ready));
+    auto cancelled = std::make_shared<bool>(false);
+    auto cancelChart = std::make_shared<std::function<void()>>();
+    m_store.refresh(guarded([this, mode, cancelled, cancelChart, ready = std::move(ready)]() mutable {
+        if (!*cancelled)
+            *cancelChart = prepareChartForPicture(mode, std::move(ready));
+    }));
+    return [cancelled, cancelChart] {
+        *cancelled = true;
+        if (*cancelChart)
+            (*cancelChart)();
+    };
+}
+
+std::function<void()> CryptoViewModel::prepareChartForPicture(NotchMode mode, std::function<void()> ready)
+{
     const std::optional<CryptoPrice> shown = mode == NotchMode::Crypto ? chartedCoin() : std::nullopt;
     if (!shown) {
         ready();

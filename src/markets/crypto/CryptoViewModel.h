@@ -69,10 +69,6 @@ public:
     CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore& store,
                     WatchlistFocusRequest& focusRequests, std::optional<CryptoChartDiskCache> chartDisk,
                     Environment environment);
-    // Over the program's shared store, focus requests, settings, player, stocks and selection (made by the
-    // composition root, for windows that show a notch of their own).
-    static std::unique_ptr<CryptoViewModel> makeShared(std::optional<QString> screenID,
-                                                       std::optional<CryptoChartDiskCache> chartDisk);
     ~CryptoViewModel() override;
 
     // The crypto model behind a notch's view model: the notch's view model is always one (the program
@@ -133,8 +129,9 @@ public:
                         std::function<void()> done = {});
     std::vector<ChartDataPoint> chartPoints(const CryptoPrice& coin, TimeRange range) const;
     // Readies the page of a mode before a picture of it: the crypto page loads the chart it will show and
-    // marks it played, so that the picture shows it drawn whole. ready runs once that chart is in (at once
-    // for another page or without a coin), never after the answered cancel has run.
+    // marks it played, so that the picture shows it drawn whole, after a first refresh of a store that
+    // holds no prices yet while coins are on the watchlist. ready runs once that chart is in (at once for
+    // another page or without a coin), never after the answered cancel has run.
     std::function<void()> prepareForPicture(NotchMode mode, std::function<void()> ready);
     void selectTimeRange(TimeRange range);
     bool isChartUnavailable(const CryptoPrice& coin, TimeRange range) const;
@@ -176,6 +173,8 @@ private:
                          ChartTaskHandle task, std::function<void()> done);
     void applyShownCoin(int index, const QString& coinId);
     template <class F> auto guarded(F f);
+    // prepareForPicture once the store has had its prices.
+    std::function<void()> prepareChartForPicture(NotchMode mode, std::function<void()> ready);
 
     CryptoPriceStore& m_store;
     WatchlistFocusRequest& m_focusRequests;

@@ -35,6 +35,7 @@ ShareNotchWindow::ShareNotchWindow(const Services& services)
     setWindowTitle(tr("Share Your Notch"));
     setWindowIcon(BrandAssets::windowIcon());
     Services::Pages pages = services.makePages();
+    m_pageSources = std::move(pages.sources);
     m_viewModel = std::move(pages.viewModel);
     NotchView::Services notch{services.settings,   services.clock,       services.scheduler, services.banners,
                               services.fullScreen, services.tourAnchors, services.features};

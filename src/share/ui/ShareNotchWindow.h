@@ -45,6 +45,8 @@ public:
         NotchFeatureModels features;
         // The notch view model the pictures are drawn with and what readies their pages.
         struct Pages {
+            // What the view model reads that nobody else keeps (freed after it).
+            std::shared_ptr<void> sources;
             std::unique_ptr<NotchViewModel> viewModel;
             ShareNotchPreparation prepare;
         };
@@ -69,6 +71,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::shared_ptr<void> m_pageSources;
     std::unique_ptr<NotchViewModel> m_viewModel;
     std::unique_ptr<ShareNotchSnapshotter> m_snapshotter;
     std::unique_ptr<ShareNotchModel> m_model;

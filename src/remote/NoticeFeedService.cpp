@@ -67,11 +67,11 @@ void NoticeFeedService::refresh(std::function<void(QList<RemoteNotice>)> done)
             return;
         if (!outcome) {
             if (!isCancellationError(outcome.error()))
-                qCDebug(log::remoteConfig).noquote()
+                qCInfo(log::remoteConfig).noquote()
                     << "Notices not fetched:" << errorSummary(outcome.error());
         } else if (outcome->kind == RemoteFetchOutcome::Kind::Gone) {
             if ((m_record && m_record->envelope) || !m_current.isEmpty()) {
-                qCDebug(log::remoteConfig) << "No notices served any more";
+                qCInfo(log::remoteConfig) << "No notices served any more";
                 save({std::nullopt, std::nullopt, m_floor.value().value_or(0), m_clock.now()});
             }
             m_current.clear();
@@ -94,10 +94,10 @@ Expected<void, RemoteConfigError> NoticeFeedService::accept(const QByteArray& en
         return unexpected(feed.error());
     m_floor.raise(feed->issuedAt, m_clock.now().toSecsSinceEpoch());
     if (!m_record || m_record->issuedAt != feed->issuedAt)
-        qCDebug(log::remoteConfig).noquote() << QStringLiteral("Notices %1 (kid %2, %3 notices) accepted")
-                                                    .arg(feed->issuedAt)
-                                                    .arg(feed->kid)
-                                                    .arg(feed->notices.size());
+        qCInfo(log::remoteConfig).noquote() << QStringLiteral("Notices %1 (kid %2, %3 notices) accepted")
+                                                   .arg(feed->issuedAt)
+                                                   .arg(feed->kid)
+                                                   .arg(feed->notices.size());
     save({envelope, std::move(etag), feed->issuedAt, m_clock.now()});
     m_current = std::move(feed->notices);
     return {};

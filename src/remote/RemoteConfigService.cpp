@@ -48,7 +48,7 @@ std::optional<RemoteConfig> RemoteConfigService::load()
         m_current = *config;
     } else {
         m_current.reset();
-        qCDebug(log::remoteConfig) << "Stored remote config has expired; using the built-in defaults";
+        qCInfo(log::remoteConfig) << "Stored remote config has expired; using the built-in defaults";
     }
     return m_current;
 }
@@ -64,7 +64,7 @@ void RemoteConfigService::refresh(std::function<void(std::optional<RemoteConfig>
                             return;
                         if (!outcome) {
                             if (!isCancellationError(outcome.error()))
-                                qCDebug(log::remoteConfig).noquote()
+                                qCInfo(log::remoteConfig).noquote()
                                     << "Remote config not fetched:" << errorSummary(outcome.error());
                         } else if (outcome->kind == RemoteFetchOutcome::Kind::Fetched) {
                             if (const auto accepted = accept(outcome->body, outcome->etag); !accepted)
@@ -81,7 +81,7 @@ void RemoteConfigService::refresh(std::function<void(std::optional<RemoteConfig>
 void RemoteConfigService::dropExpired()
 {
     if (m_current && hasPassed(m_current->expires, m_clock.now())) {
-        qCDebug(log::remoteConfig) << "Remote config has expired; using the built-in defaults";
+        qCInfo(log::remoteConfig) << "Remote config has expired; using the built-in defaults";
         m_current.reset();
     }
 }
@@ -97,7 +97,7 @@ Expected<void, RemoteConfigError> RemoteConfigService::accept(const QByteArray& 
     m_floor.raise(config->issuedAt, now.toSecsSinceEpoch());
     RemoteDocumentStore::Record record{envelope, std::move(etag), config->issuedAt, now};
     if (!m_record || m_record->issuedAt != record.issuedAt)
-        qCDebug(log::remoteConfig).noquote()
+        qCInfo(log::remoteConfig).noquote()
             << QStringLiteral("Remote config %1 (kid %2) accepted").arg(config->issuedAt).arg(config->kid);
     if (const auto saved = m_store.save(record); !saved)
         qCCritical(log::remoteConfig).noquote() << "Remote config not saved:" << saved.error().message;

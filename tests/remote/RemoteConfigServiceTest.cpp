@@ -52,6 +52,30 @@ protected:
     UserDefaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
 };
 
+// What changes the configuration in force, or keeps it from coming, is written at the default level: a run
+// without --verbose says it.
+TEST_F(RemoteConfigServiceTest, AcceptedFailedAndExpiredConfigurationsAreLoggedAboveDebug)
+{
+    test::CapturedLog log("com.quorvanta.app.RemoteConfig");
+    auto service = makeService();
+    fetcher.answer(config(100, clock.now().toSecsSinceEpoch() + 60));
+    ASSERT_TRUE(refresh(*service));
+    fetcher.fail(FetchError::network(-1009));
+    refresh(*service);
+    clock.advance(120);
+    fetcher.answer(RemoteFetchOutcome::Kind::NotModified);
+    refresh(*service);
+    auto restarted = makeService();
+    restarted->load();
+    for (const char* line : {"Remote config 100 (kid ", "Remote config not fetched:",
+                             "Remote config has expired; using the built-in defaults",
+                             "Stored remote config has expired; using the built-in defaults"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(log.levelOf(QString::fromLatin1(line)), QtInfoMsg)
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(RemoteConfigServiceTest, FirstLaunchFetchesUnconditionallyAndStores)
 {
     auto service = makeService();

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "remote/NoticeFeedService.h"
+#include "support/CapturedLog.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -187,6 +188,23 @@ protected:
     ManualClock clock;
     UserDefaults defaults{folder.filePath(QStringLiteral("defaults.conf"))};
 };
+
+// New notices, a feed that could not be fetched and one no longer served are written at the default level.
+TEST_F(NoticeFeedServiceTest, AcceptedFailedAndGoneFeedsAreLoggedAboveDebug)
+{
+    test::CapturedLog log("com.quorvanta.app.RemoteConfig");
+    auto service = makeService();
+    fetcher.answer(feed(10));
+    refresh(*service);
+    fetcher.fail(FetchError::network(-1009));
+    refresh(*service);
+    fetcher.answer(RemoteFetchOutcome::Kind::Gone);
+    refresh(*service);
+    for (const char* line : {"Notices 10 (kid ", "Notices not fetched:", "No notices served any more"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(log.levelOf(QString::fromLatin1(line)), QtInfoMsg);
+    }
+}
 
 TEST_F(NoticeFeedServiceTest, GoneClearsNoticesButKeepsTheFloor)
 {

@@ -6816,22 +6816,6 @@ dann erscheint es hier.</translation>
         <translation>Auf der Karte stehen nur öffentliche Marktkurse und Beispiele: Kalender und Musik zeigen einen erfundenen Tag und Titel.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Bild kopiert – füge es in deinen Post ein (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Bild kopiert.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Bild gespeichert.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ Das Bild konnte nicht erstellt werden. Versuche es erneut.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Karte speichern</translation>
     </message>
@@ -6848,8 +6832,24 @@ dann erscheint es hier.</translation>
         <translation>Vorschau der Karte: die Notch auf ihrer Seite „%1“, mit %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ Nicht kopiert. Kopiere noch einmal.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Bild kopiert – füge es in deinen Post ein (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Bild kopiert.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Bild gespeichert.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>Das Bild konnte nicht erstellt werden. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>Nicht kopiert. Kopiere noch einmal.</translation>
     </message>
 </context>
 <context>

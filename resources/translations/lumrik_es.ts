@@ -6816,22 +6816,6 @@ y aparecerá aquí.</translation>
         <translation>La tarjeta solo muestra precios públicos de mercado y ejemplos: Calendario y Música muestran un día y una canción inventados.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Imagen copiada: pégala en tu publicación (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Imagen copiada.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Imagen guardada.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ No se pudo crear la imagen. Inténtalo de nuevo.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Guardar la tarjeta</translation>
     </message>
@@ -6848,8 +6832,24 @@ y aparecerá aquí.</translation>
         <translation>Vista previa de la tarjeta: el notch en su página %1, con %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ No copiado. Vuelve a copiar.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Imagen copiada: pégala en tu publicación (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Imagen copiada.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Imagen guardada.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>No se pudo crear la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>No copiado. Vuelve a copiar.</translation>
     </message>
 </context>
 <context>

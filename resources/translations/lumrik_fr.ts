@@ -6816,22 +6816,6 @@ et cela apparaîtra ici.</translation>
         <translation>La carte ne contient que des cours publics du marché et des exemples : Calendrier et Musique montrent une journée et un morceau inventés.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Image copiée — collez-la dans votre publication (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Image copiée.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Image enregistrée.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ L’image n’a pas pu être créée. Réessayez.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Enregistrer la carte</translation>
     </message>
@@ -6848,8 +6832,24 @@ et cela apparaîtra ici.</translation>
         <translation>Aperçu de la carte : l’encoche sur sa page %1, avec %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ Non copié. Copiez à nouveau.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Image copiée — collez-la dans votre publication (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Image copiée.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Image enregistrée.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>L’image n’a pas pu être créée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>Non copié. Copiez à nouveau.</translation>
     </message>
 </context>
 <context>

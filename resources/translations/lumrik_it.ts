@@ -6816,22 +6816,6 @@ e apparirà qui.</translation>
         <translation>Sulla scheda ci sono solo prezzi di mercato pubblici ed esempi: Calendario e Musica mostrano una giornata e un brano inventati.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Immagine copiata — incollala nel tuo post (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Immagine copiata.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Immagine salvata.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ Impossibile creare l’immagine. Riprova.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Salva la scheda</translation>
     </message>
@@ -6848,8 +6832,24 @@ e apparirà qui.</translation>
         <translation>Anteprima della scheda: il notch sulla pagina %1, con %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ Non copiato. Copia di nuovo.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Immagine copiata — incollala nel tuo post (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Immagine copiata.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Immagine salvata.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>Impossibile creare l’immagine. Riprova.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>Non copiato. Copia di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -6778,22 +6778,6 @@ and it shows up here.</source>
         <translation>カードに載るのは公開されている市場価格とサンプルだけです。カレンダーと音楽には架空の1日と曲が表示されます。</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ 画像をコピーしました — 投稿にペーストしてください(Ctrl+V)。</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ 画像をコピーしました。</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ 画像を保存しました。</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ 画像を作成できませんでした。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>カードを保存</translation>
     </message>
@@ -6810,8 +6794,24 @@ and it shows up here.</source>
         <translation>カードのプレビュー：%1 ページのノッチ、%2 付き</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ コピーされませんでした。もう一度コピーしてください。</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>画像をコピーしました — 投稿にペーストしてください(Ctrl+V)。</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>画像をコピーしました。</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>画像を保存しました。</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>画像を作成できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>コピーされませんでした。もう一度コピーしてください。</translation>
     </message>
 </context>
 <context>

@@ -6778,22 +6778,6 @@ and it shows up here.</source>
         <translation>카드에는 공개 시세와 샘플만 들어갑니다. 캘린더와 음악에는 가상의 하루와 노래가 표시됩니다.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ 이미지가 복사되었습니다 — 게시물에 붙여넣으세요(Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ 이미지가 복사되었습니다.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ 이미지가 저장되었습니다.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ 이미지를 만들 수 없습니다. 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>카드 저장</translation>
     </message>
@@ -6810,8 +6794,24 @@ and it shows up here.</source>
         <translation>카드 미리 보기: %1 페이지의 노치, %2 포함</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ 복사되지 않음. 다시 복사해 보세요.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>이미지가 복사되었습니다 — 게시물에 붙여넣으세요(Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>이미지가 복사되었습니다.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>이미지가 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>이미지를 만들 수 없습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>복사되지 않음. 다시 복사해 보세요.</translation>
     </message>
 </context>
 <context>

@@ -6816,22 +6816,6 @@ en het verschijnt hier.</translation>
         <translation>Op de kaart staan alleen openbare marktkoersen en voorbeelden: Agenda en Muziek tonen een verzonnen dag en nummer.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Afbeelding gekopieerd — plak hem in je post (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Afbeelding gekopieerd.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Afbeelding opgeslagen.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ De afbeelding kon niet worden gemaakt. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Kaart opslaan</translation>
     </message>
@@ -6848,8 +6832,24 @@ en het verschijnt hier.</translation>
         <translation>Voorbeeld van de kaart: de notch op de pagina %1, met %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ Niet gekopieerd. Kopieer opnieuw.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Afbeelding gekopieerd — plak hem in je post (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Afbeelding gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Afbeelding opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>De afbeelding kon niet worden gemaakt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>Niet gekopieerd. Kopieer opnieuw.</translation>
     </message>
 </context>
 <context>

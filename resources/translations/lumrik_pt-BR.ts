@@ -6816,22 +6816,6 @@ e aparecerá aqui.</translation>
         <translation>O cartão só tem cotações públicas de mercado e exemplos: Calendário e Música mostram um dia e uma música inventados.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Imagem copiada — cole-a no seu post (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Imagem copiada.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Imagem salva.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ Não foi possível criar a imagem. Tente de novo.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Salvar o cartão</translation>
     </message>
@@ -6848,8 +6832,24 @@ e aparecerá aqui.</translation>
         <translation>Prévia do cartão: o notch na página %1, com %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ Não copiado. Copie de novo.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Imagem copiada — cole-a no seu post (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Imagem copiada.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Imagem salva.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>Não foi possível criar a imagem. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>Não copiado. Copie de novo.</translation>
     </message>
 </context>
 <context>

@@ -6778,22 +6778,6 @@ burada görünecek.</translation>
         <translation>Kartta yalnızca herkese açık piyasa fiyatları ve örnekler yer alır: Takvim ve Müzik uydurma bir gün ve şarkı gösterir.</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ Görüntü kopyalandı — gönderinize yapıştırın (Ctrl+V).</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ Görüntü kopyalandı.</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ Görüntü kaydedildi.</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ Görüntü oluşturulamadı. Yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>Kartı kaydet</translation>
     </message>
@@ -6810,8 +6794,24 @@ burada görünecek.</translation>
         <translation>Kartın önizlemesi: %1 sayfasındaki çentik, %2 ile</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ Kopyalanmadı. Yeniden kopyalayın.</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>Görüntü kopyalandı — gönderinize yapıştırın (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>Görüntü kopyalandı.</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>Görüntü kaydedildi.</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>Görüntü oluşturulamadı. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>Kopyalanmadı. Yeniden kopyalayın.</translation>
     </message>
 </context>
 <context>

@@ -6778,22 +6778,6 @@ and it shows up here.</source>
         <translation>卡片上只有公开的市场价格和示例:日历和音乐显示的是虚构的一天和歌曲。</translation>
     </message>
     <message>
-        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
-        <translation>✓ 图像已复制 — 请粘贴到你的帖子中(Ctrl+V)。</translation>
-    </message>
-    <message>
-        <source>✓ Image copied.</source>
-        <translation>✓ 图像已复制。</translation>
-    </message>
-    <message>
-        <source>✓ Image saved.</source>
-        <translation>✓ 图像已保存。</translation>
-    </message>
-    <message>
-        <source>⚠ The image couldn’t be made. Try again.</source>
-        <translation>⚠ 无法生成图像。请重试。</translation>
-    </message>
-    <message>
         <source>Save the card</source>
         <translation>保存卡片</translation>
     </message>
@@ -6810,8 +6794,24 @@ and it shows up here.</source>
         <translation>卡片预览：刘海的%1页面，附 %2</translation>
     </message>
     <message>
-        <source>⚠ Not copied. Try the copy again.</source>
-        <translation>⚠ 未复制。请再复制一次。</translation>
+        <source>Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>图像已复制 — 请粘贴到你的帖子中(Ctrl+V)。</translation>
+    </message>
+    <message>
+        <source>Image copied.</source>
+        <translation>图像已复制。</translation>
+    </message>
+    <message>
+        <source>Image saved.</source>
+        <translation>图像已保存。</translation>
+    </message>
+    <message>
+        <source>The image couldn’t be made. Try again.</source>
+        <translation>无法生成图像。请重试。</translation>
+    </message>
+    <message>
+        <source>Not copied. Try the copy again.</source>
+        <translation>未复制。请再复制一次。</translation>
     </message>
 </context>
 <context>

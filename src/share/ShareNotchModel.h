@@ -76,6 +76,9 @@ public:
     // The music page shows the song playing now: music page, showsSong on and a track published.
     bool usesLiveSong() const;
     const QUrl& site() const { return m_services.site; }
+    // What the window's motions run on.
+    Clock& clock() const { return m_services.clock; }
+    Scheduler& scheduler() const { return m_services.scheduler; }
 
     // A new render of the card for the current page; supersedes one in flight.
     void render();

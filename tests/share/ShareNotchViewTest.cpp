@@ -80,3 +80,40 @@ TEST(ShareNotchView, ThePreviewIsLabelledWithThePageAndTheSite)
                                    QStringLiteral("Preview of the card: the notch on its "));
     EXPECT_TRUE(labelled);
 }
+
+// A new card fades in over the one before, the busy mark fades with the render and a status fades in and,
+// when its time is up, out; each line says what it is with its symbol.
+TEST(ShareNotchView, CardBusyMarkAndStatusFadeInAndOut)
+{
+    ViewFixture f;
+    f.view.show();
+    EXPECT_EQ(f.view.infoSymbol(), QStringLiteral("lock.shield"));
+    f.scheduler.advance(0.1);
+    EXPECT_GT(f.view.busyOpacity(), 0);
+    EXPECT_LT(f.view.busyOpacity(), 1) << "the busy mark fades in";
+    f.scheduler.advance(0.2);
+    EXPECT_EQ(f.view.busyOpacity(), 1);
+
+    f.snapshots.answer();
+    f.scheduler.advance(0.125);
+    EXPECT_GT(f.view.previewSwap(), 0.2);
+    EXPECT_LT(f.view.previewSwap(), 0.8) << "the card comes in over the placeholder";
+    EXPECT_LT(f.view.busyOpacity(), 1);
+    f.scheduler.advance(0.15);
+    EXPECT_EQ(f.view.previewSwap(), 1);
+    EXPECT_EQ(f.view.busyOpacity(), 0);
+
+    f.view.copyButton()->click();
+    EXPECT_EQ(ShareNotchView::statusSymbol(ShareNotchModel::Status::Copied),
+              QStringLiteral("checkmark.circle.fill"));
+    EXPECT_EQ(ShareNotchView::statusSymbol(ShareNotchModel::Status::Failed),
+              QStringLiteral("exclamationmark.triangle"));
+    f.scheduler.advance(0.1);
+    EXPECT_GT(f.view.statusOpacity(), 0);
+    EXPECT_LT(f.view.statusOpacity(), 1) << "the status fades in";
+    f.scheduler.advance(3.95);
+    EXPECT_EQ(f.view.statusText(), QStringLiteral(" "));
+    EXPECT_GT(f.view.statusOpacity(), 0) << "and out, still reading as it did";
+    f.scheduler.advance(0.25);
+    EXPECT_EQ(f.view.statusOpacity(), 0);
+}

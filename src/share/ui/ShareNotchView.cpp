@@ -1,5 +1,7 @@
 #include "share/ui/ShareNotchView.h"
 
+#include "common/ui/NotchSymbol.h"
+#include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 #include "settings/NotchMode.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -8,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,21 +33,50 @@ QFont sized(double points, QFont::Weight weight)
     return font;
 }
 
-// The card's live preview: the card (or its placeholder) scaled into a 16:9 rounded frame, with a busy mark
-// in the middle of the placeholder notch while the notch is drawn.
+bool reducesMotion()
+{
+    return DesktopAccessibility::current().reduceMotion;
+}
+
+// A symbol as a label's picture, sharp at the screen's pixel ratio.
+QPixmap symbolPixmap(const QString& name, const QColor& color, int side)
+{
+    return NotchSymbol::icon(name, color, side).pixmap(side, side);
+}
+
+const QColor kGreen(48, 209, 88);
+const QColor kOrange(255, 159, 10);
+
+// The card's live preview: the card (or its placeholder) scaled into a 16:9 rounded frame with its shadow,
+// a new card fading in over the one before, and a busy mark in the middle of the placeholder notch that
+// fades in while the notch is drawn and out when it is done.
 class SharePreview final : public QWidget {
 public:
-    explicit SharePreview(ShareNotchModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+    static constexpr double kShadowRadius = 14;
+    static constexpr double kShadowOffset = 6;
+
+    explicit SharePreview(ShareNotchModel& model, QWidget* parent)
+        : QWidget(parent), m_model(model), m_swap(model.clock(), model.scheduler(), 1, [this] { update(); }),
+          m_busy(model.clock(), model.scheduler(), 0, [this] { update(); })
     {
         setFixedSize(ShareNotchView::previewSize);
+        // The shadow is drawn outside the frame, in the column's spacing and margins.
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(kShadowRadius * 2);
+        shadow->setOffset(0, kShadowOffset);
+        shadow->setColor(QColor(0, 0, 0, 115));
+        setGraphicsEffect(shadow);
         m_observer.follow([this] {
-            m_model.image();
-            m_model.placeholder();
-            m_model.isRendering();
+            const QImage& card = m_model.image().isNull() ? m_model.placeholder() : m_model.image();
+            const bool busy = m_model.isRendering();
             setAccessibleName(ShareNotchView::previewLabel(m_model.page(), m_model.site()));
-            update();
+            show(card, busy);
         });
     }
+
+    // How far the new card has come in over the one before (1: shown alone), and the busy mark's opacity.
+    double swapFraction() const { return m_swap.value(); }
+    double busyOpacity() const { return m_busy.value(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -57,13 +90,20 @@ protected:
         painter.save();
         painter.setClipPath(rounded);
         painter.fillRect(frame, Qt::black);
-        const QImage& card = m_model.image().isNull() ? m_model.placeholder() : m_model.image();
-        if (!card.isNull())
-            painter.drawImage(frame, card);
-        if (m_model.isRendering()) {
+        const double swap = m_swap.value();
+        if (!m_previous.isNull() && swap < 1) {
+            painter.setOpacity(1 - swap);
+            painter.drawImage(frame, m_previous);
+        }
+        if (!m_shown.isNull()) {
+            painter.setOpacity(m_previous.isNull() ? 1 : swap);
+            painter.drawImage(frame, m_shown);
+        }
+        if (m_busy.value() > 0) {
             // Three dots in the middle of the placeholder notch, scaled from the card to the preview.
             const double y =
                 0.32 * ShareCardPages::placeholderHeight(m_model.page()) * frame.width() / ShareCard::width;
+            painter.setOpacity(m_busy.value());
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 255, 255, 153));
             for (int i = -1; i <= 1; ++i)
@@ -75,14 +115,43 @@ protected:
     }
 
 private:
+    void show(const QImage& card, bool busy)
+    {
+        const bool still = reducesMotion();
+        if (card.cacheKey() != m_shown.cacheKey()) {
+            m_previous = m_shown;
+            m_shown = card;
+            if (still || m_previous.isNull()) {
+                m_previous = QImage();
+                m_swap.jumpTo(1);
+            } else {
+                m_swap.jumpTo(0);
+                m_swap.animateTo(1, 0.25, easeInOutTiming(0.25), [this] { m_previous = QImage(); });
+            }
+        }
+        if (still)
+            m_busy.jumpTo(busy ? 1 : 0);
+        else
+            m_busy.animateTo(busy ? 1 : 0, 0.2, easeInOutTiming(0.2));
+        update();
+    }
+
     ShareNotchModel& m_model;
+    QImage m_shown;
+    QImage m_previous;
+    Fader m_swap;
+    Fader m_busy;
     Observer m_observer;
 };
 
 } // namespace
 
 ShareNotchView::ShareNotchView(ShareNotchModel& model, std::function<void()> close, QWidget* parent)
-    : QWidget(parent), m_model(model), m_close(std::move(close))
+    : QWidget(parent), m_model(model), m_close(std::move(close)),
+      m_statusFade(model.clock(), model.scheduler(), 1, [this] {
+          if (m_statusEffect)
+              m_statusEffect->setOpacity(m_statusFade.value());
+      })
 {
     setObjectName(QStringLiteral("ShareNotchView"));
     setFixedWidth(fixedWidth);
@@ -133,15 +202,24 @@ ShareNotchView::ShareNotchView(ShareNotchModel& model, std::function<void()> clo
     controls->addStretch(1);
     column->addLayout(controls);
 
+    auto* info = new QHBoxLayout;
+    info->setSpacing(6);
+    m_infoIcon = new QLabel(this);
+    m_infoIcon->setFixedSize(14, 16);
+    m_infoIcon->setAlignment(Qt::AlignCenter);
+    info->addWidget(m_infoIcon, 0, Qt::AlignTop);
     m_info = new QLabel(this);
     m_info->setWordWrap(true);
     m_info->setFont(sized(11.5, QFont::Normal));
     m_info->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 60%);"));
-    column->addWidget(m_info);
+    info->addWidget(m_info, 1);
+    column->addLayout(info);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     m_post = SettingsButtonStyle::make(tr("Post on X"), SettingsButtonStyle::Kind::Primary);
+    m_post->setIcon(NotchSymbol::icon(QStringLiteral("arrow.up.right"), Qt::white, 12));
+    m_post->setIconSize(QSize(12, 12));
     m_copy = SettingsButtonStyle::make(tr("Copy Image"), SettingsButtonStyle::Kind::Secondary);
     m_save = SettingsButtonStyle::make(tr("Save…"), SettingsButtonStyle::Kind::Secondary);
     for (QPushButton* button : {m_post, m_copy, m_save}) {
@@ -155,10 +233,22 @@ ShareNotchView::ShareNotchView(ShareNotchModel& model, std::function<void()> clo
     connect(m_save, &QPushButton::clicked, this, [this] { chooseSaveLocation(); });
     column->addLayout(buttons);
 
-    m_status = new QLabel(this);
-    m_status->setFixedHeight(16);
+    m_statusLine = new QWidget(this);
+    m_statusLine->setFixedHeight(16);
+    auto* statusRow = new QHBoxLayout(m_statusLine);
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->setSpacing(5);
+    m_statusIcon = new QLabel(m_statusLine);
+    m_statusIcon->setFixedSize(14, 16);
+    m_statusIcon->setAlignment(Qt::AlignCenter);
+    statusRow->addWidget(m_statusIcon);
+    m_status = new QLabel(QStringLiteral(" "), m_statusLine);
     m_status->setFont(sized(12, QFont::Medium));
-    column->addWidget(m_status);
+    statusRow->addWidget(m_status, 1);
+    m_statusEffect = new QGraphicsOpacityEffect(m_statusLine);
+    m_statusEffect->setOpacity(1);
+    m_statusLine->setGraphicsEffect(m_statusEffect);
+    column->addWidget(m_statusLine);
 
     m_observer.follow([this] { follow(); });
 }
@@ -172,6 +262,8 @@ void ShareNotchView::follow()
         m_song->setChecked(m_model.showsSong());
     }
     m_info->setText(infoText());
+    m_infoIcon->setPixmap(
+        symbolPixmap(infoSymbol(), m_model.usesLiveSong() ? QColor(255, 255, 255, 153) : kGreen, 14));
     const bool hasCard = !m_model.image().isNull();
     for (QPushButton* button : {m_post, m_copy, m_save})
         button->setEnabled(hasCard);
@@ -179,11 +271,43 @@ void ShareNotchView::follow()
         m_loggedCard = m_model.image().cacheKey();
         logPlaces();
     }
-    const auto& status = m_model.status();
-    m_status->setText(statusText());
-    const bool failed =
-        status == ShareNotchModel::Status::Failed || status == ShareNotchModel::Status::NotCopied;
-    m_status->setStyleSheet(failed ? QStringLiteral("color: #ff9f0a;") : QStringLiteral("color: #30d158;"));
+    showStatus(m_model.status());
+}
+
+void ShareNotchView::showStatus(const std::optional<ShareNotchModel::Status>& status)
+{
+    if (status == m_shownStatus)
+        return;
+    m_shownStatus = status;
+    const auto draw = [this](const std::optional<ShareNotchModel::Status>& shown) {
+        if (!shown) {
+            m_status->setText(QStringLiteral(" "));
+            m_statusIcon->clear();
+            return;
+        }
+        const bool failed =
+            *shown == ShareNotchModel::Status::Failed || *shown == ShareNotchModel::Status::NotCopied;
+        const QColor color = failed ? kOrange : kGreen;
+        m_status->setText(statusText(*shown));
+        m_status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        m_statusIcon->setPixmap(symbolPixmap(statusSymbol(*shown), color, 14));
+    };
+    if (reducesMotion()) {
+        draw(status);
+        m_statusFade.jumpTo(1);
+        return;
+    }
+    if (!status) {
+        // The old status fades out before the line empties.
+        m_statusFade.animateTo(0, 0.2, easeInOutTiming(0.2), [this, draw] {
+            if (!m_shownStatus)
+                draw(std::nullopt);
+        });
+        return;
+    }
+    draw(status);
+    m_statusFade.jumpTo(0);
+    m_statusFade.animateTo(1, 0.2, easeInOutTiming(0.2));
 }
 
 void ShareNotchView::logPlaces() const
@@ -224,21 +348,43 @@ QString ShareNotchView::infoText() const
               "and song.");
 }
 
+double ShareNotchView::previewSwap() const
+{
+    return static_cast<const SharePreview*>(m_preview)->swapFraction();
+}
+
+double ShareNotchView::busyOpacity() const
+{
+    return static_cast<const SharePreview*>(m_preview)->busyOpacity();
+}
+
+QString ShareNotchView::infoSymbol() const
+{
+    return m_model.usesLiveSong() ? QStringLiteral("music.note") : QStringLiteral("lock.shield");
+}
+
 QString ShareNotchView::statusText(ShareNotchModel::Status status)
 {
     switch (status) {
     case ShareNotchModel::Status::CopiedForPost:
-        return tr("✓ Image copied — paste it into your post (Ctrl+V).");
+        return tr("Image copied — paste it into your post (Ctrl+V).");
     case ShareNotchModel::Status::Copied:
-        return tr("✓ Image copied.");
+        return tr("Image copied.");
     case ShareNotchModel::Status::Saved:
-        return tr("✓ Image saved.");
+        return tr("Image saved.");
     case ShareNotchModel::Status::Failed:
-        return tr("⚠ The image couldn’t be made. Try again.");
+        return tr("The image couldn’t be made. Try again.");
     case ShareNotchModel::Status::NotCopied:
-        return tr("⚠ Not copied. Try the copy again.");
+        return tr("Not copied. Try the copy again.");
     }
     return {};
+}
+
+QString ShareNotchView::statusSymbol(ShareNotchModel::Status status)
+{
+    return status == ShareNotchModel::Status::Failed || status == ShareNotchModel::Status::NotCopied
+               ? QStringLiteral("exclamationmark.triangle")
+               : QStringLiteral("checkmark.circle.fill");
 }
 
 QString ShareNotchView::statusText() const

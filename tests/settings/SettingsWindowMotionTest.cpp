@@ -59,6 +59,29 @@ TEST(SettingsWindowMotion, TheSidebarHighlightGlidesPastItsEntryAndSettlesOnIt)
     EXPECT_EQ(sidebar.highlight(), home);
 }
 
+// An entry's hover fill eases in over 0.12 s when the pointer comes and out when it goes; the selected
+// entry shows none.
+TEST(SettingsWindowMotion, TheHoverFillOfASidebarEntryEasesInAndOut)
+{
+    Motion motion;
+    SettingsSidebar sidebar(motion.clock, motion.scheduler, {});
+    sidebar.resize(SettingsSidebar::kWidth, 640);
+    sidebar.show();
+    SidebarItem* music = sidebar.item(SettingsSection::Music);
+    music->setHovered(true);
+    motion.scheduler.advance(0.06);
+    EXPECT_GT(music->hoverFill(), 0.3);
+    EXPECT_LT(music->hoverFill(), 1) << "halfway in";
+    motion.scheduler.advance(0.1);
+    EXPECT_EQ(music->hoverFill(), 1);
+    music->setHovered(false);
+    motion.scheduler.advance(0.06);
+    EXPECT_GT(music->hoverFill(), 0);
+    EXPECT_LT(music->hoverFill(), 0.7) << "halfway out";
+    motion.scheduler.advance(0.1);
+    EXPECT_EQ(music->hoverFill(), 0);
+}
+
 TEST(SettingsWindowMotion, ANewPageRisesAndFadesInThenRestsInPlace)
 {
     Motion motion;

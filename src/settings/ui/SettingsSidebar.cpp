@@ -2,6 +2,7 @@
 
 #include "common/Easing.h"
 #include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SidebarItem.h"
@@ -21,6 +22,8 @@ SettingsSidebar::SettingsSidebar(Clock& clock, Scheduler& scheduler,
 {
     setFixedWidth(kWidth);
     setMouseTracking(true);
+    // The entries' hover eases run on the sidebar's clock.
+    SettingsMotion::provide(*this, clock, scheduler);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 40, 12, 0);
     layout->setSpacing(12);

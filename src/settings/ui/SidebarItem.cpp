@@ -100,6 +100,7 @@ void SidebarItem::setHovered(bool hovered)
     if (hovered == m_hovered)
         return;
     m_hovered = hovered;
+    m_hoverFill.setHovered(hovered);
     update();
 }
 
@@ -158,9 +159,9 @@ void SidebarItem::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect());
-    if (m_hovered && !m_selected) {
+    if (const double fill = hoverFill(); fill > 0 && !m_selected) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SettingsStyle::white(0.06));
+        painter.setBrush(SettingsStyle::white(0.06 * fill));
         painter.drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
     }
     const QRectF tile(8, (bounds.height() - 24) / 2, 24, 24);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "settings/SettingsSection.h"
+#include "settings/ui/SettingsHoverEase.h"
 
 #include <QAbstractButton>
 
 namespace lumrik {
 
 // One entry of the settings sidebar: the section's symbol on a tile of its colour and its title, in a
-// 32-point capsule row. A hovered entry that is not selected gets a faint fill; the selected entry's
+// 32-point capsule row. A hovered entry that is not selected gets a faint fill, which eases in and out over
+// 0.12 s on the clock of the settings window it is in; the selected entry's
 // highlight is drawn by the sidebar, which moves it between entries. Only the selected entry is a Tab stop;
 // the sidebar moves the keyboard between entries with the arrows. The focus ring shows while the entry has
 // the keyboard, but for an entry chosen with the pointer: that one takes the keyboard along without a ring
@@ -25,6 +27,8 @@ public:
     // The pointer is over the entry or not (its own enter and leave, or the sidebar's word when the pointer
     // left faster than the entry was told).
     void setHovered(bool hovered);
+    // How much of the hover fill shows (0 to 1).
+    double hoverFill() const { return m_hoverFill.amount(); }
     // The focus ring is drawn.
     bool showsFocusRing() const { return m_ringShown && hasFocus(); }
     QSize sizeHint() const override;
@@ -42,6 +46,7 @@ private:
     bool m_selected = false;
     bool m_hovered = false;
     bool m_ringShown = true;
+    SettingsHoverEase m_hoverFill{*this, 0.12, [this] { update(); }};
 };
 
 } // namespace lumrik

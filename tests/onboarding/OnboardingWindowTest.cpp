@@ -953,6 +953,35 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     FaceUnlockPage::setFaceViews({});
 }
 
+// The next phase's content fades in over the one before, which fades out and goes.
+TEST(OnboardingWindowTest, FacePagePhasesCrossFade)
+{
+    FaceUnlockPage::setFaceViews({});
+    WindowFixture f(true);
+    f.controller->show();
+    f.controller->model()->setIndex(3);
+    f.settle();
+    auto* page = qobject_cast<FaceUnlockPage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    click(page->button(QStringLiteral("Set Up Face Unlock")));
+    ASSERT_TRUE(f.face->cameraAnswer);
+    f.face->cameraAnswer(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::password);
+    EXPECT_EQ(page->phaseFade(), 0);
+    EXPECT_NE(page->button(QStringLiteral("Save")), nullptr) << "the new content takes clicks at once";
+    f.scheduler.advance(0.1);
+    EXPECT_GT(page->phaseFade(), 0.2);
+    EXPECT_LT(page->phaseFade(), 0.9) << "halfway";
+    f.scheduler.advance(1);
+    EXPECT_EQ(page->phaseFade(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int contents = 0;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        contents += child->isVisibleTo(page) ? 1 : 0;
+    EXPECT_EQ(contents, 1) << "the content before has gone";
+}
+
 TEST(OnboardingWindowTest, FacePageAllowPhaseWithoutTheFaceAreaChecksAgainOnRequest)
 {
     FaceUnlockPage::setFaceViews({});

@@ -1,13 +1,17 @@
 #include "onboarding/ui/FaceUnlockPage.h"
 
+#include "common/NotchAnimation.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingStyle.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -20,7 +24,8 @@ QString FaceUnlockPage::heading()
 }
 
 FaceUnlockPage::FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_model(model), m_environment(environment)
+    : QWidget(parent), m_model(model), m_environment(environment),
+      m_fade(environment.clock, environment.scheduler)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,9 +67,11 @@ void FaceUnlockPage::showPhase()
 {
     m_queued = false;
     m_contentObserver.stop();
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
+    QWidget* leaving = m_content;
+    const bool fades = leaving && !m_environment.reduceMotion;
+    if (leaving && !fades) {
+        leaving->hide();
+        leaving->deleteLater();
     }
     m_shown = m_model.faceUnlockPhase();
     m_hasContent = true;
@@ -85,10 +92,53 @@ void FaceUnlockPage::showPhase()
         m_content = makeDone();
         break;
     }
+    if (fades) {
+        // The content before keeps its place above the layout while it fades.
+        const QRect place = leaving->geometry();
+        layout()->removeWidget(leaving);
+        leaving->setGeometry(place);
+    }
     layout()->addWidget(m_content);
     m_content->show();
+    if (fades)
+        crossFade(leaving);
     if (m_shown == Phase::password && m_password)
         m_password->setFocus(Qt::OtherFocusReason);
+}
+
+void FaceUnlockPage::crossFade(QWidget* leaving)
+{
+    if (m_leaving)
+        m_leaving->deleteLater();
+    m_leaving = leaving;
+    m_leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_leaving->setGraphicsEffect(new QGraphicsOpacityEffect(m_leaving));
+    m_content->setGraphicsEffect(new QGraphicsOpacityEffect(m_content));
+    m_content->raise();
+    const NotchAnimation curve = NotchAnimation::spring(0.3, 1.0);
+    setPhaseFade(0);
+    m_fade.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this](double fraction) { setPhaseFade(fraction); },
+        [this] {
+            if (m_leaving) {
+                m_leaving->hide();
+                m_leaving->deleteLater();
+            }
+            if (m_content)
+                m_content->setGraphicsEffect(nullptr);
+        });
+}
+
+void FaceUnlockPage::setPhaseFade(double fraction)
+{
+    m_phaseFade = std::clamp(fraction, 0.0, 1.0);
+    if (m_content)
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect()))
+            effect->setOpacity(m_phaseFade);
+    if (m_leaving)
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_leaving->graphicsEffect()))
+            effect->setOpacity(1 - m_phaseFade);
 }
 
 QWidget* FaceUnlockPage::makeIntro()

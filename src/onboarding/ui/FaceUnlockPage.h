@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FrameTween.h"
 #include "onboarding/OnboardingFaceSetup.h"
 #include "onboarding/OnboardingModel.h"
 #include "platform/Observation.h"
@@ -21,7 +22,8 @@ struct OnboardingEnvironment;
 // what is still missing, done). Every change of phase belongs to the model; the page reads it, binds the
 // password field to it and calls its operations. The scan's live view, the allow step and the tips of the
 // last step belong to the face area, which hands them in (setFaceViews); without them the page shows the
-// scan's state in words and the allow phase as a plain "Check Again".
+// scan's state in words and the allow phase as a plain "Check Again". The content of a new phase fades in as
+// the one before fades out, on a critically damped spring (0.3 s), at once while the desktop reduces motion.
 class FaceUnlockPage : public QWidget {
     Q_OBJECT
 public:
@@ -41,12 +43,17 @@ public:
     FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent = nullptr);
 
     OnboardingModel::FaceUnlockPhase shownPhase() const { return m_shown; }
+    // How far the content of a new phase has faded in over the one before (1: shown alone).
+    double phaseFade() const { return m_phaseFade; }
     QLineEdit* passwordField() const { return m_password; }
     // The buttons of the content shown, by their text (tests press them).
     OnboardingButton* button(const QString& text) const;
 
 private:
     void showPhase();
+    // The new content fades in as the one before fades out, on a critically damped spring.
+    void crossFade(QWidget* leaving);
+    void setPhaseFade(double fraction);
     QWidget* makeIntro();
     QWidget* makePassword();
     QWidget* makeScanning();
@@ -59,6 +66,9 @@ private:
     OnboardingEnvironment& m_environment;
     OnboardingModel::FaceUnlockPhase m_shown = OnboardingModel::FaceUnlockPhase::intro;
     QPointer<QWidget> m_content;
+    QPointer<QWidget> m_leaving;
+    FrameTween m_fade;
+    double m_phaseFade = 1;
     QPointer<QLineEdit> m_password;
     bool m_queued = false;
     bool m_hasContent = false;

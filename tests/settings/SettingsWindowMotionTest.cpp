@@ -1,8 +1,10 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "settings/ui/DimmedUnless.h"
+#include "settings/ui/NotchBackgroundChoice.h"
 #include "settings/ui/SettingsDetail.h"
 #include "settings/ui/SettingsFade.h"
+#include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SidebarItem.h"
 #include "support/TestSupport.h"
@@ -80,6 +82,31 @@ TEST(SettingsWindowMotion, TheHoverFillOfASidebarEntryEasesInAndOut)
     EXPECT_LT(music->hoverFill(), 0.7) << "halfway out";
     motion.scheduler.advance(0.1);
     EXPECT_EQ(music->hoverFill(), 0);
+}
+
+// Choosing another background springs both cards to their new look on the window's clock.
+TEST(SettingsWindowMotion, ABackgroundCardSpringsToItsNewLook)
+{
+    Motion motion;
+    QWidget page;
+    SettingsMotion::provide(page, motion.clock, motion.scheduler);
+    auto* normal = new NotchBackgroundChoice(NotchBackground::Normal, &page);
+    auto* glass = new NotchBackgroundChoice(NotchBackground::LiquidGlass, &page);
+    normal->setSelected(true);
+    glass->setSelected(false);
+    page.show();
+    EXPECT_EQ(normal->selectedLook(), 1) << "the first choice is drawn at once";
+    normal->setSelected(false);
+    glass->setSelected(true);
+    motion.scheduler.advance(0.05);
+    EXPECT_GT(glass->selectedLook(), 0.1);
+    EXPECT_LT(glass->selectedLook(), 0.9) << "on its way";
+    EXPECT_GT(normal->selectedLook(), 0.1);
+    EXPECT_LT(normal->selectedLook(), 0.9);
+    motion.scheduler.advance(1);
+    EXPECT_EQ(glass->selectedLook(), 1);
+    EXPECT_EQ(normal->selectedLook(), 0);
+    EXPECT_TRUE(glass->isChecked());
 }
 
 TEST(SettingsWindowMotion, ANewPageRisesAndFadesInThenRestsInPlace)

@@ -1,12 +1,15 @@
 #include "settings/ui/NotchBackgroundChoice.h"
 
 #include "common/BrandAssets.h"
+#include "common/NotchAnimation.h"
 #include "common/Palette.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -55,12 +58,31 @@ QString NotchBackgroundChoice::name(NotchBackground background)
 
 void NotchBackgroundChoice::setSelected(bool selected)
 {
+    const bool changed = !m_hasSelection || selected != m_selected;
+    const bool springs = m_hasSelection && changed && isVisible();
+    m_hasSelection = true;
     m_selected = selected;
     // Auto-exclusive: a chosen card is unchecked only by another one being checked.
     setAutoExclusive(false);
     setChecked(selected);
     setAutoExclusive(true);
-    update();
+    if (!changed)
+        return;
+    const double target = selected ? 1 : 0;
+    if (!springs) {
+        m_tween.stop();
+        m_look = target;
+        update();
+        return;
+    }
+    const double from = m_look;
+    const NotchAnimation curve = NotchAnimation::spring(0.2, 0.85);
+    m_tween.of(*this).start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this, from, target](double fraction) {
+            m_look = from + (target - from) * fraction;
+            update();
+        });
 }
 
 QSize NotchBackgroundChoice::sizeHint() const
@@ -88,27 +110,40 @@ void NotchBackgroundChoice::paintEvent(QPaintEvent*)
         painter.fillRect(picture, Qt::black);
     painter.restore();
     const QRectF frame(0, 0, kPreviewWidth + 2 * kPadding, pictureHeight + 2 * kPadding);
-    const double line = m_selected ? 2 : 1;
-    painter.setPen(QPen(m_selected ? QColor(Palette::accentCrimson) : SettingsStyle::white(0.12), line));
+    // The chosen look, and the resting one, each drawn at its share of the way.
+    const double look = std::clamp(m_look, 0.0, 1.0);
+    const QColor resting = SettingsStyle::white(0.12);
+    const QColor chosen(Palette::accentCrimson);
+    const auto mix = [look](const QColor& a, const QColor& b) {
+        return QColor::fromRgbF(
+            a.redF() + (b.redF() - a.redF()) * look, a.greenF() + (b.greenF() - a.greenF()) * look,
+            a.blueF() + (b.blueF() - a.blueF()) * look, a.alphaF() + (b.alphaF() - a.alphaF()) * look);
+    };
+    const double line = 1 + std::clamp(m_look, 0.0, 1.2);
+    painter.setPen(QPen(mix(resting, chosen), line));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(frame.adjusted(line / 2, line / 2, -line / 2, -line / 2), 13, 13);
 
     const QRectF caption(0, frame.bottom() + kGap, width(), kCaptionHeight);
     const QRectF mark(caption.left(), caption.top() + (kCaptionHeight - 14) / 2, 14, 14);
-    if (m_selected) {
+    if (look < 1) {
+        painter.setOpacity(1 - look);
+        painter.setPen(QPen(SettingsStyle::white(0.4), 1.4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(mark.adjusted(0.7, 0.7, -0.7, -0.7));
+    }
+    if (look > 0) {
+        painter.setOpacity(look);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(Palette::accentCoral));
         painter.drawEllipse(mark);
         painter.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygonF({mark.topLeft() + QPointF(3.5, 7.2), mark.topLeft() + QPointF(6, 9.8),
                                         mark.topLeft() + QPointF(10.5, 4.5)}));
-    } else {
-        painter.setPen(QPen(SettingsStyle::white(0.4), 1.4));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(mark.adjusted(0.7, 0.7, -0.7, -0.7));
     }
+    painter.setOpacity(1);
     painter.setFont(SettingsStyle::font(12.5, QFont::Medium));
-    painter.setPen(SettingsStyle::white(m_selected ? 1.0 : 0.7));
+    painter.setPen(SettingsStyle::white(0.7 + 0.3 * look));
     painter.drawText(caption.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name(m_choice));
     if (hasFocus())
         SettingsStyle::paintFocusRing(painter, QRectF(rect()), 13);

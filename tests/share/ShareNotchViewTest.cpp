@@ -87,7 +87,7 @@ TEST(ShareNotchView, CardBusyMarkAndStatusFadeInAndOut)
 {
     ViewFixture f;
     f.view.show();
-    EXPECT_EQ(f.view.infoSymbol(), QStringLiteral("lock.shield"));
+    EXPECT_EQ(f.view.infoSymbol(), QStringLiteral("lock.shield.fill"));
     f.scheduler.advance(0.1);
     EXPECT_GT(f.view.busyOpacity(), 0);
     EXPECT_LT(f.view.busyOpacity(), 1) << "the busy mark fades in";
@@ -107,7 +107,7 @@ TEST(ShareNotchView, CardBusyMarkAndStatusFadeInAndOut)
     EXPECT_EQ(ShareNotchView::statusSymbol(ShareNotchModel::Status::Copied),
               QStringLiteral("checkmark.circle.fill"));
     EXPECT_EQ(ShareNotchView::statusSymbol(ShareNotchModel::Status::Failed),
-              QStringLiteral("exclamationmark.triangle"));
+              QStringLiteral("exclamationmark.triangle.fill"));
     f.scheduler.advance(0.1);
     EXPECT_GT(f.view.statusOpacity(), 0);
     EXPECT_LT(f.view.statusOpacity(), 1) << "the status fades in";

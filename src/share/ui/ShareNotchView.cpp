@@ -360,7 +360,7 @@ double ShareNotchView::busyOpacity() const
 
 QString ShareNotchView::infoSymbol() const
 {
-    return m_model.usesLiveSong() ? QStringLiteral("music.note") : QStringLiteral("lock.shield");
+    return m_model.usesLiveSong() ? QStringLiteral("music.note") : QStringLiteral("lock.shield.fill");
 }
 
 QString ShareNotchView::statusText(ShareNotchModel::Status status)
@@ -383,7 +383,7 @@ QString ShareNotchView::statusText(ShareNotchModel::Status status)
 QString ShareNotchView::statusSymbol(ShareNotchModel::Status status)
 {
     return status == ShareNotchModel::Status::Failed || status == ShareNotchModel::Status::NotCopied
-               ? QStringLiteral("exclamationmark.triangle")
+               ? QStringLiteral("exclamationmark.triangle.fill")
                : QStringLiteral("checkmark.circle.fill");
 }
 

@@ -134,7 +134,7 @@ FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_toggle = new SettingsToggleRow(
-        QStringLiteral("info.circle.fill"), kTeal,
+        QStringLiteral("stethoscope"), kTeal,
         QCoreApplication::translate("FeedbackDiagnosticsCard", "Include diagnostics"),
         QCoreApplication::translate("FeedbackDiagnosticsCard", "Helps us find the problem faster"),
         [&controller] { return controller.includeDiagnostics(); },

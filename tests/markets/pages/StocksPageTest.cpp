@@ -568,6 +568,14 @@ TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
     EXPECT_GT(staleLight, 0);
     EXPECT_LT(static_cast<double>(staleLight), 0.6 * static_cast<double>(freshLight))
         << "logo, price and change all at half strength";
+    // A screen reader hears the price's heading with the time the price is from, as the status line says.
+    QAccessibleInterface* price = QAccessible::queryAccessibleInterface(staleBand.price());
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->role(), QAccessible::Heading);
+    const auto line = StockFormatting::statusLine(stocks->status(quote), quote.exchangeCode,
+                                                  QDateTime::currentDateTimeUtc(), QLocale());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(price->text(QAccessible::Description), *line);
 }
 
 } // namespace

@@ -60,7 +60,10 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
     m_loading->hide();
     m_offline->hide();
     m_statusTimer.setInterval(kStatusRedrawMilliseconds);
-    connect(&m_statusTimer, &QTimer::timeout, m_column, qOverload<>(&QWidget::update));
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] {
+        m_column->update();
+        updatePriceStatus();
+    });
 }
 
 StockHeroBand::~StockHeroBand()
@@ -120,6 +123,7 @@ void StockHeroBand::refresh()
     m_price->setAccessibleName(QStringList{m_services.stockCatalog.name(symbol), m_price->inputs().priceText,
                                            accessibilityPercentChange(m_change, 2)}
                                    .join(QStringLiteral(", ")));
+    updatePriceStatus();
 
     if (m_area == HeroBandRules::ChartArea::Chart) {
         CryptoHeroChart::Inputs chart;
@@ -143,6 +147,17 @@ void StockHeroBand::refresh()
     layoutChildren();
     update();
     m_column->update();
+}
+
+void StockHeroBand::updatePriceStatus()
+{
+    // The price is heard with the market's state as its value ("Closed", "Delayed 15 min" ...), as the
+    // chart column's status line reads now.
+    const auto line = m_quote.symbol.isEmpty()
+                          ? std::nullopt
+                          : StockFormatting::statusLine(m_store.status(m_quote), m_quote.exchangeCode,
+                                                        QDateTime::currentDateTimeUtc(), QLocale());
+    m_price->setAccessibleDescription(line.value_or(QString()));
 }
 
 void StockHeroBand::updateFetch()

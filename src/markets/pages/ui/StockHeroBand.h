@@ -81,6 +81,7 @@ private:
     void step(int offset);
     void layoutChildren();
     void updateFetch();
+    void updatePriceStatus();
     void stopFetch();
     void paintColumn(QPainter& painter);
     void setColumnHover(bool hovering);

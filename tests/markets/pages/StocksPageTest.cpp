@@ -11,9 +11,11 @@
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
+#include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
 #include "markets/pages/StockBand.h"
+#include "markets/pages/ui/AddStockSheet.h"
 #include "markets/pages/ui/StockHeroBand.h"
 #include "markets/pages/ui/StocksPageView.h"
 #include "markets/stocks/AddStockSearch.h"
@@ -32,9 +34,11 @@
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -288,6 +292,64 @@ TEST_F(AddStockSearchTest, ACancelledRunWritesNothing)
     EXPECT_EQ(search->state(), AddStockSearch::State::Idle);
 }
 
+// The sheet over a stock store that searches the scripted source: its hits are rows of the notch's search
+// panel, each heard as its symbol, name and exchange and pressed as a click; a followed one takes no press.
+class AddStockSheetTest : public AddStockSearchTest {
+protected:
+    AddStockSheetTest()
+    {
+        StockQuoteStore::Environment env;
+        env.settings = &settings;
+        env.source = &source;
+        store = std::make_unique<StockQuoteStore>(env);
+        sheet = std::make_unique<AddStockSheet>(*store, settings, scheduler, logos, [this] { ++closes; });
+        sheet->resize(360, 220);
+        sheet->show();
+    }
+    QAccessibleInterface* row(const QString& symbol)
+    {
+        auto* widget = sheet->findChild<QWidget*>(QStringLiteral("search.row.") + symbol);
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+    test::TestMarketLogos logos;
+    std::unique_ptr<AddStockSheet> sheet;
+};
+
+TEST_F(AddStockSheetTest, HitsAreRowsThatAreHeardAndPressed)
+{
+    EXPECT_EQ(sheet->panel()->listTexts(),
+              QStringList(L({"Stocks, ETFs and indexes from markets worldwide."})));
+    QTest::keyClicks(sheet->field(), QStringLiteral("AAP"));
+    advance(0.3);
+    ASSERT_EQ(sheet->panel()->rowIDs(), QStringList(L({"AAPL", "AAPU"})));
+    QAccessibleInterface* followed = row(QStringLiteral("AAPL"));
+    QAccessibleInterface* other = row(QStringLiteral("AAPU"));
+    ASSERT_TRUE(followed && other);
+    EXPECT_EQ(other->text(QAccessible::Name), QStringLiteral("AAPU, Direxion, NASDAQ"));
+    EXPECT_TRUE(followed->state().disabled) << "a followed stock cannot be chosen again";
+    EXPECT_FALSE(other->state().disabled);
+    EXPECT_EQ(AddStockSheet::subtitle({QStringLiteral("X"), QStringLiteral("X Fund"), {}, StockKind::Etf}),
+              StockKinds::displayName(StockKind::Etf));
+
+    other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(L({"AAPL", "AAPU"})));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AddStockSheetTest, AFullListTurnsTheFieldOffAndSaysSo)
+{
+    QStringList full;
+    for (int i = 0; i < 30; ++i)
+        full.append(QStringLiteral("S%1").arg(i));
+    settings.trackedStockSymbols.set(full);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sheet->field()->isEnabled());
+    EXPECT_TRUE(sheet->panel()->rowIDs().isEmpty());
+    EXPECT_EQ(sheet->panel()->listTexts(),
+              QStringList(L({"Your list is full. Remove a stock to add another."})));
+}
+
 // The page over a real coin view model (the notch's opening time, the chart memory) and a stock store
 // whose charts come from a scripted source.
 class StocksPageTest : public ::testing::Test, public test::PriceStoreHarness {
@@ -366,9 +428,43 @@ TEST_F(StocksPageTest, EmptyStateAndTheSheet)
     page->render(&image);
     page->setAddPresented(false);
     EXPECT_EQ(page->addSheet(), nullptr);
+    scheduler.advance(1);
     EXPECT_FALSE(sheet->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(sheet.isNull()) << "the closed sheet goes once its handlers returned";
+    EXPECT_TRUE(sheet.isNull()) << "the closed sheet goes once its handlers returned and it has left";
+}
+
+// The sheet comes on the pages' spring while the page behind dims to 0.35 and shrinks to 0.96; it leaves
+// the same way, taking no clicks, and is gone once it has left.
+TEST_F(StocksPageTest, TheSheetComesAndGoesOnTheSpring)
+{
+    auto page = makePage(false);
+    page->show();
+    page->setAddPresented(true);
+    QPointer<AddStockSheet> sheet = page->addSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_DOUBLE_EQ(page->sheetPresentation().presence(), 0);
+    scheduler.advance(0.08);
+    const double midway = page->sheetPresentation().presence();
+    EXPECT_GT(midway, 0.05);
+    EXPECT_LT(midway, 0.95);
+    EXPECT_GT(page->contentLook().opacity, OverlayPresentation::kBehindOpacity);
+    EXPECT_LT(page->contentLook().opacity, 1);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(page->sheetPresentation().presence(), 1);
+    EXPECT_DOUBLE_EQ(page->contentLook().opacity, OverlayPresentation::kBehindOpacity);
+    EXPECT_DOUBLE_EQ(page->contentLook().scale, OverlayPresentation::kBehindScale);
+    EXPECT_TRUE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    page->setAddPresented(false);
+    scheduler.advance(0.08);
+    EXPECT_TRUE(sheet && sheet->isVisible()) << "the sheet is still leaving";
+    EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+    scheduler.advance(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_TRUE(page->contentLook().isIdentity());
+    EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // What the page draws itself reaches a screen reader: the empty state as a text with its "Add", then, with

@@ -2,6 +2,10 @@
 
 #include "markets/converter/ConverterPageRules.h"
 
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace lumrik {
@@ -51,6 +55,30 @@ void OverlayPresentation::animateTo(bool shown, std::function<void()> arrived)
     m_tween.start(
         motion.duration, motion.curve,
         [this, from, to](double value) { setPresence(from + (to - from) * value); }, std::move(arrived));
+}
+
+void OverlayPresentation::presentLayer(bool shown, QWidget* leaving, bool pageShows)
+{
+    const auto gone = [layer = QPointer<QWidget>(leaving)] {
+        if (layer) {
+            layer->hide();
+            layer->deleteLater();
+        }
+    };
+    if (pageShows) {
+        animateTo(shown, shown ? std::function<void()>() : std::function<void()>(gone));
+        return;
+    }
+    jumpTo(shown);
+    if (!shown)
+        gone();
+}
+
+void OverlayPresentation::applyOverlayLook(QWidget* layer, double presence, const QRectF& place,
+                                           double pageHeight) const
+{
+    LayerLookEffect::apply(layer, overlayLook(presence, pageHeight - place.top(), m_reduceMotion),
+                           QPointF(place.center().x(), place.bottom()));
 }
 
 void OverlayPresentation::jumpTo(bool shown)

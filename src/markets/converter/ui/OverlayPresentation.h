@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class QRectF;
+class QWidget;
+
 namespace lumrik {
 
 class Clock;
@@ -36,6 +39,12 @@ public:
     void animateTo(bool shown, std::function<void()> arrived = {});
     // Jumps to shown or gone at once; the arrived of a move under way does not run.
     void jumpTo(bool shown);
+    // Brings a layer in or takes one away as its page stands: on the spring while the page shows, at once
+    // while it is hidden. The layer taken away (leaving) is hidden and deleted once it has gone.
+    void presentLayer(bool shown, QWidget* leaving, bool pageShows);
+    // Gives a coming or leaving layer its look at a presence: it rises from below its page (pageHeight
+    // high) to its place and grows about that place's bottom centre.
+    void applyOverlayLook(QWidget* layer, double presence, const QRectF& place, double pageHeight) const;
     void finish() { m_tween.finish(); }
     double presence() const { return m_presence; }
     bool isShown() const { return m_shown; }

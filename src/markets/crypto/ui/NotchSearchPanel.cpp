@@ -138,7 +138,8 @@ public:
         // Reached by the keyboard (the notch's Tab and arrows), never by a click.
         setFocusPolicy(Qt::TabFocus);
         setCursor(m_row.isEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setAccessibleName(m_row.name + QStringLiteral(", ") + m_row.symbol);
+        setAccessibleName(m_row.accessibleName.isEmpty() ? m_row.name + QStringLiteral(", ") + m_row.symbol
+                                                         : m_row.accessibleName);
         setObjectName(QStringLiteral("search.row.") + m_row.symbol);
         if (carried && carried->hovered) {
             m_hovered = true;
@@ -166,6 +167,8 @@ public:
     // The background's white now, between the four states as the hover and selection ease.
     double fillOpacity() const
     {
+        if (m_row.isListing)
+            return NotchSearchPanel::kListingFill * lit();
         const double hover = m_hoverLevel.value();
         const double selected = 0.10 + 0.04 * hover;
         double unselected = 0;
@@ -176,6 +179,9 @@ public:
         return mix(unselected, selected, m_selectionLevel.value());
     }
 
+    // How lit a listing is: hovered (as the hover eases) or highlighted.
+    double lit() const { return std::max(m_hoverLevel.value(), m_row.isHighlighted ? 1.0 : 0.0); }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -183,6 +189,10 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds = rect();
         const double scale = pressScale();
+        if (m_row.isListing) {
+            paintListing(painter, bounds, scale);
+            return;
+        }
         if (scale != 1) {
             painter.translate(bounds.center());
             painter.scale(scale, scale);
@@ -267,6 +277,67 @@ protected:
     void hideEvent(QHideEvent*) override { setPressed(false); }
 
 private:
+    // Symbol (12 bold) and name (12 medium, 0.7) on one line over the detail (10 medium, 0.4), the avatar
+    // ahead of them and the accessory symbol (11 bold) at the end.
+    void paintListing(QPainter& painter, const QRectF& bounds, double scale)
+    {
+        if (scale != 1) {
+            painter.translate(bounds.center());
+            painter.scale(scale, scale);
+            painter.translate(-bounds.center());
+        }
+        if (const double fill = fillOpacity(); fill > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(white(fill));
+            painter.drawRoundedRect(bounds, NotchSearchPanel::kListingRadius,
+                                    NotchSearchPanel::kListingRadius);
+        }
+        const double side = NotchSearchPanel::kIconSize;
+        const QRectF icon(kRowPadding, (height() - side) / 2, side, side);
+        if (m_row.avatar)
+            m_row.avatar(painter, icon);
+        else
+            CoinAvatar::paint(painter, icon, m_row.id, m_row.symbol, m_row.imageAddress, true, m_logos);
+        const double accessorySide = 14;
+        const QRectF accessory(width() - kRowPadding - accessorySide, (height() - accessorySide) / 2,
+                               accessorySide, accessorySide);
+        const double left = icon.right() + 10;
+        const double right = accessory.left() - 6;
+        const double room = std::max(0.0, right - left);
+        const QFont symbolFont = notchBannerFont(12, QFont::Bold);
+        const QFont nameFont = notchBannerFont(12, QFont::Medium);
+        const QFont detailFont = notchBannerFont(10, QFont::Medium);
+        const double topLine = QFontMetricsF(symbolFont).height();
+        const double detailLine = QFontMetricsF(detailFont).height();
+        const double top = (height() - topLine - 1 - detailLine) / 2;
+        // Names from outside are plain text, never markup. The symbol stays whole; the name gives way.
+        painter.setFont(symbolFont);
+        painter.setPen(Qt::white);
+        const QFontMetricsF symbolMetrics(symbolFont);
+        const QString symbol = symbolMetrics.elidedText(m_row.symbol, Qt::ElideRight, room);
+        const double symbolWidth = symbolMetrics.horizontalAdvance(symbol);
+        painter.drawText(QRectF(left, top, symbolWidth + 1, topLine), Qt::AlignVCenter | Qt::AlignLeft,
+                         symbol);
+        const double nameLeft = left + symbolWidth + 6;
+        if (right > nameLeft) {
+            painter.setFont(nameFont);
+            painter.setPen(white(0.7));
+            painter.drawText(
+                QRectF(nameLeft, top, right - nameLeft, topLine), Qt::AlignVCenter | Qt::AlignLeft,
+                QFontMetricsF(nameFont).elidedText(m_row.name, Qt::ElideRight, right - nameLeft));
+        }
+        if (m_row.detail) {
+            painter.setFont(detailFont);
+            painter.setPen(white(0.4));
+            painter.drawText(QRectF(left, top + topLine + 1, room, detailLine),
+                             Qt::AlignVCenter | Qt::AlignLeft,
+                             QFontMetricsF(detailFont).elidedText(*m_row.detail, Qt::ElideRight, room));
+        }
+        if (!m_row.accessorySymbol.isEmpty())
+            NotchSymbol::paint(painter, accessory, m_row.accessorySymbol,
+                               white(NotchSearchPanel::listingAccessoryOpacity(m_row.isEnabled, lit())), 11);
+    }
+
     QRectF accessoryRect() const
     {
         double width = 0;
@@ -740,6 +811,14 @@ void NotchSearchPanel::setSearching(bool searching)
     layoutCapsule();
     m_capsule->update();
     updateSpinner();
+}
+
+void NotchSearchPanel::fill(QWidget* sheet, NotchSearchPanel* panel)
+{
+    setHoldsKeyboardRing(sheet);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
 }
 
 void NotchSearchPanel::setSearchDisabled(bool disabled)

@@ -78,11 +78,30 @@ public:
         // Draws the picture with the ring the row gives it now (white on the chosen row, faint otherwise).
         std::function<void(QPainter&, const QRectF&, const QColor& ring)> ringedAvatar;
         std::function<void()> action;
+        // The add sheets' listing: the symbol in bold with the name beside it over the detail, the fill white
+        // at 0.08 on 10-point corners while hovered or highlighted, and accessorySymbol (a symbol name) at
+        // the end, white on a row that takes no clicks, else brighter while lit.
+        bool isListing = false;
+        QString accessorySymbol;
+        // What a screen reader hears of the row, when not its name and symbol.
+        QString accessibleName;
     };
+
+    // A listing row's fill (white at this opacity) and its trailing symbol's white, by how lit it is.
+    static constexpr double kListingFill = 0.08;
+    static constexpr double kListingRadius = 10;
+    static double listingAccessoryOpacity(bool enabled, double lit)
+    {
+        return enabled ? 0.4 + 0.45 * lit : 1.0;
+    }
 
     // What a row's background is filled with: white at this opacity (selected and hovered 0.14, selected
     // 0.10, hovered while enabled 0.07, highlighted 0.05, else clear).
     static double rowFillOpacity(bool selected, bool hovered, bool enabled, bool highlighted);
+
+    // Makes sheet a layer of the panel alone: the panel fills it and Tab goes round the panel's controls
+    // alone while it shows.
+    static void fill(QWidget* sheet, NotchSearchPanel* panel);
 
     // logos: what a row without a picture of its own paints its coin avatar with.
     NotchSearchPanel(QString title, QString placeholder, const MarketLogos& logos, QWidget* parent = nullptr);

@@ -1,12 +1,10 @@
 #include "markets/pages/ui/AddMarketSheet.h"
 
-#include "common/ui/KeyboardRingElement.h"
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/crypto/ui/StockLogoAvatar.h"
 
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace lumrik {
 
@@ -30,11 +28,7 @@ AddMarketSheet::AddMarketSheet(AddMarketSearch::Environment environment, const M
       m_search(reportingTo(
           std::move(environment), [this] { rebuild(); }, [this] { close(); }))
 {
-    // Tab goes round the sheet's controls alone while it shows.
-    setHoldsKeyboardRing(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_panel);
+    NotchSearchPanel::fill(this, m_panel);
     m_panel->onQueryChanged = [this](const QString& text) {
         m_search.setQuery(text);
         rebuild(); // the highlight follows the text at once
@@ -102,7 +96,12 @@ void AddMarketSheet::rebuild()
             }
             row.isEnabled = !followed;
             row.isHighlighted = first && typed && m_panel->field()->hasFocus();
-            row.accessory = followed ? QStringLiteral("✓") : QStringLiteral("+");
+            row.isListing = true;
+            row.accessorySymbol = followed ? QStringLiteral("checkmark") : QStringLiteral("plus");
+            QStringList heard{row.symbol, row.name};
+            if (!row.detail->isEmpty())
+                heard.append(*row.detail);
+            row.accessibleName = heard.join(QStringLiteral(", "));
             row.action = [this, hit] { m_search.add(hit); };
             m_panel->addRow(row);
             first = false;

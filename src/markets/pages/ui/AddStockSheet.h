@@ -1,8 +1,8 @@
 #pragma once
 
 #include "markets/stocks/AddStockSearch.h"
+#include "platform/Observation.h"
 
-#include <QRectF>
 #include <QWidget>
 
 #include <functional>
@@ -11,51 +11,46 @@ class QLineEdit;
 
 namespace lumrik {
 
+struct MarketLogos;
+class NotchSearchPanel;
 class SettingsManager;
-class StockLogoStore;
 class StockQuoteStore;
 
-// The add-stock sheet over the stocks page: a title with a close control, a search field (it takes the
-// keyboard when the sheet opens and hands it back when it closes), then the hits as rows or a message.
+// The add-stock sheet over the stocks page, on the notch's search panel: a title with a close control, a
+// search field (it takes the keyboard when the sheet opens and hands it back when it closes), then the hits
+// as rows or a message. A click on a row, Space or Return on it, or Return in the field adds the stock and
+// closes the sheet; a followed row takes no clicks. While the list is full the field is off and a message
+// says so. GUI thread only.
 class AddStockSheet final : public QWidget {
     Q_OBJECT
 public:
-    // logos: the relay's logos of the rows.
+    // logos: what the rows' pictures are painted with.
     AddStockSheet(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
-                  StockLogoStore& logos, std::function<void()> onClose, QWidget* parent = nullptr);
+                  const MarketLogos& logos, std::function<void()> onClose, QWidget* parent = nullptr);
     ~AddStockSheet() override;
 
-    QLineEdit* field() const { return m_field; }
+    NotchSearchPanel* panel() const { return m_panel; }
+    QLineEdit* field() const;
     const AddStockSearch& search() const { return m_search; }
     // Asks the notch for the keyboard and focuses the field (nothing while the list is full).
     void takeKeyboard();
     // Hands the keyboard back (before the sheet goes away).
     void releaseKeyboard();
-    // The rectangle of the i-th row.
-    QRectF rowRect(int index) const;
+    // The second line of a row: the exchange and the kind's name, the empty ones left out.
+    static QString subtitle(const StockInfo& info);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    // Escape closes the sheet wherever in it the keyboard is (its field, or a control the ring is on).
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QRectF closeRect() const;
-    void changed();
+    void rebuild();
     void close();
 
-    SettingsManager& m_settings;
-    StockLogoStore& m_logos;
     std::function<void()> m_onClose;
-    QLineEdit* m_field = nullptr;
+    const MarketLogos& m_logos;
+    NotchSearchPanel* m_panel;
     AddStockSearch m_search;
-    int m_hoveredRow = -1;
-    bool m_hasKeyboard = false;
+    Observer m_observer;
 };
 
 } // namespace lumrik

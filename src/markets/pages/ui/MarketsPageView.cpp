@@ -334,30 +334,14 @@ void MarketsPageView::setAddPresented(bool presented)
         if (widget)
             widget->setAttribute(Qt::WA_TransparentForMouseEvents, presented);
     }
-    const auto gone = [sheet = m_leavingSheet] {
-        if (sheet) {
-            sheet->hide();
-            sheet->deleteLater();
-        }
-    };
-    // The sheet comes and goes on the page spring; a hidden page jumps.
-    if (isVisible()) {
-        m_sheetPresentation.animateTo(presented, presented ? std::function<void()>() : gone);
-    } else {
-        m_sheetPresentation.jumpTo(presented);
-        if (!presented)
-            gone();
-    }
+    // The sheet comes and goes on the pages' spring; a hidden page jumps.
+    m_sheetPresentation.presentLayer(presented, presented ? nullptr : m_leavingSheet.data(), isVisible());
 }
 
 void MarketsPageView::setSheetPresence(double presence)
 {
     QWidget* sheet = m_sheet ? m_sheet.data() : m_leavingSheet.data();
-    const QRectF place = sheetRect();
-    LayerLookEffect::apply(sheet,
-                           OverlayPresentation::overlayLook(presence, height() - place.top(),
-                                                            m_sheetPresentation.reduceMotion()),
-                           QPointF(place.center().x(), place.bottom()));
+    m_sheetPresentation.applyOverlayLook(sheet, presence, sheetRect(), height());
     m_contentLook = OverlayPresentation::behindLook(presence);
     const QPointF topCentre(width() / 2.0, 0);
     for (QWidget* widget : {static_cast<QWidget*>(m_coinBand), static_cast<QWidget*>(m_stockBand),

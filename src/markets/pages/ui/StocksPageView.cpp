@@ -5,6 +5,7 @@
 #include "markets/MarketLogos.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/HeroBandRules.h"
+#include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/pages/StockBand.h"
 #include "markets/pages/ui/AddStockSheet.h"
@@ -17,7 +18,6 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +28,6 @@ namespace lumrik {
 
 namespace {
 constexpr double kStripHeight = 26;
-constexpr double kBehindSheetOpacity = 0.35;
 
 QColor white(double opacity)
 {
@@ -95,8 +94,11 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
       m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
       m_bell(new PriceAlertBellButton(
           alerts, QString(), [this] { openAlertComposer(); }, this)),
-      m_clock(services.clock), m_motion(services)
+      m_clock(services.clock), m_motion(services),
+      m_sheetPresentation(services.clock, services.scheduler,
+                          [this](double presence) { setSheetPresence(presence); })
 {
+    m_sheetPresentation.setReduceMotion(services.reduceMotion);
     static const bool accessible = [] {
         QAccessible::installFactory(&pageAccessible);
         return true;
@@ -124,6 +126,8 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
 StocksPageView::~StocksPageView()
 {
     delete m_composer;
+    delete m_sheet;
+    delete m_leavingSheet;
     m_observer.stop();
     m_link.disappear();
 }
@@ -171,23 +175,42 @@ void StocksPageView::setAddPresented(bool presented)
     if (presented == isAddPresented())
         return;
     if (presented) {
+        // A sheet still leaving goes at once; the new one comes from where it was.
+        delete m_leavingSheet;
         m_sheet = new AddStockSheet(
-            m_store, m_settings, m_scheduler, m_logos.relay, [this] { setAddPresented(false); }, this);
+            m_store, m_settings, m_scheduler, m_logos, [this] { setAddPresented(false); }, this);
+        m_sheet->panel()->setMotion(m_motion.clock, m_motion.scheduler);
+        m_sheet->panel()->setReduceMotion(m_motion.reduceMotion);
         m_sheet->setGeometry(sheetRect().toRect());
         m_sheet->show();
         m_sheet->raise();
+        // The user asked for the sheet: its field takes the keyboard now.
         m_sheet->takeKeyboard();
-        auto* behind = new QGraphicsOpacityEffect(m_band);
-        behind->setOpacity(kBehindSheetOpacity);
-        m_band->setGraphicsEffect(behind);
     } else {
-        // The sheet may be closing itself from one of its own handlers: it goes once they returned.
+        // The sheet may be closing itself from one of its own handlers: it goes once they returned and it
+        // has left, taking no clicks meanwhile.
         m_sheet->releaseKeyboard();
-        m_sheet->hide();
-        m_sheet->deleteLater();
+        m_sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m_leavingSheet = m_sheet;
         m_sheet = nullptr;
-        m_band->setGraphicsEffect(nullptr);
     }
+    // Behind the sheet the page takes no clicks.
+    for (QWidget* widget : {static_cast<QWidget*>(m_band), static_cast<QWidget*>(m_bell)})
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, presented);
+    // The sheet comes and goes on the pages' spring; a hidden page jumps.
+    m_sheetPresentation.presentLayer(presented, presented ? nullptr : m_leavingSheet.data(), isVisible());
+    update();
+}
+
+void StocksPageView::setSheetPresence(double presence)
+{
+    QWidget* sheet = m_sheet ? m_sheet.data() : m_leavingSheet.data();
+    m_sheetPresentation.applyOverlayLook(sheet, presence, sheetRect(), height());
+    // The page behind dims and shrinks about the top centre of its content, the band and bell with it.
+    m_contentLook = OverlayPresentation::behindLook(presence);
+    const QPointF topCentre(contentRect().center().x(), contentRect().top());
+    for (QWidget* widget : {static_cast<QWidget*>(m_band), static_cast<QWidget*>(m_bell)})
+        LayerLookEffect::apply(widget, m_contentLook, topCentre);
     update();
 }
 
@@ -239,8 +262,10 @@ QRectF StocksPageView::sheetRect() const
 
 void StocksPageView::resizeEvent(QResizeEvent* event)
 {
-    if (m_sheet)
-        m_sheet->setGeometry(sheetRect().toRect());
+    for (QWidget* sheet : {static_cast<QWidget*>(m_sheet), static_cast<QWidget*>(m_leavingSheet)}) {
+        if (sheet)
+            sheet->setGeometry(sheetRect().toRect());
+    }
     m_band->setGeometry(bandRect().toRect());
     const QRectF steps = m_band->stepRect(-1).united(m_band->stepRect(1)).translated(bandRect().topLeft());
     m_bell->move(qRound(steps.center().x() - PriceAlertBellButton::kSide / 2.0), qRound(steps.bottom() + 8));
@@ -264,13 +289,11 @@ void StocksPageView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (isAddPresented()) {
-        // The page behind the sheet: faded and scaled to 0.96 about its top centre.
+    if (!m_contentLook.isIdentity()) {
+        // The page behind the sheet: faded and scaled about the top centre of its content.
         const QRectF content = contentRect();
-        painter.setOpacity(kBehindSheetOpacity);
-        painter.translate(content.center().x(), content.top());
-        painter.scale(0.96, 0.96);
-        painter.translate(-content.center().x(), -content.top());
+        painter.setOpacity(m_contentLook.opacity);
+        painter.setTransform(m_contentLook.transform(QPointF(content.center().x(), content.top())));
     }
     painter.setClipRect(contentRect());
     if (m_hasQuote) {

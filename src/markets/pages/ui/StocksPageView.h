@@ -2,6 +2,7 @@
 
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/converter/ui/OverlayPresentation.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
@@ -40,6 +41,11 @@ public:
     bool isAddPresented() const { return m_sheet != nullptr; }
     AddStockSheet* addSheet() const { return m_sheet; }
     void setAddPresented(bool presented);
+    // The sheet's comings and goings (0 gone … 1 shown) on the pages' spring; a leaving sheet is no longer
+    // addSheet() but stays a child until it is gone.
+    const OverlayPresentation& sheetPresentation() const { return m_sheetPresentation; }
+    // How the page's own drawing is shown now (dimmed and shrunk behind the sheet).
+    const LayerLook& contentLook() const { return m_contentLook; }
     // The selected stock's band (hidden while the empty state shows).
     StockHeroBand* band() const { return m_band; }
 
@@ -73,6 +79,7 @@ private:
     void paintStrip(QPainter& painter);
     QRectF stripRect() const;
     QRectF sheetRect() const;
+    void setSheetPresence(double presence);
 
     StockQuoteStore& m_store;
     SettingsManager& m_settings;
@@ -85,10 +92,13 @@ private:
     StockHeroBand* m_band;
     Observer m_observer;
     QPointer<AddStockSheet> m_sheet;
+    QPointer<AddStockSheet> m_leavingSheet;
     PriceAlertBellButton* m_bell;
     QPointer<PriceAlertComposer> m_composer;
     const Clock& m_clock;
-    CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
+    CryptoHeroBand::Services m_motion; // the frames the alert composer and the sheet move on
+    OverlayPresentation m_sheetPresentation;
+    LayerLook m_contentLook;
     bool m_hasQuote = false;
     QPoint m_loggedAddButton;
 };

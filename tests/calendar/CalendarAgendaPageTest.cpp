@@ -956,6 +956,32 @@ TEST_F(CalendarAgendaPageTest, DaySelectionAndSteps)
     EXPECT_FALSE(agenda().isSliding());
 }
 
+// A new day comes on a spring of response 0.36 s and damping 0.9; under reduced motion it fades over 0.2 s
+// with an ease-in-out.
+TEST_F(CalendarAgendaPageTest, ADayChangeMovesOnItsSpringOrFades)
+{
+    showPage();
+    const Spring spring{0.36, 0.9};
+    agenda().select(at(4, 15, 0));
+    scheduler.advance(0.1);
+    // (The slide starts on the first frame after the choice.)
+    EXPECT_GT(agenda().slideProgress(), spring.progress(0.07));
+    EXPECT_LT(agenda().slideProgress(), spring.progress(0.1) + 0.01);
+    scheduler.advance(0.3);
+    EXPECT_TRUE(agenda().isSliding()) << "the spring settles later than a 0.35 s ease";
+    scheduler.advance(spring.settleTime());
+    EXPECT_FALSE(agenda().isSliding());
+    EXPECT_DOUBLE_EQ(agenda().slideProgress(), 1);
+
+    reduceMotion = true;
+    agenda().select(at(5, 15, 0));
+    scheduler.advance(0.1);
+    EXPECT_GT(agenda().slideProgress(), 0.25) << "about half way through the ease-in-out";
+    EXPECT_LT(agenda().slideProgress(), 0.75);
+    scheduler.advance(0.13);
+    EXPECT_FALSE(agenda().isSliding());
+}
+
 TEST_F(CalendarAgendaPageTest, ComposerHidesTheCardAndAddsIntoTheCollection)
 {
     writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));

@@ -52,7 +52,9 @@ namespace {
 using namespace CalendarPainting;
 namespace Geometry = CalendarPageGeometry;
 
-constexpr double kSlideSeconds = 0.35;
+// A new day slides in on a spring (a short ease-in-out fade under reduced motion).
+const Spring kDaySpring{0.36, 0.9};
+constexpr double kDayFadeSeconds = 0.2;
 constexpr double kCardRadius = 12;
 // The list scrolls to its target on a spring, and the looks of the pointer and the list's edges ease out.
 const Spring kRevealSpring{0.3, 1.0};
@@ -1039,6 +1041,11 @@ double CalendarAgendaPage::listOffset() const
     return m_offset->value();
 }
 
+double CalendarAgendaPage::slideProgress() const
+{
+    return m_slide->value();
+}
+
 bool CalendarAgendaPage::isSliding() const
 {
     return m_slide->isRunning();
@@ -1181,10 +1188,15 @@ void CalendarAgendaPage::beginSlide()
 {
     m_oldLayer = renderLayer(day());
     m_slide->jumpTo(0);
-    m_slide->animateTo(1, kSlideSeconds, easeOutTiming(kSlideSeconds), [this] {
+    const auto done = [this] {
         m_oldLayer = QImage();
         update();
-    });
+    };
+    if (reduceMotion())
+        m_slide->animateTo(1, kDayFadeSeconds, easeInOutTiming(kDayFadeSeconds), done);
+    else
+        m_slide->animateTo(
+            1, kDaySpring.settleTime(), [](double t) { return kDaySpring.progress(t); }, done);
 }
 
 void CalendarAgendaPage::select(const QDateTime& target)

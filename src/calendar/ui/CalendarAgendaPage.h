@@ -99,6 +99,8 @@ public:
     bool isBackward() const { return m_isBackward; }
     bool isMinuteTickArmed() const { return m_minuteTick.isPending(); }
     bool isSliding() const;
+    // How far the day change has come (0 the old day … 1 the new one; the spring may pass 1 a little).
+    double slideProgress() const;
     double listOffset() const;
     // How the list's edges fade now, 0 (none) to 1 (the full fade): each follows whether rows lie beyond it,
     // over a 0.15 s ease-out.

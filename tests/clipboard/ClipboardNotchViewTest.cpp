@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -909,7 +910,7 @@ TEST_F(PageFixture, TheKeyboardRingOnARowOrItsPinShowsThePin)
     };
     ASSERT_EQ(pinPixels(1), 0) << "no pin before the ring comes";
 
-    for (const auto& [role, name] : {std::pair{QAccessible::ListItem, QStringLiteral("alpha")},
+    for (const auto& [role, name] : {std::pair{QAccessible::ListItem, QStringLiteral("Text, alpha, now")},
                                      std::pair{QAccessible::CheckBox, QStringLiteral("Pin “alpha”")}}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(stepTo(role, name));
@@ -935,7 +936,7 @@ TEST_F(PageFixture, TheKeyboardRingOnARowOrItsPinShowsThePin)
     EXPECT_EQ(page->keyboardRow(), 0) << "the ring's row is the pinned copy's, now at the top";
 
     // The ring on beta's row, then gone: the unpinned row's pin fades out again.
-    ASSERT_TRUE(stepTo(QAccessible::ListItem, QStringLiteral("beta")));
+    ASSERT_TRUE(stepTo(QAccessible::ListItem, QStringLiteral("Text, beta, now")));
     scheduler.advance(0.3);
     EXPECT_DOUBLE_EQ(page->rowLook(beta).pin, 1);
     ring.clear();
@@ -949,6 +950,53 @@ TEST_F(PageFixture, TheKeyboardRingOnARowOrItsPinShowsThePin)
 // What a screen reader finds on the page: every painted control, each with a role and a name, and pressing
 // one does what a click on it does (rows copy, a pin is a check box that pins, "Clear" clears, a result's
 // buttons act).
+// A screen reader hears a row whole (its kind, title and age, ", pinned" when pinned), is told what pressing
+// a row or the card does, and can pin a row by name; the pointer finds a tooltip on the rows, the card, a pin
+// and Clear.
+TEST_F(PageFixture, RowsAreHeardWholeAndTheControlsExplainThemselves)
+{
+    copy(QStringLiteral("alpha"));
+    copy(QStringLiteral("beta"));
+    page->show();
+    scheduler.advance(150);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(list);
+    const auto named = [list](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* child = list->child(i); child && child->text(QAccessible::Name) == name)
+                return child;
+        return nullptr;
+    };
+    QAccessibleInterface* alpha = named(QStringLiteral("Text, alpha, 2m"));
+    ASSERT_TRUE(alpha) << "the age is part of what is heard";
+    EXPECT_EQ(alpha->role(), QAccessible::ListItem);
+    EXPECT_EQ(alpha->text(QAccessible::Help), QStringLiteral("Copies it to the clipboard"));
+    QAccessibleInterface* card = named(QStringLiteral("Text, beta"));
+    ASSERT_TRUE(card) << "the card names the copy it shows";
+    EXPECT_EQ(card->text(QAccessible::Help), QStringLiteral("Copies it to the clipboard"));
+
+    QAccessibleActionInterface* actions = alpha->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QStringLiteral("Pin")));
+    actions->doAction(QStringLiteral("Pin"));
+    ASSERT_TRUE(history.items()[0].isPinned);
+    EXPECT_EQ(history.items()[0].text, QStringLiteral("alpha"));
+    EXPECT_EQ(alpha->text(QAccessible::Name), QStringLiteral("Text, alpha, 2m, pinned"));
+    EXPECT_TRUE(alpha->actionInterface()->actionNames().contains(QStringLiteral("Unpin")));
+
+    const auto tipAt = [this](const QPointF& point) {
+        QToolTip::hideText();
+        const QPoint at = point.toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, page->mapToGlobal(at));
+        QCoreApplication::sendEvent(page.get(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(page->rowRect(1).center()), QStringLiteral("Copy"));
+    EXPECT_EQ(tipAt(page->cardRect().center()), QStringLiteral("Copy"));
+    EXPECT_EQ(tipAt(page->pinRect(0).center()), QStringLiteral("Unpin")) << "the pinned row shows its pin";
+    EXPECT_EQ(tipAt(page->clearButtonRect().center()), QStringLiteral("Clear everything but pinned items"));
+}
+
 TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
 {
     ClipboardSuggestions::BannerServices services;
@@ -990,7 +1038,7 @@ TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
             << "on the page";
     }
 
-    press(named(QStringLiteral("alpha"), QAccessible::ListItem));
+    press(named(QStringLiteral("Text, alpha, now"), QAccessible::ListItem));
     ASSERT_TRUE(monitor.written);
     EXPECT_EQ(monitor.written->text(), QStringLiteral("alpha"));
     EXPECT_EQ(history.items()[0].text, QStringLiteral("alpha"));
@@ -1019,7 +1067,7 @@ TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
     EXPECT_FALSE(named(QStringLiteral("Clear"), QAccessible::Button)) << "gone with the unpinned items";
     // What stands at each place now reads with its own role: the row as a list item, its pin as a check box
     // (not with the roles of what stood there before Clear).
-    EXPECT_TRUE(named(QStringLiteral("alpha"), QAccessible::ListItem));
+    EXPECT_TRUE(named(QStringLiteral("Text, alpha, now, pinned"), QAccessible::ListItem));
     QAccessibleInterface* kept = named(QStringLiteral("Unpin “alpha”"), QAccessible::CheckBox);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->state().checked);

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QToolTip>
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -136,10 +137,39 @@ private:
             const auto shown = control();
             return shown ? page->controlRect(*shown).toAlignedRect() : QRect();
         };
+        description.help = [page, control] {
+            const auto shown = control();
+            return shown ? page->controlHint(*shown) : QString();
+        };
         description.press = [page, control] {
             if (const auto shown = control())
                 page->pressControl(*shown);
         };
+        // A row pins or unpins its copy by name too, as its pin button does (a tour's sample has none).
+        if (key.kind == Kind::Row) {
+            const auto pin = [page, key]() -> std::optional<Control> {
+                if (!page)
+                    return std::nullopt;
+                for (const Control& shown : page->controls())
+                    if (shown.kind == Kind::Pin && page->keyOf(shown).item == key.item)
+                        return shown;
+                return std::nullopt;
+            };
+            description.actions.push_back({[page, pin] {
+                                               const auto shown = pin();
+                                               if (!shown)
+                                                   return QString();
+                                               const QList<ClipboardItem> items = page->visibleItems();
+                                               return shown->index < items.size() &&
+                                                              items.at(shown->index).isPinned
+                                                          ? ClipboardNotchView::tr("Unpin")
+                                                          : ClipboardNotchView::tr("Pin");
+                                           },
+                                           [page, pin] {
+                                               if (const auto shown = pin())
+                                                   page->pressControl(*shown);
+                                           }});
+        }
         description.keyboardFocus = [page, key](bool focused) {
             if (page)
                 page->setKeyboardControl(key, focused);
@@ -940,7 +970,9 @@ QString ClipboardNotchView::controlName(const Control& control) const
     case Control::Kind::Card:
         if (state() == State::Colors)
             return m_colors.text && selectedColor() ? m_colors.text(selectedColor()->color) : QString();
-        return selectedItem() ? selectedItem()->title() : QString();
+        return selectedItem()
+                   ? selectedItem()->kindLabel() + QStringLiteral(", ") + selectedItem()->rowTitle()
+                   : QString();
     case Control::Kind::PanelButton: {
         const auto panel = resultPanel();
         if (!panel)
@@ -952,8 +984,19 @@ QString ClipboardNotchView::controlName(const Control& control) const
     case Control::Kind::Chip:
         return control.index < chipActions().size() ? ClipboardActions::title(chipActions().at(control.index))
                                                     : QString();
-    case Control::Kind::Row:
-        return control.index < items.size() ? items.at(control.index).title() : QString();
+    case Control::Kind::Row: {
+        if (control.index >= items.size())
+            return {};
+        // Its kind, its title and its age (the age even while the row says "Copied"), and whether it is
+        // pinned.
+        const ClipboardItem& item = items.at(control.index);
+        QString name =
+            QStringList{item.kindLabel(), item.rowTitle(), ClipboardItem::ageText(item.date, m_clock.now())}
+                .join(QStringLiteral(", "));
+        if (item.isPinned)
+            name += tr(", pinned");
+        return name;
+    }
     case Control::Kind::Pin: {
         // Named with its row, so that a list of pins reads apart.
         if (control.index >= items.size())
@@ -963,6 +1006,75 @@ QString ClipboardNotchView::controlName(const Control& control) const
     }
     }
     return {};
+}
+
+QString ClipboardNotchView::controlHint(const Control& control) const
+{
+    if (state() != State::Items)
+        return {};
+    if (control.kind == Control::Kind::Card || control.kind == Control::Kind::Row)
+        return tr("Copies it to the clipboard");
+    return {};
+}
+
+QString ClipboardNotchView::controlToolTip(const Control& control) const
+{
+    const QList<ClipboardItem> items = visibleItems();
+    switch (control.kind) {
+    case Control::Kind::Clear:
+        return tr("Clear everything but pinned items");
+    case Control::Kind::Card:
+        return state() == State::Items ? tr("Copy") : QString();
+    case Control::Kind::Row:
+        return tr("Copy");
+    case Control::Kind::Pin:
+        if (control.index >= items.size())
+            return {};
+        return items.at(control.index).isPinned ? tr("Unpin") : tr("Pin to the top");
+    case Control::Kind::PanelButton:
+    case Control::Kind::Chip:
+        break;
+    }
+    return {};
+}
+
+std::optional<ClipboardNotchView::Control> ClipboardNotchView::controlAt(const QPointF& point) const
+{
+    // A pin lies over its row: it is asked first.
+    const QList<Control> shown = controls();
+    for (const Control::Kind kind : {Control::Kind::Pin, Control::Kind::Clear, Control::Kind::PanelButton,
+                                     Control::Kind::Chip, Control::Kind::Row, Control::Kind::Card}) {
+        for (const Control& control : shown) {
+            if (control.kind != kind || !controlRect(control).contains(point))
+                continue;
+            // A pin shows only on a pinned copy or the row under the pointer.
+            if (kind == Control::Kind::Pin) {
+                const QList<ClipboardItem> items = visibleItems();
+                if (control.index >= items.size() ||
+                    !(items.at(control.index).isPinned || m_hoveredRow == control.index))
+                    continue;
+            }
+            return control;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ClipboardNotchView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const auto control = controlAt(help->pos());
+        const QString tip = control ? controlToolTip(*control) : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, controlRect(*control).toAlignedRect());
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 QRectF ClipboardNotchView::controlRect(const Control& control) const

@@ -158,6 +158,12 @@ public:
     };
     QList<Control> controls() const;
     QString controlName(const Control& control) const;
+    // What pressing a control does, as a screen reader hints it ("Copies it to the clipboard"), and the
+    // tooltip over it ("Copy", "Pin to the top"); empty where there is none.
+    QString controlHint(const Control& control) const;
+    QString controlToolTip(const Control& control) const;
+    // The control under a point of the page, if any.
+    std::optional<Control> controlAt(const QPointF& point) const;
     QRectF controlRect(const Control& control) const;
     void pressControl(const Control& control);
     // A control as it stays itself while the list moves: a row or a pin by its copy (it moves with the copy
@@ -181,6 +187,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

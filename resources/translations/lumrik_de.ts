@@ -3956,6 +3956,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Name oder Symbol, etwa Apple oder 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4500,6 +4505,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
 Als geheim markierte Kopien werden nie behalten.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, angeheftet</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Kopiert es in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Alles außer Angeheftetem leeren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>Oben anheften</translation>
     </message>
 </context>
 <context>

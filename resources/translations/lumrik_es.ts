@@ -3956,6 +3956,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Nombre o símbolo, como Apple o 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4500,6 +4505,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Los textos, enlaces, imágenes y archivos que copies aparecen aquí.
 Las copias marcadas como secretas nunca se guardan.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Dejar de fijar</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, fijado</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Lo copia al portapapeles</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Borrar todo menos lo fijado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>Fijar arriba</translation>
     </message>
 </context>
 <context>

@@ -3956,6 +3956,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Nom ou symbole, comme Apple ou 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4500,6 +4505,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Les textes, liens, images et fichiers que vous copiez apparaissent ici.
 Les copies marquées comme secrètes ne sont jamais conservées.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, épinglé</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Le copie dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Tout effacer sauf les éléments épinglés</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>Épingler en haut</translation>
     </message>
 </context>
 <context>

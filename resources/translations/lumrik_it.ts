@@ -3956,6 +3956,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Nome o simbolo, come Apple o 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4500,6 +4505,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Testi, link, immagini e file che copi compaiono qui.
 Le copie segnate come segrete non vengono mai tenute.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Togli dai fissati</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, fissato</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Lo copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Cancella tutto tranne i fissati</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>Fissa in cima</translation>
     </message>
 </context>
 <context>

@@ -3931,6 +3931,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>名前またはシンボル(例:Apple、0700.HK)</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1、%2、%3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4474,6 +4479,34 @@
 Copies marked as secret are never kept.</source>
         <translation>コピーしたテキスト、リンク、画像、ファイルがここに表示されます。
 秘密として示されたコピーは保持されません。</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>ピン留めを解除</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>、ピン留め済み</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>クリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>ピン留め以外をすべて消去</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>先頭にピン留め</translation>
     </message>
 </context>
 <context>

@@ -3931,6 +3931,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>이름 또는 심볼(예: Apple, 0700.HK)</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4474,6 +4479,34 @@
 Copies marked as secret are never kept.</source>
         <translation>복사한 텍스트, 링크, 이미지, 파일이 여기에 표시됩니다.
 비밀로 표시된 복사본은 보관하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>고정 해제</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, 고정됨</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>클립보드에 복사합니다</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>고정된 항목 외 모두 지우기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>맨 위에 고정</translation>
     </message>
 </context>
 <context>

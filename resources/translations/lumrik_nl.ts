@@ -3956,6 +3956,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Naam of symbool, zoals Apple of 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4500,6 +4505,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Tekst, links, afbeeldingen en bestanden die je kopieert, verschijnen hier.
 Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Losmaken</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Vastzetten</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, vastgezet</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Kopieert het naar het klembord</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Alles behalve vastgezette items wissen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>Bovenaan vastzetten</translation>
     </message>
 </context>
 <context>

@@ -3956,6 +3956,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Nome ou símbolo, como Apple ou 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4500,6 +4505,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
 Cópias marcadas como secretas nunca são guardadas.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, fixado</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Copia para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Limpar tudo, exceto os itens fixados</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>Fixar no topo</translation>
     </message>
 </context>
 <context>

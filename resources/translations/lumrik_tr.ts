@@ -3931,6 +3931,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>Ad veya sembol, örneğin Apple ya da 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4474,6 +4479,34 @@
 Copies marked as secret are never kept.</source>
         <translation>Kopyaladığınız metinler, bağlantılar, görseller ve dosyalar burada görünür.
 Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Sabitlemeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Sabitle</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>, sabitlendi</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>Panoya kopyalar</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>Sabitlenenler dışındakileri temizle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>En üste sabitle</translation>
     </message>
 </context>
 <context>

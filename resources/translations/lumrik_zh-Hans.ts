@@ -3931,6 +3931,11 @@
         <source>Name or symbol, like Apple or 0700.HK</source>
         <translation>名称或代码,如 Apple 或 0700.HK</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The add-stock sheet&apos;s row as a screen reader reads it: the symbol, the name and the exchange</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::AlertRepeatMenu</name>
@@ -4474,6 +4479,34 @@
 Copies marked as secret are never kept.</source>
         <translation>你复制的文本、链接、图片和文件会显示在这里。
 标记为机密的副本永远不会保留。</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation>，已固定</translation>
+    </message>
+    <message>
+        <source>Copies it to the clipboard</source>
+        <translation>将其复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Clear everything but pinned items</source>
+        <translation>清除除固定项以外的全部内容</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Pin to the top</source>
+        <translation>固定到顶部</translation>
     </message>
 </context>
 <context>

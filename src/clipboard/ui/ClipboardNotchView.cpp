@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
@@ -155,20 +156,20 @@ private:
                         return shown;
                 return std::nullopt;
             };
-            description.actions.push_back({[page, pin] {
-                                               const auto shown = pin();
-                                               if (!shown)
-                                                   return QString();
-                                               const QList<ClipboardItem> items = page->visibleItems();
-                                               return shown->index < items.size() &&
-                                                              items.at(shown->index).isPinned
-                                                          ? ClipboardNotchView::tr("Unpin")
-                                                          : ClipboardNotchView::tr("Pin");
-                                           },
-                                           [page, pin] {
-                                               if (const auto shown = pin())
-                                                   page->pressControl(*shown);
-                                           }});
+            description.actions.push_back(
+                {[page, pin] {
+                     const auto shown = pin();
+                     if (!shown)
+                         return QString();
+                     const QList<ClipboardItem> items = page->visibleItems();
+                     return shown->index < items.size() && items.at(shown->index).isPinned
+                                ? QCoreApplication::translate("lumrik::ClipboardNotchView", "Unpin")
+                                : QCoreApplication::translate("lumrik::ClipboardNotchView", "Pin");
+                 },
+                 [page, pin] {
+                     if (const auto shown = pin())
+                         page->pressControl(*shown);
+                 }});
         }
         description.keyboardFocus = [page, key](bool focused) {
             if (page)

@@ -997,6 +997,34 @@ TEST_F(PageFixture, RowsAreHeardWholeAndTheControlsExplainThemselves)
     EXPECT_EQ(tipAt(page->clearButtonRect().center()), QStringLiteral("Clear everything but pinned items"));
 }
 
+// The empty and the hidden page are read as one text each (their title and what follows it); a page that
+// lists copies has no such text.
+TEST_F(PageFixture, TheEmptyAndHiddenStatesAreReadAsOneText)
+{
+    page->show();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(list);
+    const auto texts = [list] {
+        QStringList found;
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* child = list->child(i);
+                child && child->role() == QAccessible::StaticText)
+                found.append(child->text(QAccessible::Name));
+        return found;
+    };
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts().first().startsWith(QStringLiteral("Nothing copied yet\nText, links")));
+    EXPECT_EQ(list->indexOfChild(list->child(list->childCount() - 1)), list->childCount() - 1);
+
+    copy(QStringLiteral("alpha"));
+    EXPECT_TRUE(texts().isEmpty());
+    watcher = true;
+    guard.poll(clock.now());
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts().first().startsWith(QStringLiteral("Hidden while your screen is shared\n")));
+    EXPECT_FALSE(texts().first().contains(QStringLiteral("alpha"))) << "nothing of the hidden copies";
+}
+
 TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
 {
     ClipboardSuggestions::BannerServices services;

@@ -59,11 +59,14 @@ public:
     {
         for (const auto& element : m_elements)
             QAccessible::deleteAccessibleInterface(element.second);
+        if (m_state)
+            QAccessible::deleteAccessibleInterface(m_state);
     }
 
     int childCount() const override
     {
-        return QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size());
+        return QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size()) +
+               (page()->stateText().isEmpty() ? 0 : 1);
     }
     QAccessibleInterface* child(int index) const override
     {
@@ -72,10 +75,16 @@ public:
             return QAccessibleWidget::child(index);
         const QList<Control> controls = page()->controls();
         const int at = index - widgets;
-        return at < controls.size() ? element(page()->keyOf(controls.at(at))) : nullptr;
+        if (at < controls.size())
+            return element(page()->keyOf(controls.at(at)));
+        return at == controls.size() && !page()->stateText().isEmpty() ? stateElement() : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (m_state && QAccessible::accessibleInterface(m_state) == child)
+            return page()->stateText().isEmpty()
+                       ? -1
+                       : QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size());
         for (const auto& [key, id] : m_elements)
             if (QAccessible::accessibleInterface(id) == child) {
                 const std::optional<int> place = page()->placeOf(key);
@@ -185,7 +194,31 @@ private:
         return description;
     }
 
+    // The empty or hidden state, read as one text.
+    QAccessibleInterface* stateElement() const
+    {
+        if (!m_state) {
+            QPointer<ClipboardNotchView> page(this->page());
+            PaintedElementAccessible::Description description;
+            description.role = QAccessible::StaticText;
+            description.exists = [page] { return page && !page->stateText().isEmpty(); };
+            description.name = [page] { return page ? page->stateText() : QString(); };
+            description.rect = [page] {
+                using View = ClipboardNotchView;
+                return page ? QRectF(page->rect())
+                                  .adjusted(View::kPaddingX, View::kPaddingY, -View::kPaddingX,
+                                            -View::kPaddingY)
+                                  .toAlignedRect()
+                            : QRect();
+            };
+            m_state =
+                QAccessible::registerAccessibleInterface(new PaintedElementAccessible(page, description));
+        }
+        return QAccessible::accessibleInterface(m_state);
+    }
+
     mutable std::vector<std::pair<Key, QAccessible::Id>> m_elements;
+    mutable QAccessible::Id m_state = 0;
 };
 
 QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
@@ -1380,18 +1413,45 @@ void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>
     painter.drawImage(list.topLeft(), layer);
 }
 
+namespace {
+
+struct StateTexts {
+    QString icon;
+    QString title;
+    QString body;
+};
+
+StateTexts stateTexts(ClipboardNotchView::State state)
+{
+    if (state == ClipboardNotchView::State::Hidden)
+        return {
+            QStringLiteral("eye.slash"),
+            QCoreApplication::translate("lumrik::ClipboardNotchView", "Hidden while your screen is shared"),
+            QCoreApplication::translate("lumrik::ClipboardNotchView",
+                                        "Your clipboard comes back when sharing or recording stops.")};
+    return {QStringLiteral("doc.on.clipboard"),
+            QCoreApplication::translate("lumrik::ClipboardNotchView", "Nothing copied yet"),
+            QCoreApplication::translate("lumrik::ClipboardNotchView",
+                                        "Text, links, images and files you copy show up here.\nCopies "
+                                        "marked as secret are never kept.")};
+}
+
+} // namespace
+
+QString ClipboardNotchView::stateText() const
+{
+    const State shown = state();
+    if (shown != State::Hidden && shown != State::Empty)
+        return {};
+    const StateTexts texts = stateTexts(shown);
+    return texts.title + QStringLiteral("\n") + texts.body;
+}
+
 void ClipboardNotchView::paintState(QPainter& painter, State state)
 {
     const QRectF area = rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
-    if (state == State::Hidden)
-        ClipboardItemPainter::paintState(painter, area, QStringLiteral("eye.slash"),
-                                         tr("Hidden while your screen is shared"),
-                                         tr("Your clipboard comes back when sharing or recording stops."));
-    else
-        ClipboardItemPainter::paintState(painter, area, QStringLiteral("doc.on.clipboard"),
-                                         tr("Nothing copied yet"),
-                                         tr("Text, links, images and files you copy show up here.\nCopies "
-                                            "marked as secret are never kept."));
+    const StateTexts texts = stateTexts(state);
+    ClipboardItemPainter::paintState(painter, area, texts.icon, texts.title, texts.body);
 }
 
 void ClipboardNotchView::paintEvent(QPaintEvent*)

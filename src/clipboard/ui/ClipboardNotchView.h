@@ -101,6 +101,9 @@ public:
     static constexpr double kColorConfirmationSeconds = 1.2;
 
     State state() const;
+    // The title and text of the empty or hidden state as they read (one element to a screen reader); empty
+    // while the page lists copies or colours.
+    QString stateText() const;
     // The history's newest 30; while it is empty, the guided tour's sample items when it shows them.
     QList<ClipboardItem> visibleItems() const;
     // Whether an item is one of the tour's samples, which the page shows but never acts on.

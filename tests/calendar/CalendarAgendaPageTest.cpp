@@ -6,6 +6,7 @@
 #include "calendar/ui/CalendarNotchView.h"
 #include "calendar/ui/CalendarPainting.h"
 #include "calendar/ui/CalendarPillButtonStyle.h"
+#include "calendar/ui/CalendarRowMotion.h"
 #include "common/Spring.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
@@ -860,6 +861,52 @@ TEST_F(CalendarAgendaPageTest, NewEventSlotAndComposerButtonsAreReadPressedAndRe
     EXPECT_EQ(agenda().composing(), std::nullopt);
     // The slot is back, under the ring again.
     EXPECT_TRUE(ringOn(slotName));
+}
+
+// A focus change replaces the card's face: the old face blurs and fades out as the new one comes in on the
+// page's step spring (a 0.2 s cross-fade with reduced motion); a day change brings its card with the slide.
+TEST_F(CalendarAgendaPageTest, ANewCardFaceReplacesTheOldOne)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), QStringLiteral("LOCATION:Room 4\r\n"));
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    writeEvent(QStringLiteral("Planning"), at(4, 10, 0), at(4, 11, 0));
+    showPage();
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(agenda().cardFaceProgress(), 1);
+    const QRectF card = agenda().cardRect(agenda().day());
+    // Lit text pixels in the card: a blurred face has few of them.
+    const auto sharpPixels = [this](const QRectF& rect) {
+        const QImage image = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int lit = 0;
+        for (int y = static_cast<int>(rect.top()); y < static_cast<int>(rect.bottom()); ++y)
+            for (int x = static_cast<int>(rect.left()); x < static_cast<int>(rect.right()); ++x)
+                lit += qGray(image.pixel(x, y)) > 200;
+        return lit;
+    };
+    const int before = sharpPixels(card);
+    ASSERT_GT(before, 20);
+
+    ASSERT_TRUE(agenda().handleKey(CalendarKey::Down));
+    EXPECT_DOUBLE_EQ(agenda().cardFaceProgress(), 0);
+    const Spring step{CalendarRowMotion::kStepResponse, CalendarRowMotion::kStepDamping};
+    scheduler.advance(0.1);
+    const double midway = agenda().cardFaceProgress();
+    EXPECT_GT(midway, 0.1);
+    EXPECT_LT(midway, 0.9);
+    EXPECT_LT(sharpPixels(agenda().cardRect(agenda().day())), before / 3) << "both faces soft and faded";
+    scheduler.advance(step.settleTime());
+    EXPECT_DOUBLE_EQ(agenda().cardFaceProgress(), 1);
+    EXPECT_GT(sharpPixels(agenda().cardRect(agenda().day())), 20);
+
+    reduceMotion = true;
+    ASSERT_TRUE(agenda().handleKey(CalendarKey::Escape));
+    EXPECT_DOUBLE_EQ(agenda().cardFaceProgress(), 0);
+    scheduler.advance(0.23);
+    EXPECT_DOUBLE_EQ(agenda().cardFaceProgress(), 1);
+
+    agenda().select(at(4, 9, 0));
+    EXPECT_DOUBLE_EQ(agenda().cardFaceProgress(), 1) << "the day's slide brings the new card";
 }
 
 TEST_F(CalendarAgendaPageTest, KeysWalkTheFocusAndAnnounceIt)

@@ -78,6 +78,8 @@ wait_for grep -q 'Calendar page focus 0' "$log" || fail_with_shot "Escape did no
 # Escape was handled after every key before it: the page moved its focus for Down and keypad Down alone.
 focus_steps=$(grep -o 'Calendar page focus -\?[0-9]*' "$log" | awk '{print $4}' | tr '\n' ' ')
 [ "$focus_steps" = "1 2 0 " ] || fail_with_shot "Shift+Down reached the page (focus went $focus_steps)"
+# The next-up face comes back over the focused one on the page's step.
+notch_settled
 
 # Held down, the card's Join pill shrinks and dims; let go beside it, it springs back and opens nothing.
 # The pill is the white run in the column 8 pixels left of its right end.

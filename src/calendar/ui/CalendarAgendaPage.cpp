@@ -12,6 +12,7 @@
 #include "calendar/ui/CalendarRowMotion.h"
 #include "common/AppLanguage.h"
 #include "common/IcuDateText.h"
+#include "common/ImageBlur.h"
 #include "common/OutsideText.h"
 #include "common/Spring.h"
 #include "common/ui/DetailMotion.h"
@@ -59,6 +60,8 @@ constexpr double kCardRadius = 12;
 // The list scrolls to its target on a spring, and the looks of the pointer and the list's edges ease out.
 const Spring kRevealSpring{0.3, 1.0};
 constexpr double kHoverSeconds = 0.15;
+// How soft a card face is at the height of its replacement (points).
+constexpr double kFaceBlur = 6;
 
 QStringList idsOf(const std::vector<CalendarEventItem>& events)
 {
@@ -121,6 +124,7 @@ CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
       m_bottomFade(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
       m_cardHover(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
       m_slotPill(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_faceChange(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
       m_rowMotion(std::make_unique<CalendarRowMotion>(services.clock, services.frames, [this] { update(); })),
       m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
@@ -1041,6 +1045,49 @@ double CalendarAgendaPage::listOffset() const
     return m_offset->value();
 }
 
+double CalendarAgendaPage::cardFaceProgress() const
+{
+    return m_faceChange->value();
+}
+
+void CalendarAgendaPage::followCardFace()
+{
+    const Day current = day();
+    QString face;
+    if (content(current) == Content::Card) {
+        const CalendarEventItem& event =
+            current.focused ? *current.focused : current.agenda.upcomingToday.front();
+        face = (current.focused ? QStringLiteral("true-") : QStringLiteral("false-")) + event.id;
+    }
+    if (face == m_cardFace)
+        return;
+    // A new day brings its card in with the day's slide.
+    const bool replaces =
+        !m_cardFace.isEmpty() && !face.isEmpty() && isVisible() && !m_lastFace.isNull() && !isSliding();
+    m_cardFace = face;
+    if (!replaces) {
+        m_leavingFace = QImage();
+        m_faceChange->jumpTo(1);
+        return;
+    }
+    // The old face blurs and fades as the new one comes out of a blur, on the page's step (a plain
+    // cross-fade with reduced motion).
+    m_leavingFace = m_lastFace;
+    m_faceChange->jumpTo(0);
+    const auto done = [this] {
+        m_leavingFace = QImage();
+        update();
+    };
+    using Motion = CalendarRowMotion;
+    if (reduceMotion()) {
+        m_faceChange->animateTo(1, Motion::kStepEaseSeconds, easeInOutTiming(Motion::kStepEaseSeconds), done);
+    } else {
+        const Spring step{Motion::kStepResponse, Motion::kStepDamping};
+        m_faceChange->animateTo(
+            1, step.settleTime(), [step](double t) { return step.progress(t); }, done);
+    }
+}
+
 double CalendarAgendaPage::slideProgress() const
 {
     return m_slide->value();
@@ -1089,6 +1136,7 @@ double CalendarAgendaPage::slotPillOpacity() const
 
 void CalendarAgendaPage::followLooks(bool newList)
 {
+    followCardFace();
     const Day current = day();
     const Content shown = content(current);
     const bool listed = shown == Content::Card || shown == Content::TomorrowOnly;
@@ -1874,6 +1922,54 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
         painter.setBrush(tint);
         painter.drawRoundedRect(rect, kCardRadius, kCardRadius);
     }
+    const double replaced = std::clamp(m_faceChange->value(), 0.0, 1.0);
+    if (m_leavingFace.isNull() || replaced >= 1) {
+        m_lastFace = renderCardFace(day, event, rect, 0);
+        painter.drawImage(rect.topLeft(), m_lastFace);
+        return;
+    }
+    const bool blurs = !reduceMotion();
+    painter.save();
+    painter.setOpacity(painter.opacity() * (1 - replaced));
+    if (blurs) {
+        QImage leaving = m_leavingFace;
+        blurImage(leaving, kFaceBlur * replaced * leaving.devicePixelRatio());
+        painter.drawImage(rect.topLeft(), leaving);
+    } else {
+        painter.drawImage(rect.topLeft(), m_leavingFace);
+    }
+    painter.restore();
+    painter.save();
+    painter.setOpacity(painter.opacity() * replaced);
+    painter.drawImage(rect.topLeft(),
+                      renderCardFace(day, event, rect, blurs ? kFaceBlur * (1 - replaced) : 0));
+    painter.restore();
+}
+
+QImage CalendarAgendaPage::renderCardFace(const Day& day, const CalendarEventItem& event, const QRectF& rect,
+                                          double blur)
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image((rect.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter face(&image);
+        face.setRenderHint(QPainter::Antialiasing);
+        face.setRenderHint(QPainter::TextAntialiasing);
+        face.translate(-rect.topLeft());
+        paintCardFace(face, day, event, rect);
+    }
+    if (blur > 0)
+        blurImage(image, blur * ratio);
+    return image;
+}
+
+void CalendarAgendaPage::paintCardFace(QPainter& painter, const Day& day, const CalendarEventItem& event,
+                                       const QRectF& rect)
+{
+    const bool focused = day.focused.has_value();
+    const QColor color = eventColor(event.color);
     const bool showsCountdown =
         day.isToday && CalendarDays::startOfDay(event.start, m_services.calendarSystem()) == day.today;
     const QString countdown = event.startsInText(day.now);

@@ -99,6 +99,8 @@ public:
     bool isBackward() const { return m_isBackward; }
     bool isMinuteTickArmed() const { return m_minuteTick.isPending(); }
     bool isSliding() const;
+    // How far a new face of the card has replaced the old one (1 once it has; 0 just after the change).
+    double cardFaceProgress() const;
     // How far the day change has come (0 the old day … 1 the new one; the spring may pass 1 a little).
     double slideProgress() const;
     double listOffset() const;
@@ -277,6 +279,12 @@ private:
     void paintHeaderButtons(QPainter& painter, const Day& day);
     void paintDayArea(QPainter& painter, const Day& day);
     void paintCard(QPainter& painter, const Day& day, const CalendarEventItem& event, const QRectF& rect);
+    // What the card shows on its background: the next-up or the focused face of the event.
+    void paintCardFace(QPainter& painter, const Day& day, const CalendarEventItem& event, const QRectF& rect);
+    // The card's face drawn into an image as large as the card (blurred by radius points when above 0).
+    QImage renderCardFace(const Day& day, const CalendarEventItem& event, const QRectF& rect, double blur);
+    // A new face (the focused one, the next-up one, another event's) replaces the last one painted.
+    void followCardFace();
     void paintList(QPainter& painter, const Day& day, const std::vector<CalendarListLayout::Entry>& rows,
                    const QRectF& rect, double offset);
     void paintEmptyState(QPainter& painter, const Day& day, const QRectF& rect);
@@ -324,6 +332,12 @@ private:
     std::optional<double> m_listHeight;
     std::unique_ptr<Fader> m_cardHover;
     std::unique_ptr<Fader> m_slotPill;
+    // The card's face as last painted ("true-" or "false-" for focused, and the event's id), the picture of
+    // the face a new one replaces, and how far the replacement has come (1 done).
+    QString m_cardFace;
+    QImage m_lastFace;
+    QImage m_leavingFace;
+    std::unique_ptr<Fader> m_faceChange;
     std::unique_ptr<CalendarRowMotion> m_rowMotion;
     std::unique_ptr<CalendarPressEffect> m_press;
     // What the left button went down on: a button, or nothing (a row, the card, the slot ...).

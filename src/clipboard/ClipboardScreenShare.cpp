@@ -28,7 +28,7 @@ ClipboardScreenShare::ClipboardScreenShare(std::optional<Query> watcherPresent, 
     : m_watcherPresent(std::move(watcherPresent)), m_isOn(std::move(isOn))
 {
     if (!m_watcherPresent)
-        qCDebug(log::app)
+        qCInfo(log::app)
             << "Screen capture flag unavailable: the clipboard is not hidden while the screen is shared";
 }
 
@@ -44,8 +44,8 @@ void ClipboardScreenShare::poll(const QDateTime& now)
     if (captured == m_isCaptured.peek())
         return;
     m_isCaptured.set(captured);
-    qCDebug(log::app) << "Screen capture"
-                      << (captured ? "started: clipboard hidden" : "stopped: clipboard shown");
+    qCInfo(log::app) << "Screen capture"
+                     << (captured ? "started: clipboard hidden" : "stopped: clipboard shown");
     if (!wasHidden && hidesClipboard() && onHide)
         onHide();
 }

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenCastWatch.h"
+#include "support/CapturedLog.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -536,6 +537,25 @@ TEST(ClipboardScreenShare, HidesOncePerHidingAndFollowsItsSwitch)
     ClipboardScreenShare blind(std::nullopt, [] { return true; });
     blind.poll(kStart);
     EXPECT_FALSE(blind.hidesClipboard());
+}
+
+// The guard's changes, and a desktop that cannot tell whether the screen is shared, are logged above the
+// debug level: a run without --verbose says why the clipboard hid or never hides.
+TEST(ClipboardScreenShare, LogsItsChangesAtTheDefaultLevel)
+{
+    test::CapturedLog log("com.quorvanta.app.App");
+    bool watcher = true;
+    ClipboardScreenShare guard([&] { return watcher; }, [] { return true; });
+    guard.poll(kStart);
+    watcher = false;
+    guard.poll(kStart.addSecs(10));
+    guard.poll(kStart.addSecs(20)); // the watcher stayed away past the hold
+    ClipboardScreenShare blind(std::nullopt, [] { return true; });
+    for (const char* line : {"Screen capture started: clipboard hidden",
+                             "Screen capture stopped: clipboard shown", "Screen capture flag unavailable"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(log.levelOf(QString::fromLatin1(line)), QtInfoMsg);
+    }
 }
 
 // A screen-cast watch in memory.

@@ -273,6 +273,36 @@ TEST_F(PageFixture, LongListsScrollWithinTheirRows)
     EXPECT_DOUBLE_EQ(page->scrollOffset(), 0);
 }
 
+// The list's edges fade while rows lie beyond them; scrolled, a fade comes and goes over a 0.15 s ease-out
+// (a list that only now shows has its fades at once).
+TEST_F(PageFixture, TheListsEdgeFadesEaseInAndOut)
+{
+    showMoving(false);
+    for (int i = 0; i < 12; ++i)
+        copy(QStringLiteral("item %1").arg(i));
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(page->topFade(), 0);
+    EXPECT_DOUBLE_EQ(page->bottomFade(), 1);
+    const auto scroll = [this](int rows) {
+        QWheelEvent wheel(page->listRect().center(), page->mapToGlobal(page->listRect().center()), {},
+                          QPoint(0, -120 * rows), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(page.get(), &wheel);
+    };
+    scroll(1);
+    scheduler.advance(0.06);
+    EXPECT_GT(page->topFade(), 0.1);
+    EXPECT_LT(page->topFade(), 0.95);
+    scheduler.advance(0.12);
+    EXPECT_DOUBLE_EQ(page->topFade(), 1);
+    EXPECT_DOUBLE_EQ(page->bottomFade(), 1);
+    scroll(20); // to the end: the bottom fade goes
+    scheduler.advance(0.06);
+    EXPECT_GT(page->bottomFade(), 0.05);
+    EXPECT_LT(page->bottomFade(), 0.9);
+    scheduler.advance(0.12);
+    EXPECT_DOUBLE_EQ(page->bottomFade(), 0);
+}
+
 TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
 {
     test::TempDefaults colorDefaults;

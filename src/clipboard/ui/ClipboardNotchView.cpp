@@ -562,6 +562,10 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_clearPresence =
         std::make_unique<Fader>(clock, frames, showsClearButton() ? 1.0 : 0.0, [this] { update(); });
     m_clearHover = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    m_topFade = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    m_bottomFade = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    m_fadesFollowScroll = false;
+    followEdgeFades();
     m_colorConfirm =
         std::make_unique<Fader>(clock, frames, m_confirmedColor ? 1.0 : 0.0, [this] { update(); });
     followRowLooks();
@@ -609,12 +613,60 @@ void ClipboardNotchView::followClearButton()
     moveTo(m_clearHover.get(), m_clearHovered && showsClearButton());
 }
 
+namespace {
+
+struct EdgeFades {
+    bool top = false;
+    bool bottom = false;
+};
+
+// A list that scrolls fades at an edge beyond which more rows lie.
+EdgeFades edgeFades(double contentHeight, double listHeight, double offset)
+{
+    const bool scrollable = contentHeight > listHeight + 0.5;
+    return {scrollable && offset > 1, scrollable && contentHeight - listHeight - 1 > offset};
+}
+
+} // namespace
+
+double ClipboardNotchView::topFade() const
+{
+    if (m_topFade)
+        return m_topFade->value();
+    return edgeFades(contentHeight(), listRect().height(), m_offset).top ? 1 : 0;
+}
+
+double ClipboardNotchView::bottomFade() const
+{
+    if (m_bottomFade)
+        return m_bottomFade->value();
+    return edgeFades(contentHeight(), listRect().height(), m_offset).bottom ? 1 : 0;
+}
+
+void ClipboardNotchView::followEdgeFades()
+{
+    if (!m_topFade || !m_bottomFade)
+        return;
+    const bool listed = state() == State::Items;
+    const EdgeFades fades = edgeFades(listed ? contentHeight() : 0, listRect().height(), m_offset);
+    // A list that only now shows, or a page not on screen, has its fades at once.
+    const bool eases = m_shown && m_fadesFollowScroll && listed;
+    for (const auto& [fader, on] :
+         {std::pair{m_topFade.get(), fades.top}, std::pair{m_bottomFade.get(), fades.bottom}}) {
+        if (eases)
+            fader->animateTo(on ? 1 : 0, kClearSeconds, easeOutTiming(kClearSeconds));
+        else
+            fader->jumpTo(on ? 1 : 0);
+    }
+    m_fadesFollowScroll = listed;
+}
+
 bool ClipboardNotchView::isMoving() const
 {
     for (const auto* tween : {&m_listTween, &m_stateTween, &m_cardTween})
         if (*tween && (*tween)->isRunning())
             return true;
-    for (const auto* fader : {&m_clearPresence, &m_clearHover, &m_colorConfirm})
+    for (const auto* fader : {&m_clearPresence, &m_clearHover, &m_colorConfirm, &m_topFade, &m_bottomFade})
         if (*fader && (*fader)->isRunning())
             return true;
     return m_rowMotion.isMoving() || m_press.isMoving();
@@ -791,6 +843,7 @@ void ClipboardNotchView::modelChanged()
     startMotion();
     followRowLooks();
     followClearButton();
+    followEdgeFades();
     followCardItem();
     handleFocusRequest();
     noteCardItem();
@@ -818,6 +871,8 @@ void ClipboardNotchView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeStrip();
+    clampOffset();
+    followEdgeFades();
     followResult();
 }
 
@@ -1234,6 +1289,7 @@ void ClipboardNotchView::wheelEvent(QWheelEvent* event)
     clampOffset();
     if (m_offset != before) {
         setHoveredRow(rowAt(event->position()));
+        followEdgeFades();
         update();
     }
     event->accept();
@@ -1261,6 +1317,9 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     for (FrameTween* tween : {m_listTween.get(), m_stateTween.get(), m_cardTween.get()})
         if (tween)
             tween->finish();
+    for (Fader* fader : {m_topFade.get(), m_bottomFade.get()})
+        if (fader)
+            fader->finish();
     m_press.setPressed(false);
     m_press.finish();
     m_pressPoint.reset();
@@ -1396,16 +1455,15 @@ void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>
             rows.restore();
         }
         rows.setOpacity(1);
-        const bool scrollable = contentHeight() > list.height() + 0.5;
-        const bool topFade = scrollable && m_offset > 1;
-        const bool bottomFade = scrollable && contentHeight() - list.height() - 1 > m_offset;
-        if (topFade || bottomFade) {
+        const double top = std::clamp(topFade(), 0.0, 1.0);
+        const double bottom = std::clamp(bottomFade(), 0.0, 1.0);
+        if (top > 0 || bottom > 0) {
             const qreal band = list.height() > 1 ? std::min(kFade / list.height(), 0.5) : 0.5;
             QLinearGradient mask(list.topLeft(), list.bottomLeft());
-            mask.setColorAt(0, QColor(0, 0, 0, topFade ? 0 : 255));
+            mask.setColorAt(0, QColor(0, 0, 0, qRound(255 * (1 - top))));
             mask.setColorAt(band, Qt::black);
             mask.setColorAt(1 - band, Qt::black);
-            mask.setColorAt(1, QColor(0, 0, 0, bottomFade ? 0 : 255));
+            mask.setColorAt(1, QColor(0, 0, 0, qRound(255 * (1 - bottom))));
             rows.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             rows.fillRect(list, mask);
         }

@@ -73,6 +73,9 @@ public:
     // and scheduler; without it the page jumps to each new look and the busy chip does not pulse (reduced
     // motion: no pulse either).
     void setMotion(Clock& clock, Scheduler& frames, bool reduceMotion);
+    // How far the list's top and bottom edges fade now (0 … 1).
+    double topFade() const;
+    double bottomFade() const;
     // Whether rows or the page's state are moving.
     bool isMoving() const;
     // A listed item's row as drawn now: its top edge in this widget, its opacity and its scale (about the
@@ -198,6 +201,8 @@ protected:
 
 private:
     void modelChanged();
+    // Where the list's fades should be; moves them there.
+    void followEdgeFades();
     void handleFocusRequest();
     void setHoveredRow(std::optional<int> row);
     qreal contentHeight() const;
@@ -270,6 +275,11 @@ private:
     // The "Clear" button's coming and going and its hover, eased on the frame scheduler when there is one.
     std::unique_ptr<Fader> m_clearPresence;
     std::unique_ptr<Fader> m_clearHover;
+    // The list's top and bottom fades (0 off … 1 on), each easing out over 0.15 s as rows come to lie beyond
+    // its edge; they follow at once without motion.
+    std::unique_ptr<Fader> m_topFade;
+    std::unique_ptr<Fader> m_bottomFade;
+    bool m_fadesFollowScroll = false;
     std::unique_ptr<Fader> m_colorConfirm;
     void followColorConfirmation();
     void followClearButton();

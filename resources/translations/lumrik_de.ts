@@ -4534,6 +4534,13 @@ Als geheim markierte Kopien werden nie behalten.</translation>
         <source>Pin to the top</source>
         <translation>Oben anheften</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -226,6 +226,16 @@
     </message>
 </context>
 <context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardSettingsContent</name>
     <message numerus="yes">
         <source>%n items, pinned ones included</source>

@@ -4534,6 +4534,13 @@ Las copias marcadas como secretas nunca se guardan.</translation>
         <source>Pin to the top</source>
         <translation>Fijar arriba</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

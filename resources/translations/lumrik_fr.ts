@@ -4534,6 +4534,13 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
         <source>Pin to the top</source>
         <translation>Épingler en haut</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4534,6 +4534,13 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
         <source>Pin to the top</source>
         <translation>Fissa in cima</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4508,6 +4508,12 @@ Copies marked as secret are never kept.</source>
         <source>Pin to the top</source>
         <translation>先頭にピン留め</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4508,6 +4508,12 @@ Copies marked as secret are never kept.</source>
         <source>Pin to the top</source>
         <translation>맨 위에 고정</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n개 항목</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4534,6 +4534,13 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
         <source>Pin to the top</source>
         <translation>Bovenaan vastzetten</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4534,6 +4534,13 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
         <source>Pin to the top</source>
         <translation>Fixar no topo</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

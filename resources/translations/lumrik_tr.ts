@@ -4508,6 +4508,12 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <source>Pin to the top</source>
         <translation>En üste sabitle</translation>
     </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>
@@ -4544,7 +4550,7 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
     <message numerus="yes">
         <source>%n items</source>
         <translation>
-            <numerusform>%n öge</numerusform>
+            <numerusform>%n öğe</numerusform>
         </translation>
     </message>
     <message>

@@ -303,6 +303,43 @@ TEST_F(PageFixture, TheListsEdgeFadesEaseInAndOut)
     EXPECT_DOUBLE_EQ(page->bottomFade(), 0);
 }
 
+// The header's count rolls up to each new number on its spring and is heard as "N items" under the "Recent"
+// heading.
+TEST_F(PageFixture, TheHeadersCountRollsAndIsHeard)
+{
+    showMoving(false);
+    copy(QStringLiteral("alpha"));
+    scheduler.advance(1);
+    EXPECT_EQ(page->shownCount(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(page->countProgress(), 1);
+    monitor.copyText(QStringLiteral("beta"));
+    for (int i = 0; i < 200 && page->shownCount() != QStringLiteral("2"); ++i)
+        scheduler.advance(FrameTween::kFrameInterval);
+    EXPECT_EQ(page->shownCount(), QStringLiteral("2"));
+    EXPECT_LT(page->countProgress(), 1) << "rolling up from 1";
+    scheduler.advance(0.08);
+    EXPECT_GT(page->countProgress(), 0.1);
+    EXPECT_LT(page->countProgress(), 1);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(page->countProgress(), 1);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(list);
+    QStringList heading;
+    QStringList texts;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* child = list->child(i);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(list->indexOfChild(child), i);
+        if (child->role() == QAccessible::Heading)
+            heading.append(child->text(QAccessible::Name));
+        if (child->role() == QAccessible::StaticText)
+            texts.append(child->text(QAccessible::Name));
+    }
+    EXPECT_EQ(heading, QStringList{QStringLiteral("Recent")});
+    EXPECT_EQ(texts, QStringList{QStringLiteral("2 items")});
+}
+
 TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
 {
     test::TempDefaults colorDefaults;
@@ -1047,7 +1084,7 @@ TEST_F(PageFixture, TheEmptyAndHiddenStatesAreReadAsOneText)
     EXPECT_EQ(list->indexOfChild(list->child(list->childCount() - 1)), list->childCount() - 1);
 
     copy(QStringLiteral("alpha"));
-    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_FALSE(texts().join(QLatin1Char('|')).contains(QStringLiteral("Nothing copied yet")));
     watcher = true;
     guard.poll(clock.now());
     ASSERT_EQ(texts().size(), 1);
@@ -1091,7 +1128,10 @@ TEST_F(PageFixture, EveryPaintedControlIsAnnouncedAndPressable)
         EXPECT_FALSE(child->text(QAccessible::Name).isEmpty());
         EXPECT_NE(child->role(), QAccessible::NoRole);
         EXPECT_NE(child->role(), QAccessible::Client);
-        EXPECT_TRUE(child->actionInterface());
+        // The header's texts are read, not pressed.
+        if (child->role() != QAccessible::Heading && child->role() != QAccessible::StaticText) {
+            EXPECT_TRUE(child->actionInterface());
+        }
         EXPECT_TRUE(page->rect().intersects(child->rect().translated(-page->mapToGlobal(QPoint()))))
             << "on the page";
     }

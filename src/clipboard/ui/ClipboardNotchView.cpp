@@ -8,9 +8,11 @@
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "common/NotchAnimation.h"
+#include "common/Spring.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
+#include "common/ui/RollingText.h"
 #include "notch/NotchPageMotion.h"
 #include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
@@ -32,6 +34,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -59,14 +62,15 @@ public:
     {
         for (const auto& element : m_elements)
             QAccessible::deleteAccessibleInterface(element.second);
-        if (m_state)
-            QAccessible::deleteAccessibleInterface(m_state);
+        for (const QAccessible::Id text : m_texts)
+            if (text)
+                QAccessible::deleteAccessibleInterface(text);
     }
 
     int childCount() const override
     {
         return QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size()) +
-               (page()->stateText().isEmpty() ? 0 : 1);
+               static_cast<int>(shownTexts().size());
     }
     QAccessibleInterface* child(int index) const override
     {
@@ -77,14 +81,18 @@ public:
         const int at = index - widgets;
         if (at < controls.size())
             return element(page()->keyOf(controls.at(at)));
-        return at == controls.size() && !page()->stateText().isEmpty() ? stateElement() : nullptr;
+        const std::vector<int> texts = shownTexts();
+        const auto text = static_cast<size_t>(at - controls.size());
+        return text < texts.size() ? textElement(texts[text]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (m_state && QAccessible::accessibleInterface(m_state) == child)
-            return page()->stateText().isEmpty()
-                       ? -1
-                       : QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size());
+        const std::vector<int> texts = shownTexts();
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (m_texts[size_t(texts[i])] &&
+                QAccessible::accessibleInterface(m_texts[size_t(texts[i])]) == child)
+                return QAccessibleWidget::childCount() + static_cast<int>(page()->controls().size()) +
+                       static_cast<int>(i);
         for (const auto& [key, id] : m_elements)
             if (QAccessible::accessibleInterface(id) == child) {
                 const std::optional<int> place = page()->placeOf(key);
@@ -194,31 +202,57 @@ private:
         return description;
     }
 
-    // The empty or hidden state, read as one text.
-    QAccessibleInterface* stateElement() const
+    // The texts the page draws besides its controls, after them: the header's "Recent" (a heading) and its
+    // count ("3 items"), or the empty or hidden state as one text.
+    enum Text { Heading, Count, State, TextCount };
+    std::vector<int> shownTexts() const
     {
-        if (!m_state) {
+        std::vector<int> shown;
+        const auto state = page()->state();
+        if (state == ClipboardNotchView::State::Items || state == ClipboardNotchView::State::Colors)
+            shown.push_back(Heading);
+        if (!page()->countText().isEmpty())
+            shown.push_back(Count);
+        if (!page()->stateText().isEmpty())
+            shown.push_back(State);
+        return shown;
+    }
+    QAccessibleInterface* textElement(int text) const
+    {
+        QAccessible::Id& id = m_texts[size_t(text)];
+        if (!id) {
             QPointer<ClipboardNotchView> page(this->page());
             PaintedElementAccessible::Description description;
-            description.role = QAccessible::StaticText;
-            description.exists = [page] { return page && !page->stateText().isEmpty(); };
-            description.name = [page] { return page ? page->stateText() : QString(); };
-            description.rect = [page] {
-                using View = ClipboardNotchView;
-                return page ? QRectF(page->rect())
-                                  .adjusted(View::kPaddingX, View::kPaddingY, -View::kPaddingX,
-                                            -View::kPaddingY)
-                                  .toAlignedRect()
-                            : QRect();
+            description.role = text == Heading ? QAccessible::Heading : QAccessible::StaticText;
+            description.exists = [this, text] {
+                const std::vector<int> shown = shownTexts();
+                return std::find(shown.begin(), shown.end(), text) != shown.end();
             };
-            m_state =
-                QAccessible::registerAccessibleInterface(new PaintedElementAccessible(page, description));
+            description.name = [page, text] {
+                if (!page)
+                    return QString();
+                if (text == Heading)
+                    return QCoreApplication::translate("lumrik::ClipboardNotchView", "Recent");
+                return text == Count ? page->countText() : page->stateText();
+            };
+            description.rect = [page, text] {
+                if (!page)
+                    return QRect();
+                using View = ClipboardNotchView;
+                const QRectF inner =
+                    QRectF(page->rect())
+                        .adjusted(View::kPaddingX, View::kPaddingY, -View::kPaddingX, -View::kPaddingY);
+                if (text == State)
+                    return inner.toAlignedRect();
+                return page->headerRect().toAlignedRect();
+            };
+            id = QAccessible::registerAccessibleInterface(new PaintedElementAccessible(page, description));
         }
-        return QAccessible::accessibleInterface(m_state);
+        return QAccessible::accessibleInterface(id);
     }
 
     mutable std::vector<std::pair<Key, QAccessible::Id>> m_elements;
-    mutable QAccessible::Id m_state = 0;
+    mutable std::array<QAccessible::Id, TextCount> m_texts{};
 };
 
 QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
@@ -562,6 +596,8 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_clearPresence =
         std::make_unique<Fader>(clock, frames, showsClearButton() ? 1.0 : 0.0, [this] { update(); });
     m_clearHover = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    m_count = std::make_unique<RollingText>(clock, frames);
+    followCount();
     m_topFade = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
     m_bottomFade = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
     m_fadesFollowScroll = false;
@@ -643,6 +679,42 @@ double ClipboardNotchView::bottomFade() const
     return edgeFades(contentHeight(), listRect().height(), m_offset).bottom ? 1 : 0;
 }
 
+QString ClipboardNotchView::countText() const
+{
+    const int count = state() == State::Items ? static_cast<int>(visibleItems().size()) : 0;
+    return count > 0 ? tr("%n item(s)", nullptr, count) : QString();
+}
+
+QString ClipboardNotchView::shownCount() const
+{
+    if (m_count)
+        return m_count->text();
+    const int count = state() == State::Items ? static_cast<int>(visibleItems().size()) : 0;
+    return count > 0 ? QLocale().toString(count) : QString();
+}
+
+double ClipboardNotchView::countProgress() const
+{
+    return m_count ? m_count->progress() : 1;
+}
+
+void ClipboardNotchView::followCount()
+{
+    if (!m_count)
+        return;
+    const int count = state() == State::Items ? static_cast<int>(visibleItems().size()) : 0;
+    const QString text = count > 0 ? QLocale().toString(count) : QString();
+    if (text == m_count->text())
+        return;
+    // A number that comes or goes with the whole header shows at once; one that changes rolls up.
+    static const Spring roll{0.25, 1.0};
+    std::optional<TweenMotion> motion;
+    if (m_shown && !m_reduceMotion && !text.isEmpty() && !m_count->text().isEmpty())
+        motion = TweenMotion{roll.settleTime(), [](double t) { return roll.progress(t); }};
+    m_count->setText(text, motion, [this] { update(); });
+    update();
+}
+
 void ClipboardNotchView::followEdgeFades()
 {
     if (!m_topFade || !m_bottomFade)
@@ -669,6 +741,8 @@ bool ClipboardNotchView::isMoving() const
     for (const auto* fader : {&m_clearPresence, &m_clearHover, &m_colorConfirm, &m_topFade, &m_bottomFade})
         if (*fader && (*fader)->isRunning())
             return true;
+    if (m_count && m_count->isRolling())
+        return true;
     return m_rowMotion.isMoving() || m_press.isMoving();
 }
 
@@ -844,6 +918,7 @@ void ClipboardNotchView::modelChanged()
     followRowLooks();
     followClearButton();
     followEdgeFades();
+    followCount();
     followCardItem();
     handleFocusRequest();
     noteCardItem();
@@ -1320,6 +1395,8 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     for (Fader* fader : {m_topFade.get(), m_bottomFade.get()})
         if (fader)
             fader->finish();
+    if (m_count)
+        m_count->finish();
     m_press.setPressed(false);
     m_press.finish();
     m_pressPoint.reset();
@@ -1335,12 +1412,17 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     followResult();
 }
 
+QRectF ClipboardNotchView::headerRect() const
+{
+    return QRectF(kPaddingX + kCardWidth + kColumnSpacing + 8, kPaddingY, 200, kHeaderHeight);
+}
+
 void ClipboardNotchView::paintHeader(QPainter& painter, int count)
 {
     QFont font = notchBannerFont(10, QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     font.setCapitalization(QFont::AllUppercase);
-    const QRectF header(kPaddingX + kCardWidth + kColumnSpacing + 8, kPaddingY, 200, kHeaderHeight);
+    const QRectF header = headerRect();
     painter.setFont(font);
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
     const QString recent = tr("Recent");
@@ -1348,8 +1430,15 @@ void ClipboardNotchView::paintHeader(QPainter& painter, int count)
     if (count > 0) {
         const qreal recentWidth = QFontMetricsF(font).horizontalAdvance(recent);
         painter.setPen(QColor::fromRgbF(1, 1, 1, 0.26f));
-        painter.drawText(header.adjusted(recentWidth + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QLocale().toString(count));
+        const QRectF place = header.adjusted(recentWidth + 6, 0, 0, 0);
+        if (m_count && !m_count->text().isEmpty()) {
+            painter.save();
+            painter.setClipRect(place);
+            m_count->paint(painter, place, Qt::AlignLeft, DigitWidths::tabular);
+            painter.restore();
+        } else {
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, QLocale().toString(count));
+        }
     }
     paintStrip(painter);
     if (const double alpha = clearButtonAlpha(); alpha > 0) {

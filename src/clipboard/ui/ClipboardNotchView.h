@@ -24,6 +24,8 @@
 
 namespace lumrik {
 
+class RollingText;
+
 class ClipboardHistory;
 class ClipboardScreenShare;
 class RecentColorsStrip;
@@ -107,6 +109,11 @@ public:
     // The title and text of the empty or hidden state as they read (one element to a screen reader); empty
     // while the page lists copies or colours.
     QString stateText() const;
+    // The count of copies in the header as it is heard ("3 items"); empty while it is not shown.
+    QString countText() const;
+    // The count as it is drawn now, and how far it has rolled to it (1 at rest).
+    QString shownCount() const;
+    double countProgress() const;
     // The history's newest 30; while it is empty, the guided tour's sample items when it shows them.
     QList<ClipboardItem> visibleItems() const;
     // Whether an item is one of the tour's samples, which the page shows but never acts on.
@@ -123,6 +130,8 @@ public:
     QRectF rowRect(int index) const;
     QRectF pinRect(int index) const;
     QRectF clearButtonRect() const;
+    // Where the header's "Recent" and count stand.
+    QRectF headerRect() const;
     // The suggestion chips of the card's item, with their places.
     QList<ClipboardAction> chipActions() const;
     QList<QRectF> chipRects() const;
@@ -203,6 +212,8 @@ private:
     void modelChanged();
     // Where the list's fades should be; moves them there.
     void followEdgeFades();
+    // The header's count follows the copies listed.
+    void followCount();
     void handleFocusRequest();
     void setHoveredRow(std::optional<int> row);
     qreal contentHeight() const;
@@ -277,6 +288,8 @@ private:
     std::unique_ptr<Fader> m_clearHover;
     // The list's top and bottom fades (0 off … 1 on), each easing out over 0.15 s as rows come to lie beyond
     // its edge; they follow at once without motion.
+    // The header's count of copies, rolling up to each new number on a critically damped 0.25 s spring.
+    std::unique_ptr<RollingText> m_count;
     std::unique_ptr<Fader> m_topFade;
     std::unique_ptr<Fader> m_bottomFade;
     bool m_fadesFollowScroll = false;

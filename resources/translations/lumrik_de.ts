@@ -868,6 +868,10 @@
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Liest den Bildtext auf diesem Computer und kopiert ihn</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -868,6 +868,10 @@
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Lee el texto de esta imagen en este ordenador y lo copia</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -868,6 +868,10 @@
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Lit le texte de cette image sur cet ordinateur et le copie</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -868,6 +868,10 @@
         <source>Files</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Legge il testo di questa immagine su questo computer e lo copia</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -864,6 +864,10 @@
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>この画像の文字をこのコンピュータ上で読み取ってコピーします</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -864,6 +864,10 @@
         <source>Files</source>
         <translation>파일</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>이 컴퓨터에서 이 이미지의 텍스트를 읽어 복사합니다</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

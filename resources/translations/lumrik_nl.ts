@@ -868,6 +868,10 @@
         <source>Files</source>
         <translation>Bestanden</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Leest de tekst in deze afbeelding op deze computer en kopieert hem</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

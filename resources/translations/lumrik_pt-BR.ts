@@ -868,6 +868,10 @@
         <source>Files</source>
         <translation>Arquivos</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Lê o texto desta imagem neste computador e o copia</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -864,6 +864,10 @@
         <source>Files</source>
         <translation>Dosyalar</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>Bu görseldeki metni bu bilgisayarda okur ve kopyalar</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -864,6 +864,10 @@
         <source>Files</source>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>Reads the text in this image on this computer and copies it</source>
+        <translation>在这台电脑上读取此图片中的文字并复制</translation>
+    </message>
 </context>
 <context>
     <name>ClipboardResultPanel</name>

@@ -1,12 +1,15 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
+#include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
 #include "common/ui/NotchSymbol.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace lumrik;
@@ -67,4 +70,28 @@ TEST(ClipboardItemPainterTest, EveryKindGlyphIsDrawnNotTheFallbackDot)
     // the empty and the hidden state.
     for (const char* name : {"checkmark", "pin", "pin.fill", "doc.on.clipboard", "eye.slash"})
         EXPECT_GT(symbolWidth(QString::fromUtf8(name)), dot + 6) << name;
+}
+
+// A picture's lone "Copy Text" chip has its hint under it: at most two lines, between the chip and the
+// footer, and the chip moves up to make room; without a hint the chip keeps its place over the footer.
+TEST(ClipboardItemPainterTest, TheCopyTextHintSitsBetweenTheChipAndTheFooter)
+{
+    const QRectF card(16, 12, 176, 162);
+    const ClipboardItem image =
+        ClipboardItem::forImage({}, QStringLiteral("image/png"), {}, QDateTime::currentDateTimeUtc());
+    const QList<ClipboardAction> actions{ClipboardAction::TextFromImage};
+    const QString hint = ClipboardItemPainter::textFromImageHint();
+    const qreal height = ClipboardItemPainter::chipHintHeight(card, hint);
+    const qreal line = QFontMetricsF(notchBannerFont(10, QFont::Medium)).lineSpacing();
+    EXPECT_GT(height, line - 1) << "the hint wraps into the card's width";
+    EXPECT_LE(height, std::ceil(2 * line)) << "at most two lines";
+    EXPECT_EQ(ClipboardItemPainter::chipHintHeight(card, QString()), 0);
+
+    const QRectF plain = ClipboardItemPainter::chipRects(card, image, actions).value(0);
+    const QRectF chip = ClipboardItemPainter::chipRects(card, image, actions, height).value(0);
+    const QRectF place = ClipboardItemPainter::chipHintRect(card, image, height);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_DOUBLE_EQ(chip.top(), plain.top() - height - 4);
+    EXPECT_LE(chip.bottom(), place.top());
+    EXPECT_LE(place.bottom(), card.bottom() - 10 - ClipboardItemPainter::cardFooterHeight(image));
 }

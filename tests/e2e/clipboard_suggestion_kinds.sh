@@ -105,6 +105,7 @@ wait_for has_chip || fail_with_shot "no Copy Text chip on the image's card"
 # The chip is pressed where it rests, once it has taken the hover.
 read -r cx cy < <(settled_read "${notch_area[@]}" chip_at textFromImage) || fail_with_shot "the Copy Text chip kept moving"
 notch_settled
+shot copy-text-chip
 xdotool mousemove "$cx" "$cy"
 notch_settled
 xdotool click 1

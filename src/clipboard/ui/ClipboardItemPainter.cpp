@@ -231,10 +231,43 @@ qreal footerHeight(const ClipboardItem& item)
 
 } // namespace
 
-QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions)
+QString textFromImageHint()
+{
+    return QCoreApplication::translate("ClipboardNotchView",
+                                       "Reads the text in this image on this computer and copies it");
+}
+
+qreal chipHintHeight(const QRectF& card, const QString& hint)
+{
+    if (hint.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(notchBannerFont(10, QFont::Medium));
+    const qreal width = std::max<qreal>(1, card.width() - 20);
+    const qreal needed = metrics.boundingRect(QRectF(0, 0, width, 1000), Qt::TextWordWrap, hint).height();
+    const int lines = std::clamp(static_cast<int>(std::round(needed / metrics.lineSpacing())), 1, 2);
+    return std::ceil(lines * metrics.height());
+}
+
+QRectF chipHintRect(const QRectF& card, const ClipboardItem& item, qreal hintHeight)
 {
     const QRectF inner = card.adjusted(10, 10, -10, -10);
-    const qreal top = inner.bottom() - footerHeight(item) - 6 - kChipHeight;
+    return QRectF(inner.left(), inner.bottom() - footerHeight(item) - 6 - hintHeight, inner.width(),
+                  hintHeight);
+}
+
+void paintChipHint(QPainter& painter, const QRectF& rect, const QString& hint)
+{
+    painter.save();
+    drawWrapped(painter, rect, hint, notchBannerFont(10, QFont::Medium), white(0.4), 2, 0);
+    painter.restore();
+}
+
+QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions,
+                        qreal hintHeight)
+{
+    const QRectF inner = card.adjusted(10, 10, -10, -10);
+    const qreal top =
+        inner.bottom() - footerHeight(item) - 6 - (hintHeight > 0 ? hintHeight + 4 : 0) - kChipHeight;
     const QFontMetricsF metrics(chipFont());
     QList<QRectF> rects;
     qreal x = inner.left();
@@ -294,7 +327,7 @@ void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered)
 }
 
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               qreal confirmation, bool isHovered, bool hasChips)
+               qreal confirmation, bool isHovered, bool hasChips, qreal hintHeight)
 {
     paintCardSurface(painter, rect, isHovered);
     painter.save();
@@ -332,7 +365,8 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
                    *detail, detailFont, white(0.45), Qt::ElideMiddle);
 
     // The preview above the footer.
-    const qreal previewBottom = footer.top() - 8 - (hasChips ? kChipHeight + 6 : 0);
+    const qreal previewBottom = footer.top() - 8 - (hasChips ? kChipHeight + 6 : 0) -
+                                (hasChips && hintHeight > 0 ? hintHeight + 4 : 0);
     const QRectF preview(inner.left(), inner.top(), inner.width(),
                          std::max<qreal>(0, previewBottom - inner.top()));
     switch (item.kind) {

@@ -40,8 +40,9 @@ void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, 
 QRectF pinRect(const QRectF& row);
 // The preview card: the content large, the kind (or "Copied", as far as confirmation 0 … 1 has come) with
 // the age, and the description line; with chips, their strip sits between the preview and the footer.
+// hintHeight: room kept under the chips for a hint (chipHintHeight).
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               qreal confirmation, bool isHovered, bool hasChips = false);
+               qreal confirmation, bool isHovered, bool hasChips = false, qreal hintHeight = 0);
 
 // The card's rounded surface alone, and the height of its footer (kind, age, description).
 void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered);
@@ -50,7 +51,14 @@ qreal cardFooterHeight(const ClipboardItem& item);
 inline constexpr qreal kChipHeight = 20;
 // The suggestion chips of a card, left to right from the strip's left edge; a chip that does not fit whole
 // is left out.
-QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions);
+QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions,
+                        qreal hintHeight = 0);
+// The line under a picture's lone "Copy Text" chip that says what it does, at most two lines of 10 points:
+// the height it takes in a card, and its drawing there (under the chips, over the footer).
+QString textFromImageHint();
+qreal chipHintHeight(const QRectF& card, const QString& hint);
+QRectF chipHintRect(const QRectF& card, const ClipboardItem& item, qreal hintHeight);
+void paintChipHint(QPainter& painter, const QRectF& rect, const QString& hint);
 // The action running now (its chip dims, the others wait) and the one whose result the card shows.
 struct ChipStates {
     std::optional<ClipboardAction> busy;

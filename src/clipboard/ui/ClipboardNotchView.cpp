@@ -497,11 +497,19 @@ QList<QRectF> ClipboardNotchView::chipRects() const
     const QList<ClipboardAction> actions = chipActions();
     if (!item || actions.isEmpty())
         return {};
-    QList<QRectF> rects = ClipboardItemPainter::chipRects(cardRect(), *item, actions);
+    QList<QRectF> rects = ClipboardItemPainter::chipRects(
+        cardRect(), *item, actions, ClipboardItemPainter::chipHintHeight(cardRect(), chipHint()));
     if (resultPanel())
         for (QRectF& rect : rects)
             rect.translate(0, ClipboardItemPainter::cardFooterHeight(*item) + 6);
     return rects;
+}
+
+QString ClipboardNotchView::chipHint() const
+{
+    if (chipActions() != QList<ClipboardAction>{ClipboardAction::TextFromImage} || resultPanel())
+        return {};
+    return ClipboardItemPainter::textFromImageHint();
 }
 
 std::optional<ClipboardResultPanel::Content> ClipboardNotchView::resultPanel() const
@@ -1638,9 +1646,14 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
             painter.save();
             if (m_pressTarget == PressTarget{PressTarget::Kind::Card, {}})
                 m_press.apply(painter, cardRect());
+            const QString hint = chipHint();
+            const qreal hintHeight = ClipboardItemPainter::chipHintHeight(cardRect(), hint);
             ClipboardItemPainter::paintCard(
                 painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
-                m_history.confirmedItemID() == item->id ? 1 : 0, m_cardHovered, !chips.isEmpty());
+                m_history.confirmedItemID() == item->id ? 1 : 0, m_cardHovered, !chips.isEmpty(), hintHeight);
+            if (!chips.isEmpty() && hintHeight > 0)
+                ClipboardItemPainter::paintChipHint(
+                    painter, ClipboardItemPainter::chipHintRect(cardRect(), *item, hintHeight), hint);
             painter.restore();
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);

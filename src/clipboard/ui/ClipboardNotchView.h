@@ -135,6 +135,9 @@ public:
     // The suggestion chips of the card's item, with their places.
     QList<ClipboardAction> chipActions() const;
     QList<QRectF> chipRects() const;
+    // The hint under a picture's lone "Copy Text" chip (what it does), while no result shows; empty
+    // otherwise.
+    QString chipHint() const;
     // The result panel the card shows in place of its preview while the item's suggestion holds a result,
     // and its place (the card above the chips, which then sit at the card's foot).
     std::optional<ClipboardResultPanel::Content> resultPanel() const;

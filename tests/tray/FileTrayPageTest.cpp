@@ -27,6 +27,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <QGraphicsEffect>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,6 +168,50 @@ TEST_F(TrayPageFixture, TwelveTilesSelectionAndATapOnEmptyShelf)
     // A tap on the page beside the shelf clears the selection.
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(page->page().selectedFiles().isEmpty());
+}
+
+TEST_F(TrayPageFixture, TilesFadeOutAtBothEndsOfTheShelf)
+{
+    for (int i = 0; i < 12; ++i)
+        files.push_back(makeFile(u"file %1.txt"_s.arg(i)));
+    make(files);
+    const QRectF shelf = page->shelfRect();
+    const double fade = 0.03 * shelf.width();
+    // How light a lit tile's fill is drawn at a distance from its left or right edge, above its picture.
+    const auto light = [&](const TrayFileTile* tile, double fromLeft) {
+        QImage image(page->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        page->render(&image, {}, {}, QWidget::DrawChildren);
+        const QPoint at = tile->mapTo(page.get(), QPoint(static_cast<int>(fromLeft), 5));
+        return qGray(image.pixel(at));
+    };
+    // The first tile, lit, starts within the leading fade.
+    TrayFileTile* first = page->tiles()[0];
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+    scheduler.advance(1);
+    ASSERT_TRUE(first->isSelected());
+    ASSERT_LT(first->mapTo(page.get(), QPoint(5, 0)).x(), shelf.left() + fade);
+    const int inside = light(first, 30);
+    EXPECT_GT(inside, 20) << "a lit tile's fill";
+    // Between the ends the tiles are drawn as they are without the fade.
+    QGraphicsEffect* edges = page->findChild<QScrollArea*>()->viewport()->graphicsEffect();
+    ASSERT_TRUE(edges);
+    edges->setEnabled(false);
+    EXPECT_EQ(light(first, 30), inside);
+    EXPECT_GT(light(first, 5), inside * 0.9) << "only the fade dims the ends";
+    edges->setEnabled(true);
+    EXPECT_LT(light(first, 5), inside * 0.9) << "faded at the leading end";
+    EXPECT_EQ(light(first, 30), light(first, first->width() - 30)) << "not faded between the ends";
+
+    // Scrolled to the last, which ends within the trailing fade.
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, 38, 0, 0);
+    ASSERT_TRUE(page->keyCatcher().handleKey(all));
+    scheduler.advance(1);
+    TrayFileTile* last = page->tiles().last();
+    ASSERT_TRUE(last->isSelected());
+    ASSERT_GT(last->mapTo(page.get(), QPoint(last->width() - 5, 0)).x(), shelf.right() - fade);
+    save("tray_page_edge_fade.png");
+    EXPECT_LT(light(last, last->width() - 5), light(last, 30) * 0.9) << "faded at the trailing end";
 }
 
 TEST_F(TrayPageFixture, ATapOnEmptyShelfBesideFewTilesClearsTheSelection)

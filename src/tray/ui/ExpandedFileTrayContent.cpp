@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +75,14 @@ ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
     m_scroll->setFocusPolicy(Qt::NoFocus);
+    // The tiles fade out at both ends of the shelf instead of being cut at its edges.
+    QLinearGradient edges(0, 0, 1, 0);
+    edges.setCoordinateMode(QGradient::ObjectBoundingMode);
+    edges.setStops({{0, Qt::transparent}, {0.03, Qt::black}, {0.97, Qt::black}, {1, Qt::transparent}});
+    auto* edgeFade = new QGraphicsOpacityEffect(m_scroll->viewport());
+    edgeFade->setOpacity(1);
+    edgeFade->setOpacityMask(edges);
+    m_scroll->viewport()->setGraphicsEffect(edgeFade);
     m_row = new QWidget;
     m_row->setAttribute(Qt::WA_TranslucentBackground);
     m_row->installEventFilter(this);

@@ -30,6 +30,7 @@
 #include <QGraphicsEffect>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,25 @@ TEST_F(TrayPageFixture, MissingFilesAndTheMenu)
         EXPECT_NE(action->text(), u"Convert to"_s) << "a folder converts to nothing";
     menu->actions().last()->trigger();
     EXPECT_EQ(cleared, 1);
+}
+
+// Resting on a tile names its file; resting on its remove button says what the button does.
+TEST_F(TrayPageFixture, TheTileAndItsRemoveButtonHaveTheirOwnTooltips)
+{
+    make({makeFile(u"notes.txt"_s)});
+    TrayFileTile* tile = page->tiles().first();
+    QTest::mouseMove(tile, tile->rect().center());
+    scheduler.advance(1);
+    const auto tipAt = [tile](QPoint point) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, point, tile->mapToGlobal(point));
+        QApplication::sendEvent(tile, &help);
+        return QToolTip::text();
+    };
+    EXPECT_TRUE(tipAt(tile->rect().center()).contains(u"notes.txt"_s))
+        << "the name, set apart as outside text";
+    EXPECT_EQ(tipAt(TrayFileTile::removeButtonRect().center().toPoint()), u"Remove from Tray"_s);
+    QToolTip::hideText();
 }
 
 // The notch's keyboard ring coming to a tile selects that file alone, so that Return opens it and Delete

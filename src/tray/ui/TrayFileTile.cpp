@@ -25,6 +25,7 @@
 #include <QPainterPath>
 #include <QThreadPool>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -295,6 +296,12 @@ bool TrayFileTile::isConversionEnabled() const
 
 bool TrayFileTile::event(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && m_hovered && !m_leaving &&
+        removeButtonRect().contains(static_cast<QHelpEvent*>(event)->pos())) {
+        // The remove button says what it does; the rest of the tile names its file.
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), removeFromTrayTitle(), this);
+        return true;
+    }
     if (event->type() == QEvent::DynamicPropertyChange && hasKeyboardRing(this) != m_ringed) {
         m_ringed = hasKeyboardRing(this);
         const QString path = m_url.toLocalFile();

@@ -1,3 +1,4 @@
+#include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
@@ -129,6 +130,9 @@ TEST_F(TrayPageFixture, EmptyAndDropTargeted)
     EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "the source keeps its file";
     EXPECT_TRUE(page->isDropTargeted());
     save("tray_page_drop_targeted.png");
+    // The header's, the empty tray's and the drop's symbols are the program's own, not the theme's or a dot.
+    for (const QString& name : {u"tray.full"_s, u"tray"_s, u"arrow.down.to.line"_s})
+        EXPECT_FALSE(NotchSymbol::fallbacks().contains(name)) << name.toStdString();
     QDropEvent drop(QPointF(300, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(page.get(), &drop);
     EXPECT_TRUE(drop.isAccepted());

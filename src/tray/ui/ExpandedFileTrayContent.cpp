@@ -565,7 +565,7 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
     // Header: symbol, title, count.
     const QRectF header(kSideInset, kTopInset, width() - 2 * kSideInset, kHeaderHeight);
     NotchSymbol::paint(painter, QRectF(header.left(), header.top(), 18, header.height()),
-                       QStringLiteral("tray.full.fill"), QColor::fromRgbF(1, 1, 1, 0.55f), 12);
+                       QStringLiteral("tray.full"), QColor::fromRgbF(1, 1, 1, 0.55f), 12);
     const QFont titleFont = notchBannerFont(14, QFont::DemiBold);
     painter.setFont(titleFont);
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.92f));
@@ -631,8 +631,7 @@ void ExpandedFileTrayContent::paintEmptyState(QPainter& painter, const QRectF& s
             return;
         painter.setOpacity(base * opacity);
         NotchSymbol::paint(painter, QRectF(shelf.left(), top, shelf.width(), 26),
-                           targeted ? QStringLiteral("tray.and.arrow.down.fill")
-                                    : QStringLiteral("tray.full.fill"),
+                           targeted ? QStringLiteral("arrow.down.to.line") : QStringLiteral("tray"),
                            QColor::fromRgbF(1, 1, 1, targeted ? 0.75f : 0.4f), 22);
         painter.setFont(notchBannerFont(13, QFont::Medium));
         painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8f));

@@ -4545,6 +4545,18 @@ Als geheim markierte Kopien werden nie behalten.</translation>
             <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Kopiert es als neuen Eintrag in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Fügt den Termin deinem Standardkalender hinzu</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Läuft</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

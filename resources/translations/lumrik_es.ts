@@ -4545,6 +4545,18 @@ Las copias marcadas como secretas nunca se guardan.</translation>
             <numerusform>%n elementos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Lo copia al portapapeles como un elemento nuevo</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Añade el evento a tu calendario predeterminado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

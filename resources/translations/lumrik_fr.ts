@@ -4545,6 +4545,18 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
             <numerusform>%n éléments</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Le copie dans le presse-papiers comme nouvel élément</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Ajoute l’événement à votre calendrier par défaut</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4545,6 +4545,18 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
             <numerusform>%n elementi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Lo copia negli appunti come nuovo elemento</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Aggiunge l’evento al calendario predefinito</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In corso</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4518,6 +4518,18 @@ Copies marked as secret are never kept.</source>
             <numerusform>%n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>新しい項目としてクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>イベントをデフォルトのカレンダーに追加します</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>実行中</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4518,6 +4518,18 @@ Copies marked as secret are never kept.</source>
             <numerusform>%n개 항목</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>새 항목으로 클립보드에 복사합니다</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>이벤트를 기본 캘린더에 추가합니다</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>진행 중</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

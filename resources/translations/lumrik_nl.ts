@@ -4545,6 +4545,18 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
             <numerusform>%n items</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Kopieert het als nieuw item naar het klembord</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Zet de afspraak in je standaardagenda</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Bezig</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

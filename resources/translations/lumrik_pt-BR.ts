@@ -4545,6 +4545,18 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
             <numerusform>%n itens</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Copia para a área de transferência como um novo item</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Adiciona o evento ao seu calendário padrão</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em andamento</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4518,6 +4518,18 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
             <numerusform>%n öğe</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>Panoya yeni bir öğe olarak kopyalar</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>Etkinliği varsayılan takviminize ekler</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Sürüyor</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -4518,6 +4518,18 @@ Copies marked as secret are never kept.</source>
             <numerusform>%n 项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copies it to the clipboard as a new item</source>
+        <translation>作为新项目拷贝到剪贴板</translation>
+    </message>
+    <message>
+        <source>Adds the event to your default calendar</source>
+        <translation>将日程添加到默认日历</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ClipboardSettingsContent</name>

@@ -690,6 +690,78 @@ TEST_F(ResultPageFixture, TheBusyChipPulsesOnlyWhileItsActionRunsOnAShownPage)
     EXPECT_FALSE(page->isChipPulsing());
 }
 
+TEST_F(ResultPageFixture, ChipsAndPanelButtonsTellWhatTheyDoAndWhetherTheyCanActNow)
+{
+    // A foreign text, read as a picture's too: two chips.
+    ClipboardSuggestion offered = *suggestions.suggestion(fingerprint);
+    offered.isImage = true;
+    suggestions.setSuggestion(fingerprint, offered);
+    page->show();
+    ASSERT_EQ(page->chipActions(),
+              (QList<ClipboardAction>{ClipboardAction::Translate, ClipboardAction::TextFromImage}));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.get());
+    ASSERT_TRUE(list);
+    const auto named = [list](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface* child = list->child(i);
+                child && !child->object() && child->text(QAccessible::Name) == name)
+                return child;
+        return nullptr;
+    };
+    const auto toolTipAt = [this](const QRectF& rect) {
+        const QPoint point = rect.center().toPoint();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, point, page->mapToGlobal(point));
+        QApplication::sendEvent(page.get(), &help);
+        return QToolTip::text();
+    };
+    QAccessibleInterface* translate = named(QStringLiteral("Translate"));
+    QAccessibleInterface* read = named(QStringLiteral("Copy Text"));
+    ASSERT_TRUE(translate && read);
+    const QString reads = QStringLiteral("Reads the text in this image on this computer and copies it");
+    EXPECT_EQ(read->text(QAccessible::Help), reads);
+    EXPECT_TRUE(translate->text(QAccessible::Help).isEmpty());
+    EXPECT_EQ(toolTipAt(page->chipRects().at(1)), reads);
+    EXPECT_EQ(toolTipAt(page->chipRects().at(0)), QStringLiteral("Translate"));
+    for (QAccessibleInterface* chip : {translate, read}) {
+        SCOPED_TRACE(chip->text(QAccessible::Name).toStdString());
+        EXPECT_TRUE(chip->state().selectable);
+        EXPECT_FALSE(chip->state().selected);
+        EXPECT_FALSE(chip->state().disabled);
+        EXPECT_TRUE(chip->text(QAccessible::Value).isEmpty());
+    }
+
+    // Translating: the chip says so and the others wait.
+    translate->actionInterface()->doAction(translate->actionInterface()->actionNames().first());
+    ASSERT_TRUE(translated);
+    EXPECT_EQ(translate->text(QAccessible::Value), QStringLiteral("In progress"));
+    EXPECT_FALSE(translate->state().disabled);
+    EXPECT_TRUE(read->state().disabled);
+
+    // Translated: the chip is the chosen one while the card shows its result, and every chip acts again.
+    translated({ClipboardTranslator::Kind::Translated, QStringLiteral("Hello, how are you?")});
+    EXPECT_TRUE(translate->text(QAccessible::Value).isEmpty());
+    EXPECT_TRUE(translate->state().selected);
+    EXPECT_FALSE(read->state().selected);
+    EXPECT_FALSE(read->state().disabled);
+    QAccessibleInterface* copyButton = named(QStringLiteral("Copy"));
+    ASSERT_TRUE(copyButton);
+    EXPECT_EQ(copyButton->text(QAccessible::Help),
+              QStringLiteral("Copies it to the clipboard as a new item"));
+    EXPECT_FALSE(copyButton->state().selectable) << "a button, not one of a row of choices";
+    EXPECT_EQ(toolTipAt(ClipboardResultPanel::closeRect(page->resultPanelRect())), QStringLiteral("Close"));
+
+    // A proposed event's Add says where the event goes.
+    ClipboardEventDraft draft;
+    draft.title = QStringLiteral("Lunch");
+    draft.start = QDateTime(QDate(2026, 1, 2), QTime(12, 0), Qt::UTC);
+    draft.end = draft.start.addSecs(3600);
+    showResult(ClipboardActionResult::Event{draft});
+    QAccessibleInterface* add = named(QStringLiteral("Add"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->text(QAccessible::Help), QStringLiteral("Adds the event to your default calendar"));
+}
+
 TEST(ClipboardChipPulseTest, BreathesFromRestOnTheFrameSchedulerAndStopsWhenIdle)
 {
     ManualClock clock;

@@ -31,6 +31,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -188,6 +189,19 @@ private:
                          page->pressControl(*shown);
                  }});
         }
+        description.value = [page, control] {
+            const auto shown = control();
+            return shown ? page->controlValue(*shown) : QString();
+        };
+        description.enabled = [page, control] {
+            const auto shown = control();
+            return !shown || page->controlEnabled(*shown);
+        };
+        if (key.kind == Kind::Chip)
+            description.selected = [page, control] {
+                const auto shown = control();
+                return shown && page->controlSelected(*shown).value_or(false);
+            };
         description.keyboardFocus = [page, key](bool focused) {
             if (page)
                 page->setKeyboardControl(key, focused);
@@ -489,6 +503,23 @@ QList<ClipboardAction> ClipboardNotchView::chipActions() const
         return {};
     const std::optional<ClipboardItem> item = selectedItem();
     return item ? m_suggestions.actions(*item) : QList<ClipboardAction>{};
+}
+
+ClipboardItemPainter::ChipStates ClipboardNotchView::chipStates() const
+{
+    ClipboardItemPainter::ChipStates states;
+    const std::optional<ClipboardItem> item = selectedItem();
+    const ClipboardSuggestion* suggestion =
+        item && !isSample(item->id) ? m_suggestions.suggestion(item->fingerprint) : nullptr;
+    if (!suggestion)
+        return states;
+    states.busy = suggestion->busyAction;
+    states.busyOpacity = m_pulse.opacity();
+    // An added event is done: its chip is no longer lit as if the proposal still waited.
+    if (suggestion->result &&
+        !std::holds_alternative<ClipboardActionResult::EventAdded>(suggestion->result->value))
+        states.active = ClipboardSuggestions::actionOf(*suggestion->result);
+    return states;
 }
 
 QList<QRectF> ClipboardNotchView::chipRects() const
@@ -1184,9 +1215,54 @@ QString ClipboardNotchView::controlHint(const Control& control) const
 {
     if (state() != State::Items)
         return {};
-    if (control.kind == Control::Kind::Card || control.kind == Control::Kind::Row)
+    switch (control.kind) {
+    case Control::Kind::Card:
+    case Control::Kind::Row:
         return tr("Copies it to the clipboard");
-    return {};
+    case Control::Kind::Chip:
+        return control.index < chipActions().size() &&
+                       chipActions().at(control.index) == ClipboardAction::TextFromImage
+                   ? ClipboardItemPainter::textFromImageHint()
+                   : QString();
+    case Control::Kind::PanelButton: {
+        const auto panel = resultPanel();
+        if (!panel || control.index == 0)
+            return {};
+        switch (panel->buttons.value(control.index - 1)) {
+        case ClipboardResultPanel::Button::Copy:
+            return tr("Copies it to the clipboard as a new item");
+        case ClipboardResultPanel::Button::Add:
+            return tr("Adds the event to your default calendar");
+        default:
+            return {};
+        }
+    }
+    default:
+        return {};
+    }
+}
+
+QString ClipboardNotchView::controlValue(const Control& control) const
+{
+    if (control.kind != Control::Kind::Chip || control.index >= chipActions().size())
+        return {};
+    return chipStates().busy == chipActions().at(control.index) ? tr("In progress") : QString();
+}
+
+std::optional<bool> ClipboardNotchView::controlSelected(const Control& control) const
+{
+    if (control.kind != Control::Kind::Chip)
+        return std::nullopt;
+    return control.index < chipActions().size() && chipStates().active == chipActions().at(control.index);
+}
+
+bool ClipboardNotchView::controlEnabled(const Control& control) const
+{
+    if (control.kind != Control::Kind::Chip || control.index >= chipActions().size())
+        return true;
+    // While one action runs the other chips wait; the running one stays as it is.
+    const std::optional<ClipboardAction> busy = chipStates().busy;
+    return !busy || *busy == chipActions().at(control.index);
 }
 
 QString ClipboardNotchView::controlToolTip(const Control& control) const
@@ -1203,9 +1279,12 @@ QString ClipboardNotchView::controlToolTip(const Control& control) const
         if (control.index >= items.size())
             return {};
         return items.at(control.index).isPinned ? tr("Unpin") : tr("Pin to the top");
-    case Control::Kind::PanelButton:
     case Control::Kind::Chip:
-        break;
+        if (const QString hint = controlHint(control); !hint.isEmpty())
+            return hint;
+        return controlName(control);
+    case Control::Kind::PanelButton:
+        return control.index == 0 ? controlName(control) : QString();
     }
     return {};
 }
@@ -1628,17 +1707,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
     if (const auto item = selectedItem()) {
         const QList<ClipboardAction> actions = chipActions();
         const QList<QRectF> chips = chipRects();
-        const ClipboardSuggestion* suggestion =
-            isSample(item->id) ? nullptr : m_suggestions.suggestion(item->fingerprint);
-        ClipboardItemPainter::ChipStates states;
-        if (suggestion) {
-            states.busy = suggestion->busyAction;
-            states.busyOpacity = m_pulse.opacity();
-            // An added event is done: its chip is no longer lit as if the proposal still waited.
-            if (suggestion->result &&
-                !std::holds_alternative<ClipboardActionResult::EventAdded>(suggestion->result->value))
-                states.active = ClipboardSuggestions::actionOf(*suggestion->result);
-        }
+        const ClipboardItemPainter::ChipStates states = chipStates();
         if (const auto panel = resultPanel()) {
             ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
             ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton, false);

@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
 #include "clipboard/ui/ClipboardChipPulse.h"
+#include "clipboard/ui/ClipboardItemPainter.h"
 #include "clipboard/ui/ClipboardPressStyle.h"
 #include "clipboard/ui/ClipboardResultPanel.h"
 #include "clipboard/ui/ClipboardRowMotion.h"
@@ -183,6 +184,13 @@ public:
     // The control under a point of the page, if any.
     std::optional<Control> controlAt(const QPointF& point) const;
     QRectF controlRect(const Control& control) const;
+    // What a screen reader adds to a control's name and hint: its value ("In progress" for a chip whose
+    // action runs), whether it is the chosen one of a row (a chip whose result the card shows; none for a
+    // control that is never chosen) and whether it can be pressed now (a chip is not while another chip's
+    // action runs).
+    QString controlValue(const Control& control) const;
+    std::optional<bool> controlSelected(const Control& control) const;
+    bool controlEnabled(const Control& control) const;
     void pressControl(const Control& control);
     // A control as it stays itself while the list moves: a row or a pin by its copy (it moves with the copy
     // when the list reorders), any other control by its place; and where it stands in controls() now.
@@ -243,6 +251,8 @@ private:
     // The scale of an arriving row (from 0.96, anchored at its top edge; none with reduced motion).
     qreal arrivingScale(const QUuid& id) const;
     void pressPanelButton(ClipboardResultPanel::Button button);
+    // The running and the shown action of the card's item (none for the tour's samples).
+    ClipboardItemPainter::ChipStates chipStates() const;
     // Tells the suggestions which item the card now shows.
     void noteCardItem();
     // A row's top in list coordinates (no scroll) while the list moves towards target, and the opacity of

@@ -158,6 +158,8 @@ QAccessible::State PaintedElementAccessible::state() const
         state.checkable = true;
         state.checked = m_description.checked();
     }
+    if (m_description.enabled && !m_description.enabled())
+        state.disabled = true;
     if (m_description.shown && !m_description.shown()) {
         state.invisible = true;
         state.offscreen = true;

@@ -28,6 +28,7 @@ public:
         std::function<QRect()> rect;    // in the owner's coordinates
         std::function<bool()> selected; // selectable only when set
         std::function<bool()> checked;  // checkable (a switch, one of a row of choices) only when set
+        std::function<bool()> enabled;  // reads as disabled while this answers false
         std::function<void()> press;    // the default action, when set
         // Further actions under their own names (a row's "Join Zoom meeting"), after the default one; one
         // whose name is empty now is not offered.

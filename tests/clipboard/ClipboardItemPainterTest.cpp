@@ -95,3 +95,24 @@ TEST(ClipboardItemPainterTest, TheCopyTextHintSitsBetweenTheChipAndTheFooter)
     EXPECT_LE(chip.bottom(), place.top());
     EXPECT_LE(place.bottom(), card.bottom() - 10 - ClipboardItemPainter::cardFooterHeight(image));
 }
+
+// A card too narrow for its only chip's title (a long language) keeps the chip, cut to the card; a second
+// chip that does not fit whole is still left out.
+TEST(ClipboardItemPainterTest, AChipAloneIsCutToANarrowCardNotLeftOut)
+{
+    const ClipboardItem image =
+        ClipboardItem::forImage({}, QStringLiteral("image/png"), {}, QDateTime::currentDateTimeUtc());
+    const QList<ClipboardAction> one{ClipboardAction::TextFromImage};
+    const QRectF wide(0, 0, 400, 162);
+    const QRectF whole = ClipboardItemPainter::chipRects(wide, image, one).value(0);
+    ASSERT_FALSE(whole.isNull());
+    const QRectF narrow(0, 0, whole.width() + 20 - 12, 162); // 12 short of the chip's whole width
+    const QList<QRectF> cut = ClipboardItemPainter::chipRects(narrow, image, one);
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_DOUBLE_EQ(cut[0].left(), narrow.left() + 10);
+    EXPECT_LE(cut[0].right(), narrow.right() - 10 + 0.5);
+
+    const QList<ClipboardAction> two{ClipboardAction::TextFromImage, ClipboardAction::TextFromImage};
+    EXPECT_EQ(ClipboardItemPainter::chipRects(QRectF(0, 0, whole.width() + 20 + 30, 162), image, two).size(),
+              1);
+}

@@ -272,7 +272,11 @@ QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QLi
     QList<QRectF> rects;
     qreal x = inner.left();
     for (const ClipboardAction action : actions) {
-        const qreal w = std::ceil(metrics.horizontalAdvance(ClipboardActions::title(action))) + 16;
+        qreal w = std::ceil(metrics.horizontalAdvance(ClipboardActions::title(action))) + 16;
+        // The first chip is cut to the card (its title elided) rather than left out: a long title, as in
+        // German, would leave a narrow card without its only suggestion. Later ones come whole or not at all.
+        if (rects.isEmpty())
+            w = std::min(w, std::floor(inner.right() - x));
         if (x + w > inner.right() + 0.5)
             break;
         rects << QRectF(x, top, w, kChipHeight);

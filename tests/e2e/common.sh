@@ -62,12 +62,14 @@ done
 export LUMRIK_FRANKFURTER_BASE_URL=http://127.0.0.1:9 LUMRIK_CURRENCY_API_URL=http://127.0.0.1:9 \
     LUMRIK_CURRENCY_API_FALLBACK_URL=http://127.0.0.1:9
 # What market data writes at error or default level while its services cannot be reached, as they cannot
-# here: each provider skipped after a failed request, an answer other than 2xx, the failed price update and
-# the offline notice. A terminal that must stay quiet is read without them: without_offline_market_lines
-# (standard input to output).
+# here: each provider skipped after a failed request, an answer other than 2xx, the failed price update, the
+# offline notice, the exchange-rate providers' failures and the stock data's. A terminal that must stay quiet
+# is read without them: without_offline_market_lines (standard input to output).
 without_offline_market_lines()
 {
-    grep -v -E 'com\.quorvanta\.app\.Crypto: (.* failed \(.*\); skipped for [0-9]+ s|.* answered [0-9]+|Price fetch failed: .*|Prices offline: notifying after [0-9]+ failed updates)$' || true
+    grep -v -E 'com\.quorvanta\.app\.Crypto: (.* failed \(.*\); skipped for [0-9]+ s|.* answered [0-9]+|Price fetch failed: .*|Prices offline: notifying after [0-9]+ failed updates|.* rates failed: .*|.* rates are missing currencies)$' |
+        grep -v -E 'com\.quorvanta\.app\.Stocks: (Yahoo \(.*\) failed: .*; resting [0-9]+ s|Stock relay failed: .*|Stock refresh failed \([0-9]+ in a row\): .*|Stock chart failed \([0-9]+ of [0-9]+\): .*)$' ||
+        true
 }
 # The journeys' end (their EXIT trap): ends the given processes, waits for those the journey started (they
 # may still write into $work as they end, and removing it meanwhile would fail), removes $work and the

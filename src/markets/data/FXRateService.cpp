@@ -122,7 +122,7 @@ Task<std::optional<FXRateSet>> FXRateService::fetchFromProviders()
         if (result) {
             if (isComplete(*result, m_policy.currencies))
                 co_return std::move(*result);
-            qCDebug(log::crypto).noquote() << name << "rates are missing currencies";
+            qCCritical(log::crypto).noquote() << name << "rates are missing currencies";
             failed = true;
             continue;
         }
@@ -131,7 +131,7 @@ Task<std::optional<FXRateSet>> FXRateService::fetchFromProviders()
             co_return std::nullopt;
         if (!isOfflineError(error))
             failed = true;
-        qCDebug(log::crypto).noquote()
+        qCCritical(log::crypto).noquote()
             << name << "rates failed:" << errorSummary(error) << log::priv(errorSummary(error) + error.host);
     }
     if (failed && m_onAllFailed)
@@ -146,8 +146,8 @@ void FXRateService::updatePolicy(const FXPolicy& policy)
     if (policy.providerOrder != m_policy.providerOrder || policy.currencies != m_policy.currencies)
         m_lastAttempt.reset();
     m_policy = policy;
-    qCDebug(log::crypto).noquote() << "FX policy updated:"
-                                   << m_policy.providerOrder.join(QStringLiteral(", "));
+    qCInfo(log::crypto).noquote() << "FX policy updated:"
+                                  << m_policy.providerOrder.join(QStringLiteral(", "));
 }
 
 std::vector<FXRateProvider*> FXRateService::orderedProviders(const Providers& providers,

@@ -132,9 +132,9 @@ void StockDataRouter::noteYahooFailure(const QString& host, const FetchError& er
     if (error.is(MarketDataError::Kind::RateLimited))
         hint = error.market.retryAfter;
     const double rest = m_backoff.recordFailure(host, hint, m_clock.now());
-    qCDebug(log::stocks).noquote() << QStringLiteral("Yahoo (%1) failed: %2; resting %3 s")
-                                          .arg(host, errorSummary(error))
-                                          .arg(static_cast<qint64>(rest));
+    qCCritical(log::stocks).noquote() << QStringLiteral("Yahoo (%1) failed: %2; resting %3 s")
+                                             .arg(host, errorSummary(error))
+                                             .arg(static_cast<qint64>(rest));
     if (!isOfflineStockError(error))
         reportFailure(QStringLiteral("stocks-yahoo"));
 }
@@ -179,7 +179,7 @@ Task<MarketResult<StockQuotesResult>> StockDataRouter::quotes(QStringList quoteS
             if (isCancellationError(relay.error()))
                 co_return unexpected(relay.error());
             reportFailure(QStringLiteral("stocks-relay"));
-            qCDebug(log::stocks).noquote()
+            qCCritical(log::stocks).noquote()
                 << QStringLiteral("Stock relay failed: %1").arg(errorSummary(relay.error()));
             if (!result->isEmpty())
                 co_return *result;

@@ -458,9 +458,9 @@ Task<bool> StockQuoteStore::refresh()
     } else {
         ++m_consecutiveFailures;
         m_lastRefreshFailed.set(true);
-        qCDebug(log::stocks).noquote() << QStringLiteral("Stock refresh failed (%1 in a row): %2")
-                                              .arg(m_consecutiveFailures)
-                                              .arg(errorSummary(answer.error()));
+        qCCritical(log::stocks).noquote() << QStringLiteral("Stock refresh failed (%1 in a row): %2")
+                                                 .arg(m_consecutiveFailures)
+                                                 .arg(errorSummary(answer.error()));
     }
     m_isRefreshing.set(false);
     co_return true;
@@ -758,10 +758,10 @@ void StockQuoteStore::performChartLoad(const QString& symbol, TimeRange range, b
                 return;
             }
             ++failures;
-            qCDebug(log::stocks).noquote() << QStringLiteral("Stock chart failed (%1 of %2): %3")
-                                                  .arg(failures)
-                                                  .arg(limit)
-                                                  .arg(errorSummary(error));
+            qCCritical(log::stocks).noquote() << QStringLiteral("Stock chart failed (%1 of %2): %3")
+                                                     .arg(failures)
+                                                     .arg(limit)
+                                                     .arg(errorSummary(error));
             if (failures >= limit) {
                 giveUp();
                 return;

@@ -1,4 +1,5 @@
 // The exchange-rate service over scripted providers, on a manual clock.
+#include "support/CapturedLog.h"
 #include "support/HttpTestSupport.h"
 
 #include "markets/data/FXRateService.h"
@@ -144,7 +145,19 @@ TEST_F(FXRateServiceTest, FallsThroughProvidersAndWaitsOutTheRetryIntervalAfterA
     relay->answers = {incomplete};
     frankfurter->answers = {failure(kServerError)};
     currencyAPI->answers = {failure(FetchError::timedOut())}; // our own time-out moves on too
-    EXPECT_EQ(runTask(rates.currentRates()), FXRateSet::builtIn());
+    {
+        // Each provider that lets the rates down says so at the error level, which a run without
+        // --verbose prints.
+        test::CapturedLog log("com.quorvanta.app.Crypto");
+        EXPECT_EQ(runTask(rates.currentRates()), FXRateSet::builtIn());
+        EXPECT_EQ(log.levelOf(relay->name() + QStringLiteral(" rates are missing currencies")), QtCriticalMsg)
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(
+            log.levelOf(frankfurter->name() + QStringLiteral(" rates failed: unavailable(status: 500)")),
+            QtCriticalMsg)
+            << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(log.shownLines().size(), 3) << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_EQ(askedCount(), 3);
     EXPECT_EQ(allFailed, 1);
     EXPECT_FALSE(defaults->contains(FXRateSet::storeKey()));
@@ -281,7 +294,10 @@ TEST_F(FXRateServiceTest, CompletenessAndPolicyChanges)
 
     FXPolicy reordered = shorter;
     reordered.providerOrder = {QStringLiteral("currency-api")};
+    test::CapturedLog log("com.quorvanta.app.Crypto");
     rates.updatePolicy(reordered);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("FX policy updated: currency-api")});
+    EXPECT_EQ(log.levelOf(QStringLiteral("FX policy updated")), QtInfoMsg);
     EXPECT_FALSE(rates.lastAttempt());
     const FXRateSet fresh = completeSet(QStringLiteral("Currency API"));
     currencyAPI->answers = {fresh};

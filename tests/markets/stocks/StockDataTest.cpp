@@ -6,6 +6,7 @@
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/StockRelayClient.h"
 #include "markets/stocks/YahooFinance.h"
+#include "support/CapturedLog.h"
 #include "support/HttpTestSupport.h"
 
 #include <QDir>
@@ -501,8 +502,12 @@ TEST_F(StockRouterTest, RateLimitRestsTheHostAndTheRelayServes)
                                   R"("marketTime":1740000000,"points":[[2,5],[1,4],[3]]})"));
     relay.on(QStringLiteral("/px/stocks/quote/MSFT"), test::FixtureServer::json("{}", 404));
     auto router = makeRouter(true);
+    test::CapturedLog log("com.quorvanta.app.Stocks");
     const auto result = test::runTask(router->quotes({QStringLiteral("AAPL"), QStringLiteral("MSFT")}, {}));
     ASSERT_TRUE(result) << errorSummary(result.error()).toStdString();
+    // The rest is said at the error level, which a run without --verbose prints.
+    EXPECT_EQ(log.levelOf(QStringLiteral("Yahoo (%1) failed: ").arg(router->chartHost())), QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(result->quotes.contains(QStringLiteral("AAPL")));
     EXPECT_EQ(result->quotes[QStringLiteral("AAPL")].quote.symbol, QStringLiteral("AAPL"));
     EXPECT_EQ(result->quotes[QStringLiteral("AAPL")].dayPoints.size(), 2u);
@@ -724,9 +729,13 @@ TEST_F(StockStoreTest, FailuresCountAndLengthenTheWait)
     quotesStore.setOnScreenClient(&viewer, true);
     source.next = marketFailure(MarketDataError::unavailable(503));
     random = 1;
+    test::CapturedLog log("com.quorvanta.app.Stocks");
     quotesStore.scheduleRefresh();
     runUntilCalls(1);
     EXPECT_TRUE(quotesStore.lastRefreshFailed());
+    EXPECT_EQ(log.levelOf(QStringLiteral("Stock refresh failed (1 in a row): unavailable(status: 503)")),
+              QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(quotesStore.consecutiveFailures(), 1);
     EXPECT_NEAR(quotesStore.nextRefreshDelay(), 60, 0.01);
     scheduler.advance(60);
@@ -863,10 +872,14 @@ TEST_F(StockChartTest, FullLoadRetriesTwiceThenGoesOffline)
         source.chartAnswers.push_back(marketFailure(MarketDataError::unavailable(503)));
     auto task = ChartTask::make();
     bool done = false;
+    test::CapturedLog log("com.quorvanta.app.Stocks");
     quotesStore.fetchChart(QStringLiteral("AAPL"), TimeRange::OneYear, {}, task, [&] { done = true; });
     EXPECT_TRUE(quotesStore.loadingChartKeys().contains(key));
     settle();
     ASSERT_EQ(source.chartCalls.size(), 1);
+    EXPECT_EQ(log.levelOf(QStringLiteral("Stock chart failed (1 of 3): unavailable(status: 503)")),
+              QtCriticalMsg)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_NEAR(scheduler.nextDelay(), 1, 0.01) << "random 0: half of the 2 s base";
     scheduler.advance(1);
     settle();

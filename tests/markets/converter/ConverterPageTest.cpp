@@ -1,3 +1,4 @@
+#include "common/ui/LayerLookEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
 #include "common/ui/PressableStyle.h"
@@ -8,7 +9,6 @@
 #include "markets/converter/ui/CurrencyIconView.h"
 #include "markets/converter/ui/CurrencyPickerOverlay.h"
 #include "markets/converter/ui/ExpandedConverterContent.h"
-#include "markets/converter/ui/LayerLookEffect.h"
 #include "markets/converter/ui/RecentPairChip.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CustomCoinStore.h"

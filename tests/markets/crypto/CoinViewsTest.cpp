@@ -1,3 +1,4 @@
+#include "common/ui/LayerLookEffect.h"
 #include "common/ui/MotionSurface.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedButton.h"
@@ -835,6 +836,94 @@ TEST(AddCoinSheet, MessagesCarryTheirSymbols)
             EXPECT_TRUE(NotchSymbol::isDrawn(AddCoinSheet::messageIcon(status)));
     }
     EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("checkmark.circle"))) << "the full watchlist's";
+}
+
+// The add-coin sheet and the alert composer come and go on the pages' spring: rising in from below while they
+// fade in, the page behind the sheet shrinking towards its top and dimming; under reduced motion they only
+// fade. Another coin closes the composer at once; a page that goes away closes its sheet.
+TEST_F(CoinViewsTest, DetailPageSheetAndComposerComeAndGoOnTheSpring)
+{
+    showPrices({"BTC", "ETH"});
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
+        QWidget window;
+        window.resize(640, 240);
+        auto* page = new CryptoDetailView(
+            store->cryptos()[0], *model,
+            {clock, scheduler, logos, peers.customCoins, stockCatalog, reduceMotion, true},
+            {settings, alerts, {}, {}}, {},
+            CryptoWatchlistHost::Environment{settings, clock, scheduler, logos, focus, peers.customCoins,
+                                             noCoins()},
+            &window);
+        page->resize(640, 240);
+        window.show();
+
+        page->watchlist()->openSheet();
+        const QPointer<AddCoinSheet> sheet = page->watchlist()->sheet();
+        ASSERT_NE(sheet, nullptr);
+        scheduler.advance(0.05);
+        const LayerLook coming = LayerLookEffect::lookOf(sheet);
+        EXPECT_GT(coming.opacity, 0);
+        EXPECT_LT(coming.opacity, 1);
+        EXPECT_EQ(coming.offset.y() > 0, !reduceMotion) << "it rises in from below";
+        EXPECT_EQ(coming.scale < 1, !reduceMotion) << "it grows from 0.98";
+        EXPECT_LT(LayerLookEffect::lookOf(page->band()).opacity, 1);
+        scheduler.advance(2);
+        EXPECT_TRUE(LayerLookEffect::lookOf(sheet).isIdentity());
+        for (QWidget* behind :
+             {static_cast<QWidget*>(page->band()), static_cast<QWidget*>(page->watchlist()->strip())}) {
+            EXPECT_NEAR(LayerLookEffect::lookOf(behind).opacity, 0.35, 1e-9);
+            EXPECT_NEAR(LayerLookEffect::lookOf(behind).scale, 0.96, 1e-9);
+        }
+
+        page->watchlist()->closeSheet();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->isVisible()) << "it leaves before it goes";
+        EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(0.05);
+        EXPECT_LT(LayerLookEffect::lookOf(sheet).opacity, 1);
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(sheet, nullptr);
+        EXPECT_TRUE(LayerLookEffect::lookOf(page->band()).isIdentity());
+        EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        page->openAlertComposer();
+        QPointer<PriceAlertComposer> composer = page->alertComposer();
+        ASSERT_NE(composer, nullptr);
+        EXPECT_TRUE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(0.05);
+        const LayerLook card = LayerLookEffect::lookOf(composer);
+        EXPECT_GT(card.opacity, 0);
+        EXPECT_LT(card.opacity, 1);
+        EXPECT_EQ(card.offset.y() > 0, !reduceMotion);
+        scheduler.advance(2);
+        EXPECT_TRUE(LayerLookEffect::lookOf(composer).isIdentity());
+        composer->close();
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        EXPECT_TRUE(page->composerPresentation().isMoving()) << "the card leaves on the spring";
+        EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(composer, nullptr);
+
+        // Another coin closes the card at once.
+        page->openAlertComposer();
+        composer = page->alertComposer();
+        scheduler.advance(2);
+        page->setCrypto(store->cryptos()[1]);
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        EXPECT_FALSE(page->composerPresentation().isMoving());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(composer, nullptr);
+
+        // A page that goes away closes its sheet, without its motion.
+        page->watchlist()->openSheet();
+        page->hide();
+        EXPECT_EQ(page->watchlist()->sheet(), nullptr);
+        EXPECT_FALSE(page->watchlist()->sheetPresentation().isMoving());
+        delete page;
+    }
 }
 
 TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)

@@ -1,6 +1,6 @@
+#include "common/ui/LayerLookEffect.h"
 #include "markets/MarketsTestSupport.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
-#include "markets/converter/ui/LayerLookEffect.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CoinStripView.h"
 #include "markets/crypto/ui/DetailPageBlocks.h"

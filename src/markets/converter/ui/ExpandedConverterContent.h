@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/ui/OverlayPresentation.h"
 #include "common/ui/RollingText.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/converter/ConverterQuoteLoop.h"
-#include "markets/converter/ui/OverlayPresentation.h"
 #include "markets/crypto/ui/StalePriceAgeView.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

@@ -8,7 +8,7 @@
 #include "markets/crypto/CryptoViewModel.h"
 #include "settings/SettingsManager.h"
 
-#include <QGraphicsOpacityEffect>
+#include "common/ui/LayerLookEffect.h"
 
 namespace lumrik {
 
@@ -24,38 +24,49 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
     : QWidget(parent), m_crypto(crypto), m_viewModel(viewModel), m_isHoveringList(std::move(isHoveringList)),
       m_band(new CryptoHeroBand(
           crypto, viewModel, m_scrub, services, alerts.alerts, [this](int by) { step(by); }, this)),
-      m_clock(services.clock), m_motion(services), m_alerts(std::move(alerts))
+      m_clock(services.clock), m_motion(services), m_alerts(std::move(alerts)),
+      m_composerPresentation(services.clock, services.scheduler,
+                             [this](double presence) { setComposerPresence(presence); })
 {
+    m_composerPresentation.setReduceMotion(services.reduceMotion);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_band, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
     if (!watchlist)
         return;
     m_watchlist = new CryptoWatchlistHost(viewModel, *watchlist, this);
-    auto* dim = new QGraphicsOpacityEffect(m_band);
-    dim->setOpacity(0.35);
-    dim->setEnabled(false);
-    m_band->setGraphicsEffect(dim);
+    m_watchlist->setReduceMotion(services.reduceMotion);
     // The band sits above the strip's layer so it keeps its clicks; the open sheet goes above both.
     m_band->raise();
-    connect(m_watchlist, &CryptoWatchlistHost::sheetShown, this, [this, dim](bool shown) {
-        dim->setEnabled(shown);
-        m_band->setAttribute(Qt::WA_TransparentForMouseEvents, shown);
+    connect(m_watchlist, &CryptoWatchlistHost::sheetShown, this, [this](bool shown) {
+        // Behind the sheet the band takes no clicks.
+        m_band->setAttribute(Qt::WA_TransparentForMouseEvents, shown || m_composer);
         if (shown)
             m_watchlist->raise();
-        else
+    });
+    connect(m_watchlist, &CryptoWatchlistHost::sheetPresence, this, [this](double presence) {
+        // The band shrinks towards the page's top and dims with the strip as the sheet comes.
+        LayerLookEffect::apply(m_band, OverlayPresentation::behindLook(presence), QPointF(width() / 2.0, 0));
+        // A sheet that has left lies under the band again.
+        if (presence <= 0 && !m_watchlist->sheet())
             m_band->raise();
+        if (m_composer)
+            m_composer->raise();
     });
 }
 
 CryptoDetailView::~CryptoDetailView()
 {
     delete m_composer;
+    delete m_leavingComposer;
     // The band and its chart read the scrub state: they go first.
     delete m_band;
 }
 
 void CryptoDetailView::setCrypto(const CryptoPrice& crypto)
 {
+    // Another coin closes the composer of the last one, at once.
+    if (crypto.coinId != m_crypto.coinId && m_composer)
+        dismissComposer(true);
     m_crypto = crypto;
     m_band->setCrypto(crypto);
 }
@@ -85,20 +96,57 @@ void CryptoDetailView::openAlertComposer()
 {
     if (m_composer)
         return;
+    // A card still leaving goes at once.
+    delete m_leavingComposer;
     const QString currency =
         m_crypto.quoteCurrency.isEmpty() ? m_alerts.settings.cryptoCurrency() : m_crypto.quoteCurrency;
     PriceAlertComposer::Services services{m_alerts.alerts,       m_alerts.settings, m_clock,
                                           m_alerts.currentPrice, &m_motion.clock,   &m_motion.scheduler,
                                           m_motion.reduceMotion};
-    m_composer = PriceAlertComposer::openOver(this, m_band, m_crypto, currency, services);
+    m_composer = new PriceAlertComposer(
+        m_crypto, currency, services, [this] { dismissComposer(false); }, this);
     m_composer->followNotifications(m_alerts.notificationsAvailable);
+    // The band under the card takes no clicks while it shows.
+    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_composer->setGeometry(rect());
+    m_composer->show();
+    m_composer->raise();
+    m_composer->open();
+    m_composerPresentation.presentLayer(true, nullptr, isVisible());
+}
+
+void CryptoDetailView::dismissComposer(bool atOnce)
+{
+    if (!m_composer)
+        return;
+    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, m_watchlist && m_watchlist->sheet());
+    // Not from inside the composer's own click: it goes once it has left, taking no clicks meanwhile.
+    m_composer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_leavingComposer = m_composer;
+    m_composer = nullptr;
+    m_composerPresentation.presentLayer(false, m_leavingComposer, isVisible() && !atOnce);
+}
+
+void CryptoDetailView::setComposerPresence(double presence)
+{
+    if (PriceAlertComposer* composer = m_composer ? m_composer.data() : m_leavingComposer.data())
+        m_composerPresentation.applyOverlayLook(composer, presence, QRectF(rect()), height());
+}
+
+void CryptoDetailView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A page that goes away takes its add-coin sheet with it; the composer stays.
+    if (m_watchlist)
+        m_watchlist->closeSheet(true);
 }
 
 void CryptoDetailView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_composer)
-        m_composer->setGeometry(rect());
+    for (PriceAlertComposer* composer : {m_composer.data(), m_leavingComposer.data()})
+        if (composer)
+            composer->setGeometry(rect());
     m_band->setGeometry(kInsetX, kInsetY, std::max(0, width() - 2 * kInsetX),
                         static_cast<int>(HeroBandRules::kHeight));
     if (m_watchlist)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/OverlayPresentation.h"
 #include "markets/alerts/CoinAlertLinks.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
 #include "markets/crypto/ChartScrub.h"
@@ -22,8 +23,10 @@ class CryptoViewModel;
 // with the page's scrub state shared by its chart and price readout. The previous and next buttons step
 // through the store's coins, wrapping at both ends. The pointer anywhere over the page counts as hovering
 // the list. Given a watchlist environment, the coin strip runs along the bottom and its add-coin sheet is
-// laid over the page, which dims and ignores the pointer while the sheet is open. The band's bell lays the
-// price alert composer over the page until the composer closes.
+// laid over the page, which shrinks towards its top, dims and ignores the pointer while the sheet is open.
+// The band's bell lays the price alert composer over the page until the composer closes. Both come and go
+// on the pages' spring, rising from below as they fade in (only fading under reduced motion); another coin
+// closes the composer at once, and a page that goes away closes its sheet.
 class CryptoDetailView : public QWidget {
     Q_OBJECT
 public:
@@ -46,13 +49,19 @@ public:
     // Opens the alert composer for the shown coin (what the bell does); null while none is open.
     void openAlertComposer();
     PriceAlertComposer* alertComposer() const { return m_composer; }
+    const OverlayPresentation& composerPresentation() const { return m_composerPresentation; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // atOnce: without the card's leaving motion.
+    void dismissComposer(bool atOnce);
+    void setComposerPresence(double presence);
+
     CryptoPrice m_crypto;
     CryptoViewModel& m_viewModel;
     std::function<void(bool)> m_isHoveringList;
@@ -63,6 +72,8 @@ private:
     CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
     CoinAlertLinks m_alerts;
     QPointer<PriceAlertComposer> m_composer;
+    QPointer<PriceAlertComposer> m_leavingComposer;
+    OverlayPresentation m_composerPresentation;
 };
 
 } // namespace lumrik

@@ -14,7 +14,9 @@
 namespace lumrik {
 
 CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment environment, QWidget* parent)
-    : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment))
+    : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
+      m_presentation(m_environment.clock, m_environment.scheduler,
+                     [this](double presence) { setSheetPresence(presence); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     // The choices run on the next turn: a page swap they cause may delete the coin that was clicked.
@@ -83,34 +85,50 @@ void CryptoWatchlistHost::openSheet()
 {
     if (m_sheet)
         return;
+    // A sheet still leaving goes at once; the new one comes from where it was.
+    delete m_leavingSheet;
     m_sheet = new AddCoinSheet(
         m_environment.settings, m_environment.focus, m_environment.customCoins, m_environment.scheduler,
         m_environment.logos, [this] { closeSheet(); }, m_environment.search, this);
     m_sheet->panel()->setMotion(m_environment.clock, m_environment.scheduler);
+    m_sheet->panel()->setReduceMotion(m_presentation.reduceMotion());
     layoutChildren();
     m_sheet->show();
     m_sheet->raise();
     // The user asked for the panel: its field takes the keyboard now.
     m_sheet->panel()->takeKeyboard();
     Q_EMIT sheetShown(true);
+    m_presentation.presentLayer(true, nullptr, isVisible());
 }
 
-void CryptoWatchlistHost::closeSheet()
+void CryptoWatchlistHost::closeSheet(bool atOnce)
 {
     if (!m_sheet)
         return;
     m_sheet->panel()->releaseKeyboard();
-    m_sheet->hide();
-    m_sheet->deleteLater();
+    // The sheet may be closing itself from one of its own handlers: it goes once they returned and it has
+    // left, taking no clicks meanwhile.
+    m_sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_leavingSheet = m_sheet;
     m_sheet.clear();
     Q_EMIT sheetShown(false);
+    m_presentation.presentLayer(false, m_leavingSheet, isVisible() && !atOnce);
+}
+
+void CryptoWatchlistHost::setSheetPresence(double presence)
+{
+    if (AddCoinSheet* sheet = m_sheet ? m_sheet.data() : m_leavingSheet.data())
+        m_presentation.applyOverlayLook(sheet, presence, QRectF(rect()), height());
+    LayerLookEffect::apply(m_strip, OverlayPresentation::behindLook(presence), QPointF(width() / 2.0, 0));
+    Q_EMIT sheetPresence(presence);
 }
 
 void CryptoWatchlistHost::layoutChildren()
 {
     m_strip->setGeometry(0, height() - m_strip->height() - 4, width(), m_strip->height());
-    if (m_sheet)
-        m_sheet->setGeometry(rect());
+    for (AddCoinSheet* sheet : {m_sheet.data(), m_leavingSheet.data()})
+        if (sheet)
+            sheet->setGeometry(rect());
 }
 
 void CryptoWatchlistHost::resizeEvent(QResizeEvent*)

@@ -12,7 +12,7 @@
 #include "markets/stocks/StockStoreLink.h"
 #include "platform/Scheduler.h"
 
-#include "markets/converter/ui/OverlayPresentation.h"
+#include "common/ui/OverlayPresentation.h"
 #include <QPointer>
 #include <QRectF>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ui/OverlayPresentation.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
-#include "markets/converter/ui/OverlayPresentation.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"

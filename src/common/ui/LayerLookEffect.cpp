@@ -1,4 +1,4 @@
-#include "markets/converter/ui/LayerLookEffect.h"
+#include "common/ui/LayerLookEffect.h"
 
 #include <QPainter>
 #include <QWidget>

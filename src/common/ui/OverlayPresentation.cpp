@@ -1,6 +1,6 @@
-#include "markets/converter/ui/OverlayPresentation.h"
+#include "common/ui/OverlayPresentation.h"
 
-#include "markets/converter/ConverterPageRules.h"
+#include "common/NotchAnimation.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -51,10 +51,20 @@ void OverlayPresentation::animateTo(bool shown, std::function<void()> arrived)
             arrived();
         return;
     }
-    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, m_reduceMotion);
+    const auto frame = [this, from, to](double value) { setPresence(from + (to - from) * value); };
+    if (m_reduceMotion) {
+        m_tween.start(
+            kReducedDuration,
+            [](double t) {
+                const double x = std::clamp(t / kReducedDuration, 0.0, 1.0);
+                return 1 - (1 - x) * (1 - x);
+            },
+            frame, std::move(arrived));
+        return;
+    }
+    const NotchAnimation spring = NotchAnimation::spring(kResponse, kDampingFraction);
     m_tween.start(
-        motion.duration, motion.curve,
-        [this, from, to](double value) { setPresence(from + (to - from) * value); }, std::move(arrived));
+        spring.settleTime(), [spring](double t) { return spring.progress(t); }, frame, std::move(arrived));
 }
 
 void OverlayPresentation::presentLayer(bool shown, QWidget* leaving, bool pageShows)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/FrameTween.h"
-#include "markets/converter/ui/LayerLookEffect.h"
+#include "common/ui/LayerLookEffect.h"
 
 #include <functional>
 
@@ -23,6 +23,9 @@ public:
     static constexpr double kBehindScale = 0.96;
     static constexpr double kBehindOpacity = 0.35;
     static constexpr double kEntryScale = 0.98;
+    static constexpr double kResponse = 0.32;
+    static constexpr double kDampingFraction = 0.85;
+    static constexpr double kReducedDuration = 0.12;
 
     // The coming layer: it fades in while growing from 0.98 about its bottom centre and rising in from
     // below the page (height: how far below it starts); under reduced motion it only fades.

@@ -6,6 +6,7 @@
 #include "markets/crypto/ui/CryptoEmptyListView.h"
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
+#include "markets/crypto/ui/DetailPageBlocks.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
 #include "markets/pages/StockBand.h"
 #include "markets/stocks/StockCatalog.h"
@@ -453,6 +454,30 @@ TEST_F(CoinPageTest, SteppingWrapsAtBothEnds)
     EXPECT_EQ(gone.currentIndex(), 0);
     gone.step(1);
     EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("B"));
+}
+
+// The previous and next buttons shrink to 0.9 while pressed on a quick spring (response 0.18 s, damping
+// 0.85), which passes its end a little before it settles, and grow back once let go.
+TEST_F(CoinPageTest, StepButtonsPressOnASpring)
+{
+    showPrices({"A", "B"});
+    CryptoDetailView page(store->cryptos()[0], *model, services(), coinAlerts());
+    page.resize(540, 160);
+    page.show();
+    CoinStepButton* next = page.band()->findChildren<CoinStepButton*>().value(1);
+    ASSERT_NE(next, nullptr);
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(16, 16));
+    double lowest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        scheduler.advance(1.0 / 60);
+        lowest = std::min(lowest, next->pressScale());
+    }
+    EXPECT_LT(lowest, CoinStepButton::kPressedScale - 1e-5) << "a spring passes its end";
+    EXPECT_NEAR(next->pressScale(), CoinStepButton::kPressedScale, 1e-3);
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(16, 16));
+    EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("B"));
+    scheduler.advance(1);
+    EXPECT_NEAR(next->pressScale(), 1, 1e-3);
 }
 
 TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)

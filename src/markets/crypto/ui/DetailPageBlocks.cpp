@@ -47,8 +47,10 @@ void CryptoCoinAvatar::paintEvent(QPaintEvent*)
 CoinStepButton::CoinStepButton(bool pointsLeft, const QString& label, Clock& clock, Scheduler& scheduler,
                                std::function<void()> action, QWidget* parent)
     : QWidget(parent), m_pointsLeft(pointsLeft), m_action(std::move(action)),
-      m_hover(clock, scheduler, 0, [this] { update(); }), m_press(clock, scheduler, 1, [this] { update(); })
+      m_hover(clock, scheduler, 0, [this] { update(); }),
+      m_press(kPressedScale, clock, scheduler, [this] { update(); })
 {
+    m_press.setSpring(kPressResponse, PressableStyle::kDampingFraction);
     setFixedSize(32, 32);
     setToolTip(label);
     setAccessibleName(label);
@@ -62,9 +64,7 @@ void CoinStepButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.scale(m_press.value(), m_press.value());
-    painter.translate(-width() / 2.0, -height() / 2.0);
+    m_press.apply(painter, QRectF(rect()));
     const double hover = m_hover.value();
     if (hover > 0) {
         painter.setPen(Qt::NoPen);
@@ -90,14 +90,14 @@ void CoinStepButton::leaveEvent(QEvent* event)
 void CoinStepButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_press.animateTo(0.9, 0.18, easeOutTiming(0.18));
+        m_press.setPressed(true);
 }
 
 void CoinStepButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_press.animateTo(1, 0.18, easeOutTiming(0.18));
+    m_press.setPressed(false);
     const double dx = event->position().x() - width() / 2.0;
     const double dy = event->position().y() - height() / 2.0;
     if (dx * dx + dy * dy <= 16.0 * 16.0 && m_action)
@@ -108,7 +108,8 @@ void CoinStepButton::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_hover.jumpTo(0);
-    m_press.jumpTo(1);
+    m_press.setPressed(false);
+    m_press.finish();
 }
 
 // Notice ----------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/DetailMotion.h"
+#include "common/ui/PressableStyle.h"
 #include "markets/crypto/DetailFormatting.h"
 #include "markets/data/CryptoPrice.h"
 
@@ -34,14 +35,17 @@ private:
 };
 
 // A round 32-point button of the hero band (previous and next coin): brighter on a faint circle under the
-// pointer (0.15 s), shrinking to 0.9 while pressed. Never takes the keyboard.
+// pointer (0.15 s), shrinking to 0.9 while pressed on a quick spring (response 0.18 s, damping 0.85). Never
+// takes the keyboard.
 class CoinStepButton : public QWidget {
     Q_OBJECT
 public:
     CoinStepButton(bool pointsLeft, const QString& label, Clock& clock, Scheduler& scheduler,
                    std::function<void()> action, QWidget* parent = nullptr);
     double hover() const { return m_hover.value(); }
-    double pressScale() const { return m_press.value(); }
+    double pressScale() const { return m_press.scale(); }
+    static constexpr double kPressedScale = 0.9;
+    static constexpr double kPressResponse = 0.18;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,7 +59,7 @@ private:
     bool m_pointsLeft;
     std::function<void()> m_action;
     Fader m_hover;
-    Fader m_press;
+    PressableStyle m_press;
 };
 
 // An icon and a line of text in place of a chart ("Chart is offline", "No chart for this token").

@@ -415,6 +415,31 @@ TEST_F(ComposerTest, BellCountsActiveAlertsOfItsCoinInItsStore)
     EXPECT_EQ(bell.focusPolicy(), Qt::NoFocus);
 }
 
+// The plain bell brightens from 0.55 to 0.8 under the pointer over 0.15 s, easing out.
+TEST_F(ComposerTest, BellHoverEasesItsBrightness)
+{
+    ManualClock frameClock;
+    ManualScheduler frames{frameClock};
+    PriceAlertBellButton bell(store, QStringLiteral("SOL"), {});
+    bell.setMotion(frameClock, frames);
+    bell.show();
+    EXPECT_DOUBLE_EQ(bell.bellOpacity(), 0.55);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&bell, &enter);
+    frames.advance(0.05);
+    EXPECT_GT(bell.bellOpacity(), 0.55);
+    EXPECT_LT(bell.bellOpacity(), 0.8);
+    frames.advance(0.05);
+    const double later = bell.bellOpacity();
+    EXPECT_GT(later - 0.55, 0.25 * 2.0 / 3) << "an ease-out has covered most of its way by two thirds";
+    frames.advance(0.1);
+    EXPECT_DOUBLE_EQ(bell.bellOpacity(), 0.8);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&bell, &leave);
+    frames.advance(0.2);
+    EXPECT_DOUBLE_EQ(bell.bellOpacity(), 0.55);
+}
+
 TEST(AlertRepeatMenuTest, ShowsAndWritesTheChoice)
 {
     RepeatChoice choice = RepeatChoice::once();

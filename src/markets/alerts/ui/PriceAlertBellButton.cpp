@@ -1,5 +1,6 @@
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 
+#include "common/ui/DetailMotion.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "platform/Log.h"
@@ -24,6 +25,30 @@ PriceAlertBellButton::PriceAlertBellButton(PriceAlertStore& store, QString coinI
             m_action();
     });
     m_observer.follow([this] { refresh(); });
+}
+
+PriceAlertBellButton::~PriceAlertBellButton() = default;
+
+void PriceAlertBellButton::setMotion(Clock& clock, Scheduler& scheduler)
+{
+    m_hover = std::make_unique<Fader>(clock, scheduler, m_hovered ? 1 : 0, [this] { update(); });
+}
+
+double PriceAlertBellButton::hoverLevel() const
+{
+    if (m_hover)
+        return m_hover->value();
+    return m_hovered ? 1 : 0;
+}
+
+void PriceAlertBellButton::setHovered(bool hovered)
+{
+    m_hovered = hovered;
+    if (m_hover && isVisible())
+        m_hover->animateTo(hovered ? 1 : 0, kHoverSeconds, easeOutTiming(kHoverSeconds));
+    else if (m_hover)
+        m_hover->jumpTo(hovered ? 1 : 0);
+    update();
 }
 
 void PriceAlertBellButton::setCoinId(const QString& coinId)
@@ -66,7 +91,7 @@ void PriceAlertBellButton::paintEvent(QPaintEvent*)
     const bool badged = m_activeCount > 0;
     QColor color = Qt::white;
     if (!badged)
-        color.setAlphaF(m_hovered ? 0.8f : 0.55f);
+        color.setAlphaF(static_cast<float>(bellOpacity()));
     paintAlertBell(painter, QRectF(rect()).adjusted(6, 6, -6, -6), color, badged);
     if (log::crypto().isDebugEnabled()) {
         // Where the bell is drawn on the screen (journeys click it).
@@ -86,15 +111,13 @@ void PriceAlertBellButton::paintEvent(QPaintEvent*)
 void PriceAlertBellButton::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
-    m_hovered = true;
-    update();
+    setHovered(true);
 }
 
 void PriceAlertBellButton::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    m_hovered = false;
-    update();
+    setHovered(false);
 }
 
 void PriceAlertBellButton::mouseReleaseEvent(QMouseEvent* event)

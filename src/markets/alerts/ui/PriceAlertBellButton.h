@@ -5,22 +5,36 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace lumrik {
 
+class Clock;
+class Fader;
 class PriceAlertStore;
+class Scheduler;
 
 // The bell beside a coin or a stock: a plain bell (brighter under the pointer) while the coin has no
-// active alert, a filled bell with a badge while it has some. It follows the store, so every change of the
-// coin's alerts shows at once. A click runs the host's action (which opens the alert composer); it never
-// takes the keyboard.
+// active alert, a filled bell with a badge while it has some. Given a clock and scheduler (setMotion), the
+// plain bell eases its brightness over 0.15 s as the pointer comes and goes; without them it changes at once.
+// It follows the store, so every change of the coin's alerts shows at once. A click runs the host's action
+// (which opens the alert composer); it never takes the keyboard.
 class PriceAlertBellButton : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSide = 28;
 
+    static constexpr double kHoverSeconds = 0.15;
+
     PriceAlertBellButton(PriceAlertStore& store, QString coinId, std::function<void()> action,
                          QWidget* parent = nullptr);
+    ~PriceAlertBellButton() override;
+
+    void setMotion(Clock& clock, Scheduler& scheduler);
+    // How far the plain bell is on its way to its hovered brightness (0 … 1).
+    double hoverLevel() const;
+    // The plain bell's white: 0.55, 0.8 under the pointer.
+    double bellOpacity() const { return 0.55 + 0.25 * hoverLevel(); }
 
     void setCoinId(const QString& coinId);
     const QString& coinId() const { return m_coinId; }
@@ -41,12 +55,14 @@ protected:
 
 private:
     void refresh();
+    void setHovered(bool hovered);
 
     PriceAlertStore& m_store;
     QString m_coinId;
     std::function<void()> m_action;
     int m_activeCount = 0;
     bool m_hovered = false;
+    std::unique_ptr<Fader> m_hover;
     bool m_shareSample = false;
     QPoint m_loggedCentre;
     int m_loggedCount = -1;

@@ -191,6 +191,7 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_avatar->setAccessibleName(QString());
+    m_bell->setMotion(services.clock, services.scheduler);
     m_column->onHover = [this](bool hovering) { setColumnHover(hovering); };
     m_column->onPaint = [this](QPainter& painter, const QRect& dirty) { paintFooter(painter, dirty); };
     // With the keyboard, the chart's column is a stop that shows the range buttons, each a stop after it.

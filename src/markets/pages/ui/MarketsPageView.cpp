@@ -77,6 +77,7 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Markets"));
     m_stockBand->hide();
+    m_stockBell->setMotion(m_env.band.clock, m_env.band.scheduler);
     m_stockBell->hide();
     m_stockBand->setOnStep([this](int offset) { step(offset); });
 

@@ -106,6 +106,7 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
     (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Stocks"));
+    m_bell->setMotion(services.clock, services.scheduler);
     m_band->hide();
     connect(&services.logos.relay, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_observer.follow([this] {

@@ -2,6 +2,7 @@
 
 #include "common/MarketDirection.h"
 #include "markets/crypto/DetailFormatting.h"
+#include "markets/crypto/StalePrices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,15 @@
 namespace lumrik {
 
 namespace HeroBandRules {
+
+QString chartAccessibilityValue(TimeRange range, double change, const std::optional<QDateTime>& staleSince,
+                                const QDateTime& now)
+{
+    QStringList parts{TimeRanges::shortLabel(range), accessibilityPercentChange(change, 2)};
+    if (staleSince)
+        parts.append(relativeAgeText(*staleSince, now));
+    return parts.join(QStringLiteral(", "));
+}
 
 Widths widths(double bandWidth)
 {

@@ -4,6 +4,7 @@
 #include "markets/data/CryptoPrice.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -49,6 +50,11 @@ QString replayKey(const QString& coinId, TimeRange range, const QString& display
 
 enum class ChartArea { Unavailable, Offline, Loading, Chart };
 ChartArea chartArea(bool unavailable, size_t pointCount, bool offline, bool loading, bool memoryHoldsLine);
+
+// What the chart reads as its value: the range's short label and the change ("1W, up 2.50 percent"), and
+// while the shown data is stale, how long ago it was fetched.
+QString chartAccessibilityValue(TimeRange range, double change, const std::optional<QDateTime>& staleSince,
+                                const QDateTime& now);
 
 // The next longer (step +1) or shorter (-1) range; nothing beyond either end.
 std::optional<TimeRange> adjacentRange(TimeRange range, int step);

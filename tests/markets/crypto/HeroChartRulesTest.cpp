@@ -1,3 +1,4 @@
+#include "common/MarketDirection.h"
 #include "common/Palette.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/DetailFormatting.h"
@@ -320,6 +321,16 @@ TEST(HeroBand, ReplayKeyChartAreaAndAdjacentRanges)
     EXPECT_EQ(HeroBandRules::adjacentRange(TimeRange::OneYear, 1), TimeRange::All);
     EXPECT_FALSE(HeroBandRules::adjacentRange(TimeRange::All, 1));
     EXPECT_FALSE(HeroBandRules::adjacentRange(TimeRange::OneHour, -1));
+}
+
+// The chart reads its range and change, and while its data is stale how old that data is.
+TEST(HeroBand, ChartValueEndsWithTheAgeOfStaleData)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    const QString fresh = HeroBandRules::chartAccessibilityValue(TimeRange::OneWeek, 2.5, std::nullopt, now);
+    EXPECT_EQ(fresh, QStringLiteral("1W, ") + accessibilityPercentChange(2.5, 2));
+    EXPECT_EQ(HeroBandRules::chartAccessibilityValue(TimeRange::OneWeek, 2.5, now.addSecs(-600), now),
+              fresh + QStringLiteral(", 10 min. ago"));
 }
 
 TEST(HeroChart, TipRidesTheStraightSegments)

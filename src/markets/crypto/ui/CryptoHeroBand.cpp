@@ -15,6 +15,7 @@
 #include "markets/crypto/ui/StalePriceAgeView.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
 #include "markets/data/CoinCatalog.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -276,8 +277,8 @@ void CryptoHeroBand::refresh()
     }
     m_chartStale = stale.has_value();
     m_chart->setOpacity(m_chartStale ? 0.5 : 1.0);
-    m_chart->setAccessibleDescription(TimeRanges::shortLabel(range) + QStringLiteral(", ") +
-                                      accessibilityPercentChange(m_change, 2));
+    m_chart->setAccessibleDescription(
+        HeroBandRules::chartAccessibilityValue(range, m_change, stale, m_services.clock.now()));
     CryptoViewModel* chosen = &m_viewModel;
     m_chart->setAdjustableRange(range, [chosen](TimeRange next) { chosen->selectTimeRange(next); });
 

@@ -6463,6 +6463,10 @@ dann erscheint es hier.</translation>
         <source>Delete alert</source>
         <translation>Alarm löschen</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

@@ -6463,6 +6463,10 @@ y aparecerá aquí.</translation>
         <source>Delete alert</source>
         <translation>Borrar alerta</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se repite</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

@@ -6463,6 +6463,10 @@ et cela apparaîtra ici.</translation>
         <source>Delete alert</source>
         <translation>Supprimer l’alerte</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Répétée</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

@@ -6463,6 +6463,10 @@ e apparirà qui.</translation>
         <source>Delete alert</source>
         <translation>Elimina avviso</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Si ripete</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

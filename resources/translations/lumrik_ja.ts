@@ -6430,6 +6430,10 @@ and it shows up here.</source>
         <source>Delete alert</source>
         <translation>アラートを削除</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>繰り返し</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

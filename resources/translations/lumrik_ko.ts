@@ -6430,6 +6430,10 @@ and it shows up here.</source>
         <source>Delete alert</source>
         <translation>알림 삭제</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>반복</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

@@ -6463,6 +6463,10 @@ en het verschijnt hier.</translation>
         <source>Delete alert</source>
         <translation>Melding verwijderen</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Herhaalt</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

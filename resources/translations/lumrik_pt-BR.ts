@@ -6463,6 +6463,10 @@ e aparecerá aqui.</translation>
         <source>Delete alert</source>
         <translation>Excluir alerta</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

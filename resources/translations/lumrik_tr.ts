@@ -6430,6 +6430,10 @@ burada görünecek.</translation>
         <source>Delete alert</source>
         <translation>Uyarıyı sil</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Tekrarlanır</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

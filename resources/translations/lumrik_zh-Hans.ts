@@ -6430,6 +6430,10 @@ and it shows up here.</source>
         <source>Delete alert</source>
         <translation>删除提醒</translation>
     </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::PrivacyPage</name>

@@ -1,6 +1,8 @@
 // Setting an alert in the notch: reading and seeding the typed price, the composer card, the bell and the
 // repeat menu.
 #include "markets/alerts/ui/PriceAlertComposer.h"
+
+#include "common/ui/NotchSymbol.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/AlertRepeatMenu.h"
@@ -230,6 +232,49 @@ TEST_F(ComposerTest, ListsTheCoinsAlertsAndFollowsTheStore)
     card->deleteAlert(repeats.id);
     QCoreApplication::processEvents();
     EXPECT_TRUE(card->alertChipTexts().isEmpty());
+}
+
+// The card's marks are the program's symbols, not characters of whatever font is at hand: the bell in the
+// header, the close mark, the direction arrows, and on a stored alert's chip its arrow or check, the repeat
+// mark (read as "Repeats"), the re-arm and the delete marks.
+TEST_F(ComposerTest, MarksAreTheProgramsOwnSymbols)
+{
+    PriceAlert fired = storedAlert(QStringLiteral("SOL"), 120, false);
+    fired.triggeredAt = referenceSeconds(clock.now());
+    PriceAlert repeats = storedAlert(QStringLiteral("SOL"), 90);
+    repeats.applyRepeat(RepeatChoice::everyTime(900));
+    store.add(fired);
+    store.add(repeats);
+    auto card = composer();
+    card->grab();
+    for (const char* name : {"bell.badge.fill", "xmark", "arrow.up.right", "arrow.down.right", "repeat",
+                             "checkmark", "arrow.clockwise.circle.fill", "xmark.circle.fill"}) {
+        EXPECT_TRUE(NotchSymbol::isDrawn(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(NotchSymbol::fallbacks().contains(QString::fromLatin1(name))) << name;
+    }
+    for (const char* name : {"above", "below"}) {
+        const auto* segment = card->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(segment, nullptr);
+        EXPECT_FALSE(segment->icon().isNull()) << name;
+        EXPECT_EQ(segment->text(), PriceAlert::directionLabel(QLatin1String(name) == QLatin1String("above")
+                                                                  ? PriceAlert::Direction::above
+                                                                  : PriceAlert::Direction::below));
+    }
+    int marks = 0;
+    for (const auto* button : card->findChildren<QPushButton*>()) {
+        const QString name = button->accessibleName();
+        if (name == QLatin1String("Close") || name == QLatin1String("Re-arm alert") ||
+            name == QLatin1String("Delete alert")) {
+            EXPECT_TRUE(button->text().isEmpty())
+                << name.toStdString() << ": " << button->text().toStdString();
+            ++marks;
+        }
+    }
+    EXPECT_EQ(marks, 4) << "close, one re-arm, two deletes";
+    int heard = 0;
+    for (const auto* widget : card->findChildren<QWidget*>())
+        heard += widget->accessibleName() == QLatin1String("Repeats");
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(ComposerTest, EscapeClosesWithoutSaving)

@@ -161,6 +161,21 @@ QLabel* text(const QString& value, qreal points, QFont::Weight weight, double op
     return label;
 }
 
+// A segment's symbol: white while the segment is checked, white at offOpacity otherwise.
+QIcon segmentIcon(const QString& name, int side, double offOpacity)
+{
+    QIcon icon;
+    const QIcon on = NotchSymbol::icon(name, Qt::white, side);
+    const QIcon off =
+        NotchSymbol::icon(name, QColor::fromRgbF(1, 1, 1, static_cast<float>(offOpacity)), side);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QSize pixels = QSize(side, side) * ratio;
+        icon.addPixmap(on.pixmap(pixels), QIcon::Normal, QIcon::On);
+        icon.addPixmap(off.pixmap(pixels), QIcon::Normal, QIcon::Off);
+    }
+    return icon;
+}
+
 QPushButton* plainButton(const QString& label, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(label, parent);
@@ -187,7 +202,12 @@ public:
     {
         part->setStyleSheet(part->styleSheet() +
                             QStringLiteral(" QLabel, QPushButton { color: transparent; }"));
-        m_parts.push_back({part, opacity});
+        m_parts.push_back({part, opacity, {}, 0});
+    }
+    // Adds a child in whose place the chip draws the named symbol at size, white at opacity.
+    void addSymbol(QWidget* part, const QString& symbol, qreal size, double opacity)
+    {
+        m_parts.push_back({part, opacity, symbol, size});
     }
     void setPresence(double presence)
     {
@@ -208,13 +228,18 @@ protected:
         painter.translate(-centre);
         fillCapsule(painter, QRectF(rect()), QColor::fromRgbF(1, 1, 1, static_cast<float>(m_fill)));
         for (const Part& part : m_parts) {
+            const QColor colour = QColor::fromRgbF(1, 1, 1, static_cast<float>(part.opacity));
+            if (!part.symbol.isEmpty()) {
+                NotchSymbol::paint(painter, QRectF(part.widget->geometry()), part.symbol, colour, part.size);
+                continue;
+            }
             QString text;
             if (auto* label = qobject_cast<QLabel*>(part.widget))
                 text = label->text();
             else if (auto* button = qobject_cast<QPushButton*>(part.widget))
                 text = button->text();
             painter.setFont(part.widget->font());
-            painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(part.opacity)));
+            painter.setPen(colour);
             const auto align =
                 qobject_cast<QLabel*>(part.widget) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
             painter.drawText(QRectF(part.widget->geometry()), align, text);
@@ -225,6 +250,8 @@ private:
     struct Part {
         QWidget* widget;
         double opacity;
+        QString symbol; // drawn in place of the widget's text
+        qreal size;
     };
     std::vector<Part> m_parts;
     double m_fill;
@@ -273,6 +300,10 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     // Header: title, current price, once/repeat, close.
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
+    auto* bell = new QLabel(this);
+    bell->setPixmap(NotchSymbol::icon(QStringLiteral("bell.badge.fill"), QColor::fromRgbF(1, 1, 1, 0.85f), 12)
+                        .pixmap(12, 12));
+    header->addWidget(bell);
     header->addWidget(text(tr("%1 alert").arg(m_crypto.symbol), 13, QFont::DemiBold, 1, this));
     header->addWidget(
         text(tr("now %1").arg(formatPrice(m_currency, m_crypto.price)), 12, QFont::Medium, 0.6, this));
@@ -280,12 +311,16 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     m_once = segment(tr("Once"), 20, 8, 10, this);
     m_once->setToolTip(tr("Notify once, then keep the alert as triggered"));
     m_repeat = segment(tr("Repeat"), 20, 8, 10, this);
+    m_repeat->setIcon(segmentIcon(QStringLiteral("repeat"), 8, 0.55));
+    m_repeat->setIconSize(QSize(8, 8));
     m_repeat->setToolTip(tr("Notify every time the price crosses the target, at most once an hour"));
     connect(m_once, &QPushButton::clicked, this, [this] { setRepeats(false); });
     connect(m_repeat, &QPushButton::clicked, this, [this] { setRepeats(true); });
     m_repeatCapsule = new SegmentCapsule({m_once, m_repeat}, this);
     header->addWidget(m_repeatCapsule);
-    auto* close = plainButton(QStringLiteral("\u2715"), tr("Close"), this);
+    auto* close = plainButton(QString(), tr("Close"), this);
+    close->setIcon(NotchSymbol::icon(QStringLiteral("xmark"), QColor::fromRgbF(1, 1, 1, 0.6f), 9));
+    close->setIconSize(QSize(9, 9));
     close->setFixedSize(24, 24);
     close->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153); background: "
                                         "rgba(255,255,255,26); border: none; border-radius: 12px; }"));
@@ -296,10 +331,12 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     // Input: direction, target field, "Set alert".
     auto* input = new QHBoxLayout;
     input->setSpacing(10);
-    m_above = segment(QStringLiteral("\u2197 ") + PriceAlert::directionLabel(PriceAlert::Direction::above),
-                      28, 10, 11, this);
-    m_below = segment(QStringLiteral("\u2198 ") + PriceAlert::directionLabel(PriceAlert::Direction::below),
-                      28, 10, 11, this);
+    m_above = segment(PriceAlert::directionLabel(PriceAlert::Direction::above), 28, 10, 11, this);
+    m_above->setIcon(segmentIcon(QStringLiteral("arrow.up.right"), 10, 0.6));
+    m_above->setIconSize(QSize(10, 10));
+    m_below = segment(PriceAlert::directionLabel(PriceAlert::Direction::below), 28, 10, 11, this);
+    m_below->setIcon(segmentIcon(QStringLiteral("arrow.down.right"), 10, 0.6));
+    m_below->setIconSize(QSize(10, 10));
     m_above->setObjectName(QStringLiteral("above"));
     m_below->setObjectName(QStringLiteral("below"));
     connect(m_above, &QPushButton::clicked, this, [this] { setDirection(PriceAlert::Direction::above); });
@@ -701,19 +738,19 @@ void PriceAlertComposer::refreshAlerts()
     std::vector<AlertChipSlot> slots;
     for (const PriceAlert& alert : alerts) {
         const double opacity = alert.isActive ? 0.85 : 0.35;
-        const QString mark = alert.isTriggered()                               ? QStringLiteral("\u2713")
-                             : alert.direction == PriceAlert::Direction::above ? QStringLiteral("\u2197")
-                                                                               : QStringLiteral("\u2198");
-        QString label = mark + QLatin1Char(' ') + formatPrice(alert.currency, alert.targetPrice);
-        QString entry = formatPrice(alert.currency, alert.targetPrice);
-        if (alert.repeatMode == PriceAlert::RepeatMode::everyTime) {
-            label += QStringLiteral(" \u21BB");
+        const QString mark = alert.isTriggered() ? QStringLiteral("checkmark")
+                             : alert.direction == PriceAlert::Direction::above
+                                 ? QStringLiteral("arrow.up.right")
+                                 : QStringLiteral("arrow.down.right");
+        const bool repeats = alert.repeatMode == PriceAlert::RepeatMode::everyTime;
+        const QString label = formatPrice(alert.currency, alert.targetPrice);
+        QString entry = label;
+        if (repeats)
             entry += QStringLiteral(" repeat");
-        }
         if (alert.isTriggered())
             entry += QStringLiteral(" fired");
         m_alertTexts << entry;
-        const QString look = label + QLatin1Char('|') + QString::number(alert.isActive) + entry;
+        const QString look = mark + QLatin1Char('|') + QString::number(alert.isActive) + entry;
 
         AlertChipSlot slot;
         slot.id = alert.id;
@@ -742,22 +779,36 @@ void PriceAlertComposer::refreshAlerts()
         auto* layout = new QHBoxLayout(chip);
         layout->setContentsMargins(10, 0, 10, 0);
         layout->setSpacing(5);
+        // The chip draws its symbols in the places of these stand-ins.
+        const auto symbolSlot = [layout](QWidget* slotWidget, int side) {
+            slotWidget->setFixedSize(side, side);
+            layout->addWidget(slotWidget);
+        };
+        auto* markSlot = new QWidget(chip);
+        symbolSlot(markSlot, 9);
+        chip->addSymbol(markSlot, mark, 9, opacity);
         auto* labelText = text(label, 11, QFont::DemiBold, opacity, chip);
         layout->addWidget(labelText);
         chip->addPart(labelText, opacity);
+        if (repeats) {
+            auto* repeatSlot = new QWidget(chip);
+            repeatSlot->setAccessibleName(tr("Repeats"));
+            symbolSlot(repeatSlot, 8);
+            chip->addSymbol(repeatSlot, QStringLiteral("repeat"), 8, opacity);
+        }
         if (alert.isTriggered()) {
-            auto* rearm = plainButton(QStringLiteral("\u21BA"), tr("Re-arm alert"), chip);
+            auto* rearm = plainButton(QString(), tr("Re-arm alert"), chip);
             rearm->setToolTip(alert.detailText(now));
             const QString id = alert.id;
             connect(rearm, &QPushButton::clicked, this, [this, id] { rearmAlert(id); });
-            layout->addWidget(rearm);
-            chip->addPart(rearm, 0.75);
+            symbolSlot(rearm, 14);
+            chip->addSymbol(rearm, QStringLiteral("arrow.clockwise.circle.fill"), 11, 0.75);
         }
-        auto* remove = plainButton(QStringLiteral("\u2715"), tr("Delete alert"), chip);
+        auto* remove = plainButton(QString(), tr("Delete alert"), chip);
         const QString id = alert.id;
         connect(remove, &QPushButton::clicked, this, [this, id] { deleteAlert(id); });
-        layout->addWidget(remove);
-        chip->addPart(remove, 0.6);
+        symbolSlot(remove, 14);
+        chip->addSymbol(remove, QStringLiteral("xmark.circle.fill"), 11, 0.6);
         slot.chip = chip;
         auto fader = std::make_shared<Fader*>(nullptr);
         slot.presence = makeFader(appears ? 0 : 1, [chip = QPointer<AlertChip>(chip), fader] {

@@ -1,4 +1,5 @@
 #include "common/Palette.h"
+#include "common/ui/LayerLookEffect.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
@@ -526,6 +527,34 @@ TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)
     page.hide();
     scheduler.advance(1);
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// Under the pointer the range bar fades in over 0.18 s as the caption fades out, and fades out again after.
+TEST_F(CoinPageTest, TheRangeBarFadesInUnderThePointer)
+{
+    showPrices({"A"});
+    CryptoDetailView page(store->cryptos()[0], *model, services(), coinAlerts());
+    page.resize(540, 160);
+    page.show();
+    CryptoHeroBand& band = *page.band();
+    EXPECT_FALSE(band.rangeSelector()->isVisible());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(band.chartColumn(), &enter);
+    scheduler.advance(0.05);
+    ASSERT_TRUE(band.rangeSelector()->isVisible());
+    const double coming = LayerLookEffect::lookOf(band.rangeSelector()).opacity;
+    EXPECT_GT(coming, 0);
+    EXPECT_LT(coming, 1);
+    scheduler.advance(0.2);
+    EXPECT_TRUE(LayerLookEffect::lookOf(band.rangeSelector()).isIdentity());
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(band.chartColumn(), &leave);
+    scheduler.advance(0.05);
+    EXPECT_TRUE(band.rangeSelector()->isVisible()) << "it fades out before it goes";
+    EXPECT_LT(LayerLookEffect::lookOf(band.rangeSelector()).opacity, 1);
+    scheduler.advance(0.2);
+    EXPECT_FALSE(band.rangeSelector()->isVisible());
 }
 
 TEST_F(CoinPageTest, AssistiveToolsStepTheChartRange)

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/CryptoHeroBand.h"
 
 #include "common/ui/KeyboardRingElement.h"
+#include "common/ui/LayerLookEffect.h"
 #include "common/ui/LoadingIndicators.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -411,12 +413,21 @@ void CryptoHeroBand::setColumnHover(bool hovering)
 
 void CryptoHeroBand::applyColumnHover()
 {
-    // The range bar shows while the pointer is over the column; the caption fades out under it.
-    const bool bar = m_columnHover.target() > 0.5;
-    m_selector->setVisible(bar);
-    m_figures->setVisible(bar);
-    if (m_age)
-        m_age->setVisible(!bar);
+    // The range bar fades in while the pointer is over the column, and the caption and the age under it fade
+    // out; each shows only while it is seen at all.
+    const double shown = std::clamp(m_columnHover.value(), 0.0, 1.0);
+    LayerLook bar;
+    bar.opacity = shown;
+    for (QWidget* part : {static_cast<QWidget*>(m_selector), static_cast<QWidget*>(m_figures)}) {
+        part->setVisible(shown > 0 || m_columnHover.target() > 0.5);
+        LayerLookEffect::apply(part, bar, {});
+    }
+    if (m_age) {
+        LayerLook age;
+        age.opacity = 1 - shown;
+        m_age->setVisible(shown < 1);
+        LayerLookEffect::apply(m_age, age, {});
+    }
     m_column->update();
 }
 

@@ -4921,6 +4921,10 @@ Als geheim markierte Kopien werden nie behalten.</translation>
         <source>No chart for this token</source>
         <translation>Kein Chart für diesen Token</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

@@ -4921,6 +4921,10 @@ Las copias marcadas como secretas nunca se guardan.</translation>
         <source>No chart for this token</source>
         <translation>No hay gráfico para este token</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

@@ -4921,6 +4921,10 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
         <source>No chart for this token</source>
         <translation>Pas de graphique pour ce jeton</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

@@ -4921,6 +4921,10 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
         <source>No chart for this token</source>
         <translation>Nessun grafico per questo token</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

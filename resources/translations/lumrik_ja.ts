@@ -4891,6 +4891,10 @@ Copies marked as secret are never kept.</source>
         <source>No chart for this token</source>
         <translation>このトークンのチャートはありません</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2建て）</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

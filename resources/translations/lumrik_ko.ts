@@ -4891,6 +4891,10 @@ Copies marked as secret are never kept.</source>
         <source>No chart for this token</source>
         <translation>이 토큰의 차트 없음</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2 기준)</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

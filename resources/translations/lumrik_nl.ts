@@ -4921,6 +4921,10 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
         <source>No chart for this token</source>
         <translation>Geen grafiek voor deze token</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

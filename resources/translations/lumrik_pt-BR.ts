@@ -4921,6 +4921,10 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
         <source>No chart for this token</source>
         <translation>Sem gráfico para este token</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

@@ -4891,6 +4891,10 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <source>No chart for this token</source>
         <translation>Bu token için grafik yok</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%2 cinsinden %1</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

@@ -4891,6 +4891,10 @@ Copies marked as secret are never kept.</source>
         <source>No chart for this token</source>
         <translation>此代币没有图表</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（以 %2 计）</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::CryptoHeroChart</name>

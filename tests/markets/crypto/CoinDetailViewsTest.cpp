@@ -507,6 +507,9 @@ TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)
     scheduler.advance(2.5);
     EXPECT_EQ(model->playedChartKey(), QStringLiteral("A-1D-fiat-true"));
     EXPECT_EQ(band.caption(), QStringLiteral("A \u2192 USD"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(band.chartColumn())->text(QAccessible::Description),
+              QStringLiteral("A in USD"))
+        << "the caption in words";
     EXPECT_GT(colouredPixels(page.grab().toImage()), 100);
 
     detail.isUnavailable = true;

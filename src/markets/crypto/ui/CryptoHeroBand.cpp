@@ -301,6 +301,8 @@ void CryptoHeroBand::refresh()
             m_age->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     }
+    // The caption reads as the pair in words ("BTC in USD").
+    m_column->setAccessibleDescription(tr("%1 in %2").arg(m_crypto.symbol, m_currency));
     m_figures->setItems(
         dayFigureItems(m_crypto, m_currency, {DayStatKind::Volume, DayStatKind::High, DayStatKind::Low}));
     m_selector->setSelectedRange(range);

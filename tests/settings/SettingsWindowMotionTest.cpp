@@ -1,3 +1,4 @@
+#include "common/Spring.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "settings/ui/DimmedUnless.h"
@@ -36,17 +37,22 @@ TEST(SettingsWindowMotion, TheSidebarHighlightGlidesPastItsEntryAndSettlesOnIt)
     const QRectF from = sidebar.highlight();
     ASSERT_FALSE(from.isEmpty());
 
+    const double start = motion.clock.uptime();
     sidebar.setSelection(SettingsSection::About, true);
     const QRectF to(sidebar.item(SettingsSection::About)->geometry());
     ASSERT_GT(to.y(), from.y());
     EXPECT_TRUE(sidebar.isGliding());
-    double furthest = from.y();
-    for (int frame = 0; frame < 30; ++frame) {
+    // On the 0.4 s spring of damping 0.8: a fifth of a second in, it has come most of the way.
+    const Spring spring{0.4, 0.8};
+    motion.scheduler.advance(0.2);
+    EXPECT_NEAR(sidebar.highlight().y(), from.y() + (to.y() - from.y()) * spring.progress(0.2), 1.0);
+    double furthest = sidebar.highlight().y();
+    while (sidebar.isGliding() && motion.clock.uptime() - start < 2.0) {
         motion.scheduler.advance(FrameTween::kFrameInterval);
         furthest = std::max(furthest, sidebar.highlight().y());
     }
     EXPECT_GT(furthest, to.y()) << "it overshoots a little";
-    EXPECT_FALSE(sidebar.isGliding()) << "380 ms";
+    EXPECT_NEAR(motion.clock.uptime() - start, spring.settleTime(), 2 * FrameTween::kFrameInterval);
     EXPECT_EQ(sidebar.highlight(), to);
 
     // Under reduced motion a short ease-out, never past the entry.

@@ -1,6 +1,7 @@
 #include "settings/ui/SettingsSidebar.h"
 
 #include "common/Easing.h"
+#include "common/Spring.h"
 #include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsPlaceLog.h"
@@ -15,6 +16,12 @@
 #include <algorithm>
 
 namespace lumrik {
+
+namespace {
+
+constexpr Spring kGlideSpring{0.4, 0.8};
+
+} // namespace
 
 SettingsSidebar::SettingsSidebar(Clock& clock, Scheduler& scheduler,
                                  std::function<void(SettingsSection)> select, QWidget* parent)
@@ -167,13 +174,14 @@ void SettingsSidebar::setSelection(SettingsSection section, bool animated)
         return;
     }
     const bool reduceMotion = m_accessibility().reduceMotion;
-    const double duration = reduceMotion ? 0.1 : 0.38;
+    // Without reduced motion, the highlight glides on a lightly damped spring (response 0.4 s, damping 0.8)
+    // that settles with a small overshoot; under reduced motion a 0.1 s ease-out.
+    const double duration = reduceMotion ? 0.1 : kGlideSpring.settleTime();
     const QRectF from = m_highlight;
-    // Without reduced motion, a lightly damped glide that settles with a small overshoot.
     m_glide.start(
         duration,
         [duration, reduceMotion](double t) {
-            return reduceMotion ? Easing::outQuad(t / duration) : Easing::outBack(t / duration, 0.6);
+            return reduceMotion ? Easing::outQuad(t / duration) : kGlideSpring.progress(t);
         },
         [this, from, target](double value) {
             m_highlight =

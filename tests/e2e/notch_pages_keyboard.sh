@@ -91,16 +91,17 @@ pinned() { walker state "$pid" "Unpin “second from xclip”" checked "check bo
 wait_for pinned || fail_with_shot "Space on the pin did not pin the copy: $(walker element "$pid" "*from xclip”" "check box")"
 notch_key_to shift+Tab "Clear"
 xdotool key space
-cleared() { ! walker shows "$pid" "first from xclip"; }
+# A row is heard as kind, title and age; its pin by the copy's title alone.
+cleared() { ! walker shows "$pid" "Pin “first from xclip”"; }
 wait_for cleared || fail_with_shot "Space on Clear left the unpinned copy"
-walker shows "$pid" "second from xclip" || fail_with_shot "Clear took the pinned copy too"
+walker shows "$pid" "Unpin “second from xclip”" || fail_with_shot "Clear took the pinned copy too"
 notch_settled
 shot cleared
 notch_key_to Tab "#2040FF"
 xdotool key space
 wait_for clip_is "#2040FF" || fail_with_shot "Space on the colour copied '$(clip)'"
 # The copied row is the pinned one again.
-notch_key_to Tab "second from xclip"
+notch_key_to Tab "Text, second from xclip, *"
 xdotool key space
 wait_for clip_is "second from xclip" || fail_with_shot "Space on the row copied '$(clip)'"
 

@@ -72,7 +72,8 @@ notch_settled
 shot pinned
 # The copy pinned is now the top row; Tab goes on to the next row from its pin.
 notch_key Tab
-[ "$stop" = "second from xclip" ] || fail_with_shot "Tab after the pin went to '$stop'"
+# The row is heard as kind, title and age.
+[[ "$stop" == "Text, second from xclip, "* ]] || fail_with_shot "Tab after the pin went to '$stop'"
 
 # 4. The colour picker by its icon: the loupe is heard with its colour, and follows the arrows.
 xsetroot -mod 6 6 -fg '#00C000' -bg '#2040FF'

@@ -17,6 +17,10 @@ jobs=${LUMRIK_JOBS:-$(nproc)}
 # No desktop of the caller, nor its settings or fonts.
 source scripts/test_env.sh
 status=0
+# What failed, with the end of its output, gathered after each run for the last lines of the log.
+failures=$build/failed_tests.txt
+rm -f "$failures"
+record_failures() { { echo "== failed $1:"; scripts/test_failures.py "$build"; } >>"$failures"; }
 # Stress mode: LUMRIK_STRESS=N runs the journeys N times over (stopping at the first failure) while
 # stress-ng keeps every core busy, as a loaded CI machine would.
 if [ -n "${LUMRIK_STRESS:-}" ]; then
@@ -27,12 +31,13 @@ if [ -n "${LUMRIK_STRESS:-}" ]; then
         --repeat "until-fail:$LUMRIK_STRESS" "$@" || status=$?
     exit "$status"
 fi
-dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || { status=$?; record_failures "in the whole suite"; }
 echo "== tests: ${SECONDS} s since the start"
 # Wire data and files must read the same whatever the user's locale: the areas that read numbers run once
 # more with a comma as the decimal separator.
 echo "== markets, settings and notch again under de_DE.UTF-8"
 LC_ALL=de_DE.UTF-8 dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" \
-    -L '^(markets|settings|notch)$' "$@" || status=$?
+    -L '^(markets|settings|notch)$' "$@" || { status=$?; record_failures "under de_DE.UTF-8"; }
+[ -s "$failures" ] && cat "$failures"
 echo "== done: ${SECONDS} s since the start"
 exit "$status"

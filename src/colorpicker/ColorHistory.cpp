@@ -1,6 +1,5 @@
 #include "colorpicker/ColorHistory.h"
 
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QVariantMap>
@@ -15,11 +14,6 @@ const QString kHex = QStringLiteral("hex");
 const QString kPinned = QStringLiteral("pinned");
 
 } // namespace
-
-ColorHistory& ColorHistory::shared()
-{
-    return sharedInstance<ColorHistory>([] { return new ColorHistory(UserDefaults::standard()); });
-}
 
 ColorHistory::ColorHistory(UserDefaults& defaults) : m_defaults(defaults)
 {

@@ -1,7 +1,6 @@
 #include "common/AppLanguage.h"
 
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QCollator>
@@ -81,14 +80,6 @@ AppLanguageSettings::AppLanguageSettings(UserDefaults& defaults, QStringList loc
     m_languages = std::move(localizations);
     const auto stored = m_preference.stored();
     m_choice.set(stored ? match({*stored}, m_languages) : std::nullopt);
-}
-
-AppLanguageSettings& AppLanguageSettings::shared()
-{
-    return sharedInstance<AppLanguageSettings>([] {
-        return new AppLanguageSettings(UserDefaults::standard(), shippedLocalizations(), runningLanguage(),
-                                       QLocale::system().uiLanguages());
-    });
 }
 
 void AppLanguageSettings::setChoice(const std::optional<QString>& code)

@@ -38,7 +38,8 @@ class AppLanguageSettings {
 public:
     AppLanguageSettings(UserDefaults& defaults, QStringList localizations, std::optional<QString> running,
                         QStringList systemLanguages);
-    // Over the standard settings store, the shipped translations and the system's languages.
+    // Over the standard settings store, the shipped translations and the system's languages; made in
+    // src/app/ (CommonInstances.cpp).
     static AppLanguageSettings& shared();
 
     // The languages offered: "en" first, then by display name.

@@ -2,7 +2,6 @@
 
 #include "platform/AutostartEntry.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,15 +27,6 @@ bool LaunchAtLogin::isInstalledExecutable(const QString& executablePath)
     const QFileInfo entry(info.absoluteDir().filePath(QStringLiteral("../share/applications/") + desktopId() +
                                                       QStringLiteral(".desktop")));
     return entry.isFile();
-}
-
-LaunchAtLogin& LaunchAtLogin::shared()
-{
-    return sharedInstance<LaunchAtLogin>([] {
-        auto& entry = sharedInstance<AutostartEntry>(
-            [] { return new AutostartEntry(desktopId(), QCoreApplication::applicationFilePath()); });
-        return new LaunchAtLogin(entry, isInstalledExecutable(QCoreApplication::applicationFilePath()));
-    });
 }
 
 bool LaunchAtLogin::isOn() const

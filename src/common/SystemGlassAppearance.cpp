@@ -1,6 +1,5 @@
 #include "common/SystemGlassAppearance.h"
 
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QPointer>
@@ -17,12 +16,6 @@ SystemGlassAppearance::SystemGlassAppearance(UserDefaults& defaults) : m_default
         if (key == tintAmountKey())
             scheduleReload();
     });
-}
-
-SystemGlassAppearance& SystemGlassAppearance::shared()
-{
-    return sharedInstance<SystemGlassAppearance>(
-        [] { return new SystemGlassAppearance(UserDefaults::standard()); });
 }
 
 double SystemGlassAppearance::readTintAmount(const QVariant& value)

@@ -1,5 +1,4 @@
 #include "common/WebIdentity.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QNetworkRequest>
@@ -37,11 +36,6 @@ void applyDefaultHeaders(QNetworkRequest& request)
 
 AppNetworkSession::AppNetworkSession(QObject* parent) : QNetworkAccessManager(parent)
 {}
-
-AppNetworkSession& AppNetworkSession::shared()
-{
-    return sharedInstance<AppNetworkSession>();
-}
 
 QNetworkReply* AppNetworkSession::createRequest(Operation op, const QNetworkRequest& request, QIODevice* body)
 {

@@ -1,5 +1,4 @@
 #include "settings/SettingsManager.h"
-#include "platform/SharedInstance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,11 +158,6 @@ void SettingsManager::configureSettings()
           &intelligenceTranslateTarget, &intelligenceSummaries, &intelligenceTextFromImages,
           &intelligenceRunPolicy, &intelligenceSuggestInNotch},
          loadedBy(Step::Intelligence));
-}
-
-SettingsManager& SettingsManager::shared()
-{
-    return sharedInstance<SettingsManager>([] { return new SettingsManager(UserDefaults::standard()); });
 }
 
 SettingsManager::FeatureHooks& SettingsManager::featureHooks()

@@ -67,7 +67,7 @@ public:
     SettingsManager(const SettingsManager&) = delete;
     SettingsManager& operator=(const SettingsManager&) = delete;
 
-    // The program's store, over the standard user defaults; created on first use.
+    // The program's store, over the standard user defaults; made in src/app/ (SettingsInstances.cpp).
     static SettingsManager& shared();
 
     // What the catalogue asks of the feature areas that own some stored values. Each feature registers its

@@ -1,13 +1,6 @@
 #include "settings/SettingsRouter.h"
 
-#include "platform/SharedInstance.h"
-
 namespace lumrik {
-
-SettingsRouter& SettingsRouter::shared()
-{
-    return sharedInstance<SettingsRouter>();
-}
 
 SettingsSection SettingsRouter::takeSection()
 {

@@ -37,9 +37,8 @@ def count_calls(src):
     return counts
 
 
-def main():
-    src = sys.argv[1]
-    list_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'shared_calls.txt')
+def read_list(list_file):
+    """The counts a list allows ({path: number}) and its lines; none when there is no list."""
     listed, lines = {}, []
     if os.path.exists(list_file):
         lines = open(list_file, encoding='utf-8').read().splitlines()
@@ -48,6 +47,27 @@ def main():
             if body:
                 path, _, number = body.rpartition(':')
                 listed[path.strip()] = int(number)
+    return listed, lines
+
+
+def compare(counts, listed, what, remedy):
+    """The problems of a count against the list: a file over its line or unlisted, a line above its count."""
+    problems = []
+    for path, n in sorted(counts.items()):
+        if path not in listed:
+            problems.append(f'{path}: {what} {n} times, none listed: {remedy}')
+        elif n > listed[path]:
+            problems.append(f'{path}: {what} {n} times, {listed[path]} listed: {remedy}')
+    for path, n in sorted(listed.items()):
+        if counts.get(path, 0) < n:
+            problems.append(f'{path}: listed with {n}, {counts.get(path, 0)} left: lower the line')
+    return problems
+
+
+def main():
+    src = sys.argv[1]
+    list_file = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'shared_calls.txt')
+    listed, lines = read_list(list_file)
     counts = count_calls(src)
     if '--write' in sys.argv:
         out = []
@@ -62,15 +82,7 @@ def main():
                 out.append(f'{path}: {min(counts[path], listed[path])}' + (f'  {reason}' if reason else ''))
         open(list_file, 'w', encoding='utf-8').write('\n'.join(out) + '\n')
         return 0
-    problems = []
-    for path, n in sorted(counts.items()):
-        if path not in listed:
-            problems.append(f'{path}: calls shared() {n} times outside src/app/: take it through the constructor')
-        elif n > listed[path]:
-            problems.append(f'{path}: calls shared() {n} times, {listed[path]} listed: take it through the constructor')
-    for path, n in sorted(listed.items()):
-        if counts.get(path, 0) < n:
-            problems.append(f'{path}: listed with {n} calls of shared(), {counts.get(path, 0)} left: lower the line')
+    problems = compare(counts, listed, 'calls shared()', 'take it through the constructor')
     return report(problems, f'{len(counts)} files, {sum(counts.values())} calls outside src/app/ '
                             f'({sum(listed.values())} allowed)')
 

@@ -1,5 +1,6 @@
-// The process-wide calendar service, the tray's download notifier and drag-out, each made here with the
-// shared services they use, so that those rooms themselves take everything through their constructors.
+// The process-wide calendar service, the tray's download notifier, drag-out, quick look and thumbnails, each
+// made here with the shared services they use, so that those rooms themselves take everything through their
+// constructors.
 
 #include "calendar/CalendarService.h"
 #include "notch/NotchNotificationCenter.h"
@@ -12,6 +13,7 @@
 #include "tray/DownloadNotifier.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayQuickLook.h"
+#include "tray/TrayThumbnailCache.h"
 
 namespace lumrik {
 
@@ -36,6 +38,16 @@ TrayDragOut& TrayDragOut::shared()
     return sharedInstance<TrayDragOut>([] {
         return new TrayDragOut(SystemClock::shared(), TimerScheduler::shared(), &trayDragExportPrivateFolder);
     });
+}
+
+TrayQuickLook& TrayQuickLook::shared()
+{
+    return sharedInstance<TrayQuickLook>();
+}
+
+TrayThumbnailCache& TrayThumbnailCache::shared()
+{
+    return sharedInstance<TrayThumbnailCache>([] { return new TrayThumbnailCache; });
 }
 
 } // namespace lumrik

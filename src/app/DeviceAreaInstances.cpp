@@ -46,6 +46,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "switcher/AltTabController.h"
+#include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
 
 #include <QCursor>
@@ -295,6 +296,16 @@ AudioOutputPicker& AudioOutputPicker::shared()
         made->setClickWatch(&X11OutsideClickWatch::shared());
         return made;
     });
+}
+
+AltTabSettings& AltTabSettings::shared()
+{
+    return sharedInstance<AltTabSettings>([] { return new AltTabSettings(UserDefaults::standard()); });
+}
+
+AltTabThumbnailCache& AltTabThumbnailCache::shared()
+{
+    return sharedInstance<AltTabThumbnailCache>();
 }
 
 AltTabController& AltTabController::shared()

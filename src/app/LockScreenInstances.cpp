@@ -14,6 +14,7 @@
 #include "lockscreen/FaceUnlockSetup.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
+#include "lockscreen/LockScreenMusicController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
@@ -124,6 +125,11 @@ FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
     return sharedInstance<FaceUnlockCoordinator>([] {
         return new FaceUnlockCoordinator(faceUnlockServices(), FaceUnlockCoordinator::WithDisplayLooks{});
     });
+}
+
+LockScreenMusicController& LockScreenMusicController::shared()
+{
+    return sharedInstance<LockScreenMusicController>();
 }
 
 LockScreenController& LockScreenController::shared()

@@ -35,11 +35,13 @@
 #include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/DBusDesktopNotifications.h"
 #include "remote/RemoteConfigController.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/AppCounters.h"
 
+#include <QDBusConnection>
 #include <QRandomGenerator>
 #include <QThreadPool>
 
@@ -141,6 +143,51 @@ struct StockStoreHost {
 
 } // namespace
 
+CustomCoinStore& CustomCoinStore::shared()
+{
+    return sharedInstance<CustomCoinStore>([] { return new CustomCoinStore(UserDefaults::standard()); });
+}
+
+MarketListingCache& MarketListingCache::shared()
+{
+    return sharedInstance<MarketListingCache>(
+        [] { return new MarketListingCache(AppPaths::bundleCachePath(QStringLiteral("MarketData"))); });
+}
+
+PriceAlertStore& PriceAlertStore::shared()
+{
+    return sharedInstance<PriceAlertStore>([] { return new PriceAlertStore(UserDefaults::standard()); });
+}
+
+PriceAlertStore& PriceAlertStore::stocks()
+{
+    return sharedInstance<PriceAlertStore>(
+        [] { return new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts")); });
+}
+
+AlertNotifier& AlertNotifier::shared()
+{
+    return sharedInstance<AlertNotifier>([] {
+        auto* notifications = &sharedInstance<DBusDesktopNotifications>([] {
+            auto* made = new DBusDesktopNotifications(QDBusConnection::sessionBus());
+            made->setAppIcon(AlertNotifier::appIconFile(
+                AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
+            return made;
+        });
+        return new AlertNotifier(notifications);
+    });
+}
+
+CoinLogos& CoinLogos::shared()
+{
+    return sharedInstance<CoinLogos>();
+}
+
+WatchlistFocusRequest& WatchlistFocusRequest::shared()
+{
+    return sharedInstance<WatchlistFocusRequest>();
+}
+
 FXRateService& FXRateService::shared()
 {
     return sharedInstance<SharedFXService>().service;
@@ -205,7 +252,7 @@ PriceAlertCenter& PriceAlertCenter::shared()
             .settings = SettingsManager::shared(),
             .clock = SystemClock::shared(),
             .fxSource = FXRateService::shared(),
-            .rates = {},
+            .rates = FXRateSet::stored(UserDefaults::standard()),
             .secondOpinion = [](AssetID asset) { return MarketDataRouter::shared().quote(std::move(asset)); },
             .announce = &announceShared,
             .prepareNotifier = [] { AlertNotifier::shared(); }};

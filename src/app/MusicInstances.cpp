@@ -1,5 +1,6 @@
-// The process-wide music services (the player, the lyrics and the system volume), each made here with the
-// shared services they use, so that the music room itself takes everything through its constructors.
+// The process-wide music services (the player, the lyrics, the system volume and the page's state), each made
+// here with the shared services they use, so that the music room itself takes everything through its
+// constructors.
 
 #include "BuildConfig.h"
 
@@ -7,6 +8,7 @@
 #include "common/TestHooks.h"
 #include "common/WebIdentity.h"
 #include "music/LyricsService.h"
+#include "music/MusicPageState.h"
 #include "music/MusicPlayerManager.h"
 #include "music/MusicSiteFilter.h"
 #include "music/SystemVolume.h"
@@ -94,6 +96,11 @@ LyricsService& LyricsService::shared()
 SystemVolume& SystemVolume::shared()
 {
     return sharedInstance<SystemVolume>([] { return new SystemVolume(&PulseAudioSystem::shared()); });
+}
+
+MusicPageState& MusicPageState::shared()
+{
+    return sharedInstance<MusicPageState>();
 }
 
 } // namespace lumrik

@@ -1,6 +1,6 @@
 // The notch host's process-wide services (the full-screen watch, the banners and their sound, the guided
-// tour's anchors, the overlay window space), each made here with the shared services they use, so that the
-// notch itself takes everything through its constructors.
+// tour's anchors and samples, the overlay window space), each made here with the shared services they use, so
+// that the notch itself takes everything through its constructors.
 
 #include "common/NotchStateChanges.h"
 #include "notch/FullScreenMonitor.h"
@@ -8,6 +8,7 @@
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/DesktopSoundSettings.h"
 #include "platform/EventSoundPlayer.h"
@@ -73,6 +74,11 @@ LumrikSpaceHost& LumrikSpaceHost::shared()
 GuidedTourAnchors& GuidedTourAnchors::shared()
 {
     return sharedInstance<GuidedTourAnchors>([] { return new GuidedTourAnchors(TimerScheduler::shared()); });
+}
+
+NotchTourSamples& NotchTourSamples::shared()
+{
+    return sharedInstance<NotchTourSamples>();
 }
 
 } // namespace lumrik

@@ -1,12 +1,6 @@
 #include "lockscreen/LockScreenMusicController.h"
-#include "platform/SharedInstance.h"
 
 namespace lumrik {
-
-LockScreenMusicController& LockScreenMusicController::shared()
-{
-    return sharedInstance<LockScreenMusicController>();
-}
 
 void LockScreenMusicController::start()
 {

@@ -1,14 +1,8 @@
 #include "share/ShareNotchController.h"
 
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 
 namespace lumrik {
-
-ShareNotchController& ShareNotchController::shared()
-{
-    return sharedInstance<ShareNotchController>();
-}
 
 void ShareNotchController::show()
 {

@@ -1,6 +1,5 @@
 #include "switcher/AltTabSettings.h"
 
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <algorithm>
@@ -21,19 +20,9 @@ QString triggerName(AltTabTrigger trigger)
 
 } // namespace
 
-AltTabSettings::AltTabSettings()
+AltTabSettings::AltTabSettings(UserDefaults& defaults) : m_defaults(defaults)
 {
     load();
-}
-
-AltTabSettings::AltTabSettings(UserDefaults& defaults) : m_defaults(&defaults)
-{
-    load();
-}
-
-AltTabSettings& AltTabSettings::shared()
-{
-    return sharedInstance<AltTabSettings>();
 }
 
 ShortcutSpec AltTabSettings::defaultShortcut()
@@ -44,11 +33,6 @@ ShortcutSpec AltTabSettings::defaultShortcut()
 ShortcutSpec AltTabSettings::commandShortcut()
 {
     return ShortcutSpec{ShortcutSpec::kTabKey, ShortcutSpec::kCommand, QStringLiteral("⇥")};
-}
-
-UserDefaults& AltTabSettings::defaults() const
-{
-    return m_defaults ? *m_defaults : UserDefaults::standard();
 }
 
 std::optional<ShortcutSpec> AltTabSettings::storedShortcut(const UserDefaults& defaults,
@@ -68,7 +52,7 @@ std::optional<ShortcutSpec> AltTabSettings::storedShortcut(const UserDefaults& d
 
 void AltTabSettings::load()
 {
-    UserDefaults& d = defaults();
+    UserDefaults& d = m_defaults;
     m_isEnabled.set(d.boolValue(kEnabledKey).value_or(false));
     const std::optional<ShortcutSpec> older = storedShortcut(d, kOlderPrefix);
     const std::optional<ShortcutSpec> custom = storedShortcut(d, kCustomPrefix);
@@ -96,7 +80,7 @@ void AltTabSettings::load()
 
 void AltTabSettings::storeCustomShortcut()
 {
-    UserDefaults& d = defaults();
+    UserDefaults& d = m_defaults;
     const ShortcutSpec shortcut = m_customShortcut.get();
     d.set(kCustomPrefix + QStringLiteral("KeyCode"), qint64(shortcut.keyCode));
     d.set(kCustomPrefix + QStringLiteral("Modifiers"), qint64(shortcut.modifiers));
@@ -106,15 +90,15 @@ void AltTabSettings::storeCustomShortcut()
 void AltTabSettings::setEnabled(bool enabled)
 {
     m_isEnabled.set(enabled);
-    defaults().set(kEnabledKey, enabled);
-    defaults().settingChanged();
+    m_defaults.set(kEnabledKey, enabled);
+    m_defaults.settingChanged();
 }
 
 void AltTabSettings::setTrigger(AltTabTrigger trigger)
 {
     m_trigger.set(trigger);
-    defaults().set(kTriggerKey, triggerName(trigger));
-    defaults().settingChanged();
+    m_defaults.set(kTriggerKey, triggerName(trigger));
+    m_defaults.settingChanged();
 }
 
 ShortcutSpec AltTabSettings::effectiveShortcut() const
@@ -137,7 +121,7 @@ bool AltTabSettings::useShortcut(quint32 keyCode, quint32 modifiers, const QStri
     }
     m_customShortcut.set(ShortcutSpec{keyCode, held, label});
     storeCustomShortcut();
-    defaults().settingChanged();
+    m_defaults.settingChanged();
     return true;
 }
 

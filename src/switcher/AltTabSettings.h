@@ -19,7 +19,6 @@ enum class AltTabTrigger { Command, Custom };
 // removes it, and writes the trigger back.
 class AltTabSettings {
 public:
-    AltTabSettings();
     explicit AltTabSettings(UserDefaults& defaults);
     static AltTabSettings& shared();
 
@@ -55,9 +54,8 @@ public:
 private:
     void load();
     void storeCustomShortcut();
-    UserDefaults& defaults() const;
 
-    UserDefaults* m_defaults = nullptr;
+    UserDefaults& m_defaults;
     ObservationRegistrar m_registrar;
     Observed<bool> m_isEnabled{m_registrar, false};
     Observed<AltTabTrigger> m_trigger{m_registrar, AltTabTrigger::Command};

@@ -1,5 +1,4 @@
 #include "switcher/AltTabThumbnailCache.h"
-#include "platform/SharedInstance.h"
 
 #include <QHashFunctions>
 
@@ -12,11 +11,6 @@ quint64 AltTabThumbnail::fingerprintOf(const QImage& image)
     if (!image.isNull())
         seed = qHashBits(image.constBits(), size_t(image.sizeInBytes()), seed);
     return quint64(seed);
-}
-
-AltTabThumbnailCache& AltTabThumbnailCache::shared()
-{
-    return sharedInstance<AltTabThumbnailCache>();
 }
 
 bool AltTabThumbnailCache::store(const QImage& image, quint64 fingerprint, const AltTabWindow& window)

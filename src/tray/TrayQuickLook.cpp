@@ -4,7 +4,6 @@
 #include "platform/DesktopWindows.h"
 #include "platform/LeftoverFolders.h"
 #include "platform/PrivateFolder.h"
-#include "platform/SharedInstance.h"
 #include "tray/TrayStagedOutput.h"
 
 #include <algorithm>
@@ -26,11 +25,6 @@ QStringList pathsOf(const QList<QUrl>& urls)
     return paths;
 }
 } // namespace
-
-TrayQuickLook& TrayQuickLook::shared()
-{
-    return sharedInstance<TrayQuickLook>();
-}
 
 std::optional<TrayQuickLook::Choice> TrayQuickLook::previewItems(const QList<QUrl>& selected,
                                                                  const std::optional<QUrl>& current,

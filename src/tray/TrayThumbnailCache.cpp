@@ -1,7 +1,6 @@
 #include "tray/TrayThumbnailCache.h"
 
 #include "platform/FileThumbnails.h"
-#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -23,11 +22,6 @@ TrayThumbnailCache::TrayThumbnailCache(Maker maker, QThreadPool* pool)
 }
 
 TrayThumbnailCache::~TrayThumbnailCache() = default;
-
-TrayThumbnailCache& TrayThumbnailCache::shared()
-{
-    return sharedInstance<TrayThumbnailCache>([] { return new TrayThumbnailCache; });
-}
 
 QImage TrayThumbnailCache::image(const QString& path) const
 {

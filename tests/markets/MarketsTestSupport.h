@@ -215,7 +215,7 @@ public:
 
     test::TempDefaults defaults;
     SettingsManager settings{*defaults};
-    PriceAlertStore alerts;
+    PriceAlertStore alerts{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FakePricingService service;

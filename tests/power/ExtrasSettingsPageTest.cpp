@@ -37,7 +37,7 @@ struct Page {
     SettingsManager settings{*defaults};
     KeepAwakeController keepAwake;
     QuitAllService quitAll;
-    AltTabSettings switcher;
+    AltTabSettings switcher{*defaults};
     // Rows the page lets go of are deleted later and follow the settings until then: once the page is
     // gone, they go before the settings do.
     struct DeferredDeletes {
@@ -180,7 +180,7 @@ TEST(ExtrasSettingsPage, TheShortcutRowsSayHowTheDesktopHoldsThem)
     settings.keepAwakeShortcutEnabled.set(true);
     KeepAwakeController keepAwake;
     QuitAllService quitAll;
-    AltTabSettings switcher;
+    AltTabSettings switcher{*defaults};
     test::FakeDesktopShortcut keepAwakeDesktop(DesktopShortcut::Way::GnomeKeybinding);
     test::FakeDesktopShortcut quitAllDesktop(DesktopShortcut::Way::GnomeKeybinding);
     test::FakeDesktopShortcut swayLine(DesktopShortcut::Way::SwayLine);

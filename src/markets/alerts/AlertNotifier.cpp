@@ -4,7 +4,6 @@
 #include "platform/AppPaths.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/JsonFile.h"
-#include "platform/SharedInstance.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 
 #include <QBuffer>
@@ -39,19 +38,6 @@ QString AlertNotifier::appIconFile(const QString& path, const QStringList& theme
             return {};
     }
     return QUrl::fromLocalFile(path).toString();
-}
-
-AlertNotifier& AlertNotifier::shared()
-{
-    return sharedInstance<AlertNotifier>([] {
-        auto* notifications = &sharedInstance<DBusDesktopNotifications>([] {
-            auto* made = new DBusDesktopNotifications(QDBusConnection::sessionBus());
-            made->setAppIcon(
-                appIconFile(AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
-            return made;
-        });
-        return new AlertNotifier(notifications);
-    });
 }
 
 void AlertNotifier::authorizationStatus(std::function<void(Authorization)> done)

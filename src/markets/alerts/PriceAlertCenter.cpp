@@ -19,7 +19,7 @@ struct PriceAlertCenter::Confirmation {
 PriceAlertCenter::PriceAlertCenter(Environment environment)
     : m_env(std::move(environment)), m_rates(m_registrar, FXRateSet::builtIn())
 {
-    m_rates.set(m_env.rates ? *m_env.rates : FXRateSet::stored(UserDefaults::standard()));
+    m_rates.set(m_env.rates ? *m_env.rates : FXRateSet::builtIn());
 }
 
 PriceAlertCenter::~PriceAlertCenter() = default;

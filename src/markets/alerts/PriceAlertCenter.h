@@ -32,7 +32,8 @@ public:
         SettingsManager& settings;
         const Clock& clock;
         FXRateSource& fxSource;
-        std::optional<FXRateSet> rates; // the rates to start from; else the stored ones
+        std::optional<FXRateSet>
+            rates; // the rates to start from (the program's: the stored ones); else the built-in ones
         // A fresh US-dollar price of a listed asset from a second source.
         std::function<Task<std::optional<double>>(AssetID)> secondOpinion;
         std::function<void(const FiredAlert&)> announce;

@@ -4,7 +4,6 @@
 #include "markets/data/CryptoPrice.h"
 #include "markets/data/FXRateSet.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QJsonArray>
@@ -30,9 +29,6 @@ bool isWritable(const PriceAlert& alert)
 }
 
 } // namespace
-
-PriceAlertStore::PriceAlertStore() : PriceAlertStore(UserDefaults::standard())
-{}
 
 PriceAlertStore::PriceAlertStore(UserDefaults& defaults)
     : PriceAlertStore(defaults, QStringLiteral("priceAlerts"))
@@ -67,17 +63,6 @@ PriceAlertStore::PriceAlertStore(UserDefaults& defaults, QString key)
     if (!m_unreadable.empty())
         qCWarning(log::crypto) << m_unreadable.size() << "stored alerts could not be read; they are kept";
     m_alerts.set(std::move(alerts));
-}
-
-PriceAlertStore& PriceAlertStore::shared()
-{
-    return sharedInstance<PriceAlertStore>();
-}
-
-PriceAlertStore& PriceAlertStore::stocks()
-{
-    return sharedInstance<PriceAlertStore>(
-        [] { return new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts")); });
 }
 
 void PriceAlertStore::setAlerts(std::vector<PriceAlert> alerts)

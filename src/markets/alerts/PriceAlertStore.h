@@ -29,7 +29,6 @@ public:
         std::vector<PendingAlert> pending;
     };
 
-    PriceAlertStore();
     explicit PriceAlertStore(UserDefaults& defaults);
     PriceAlertStore(UserDefaults& defaults, QString key);
     static PriceAlertStore& shared();

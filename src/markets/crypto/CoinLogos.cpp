@@ -1,7 +1,6 @@
 #include "markets/crypto/CoinLogos.h"
 
 #include "markets/data/AssetID.h"
-#include "platform/SharedInstance.h"
 
 #include <QFile>
 
@@ -14,11 +13,6 @@ CoinLogos::CoinLogos(Reader reader) : m_reader(std::move(reader))
             const QString path = QStringLiteral(":/CoinIcons/%1.png").arg(key);
             return QFile::exists(path) ? QImage(path, "png") : QImage();
         };
-}
-
-CoinLogos& CoinLogos::shared()
-{
-    return sharedInstance<CoinLogos>();
 }
 
 std::optional<QImage> CoinLogos::bundledImage(const QString& coinId)

@@ -2,7 +2,6 @@
 
 #include "markets/data/CoinIdMigration.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
 #include <QJsonDocument>
@@ -40,9 +39,6 @@ const QString& CustomCoinStore::unreadableKey()
     return key;
 }
 
-CustomCoinStore::CustomCoinStore() : CustomCoinStore(UserDefaults::standard())
-{}
-
 CustomCoinStore::CustomCoinStore(UserDefaults& defaults) : m_defaults(defaults)
 {
     CoinIdMigration::runIfNeeded(m_defaults);
@@ -71,11 +67,6 @@ CustomCoinStore::CustomCoinStore(UserDefaults& defaults) : m_defaults(defaults)
     }
     if (unreadable > 0)
         qCWarning(log::crypto) << unreadable << "stored custom coins are unreadable; they are kept as stored";
-}
-
-CustomCoinStore& CustomCoinStore::shared()
-{
-    return sharedInstance<CustomCoinStore>();
 }
 
 std::vector<CustomCoin> CustomCoinStore::coins() const

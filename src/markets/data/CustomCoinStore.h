@@ -25,7 +25,6 @@ struct CustomCoin {
 // "customCoins.unreadable", so nothing the user had is lost by a write.
 class CustomCoinStore {
 public:
-    CustomCoinStore();
     explicit CustomCoinStore(UserDefaults& defaults);
     static CustomCoinStore& shared();
 

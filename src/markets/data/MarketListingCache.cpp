@@ -4,7 +4,6 @@
 #include "platform/AppPaths.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -19,22 +18,11 @@ namespace lumrik {
 namespace {
 // Dates in the file count seconds from 2001-01-01 00:00:00 UTC.
 const QDateTime kReferenceDate(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-
-class SharedListingCache {
-public:
-    SharedListingCache() : cache(AppPaths::bundleCachePath(QStringLiteral("MarketData"))) {}
-    MarketListingCache cache;
-};
 } // namespace
 
 MarketListingCache::MarketListingCache(QString directory, double lifetime)
     : m_directory(std::move(directory)), m_lifetime(lifetime)
 {}
-
-MarketListingCache& MarketListingCache::shared()
-{
-    return sharedInstance<SharedListingCache>().cache;
-}
 
 QString MarketListingCache::filePath(const MarketProviderID& provider) const
 {

@@ -2,7 +2,7 @@
 // all twelve within 400 ms on two cores, no GUI-thread stall over 16 ms, at most 64 MB more memory at the
 // peak), and a tray page of twelve tiles whose pictures are cached built in at most 4 ms.
 // Run with QT_QPA_PLATFORM=offscreen; taskset -c 0,1 for the two cores.
-#include "onboarding/GuidedTourSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "tray/TrayDragOut.h"
@@ -121,7 +121,7 @@ void BM_PageOfTwelveCachedTiles(benchmark::State& state)
     ManualScheduler scheduler(clock);
     TrayQuickLook quickLook;
     TrayDragOut dragOut(clock, scheduler, [] { return nullptr; });
-    const GuidedTourSamples tourSamples;
+    const NotchTourSamples tourSamples;
     for (auto _ : state) {
         ExpandedFileTrayContent page(files, {}, false, {},
                                      {clock, scheduler, quickLook, cache, dragOut, tourSamples, clock, {}});

@@ -3,6 +3,9 @@
 #include "calendar/CalendarSampleSlot.h"
 #include "clipboard/ClipboardSampleSlot.h"
 #include "music/MusicSampleSlot.h"
+#include "tray/TraySampleSlot.h"
+
+#include <utility>
 
 namespace lumrik::NotchSampleSlots {
 
@@ -12,6 +15,10 @@ NotchSamples tour(const GuidedTourSamples::Content& content)
     slots.set<MusicSampleSlot>(content.nowPlaying);
     slots.set<CalendarSampleSlot>(content.calendarEvents);
     slots.set<ClipboardSampleSlot>(content.clipboardItems);
+    TraySampleSlot::Value files;
+    for (const GuidedTourSampleFile& file : content.trayFiles)
+        files.push_back({file.name, file.subtitle, file.icon});
+    slots.set<TraySampleSlot>(std::move(files));
     return slots;
 }
 

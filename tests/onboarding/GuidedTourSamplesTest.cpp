@@ -8,6 +8,7 @@
 #include "notch/NotchSamples.h"
 #include "notch/NotchTourSamples.h"
 #include "support/QtPrinters.h"
+#include "tray/TraySampleSlot.h"
 
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -50,6 +51,13 @@ TEST(GuidedTourSamples, ActivationFillsThePagesSlotsOnceAndDeactivationEmptiesTh
     EXPECT_EQ(events->front().title, QStringLiteral("Design review"));
     EXPECT_EQ(events->front().start.time(), QTime(10, 13));
     EXPECT_EQ(*events, f.tour.content()->calendarEvents);
+    const auto* files = f.pages.find<TraySampleSlot>();
+    ASSERT_NE(files, nullptr);
+    ASSERT_EQ(files->size(), f.tour.content()->trayFiles.size());
+    for (std::size_t i = 0; i < files->size(); ++i) {
+        const GuidedTourSampleFile& made = f.tour.content()->trayFiles[i];
+        EXPECT_EQ((*files)[i], (TraySampleSlot::File{made.name, made.subtitle, made.icon})) << i;
+    }
 
     // A second activation keeps the first content, dates included.
     const int afterFirst = changes;
@@ -60,6 +68,7 @@ TEST(GuidedTourSamples, ActivationFillsThePagesSlotsOnceAndDeactivationEmptiesTh
     f.tour.deactivate();
     EXPECT_FALSE(f.pages.isActive());
     EXPECT_EQ(f.pages.find<MusicSampleSlot>(), nullptr);
+    EXPECT_EQ(f.pages.find<TraySampleSlot>(), nullptr);
     EXPECT_FALSE(f.tour.content());
     f.tour.deactivate(); // while inactive: nothing breaks
     EXPECT_FALSE(f.pages.samples());

@@ -1,11 +1,12 @@
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
-#include "onboarding/GuidedTourSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "support/FakeWindowing.h"
 #include "support/QtPrinters.h"
 #include "tray/TrayQuickLook.h"
+#include "tray/TraySampleSlot.h"
 #include "tray/TrayThumbnailCache.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
 #include "tray/ui/TrayFileTile.h"
@@ -48,7 +49,7 @@ struct TrayPageFixture : ::testing::Test {
     test::FakeDesktop desktop;
     TrayThumbnailCache thumbnails;
     TrayDragOut dragOut{clock, scheduler, [] { return nullptr; }};
-    GuidedTourSamples tourSamples;
+    NotchTourSamples tourSamples;
     // Conversions read it on worker threads: it stays still.
     ManualClock conversionClock;
     // The preview's window, made on the page's first Space.
@@ -139,13 +140,21 @@ TEST_F(TrayPageFixture, EmptyAndDropTargeted)
     EXPECT_EQ(drops.size(), 1);
     EXPECT_FALSE(page->isDropTargeted());
 
-    // While the tour offers sample files, an empty tray shows them; a real file replaces them.
-    tourSamples.setActive(true);
+    // While the tour offers sample files, an empty tray shows them; a real file replaces them. Samples
+    // without the tray's slot leave the empty state.
+    tourSamples.show(NotchSamples());
+    EXPECT_FALSE(page->showsTourSamples());
+    QImage icon(56, 56, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::darkCyan);
+    NotchSamples samples;
+    samples.set<TraySampleSlot>(
+        {{u"Brief.pdf"_s, u"PDF \u00b7 2.4 MB"_s, icon}, {u"Moodboard"_s, u"12 items"_s, {}}});
+    tourSamples.show(samples);
     EXPECT_TRUE(page->showsTourSamples());
     save("tray_page_tour_samples.png");
     page->setFiles({makeFile(u"b.txt"_s)}, {});
     EXPECT_FALSE(page->showsTourSamples());
-    tourSamples.setActive(false);
+    tourSamples.clear();
 }
 
 TEST_F(TrayPageFixture, TwelveTilesSelectionAndATapOnEmptyShelf)

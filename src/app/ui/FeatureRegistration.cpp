@@ -64,7 +64,6 @@
 #include "notch/NotchTourSamples.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/GuidedTourController.h"
-#include "onboarding/GuidedTourSamples.h"
 #include "onboarding/OnboardingPermissions.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/GuidedTourOverlay.h"
@@ -137,9 +136,8 @@ void registerFeatures()
             }};
     });
     TrayNotchContent::registerContent(
-        {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared,
-         &GuidedTourSamples::shared, &DesktopWindows::shared,
-         []() -> Clock& { return SystemClock::shared(); },
+        {&TrayQuickLook::shared, &TrayThumbnailCache::shared, &TrayDragOut::shared, &NotchTourSamples::shared,
+         &DesktopWindows::shared, []() -> Clock& { return SystemClock::shared(); },
          [](const QList<QUrl>& files) { ClipboardHistory::shared().copyFiles(files); }});
     ClipboardNotchContent::registerContent(&ClipboardNotchView::makeProgram);
     CalendarNotchContent::registerContent([] {

@@ -1,9 +1,10 @@
 #include "tray/ui/ExpandedFileTrayContent.h"
 
 #include "common/ui/NotchSymbol.h"
-#include "onboarding/GuidedTourSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Log.h"
 #include "tray/TrayQuickLook.h"
+#include "tray/TraySampleSlot.h"
 #include "tray/ui/TrayFileTile.h"
 #include "tray/ui/TrayKeyCatcher.h"
 #include "tray/ui/TrayMotion.h"
@@ -274,8 +275,8 @@ bool ExpandedFileTrayContent::isMoving() const
 
 bool ExpandedFileTrayContent::showsTourSamples() const
 {
-    const auto& content = m_services.tourSamples.content();
-    return m_files.isEmpty() && content && !content->trayFiles.empty();
+    const TraySampleSlot::Value* samples = m_services.tourSamples.find<TraySampleSlot>();
+    return m_files.isEmpty() && samples && !samples->empty();
 }
 
 TrayFileTile* ExpandedFileTrayContent::tile(const QUrl& url) const
@@ -616,7 +617,7 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
 void ExpandedFileTrayContent::paintContent(QPainter& painter, ShelfContent content, const QRectF& shelf)
 {
     // The file shelf is the tiles' own; they come and go with their own fades.
-    if (content == ShelfContent::Samples && m_services.tourSamples.content())
+    if (content == ShelfContent::Samples && m_services.tourSamples.find<TraySampleSlot>())
         paintSamples(painter, shelf);
     else if (content == ShelfContent::Empty)
         paintEmptyState(painter, shelf);
@@ -668,12 +669,12 @@ QString ExpandedFileTrayContent::emptyStateText()
 
 void ExpandedFileTrayContent::paintSamples(QPainter& painter, const QRectF& shelf)
 {
-    const auto& files = m_services.tourSamples.content()->trayFiles;
+    const auto& files = *m_services.tourSamples.find<TraySampleSlot>();
     double x = shelf.left() + kRowPadding;
     const double top = shelf.center().y() - TrayFileTile::kHeight / 2.0;
     const QFont nameFont = notchBannerFont(11, QFont::Medium);
     const QFont subtitleFont = notchBannerFont(9.5, QFont::Medium);
-    for (const GuidedTourSampleFile& file : files) {
+    for (const TraySampleSlot::File& file : files) {
         const QRectF square(x + (TrayFileTile::kWidth - 56) / 2.0, top + 9, 56, 56);
         if (!file.icon.isNull()) {
             const QSizeF size = QSizeF(file.icon.size()).scaled(square.size(), Qt::KeepAspectRatio);

@@ -7,7 +7,7 @@ namespace lumrik {
 
 class Clock;
 class DesktopWindows;
-class GuidedTourSamples;
+class NotchTourSamples;
 class TrayDragOut;
 class TrayQuickLook;
 class TrayThumbnailCache;
@@ -21,7 +21,7 @@ struct Sources {
     TrayQuickLook& (*quickLook)();
     TrayThumbnailCache& (*thumbnails)();
     TrayDragOut& (*dragOut)();
-    GuidedTourSamples& (*tourSamples)();
+    NotchTourSamples& (*tourSamples)();
     // The window manager the preview window keeps itself off task bars through.
     DesktopWindows& (*desktop)();
     // The time budget of file conversions (read on worker threads).

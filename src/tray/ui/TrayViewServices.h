@@ -5,7 +5,7 @@
 namespace lumrik {
 
 class Clock;
-class GuidedTourSamples;
+class NotchTourSamples;
 class Scheduler;
 class TrayDragOut;
 class TrayQuickLook;
@@ -20,7 +20,7 @@ struct TrayViewServices {
     TrayQuickLook& quickLook;
     TrayThumbnailCache& thumbnails;
     TrayDragOut& dragOut;
-    const GuidedTourSamples& tourSamples;
+    const NotchTourSamples& tourSamples;
     // The time budget of file conversions, read on the worker threads they run on.
     const Clock& conversionClock;
     // Gives the preview its window when it has none yet (the first Space of a page).

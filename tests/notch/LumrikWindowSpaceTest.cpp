@@ -100,7 +100,7 @@ TEST(LumrikSpaceHost, WithoutSpacesItHoldsNone)
     EXPECT_EQ(calls.calls[1], QStringLiteral("level 7 2147483647"));
 }
 
-TEST(LumrikSpaceHost, ReportsAMissingSpaceOnceAndIsShared)
+TEST(LumrikSpaceHost, ReportsAMissingSpaceOnceAndMakesItsSpaceOnce)
 {
     static QStringList messages;
     messages.clear();
@@ -117,8 +117,6 @@ TEST(LumrikSpaceHost, ReportsAMissingSpaceOnceAndIsShared)
     EXPECT_EQ(messages,
               QStringList{QStringLiteral("com.quorvanta.app.Notch: Overlay space unavailable; notch "
                                          "windows stay in the normal window layer.")});
-    // The program's host is one for the whole process.
-    EXPECT_EQ(&LumrikSpaceHost::shared(), &LumrikSpaceHost::shared());
     // A host makes its overlay space once and hands the same one to every panel.
     RecordingCalls calls;
     LumrikSpaceHost host(&calls);

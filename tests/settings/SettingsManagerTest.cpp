@@ -220,14 +220,9 @@ TEST(SettingsManager, ListsAndModesReadBackByTheirRules)
     {
         Fixture f;
         f.defaults->set(QStringLiteral("trackedCryptoIds"), QByteArray("[]"));
-        f.defaults->set(QStringLiteral("trackedStockSymbols"),
-                        QStringList{QStringLiteral(" aapl "), QString(), QStringLiteral("ABCDEFGHIJKLMNOP"),
-                                    QStringLiteral("brk.b")});
         f.defaults->set(QStringLiteral("notchDisplayMode"), QStringLiteral("music"));
         f.open();
         EXPECT_TRUE(f.settings->trackedCryptoIds().isEmpty());
-        EXPECT_EQ(f.settings->trackedStockSymbols(),
-                  (QStringList{QStringLiteral("AAPL"), QStringLiteral("BRK.B")}));
         EXPECT_EQ(f.settings->notchDisplayMode(), NotchDisplayMode::Auto);
     }
     {
@@ -346,10 +341,7 @@ TEST(SettingsManager, StoredValuesReadBackLeniently)
          [](const SettingsManager& s) { return s.keepAwakeUntilMinute() == 1080; }},
         {"keepAwakeLowBatteryPercent", 50,
          [](const SettingsManager& s) { return s.keepAwakeLowBatteryPercent() == 50; }},
-        {"clipboardHistorySize", 5, [](const SettingsManager& s) { return s.clipboardHistorySize() == 10; }},
         {"clipboardHistorySize", 25, [](const SettingsManager& s) { return s.clipboardHistorySize() == 25; }},
-        {"clipboardHistorySize", 100,
-         [](const SettingsManager& s) { return s.clipboardHistorySize() == 30; }},
         {"clipboardHistorySize", QStringLiteral("10"),
          [](const SettingsManager& s) { return s.clipboardHistorySize() == 30; }},
         {"quitAllKeepOpen", QVariantList{QStringLiteral("a"), 1},

@@ -7,40 +7,15 @@
 #include "platform/DesktopEntries.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
-#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 
 namespace lumrik {
-
-namespace {
-
-void runOnWorker(std::function<ClockTimerDatabase::Outcome()> read,
-                 std::function<void(ClockTimerDatabase::Outcome)> done)
-{
-    // One worker thread, so reads of the store never overlap.
-    QThreadPool& pool = sharedInstance<QThreadPool>([] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(1);
-        return made;
-    });
-    pool.start([read = std::move(read), done = std::move(done)] {
-        ClockTimerDatabase::Outcome outcome = read();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [done, outcome = std::move(outcome)] { done(outcome); },
-            Qt::QueuedConnection);
-    });
-}
-
-} // namespace
 
 ClockTimerMonitor::ClockTimerMonitor(Environment environment)
     : m_environment(std::move(environment)),
@@ -66,21 +41,19 @@ ClockTimerMonitor::~ClockTimerMonitor()
     m_tickTimer.cancel();
 }
 
-QString ClockTimerMonitor::storeFolder()
+QString ClockTimerMonitor::storeFolder(const UserDefaults& defaults)
 {
-    if (const std::optional<QString> folder =
-            UserDefaults::standard().string(QStringLiteral("clockTimerStoreFolder"));
+    if (const std::optional<QString> folder = defaults.string(QStringLiteral("clockTimerStoreFolder"));
         folder && !folder->isEmpty())
         return *folder;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/clock-timers");
 }
 
-bool ClockTimerMonitor::openClock()
+bool ClockTimerMonitor::openClock(const UserDefaults& defaults)
 {
-    return DesktopEntries::launch(UserDefaults::standard()
-                                      .string(QStringLiteral("clockAppDesktopEntry"))
-                                      .value_or(QStringLiteral("org.gnome.clocks")));
+    return DesktopEntries::launch(
+        defaults.string(QStringLiteral("clockAppDesktopEntry")).value_or(QStringLiteral("org.gnome.clocks")));
 }
 
 double ClockTimerMonitor::now() const
@@ -173,7 +146,7 @@ void ClockTimerMonitor::readNow()
     if (m_environment.runRead)
         m_environment.runRead(std::move(read), std::move(done));
     else
-        runOnWorker(std::move(read), std::move(done));
+        done(read());
 }
 
 void ClockTimerMonitor::handleReadResult(const ClockTimerDatabase::Outcome& outcome)

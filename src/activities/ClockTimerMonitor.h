@@ -17,6 +17,7 @@ namespace lumrik {
 class Clock;
 class ClockTimerStoreWatch;
 class SettingsManager;
+class UserDefaults;
 
 // The countdown timers the closed notch shows, read from the Clock timers' store (ClockTimerDatabase) on a
 // worker thread: read again soon after the store's files change, otherwise every 5 s while a timer runs
@@ -35,7 +36,7 @@ public:
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
         std::function<bool()> isSuspended; // empty: never; followed while enabled
-        ReadRunner runRead;                // empty: a worker thread of its own
+        ReadRunner runRead;                // empty: read at once (the program's reads on a worker thread)
         bool watchFiles = true;
     };
 
@@ -49,12 +50,13 @@ public:
     ClockTimerMonitor(const ClockTimerMonitor&) = delete;
     ClockTimerMonitor& operator=(const ClockTimerMonitor&) = delete;
     static ClockTimerMonitor& shared();
-    // The store folder of the program: the "clockTimerStoreFolder" setting, else clock-timers in the
-    // program's data folder.
-    static QString storeFolder();
+    // The store folder of the program: the "clockTimerStoreFolder" setting of defaults, else clock-timers in
+    // the program's data folder.
+    static QString storeFolder(const UserDefaults& defaults);
     // Starts the desktop's Clock application (the desktop entry named by the "clockAppDesktopEntry"
-    // setting, org.gnome.clocks by default): its Exec line as a program and arguments, never a shell.
-    static bool openClock();
+    // setting of defaults, org.gnome.clocks by default): its Exec line as a program and arguments, never a
+    // shell.
+    static bool openClock(const UserDefaults& defaults);
 
     bool hasActiveTimer() const { return m_hasActiveTimer.get(); }
     bool isRunning() const { return m_isRunning.get(); }

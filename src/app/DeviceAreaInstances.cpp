@@ -54,6 +54,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <unistd.h>
@@ -110,6 +111,24 @@ AltTabController::Environment desktopSwitcherEnvironment()
     return env;
 }
 
+// The Clock timers' reads, on one worker thread of their own so that they never overlap, answered on the
+// GUI thread.
+void readClockTimersOnWorker(std::function<ClockTimerDatabase::Outcome()> read,
+                             std::function<void(ClockTimerDatabase::Outcome)> done)
+{
+    QThreadPool& pool = sharedInstance<QThreadPool>([] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    });
+    pool.start([read = std::move(read), done = std::move(done)] {
+        ClockTimerDatabase::Outcome outcome = read();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done, outcome = std::move(outcome)] { done(outcome); },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 MediaKeyMonitor& MediaKeyMonitor::shared()
@@ -157,16 +176,17 @@ ClockTimerMonitor& ClockTimerMonitor::shared()
 {
     ClockTimerMonitor& monitor = sharedInstance<ClockTimerMonitor>([] {
         // The default folder is the program's own: made at once, so that it can be watched for a store.
-        const QString folder = storeFolder();
+        const QString folder = storeFolder(UserDefaults::standard());
         if (!UserDefaults::standard().string(QStringLiteral("clockTimerStoreFolder")))
             makeFolder(folder);
-        return new ClockTimerMonitor(Environment{folder,
-                                                 &SettingsManager::shared(),
-                                                 &SystemClock::shared(),
-                                                 &TimerScheduler::shared(),
-                                                 [] { return SystemActivity::shared().isSuspended(); },
-                                                 {},
-                                                 true});
+        return new ClockTimerMonitor(
+            Environment{.folder = folder,
+                        .settings = &SettingsManager::shared(),
+                        .clock = &SystemClock::shared(),
+                        .scheduler = &TimerScheduler::shared(),
+                        .isSuspended = [] { return SystemActivity::shared().isSuspended(); },
+                        .runRead = &readClockTimersOnWorker,
+                        .watchFiles = true});
     });
     static const bool retriesWhenActive = [] {
         // Back in the program after giving the store's folder read access: a failing monitor reads at once.

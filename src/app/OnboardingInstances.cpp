@@ -61,7 +61,8 @@ void readSavedFaceFromKeyring(Scheduler& scheduler, std::function<void(bool)> do
 PrivacyStatusModel& PrivacyStatusModel::shared()
 {
     return sharedInstance<PrivacyStatusModel>([] {
-        return new PrivacyStatusModel(programSources(BluetoothAccess::shared()), TimerScheduler::shared());
+        return new PrivacyStatusModel(programSources(BluetoothAccess::shared(), UserDefaults::standard()),
+                                      TimerScheduler::shared());
     });
 }
 

@@ -1,5 +1,5 @@
 #include "notch/NotchOutline.h"
-#include "platform/SharedInstance.h"
+#include "platform/PathMemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +75,6 @@ namespace {
 bool samePoint(QPointF a, QPointF b)
 {
     return a.x() == b.x() && a.y() == b.y();
-}
-
-bool sameRect(const QRectF& a, const QRectF& b)
-{
-    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
 
 // The body: rect with square top corners and continuous bottom corners of the given radius, drawn
@@ -197,17 +192,10 @@ std::optional<NotchOutline::Reach> NotchOutline::cornerReach(const QPainterPath&
 QPainterPath NotchOutline::path(const QRectF& rect) const
 {
     if (island <= 0) {
-        const NotchPathCache::Key key{rect, flareRadius, footRadius, !omitsFlares};
-        NotchPathCache& cache = NotchPathCache::shared();
-        {
-            std::lock_guard lock(cache.mutex());
-            if (auto hit = cache.lookup(key))
-                return *hit;
-        }
-        QPainterPath built = notchPath(!omitsFlares, rect, flareRadius, footRadius);
-        std::lock_guard lock(cache.mutex());
-        cache.insert(key, built);
-        return built;
+        const PathMemo::Key key{rect.x(),    rect.y(),   rect.width(),           rect.height(),
+                                flareRadius, footRadius, omitsFlares ? 0.0 : 1.0};
+        return PathMemo::shared().path(
+            key, [&] { return notchPath(!omitsFlares, rect, flareRadius, footRadius); });
     }
     const double t = std::min(island, 1.0);
     return ContinuousCorners::path(
@@ -351,37 +339,6 @@ ContinuousCorners::Corners NotchOutline::morphCorners(const QRectF& rect, double
          {maxX - fr, maxY - r2}},
         {{maxX - fr, minY + fr}, {maxX - fr, minY + fr / 3}, {maxX - twoThirds * fr, minY}, {maxX, minY}},
     };
-}
-
-bool NotchPathCache::Key::operator==(const Key& other) const
-{
-    return sameRect(rect, other.rect) && top == other.top && bottom == other.bottom && flares == other.flares;
-}
-
-NotchPathCache& NotchPathCache::shared()
-{
-    return sharedInstance<NotchPathCache>();
-}
-
-std::optional<QPainterPath> NotchPathCache::lookup(const Key& key)
-{
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->first == key) {
-            auto entry = std::move(*it);
-            m_entries.erase(it);
-            m_entries.insert(m_entries.begin(), entry);
-            return entry.second;
-        }
-    }
-    return std::nullopt;
-}
-
-void NotchPathCache::insert(const Key& key, const QPainterPath& path)
-{
-    std::erase_if(m_entries, [&key](const auto& entry) { return entry.first == key; });
-    m_entries.insert(m_entries.begin(), {key, path});
-    while (m_entries.size() > static_cast<size_t>(capacity))
-        m_entries.pop_back();
 }
 
 } // namespace lumrik

@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QRectF>
 
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -41,9 +40,9 @@ QPainterPath path(const Corners& corners);
 // concave flares where it meets the top edge and rounded feet at the bottom. With `island` between 0
 // and 1 it morphs into a free-standing pill with continuous corners (1 or more: the pill itself).
 //
-// Notch-form paths are cached process-wide (at most six, least recently used dropped first), so every
-// frame of an animation and every view that draws the same notch shares one path. path() may be called
-// from any thread.
+// Notch-form paths are kept in the process-wide PathMemo (at most six, least recently used dropped first),
+// so every frame of an animation and every view that draws the same notch shares one path. path() may be
+// called from any thread.
 struct NotchOutline {
     double flareRadius = 0;
     double footRadius = 0;
@@ -102,35 +101,6 @@ struct NotchOutline {
     // The notch form as four corners (top-left flare, bottom-left foot, bottom-right foot, top-right
     // flare), for morphing into the island.
     static ContinuousCorners::Corners morphCorners(const QRectF& rect, double flareRadius, double footRadius);
-};
-
-// The process-wide cache of notch-form paths. lookup() and insert() are called with mutex() held.
-class NotchPathCache {
-public:
-    struct Key {
-        QRectF rect;
-        double top = 0;    // flare radius
-        double bottom = 0; // foot radius
-        bool flares = true;
-        // Exact comparison (QRectF's own == is fuzzy).
-        bool operator==(const Key& other) const;
-    };
-
-    static constexpr int capacity = 6;
-
-    static NotchPathCache& shared();
-    std::mutex& mutex() { return m_mutex; }
-
-    // Moves a hit to the front.
-    std::optional<QPainterPath> lookup(const Key& key);
-    // Replaces an equal key, inserts at the front, drops from the back beyond the capacity.
-    void insert(const Key& key, const QPainterPath& path);
-    const std::vector<std::pair<Key, QPainterPath>>& entries() const { return m_entries; }
-    void clear() { m_entries.clear(); }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::pair<Key, QPainterPath>> m_entries; // most recently used first
 };
 
 } // namespace lumrik

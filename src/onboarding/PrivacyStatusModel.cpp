@@ -57,7 +57,8 @@ PrivacyStatusModel::PrivacyStatusModel(Sources sources, Scheduler& scheduler, QO
 
 PrivacyStatusModel::~PrivacyStatusModel() = default;
 
-PrivacyStatusModel::Sources PrivacyStatusModel::programSources(BluetoothAccess& bluetooth)
+PrivacyStatusModel::Sources PrivacyStatusModel::programSources(BluetoothAccess& bluetooth,
+                                                               UserDefaults& defaults)
 {
     Sources sources;
     sources.onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -66,9 +67,8 @@ PrivacyStatusModel::Sources PrivacyStatusModel::programSources(BluetoothAccess& 
         bluetooth.read(
             [answer = std::move(answer)](BluetoothAccessState access) { answer(fromBluetooth(access)); });
     };
-    sources.downloadsFolder = [] {
-        return downloadsFolderState(UserDefaults::standard(),
-                                    chosenDownloadsFolder(UserDefaults::standard()));
+    sources.downloadsFolder = [&defaults] {
+        return downloadsFolderState(defaults, chosenDownloadsFolder(defaults));
     };
     if (sharedSourcesHook())
         sharedSourcesHook()(sources);

@@ -48,9 +48,9 @@ public:
     // The program's model, over the sources registered with setSharedSources (a missing one reads as
     // unknown) and the camera nodes and BlueZ.
     static PrivacyStatusModel& shared();
-    // The shared model's sources: the camera, Bluetooth through bluetooth, the downloads folder, then what
-    // setSharedSources registered.
-    static Sources programSources(BluetoothAccess& bluetooth);
+    // The shared model's sources: the camera, Bluetooth through bluetooth, the downloads folder chosen in
+    // defaults, then what setSharedSources registered.
+    static Sources programSources(BluetoothAccess& bluetooth, UserDefaults& defaults);
     // The program registers what the feature areas know (calendars, notifications) before first use.
     static void setSharedSources(std::function<void(Sources&)> complete);
 

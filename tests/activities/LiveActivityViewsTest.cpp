@@ -380,7 +380,7 @@ TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)
     // Off until asked for (no clock program of the desktop writes the store), and the row names the folder
     // it reads.
     EXPECT_FALSE(settings.clockTimerHUDEnabled());
-    const QString folder = QDir(ClockTimerMonitor::storeFolder()).dirName();
+    const QString folder = QDir(ClockTimerMonitor::storeFolder(settings.defaults())).dirName();
     bool named = false;
     for (const QLabel* label : withBattery.clockTimerSwitch()->findChildren<QLabel*>())
         named = named || label->text().contains(folder);

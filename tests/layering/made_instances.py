@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 """Process-wide instances are made in the composition root (src/app/, the *Instances.cpp files), and the
 platform layer's own in src/platform/: a room above the platform makes none (`sharedInstance<`) and opens
-no settings store of its own (`UserDefaults::standard()`); it is handed what it uses. The files elsewhere
-that still do are listed in made_instances.txt with their number of such calls; the list only shrinks: a
-file calling more than it lists, or an unlisted file calling one, fails, and so does a line that now counts
-too many (lower or remove it). A `shared()` outside src/app/ and src/platform/ that makes its own instance
-fails with its own word: its definition belongs in src/app/.
+no settings store of its own (`UserDefaults::standard()`); it is handed what it uses. Each such call
+elsewhere fails, and a `shared()` there that makes its own instance fails with its own word: its definition
+belongs in src/app/, with what it uses handed to the constructor.
 Usage: made_instances.py SRC_DIR"""
 import os
 import re
 import sys
 
 from report import report
-from shared_calls import DEFINITION, compare, read_list
+from shared_calls import DEFINITION
 
 MAKES = re.compile(r'\bsharedInstance<|\bUserDefaults::standard\(\)')
 
@@ -48,15 +46,12 @@ def scan(src):
 
 
 def main():
-    src = sys.argv[1]
-    listed, _ = read_list(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'made_instances.txt'))
-    counts, making = scan(src)
+    counts, making = scan(sys.argv[1])
     problems = [f'{path}:{number}: {name}::shared() makes its own instance: define it in src/app/ with what '
-                'it uses handed to the constructor' for path, number, name in making if path not in listed]
-    problems += compare(counts, listed, 'makes an instance or opens the standard settings store',
-                        'hand it in from src/app/')
-    return report(problems, f'{len(counts)} files, {sum(counts.values())} calls outside src/app/ and '
-                            f'src/platform/ ({sum(listed.values())} allowed)')
+                'it uses handed to the constructor' for path, number, name in making]
+    problems += [f'{path}: makes an instance or opens the standard settings store {n} times: hand it in from '
+                 'src/app/' for path, n in sorted(counts.items())]
+    return report(problems, f'{len(counts)} files make instances outside src/app/ and src/platform/')
 
 
 if __name__ == '__main__':

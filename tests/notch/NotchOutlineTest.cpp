@@ -1,4 +1,5 @@
 #include "notch/NotchOutline.h"
+#include "platform/PathMemo.h"
 
 #include "support/QtPrinters.h"
 
@@ -13,11 +14,7 @@ namespace {
 
 class NotchOutlineTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::lock_guard lock(NotchPathCache::shared().mutex());
-        NotchPathCache::shared().clear();
-    }
+    void SetUp() override { PathMemo::shared().clear(); }
 };
 
 // Fills the path into an image (one pixel per point) to check what a person would see.
@@ -79,13 +76,13 @@ TEST_F(NotchOutlineTest, IslandIsAPillAndMorphFramesBlend)
     // Morph frames never touch the cache.
     outline.island = 0.5;
     outline.path(rect);
-    EXPECT_TRUE(NotchPathCache::shared().entries().empty());
+    EXPECT_TRUE(PathMemo::shared().keys().empty());
     // island 0 and -1 both give the cached notch form.
     outline.island = -1;
     const QPainterPath notch = outline.path(rect);
     outline.island = 0;
     EXPECT_EQ(outline.path(rect), notch);
-    EXPECT_EQ(NotchPathCache::shared().entries().size(), 1u);
+    EXPECT_EQ(PathMemo::shared().keys().size(), 1u);
 }
 
 TEST_F(NotchOutlineTest, OmittedFlaresKeepTheNarrowedBody)
@@ -103,21 +100,22 @@ TEST_F(NotchOutlineTest, CacheReturnsTheSamePathAndEvictsTheLeastRecentlyUsed)
     const NotchOutline outline{8, 10};
     const QPainterPath first = outline.path(QRectF(0, 0, 100, 30));
     EXPECT_EQ(outline.path(QRectF(0, 0, 100, 30)), first);
-    EXPECT_EQ(NotchPathCache::shared().entries().size(), 1u);
+    EXPECT_EQ(PathMemo::shared().keys().size(), 1u);
     for (int i = 1; i <= 5; ++i)
         outline.path(QRectF(0, 0, 100 + i, 30));
     // Touch the oldest so the next insertion evicts the second oldest instead.
     outline.path(QRectF(0, 0, 100, 30));
     outline.path(QRectF(0, 0, 200, 30));
-    const auto& entries = NotchPathCache::shared().entries();
-    ASSERT_EQ(entries.size(), 6u);
-    const auto contains = [&entries](double width) {
-        return std::any_of(entries.begin(), entries.end(),
-                           [width](const auto& entry) { return entry.first.rect.width() == width; });
+    // A key holds the rectangle's x, y, width and height first.
+    const std::vector<PathMemo::Key> keys = PathMemo::shared().keys();
+    ASSERT_EQ(keys.size(), 6u);
+    const auto contains = [&keys](double width) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [width](const PathMemo::Key& key) { return key[2] == width; });
     };
     EXPECT_TRUE(contains(100));
     EXPECT_FALSE(contains(101));
-    EXPECT_EQ(entries.front().first.rect.width(), 200);
+    EXPECT_EQ(keys.front()[2], 200);
 }
 
 TEST_F(NotchOutlineTest, ContinuousCornersReachAndHandles)

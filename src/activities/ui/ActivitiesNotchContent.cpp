@@ -10,6 +10,7 @@
 #include "activities/ui/MediaKeyNotificationView.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchPageStack.h"
+#include "settings/SettingsManager.h"
 
 #include <utility>
 
@@ -71,10 +72,11 @@ void registerContent(const Sources& sources)
                     const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
                     auto* view = new CompactClockTimerView(
                         clockTimer(), stack.services().clock, stack.services().scheduler,
-                        stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
+                        stack.callbacks().onCompactMusicPlaybackControlHoverChanged,
+                        [toggle, &defaults = stack.services().settings.defaults()] {
                             if (toggle)
                                 toggle();
-                            ClockTimerMonitor::openClock();
+                            ClockTimerMonitor::openClock(defaults);
                         });
                     follow(view, stack);
                     return view;

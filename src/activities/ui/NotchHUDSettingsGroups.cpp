@@ -67,7 +67,8 @@ void NotchHUDSettingsGroups::setClockTimersWanted(SettingsManager& settings, Clo
                                                   bool wanted)
 {
     if (wanted && !monitor.isEnabled())
-        monitor.setAccessState(ClockTimerAccessProbe::probe(ClockTimerMonitor::storeFolder()));
+        monitor.setAccessState(
+            ClockTimerAccessProbe::probe(ClockTimerMonitor::storeFolder(settings.defaults())));
     settings.clockTimerHUDEnabled.set(wanted);
 }
 
@@ -89,10 +90,10 @@ NotchHUDSettingsGroups::NotchHUDSettingsGroups(SettingsManager& settings, ClockT
     content.title = tr("Clock timers");
     // No clock program of the desktop keeps its timers where they could be read: the row names the folder
     // it reads, where a clock program or script of the user's writes them.
-    content.subtitle =
-        tr("Counts down the timers written to %1")
-            .arg(QDir::toNativeSeparators(QDir(ClockTimerMonitor::storeFolder()).absolutePath())
-                     .replace(QDir::homePath(), QStringLiteral("~")));
+    content.subtitle = tr("Counts down the timers written to %1")
+                           .arg(QDir::toNativeSeparators(
+                                    QDir(ClockTimerMonitor::storeFolder(settings.defaults())).absolutePath())
+                                    .replace(QDir::homePath(), QStringLiteral("~")));
     content.waitingSubtitle = [] { return tr("Off until Lumrik is allowed read access"); };
     content.gate = [&settings, &clockTimer] {
         return clockTimerGate(settings.clockTimerHUDEnabled(), clockTimer.accessState());
@@ -108,8 +109,9 @@ NotchHUDSettingsGroups::NotchHUDSettingsGroups(SettingsManager& settings, ClockT
            "access, then come back.");
     content.prompt.promise = tr("Lumrik only reads the timers in that folder.");
     content.prompt.askButton = content.prompt.settingsButton = tr("Open Folder");
-    const auto openFolder = [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(ClockTimerMonitor::storeFolder()).absolutePath()));
+    const auto openFolder = [&settings] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QDir(ClockTimerMonitor::storeFolder(settings.defaults())).absolutePath()));
     };
     content.ask = openFolder;
     content.openSettings = openFolder;

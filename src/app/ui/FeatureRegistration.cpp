@@ -78,8 +78,10 @@
 #include "platform/DesktopSoundSettings.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "platform/Observation.h"
 #include "platform/PowerSource.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusPowerSource.h"
 #include "power/KeepAwakeController.h"
@@ -155,7 +157,8 @@ void registerFeatures()
         return GlassServices{SystemClock::shared(), SystemGlassAppearance::shared(),
                              DesktopSettingsMonitor::shared()};
     };
-    FeedbackSheetHost::install(FeedbackController::shared(), glass, [] {
+    FeedbackController& feedback = FeedbackController::shared();
+    FeedbackSheetHost::install(feedback, sharedInstance<Observer>([] { return new Observer; }), glass, [] {
         SettingsWindow& window = SettingsWindow::shared();
         if (!window.isVisible())
             window.present(SettingsWindow::mainVisibleFrame());

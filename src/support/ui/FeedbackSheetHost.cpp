@@ -2,7 +2,6 @@
 
 #include "common/ui/GlassStyle.h"
 #include "platform/Observation.h"
-#include "platform/SharedInstance.h"
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheet.h"
 
@@ -38,15 +37,14 @@ void follow(FeedbackController& controller, const std::function<GlassServices()>
 }
 } // namespace
 
-void install(FeedbackController& controller, std::function<GlassServices()> glass,
+void install(FeedbackController& controller, Observer& observer, std::function<GlassServices()> glass,
              std::function<QWidget*()> window)
 {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
-    Observer* observer = &sharedInstance<Observer>([] { return new Observer; });
-    observer->follow([&controller, glass, window] {
+    observer.follow([&controller, glass, window] {
         const bool presented = controller.isPresented();
         // On the event loop's next turn: never while the controller is still changing.
         QMetaObject::invokeMethod(

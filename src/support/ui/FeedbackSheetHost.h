@@ -7,6 +7,7 @@
 namespace lumrik {
 
 class FeedbackController;
+class Observer;
 struct GlassServices;
 
 // Shows the feedback sheet over the window that window() gives (made and shown by it) while the controller
@@ -15,7 +16,9 @@ struct GlassServices;
 namespace FeedbackSheetHost {
 
 // The sheet's glass follows what glass() gives, asked when a sheet is made (so nothing of it is made before).
-void install(FeedbackController& controller, std::function<GlassServices()> glass,
+// observer follows the controller: the caller keeps it, made after the controller, for as long as the
+// controller lives.
+void install(FeedbackController& controller, Observer& observer, std::function<GlassServices()> glass,
              std::function<QWidget*()> window);
 // The sheet shown now, or null.
 QWidget* currentSheet();

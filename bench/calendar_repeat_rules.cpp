@@ -2,7 +2,7 @@
 // weekly rules number their weekdays (tests/fixtures/calendar/numbered-weekdays.ics) read beside a meeting,
 // and one event of each rule libical would walk to its last year for in one step. The goals: the file and
 // its neighbour in under 5 s (a read of every start), each rule in well under a second.
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,8 @@
 // start of a new day, with the cache the day before wrote. The folder is LUMRIK_BENCH_CALENDAR (a vdir
 // root, as bench/make_calendar.py writes one); the first pass reads every file and writes the cache. The
 // goal: at most 1 s of CPU for 100,000 files, a new day alike.
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarReadCache.h"
+#include "calendar/store/CalendarStore.h"
 
 #include <benchmark/benchmark.h>
 

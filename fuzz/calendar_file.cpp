@@ -1,6 +1,6 @@
 // Calendar files are other people's invitations: any text gives a bounded list of occurrences, each with
 // a valid start not after its end, and never a crash.
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarStore.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -3,7 +3,8 @@
 // parsed afresh), and a cache file is taken in whole or not at all, never a crash. The first byte chooses
 // what the rest is: one file's encoded events (even), or a cache file whose checksums are made to match
 // (odd).
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarReadCache.h"
+#include "calendar/store/CalendarStore.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // A calendar folder is named and coloured by its "displayname" and "color" files, written by sync tools from
 // a server's data: any bytes there give a folder that is read, a name on one line of bounded length (the
 // folder's own name when empty) and a colour that is either valid or none.
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarStore.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

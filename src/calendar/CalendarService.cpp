@@ -1,7 +1,8 @@
 #include "calendar/CalendarService.h"
 
 #include "calendar/CalendarMeetingReminder.h"
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarReadCache.h"
+#include "calendar/store/CalendarStore.h"
 #include "common/ClampedInterval.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"

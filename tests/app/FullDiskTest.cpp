@@ -1,4 +1,5 @@
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarReadCache.h"
+#include "calendar/store/CalendarStore.h"
 #include "markets/crypto/PriceSnapshotFile.h"
 #include "notch/SettingsFileNotice.h"
 #include "platform/AppPaths.h"

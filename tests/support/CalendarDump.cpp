@@ -2,7 +2,7 @@
 // shape `khal list -f '{start}|{end}|{title}'` prints with ISO date formats: `lumrik_calendar_dump FIRST LAST
 // ROOT...` reads the days FIRST to LAST (both included, yyyy-MM-dd) on the local calendar (TZ). Timed events
 // show local start and end to the minute, all-day events their first and last day. Lines come sorted.
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarStore.h"
 
 #include <QCoreApplication>
 #include <QDate>

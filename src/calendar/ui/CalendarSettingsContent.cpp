@@ -4,7 +4,7 @@
 #include "calendar/CalendarMeetingReminder.h"
 #include "calendar/CalendarNewEvent.h"
 #include "calendar/CalendarService.h"
-#include "calendar/CalendarStore.h"
+#include "calendar/store/CalendarStore.h"
 #include "platform/UserDefaults.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"

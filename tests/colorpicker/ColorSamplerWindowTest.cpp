@@ -53,6 +53,15 @@ void moveTo(QWidget& widget, QPoint point)
     QApplication::sendEvent(&widget, &move);
 }
 
+// The keyboard handed to the window again, as the window manager does when it activates it.
+void focusBack(QWidget& window)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&window, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&window, &in);
+}
+
 } // namespace
 
 TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeShowsIt)
@@ -247,6 +256,22 @@ TEST(ColorSamplerWindow, TheLoupeIsReadAsItsColourAndToldWithoutFlooding)
     QTest::keyClick(&window, Qt::Key_Left);
     scheduler.advance(1);
     EXPECT_EQ(told.size(), 2);
+
+    // The keyboard handed back to the loupe (a window manager may do so while the arrows go) with a colour
+    // not told yet: the new colour is told with the focus, not left for a wait that the focus cancels, so a
+    // screen reader never ends on the colour told before.
+    QTest::keyClick(&window, Qt::Key_Right);
+    ASSERT_EQ(told.size(), 3);
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(told.size(), 3) << "within the interval";
+    focusBack(window);
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(told.at(3).at(0).toString(), loupe->text(QAccessible::Name));
+    scheduler.advance(1);
+    EXPECT_EQ(told.size(), 4) << "told once";
+    // Back with the colour told last: only the focus.
+    focusBack(window);
+    EXPECT_EQ(told.size(), 4);
 
     // Off this screen (the pointer on another): the loupe says so.
     window.showPointer(std::nullopt);

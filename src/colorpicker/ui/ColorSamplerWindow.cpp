@@ -183,6 +183,11 @@ void ColorSamplerWindow::tellLoupeColor()
     const QString name = loupeName(loupeColor());
     if (name == m_toldName)
         return;
+    tellName(name);
+}
+
+void ColorSamplerWindow::tellName(const QString& name)
+{
     m_toldName = name;
     m_toldAt = m_clock.uptime();
     if (QAccessible::isActive())
@@ -198,9 +203,14 @@ void ColorSamplerWindow::tellLoupeColor()
 void ColorSamplerWindow::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    // The window's keyboard is the loupe's: a screen reader hears the loupe, and its colour, as it comes.
+    // The window's keyboard is the loupe's: a screen reader hears the loupe, and its colour, as it comes. A
+    // colour not told yet is told first: a reader that keeps the names it was told would otherwise read the
+    // focus with the colour told before, and the wait the focus cancels would never tell the new one.
     m_tell.cancel();
-    m_toldName = loupeName(loupeColor());
+    const QString name = loupeName(loupeColor());
+    if (name != m_toldName && !m_toldName.isEmpty())
+        tellName(name);
+    m_toldName = name;
     m_toldAt = m_clock.uptime();
     if (!QAccessible::isActive())
         return;

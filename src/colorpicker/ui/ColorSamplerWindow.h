@@ -72,6 +72,7 @@ private:
     // The loupe's colour may have changed: told now, or once kColorTellSeconds have passed since the last.
     void followLoupeColor();
     void tellLoupeColor();
+    void tellName(const QString& name);
 
     QImage m_screenshot;
     Clock& m_clock;

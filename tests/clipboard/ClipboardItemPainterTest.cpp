@@ -68,7 +68,10 @@ TEST(ClipboardItemPainterTest, EveryKindGlyphIsDrawnNotTheFallbackDot)
     }
     // The symbols a row and the page's states draw besides the glyph: the check mark of a copy, the pins,
     // the empty and the hidden state.
-    for (const char* name : {"checkmark", "pin", "pin.fill", "doc.on.clipboard", "eye.slash"})
+    // The suggestion chips' symbols and the sparkle that leads their row.
+    for (const char* name :
+         {"checkmark", "pin", "pin.fill", "doc.on.clipboard", "eye.slash", "sparkles", "calendar.badge.plus",
+          "translate", "text.append", "text.viewfinder", "wand.and.sparkles"})
         EXPECT_GT(symbolWidth(QString::fromUtf8(name)), dot + 6) << name;
 }
 
@@ -109,10 +112,58 @@ TEST(ClipboardItemPainterTest, AChipAloneIsCutToANarrowCardNotLeftOut)
     const QRectF narrow(0, 0, whole.width() + 20 - 12, 162); // 12 short of the chip's whole width
     const QList<QRectF> cut = ClipboardItemPainter::chipRects(narrow, image, one);
     ASSERT_EQ(cut.size(), 1);
-    EXPECT_DOUBLE_EQ(cut[0].left(), narrow.left() + 10);
+    EXPECT_DOUBLE_EQ(cut[0].left(), narrow.left() + 10 + 12 + 4) << "after the row's sparkle";
     EXPECT_LE(cut[0].right(), narrow.right() - 10 + 0.5);
 
-    const QList<ClipboardAction> two{ClipboardAction::TextFromImage, ClipboardAction::TextFromImage};
-    EXPECT_EQ(ClipboardItemPainter::chipRects(QRectF(0, 0, whole.width() + 20 + 30, 162), image, two).size(),
+    // Side by side the chips are 26-point symbols: room for one and a half keeps one.
+    const QList<ClipboardAction> two{ClipboardAction::Translate, ClipboardAction::Tidy};
+    EXPECT_EQ(ClipboardItemPainter::chipRects(QRectF(0, 0, 20 + 16 + 26 + 4 + 13, 162), image, two).size(),
               1);
+}
+
+// Chips side by side show their symbols and a caption names the one under the pointer (or the running one);
+// a chip alone shows its title too and needs no caption.
+TEST(ClipboardItemPainterTest, ChipsShowSymbolsAndTheCaptionNamesTheHoveredOrRunningOne)
+{
+    const ClipboardItem item = ClipboardItem::forText(QStringLiteral("Hola, ¿cómo estás?"), QDateTime());
+    const QRectF card(0, 0, 400, 150);
+    const QList<ClipboardAction> two{ClipboardAction::Translate, ClipboardAction::Tidy};
+    const QList<QRectF> chips = ClipboardItemPainter::chipRects(card, item, two);
+    ASSERT_EQ(chips.size(), 2);
+    for (const QRectF& chip : chips) {
+        EXPECT_EQ(chip.width(), 26) << "a symbol alone";
+        EXPECT_EQ(chip.height(), ClipboardItemPainter::kChipHeight);
+    }
+    EXPECT_EQ(chips[1].left() - chips[0].right(), 4);
+    EXPECT_GE(chips[0].left(), 10 + 12 + 4) << "after the row's sparkle";
+    const std::optional<QRectF> caption = ClipboardItemPainter::chipCaptionRect(card, chips);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->left(), chips[1].right() + 4);
+    const auto captionDrawn = [&](std::optional<qsizetype> hovered,
+                                  const ClipboardItemPainter::ChipStates& states) {
+        QImage image(card.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        ClipboardItemPainter::paintChips(painter, chips, two, hovered, states, caption);
+        painter.end();
+        const QImage shown = image.copy(caption->toAlignedRect());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) > 40)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(captionDrawn(std::nullopt, {})) << "nothing hovered, nothing running";
+    EXPECT_TRUE(captionDrawn(0, {}));
+    ClipboardItemPainter::ChipStates running;
+    running.busy = ClipboardAction::Tidy;
+    EXPECT_TRUE(captionDrawn(std::nullopt, running));
+
+    const QList<ClipboardAction> one{ClipboardAction::TextFromImage};
+    const QList<QRectF> alone = ClipboardItemPainter::chipRects(card, item, one);
+    ASSERT_EQ(alone.size(), 1);
+    const QFontMetricsF metrics(notchBannerFont(10.5, QFont::DemiBold));
+    EXPECT_GE(alone[0].width(), 8 + 10 + 4 + metrics.horizontalAdvance(QStringLiteral("Reading Text…")) + 8)
+        << "room for its title, and for what it says while it reads";
+    EXPECT_FALSE(ClipboardItemPainter::chipCaptionRect(card, alone));
 }

@@ -715,6 +715,9 @@ TEST_F(ResultPageFixture, ChipsAndPanelButtonsTellWhatTheyDoAndWhetherTheyCanAct
         QApplication::sendEvent(page.get(), &help);
         return QToolTip::text();
     };
+    // A picture to look at: the two chips' symbols, the caption naming the one under the pointer.
+    QTest::mouseMove(page.get(), page->chipRects().at(0).center().toPoint());
+    page->grab().save(QStringLiteral("clipboard_two_chips.png"));
     QAccessibleInterface* translate = named(QStringLiteral("Translate"));
     QAccessibleInterface* read = named(QStringLiteral("Copy Text"));
     ASSERT_TRUE(translate && read);

@@ -216,9 +216,37 @@ void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, 
 
 namespace {
 
-QFont chipFont()
+// The row's leading sparkle and the gaps between what the row holds.
+constexpr qreal kChipRowSymbolWidth = 12;
+constexpr qreal kChipSpacing = 4;
+constexpr qreal kChipMinWidth = 26;
+constexpr qreal kChipSymbolSize = 10;
+
+QString chipSymbol(ClipboardAction action)
 {
-    return notchBannerFont(10, QFont::DemiBold);
+    switch (action) {
+    case ClipboardAction::AddToCalendar:
+        return QStringLiteral("calendar.badge.plus");
+    case ClipboardAction::Translate:
+        return QStringLiteral("translate");
+    case ClipboardAction::Summarize:
+        return QStringLiteral("text.append");
+    case ClipboardAction::TextFromImage:
+        return QStringLiteral("text.viewfinder");
+    case ClipboardAction::Tidy:
+        return QStringLiteral("wand.and.sparkles");
+    }
+    return {};
+}
+
+QFont chipTitleFont()
+{
+    return notchBannerFont(10.5, QFont::DemiBold);
+}
+
+QString readingText()
+{
+    return QCoreApplication::translate("ClipboardNotchView", "Reading Text\u2026");
 }
 
 // The footer's height: the kind line and the description line, if any.
@@ -268,11 +296,20 @@ QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QLi
     const QRectF inner = card.adjusted(10, 10, -10, -10);
     const qreal top =
         inner.bottom() - footerHeight(item) - 6 - (hintHeight > 0 ? hintHeight + 4 : 0) - kChipHeight;
-    const QFontMetricsF metrics(chipFont());
+    const QFontMetricsF metrics(chipTitleFont());
     QList<QRectF> rects;
-    qreal x = inner.left();
+    qreal x = inner.left() + kChipRowSymbolWidth + kChipSpacing;
+    // A chip alone shows its title after its symbol (wide enough for what it says while it runs); chips
+    // side by side show their symbols, and the caption after them names the one under the pointer.
+    const bool alone = actions.size() == 1;
     for (const ClipboardAction action : actions) {
-        qreal w = std::ceil(metrics.horizontalAdvance(ClipboardActions::title(action))) + 16;
+        qreal w = kChipMinWidth;
+        if (alone) {
+            qreal title = metrics.horizontalAdvance(ClipboardActions::title(action));
+            if (action == ClipboardAction::TextFromImage)
+                title = std::max(title, metrics.horizontalAdvance(readingText()));
+            w = std::max(kChipMinWidth, std::ceil(8 + kChipSymbolSize + kChipSpacing + title + 8));
+        }
         // The first chip is cut to the card (its title elided) rather than left out: a long title, as in
         // German, would leave a narrow card without its only suggestion. Later ones come whole or not at all.
         if (rects.isEmpty())
@@ -280,17 +317,34 @@ QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QLi
         if (x + w > inner.right() + 0.5)
             break;
         rects << QRectF(x, top, w, kChipHeight);
-        x += w + 5;
+        x += w + kChipSpacing;
     }
     return rects;
 }
 
-void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
-                std::optional<qsizetype> hovered, const ChipStates& states)
+std::optional<QRectF> chipCaptionRect(const QRectF& card, const QList<QRectF>& rects)
 {
+    if (rects.size() < 2)
+        return std::nullopt;
+    const QRectF inner = card.adjusted(10, 10, -10, -10);
+    const qreal left = rects.last().right() + kChipSpacing;
+    return QRectF(left, rects.last().top(), std::max(0.0, inner.right() - left), kChipHeight);
+}
+
+void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
+                std::optional<qsizetype> hovered, const ChipStates& states,
+                const std::optional<QRectF>& caption)
+{
+    if (rects.isEmpty())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    NotchSymbol::paint(painter,
+                       QRectF(rects.first().left() - kChipSpacing - kChipRowSymbolWidth, rects.first().top(),
+                              kChipRowSymbolWidth, kChipHeight),
+                       QStringLiteral("sparkles"), white(0.4), 9.5);
+    const bool alone = rects.size() == 1 && actions.size() == 1;
     for (qsizetype i = 0; i < rects.size() && i < actions.size(); ++i) {
         const QRectF& chip = rects.at(i);
         const ClipboardAction action = actions.at(i);
@@ -303,14 +357,37 @@ void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<Clipb
         else
             painter.setBrush(hovered == i && !waiting ? white(0.16) : white(0.09));
         painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-        const QString title = busy && action == ClipboardAction::TextFromImage
-                                  ? QCoreApplication::translate("ClipboardNotchView", "Reading Text\u2026")
-                                  : ClipboardActions::title(action);
         const qreal opacity = waiting                    ? 0.35
                               : busy                     ? states.busyOpacity
                               : (active || hovered == i) ? 0.95
                                                          : 0.72;
-        drawElided(painter, chip, title, chipFont(), white(opacity), Qt::ElideRight, Qt::AlignCenter);
+        if (!alone) {
+            NotchSymbol::paint(painter, chip, chipSymbol(action), white(opacity), kChipSymbolSize);
+            continue;
+        }
+        const QString title = busy && action == ClipboardAction::TextFromImage
+                                  ? readingText()
+                                  : ClipboardActions::title(action);
+        const qreal titleWidth = QFontMetricsF(chipTitleFont()).horizontalAdvance(title);
+        const qreal labelWidth = std::min(chip.width() - 16, kChipSymbolSize + kChipSpacing + titleWidth);
+        const qreal left = chip.center().x() - labelWidth / 2;
+        NotchSymbol::paint(painter, QRectF(left, chip.top(), kChipSymbolSize, chip.height()),
+                           chipSymbol(action), white(opacity), kChipSymbolSize);
+        const qreal textLeft = left + kChipSymbolSize + kChipSpacing;
+        drawElided(painter, QRectF(textLeft, chip.top(), chip.right() - 8 - textLeft, chip.height()), title,
+                   chipTitleFont(), white(opacity), Qt::ElideRight, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // Side by side, the chips are named after them: the one under the pointer, else the one running.
+    if (caption && !alone) {
+        std::optional<ClipboardAction> named;
+        if (hovered && *hovered < actions.size())
+            named = actions.at(*hovered);
+        else
+            named = states.busy;
+        if (named)
+            drawElided(painter, *caption, ClipboardActions::title(*named),
+                       notchBannerFont(10.5, QFont::Medium), white(0.55), Qt::ElideRight,
+                       Qt::AlignLeft | Qt::AlignVCenter);
     }
     painter.restore();
 }

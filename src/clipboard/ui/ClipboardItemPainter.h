@@ -49,8 +49,8 @@ void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered);
 qreal cardFooterHeight(const ClipboardItem& item);
 
 inline constexpr qreal kChipHeight = 20;
-// The suggestion chips of a card, left to right from the strip's left edge; a chip that does not fit whole
-// is left out.
+// The suggestion chips of a card, left to right after the row's sparkle; the first is cut to the card, a
+// later one that does not fit whole is left out.
 QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions,
                         qreal hintHeight = 0);
 // The line under a picture's lone "Copy Text" chip that says what it does, at most two lines of 10 points:
@@ -65,8 +65,12 @@ struct ChipStates {
     std::optional<ClipboardAction> active;
     qreal busyOpacity = 0.6; // the busy chip's label, pulsing while its action runs
 };
+// Where the caption after two or more chips goes (it names the chip under the pointer, else the running one).
+std::optional<QRectF> chipCaptionRect(const QRectF& card, const QList<QRectF>& rects);
+// The row: a sparkle, then each chip (its symbol; a chip alone also its title), then the caption when given.
 void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
-                std::optional<qsizetype> hovered, const ChipStates& states = {});
+                std::optional<qsizetype> hovered, const ChipStates& states = {},
+                const std::optional<QRectF>& caption = std::nullopt);
 // The empty and hidden states: symbol, title and body centred in rect.
 void paintState(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& title,
                 const QString& body);

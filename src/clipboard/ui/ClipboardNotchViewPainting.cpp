@@ -238,7 +238,8 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
                     painter, ClipboardItemPainter::chipHintRect(cardRect(), *item, hintHeight), hint);
             painter.restore();
         }
-        ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
+        ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states,
+                                         ClipboardItemPainter::chipCaptionRect(cardRect(), chips));
         if (chips != m_loggedChips && log::app().isDebugEnabled()) {
             // Where the chips are drawn on the screen (journeys click them).
             m_loggedChips = chips;

@@ -765,6 +765,30 @@ TEST_F(ResultPageFixture, ChipsAndPanelButtonsTellWhatTheyDoAndWhetherTheyCanAct
     EXPECT_EQ(add->text(QAccessible::Help), QStringLiteral("Adds the event to your default calendar"));
 }
 
+TEST_F(ResultPageFixture, AChipLightsUpUnderThePointerOnAShortEase)
+{
+    page->setMotion(clock, scheduler, false);
+    page->show();
+    ASSERT_EQ(page->chipRects().size(), 1);
+    const QPoint onChip = page->chipRects().first().center().toPoint();
+    QTest::mouseMove(page.get(), onChip);
+    EXPECT_EQ(page->chipHover(0), 0) << "eases in from where it was";
+    scheduler.advance(0.05);
+    const qreal early = page->chipHover(0);
+    EXPECT_GT(early, 0.3);
+    EXPECT_LT(early, 0.95);
+    scheduler.advance(0.15);
+    EXPECT_EQ(page->chipHover(0), 1);
+    EXPECT_FALSE(page->isMoving()) << "nothing runs once it is lit";
+    // Off the chip (still on the card) it dims back the same way.
+    QTest::mouseMove(page.get(), page->cardRect().topLeft().toPoint() + QPoint(20, 20));
+    scheduler.advance(0.05);
+    EXPECT_GT(page->chipHover(0), 0.05);
+    EXPECT_LT(page->chipHover(0), 0.7);
+    scheduler.advance(0.15);
+    EXPECT_EQ(page->chipHover(0), 0);
+}
+
 TEST(ClipboardChipPulseTest, BreathesFromRestOnTheFrameSchedulerAndStopsWhenIdle)
 {
     ManualClock clock;

@@ -352,15 +352,18 @@ void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<Clipb
         const bool busy = states.busy == action;
         // Another action is running: this chip waits.
         const bool waiting = states.busy && !busy;
+        const qreal hover = waiting                   ? 0.0
+                            : i < states.hover.size() ? std::clamp(states.hover.at(i), 0.0, 1.0)
+                                                      : (hovered == i ? 1.0 : 0.0);
         if (active)
             painter.setBrush(QColor::fromRgbF(200 / 255.0f, 36 / 255.0f, 47 / 255.0f, 0.55f));
         else
-            painter.setBrush(hovered == i && !waiting ? white(0.16) : white(0.09));
+            painter.setBrush(white(0.09 + 0.07 * hover));
         painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-        const qreal opacity = waiting                    ? 0.35
-                              : busy                     ? states.busyOpacity
-                              : (active || hovered == i) ? 0.95
-                                                         : 0.72;
+        const qreal opacity = waiting  ? 0.35
+                              : busy   ? states.busyOpacity
+                              : active ? 0.95
+                                       : 0.72 + 0.23 * hover;
         if (!alone) {
             NotchSymbol::paint(painter, chip, chipSymbol(action), white(opacity), kChipSymbolSize);
             continue;

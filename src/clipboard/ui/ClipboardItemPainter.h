@@ -64,6 +64,8 @@ struct ChipStates {
     std::optional<ClipboardAction> busy;
     std::optional<ClipboardAction> active;
     qreal busyOpacity = 0.6; // the busy chip's label, pulsing while its action runs
+    // How far each chip is under the pointer (0 … 1, easing); when left empty, the hovered one is at 1.
+    QList<qreal> hover;
 };
 // Where the caption after two or more chips goes (it names the chip under the pointer, else the running one).
 std::optional<QRectF> chipCaptionRect(const QRectF& card, const QList<QRectF>& rects);

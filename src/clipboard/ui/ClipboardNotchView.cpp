@@ -391,6 +391,7 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_pulse.setScheduler(&frames);
     m_pulse.setReduceMotion(reduceMotion);
     m_rowMotion.setMotion(clock, frames, reduceMotion);
+    m_chipMotion.setMotion(clock, frames, reduceMotion);
     m_press.setMotion(clock, frames, reduceMotion);
     m_clearPresence =
         std::make_unique<Fader>(clock, frames, showsClearButton() ? 1.0 : 0.0, [this] { update(); });
@@ -542,7 +543,7 @@ bool ClipboardNotchView::isMoving() const
             return true;
     if (m_count && m_count->isRolling())
         return true;
-    return m_rowMotion.isMoving() || m_press.isMoving();
+    return m_rowMotion.isMoving() || m_chipMotion.isMoving() || m_press.isMoving();
 }
 
 void ClipboardNotchView::followRowLooks()
@@ -559,6 +560,36 @@ void ClipboardNotchView::followRowLooks()
         rows.append({items[i].id, {hovered, confirmed == items[i].id, pinShown}});
     }
     m_rowMotion.follow(rows);
+    followChipLooks();
+}
+
+namespace {
+
+// A chip's place in the row as a key of the hover motion.
+QUuid chipKey(qsizetype index)
+{
+    return QUuid(0x6368'6970u, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<uchar>(index));
+}
+
+} // namespace
+
+void ClipboardNotchView::followChipLooks()
+{
+    const qsizetype count = chipRects().size();
+    const std::optional<ClipboardAction> busy = chipStates().busy;
+    const QList<ClipboardAction> actions = chipActions();
+    QList<std::pair<QUuid, ClipboardRowMotion::Target>> chips;
+    for (qsizetype i = 0; i < count; ++i) {
+        // A chip that waits for another's action does not light up.
+        const bool waiting = busy && i < actions.size() && *busy != actions.at(i);
+        chips.append({chipKey(i), {m_hoveredChip == i && !waiting, false, false}});
+    }
+    m_chipMotion.follow(chips);
+}
+
+qreal ClipboardNotchView::chipHover(qsizetype index) const
+{
+    return m_chipMotion.look(chipKey(index)).hover;
 }
 
 qreal ClipboardNotchView::arrivingScale(const QUuid& id) const
@@ -776,6 +807,7 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
         m_hoveredChip = chip;
         m_hoveredPanelButton = panelButton;
         followClearButton();
+        followChipLooks();
         update();
     }
 }
@@ -845,6 +877,7 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
     m_hoveredChip.reset();
     m_hoveredPanelButton.reset();
     followClearButton();
+    followChipLooks();
     update();
     QWidget::leaveEvent(event);
 }
@@ -946,6 +979,7 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     m_press.finish();
     m_pressPoint.reset();
     m_rowMotion.finish();
+    m_chipMotion.finish();
     for (Fader* fader : {m_clearPresence.get(), m_clearHover.get()})
         if (fader)
             fader->finish();

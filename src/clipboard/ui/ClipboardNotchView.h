@@ -91,6 +91,8 @@ public:
     std::optional<RowPlace> rowPlace(const QUuid& id) const;
     // How far a listed row is towards its hovered, confirmed and pin-shown looks.
     ClipboardRowMotion::Look rowLook(const QUuid& id) const { return m_rowMotion.look(id); }
+    // How far the card's chip at index is under the pointer, 0 … 1 (a 0.15 s ease-out while on screen).
+    qreal chipHover(qsizetype index) const;
     // The pressed look of the button under the pointer's press (row, pin, "Clear" or the card).
     const ClipboardPressStyle& pressStyle() const { return m_press; }
     // The "Clear" button's text opacity: 0.5, 0.85 while hovered, 0 once gone (eased both ways).
@@ -331,6 +333,9 @@ private:
     ClipboardResultText* m_resultText = nullptr;
     QList<QRectF> m_loggedChips;
     ClipboardRowMotion m_rowMotion{[this] { update(); }};
+    // The chips' hover, by their place in the row.
+    ClipboardRowMotion m_chipMotion{[this] { update(); }};
+    void followChipLooks();
     ClipboardPressStyle m_press{[this] { update(); }};
     std::optional<PressTarget> m_pressTarget;
     std::optional<QPointF> m_pressPoint; // where the held left button went down

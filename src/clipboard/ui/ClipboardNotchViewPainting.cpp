@@ -220,7 +220,9 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
     if (const auto item = selectedItem()) {
         const QList<ClipboardAction> actions = chipActions();
         const QList<QRectF> chips = chipRects();
-        const ClipboardItemPainter::ChipStates states = chipStates();
+        ClipboardItemPainter::ChipStates states = chipStates();
+        for (qsizetype i = 0; i < chips.size(); ++i)
+            states.hover.append(chipHover(i));
         if (const auto panel = resultPanel()) {
             ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
             ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton, false);

@@ -789,6 +789,36 @@ TEST_F(ResultPageFixture, AChipLightsUpUnderThePointerOnAShortEase)
     EXPECT_EQ(page->chipHover(0), 0);
 }
 
+TEST_F(ResultPageFixture, APanelButtonLightsUpUnderThePointerOnAShorterEase)
+{
+    page->setMotion(clock, scheduler, false);
+    page->show();
+    showResult(ClipboardActionResult::Translation{QStringLiteral("Hello"), QStringLiteral("es"),
+                                                  QStringLiteral("en")});
+    using Button = ClipboardResultPanel::Button;
+    const auto panel = page->resultPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->buttons, QList<Button>{Button::Copy});
+    const QRectF copy = ClipboardResultPanel::buttonRects(page->resultPanelRect(), *panel).first();
+    QTest::mouseMove(page.get(), copy.center().toPoint());
+    EXPECT_EQ(page->panelButtonHover(Button::Copy), 0);
+    scheduler.advance(0.04);
+    EXPECT_GT(page->panelButtonHover(Button::Copy), 0.3);
+    EXPECT_LT(page->panelButtonHover(Button::Copy), 0.95);
+    scheduler.advance(0.1);
+    EXPECT_EQ(page->panelButtonHover(Button::Copy), 1);
+    EXPECT_EQ(page->panelButtonHover(Button::Close), 0);
+    EXPECT_FALSE(page->isMoving());
+    // Onto the close button: Copy dims as Close lights.
+    QTest::mouseMove(page.get(), ClipboardResultPanel::closeRect(page->resultPanelRect()).center().toPoint());
+    scheduler.advance(0.04);
+    EXPECT_LT(page->panelButtonHover(Button::Copy), 0.7);
+    EXPECT_GT(page->panelButtonHover(Button::Close), 0.3);
+    scheduler.advance(0.1);
+    EXPECT_EQ(page->panelButtonHover(Button::Copy), 0);
+    EXPECT_EQ(page->panelButtonHover(Button::Close), 1);
+}
+
 TEST(ClipboardChipPulseTest, BreathesFromRestOnTheFrameSchedulerAndStopsWhenIdle)
 {
     ManualClock clock;

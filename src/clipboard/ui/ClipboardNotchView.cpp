@@ -396,6 +396,9 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_clearPresence =
         std::make_unique<Fader>(clock, frames, showsClearButton() ? 1.0 : 0.0, [this] { update(); });
     m_clearHover = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    for (auto& fader : m_panelHover)
+        fader = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
+    followPanelHover();
     m_count = std::make_unique<RollingText>(clock, frames);
     followCount();
     m_topFade = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
@@ -423,6 +426,27 @@ void ClipboardNotchView::followColorConfirmation()
     }
     const PageMotionCurve curve = PageMotionCurve::spring(0.2, 0.85);
     m_colorConfirm->animateTo(target, curve.settleTime(), [curve](double t) { return curve.progress(t); });
+}
+
+qreal ClipboardNotchView::panelButtonHover(ClipboardResultPanel::Button button) const
+{
+    const auto& fader = m_panelHover.at(static_cast<size_t>(button));
+    return fader ? fader->value() : (m_hoveredPanelButton == button ? 1 : 0);
+}
+
+void ClipboardNotchView::followPanelHover()
+{
+    constexpr double kPanelHoverSeconds = 0.12;
+    for (size_t i = 0; i < m_panelHover.size(); ++i) {
+        Fader* fader = m_panelHover[i].get();
+        if (!fader)
+            continue;
+        const bool on = m_hoveredPanelButton && static_cast<size_t>(*m_hoveredPanelButton) == i;
+        if (m_shown)
+            fader->animateTo(on ? 1 : 0, kPanelHoverSeconds, easeOutTiming(kPanelHoverSeconds));
+        else
+            fader->jumpTo(on ? 1 : 0);
+    }
 }
 
 double ClipboardNotchView::clearButtonAlpha() const
@@ -543,6 +567,9 @@ bool ClipboardNotchView::isMoving() const
             return true;
     if (m_count && m_count->isRolling())
         return true;
+    for (const auto& fader : m_panelHover)
+        if (fader && fader->isRunning())
+            return true;
     return m_rowMotion.isMoving() || m_chipMotion.isMoving() || m_press.isMoving();
 }
 
@@ -808,6 +835,7 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
         m_hoveredPanelButton = panelButton;
         followClearButton();
         followChipLooks();
+        followPanelHover();
         update();
     }
 }
@@ -878,6 +906,7 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
     m_hoveredPanelButton.reset();
     followClearButton();
     followChipLooks();
+    followPanelHover();
     update();
     QWidget::leaveEvent(event);
 }
@@ -980,6 +1009,9 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     m_pressPoint.reset();
     m_rowMotion.finish();
     m_chipMotion.finish();
+    for (const auto& fader : m_panelHover)
+        if (fader)
+            fader->finish();
     for (Fader* fader : {m_clearPresence.get(), m_clearHover.get()})
         if (fader)
             fader->finish();

@@ -19,6 +19,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,8 @@ public:
     ClipboardRowMotion::Look rowLook(const QUuid& id) const { return m_rowMotion.look(id); }
     // How far the card's chip at index is under the pointer, 0 … 1 (a 0.15 s ease-out while on screen).
     qreal chipHover(qsizetype index) const;
+    // How far a result panel's button is under the pointer, 0 … 1.
+    qreal panelButtonHover(ClipboardResultPanel::Button button) const;
     // The pressed look of the button under the pointer's press (row, pin, "Clear" or the card).
     const ClipboardPressStyle& pressStyle() const { return m_press; }
     // The "Clear" button's text opacity: 0.5, 0.85 while hovered, 0 once gone (eased both ways).
@@ -301,6 +304,9 @@ private:
     // The "Clear" button's coming and going and its hover, eased on the frame scheduler when there is one.
     std::unique_ptr<Fader> m_clearPresence;
     std::unique_ptr<Fader> m_clearHover;
+    // The result panel's buttons under the pointer, each easing over 0.12 s (by the button's value).
+    std::array<std::unique_ptr<Fader>, 5> m_panelHover;
+    void followPanelHover();
     // The list's top and bottom fades (0 off … 1 on), each easing out over 0.15 s as rows come to lie beyond
     // its edge; they follow at once without motion.
     // The header's count of copies, rolling up to each new number on a critically damped 0.25 s spring.

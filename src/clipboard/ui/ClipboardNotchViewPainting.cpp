@@ -225,7 +225,9 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
             states.hover.append(chipHover(i));
         if (const auto panel = resultPanel()) {
             ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
-            ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton, false);
+            ClipboardResultPanel::paint(
+                painter, resultPanelRect(), *panel, m_hoveredPanelButton, false,
+                [this](ClipboardResultPanel::Button button) { return panelButtonHover(button); });
         } else {
             painter.save();
             if (m_pressTarget == PressTarget{PressTarget::Kind::Card, {}})

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace lumrik::ClipboardResultPanel {
@@ -183,8 +185,13 @@ QRectF bodyRect(const QRectF& panel, const Content& content)
 }
 
 void paint(QPainter& painter, const QRectF& panel, const Content& content, std::optional<Button> hovered,
-           bool withText)
+           bool withText, const std::function<qreal(Button)>& hoverAmount)
 {
+    const auto hover = [&](Button button) -> qreal {
+        if (hoverAmount)
+            return std::clamp(hoverAmount(button), 0.0, 1.0);
+        return hovered == button ? 1 : 0;
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -199,7 +206,7 @@ void paint(QPainter& painter, const QRectF& panel, const Content& content, std::
         QRectF(header.left() + 12 + 5, header.top(), close.left() - 4 - header.left() - 17, header.height()),
         content.title, titleFont(), white(0.5));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(white(hovered == Button::Close ? 0.16 : 0.08));
+    painter.setBrush(white(0.08 + 0.08 * hover(Button::Close)));
     painter.drawEllipse(close);
     NotchSymbol::paint(painter, close, QStringLiteral("xmark"), white(0.5), 8.5);
 
@@ -216,15 +223,15 @@ void paint(QPainter& painter, const QRectF& panel, const Content& content, std::
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const Button button = content.buttons.at(i);
         const QRectF& rect = buttons.at(i);
-        const bool isHovered = hovered == button;
+        const qreal lit = hover(button);
         const bool prominent = button == Button::Add;
-        QColor fill = prominent ? kAccentRed : white(isHovered ? 0.16 : 0.09);
+        QColor fill = prominent ? kAccentRed : white(0.09 + 0.07 * lit);
         if (prominent)
-            fill.setAlphaF(isHovered ? 0.95f : 0.8f);
+            fill.setAlphaF(static_cast<float>(0.8 + 0.15 * lit));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-        const QColor label = white(prominent || isHovered ? 0.95 : 0.75);
+        const QColor label = white(prominent ? 0.95 : 0.75 + 0.2 * lit);
         QRectF textRect = rect.adjusted(9, 0, -9, 0);
         if (const auto symbol = buttonSymbol(button)) {
             NotchSymbol::paint(painter, QRectF(textRect.left(), rect.top(), 9, rect.height()), *symbol, label,

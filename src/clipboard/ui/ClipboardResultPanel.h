@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -52,9 +53,10 @@ std::optional<Button> buttonAt(const QRectF& panel, const Content& content, cons
 // The body between the header and the footer: the event, or the text (which a selectable, scrolling text
 // view shows over the panel).
 QRectF bodyRect(const QRectF& panel, const Content& content);
-// withText false leaves the body's text to that view.
+// withText false leaves the body's text to that view. hoverAmount, when given, tells how far each button is
+// under the pointer (0 … 1, easing) in place of hovered.
 void paint(QPainter& painter, const QRectF& panel, const Content& content, std::optional<Button> hovered,
-           bool withText = true);
+           bool withText = true, const std::function<qreal(Button)>& hoverAmount = {});
 
 } // namespace ClipboardResultPanel
 

@@ -167,3 +167,31 @@ TEST(ClipboardItemPainterTest, ChipsShowSymbolsAndTheCaptionNamesTheHoveredOrRun
         << "room for its title, and for what it says while it reads";
     EXPECT_FALSE(ClipboardItemPainter::chipCaptionRect(card, alone));
 }
+
+// While a chip's action runs, its symbol pulses and its title stays as bright as it was.
+TEST(ClipboardItemPainterTest, TheRunningChipsSymbolPulsesNotItsTitle)
+{
+    const ClipboardItem item = ClipboardItem::forText(QStringLiteral("words"), QDateTime());
+    const QRectF card(0, 0, 400, 150);
+    const QList<ClipboardAction> one{ClipboardAction::TextFromImage};
+    const QList<QRectF> chips = ClipboardItemPainter::chipRects(card, item, one);
+    ASSERT_EQ(chips.size(), 1);
+    const auto drawn = [&](qreal pulse) {
+        QImage image(card.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        ClipboardItemPainter::ChipStates states;
+        states.busy = ClipboardAction::TextFromImage;
+        states.busyOpacity = pulse;
+        ClipboardItemPainter::paintChips(painter, chips, one, std::nullopt, states);
+        painter.end();
+        return image;
+    };
+    const QImage dim = drawn(0.3);
+    const QImage bright = drawn(0.9);
+    const QRect symbol = QRectF(chips[0].left() + 4, chips[0].top(), 20, chips[0].height()).toAlignedRect();
+    const QRect title = QRectF(chips[0].left() + 30, chips[0].top(), chips[0].width() - 30, chips[0].height())
+                            .toAlignedRect();
+    EXPECT_NE(dim.copy(symbol), bright.copy(symbol)) << "the symbol pulses";
+    EXPECT_EQ(dim.copy(title), bright.copy(title)) << "the title holds";
+}

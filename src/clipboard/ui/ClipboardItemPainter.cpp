@@ -360,10 +360,9 @@ void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<Clipb
         else
             painter.setBrush(white(0.09 + 0.07 * hover));
         painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-        const qreal opacity = waiting  ? 0.35
-                              : busy   ? states.busyOpacity
-                              : active ? 0.95
-                                       : 0.72 + 0.23 * hover;
+        // The label's brightness; while its action runs the symbol pulses instead.
+        const qreal label = waiting ? 0.35 : active ? 0.95 : 0.72 + 0.23 * hover;
+        const qreal opacity = busy ? states.busyOpacity : label;
         if (!alone) {
             NotchSymbol::paint(painter, chip, chipSymbol(action), white(opacity), kChipSymbolSize);
             continue;
@@ -378,7 +377,7 @@ void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<Clipb
                            chipSymbol(action), white(opacity), kChipSymbolSize);
         const qreal textLeft = left + kChipSymbolSize + kChipSpacing;
         drawElided(painter, QRectF(textLeft, chip.top(), chip.right() - 8 - textLeft, chip.height()), title,
-                   chipTitleFont(), white(opacity), Qt::ElideRight, Qt::AlignLeft | Qt::AlignVCenter);
+                   chipTitleFont(), white(label), Qt::ElideRight, Qt::AlignLeft | Qt::AlignVCenter);
     }
     // Side by side, the chips are named after them: the one under the pointer, else the one running.
     if (caption && !alone) {

@@ -4381,8 +4381,8 @@
         <translation>Deine AirPods oder Beats, wenn du das Case direkt neben diesem Computer öffnest</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Bluetooth-Zubehör</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods &amp; Bluetooth</translation>
     </message>
 </context>
 <context>

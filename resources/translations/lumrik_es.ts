@@ -4381,8 +4381,8 @@
         <translation>Tus AirPods o Beats, cuando abres el estuche justo al lado de este ordenador</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Accesorios Bluetooth</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods y Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -4381,8 +4381,8 @@
         <translation>Vos AirPods ou Beats, quand vous ouvrez le boîtier juste à côté de cet ordinateur</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Accessoires Bluetooth</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods et Bluetooth</translation>
     </message>
 </context>
 <context>

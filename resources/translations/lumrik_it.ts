@@ -4381,8 +4381,8 @@
         <translation>I tuoi AirPods o Beats, quando apri la custodia proprio accanto a questo computer</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Accessori Bluetooth</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods e Bluetooth</translation>
     </message>
 </context>
 <context>

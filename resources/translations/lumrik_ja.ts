@@ -4355,8 +4355,8 @@
         <translation>このコンピュータのすぐそばでケースを開いたときのAirPodsまたはBeats</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Bluetooth アクセサリ</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods と Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -4355,8 +4355,8 @@
         <translation>이 컴퓨터 바로 옆에서 케이스를 열 때의 AirPods 또는 Beats</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Bluetooth 액세서리</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods 및 Bluetooth</translation>
     </message>
 </context>
 <context>

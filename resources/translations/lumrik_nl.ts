@@ -4381,8 +4381,8 @@
         <translation>Je AirPods of Beats, als je de case vlak naast deze computer opent</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Bluetooth-accessoires</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods &amp; Bluetooth</translation>
     </message>
 </context>
 <context>

@@ -4381,8 +4381,8 @@
         <translation>Seus AirPods ou Beats, quando você abre o estojo bem ao lado deste computador</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Acessórios Bluetooth</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods e Bluetooth</translation>
     </message>
 </context>
 <context>

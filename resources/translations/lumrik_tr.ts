@@ -4355,8 +4355,8 @@
         <translation>Kutuyu bu bilgisayarın hemen yanında açtığınızda AirPods veya Beats&apos;iniz</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>Bluetooth aksesuarları</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods ve Bluetooth</translation>
     </message>
 </context>
 <context>

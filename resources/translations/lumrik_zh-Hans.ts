@@ -4355,8 +4355,8 @@
         <translation>在这台电脑旁边打开充电盒时显示你的 AirPods 或 Beats</translation>
     </message>
     <message>
-        <source>Bluetooth accessories</source>
-        <translation>蓝牙配件</translation>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods 与蓝牙</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,8 @@ TEST(BluetoothAccessorySettingsRows, DependentRowsFollowTheMainSwitch)
 
     BluetoothAccessorySettingsRows rows(monitor, *defaults);
     rows.show();
+    // AirPods are told apart by name and art, and any other Bluetooth headphones or speakers show too.
+    EXPECT_EQ(rows.mainSwitch()->row()->title(), QStringLiteral("AirPods & Bluetooth"));
     EXPECT_TRUE(rows.mainSwitch()->row()->isOn());
     EXPECT_FALSE(rows.disconnectionsRow()->isOn());
     EXPECT_TRUE(rows.caseOpenRow()->isOn());

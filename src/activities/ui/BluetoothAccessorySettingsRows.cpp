@@ -41,7 +41,7 @@ BluetoothAccessorySettingsRows::BluetoothAccessorySettingsRows(BluetoothAccessor
     PermissionGatedSwitch::Content content;
     content.icon = QStringLiteral("airpods.pro");
     content.color = kBlue;
-    content.title = tr("Bluetooth accessories");
+    content.title = tr("AirPods & Bluetooth");
     content.subtitle = tr("Shows headphones and speakers in the notch as they connect, with battery levels");
     content.waitingSubtitle = [] { return tr("Bluetooth is not available to Lumrik"); };
     // Linux never asks: the Bluetooth service is there (granted) or its state is not known.

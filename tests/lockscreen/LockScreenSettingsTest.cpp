@@ -558,6 +558,48 @@ TEST(FaceEnrollmentSheet, PasswordThenScanThenDone)
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
+// The step before fades out as the next fades in, while the sheet's height springs from the password's to
+// the scan's on the same spring; at rest the layout keeps the height the motion ended at.
+TEST(FaceEnrollmentSheet, AChangeOfStepCrossFadesWhileTheHeightSprings)
+{
+    SheetRig rig;
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    SettingsMotion::provide(sheet, rig.clock, rig.scheduler);
+    sheet.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.step(), Step::password);
+    EXPECT_EQ(sheet.leavingStepOpacity(), std::nullopt);
+    const int passwordHeight = sheet.height();
+    rig.type(sheet, u"right"_s);
+    ASSERT_EQ(sheet.step(), Step::scan);
+    // The scan step names its camera and shows its button once it has started.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sheet.leavingStepOpacity().has_value()) << "the password step fades out, it does not drop";
+    EXPECT_GT(*sheet.leavingStepOpacity(), 0.95);
+    EXPECT_EQ(sheet.height(), passwordHeight) << "the height starts where it was";
+    const auto* leaving = sheet.findChild<SettingsTextField*>(u"faceUnlockPassword"_s);
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_FALSE(leaving->hasFocus()) << "the field going takes no more keys";
+
+    rig.scheduler.advance(0.08);
+    const int midway = sheet.height();
+    EXPECT_GT(*sheet.leavingStepOpacity(), 0.05);
+    EXPECT_LT(*sheet.leavingStepOpacity(), 0.95);
+    EXPECT_NEAR(*sheet.leavingStepOpacity() + sheet.stepOpacity(), 1, 1e-9);
+    rig.scheduler.advance(1);
+    EXPECT_EQ(sheet.leavingStepOpacity(), std::nullopt);
+    EXPECT_EQ(sheet.stepOpacity(), 1);
+    const int scanHeight = sheet.height();
+    EXPECT_GT(scanHeight, passwordHeight + FaceEnrollmentSheet::kRingSize / 2) << "the ring needs room";
+    EXPECT_GT(midway, passwordHeight);
+    EXPECT_LT(midway, scanHeight) << "halfway, not at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.height(), scanHeight) << "no jump once the layout has the height back";
+    EXPECT_EQ(sheet.findChild<SettingsTextField*>(u"faceUnlockPassword"_s), nullptr)
+        << "the step before has gone";
+}
+
 TEST(FaceEnrollmentSheet, AMissingPermissionLeadsToTheAllowStepWhoseSkipTurnsFaceUnlockOff)
 {
     SheetRig rig;

@@ -12,6 +12,7 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsTextField.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,12 +23,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumrik {
 
 namespace {
 
-constexpr Spring kStepFade{0.3, 1.0, 0};
+// The spring a change of step moves on: the cross-fade and the height together.
+constexpr Spring kStepSpring{0.3, 1.0, 0};
 
 const QColor kAccent(255, 126, 121);
 
@@ -111,6 +114,7 @@ void FaceEnrollmentSheet::reject()
 void FaceEnrollmentSheet::hideEvent(QHideEvent* event)
 {
     // Closed from the window or the settings window going away: the camera stops, a typed password goes.
+    settleStep();
     if (m_scan)
         m_scan->stop();
     if (m_passwordField)
@@ -139,8 +143,13 @@ QPushButton* FaceEnrollmentSheet::addButton(const QString& text, int kind, std::
 
 void FaceEnrollmentSheet::showStep(Step step)
 {
-    // A step that follows another fades in on a spring, as the sheet's content changes under it.
-    const bool fades = m_content && isVisible() && !DesktopAccessibility::current().reduceMotion;
+    // A step that follows another cross-fades with it on a spring while the sheet's height springs to the
+    // new step's.
+    const bool moves = m_content && isVisible() && !DesktopAccessibility::current().reduceMotion;
+    // A step still coming when the next one is asked for goes from where it is.
+    const int from = height();
+    const double leavingFrom = stepOpacity();
+    settleStep();
     m_scanObserver.stop();
     clearButtons();
     m_passwordField = nullptr;
@@ -148,9 +157,10 @@ void FaceEnrollmentSheet::showStep(Step step)
     m_saveButton = nullptr;
     m_cameraLine = nullptr;
     m_allow = nullptr;
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
+    QWidget* leaving = m_content;
+    if (leaving && !moves) {
+        leaving->hide();
+        leaving->deleteLater();
     }
     m_step = step;
     m_content = new QWidget(this);
@@ -176,10 +186,60 @@ void FaceEnrollmentSheet::showStep(Step step)
     }
     column->addLayout(m_buttonRow);
     m_buttonRow->setAlignment(Qt::AlignHCenter);
-    m_stepFade.stop();
-    if (fades)
-        SettingsMotion::fadeIn(*m_content, kStepFade, m_stepFade);
+    if (moves)
+        moveToStep(leaving, from, leavingFrom);
     Q_EMIT stepChanged(step);
+}
+
+void FaceEnrollmentSheet::moveToStep(QWidget* leaving, int from, double leavingFrom)
+{
+    // The step before keeps its place, out of the layout, and takes neither clicks nor keys while it goes.
+    m_layout->removeWidget(leaving);
+    leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QWidget* focused = QApplication::focusWidget(); focused && leaving->isAncestorOf(focused))
+        focused->clearFocus();
+    m_leaving = leaving;
+    leaving->setGraphicsEffect(new QGraphicsOpacityEffect(leaving));
+    m_content->setGraphicsEffect(new QGraphicsOpacityEffect(m_content));
+    // The height and the new step's place are the motion's until it rests; the layout takes them back then.
+    m_layout->setEnabled(false);
+    m_content->show();
+    m_content->raise();
+    setStepMotion(0, from, leavingFrom);
+    m_stepMotion.of(*this).start(
+        kStepSpring.settleTime(), [](double t) { return kStepSpring.progress(t); },
+        [this, from, leavingFrom](double progress) { setStepMotion(progress, from, leavingFrom); },
+        [this] { settleStep(); });
+}
+
+void FaceEnrollmentSheet::setStepMotion(double progress, int from, double leavingFrom)
+{
+    const double fade = std::clamp(progress, 0.0, 1.0);
+    if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect()))
+        effect->setOpacity(fade);
+    if (m_leaving)
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_leaving->graphicsEffect()))
+            effect->setOpacity(leavingFrom * (1 - fade));
+    // What the new step needs is read at every frame: its buttons may change while it comes.
+    const int target = m_layout->totalSizeHint().height();
+    setFixedHeight(static_cast<int>(std::lround(from + (target - from) * progress)));
+    m_content->setGeometry(kPadding, kPadding, width() - 2 * kPadding, target - 2 * kPadding);
+}
+
+void FaceEnrollmentSheet::settleStep()
+{
+    m_stepMotion.stop();
+    if (m_leaving) {
+        m_leaving->hide();
+        m_leaving->deleteLater();
+        m_leaving = nullptr;
+    }
+    if (m_content && qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect()))
+        m_content->setGraphicsEffect(nullptr);
+    if (!m_layout->isEnabled()) {
+        m_layout->setEnabled(true);
+        m_layout->activate();
+    }
 }
 
 double FaceEnrollmentSheet::stepOpacity() const
@@ -187,6 +247,15 @@ double FaceEnrollmentSheet::stepOpacity() const
     const auto* effect =
         m_content ? qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect()) : nullptr;
     return effect ? effect->opacity() : 1;
+}
+
+std::optional<double> FaceEnrollmentSheet::leavingStepOpacity() const
+{
+    const auto* effect =
+        m_leaving ? qobject_cast<QGraphicsOpacityEffect*>(m_leaving->graphicsEffect()) : nullptr;
+    if (!effect)
+        return std::nullopt;
+    return effect->opacity();
 }
 
 void FaceEnrollmentSheet::buildPassword()

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -69,9 +70,17 @@ protected:
 public:
     // The opacity the step's content is drawn at now: 1 at rest.
     double stepOpacity() const;
+    // The opacity of the step before while it fades out under the new one; none once it has gone.
+    std::optional<double> leavingStepOpacity() const;
 
 private:
     void showStep(Step step);
+    // The new step fades in as the one before fades out from leavingFrom, and the sheet's height springs
+    // from `from` to what the new step needs, all on the one spring.
+    void moveToStep(QWidget* leaving, int from, double leavingFrom);
+    void setStepMotion(double progress, int from, double leavingFrom);
+    // Ends the step's motion where it rests: the step before gone, the layout in charge of the height.
+    void settleStep();
     void buildPassword();
     void buildScan();
     void buildAllow();
@@ -85,9 +94,11 @@ private:
     Step m_step = Step::scan;
     FaceEnrollmentScan* m_scan = nullptr;
     QWidget* m_content = nullptr;
+    // The step before, fading out above the layout while the new one comes.
+    QPointer<QWidget> m_leaving;
     QVBoxLayout* m_layout = nullptr;
-    // The step that comes fades in.
-    SettingsMotion::Tween m_stepFade;
+    // The step that comes fades in over the one before while the height springs.
+    SettingsMotion::Tween m_stepMotion;
     QHBoxLayout* m_buttonRow = nullptr;
     QList<QPushButton*> m_buttons;
     SettingsTextField* m_passwordField = nullptr;

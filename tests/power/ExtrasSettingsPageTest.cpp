@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace lumrik;
@@ -142,6 +143,61 @@ TEST(ExtrasSettingsPage, AnAppKeptOpenComesInOnASpring)
     page.settings.quitAllAfterAction.set(QuitAllAfterAction::Lock);
     (void)page.rowTitles(quitAll->group());
     EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
+}
+
+// A removed app's row fades out where it was while the rows below close up on the list's spring; the
+// setting changes at once, and off screen the row simply goes.
+TEST(ExtrasSettingsPage, AnAppNoLongerKeptOpenGoesOnASpring)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    Page page;
+    SettingsMotion::provide(page.content, clock, scheduler);
+    page.content.resize(700, 1200);
+    page.content.show();
+    page.settings.quitAllEnabled.set(true);
+    page.settings.quitAllKeepOpen.set(
+        {QStringLiteral("xterm"), QStringLiteral("xclock"), QStringLiteral("xeyes")});
+    QuitAllSettingsGroup* quitAll = page.content.quitAllGroup();
+    // The rows are made again on the next turn of the event loop, then shown and laid out.
+    const auto settle = [&] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    const auto row = [&](const QString& id) {
+        return quitAll->findChild<SettingsRow*>(QStringLiteral("quitAllKept:") + id);
+    };
+    ASSERT_NE(row(QStringLiteral("xclock")), nullptr);
+    const int below = row(QStringLiteral("xeyes"))->y();
+    const int step = below - row(QStringLiteral("xclock"))->y();
+    auto* remove = row(QStringLiteral("xclock"))->findChild<QToolButton*>();
+    ASSERT_NE(remove, nullptr);
+    remove->click();
+    EXPECT_EQ(page.settings.quitAllKeepOpen(),
+              (QStringList{QStringLiteral("xterm"), QStringLiteral("xeyes")}));
+    settle();
+    EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xclock")), std::nullopt);
+    ASSERT_TRUE(quitAll->leavingRowOpacity(QStringLiteral("xclock"))) << "it fades out, it does not drop";
+    EXPECT_GT(*quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.95);
+    EXPECT_EQ(row(QStringLiteral("xeyes"))->y(), below) << "the rows below start where they were";
+
+    scheduler.advance(0.06);
+    settle();
+    EXPECT_GT(*quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.05);
+    EXPECT_LT(*quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.95);
+    EXPECT_LT(row(QStringLiteral("xeyes"))->y(), below);
+    EXPECT_GT(row(QStringLiteral("xeyes"))->y(), below - step) << "closing up, not at once";
+    scheduler.advance(1);
+    settle();
+    EXPECT_EQ(quitAll->leavingRowOpacity(QStringLiteral("xclock")), std::nullopt);
+    EXPECT_EQ(row(QStringLiteral("xeyes"))->y(), below - step);
+
+    page.content.hide();
+    quitAll->removeFromKeepOpen(QStringLiteral("xterm"));
+    settle();
+    EXPECT_EQ(quitAll->leavingRowOpacity(QStringLiteral("xterm")), std::nullopt) << "off screen: simply gone";
+    EXPECT_EQ(page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xeyes")});
 }
 
 // The Until time reads as the language's times do, as in the tray menu's "Until 6:00 PM".

@@ -33,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -40,6 +42,42 @@ namespace {
 
 // The spring the kept-open list changes on.
 constexpr Spring kListSpring{0.25, 0.85, 0};
+
+const QString kKeptRowPrefix = QStringLiteral("quitAllKept:");
+const QString kLeavingRowPrefix = QStringLiteral("quitAllLeaving:");
+
+// A removed app's row as it was, fading out as it closes up; it takes no clicks.
+class LeavingRow final : public QWidget {
+public:
+    LeavingRow(const QPixmap& picture, const QString& id) : m_picture(picture)
+    {
+        setObjectName(kLeavingRowPrefix + id);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setProgress(0);
+    }
+
+    double opacity() const { return m_opacity; }
+    void setProgress(double progress)
+    {
+        const double left = std::clamp(1 - progress, 0.0, 1.0);
+        m_opacity = left;
+        const double full = m_picture.height() / m_picture.devicePixelRatio();
+        setFixedHeight(static_cast<int>(std::lround(full * left)));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(m_opacity);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+    double m_opacity = 1;
+};
 
 } // namespace
 
@@ -156,7 +194,29 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
     rows->addWidget(new SettingsRow(
         QStringLiteral("pin.fill"), SettingsColors::orange, tr("Keep open"),
         kept.isEmpty() ? std::optional(tr("Apps listed here are left running")) : std::nullopt, add));
-    for (const QString& id : kept) {
+    std::optional<Leaving> leaving = std::exchange(m_justRemoved, std::nullopt);
+    const auto addLeaving = [&] {
+        auto* row = new LeavingRow(leaving->picture, leaving->id);
+        rows->addWidget(row);
+        row->show();
+        m_removedMotion.of(*this).start(
+            kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
+            [ghost = QPointer<LeavingRow>(row)](double progress) {
+                if (ghost)
+                    ghost->setProgress(progress);
+            },
+            [ghost = QPointer<LeavingRow>(row)] {
+                if (ghost) {
+                    ghost->hide();
+                    ghost->deleteLater();
+                }
+            });
+        leaving.reset();
+    };
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (leaving && leaving->index == i)
+            addLeaving();
+        const QString& id = kept[i];
         const QString name = displayName(id);
         auto* remove = new QToolButton;
         QPixmap minus(32, 32);
@@ -175,13 +235,15 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
         connect(remove, &QToolButton::clicked, remove, [this, id] { removeFromKeepOpen(id); });
         rows->addWidget(new SettingsDivider(kDividerInset));
         auto* row = new SettingsRow(QString(), SettingsColors::blue, name, std::nullopt, remove);
-        row->setObjectName(QStringLiteral("quitAllKept:") + id);
+        row->setObjectName(kKeptRowPrefix + id);
         rows->addWidget(row);
         if (m_justAdded == id && isVisible() && !DesktopAccessibility::current().reduceMotion) {
             // The app just added comes in on the list's spring.
             SettingsMotion::fadeIn(*row, kListSpring, m_addedFade);
         }
     }
+    if (leaving)
+        addLeaving();
     m_justAdded.reset();
 }
 
@@ -232,17 +294,47 @@ void QuitAllSettingsGroup::addToKeepOpen(const QString& id)
 void QuitAllSettingsGroup::removeFromKeepOpen(const QString& id)
 {
     QStringList kept = m_settings.quitAllKeepOpen();
+    const qsizetype index = kept.indexOf(id);
+    if (index < 0)
+        return;
+    m_justRemoved.reset();
+    // On screen the row goes on the list's spring, as a picture of it with the divider above it: the rows
+    // are made again without it.
+    const auto* row = findChild<SettingsRow*>(kKeptRowPrefix + id);
+    if (row && row->isVisible() && isVisible() && !DesktopAccessibility::current().reduceMotion) {
+        QRect area = row->geometry();
+        const int at = m_rows->layout()->indexOf(row);
+        if (QLayoutItem* above = at > 0 ? m_rows->layout()->itemAt(at - 1) : nullptr;
+            above && qobject_cast<SettingsDivider*>(above->widget()))
+            area = area.united(above->widget()->geometry());
+        // Drawn without a background of its own: it fades over the group's card.
+        const qreal ratio = devicePixelRatioF();
+        QPixmap picture(area.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        m_rows->render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
+        m_justRemoved = Leaving{id, index, picture};
+    }
     kept.removeAll(id);
     m_settings.quitAllKeepOpen.set(kept);
 }
 
 std::optional<double> QuitAllSettingsGroup::keptRowOpacity(const QString& id) const
 {
-    const auto* row = findChild<SettingsRow*>(QStringLiteral("quitAllKept:") + id);
+    const auto* row = findChild<SettingsRow*>(kKeptRowPrefix + id);
     if (!row)
         return std::nullopt;
     const auto* effect = qobject_cast<QGraphicsOpacityEffect*>(row->graphicsEffect());
     return effect ? effect->opacity() : 1.0;
+}
+
+std::optional<double> QuitAllSettingsGroup::leavingRowOpacity(const QString& id) const
+{
+    // Only a LeavingRow carries that name.
+    const auto* row = static_cast<const LeavingRow*>(findChild<QWidget*>(kLeavingRowPrefix + id));
+    if (!row || !row->isVisibleTo(this))
+        return std::nullopt;
+    return row->opacity();
 }
 
 QString QuitAllSettingsGroup::displayName(const QString& id) const

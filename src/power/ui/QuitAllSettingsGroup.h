@@ -5,6 +5,7 @@
 #include "settings/ui/SettingsMotion.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +57,9 @@ public:
     // The opacity the row of a kept-open app is drawn at now (it fades in on a spring when added); 1 at
     // rest, none when there is no such row.
     std::optional<double> keptRowOpacity(const QString& id) const;
+    // The opacity of a removed app's row while it fades out and closes up on the list's spring; none once it
+    // has gone (or when it went at once).
+    std::optional<double> leavingRowOpacity(const QString& id) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +81,15 @@ private:
     // The app just added, whose row fades in when the rows are made again.
     std::optional<QString> m_justAdded;
     SettingsMotion::Tween m_addedFade;
+    // The app just removed: where its row was and a picture of it (with its divider), which fades out and
+    // closes up in its place when the rows are made again.
+    struct Leaving {
+        QString id;
+        qsizetype index = 0;
+        QPixmap picture;
+    };
+    std::optional<Leaving> m_justRemoved;
+    SettingsMotion::Tween m_removedMotion;
 };
 
 } // namespace lumrik

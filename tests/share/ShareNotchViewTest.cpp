@@ -81,6 +81,35 @@ TEST(ShareNotchView, ThePreviewIsLabelledWithThePageAndTheSite)
     EXPECT_TRUE(labelled);
 }
 
+// While the notch is drawn the busy spinner turns, a turn a second in twelve steps; it stops once it has
+// faded out with the render, and while the window is hidden nothing turns.
+TEST(ShareNotchView, TheBusySpinnerTurnsOnlyWhileItShows)
+{
+    ViewFixture f;
+    f.view.show();
+    EXPECT_TRUE(f.view.isBusyTurning());
+    EXPECT_EQ(f.view.busyStep(), 0);
+    f.scheduler.advance(0.3);
+    EXPECT_EQ(f.view.busyStep(), 3);
+    f.scheduler.advance(0.65);
+    EXPECT_EQ(f.view.busyStep(), 11);
+    f.scheduler.advance(0.35);
+    EXPECT_TRUE(f.view.isBusyTurning());
+    EXPECT_EQ(f.view.busyStep(), 3) << "the next turn, as the first";
+    f.view.hide();
+    EXPECT_FALSE(f.view.isBusyTurning());
+    f.view.show();
+    EXPECT_TRUE(f.view.isBusyTurning());
+
+    f.snapshots.answer();
+    f.scheduler.advance(0.1);
+    EXPECT_TRUE(f.view.isBusyTurning()) << "still turning as it fades out";
+    f.scheduler.advance(0.2);
+    EXPECT_EQ(f.view.busyOpacity(), 0);
+    EXPECT_FALSE(f.view.isBusyTurning());
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+}
+
 // A new card fades in over the one before, the busy mark fades with the render and a status fades in and,
 // when its time is up, out; each line says what it is with its symbol.
 TEST(ShareNotchView, CardBusyMarkAndStatusFadeInAndOut)

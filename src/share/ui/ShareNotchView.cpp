@@ -1,6 +1,7 @@
 #include "share/ui/ShareNotchView.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/SpokeSpinner.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 #include "settings/NotchMode.h"
@@ -48,16 +49,19 @@ const QColor kGreen(48, 209, 88);
 const QColor kOrange(255, 159, 10);
 
 // The card's live preview: the card (or its placeholder) scaled into a 16:9 rounded frame with its shadow,
-// a new card fading in over the one before, and a busy mark in the middle of the placeholder notch that
-// fades in while the notch is drawn and out when it is done.
+// a new card fading in over the one before, and a small spinner in the middle of the placeholder notch that
+// fades in while the notch is drawn and out when it is done, turning while it shows.
 class SharePreview final : public QWidget {
 public:
     static constexpr double kShadowRadius = 14;
     static constexpr double kShadowOffset = 6;
+    static constexpr double kSpinnerSide = 16;
 
     explicit SharePreview(ShareNotchModel& model, QWidget* parent)
         : QWidget(parent), m_model(model), m_swap(model.clock(), model.scheduler(), 1, [this] { update(); }),
-          m_busy(model.clock(), model.scheduler(), 0, [this] { update(); })
+          m_busy(model.clock(), model.scheduler(), 0, [this] { update(); }),
+          m_spinner(
+              model.clock(), model.scheduler(), [this] { update(); }, [this] { return spins(); })
     {
         setFixedSize(ShareNotchView::previewSize);
         // The shadow is drawn outside the frame, in the column's spacing and margins.
@@ -77,8 +81,19 @@ public:
     // How far the new card has come in over the one before (1: shown alone), and the busy mark's opacity.
     double swapFraction() const { return m_swap.value(); }
     double busyOpacity() const { return m_busy.value(); }
+    const SpokeSpinner& spinner() const { return m_spinner; }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        m_spinner.setTurning(spins());
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        m_spinner.setTurning(false);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -100,14 +115,15 @@ protected:
             painter.drawImage(frame, m_shown);
         }
         if (m_busy.value() > 0) {
-            // Three dots in the middle of the placeholder notch, scaled from the card to the preview.
+            // In the middle of the placeholder notch, scaled from the card to the preview.
             const double y =
                 0.32 * ShareCardPages::placeholderHeight(m_model.page()) * frame.width() / ShareCard::width;
-            painter.setOpacity(m_busy.value());
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 255, 255, 153));
-            for (int i = -1; i <= 1; ++i)
-                painter.drawEllipse(QPointF(frame.center().x() + 9.0 * i, y), 2.5, 2.5);
+            painter.setOpacity(1);
+            SpokeSpinner::paint(painter,
+                                QRectF(frame.center().x() - kSpinnerSide / 2, y - kSpinnerSide / 2,
+                                       kSpinnerSide, kSpinnerSide),
+                                m_spinner.step(),
+                                QColor::fromRgbF(1, 1, 1, 0.6f * static_cast<float>(m_busy.value())));
         }
         painter.restore();
         painter.setPen(QPen(QColor(255, 255, 255, 31), 0.75));
@@ -132,15 +148,21 @@ private:
         if (still)
             m_busy.jumpTo(busy ? 1 : 0);
         else
-            m_busy.animateTo(busy ? 1 : 0, 0.2, easeInOutTiming(0.2));
+            m_busy.animateTo(busy ? 1 : 0, 0.2, easeInOutTiming(0.2),
+                             [this] { m_spinner.setTurning(spins()); });
+        m_spinner.setTurning(spins());
         update();
     }
+
+    // The spinner turns while it is drawn, fading out included.
+    bool spins() const { return isVisible() && (m_busy.value() > 0 || m_busy.target() > 0); }
 
     ShareNotchModel& m_model;
     QImage m_shown;
     QImage m_previous;
     Fader m_swap;
     Fader m_busy;
+    SpokeSpinner m_spinner;
     Observer m_observer;
 };
 
@@ -356,6 +378,16 @@ double ShareNotchView::previewSwap() const
 double ShareNotchView::busyOpacity() const
 {
     return static_cast<const SharePreview*>(m_preview)->busyOpacity();
+}
+
+int ShareNotchView::busyStep() const
+{
+    return static_cast<const SharePreview*>(m_preview)->spinner().step();
+}
+
+bool ShareNotchView::isBusyTurning() const
+{
+    return static_cast<const SharePreview*>(m_preview)->spinner().isTurning();
 }
 
 QString ShareNotchView::infoSymbol() const

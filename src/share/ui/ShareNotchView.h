@@ -19,8 +19,8 @@ class SettingsSegmentedPicker;
 
 // The share window's content: a 560-point dark column with the title, a live preview of the card, the page
 // picker with the song switch, a line that says what the card reveals, the action buttons (disabled while
-// no card exists) and the status line. A new card fades in over the old one (0.25 s), the busy mark and the
-// status line fade in and out (0.2 s), all eased in and out and at once while the desktop reduces motion.
+// no card exists) and the status line. A new card fades in over the old one (0.25 s), the busy spinner and
+// the status line fade in and out (0.2 s), all eased in and out and at once while the desktop reduces motion.
 // Escape calls close.
 class ShareNotchView : public QWidget {
     Q_OBJECT
@@ -49,6 +49,9 @@ public:
     // opacity.
     double previewSwap() const;
     double busyOpacity() const;
+    // The busy spinner's front spoke (0 … 11), and whether it turns (only while it is drawn).
+    int busyStep() const;
+    bool isBusyTurning() const;
     // What assistive technologies call the preview: the notch's page and the product's site it shows.
     static QString previewLabel(ShareCardPage page, const QUrl& site);
 

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace lumrik {
@@ -845,56 +844,38 @@ void NotchSearchPanel::followFocus()
     m_capsule->update();
 }
 
-void NotchSearchPanel::updateSpinner()
+bool NotchSearchPanel::wantsSpinner() const
 {
     bool rowSpinner = false;
     for (const SearchPanelList::Item& item : m_listContent->items())
         if (auto* row = dynamic_cast<PanelRow*>(item.widget))
             rowSpinner = rowSpinner || row->row().accessorySpinner;
-    const bool turning = m_scheduler && isVisible() && (m_isSearching || searchingLevel() > 0 || rowSpinner);
-    if (!turning) {
-        if (m_spinTween)
-            m_spinTween->stop();
+    return m_scheduler && isVisible() && (m_isSearching || searchingLevel() > 0 || rowSpinner);
+}
+
+void NotchSearchPanel::updateSpinner()
+{
+    if (!wantsSpinner()) {
+        if (m_spinner)
+            m_spinner->setTurning(false);
         return;
     }
-    if (!m_spinTween)
-        m_spinTween = std::make_unique<FrameTween>(*m_clock, *m_scheduler);
-    if (m_spinTween->isRunning())
-        return;
-    // One turn a second in twelve steps, started anew at the end of each while a spinner shows.
-    m_spinTween->start(
-        1.0, [](double seconds) { return seconds; },
-        [this](double value) {
-            const int step = std::min(11, static_cast<int>(value * 12));
-            if (step == m_spinnerStep)
-                return;
-            m_spinnerStep = step;
-            m_capsule->update();
-            for (const SearchPanelList::Item& item : m_listContent->items())
-                if (auto* row = dynamic_cast<PanelRow*>(item.widget); row && row->row().accessorySpinner)
-                    row->update();
-        },
-        [this] { updateSpinner(); });
+    if (!m_spinner)
+        m_spinner = std::make_unique<SpokeSpinner>(
+            *m_clock, *m_scheduler,
+            [this] {
+                m_capsule->update();
+                for (const SearchPanelList::Item& item : m_listContent->items())
+                    if (auto* row = dynamic_cast<PanelRow*>(item.widget); row && row->row().accessorySpinner)
+                        row->update();
+            },
+            [this] { return wantsSpinner(); });
+    m_spinner->setTurning(true);
 }
 
 void NotchSearchPanel::paintSpinner(QPainter& painter, const QRectF& rect, int step, double opacity)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre = rect.center();
-    const double outer = std::min(rect.width(), rect.height()) / 2;
-    const double inner = outer * 0.5;
-    const double width = std::max(1.2, outer * 0.22);
-    for (int spoke = 0; spoke < 12; ++spoke) {
-        // The spoke at the step is the brightest; those behind it fade out.
-        const int behind = (step - spoke + 12) % 12;
-        const double alpha = opacity * (1.0 - 0.75 * behind / 11.0);
-        const double angle = spoke * std::numbers::pi / 6 - std::numbers::pi / 2;
-        const QPointF direction(std::cos(angle), std::sin(angle));
-        painter.setPen(QPen(white(0.7 * alpha), width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre + direction * inner, centre + direction * outer);
-    }
-    painter.restore();
+    SpokeSpinner::paint(painter, rect, step, white(0.7 * opacity));
 }
 
 void NotchSearchPanel::clearList()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/ui/SpokeSpinner.h"
 
 #include <QColor>
 #include <QImage>
@@ -151,8 +152,8 @@ public:
     double focusLevel() const;
     double searchingLevel() const;
     // The spinner's step (0 … 11), turning while a spinner shows.
-    int spinnerStep() const { return m_spinnerStep; }
-    bool isSpinnerTurning() const { return m_spinTween && m_spinTween->isRunning(); }
+    int spinnerStep() const { return m_spinner ? m_spinner->step() : 0; }
+    bool isSpinnerTurning() const { return m_spinner && m_spinner->isTurning(); }
     // Paints a small spinner of twelve spokes centred in rect at the given step.
     static void paintSpinner(QPainter& painter, const QRectF& rect, int step, double opacity);
 
@@ -167,6 +168,7 @@ protected:
 private:
     friend class SearchPanelList;
     void followFocus();
+    bool wantsSpinner() const;
     void updateSpinner();
     void layoutCapsule();
     void startListMotion();
@@ -184,8 +186,7 @@ private:
     std::unique_ptr<Fader> m_focusFader;
     std::unique_ptr<Fader> m_searchingFader;
     std::unique_ptr<FrameTween> m_listTween;
-    std::unique_ptr<FrameTween> m_spinTween;
-    int m_spinnerStep = 0;
+    std::unique_ptr<SpokeSpinner> m_spinner;
     double m_focusLevel = 0;
     double m_searchingLevel = 0;
     bool m_isSearching = false;

@@ -570,6 +570,7 @@ TEST(FaceEnrollmentSheet, AChangeOfStepCrossFadesWhileTheHeightSprings)
     ASSERT_EQ(sheet.step(), Step::password);
     EXPECT_EQ(sheet.leavingStepOpacity(), std::nullopt);
     const int passwordHeight = sheet.height();
+    EXPECT_EQ(sheet.width(), FaceEnrollmentSheet::kWidth) << "whatever its texts";
     rig.type(sheet, u"right"_s);
     ASSERT_EQ(sheet.step(), Step::scan);
     // The scan step names its camera and shows its button once it has started.
@@ -596,6 +597,7 @@ TEST(FaceEnrollmentSheet, AChangeOfStepCrossFadesWhileTheHeightSprings)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet.height(), scanHeight) << "no jump once the layout has the height back";
+    EXPECT_EQ(sheet.width(), FaceEnrollmentSheet::kWidth);
     EXPECT_EQ(sheet.findChild<SettingsTextField*>(u"faceUnlockPassword"_s), nullptr)
         << "the step before has gone";
 }

@@ -164,6 +164,8 @@ void FaceEnrollmentSheet::showStep(Step step)
     }
     m_step = step;
     m_content = new QWidget(this);
+    // The sheet's layout sizes it to its content: the content holds the sheet's width.
+    m_content->setFixedWidth(kWidth - 2 * kPadding);
     auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);

@@ -10,6 +10,7 @@
 #include "common/Spring.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/RollingText.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "notch/NotchTourSamples.h"
@@ -1027,6 +1028,81 @@ TEST_F(CalendarAgendaPageTest, ADayChangeMovesOnItsSpringOrFades)
     EXPECT_LT(agenda().slideProgress(), 0.75);
     scheduler.advance(0.13);
     EXPECT_FALSE(agenda().isSliding());
+}
+
+// The date's texts roll to the new day where they stand (down to an earlier day, up to a later one, a fade
+// in place with reduced motion) while the day's content slides; the card's countdown counts up as the
+// minutes pass.
+TEST_F(CalendarAgendaPageTest, TheDateAndTheCountdownRollToTheirNewValues)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 30), at(2, 11, 0));
+    showPage();
+    const CalendarAgendaPage& shown = agenda();
+    EXPECT_EQ(shown.dayNumberText().text(), QStringLiteral("2"));
+    EXPECT_FALSE(shown.dayNumberText().isRolling()) << "the first day is simply there";
+    const QRectF number = shown.dateColumnRect().adjusted(0, 15, 0, -shown.dateColumnRect().height() + 56);
+    // The left edge of the lit pixels in a part of the page.
+    const auto inkLeft = [this](const QRectF& rect) {
+        const QImage image = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin = agenda().mapTo(page.get(), QPoint(0, 0));
+        for (int x = static_cast<int>(rect.left()); x < static_cast<int>(rect.right()); ++x)
+            for (int y = static_cast<int>(rect.top()); y < static_cast<int>(rect.bottom()); ++y)
+                if (qGray(image.pixel(origin + QPoint(x, y))) > 60)
+                    return x;
+        return -1;
+    };
+    const int atRest = inkLeft(number);
+    ASSERT_GE(atRest, 0);
+
+    struct Step {
+        int days;
+        bool reduced;
+        QString dayNumber;
+        RollDirection way;
+    };
+    for (const Step& step : {Step{2, false, QStringLiteral("4"), RollDirection::up},
+                             Step{-1, false, QStringLiteral("3"), RollDirection::down},
+                             Step{1, true, QStringLiteral("4"), RollDirection::inPlace}}) {
+        SCOPED_TRACE(step.dayNumber.toStdString());
+        reduceMotion = step.reduced;
+        const QString before = shown.dayNumberText().text();
+        const QString weekday = shown.weekdayText().text();
+        agenda().stepDays(step.days);
+        scheduler.advance(0.08);
+        ASSERT_TRUE(agenda().isSliding());
+        ASSERT_TRUE(shown.dayNumberText().isRolling());
+        EXPECT_EQ(shown.dayNumberText().text(), step.dayNumber);
+        EXPECT_EQ(shown.dayNumberText().previous(), before);
+        EXPECT_EQ(shown.dayNumberText().direction(), step.way);
+        EXPECT_NE(shown.weekdayText().text(), weekday);
+        EXPECT_EQ(shown.weekdayText().direction(), step.way);
+        EXPECT_GT(shown.dayNumberText().progress(), 0);
+        EXPECT_LT(shown.dayNumberText().progress(), 1);
+        EXPECT_NEAR(inkLeft(number), atRest, 2) << "the date stays in place while the day slides";
+        scheduler.advance(1);
+        EXPECT_FALSE(shown.dayNumberText().isRolling());
+    }
+
+    // Back on today the card counts down to the standup; each minute's new text rolls up.
+    reduceMotion = false;
+    agenda().select(at(2, 12, 0));
+    scheduler.advance(1);
+    const QString countdown = shown.countdownText().text();
+    ASSERT_FALSE(countdown.isEmpty());
+    EXPECT_FALSE(shown.countdownText().isRolling());
+    // (The minute tick comes within a minute; a step of a quarter second lands inside the roll.)
+    for (int step = 0; step < 300 && shown.countdownText().text() == countdown; ++step)
+        scheduler.advance(0.25);
+    ASSERT_TRUE(shown.countdownText().isRolling());
+    EXPECT_EQ(shown.countdownText().previous(), countdown);
+    EXPECT_NE(shown.countdownText().text(), countdown);
+    EXPECT_EQ(shown.countdownText().direction(), RollDirection::up);
+    scheduler.advance(1);
+    EXPECT_FALSE(shown.countdownText().isRolling());
+
+    // Another day's card has no countdown.
+    agenda().stepDays(1);
+    EXPECT_TRUE(shown.countdownText().text().isEmpty());
 }
 
 TEST_F(CalendarAgendaPageTest, ComposerHidesTheCardAndAddsIntoTheCollection)

@@ -12,6 +12,7 @@
 #include "calendar/ui/CalendarRowMotion.h"
 #include "common/Spring.h"
 #include "common/ui/DetailMotion.h"
+#include "common/ui/RollingText.h"
 #include "notch/NotchSamples.h"
 #include "notch/NotchTourSamples.h"
 #include "notch/ui/KeyboardRequestEvent.h"
@@ -44,6 +45,13 @@ namespace Geometry = CalendarPageGeometry;
 // A new day slides in on a spring (a short ease-in-out fade under reduced motion).
 const Spring kDaySpring{0.36, 0.9};
 constexpr double kDayFadeSeconds = 0.2;
+// The day's agenda changes in place on a spring (the card's countdown rolls on it).
+const Spring kAgendaSpring{0.35, 1.0};
+
+TweenMotion springMotion(const Spring& spring)
+{
+    return {spring.settleTime(), [spring](double t) { return spring.progress(t); }};
+}
 // The list scrolls to its target on a spring, and the looks of the pointer and the list's edges ease out.
 const Spring kRevealSpring{0.3, 1.0};
 
@@ -71,7 +79,11 @@ CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
       m_slotPill(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
       m_faceChange(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
       m_rowMotion(std::make_unique<CalendarRowMotion>(services.clock, services.frames, [this] { update(); })),
-      m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
+      m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); })),
+      m_weekdayText(std::make_unique<RollingText>(services.clock, services.frames)),
+      m_dayNumberText(std::make_unique<RollingText>(services.clock, services.frames)),
+      m_monthText(std::make_unique<RollingText>(services.clock, services.frames)),
+      m_countdownText(std::make_unique<RollingText>(services.clock, services.frames))
 {
     CalendarAgendaPageAccessible::install();
     setObjectName(QStringLiteral("CalendarAgendaPage"));
@@ -357,6 +369,43 @@ void CalendarAgendaPage::beginSlide()
     else
         m_slide->animateTo(
             1, kDaySpring.settleTime(), [](double t) { return kDaySpring.progress(t); }, done);
+}
+
+void CalendarAgendaPage::followTexts()
+{
+    const Day current = day();
+    const bool moves = isVisible();
+    const bool reduce = reduceMotion();
+    const TweenMotion fade{kDayFadeSeconds, easeInOutTiming(kDayFadeSeconds)};
+    // The date rolls with the day's change: down to an earlier day, up to a later one.
+    const DateTexts date = dateTexts(current);
+    const std::optional<TweenMotion> dateMotion =
+        !moves ? std::nullopt : std::optional(reduce ? fade : springMotion(kDaySpring));
+    const RollDirection dateWay = reduce         ? RollDirection::inPlace
+                                  : m_isBackward ? RollDirection::down
+                                                 : RollDirection::up;
+    const auto repaint = [this] { update(); };
+    m_weekdayText->setText(date.weekday, dateMotion, repaint, dateWay);
+    m_dayNumberText->setText(date.dayNumber, dateMotion, repaint, dateWay);
+    m_monthText->setText(date.month, dateMotion, repaint, dateWay);
+
+    // The countdown counts up as the minutes pass; another event's comes with its card's new face.
+    QString countdown;
+    QString eventID;
+    if (content(current) == Content::Card) {
+        const CalendarEventItem& card =
+            current.focused ? *current.focused : current.agenda.upcomingToday.front();
+        if (current.isToday &&
+            CalendarDays::startOfDay(card.start, m_services.calendarSystem()) == current.today) {
+            countdown = card.startsInText(current.now);
+            eventID = card.id;
+        }
+    }
+    const bool sameEvent = std::exchange(m_countdownEvent, eventID) == eventID;
+    const std::optional<TweenMotion> countdownMotion =
+        !moves || !sameEvent ? std::nullopt : std::optional(reduce ? fade : springMotion(kAgendaSpring));
+    m_countdownText->setText(countdown, countdownMotion, repaint,
+                             reduce ? RollDirection::inPlace : RollDirection::up);
 }
 
 void CalendarAgendaPage::select(const QDateTime& target)

@@ -29,6 +29,7 @@ class Fader;
 class UserDefaults;
 class NotchSamples;
 class NotchTourSamples;
+class RollingText;
 
 // The calendar page's agenda: one day at a time, the date column with its all-day chips on the left; on
 // the right the week header over the day: the next event (or the focused one) as a card over a scrolling
@@ -120,6 +121,13 @@ public:
     double rowSelection(const QString& eventID) const;
     std::optional<double> selectionGlideRow() const;
     CalendarNewEventComposer* composer() const { return m_composer; }
+    // The date column's texts (the weekday, the day number, the month) and the next-up card's countdown as
+    // drawn now: each rolls to its new value, the date's down when the page moved back a day and up
+    // otherwise, the countdown up; with reduced motion they fade in place.
+    const RollingText& weekdayText() const { return *m_weekdayText; }
+    const RollingText& dayNumberText() const { return *m_dayNumberText; }
+    const RollingText& monthText() const { return *m_monthText; }
+    const RollingText& countdownText() const { return *m_countdownText; }
 
     // Geometry, in this widget's coordinates.
     QRectF dateColumnRect() const;
@@ -270,11 +278,23 @@ private:
     // Moves every look the pointer, the focus and the list's scroll decide towards what they say now; a new
     // list (another day, the page shown again) takes its looks at once.
     void followLooks(bool newList = false);
+    // Rolls the date column's texts and the card's countdown to what the page shows now.
+    void followTexts();
+    struct DateTexts {
+        QString weekday;
+        QString dayNumber;
+        QString month;
+    };
+    DateTexts dateTexts(const Day& day) const;
     void syncComposer();
     void beginSlide();
     bool reduceMotion() const;
     std::vector<CalendarListLayout::Entry> entries(const Day& day) const;
     void paintDateColumn(QPainter& painter, const Day& day);
+    // The column's date (it stays in place as the day changes, its texts rolling) and its all-day chips
+    // (which slide with the day).
+    void paintDateBlock(QPainter& painter, const Day& day);
+    void paintAllDayChips(QPainter& painter, const Day& day);
     void paintDayStrip(QPainter& painter, const Day& day);
     void paintHeaderButtons(QPainter& painter, const Day& day);
     void paintDayArea(QPainter& painter, const Day& day);
@@ -340,6 +360,12 @@ private:
     std::unique_ptr<Fader> m_faceChange;
     std::unique_ptr<CalendarRowMotion> m_rowMotion;
     std::unique_ptr<CalendarPressEffect> m_press;
+    std::unique_ptr<RollingText> m_weekdayText;
+    std::unique_ptr<RollingText> m_dayNumberText;
+    std::unique_ptr<RollingText> m_monthText;
+    std::unique_ptr<RollingText> m_countdownText;
+    // The event whose countdown the card shows (another event's countdown is set at once).
+    QString m_countdownEvent;
     // What the left button went down on: a button, or nothing (a row, the card, the slot ...).
     std::optional<ButtonID> m_pressStart;
     QImage m_oldLayer;

@@ -140,6 +140,7 @@ double CalendarAgendaPage::slotPillOpacity() const
 void CalendarAgendaPage::followLooks(bool newList)
 {
     followCardFace();
+    followTexts();
     const Day current = day();
     const Content shown = content(current);
     const bool listed = shown == Content::Card || shown == Content::TomorrowOnly;

@@ -12,8 +12,10 @@
 #include "common/OutsideText.h"
 #include "common/ui/DetailMotion.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/RollingText.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -78,7 +80,11 @@ void CalendarAgendaPage::paintEvent(QPaintEvent*)
     const auto newSlide = CalendarPageGeometry::pageSlide(progress - 1, m_isBackward, reduce);
     const QRectF strip(headerRect().left(), headerRect().top(), Geometry::kDayStripWidth,
                        Geometry::kHeaderHeight);
-    for (const QRectF& area : {dateColumnRect(), strip, dayRect()}) {
+    // The date stays where it is, its texts rolling; the chips under it slide with the day.
+    paintDateBlock(painter, current);
+    const QRectF column = dateColumnRect();
+    const QRectF chips = column.adjusted(0, Geometry::kDateBlockHeight, 0, 0);
+    for (const QRectF& area : {chips, strip, dayRect()}) {
         painter.save();
         painter.setClipRect(area);
         painter.setOpacity(oldSlide.opacity);
@@ -87,8 +93,8 @@ void CalendarAgendaPage::paintEvent(QPaintEvent*)
                           QRectF(0, 0, width() * ratio, height() * ratio));
         painter.setOpacity(newSlide.opacity);
         painter.translate(newSlide.offset * area.width(), 0);
-        if (area == dateColumnRect())
-            paintDateColumn(painter, current);
+        if (area == chips)
+            paintAllDayChips(painter, current);
         else if (area == strip)
             paintDayStrip(painter, current);
         else
@@ -112,24 +118,82 @@ QImage CalendarAgendaPage::renderLayer(const Day& day)
     return image;
 }
 
-void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
+namespace {
+
+// The date column's texts: the wide weekday in upper case (tracked by a point), the day number, and the
+// month (with the year).
+QFont weekdayFont()
 {
-    const QRectF column = dateColumnRect();
+    QFont font = typeface(11, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    return font;
+}
+QFont dayNumberFont()
+{
+    return typeface(34, QFont::DemiBold);
+}
+QFont monthFont()
+{
+    return typeface(12, QFont::Medium);
+}
+QFont countdownFont()
+{
+    return typeface(12, QFont::DemiBold);
+}
+
+// Draws the rolling text in line when it shows text now, else text plainly (a paint ahead of the page's
+// next turn).
+void drawRolling(QPainter& painter, const RollingText& rolling, const QRectF& line, const QString& text,
+                 const QFont& font, const QColor& color, Qt::Alignment horizontal, DigitWidths digits)
+{
+    if (rolling.text() != text) {
+        drawText(painter, line, text, font, color, horizontal);
+        return;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    rolling.paint(painter, line, horizontal, digits);
+}
+
+} // namespace
+
+CalendarAgendaPage::DateTexts CalendarAgendaPage::dateTexts(const Day& day) const
+{
     const QLocale locale;
     const QLocale words = AppLanguageSettings::wordsLocale();
     const QDate date = day.shownDay.toTimeZone(m_services.calendarSystem().zone).date();
-    QFont weekdayFont = typeface(11, QFont::Bold);
-    weekdayFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    drawText(painter, QRectF(column.left(), column.top(), column.width(), 15),
-             words.toUpper(words.dayName(date.dayOfWeek(), QLocale::LongFormat)), weekdayFont, white(0.55));
-    drawText(painter, QRectF(column.left(), column.top() + 15, column.width(), 41),
-             locale.toString(date.day()), typeface(34, QFont::DemiBold), Qt::white);
     QString month = words.standaloneMonthName(date.month(), QLocale::LongFormat);
     if (day.showsYear)
         month += QLatin1Char(' ') + locale.toString(date.year()).remove(locale.groupSeparator());
-    drawText(painter, QRectF(column.left(), column.top() + 56, column.width(), 17), month,
-             typeface(12, QFont::Medium), white(0.6));
+    const double width = dateColumnRect().width();
+    const auto fitted = [width](const QString& text, const QFont& font) {
+        return QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+    };
+    return {fitted(words.toUpper(words.dayName(date.dayOfWeek(), QLocale::LongFormat)), weekdayFont()),
+            fitted(locale.toString(date.day()), dayNumberFont()), fitted(month, monthFont())};
+}
 
+void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
+{
+    paintDateBlock(painter, day);
+    paintAllDayChips(painter, day);
+}
+
+void CalendarAgendaPage::paintDateBlock(QPainter& painter, const Day& day)
+{
+    const QRectF column = dateColumnRect();
+    const DateTexts texts = dateTexts(day);
+    drawRolling(painter, *m_weekdayText, QRectF(column.left(), column.top(), column.width(), 15),
+                texts.weekday, weekdayFont(), white(0.55), Qt::AlignLeft, DigitWidths::proportional);
+    drawRolling(painter, *m_dayNumberText, QRectF(column.left(), column.top() + 15, column.width(), 41),
+                texts.dayNumber, dayNumberFont(), Qt::white, Qt::AlignLeft, DigitWidths::tabular);
+    drawRolling(painter, *m_monthText, QRectF(column.left(), column.top() + 56, column.width(), 17),
+                texts.month, monthFont(), white(0.6), Qt::AlignLeft, DigitWidths::proportional);
+}
+
+void CalendarAgendaPage::paintAllDayChips(QPainter& painter, const Day& day)
+{
+    const QRectF column = dateColumnRect();
     const std::vector<Chip> chips = allDayChips(day);
     if (chips.empty())
         return;
@@ -353,9 +417,10 @@ void CalendarAgendaPage::paintCardFace(QPainter& painter, const Day& day, const 
         const double lines = 18 + 2 + 14 + (detail ? 16 : 0);
         double y = rect.center().y() - lines / 2;
         const double left = rect.left() + 11;
-        const double rightColumn =
-            std::max(join.isNull() ? 0.0 : join.width(),
-                     showsCountdown ? textWidth(countdown, typeface(12, QFont::DemiBold)) : 0.0);
+        const double rightColumn = std::max(
+            join.isNull() ? 0.0 : join.width(),
+            showsCountdown ? rollingTextWidth(QFontMetricsF(countdownFont()), countdown, DigitWidths::tabular)
+                           : 0.0);
         const double textRight = rect.right() - 11 - (rightColumn > 0 ? rightColumn + 8 : 0);
         drawDot(painter, QPointF(left + 3.5, y + 9), 7, color);
         drawText(painter, QRectF(left + 14, y, textRight - left - 14, 18),
@@ -374,8 +439,8 @@ void CalendarAgendaPage::paintCardFace(QPainter& painter, const Day& day, const 
             const QRectF countdownRect(rect.right() - 11 - rightColumn,
                                        join.isNull() ? rect.center().y() - 8 : join.top() - 21, rightColumn,
                                        16);
-            drawText(painter, countdownRect, countdown, typeface(12, QFont::DemiBold),
-                     white(live ? 1.0 : 0.7), Qt::AlignRight);
+            drawRolling(painter, *m_countdownText, countdownRect, countdown, countdownFont(),
+                        white(live ? 1.0 : 0.7), Qt::AlignRight, DigitWidths::tabular);
         }
     } else {
         const double left = rect.left() + 11;

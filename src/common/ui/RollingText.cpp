@@ -48,7 +48,7 @@ double rollingTextWidth(const QFontMetricsF& metrics, const QString& text, Digit
 }
 
 void paintRollingText(QPainter& painter, const QRectF& line, Qt::Alignment horizontal, const QString& text,
-                      const QString& previous, double progress, DigitWidths digits)
+                      const QString& previous, double progress, DigitWidths digits, RollDirection direction)
 {
     const Qt::Alignment alignment = (horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
     const bool atRest = progress >= 1 || previous.isEmpty();
@@ -57,7 +57,11 @@ void paintRollingText(QPainter& painter, const QRectF& line, Qt::Alignment horiz
         return;
     }
     const QFontMetricsF metrics(painter.font());
-    const double travel = metrics.height() * 0.6;
+    // Up: the old character leaves upwards (a negative offset) and the new one rises from below.
+    const double travel = metrics.height() * 0.6 *
+                          (direction == RollDirection::up     ? 1
+                           : direction == RollDirection::down ? -1
+                                                              : 0);
     const double baseOpacity = painter.opacity();
     const std::vector<double> nowPlaces = placesOf(metrics, text, digits);
     const std::vector<double> beforePlaces =
@@ -96,10 +100,12 @@ void paintRollingText(QPainter& painter, const QRectF& line, Qt::Alignment horiz
     }
     painter.restore();
 }
-void RollingText::setText(const QString& text, std::optional<TweenMotion> motion, std::function<void()> frame)
+void RollingText::setText(const QString& text, std::optional<TweenMotion> motion, std::function<void()> frame,
+                          RollDirection direction)
 {
     if (text == m_text)
         return;
+    m_direction = direction;
     QString before = std::exchange(m_text, text);
     // A model that changes twice in one turn (a swap sets one side, then the other) rolls from what was
     // on screen, not from the step between.

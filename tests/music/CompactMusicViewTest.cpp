@@ -368,6 +368,50 @@ TEST_F(CompactMusicViewTest, GlyphsAndCoversChangeByFades)
     EXPECT_EQ(after.blue(), 200);
 }
 
+// A new track's accent (the bars, the round face) eases over from the last one on a spring of response
+// 0.4 s; unseen, it changes at once.
+TEST_F(CompactMusicViewTest, TheAccentEasesToANewTracksColour)
+{
+    window.show();
+    NowPlayingInfo info = track(QStringLiteral("Song"));
+    info.tint = QColor(200, 0, 0);
+    player.setNowPlaying(info);
+    player.setIsPlaying(true);
+    scheduler.advance(3);
+    const QColor red = CompactMusicView::accent(QColor(200, 0, 0));
+    const QColor blue = CompactMusicView::accent(QColor(0, 0, 200));
+    EXPECT_EQ(view->shownAccent(), red);
+
+    info.title = QStringLiteral("Next");
+    info.tint = QColor(0, 0, 200);
+    player.setNowPlaying(info);
+    EXPECT_EQ(view->shownAccent(), red) << "the spring starts from the colour drawn";
+    scheduler.advance(0.1);
+    const QColor between = view->shownAccent();
+    EXPECT_LT(between.red(), red.red() - 20);
+    EXPECT_GT(between.red(), blue.red() + 20);
+    EXPECT_GT(between.blue(), red.blue() + 20);
+    ASSERT_TRUE(view->playingBars());
+    EXPECT_EQ(view->playingBars()->color().rgb(), between.rgb()) << "the bars are drawn in it";
+    scheduler.advance(1.5);
+    EXPECT_EQ(view->shownAccent(), blue);
+
+    // A track without a tint eases to white at 0.7; hidden, the next colour is simply there.
+    info.title = QStringLiteral("Plain");
+    info.tint.reset();
+    player.setNowPlaying(info);
+    scheduler.advance(0.1);
+    EXPECT_NE(view->shownAccent(), blue);
+    EXPECT_NE(view->shownAccent(), CompactMusicView::accent(std::nullopt));
+    scheduler.advance(1.5);
+    EXPECT_EQ(view->shownAccent(), CompactMusicView::accent(std::nullopt));
+    window.hide();
+    info.title = QStringLiteral("Red again");
+    info.tint = QColor(200, 0, 0);
+    player.setNowPlaying(info);
+    EXPECT_EQ(view->shownAccent(), red);
+}
+
 // The strip a new track brings rises in from the bottom as it fades in, on its spring, and goes the same way
 // once its time is up; the row takes its place at once.
 TEST_F(CompactMusicViewTest, TheStripComesAndGoesOnItsSpring)

@@ -32,6 +32,8 @@ constexpr double kFaceSmallest = 0.7;
 constexpr double kPlayingSeconds = 0.2;
 // A new track's cover cross-fades over the old one.
 const NotchAnimation kCoverFade = NotchAnimation::spring(0.4, 1.0);
+// A new track's accent takes over from the last one on the same spring.
+const NotchAnimation kAccentSpring = NotchAnimation::spring(0.4, 1.0);
 // The strip under the row rises in from the bottom edge as it fades in, and sinks away as it fades out, on
 // the spring every show and hide of the strip shares (with reduce motion it only fades).
 const NotchAnimation kStripSpring = NotchAnimation::spring(0.4, 0.75);
@@ -216,6 +218,7 @@ void paintStrip(QPainter& painter, const QRectF& box, const NowPlayingInfo& info
 struct CompactMusicView::Parts {
     Parts(Clock& clock, Scheduler& scheduler, std::function<void()> glyphsChanged)
         : hover(clock, scheduler, 0, glyphsChanged), playing(clock, scheduler, 0, glyphsChanged),
+          accentChange(clock, scheduler, 1, glyphsChanged),
           coverFade(clock, scheduler, 1, [this] { cover->update(); }),
           stripAmount(clock, scheduler, 0, [this] { strip->update(); })
     {}
@@ -229,6 +232,11 @@ struct CompactMusicView::Parts {
     Fader hover;
     Fader playing;
     bool playingShown = false;
+    // The accent drawn now goes from accentFrom to accentTo as accentChange runs 0 to 1.
+    QColor accentFrom;
+    QColor accentTo;
+    bool accentKnown = false;
+    Fader accentChange;
     // The cover being drawn and, while a new one fades in over it, the one before (fade runs 0 to 1).
     QImage shownCover;
     qint64 coverKey = 0;
@@ -283,7 +291,7 @@ CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsMana
             const double hover = std::clamp(m_parts->hover.value(), 0.0, 1.0);
             if (hover > 0) {
                 const double d = m_geometry.controlDiameter();
-                QColor face = accent(m_player.nowPlaying() ? m_player.nowPlaying()->tint : std::nullopt);
+                QColor face = shownAccent();
                 face.setAlphaF(face.alphaF() * 0.22f);
                 painter.save();
                 painter.setOpacity(hover);
@@ -468,13 +476,36 @@ double CompactMusicView::controlFacePresence() const
 
 double CompactMusicView::playingBarsOpacity() const
 {
-    return m_parts->bars->isVisibleTo(this) ? m_parts->bars->color().alphaF() / accentAlpha() : 0;
+    return m_parts->bars->isVisibleTo(this) ? m_parts->bars->color().alphaF() / shownAccent().alphaF() : 0;
 }
 
-double CompactMusicView::accentAlpha() const
+QColor CompactMusicView::shownAccent() const
+{
+    const double t = std::clamp(m_parts->accentChange.value(), 0.0, 1.0);
+    const QColor& from = m_parts->accentFrom;
+    const QColor& to = m_parts->accentTo;
+    if (t >= 1 || !from.isValid())
+        return to;
+    const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+void CompactMusicView::followAccent()
 {
     const auto& info = m_player.nowPlaying();
-    return accent(info ? info->tint : std::nullopt).alphaF();
+    const QColor target = accent(info ? info->tint : std::nullopt).toRgb();
+    if (m_parts->accentKnown && target == m_parts->accentTo)
+        return;
+    // Seen the first time (or unseen), the accent is simply there; a change while shown eases from the
+    // colour drawn now.
+    const bool eases = m_parts->accentKnown && isVisible();
+    m_parts->accentFrom = eases ? shownAccent() : QColor();
+    m_parts->accentTo = target;
+    m_parts->accentKnown = true;
+    m_parts->accentChange.jumpTo(eases ? 0 : 1);
+    if (eases)
+        m_parts->accentChange.animateTo(1, kAccentSpring.settleTime(), springTiming(kAccentSpring));
 }
 
 double CompactMusicView::coverFade() const
@@ -500,7 +531,7 @@ void CompactMusicView::showBars()
     const double shown = info ? std::clamp(m_parts->playing.value(), 0.0, 1.0) *
                                     (1 - std::clamp(m_parts->hover.value(), 0.0, 1.0))
                               : 0;
-    QColor colour = accent(info ? info->tint : std::nullopt);
+    QColor colour = shownAccent();
     colour.setAlphaF(static_cast<float>(colour.alphaF() * shown));
     m_parts->bars->setColor(colour);
     m_parts->bars->setVisible(shown > 0);
@@ -603,6 +634,7 @@ void CompactMusicView::refresh()
     followStrip(strip);
     followGlyphs(playing);
     followCover();
+    followAccent();
     showBars();
     m_parts->bars->setCount(m_geometry.layout.isIsland ? 4 : 3);
     m_parts->control->setAccessibleName(playing ? tr("Pause") : tr("Play"));

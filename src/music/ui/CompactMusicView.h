@@ -68,6 +68,9 @@ public:
     QRectF controlRect() const;
     // The control's colour: the cover's tint blended 35 % toward white, else white at 0.7.
     static QColor accent(const std::optional<QColor>& tint);
+    // The control's colour as drawn now (the bars and the round face): it eases to a new track's accent on
+    // a spring of response 0.4 s and damping 1.
+    QColor shownAccent() const;
     // A track's identity for news: nothing without a track.
     static std::optional<QString> trackID(const MusicPlayerManager& player);
 
@@ -89,7 +92,7 @@ private:
     void followCover();
     void followStrip(bool shown);
     void showBars();
-    double accentAlpha() const;
+    void followAccent();
     void reportCoverSlot();
 
     MusicPlayerManager& m_player;

@@ -131,6 +131,46 @@ TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
 }
 
 // The closed notch names the coin it shows, and names it anew when the price changes or the coin rolls on.
+// A coin chosen while the notch is closed (an alert's, one picked on a page) rolls into the wings on its
+// spring of response 0.45 s and damping 0.85, which passes its end a little, and the rotation goes on from
+// it; with reduced motion it is simply there.
+TEST_F(CoinViewsTest, AChosenCoinRollsInOnItsSpringWhileClosed)
+{
+    showPrices({"BTC", "ETH", "SOL"});
+    settings.cryptoCycleInterval.set(5);
+    auto view = makeCompact();
+    scheduler.advance(5);
+    ASSERT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    scheduler.advance(0.5);
+    ASSERT_FALSE(view->ticker()->isMoving());
+
+    model->showCoin(store->cryptos()[2]);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("SOL"));
+    EXPECT_EQ(view->tickerIndex(), 2);
+    ASSERT_TRUE(view->ticker()->isMoving());
+    const NotchAnimation spring = NotchAnimation::spring(0.45, 0.85);
+    double lowest = 4;
+    double elapsed = 0;
+    while (view->ticker()->isMoving() && elapsed < 2) {
+        lowest = std::min(lowest, view->ticker()->front().translation);
+        scheduler.advance(FrameTween::kFrameInterval);
+        elapsed += FrameTween::kFrameInterval;
+    }
+    EXPECT_GT(elapsed, 0.35) << "longer than the rotation's 0.3 s ease";
+    EXPECT_NEAR(elapsed, spring.settleTime(), 0.05) << spring.settleTime();
+    EXPECT_LT(lowest, -0.01) << "the spring passes its place a little";
+    EXPECT_DOUBLE_EQ(view->ticker()->front().opacity, 1);
+    EXPECT_TRUE(view->ticker()->back().hidden);
+    // The next step goes on from the chosen coin.
+    scheduler.advance(5 - elapsed);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("BTC"));
+
+    view->setReduceMotion(true);
+    model->showCoin(store->cryptos()[1]);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    EXPECT_FALSE(view->ticker()->isMoving());
+}
+
 TEST_F(CoinViewsTest, TickerIsNamedAfterThePriceItShows)
 {
     showPrices({"BTC", "ETH"});
@@ -219,7 +259,7 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
         return CompactCoinRow{
             test::makePrice(QString::fromLatin1(id), 1), false, false, ClosedWingFit::Full, {}};
     };
-    const TickerMotion motion{0.3, false, 4};
+    const TickerMotion motion{0.3, false, 4, std::nullopt};
     ticker.show(row("BTC"), motion); // the very first show is never animated
     EXPECT_FALSE(ticker.isMoving());
     ticker.show(row("ETH"), motion);
@@ -236,7 +276,7 @@ TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHide
     EXPECT_FALSE(ticker.front().hidden);
     EXPECT_EQ(frames.pendingCount(), 0);
     // Clearing fades the row out; the ticker then shows nothing.
-    ticker.show(std::nullopt, TickerMotion{0.25, true, 4});
+    ticker.show(std::nullopt, TickerMotion{0.25, true, 4, std::nullopt});
     frames.advance(1);
     EXPECT_FALSE(ticker.shownID());
     EXPECT_TRUE(ticker.back().hidden);

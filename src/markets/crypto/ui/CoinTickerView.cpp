@@ -228,15 +228,16 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
         update();
         return;
     }
-    const QEasingCurve curve = [&] {
-        QEasingCurve bezier(QEasingCurve::BezierSpline);
+    const QEasingCurve bezier = [&] {
+        QEasingCurve eased(QEasingCurve::BezierSpline);
         if (motion->easesOut)
-            bezier.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+            eased.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
         else
-            bezier.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
-        return bezier;
+            eased.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+        return eased;
     }();
-    const double duration = motion->duration;
+    const std::optional<NotchAnimation> spring = motion->spring;
+    const double duration = spring ? spring->settleTime() : motion->duration;
     const double lift = motion->lift;
     // Each frame draws the moment it is seen, a frame after it is drawn: so the first frame, drawn in
     // the turn that starts the roll, already moves (the turn shows a frame of its own and no wake-up
@@ -244,18 +245,21 @@ void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<Tick
     const double lead = std::min(FrameTween::kFrameInterval, duration);
     m_tween.start(
         duration - lead,
-        [curve, duration, lead](double t) {
-            return curve.valueForProgress(std::clamp((t + lead) / duration, 0.0, 1.0));
+        [bezier, spring, duration, lead](double t) {
+            if (spring)
+                return spring->progress(t + lead);
+            return bezier.valueForProgress(std::clamp((t + lead) / duration, 0.0, 1.0));
         },
         [this, hasIncoming, hasOutgoing, inOpacity, inLift, outOpacity, outLift, lift](double p) {
             SlotState& in = m_slots[m_front];
             SlotState& out = m_slots[1 - m_front];
             if (hasIncoming) {
-                in.opacity = inOpacity + (1 - inOpacity) * p;
+                // A spring may pass its end a little: the lift overshoots, the opacity stays within 0 … 1.
+                in.opacity = std::clamp(inOpacity + (1 - inOpacity) * p, 0.0, 1.0);
                 in.translation = inLift * (1 - p);
             }
             if (hasOutgoing) {
-                out.opacity = outOpacity * (1 - p);
+                out.opacity = std::clamp(outOpacity * (1 - p), 0.0, 1.0);
                 out.translation = outLift + (-lift - outLift) * p;
             }
             // Shown at once (the tween ticks on a timer of its own); the last frame joins the one the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FrameTween.h"
+#include "common/NotchAnimation.h"
 #include "common/ui/SurfaceFrames.h"
 #include "markets/data/CryptoPrice.h"
 #include "notch/ClosedNotchLayout.h"
@@ -45,11 +46,12 @@ struct CompactCoinRow {
 };
 
 // How one change of the ticker moves: the new row rises from lift below while fading in, the old one
-// rises to lift above while fading out.
+// rises to lift above while fading out; over duration on an ease, or on a spring until it settles.
 struct TickerMotion {
     double duration = 0.3;
     bool easesOut = false; // ease-out, else ease-in-ease-out
     double lift = 4;
+    std::optional<NotchAnimation> spring; // in place of the timed ease
     bool operator==(const TickerMotion&) const = default;
 };
 

@@ -21,6 +21,9 @@ namespace lumrik {
 
 namespace {
 
+// A coin chosen while the notch is closed takes the wings on a spring of response 0.45 s and damping 0.85.
+const NotchAnimation kFocusSpring = NotchAnimation::spring(0.45, 0.85);
+
 // The quiet mark the wings show while the prices are offline.
 class OfflineMark final : public QWidget {
 public:
@@ -174,7 +177,22 @@ void CompactCryptoView::placeOfflineMark()
 void CompactCryptoView::refresh()
 {
     // Read under observation: the items, the presentation, both rotation settings, whether the prices are
-    // offline.
+    // offline, the coin the view model shows.
+    const auto& cryptos = m_viewModel.store().cryptos();
+    const std::optional<QString> modelCoin =
+        cryptos.empty() ? std::nullopt
+                        : std::optional(cryptos[static_cast<size_t>(m_viewModel.clampedShownIndex())].coinId);
+    const bool focused = m_modelCoin && modelCoin && modelCoin != m_modelCoin;
+    m_modelCoin = modelCoin;
+    // A coin chosen elsewhere (an alert's, one picked on a page) while the rotation has its own place: the
+    // rotation goes on from the chosen coin.
+    if (focused && m_index) {
+        const auto items = m_viewModel.closedNotchItems();
+        const auto chosen = std::find_if(items.begin(), items.end(),
+                                         [&](const CryptoPrice& item) { return item.coinId == *modelCoin; });
+        if (chosen != items.end())
+            m_index = static_cast<int>(chosen - items.begin());
+    }
     const std::optional<CryptoPrice> shown = shownItem();
     const SettingsManager& settings = m_environment.settings;
     m_offlineMark->setVisible(!shown && m_viewModel.presentation() != NotchPresentation::Expanded &&
@@ -187,7 +205,9 @@ void CompactCryptoView::refresh()
         row = CompactCoinRow{*shown, m_showsChange, m_isIsland, m_fit, m_layout};
     std::optional<TickerMotion> motion;
     if (!m_reduceMotion && m_ticker->shownID().has_value() != row.has_value())
-        motion = TickerMotion{0.25, true, 4};
+        motion = TickerMotion{0.25, true, 4, std::nullopt};
+    else if (!m_reduceMotion && focused)
+        motion = TickerMotion{0, false, 4, kFocusSpring};
     m_ticker->show(row, motion);
     speak(shown);
     if (!m_hasRotation || !(schedule == m_rotation)) {
@@ -231,7 +251,7 @@ void CompactCryptoView::step()
     const CryptoPrice& item = items[static_cast<size_t>(*next)];
     std::optional<TickerMotion> motion;
     if (!m_reduceMotion)
-        motion = TickerMotion{0.3, false, 4};
+        motion = TickerMotion{0.3, false, 4, std::nullopt};
     m_ticker->show(CompactCoinRow{item, m_showsChange, m_isIsland, m_fit, m_layout}, motion);
     speak(item);
     m_viewModel.openClosedNotchItem(*next);

@@ -94,6 +94,8 @@ private:
     bool m_isSuspended = false;
     bool m_reduceMotion = false;
     std::optional<int> m_index;
+    // The coin the view model shows, as last seen: a focus request changes it.
+    std::optional<QString> m_modelCoin;
     // What an accessible name was built for: the price, the coin's name and the locale.
     struct Spoken {
         CryptoPrice price;

@@ -514,3 +514,80 @@ TEST_F(PickerFixture, ARowsHighlightEasesInAndOut)
     EXPECT_DOUBLE_EQ(view.hoverAmount(speakers), 0);
     EXPECT_DOUBLE_EQ(view.hoverAmount(hdmi), 1);
 }
+
+// An output that comes fades in (the panel grows for it at once), one that goes fades out where it stood and
+// the panel closes up after it; the check mark grows in on the output that becomes current as it fades from
+// the last one. With reduced motion the list changes at once.
+TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
+{
+    AudioOutputPickerView view(picker);
+    view.setTiming(clock, scheduler);
+    bool reduce = false;
+    view.setReduceMotion([&reduce] { return reduce; });
+    picker.open();
+    server.publish();
+    settle();
+    view.show();
+    const QString speakers = QStringLiteral("device:1");
+    const QString hdmi = QStringLiteral("device:2");
+    const QString dac = QStringLiteral("device:4");
+    EXPECT_DOUBLE_EQ(view.rowPresence(speakers), 1);
+    EXPECT_DOUBLE_EQ(view.checkAmount(speakers), 1);
+    EXPECT_DOUBLE_EQ(view.checkAmount(hdmi), 0);
+    const int height = view.height();
+
+    server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+    server.publish();
+    settle();
+    ASSERT_FALSE(view.rowRect(dac).isEmpty());
+    EXPECT_EQ(view.height(), height + AudioOutputPickerView::rowHeight + 1) << "the panel grows at once";
+    EXPECT_LT(view.rowPresence(dac), 0.05);
+    scheduler.advance(0.06);
+    EXPECT_GT(view.rowPresence(dac), 0.2);
+    EXPECT_LT(view.rowPresence(dac), 0.95);
+    EXPECT_DOUBLE_EQ(view.rowPresence(speakers), 1) << "the others stand";
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(view.rowPresence(dac), 1);
+
+    server.sinks.pop_back();
+    server.publish();
+    settle();
+    EXPECT_TRUE(view.rowRect(dac).isEmpty()) << "gone for the pointer and screen readers";
+    EXPECT_EQ(view.height(), height + AudioOutputPickerView::rowHeight + 1) << "drawn while it fades";
+    scheduler.advance(0.06);
+    EXPECT_GT(view.rowPresence(dac), 0.05);
+    EXPECT_LT(view.rowPresence(dac), 0.8);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(view.rowPresence(dac), 0);
+    EXPECT_EQ(view.height(), height) << "then the panel closes up";
+
+    server.defaultSink = QStringLiteral("alsa_output.pci.hdmi-stereo");
+    server.publish();
+    settle();
+    scheduler.advance(0.06);
+    EXPECT_GT(view.checkAmount(hdmi), 0.2);
+    EXPECT_LT(view.checkAmount(hdmi), 0.95);
+    EXPECT_GT(view.checkAmount(speakers), 0.05);
+    EXPECT_LT(view.checkAmount(speakers), 0.8);
+    // The growing mark covers less than the mark at rest.
+    const auto markInk = [&view](const QString& id) {
+        const QImage image = view.grab().toImage();
+        const QRect row = view.rowRect(id);
+        int ink = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.right() - 22; x <= row.right() - 6; ++x)
+                ink += qGray(image.pixel(x, y));
+        return ink;
+    };
+    const int growing = markInk(hdmi);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(view.checkAmount(hdmi), 1);
+    EXPECT_DOUBLE_EQ(view.checkAmount(speakers), 0);
+    EXPECT_LT(growing, markInk(hdmi) * 0.9);
+
+    reduce = true;
+    server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+    server.publish();
+    settle();
+    EXPECT_DOUBLE_EQ(view.rowPresence(dac), 1) << "there at once";
+}

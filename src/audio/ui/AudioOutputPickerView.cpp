@@ -4,6 +4,7 @@
 #include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
 #include "common/ui/PermissionPrePrompt.h"
+#include "platform/DesktopAccessibility.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -20,6 +21,10 @@ namespace {
 
 // A row's highlight eases in and out under the pointer (with reduce motion too).
 const NotchAnimation kHoverSpring = NotchAnimation::spring(0.15, 1.0);
+// Outputs come and go, and the check mark grows in, on the list's spring (at once with reduce motion).
+const NotchAnimation kListSpring = NotchAnimation::spring(0.25, 1.0);
+// A check mark grows in from this scale.
+constexpr double kCheckSmallest = 0.6;
 
 QAccessibleInterface* pickerAccessible(const QString& className, QObject* object)
 {
@@ -93,7 +98,8 @@ void drawSymbol(QPainter& painter, const QString& symbol, const QRectF& box, con
 } // namespace
 
 AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget* parent)
-    : QWidget(parent), m_picker(picker)
+    : QWidget(parent), m_picker(picker),
+      m_reduceMotion([] { return DesktopAccessibility::current().reduceMotion; })
 {
     // Before anything asks for the view's accessible interface.
     static const bool installed = [] {
@@ -125,11 +131,24 @@ AudioOutputPickerView::~AudioOutputPickerView() = default;
 void AudioOutputPickerView::setTiming(Clock& clock, Scheduler& scheduler)
 {
     m_hoverTween = std::make_unique<FrameTween>(clock, scheduler);
+    m_listTween = std::make_unique<FrameTween>(clock, scheduler);
 }
 
 QString AudioOutputPickerView::soundSettingsKey()
 {
     return QStringLiteral("\nsound-settings");
+}
+
+QString AudioOutputPickerView::searchingKey()
+{
+    return QStringLiteral("\nsearching");
+}
+
+QString AudioOutputPickerView::fadeKey(const Row& row)
+{
+    if (row.route)
+        return row.route->id;
+    return row.searching ? searchingKey() : QString();
 }
 
 QRect AudioOutputPickerView::soundSettingsRect() const
@@ -150,14 +169,14 @@ QString AudioOutputPickerView::rowKey(const Row& row) const
 
 bool AudioOutputPickerView::isCurrent(const Row& row) const
 {
-    return row.route && row.route->kind == AudioRoute::Kind::Device &&
+    return row.route && !row.leaving && row.route->kind == AudioRoute::Kind::Device &&
            row.route->deviceID == m_picker.outputs().defaultDeviceID() && !m_picker.pending();
 }
 
 bool AudioOutputPickerView::isPending(const Row& row) const
 {
     const auto& pending = m_picker.pending();
-    return row.route && pending && pending->routeID == row.route->id;
+    return row.route && !row.leaving && pending && pending->routeID == row.route->id;
 }
 
 const AudioOutputPickerView::Row* AudioOutputPickerView::accessibleRow(int index) const
@@ -166,9 +185,9 @@ const AudioOutputPickerView::Row* AudioOutputPickerView::accessibleRow(int index
     // something (the card is a widget of its own, the divider says nothing).
     int seen = 1;
     for (const auto& row : m_rows) {
-        const bool read = row.type == Row::Type::Header || row.type == Row::Type::Route ||
-                          row.type == Row::Type::Line || row.type == Row::Type::Title ||
-                          row.type == Row::Type::Settings;
+        const bool read = !row.leaving && (row.type == Row::Type::Header || row.type == Row::Type::Route ||
+                                           row.type == Row::Type::Line || row.type == Row::Type::Title ||
+                                           row.type == Row::Type::Settings);
         if (!read)
             continue;
         if (row.type == Row::Type::Header) {
@@ -259,7 +278,7 @@ bool AudioOutputPickerView::event(QEvent* event)
             tip = tr("Close");
         } else {
             for (const auto& row : m_rows) {
-                if (!row.rect.contains(help->pos()))
+                if (row.leaving || !row.rect.contains(help->pos()))
                     continue;
                 if (row.route)
                     tip = row.route->name;
@@ -293,7 +312,7 @@ QSize AudioOutputPickerView::sizeHint() const
 QRect AudioOutputPickerView::rowRect(const QString& routeID) const
 {
     for (const auto& row : m_rows) {
-        if (row.route && row.route->id == routeID)
+        if (row.route && !row.leaving && row.route->id == routeID)
             return row.rect;
     }
     return {};
@@ -308,13 +327,12 @@ void AudioOutputPickerView::rebuild()
     (void)m_picker.outputs().defaultDeviceID();
     const bool searching = m_picker.browser().isSearching();
 
-    m_rows.clear();
+    const std::vector<Row> before = std::exchange(m_rows, {});
     const int width = panelWidth - 12;
-    int y = 6;
-    const auto add = [&](Row::Type type, int height, std::optional<AudioRoute> route = {},
-                         QString text = {}) {
-        m_rows.push_back(Row{type, QRect(6, y, width, height), std::move(route), std::move(text)});
-        y += height + 1;
+    const auto add = [&](Row::Type type, int height, std::optional<AudioRoute> route = {}, QString text = {},
+                         bool isSearching = false) {
+        m_rows.push_back(
+            Row{type, QRect(6, 0, width, height), std::move(route), std::move(text), isSearching, false});
     };
     add(Row::Type::Header, 22, {}, tr("Play Audio On"));
     m_closeButton = QRect(6 + width - 21, 7, 20, 20);
@@ -336,25 +354,104 @@ void AudioOutputPickerView::rebuild()
         }
     }
     if (searching)
-        add(Row::Type::Line, rowHeight, {}, tr("Looking for AirPlay…"));
+        add(Row::Type::Line, rowHeight, {}, tr("Looking for AirPlay…"), true);
     else if (!anyAirPlay)
         add(Row::Type::Line, rowHeight, {}, tr("No AirPlay speakers found"));
-    if (m_picker.showsAirPlayCard()) {
+    const bool card = m_picker.showsAirPlayCard();
+    if (card)
         add(Row::Type::Card, 4 + m_card->heightForWidth(width));
-        m_card->setGeometry(m_rows.back().rect.adjusted(0, 4, 0, 0));
-        m_card->show();
-    } else {
-        m_card->hide();
-    }
     if (m_offersSoundSettings) {
         add(Row::Type::Divider, 9);
         add(Row::Type::Settings, rowHeight, {}, tr("Sound Settings…"));
     }
-    if (!m_hovered.isEmpty() && std::none_of(m_rows.begin(), m_rows.end(),
-                                             [this](const Row& row) { return rowKey(row) == m_hovered; }))
+
+    // A row that went stays where it was while it fades out (one that has faded is left out).
+    const bool animate = m_listTween && m_built && isVisible() && !(m_reduceMotion && m_reduceMotion());
+    if (animate) {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const QString key = fadeKey(before[i]);
+            if (key.isEmpty() || m_presence.value(key, 0) <= 0 ||
+                std::any_of(m_rows.begin(), m_rows.end(),
+                            [&](const Row& row) { return fadeKey(row) == key; }))
+                continue;
+            Row leaving = before[i];
+            leaving.leaving = true;
+            m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(i, m_rows.size())), leaving);
+        }
+    }
+    int y = 6;
+    for (Row& row : m_rows) {
+        row.rect.moveTop(y);
+        y += row.rect.height() + 1;
+        if (row.type == Row::Type::Card)
+            m_card->setGeometry(row.rect.adjusted(0, 4, 0, 0));
+    }
+    m_card->setVisible(card);
+    m_built = true;
+    followList(animate);
+
+    if (!m_hovered.isEmpty() && std::none_of(m_rows.begin(), m_rows.end(), [this](const Row& row) {
+            return !row.leaving && rowKey(row) == m_hovered;
+        }))
         setHovered({});
     updateGeometry();
     resize(sizeHint());
+}
+
+void AudioOutputPickerView::followList(bool animate)
+{
+    QHash<QString, double> presence;
+    QHash<QString, double> check;
+    for (const Row& row : m_rows) {
+        const QString key = fadeKey(row);
+        if (key.isEmpty())
+            continue;
+        presence.insert(key, row.leaving ? 0 : 1);
+        if (row.route)
+            check.insert(key, isCurrent(row) ? 1 : 0);
+    }
+    if (presence == m_presenceTarget && check == m_checkTarget)
+        return;
+    m_presenceTarget = presence;
+    m_checkTarget = check;
+    if (!animate) {
+        if (m_listTween)
+            m_listTween->stop();
+        m_presence = presence;
+        m_check = check;
+        return;
+    }
+    // Each heads for its target from where it is now: a row that comes from nothing, a mark from its
+    // smallest.
+    QHash<QString, double> presenceFrom;
+    QHash<QString, double> checkFrom;
+    for (auto it = presence.begin(); it != presence.end(); ++it)
+        presenceFrom.insert(it.key(), m_presence.value(it.key(), 0));
+    for (auto it = check.begin(); it != check.end(); ++it)
+        checkFrom.insert(it.key(), m_check.value(it.key(), 0));
+    if (presenceFrom == presence && checkFrom == check) {
+        m_listTween->stop();
+        m_presence = presence;
+        m_check = check;
+        return;
+    }
+    m_listTween->start(
+        kListSpring.settleTime(), [](double seconds) { return kListSpring.progress(seconds); },
+        [this, presenceFrom, checkFrom](double value) {
+            for (auto it = presenceFrom.begin(); it != presenceFrom.end(); ++it)
+                m_presence.insert(it.key(),
+                                  it.value() + (m_presenceTarget.value(it.key()) - it.value()) * value);
+            for (auto it = checkFrom.begin(); it != checkFrom.end(); ++it)
+                m_check.insert(it.key(), it.value() + (m_checkTarget.value(it.key()) - it.value()) * value);
+            update();
+        },
+        [this] {
+            m_presence = m_presenceTarget;
+            m_check = m_checkTarget;
+            // The rows that faded out leave the list, which closes up.
+            if (std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.leaving; }))
+                rebuild();
+        });
 }
 
 void AudioOutputPickerView::showEvent(QShowEvent* event)
@@ -391,9 +488,13 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             painter.drawLine(m_closeButton.center() + QPoint(-3, 3), m_closeButton.center() + QPoint(3, -3));
             break;
         case Row::Type::Line:
+            painter.save();
+            if (row.searching)
+                painter.setOpacity(std::clamp(rowPresence(searchingKey()), 0.0, 1.0));
             painter.setFont(pickerFont(11, QFont::Medium));
             painter.setPen(white(0.4));
             painter.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, row.text);
+            painter.restore();
             break;
         case Row::Type::Title:
             painter.setFont(pickerFont(10, QFont::DemiBold));
@@ -410,6 +511,9 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             break;
         case Row::Type::Route:
         case Row::Type::Settings: {
+            painter.save();
+            if (row.route)
+                painter.setOpacity(std::clamp(rowPresence(row.route->id), 0.0, 1.0));
             if (const double hover = hoverAmount(rowKey(row)); hover > 0) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(white(0.1 * std::min(hover, 1.0)));
@@ -437,16 +541,25 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
                 painter.setPen(QPen(white(0.7), 1.6, Qt::SolidLine, Qt::RoundCap));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawArc(mark.adjusted(3, 3, -3, -3), 90 * 16, 270 * 16);
-            } else if (current) {
-                painter.setPen(QPen(white(0.9), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            } else if (const double check = row.route ? std::clamp(checkAmount(row.route->id), 0.0, 1.0) : 0;
+                       check > 0) {
+                // The mark grows in from 0.6 of its size as it fades in, and goes the same way.
+                painter.save();
+                painter.setOpacity(painter.opacity() * check);
                 const QPointF c = mark.center();
-                painter.drawPolyline(QPolygonF{c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -3)});
+                const double scale = kCheckSmallest + (1 - kCheckSmallest) * check;
+                painter.translate(c);
+                painter.scale(scale, scale);
+                painter.setPen(QPen(white(0.9), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawPolyline(QPolygonF{QPointF(-4, 0), QPointF(-1, 3), QPointF(4, -3)});
+                painter.restore();
             } else if (row.route && row.route->id == m_picker.unsupportedRouteID()) {
                 painter.setFont(pickerFont(10, QFont::Medium));
                 painter.setPen(white(0.45));
                 painter.drawText(QRect(r.right() - 130, r.top(), 124, r.height()),
                                  Qt::AlignVCenter | Qt::AlignRight, tr("Not supported here"));
             }
+            painter.restore();
             break;
         }
         }
@@ -457,7 +570,7 @@ void AudioOutputPickerView::mouseMoveEvent(QMouseEvent* event)
 {
     QString hovered;
     for (const auto& row : m_rows) {
-        if ((row.type == Row::Type::Route || row.type == Row::Type::Settings) &&
+        if ((row.type == Row::Type::Route || row.type == Row::Type::Settings) && !row.leaving &&
             row.rect.contains(event->position().toPoint()))
             hovered = rowKey(row);
     }
@@ -509,7 +622,7 @@ void AudioOutputPickerView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     for (const auto& row : m_rows) {
-        if (!row.rect.contains(point))
+        if (row.leaving || !row.rect.contains(point))
             continue;
         if (row.route) {
             const AudioRoute route = *row.route;

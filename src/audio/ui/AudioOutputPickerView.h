@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace lumrik {
@@ -23,6 +24,10 @@ class Scheduler;
 // it never takes the keyboard. A screen reader finds its title, the close button and every row it draws (a
 // route as one of a group of choices named by the route, checked while it plays, "Connecting" as its value
 // while a switch to it runs); the pointer finds their tooltips, and a row's highlight eases in and out.
+// Outputs that come fade in and those that go fade out (the searching line too), and the check mark grows
+// in as an output becomes current, on a spring; the panel takes its new size at once (as a row comes, and
+// once a leaving row has faded), since a window moved and resized frame by frame would stray from its
+// button.
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -32,8 +37,10 @@ public:
     explicit AudioOutputPickerView(AudioOutputPicker& picker, QWidget* parent = nullptr);
     ~AudioOutputPickerView() override;
 
-    // Where the rows' highlight eases (none: it comes and goes at once).
+    // Where the rows' highlight and the list's fades ease (none: they come and go at once).
     void setTiming(Clock& clock, Scheduler& scheduler);
+    // The desktop's reduced motion setting: the list then changes at once (the highlight still eases).
+    void setReduceMotion(std::function<bool()> reduceMotion) { m_reduceMotion = std::move(reduceMotion); }
 
     QSize sizeHint() const override;
     // The rectangle of a route's row (by id), in the view; empty when not shown. For tests.
@@ -44,6 +51,11 @@ public:
     // How far a row's highlight has come in (0 to 1), by route id, or soundSettingsKey for the settings row.
     double hoverAmount(const QString& key) const { return m_hoverAmount.value(key, 0); }
     static QString soundSettingsKey();
+    // How much a row shows (1 at rest, 0 gone), by route id or searchingKey() for the searching line, while
+    // it fades in or out; and how far a route's check mark has grown in (0 to 1).
+    double rowPresence(const QString& key) const { return m_presence.value(key, 0); }
+    double checkAmount(const QString& routeID) const { return m_check.value(routeID, 0); }
+    static QString searchingKey();
 
     // What assistive technologies find in the panel, read afresh at every question: how many elements, and
     // the index-th (0 the title, 1 the close button, then the rows drawn, top to bottom).
@@ -67,8 +79,15 @@ private:
         QRect rect;
         std::optional<AudioRoute> route;
         QString text;
+        bool searching = false; // the "Looking for AirPlay…" line
+        bool leaving = false;   // a row that went, drawn while it fades out
     };
     void rebuild();
+    // The key a row fades by (a route's id, searchingKey()); empty for the rows that stand.
+    static QString fadeKey(const Row& row);
+    // Sets where each row's presence and each check mark head, easing there from where they are now (or
+    // going there at once when animate is false).
+    void followList(bool animate);
     // The row under the pointer by its key (a route's id, soundSettingsKey), empty for none.
     void setHovered(const QString& hovered);
     QString rowKey(const Row& row) const;
@@ -87,6 +106,13 @@ private:
     QString m_hovered;
     QHash<QString, double> m_hoverAmount;
     std::unique_ptr<FrameTween> m_hoverTween;
+    QHash<QString, double> m_presence;
+    QHash<QString, double> m_presenceTarget;
+    QHash<QString, double> m_check;
+    QHash<QString, double> m_checkTarget;
+    std::unique_ptr<FrameTween> m_listTween;
+    bool m_built = false;
+    std::function<bool()> m_reduceMotion;
     Observer m_follow;
 };
 

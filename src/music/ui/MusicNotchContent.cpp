@@ -66,6 +66,8 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
     case NotchContentChange::Island:
     case NotchContentChange::ClosedRefresh:
     case NotchContentChange::Tray:
+    case NotchContentChange::LabelKept:
+    case NotchContentChange::LabelReturned:
         break;
     }
 }

@@ -35,6 +35,8 @@ enum class NotchContentChange {
     ReduceMotion,  // the reduced-motion setting
     ViewLinks,     // the feature models, nudge and share samples the notch view shares
     ClosedRefresh, // the closed content was refreshed and kept its label
+    LabelKept,     // the notch opened: the label waits hidden for its closing (keptWhileOpen)
+    LabelReturned, // the notch closed again on the label that waited
     Tray,          // the tray's files or whether the keyboard reaches them (read under observation)
 };
 
@@ -69,6 +71,10 @@ struct NotchContentFactory {
     // built again (nothing: built at every open). The page pauses its own work while hidden and shows the
     // current values when shown again; a different key at the next open builds it afresh.
     std::function<QString(NotchPageStack& stack)> keepKey;
+    // Closed labels: the view waits hidden while the notch is open rather than be built again at each
+    // closing. It is told LabelKept (it pauses its own work) and LabelReturned (it shows the current values
+    // as a new view would); the other changes reach it meanwhile.
+    bool keptWhileOpen = false;
 };
 
 // What follows one display's notch on a feature's side (the markets' price and stock feeds and the measure of

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -372,18 +373,31 @@ void NotchPageStack::refreshClosed()
             if (animated && m_closed->isVisible())
                 m_motion->playRemoval(m_closed, closedContentTransition(m_reduceMotion).removal,
                                       presentationCurve());
-            delete m_label;
             delete m_activity;
-            m_labelKind.reset();
             m_activityKind.reset();
             m_activityAccessory.reset();
             m_closedBuilt = false;
+        }
+        // A label that may wait for the next closing does so, hidden with the closed content; any other
+        // goes (and a kept one too once the notch is closed without wings).
+        const NotchContentFactory* factory =
+            m_labelKind ? NotchContentRegistry::label(*m_labelKind) : nullptr;
+        const bool keeps = m_label && isExpanded() && factory && factory->keptWhileOpen;
+        if (keeps && !m_labelKept) {
+            m_labelKept = true;
+            if (factory->update)
+                factory->update(m_label, *this, NotchContentChange::LabelKept);
+        } else if (!keeps) {
+            delete m_label;
+            m_labelKind.reset();
+            m_labelKept = false;
         }
         m_motion->cancel(m_closed); // a closing still under way must not bring it back
         m_closed->hide();
         return;
     }
     // The label follows the closed page; it stays in place, at opacity 0, under an activity.
+    const bool returned = std::exchange(m_labelKept, false);
     if (m_labelKind != plan.label) {
         if (m_label && m_closedBuilt && animated && m_closed->isVisible())
             m_motion->playRemoval(m_label, labelFade(false), PageMotion::closedModeSpring());
@@ -397,7 +411,8 @@ void NotchPageStack::refreshClosed()
     } else if (m_label && m_labelKind) {
         if (const NotchContentFactory* factory = NotchContentRegistry::label(*m_labelKind);
             factory && factory->update)
-            factory->update(m_label, *this, NotchContentChange::ClosedRefresh);
+            factory->update(m_label, *this,
+                            returned ? NotchContentChange::LabelReturned : NotchContentChange::ClosedRefresh);
     }
     std::optional<QUuid> accessoryID;
     if (plan.activity) {

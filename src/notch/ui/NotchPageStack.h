@@ -146,7 +146,8 @@ public:
     ClosedContentInputs closedInputs() const;
     ClosedContentPlan closedPlan() const { return closedContentPlan(closedInputs()); }
     QWidget* closedContent() const { return m_closed; }
-    QWidget* closedLabel() const { return m_label; }
+    // The label the closed content shows (none while the notch is open, even one kept for its closing).
+    QWidget* closedLabel() const { return m_labelKept ? nullptr : m_label.data(); }
     QWidget* closedActivityView() const { return m_activity; }
     QWidget* openContainer() const { return m_open; }
     QWidget* currentPage() const { return m_page; }
@@ -230,6 +231,7 @@ private:
     QWidget* m_closed;
     QPointer<QWidget> m_label;
     std::optional<ClosedLabelContent> m_labelKind;
+    bool m_labelKept = false; // the label waits hidden for the notch's closing
     QPointer<QWidget> m_activity;
     std::optional<ClosedActivity> m_activityKind;
     std::optional<QUuid> m_activityAccessory; // a new accessory event builds a new view

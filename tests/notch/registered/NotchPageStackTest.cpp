@@ -9,6 +9,7 @@
 #include "markets/crypto/DetailFormatting.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/crypto/ui/CoinTickerView.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
@@ -401,6 +402,44 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     EXPECT_FALSE(stack->closedLabel());
     EXPECT_FALSE(stack->closedActivityView());
     EXPECT_FALSE(stack->closedContent()->isVisibleTo(stack.get()));
+}
+
+// The coin label waits hidden while the notch is open: the same view comes back at the closing, its
+// rotation stopped meanwhile, showing the coin a label made anew would show.
+TEST_F(PageStackTest, TheCoinLabelWaitsForTheClosingWithItsRotationStopped)
+{
+    showPrices({"BTC", "ETH", "SOL"});
+    settings.cryptoCycleInterval.set(1);
+    makeStack();
+    QPointer<CompactCryptoView> ticker = qobject_cast<CompactCryptoView*>(stack->closedLabel());
+    ASSERT_TRUE(ticker);
+    scheduler.advance(1);
+    EXPECT_EQ(ticker->ticker()->shownID(), QStringLiteral("ETH"));
+
+    model->expand();
+    EXPECT_FALSE(stack->closedLabel());
+    ASSERT_TRUE(ticker);
+    EXPECT_FALSE(ticker->isVisibleTo(stack.get()));
+    EXPECT_FALSE(ticker->isRotating());
+    // The price chosen while open is the one the closed notch shows next.
+    model->openClosedNotchItem(2);
+    scheduler.advance(3);
+    model->collapse();
+    EXPECT_EQ(stack->closedLabel(), ticker.data());
+    stack->finishAnimations();
+    EXPECT_TRUE(ticker->isVisibleTo(stack.get()));
+    EXPECT_TRUE(ticker->isRotating());
+    EXPECT_EQ(ticker->ticker()->shownID(), QStringLiteral("SOL"));
+    EXPECT_EQ(ticker->shownItem()->symbol, QStringLiteral("SOL"));
+    scheduler.advance(1);
+    EXPECT_EQ(ticker->ticker()->shownID(), QStringLiteral("BTC"));
+
+    // Another closed page while open: the kept label goes, the closing builds the page's own.
+    model->expand();
+    model->setCurrentMode(NotchMode::Converter);
+    model->collapse();
+    EXPECT_FALSE(ticker);
+    EXPECT_TRUE(qobject_cast<CompactConverterView*>(stack->closedLabel()));
 }
 
 TEST_F(PageStackTest, TheColourPeekGrowsInAndShrinksOut)

@@ -55,6 +55,8 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
     case NotchContentChange::Tucked:
     case NotchContentChange::ViewLinks:
     case NotchContentChange::Tray:
+    case NotchContentChange::LabelKept:
+    case NotchContentChange::LabelReturned:
         break;
     }
 }

@@ -144,7 +144,7 @@ CoinRotation CompactCryptoView::rotation() const
     rotation.autoCycle = m_environment.settings.cryptoAutoCycle();
     rotation.interval = m_environment.settings.cryptoCycleInterval();
     rotation.coinCount = static_cast<int>(m_viewModel.closedNotchItems().size());
-    rotation.isSuspended = m_isSuspended || m_isTucked;
+    rotation.isSuspended = m_isSuspended || m_isTucked || m_isPaused;
     return rotation;
 }
 
@@ -222,6 +222,20 @@ void CompactCryptoView::restartRotation()
     m_rotation = rotation();
     m_step.cancel();
     scheduleStep();
+}
+
+void CompactCryptoView::pause()
+{
+    m_isPaused = true;
+    restartRotation();
+}
+
+void CompactCryptoView::resume()
+{
+    m_isPaused = false;
+    m_index.reset();
+    refresh();
+    restartRotation();
 }
 
 void CompactCryptoView::scheduleStep()

@@ -50,6 +50,10 @@ public:
     void setIsland(bool isIsland);
     void setTucked(bool tucked);
     void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    // The open notch keeps the label hidden: the rotation waits until resume, which shows the item a new
+    // label would show (the one shown or chosen last) and starts the rotation afresh.
+    void pause();
+    void resume();
 
     // The leading and trailing widths the closed wings need for items: the widest symbol and value text
     // (each rounded up, plus 1) plus the side insets (12 each on an island, else 6 leading and 8 trailing).
@@ -92,6 +96,7 @@ private:
     bool m_isIsland = false;
     bool m_isTucked = false;
     bool m_isSuspended = false;
+    bool m_isPaused = false;
     bool m_reduceMotion = false;
     std::optional<int> m_index;
     // The coin the view model shows, as last seen: a focus request changes it.

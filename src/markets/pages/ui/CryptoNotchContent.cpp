@@ -98,6 +98,17 @@ QString marketsBuild(NotchPageStack& stack, const MarketServices& markets)
            QString::number(services.settings.cryptoShowChange());
 }
 
+// The label as the stack lays it out now.
+void followStack(CompactCryptoView& crypto, NotchPageStack& stack)
+{
+    crypto.setHousingWidth(stack.housingWidth());
+    crypto.setWingFit(stack.closedWingFit());
+    crypto.setClosedLayout(stack.closedLayout());
+    crypto.setIsland(stack.isIsland());
+    crypto.setTucked(stack.isTucked());
+    crypto.setReduceMotion(stack.reduceMotion());
+}
+
 QWidget* makeLabel(NotchPageStack& stack, const CoinLabelServices& label)
 {
     const auto& services = stack.services();
@@ -105,12 +116,7 @@ QWidget* makeLabel(NotchPageStack& stack, const CoinLabelServices& label)
         new CompactCryptoView(CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
                               {services.settings, services.clock, services.scheduler, label.logos,
                                label.customCoins, label.sessionSuspended});
-    crypto->setHousingWidth(stack.housingWidth());
-    crypto->setWingFit(stack.closedWingFit());
-    crypto->setClosedLayout(stack.closedLayout());
-    crypto->setIsland(stack.isIsland());
-    crypto->setTucked(stack.isTucked());
-    crypto->setReduceMotion(stack.reduceMotion());
+    followStack(*crypto, stack);
     return crypto;
 }
 
@@ -138,6 +144,16 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
         crypto->setIsland(stack.isIsland());
         break;
     case NotchContentChange::ReduceMotion:
+        crypto->setReduceMotion(stack.reduceMotion());
+        break;
+    case NotchContentChange::LabelKept:
+        crypto->pause();
+        break;
+    case NotchContentChange::LabelReturned:
+        crypto->setShowsChange(stack.services().settings.cryptoShowChange());
+        followStack(*crypto, stack);
+        crypto->resume();
+        break;
     case NotchContentChange::ViewLinks:
     case NotchContentChange::Tray:
         break;
@@ -199,9 +215,12 @@ void registerContent(MarketServicesSource markets, CoinLabelServicesSource label
         [markets](NotchPageStack& stack) { return makeMarkets(stack, markets()); });
     marketsPage.keepKey = [markets](NotchPageStack& stack) { return marketsBuild(stack, markets()); };
     NotchContentRegistry::addPage(OpenPageKind::Markets, std::move(marketsPage));
-    NotchContentRegistry::addLabel(
-        ClosedLabelContent::Crypto,
-        {[label](NotchPageStack& stack) { return makeLabel(stack, label()); }, &updateLabel});
+    NotchContentRegistry::addLabel(ClosedLabelContent::Crypto, [label] {
+        NotchContentFactory factory{[label](NotchPageStack& stack) { return makeLabel(stack, label()); },
+                                    &updateLabel};
+        factory.keptWhileOpen = true;
+        return factory;
+    }());
     NotchContentRegistry::addFollower(QStringLiteral("markets"), &MarketsNotchFollower::make);
     NotchContentRegistry::addSubject(
         NotchMode::Crypto, [](const NotchPageStack& stack) -> std::optional<QString> {

@@ -77,6 +77,23 @@ TEST(X11InputShapeOnX, SendsAShapeOnlyWhenItChanges)
     EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_BOUNDING), QRegion(QRect(0, 0, 200, 100)));
 }
 
+// A rounded outline of many rows (each band of rows as the region holds it) reaches the server whole, as a
+// bounding and as an input shape.
+TEST(X11InputShapeOnX, AnOutlineOfManyRowsArrivesWhole)
+{
+    Window fixture;
+    QWindow& window = fixture.window;
+    X11CompositorWatch compositor;
+    X11InputShape shape(compositor);
+    const QRegion outline(QRect(20, 0, 160, 100), QRegion::Ellipse);
+    const QRegion twoParts = outline + QRegion(QRect(0, 90, 30, 10)) + QRegion(QRect(170, 85, 30, 15));
+    ASSERT_GT(twoParts.rectCount(), 50);
+    shape.setVisibleRegion(&window, twoParts);
+    shape.setInputRegion(&window, outline);
+    EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_BOUNDING), twoParts);
+    EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_INPUT), outline);
+}
+
 TEST(X11InputShapeOnX, ARecreatedWindowGetsItsShapeAgain)
 {
     Window fixture;

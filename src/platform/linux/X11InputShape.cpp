@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace lumrik {
@@ -34,12 +35,19 @@ void applyShape(xcb_connection_t* c, QWindow* window, xcb_shape_sk_t kind,
         // Shapes are in device pixels.
         const qreal ratio = window->devicePixelRatio();
         std::vector<xcb_rectangle_t> rectangles;
+        rectangles.reserve(static_cast<size_t>(region->rectCount()));
         for (const QRect& rect : *region) {
             rectangles.push_back(xcb_rectangle_t{
                 static_cast<int16_t>(rect.x() * ratio), static_cast<int16_t>(rect.y() * ratio),
                 static_cast<uint16_t>(rect.width() * ratio), static_cast<uint16_t>(rect.height() * ratio)});
         }
-        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+        // A region's rectangles come in bands of rows, each band's from left to right, none overlapping:
+        // said so, the server takes them as they are instead of sorting and merging them again (a notch's
+        // rounded outline is some hundred rectangles, set again on every frame of a motion). Scaled by a
+        // fraction, rows may meet or overlap: those the server sorts out.
+        const bool banded = ratio == std::floor(ratio);
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind,
+                             banded ? XCB_CLIP_ORDERING_YX_BANDED : XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
                              static_cast<uint32_t>(rectangles.size()), rectangles.data());
     }
 }

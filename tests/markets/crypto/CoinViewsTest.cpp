@@ -171,6 +171,34 @@ TEST_F(CoinViewsTest, AChosenCoinRollsInOnItsSpringWhileClosed)
     EXPECT_FALSE(view->ticker()->isMoving());
 }
 
+// The closed wings hold the user's market order, a stock before the coins: a coin chosen on the markets
+// page or by an alert is the one they show, and the rotation goes on from its place in that order.
+TEST_F(CoinViewsTest, AChosenCoinShowsAmongStocksInTheUsersOrder)
+{
+    showPrices({"BTC", "ETH"});
+    holdStockQuote(stocks, QStringLiteral("AAPL"), 200);
+    settings.marketItemOrder.set(
+        {QStringLiteral("stock:AAPL"), QStringLiteral("BTC"), QStringLiteral("ETH")});
+    settings.cryptoAutoCycle.set(false);
+    auto view = makeCompact();
+    const MarketStripActions strip = MarketStripActions::markets(*model, stocks, settings, selection);
+
+    strip.select(store->cryptos()[1]);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    focus.request(QStringLiteral("BTC"));
+    ASSERT_TRUE(model->takeFocusRequest());
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("BTC"));
+
+    // Rotating: the step after the chosen ETH is the first item again.
+    strip.select(store->cryptos()[1]);
+    settings.cryptoCycleInterval.set(5);
+    settings.cryptoAutoCycle.set(true);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    scheduler.advance(5);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("stock:AAPL"));
+    EXPECT_EQ(view->tickerIndex(), 0);
+}
+
 TEST_F(CoinViewsTest, TickerIsNamedAfterThePriceItShows)
 {
     showPrices({"BTC", "ETH"});

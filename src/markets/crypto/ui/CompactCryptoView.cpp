@@ -46,6 +46,21 @@ protected:
     }
 };
 
+// Where the coin the view model shows stands among the closed notch's items, which mix coins and stocks in
+// the user's order (the shown index counts the coins alone); nothing when it is not among them.
+std::optional<int> shownItemIndex(const CryptoViewModel& viewModel, const std::vector<CryptoPrice>& items)
+{
+    const auto& coins = viewModel.store().cryptos();
+    if (coins.empty())
+        return std::nullopt;
+    const QString& shown = coins[static_cast<size_t>(viewModel.clampedShownIndex())].coinId;
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const CryptoPrice& item) { return item.coinId == shown; });
+    if (found == items.end())
+        return std::nullopt;
+    return static_cast<int>(found - items.begin());
+}
+
 } // namespace
 
 CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
@@ -155,7 +170,7 @@ std::optional<CryptoPrice> CompactCryptoView::shownItem() const
     const auto items = m_viewModel.closedNotchItems();
     if (items.empty())
         return std::nullopt;
-    int index = m_index.value_or(m_viewModel.clampedShownIndex());
+    int index = m_index ? *m_index : shownItemIndex(m_viewModel, items).value_or(0);
     if (index < 0 || index >= static_cast<int>(items.size()))
         index = 0;
     return items[static_cast<size_t>(index)];
@@ -187,11 +202,8 @@ void CompactCryptoView::refresh()
     // A coin chosen elsewhere (an alert's, one picked on a page) while the rotation has its own place: the
     // rotation goes on from the chosen coin.
     if (focused && m_index) {
-        const auto items = m_viewModel.closedNotchItems();
-        const auto chosen = std::find_if(items.begin(), items.end(),
-                                         [&](const CryptoPrice& item) { return item.coinId == *modelCoin; });
-        if (chosen != items.end())
-            m_index = static_cast<int>(chosen - items.begin());
+        if (const std::optional<int> chosen = shownItemIndex(m_viewModel, m_viewModel.closedNotchItems()))
+            m_index = chosen;
     }
     const std::optional<CryptoPrice> shown = shownItem();
     const SettingsManager& settings = m_environment.settings;
@@ -254,11 +266,8 @@ void CompactCryptoView::step()
     if (m_viewModel.presentation() != NotchPresentation::Collapsed || sessionSuspended())
         return;
     const auto items = m_viewModel.closedNotchItems();
-    const int shown = m_viewModel.shownCryptoIndex();
-    const int fallback =
-        shown >= 0 && shown < static_cast<int>(m_viewModel.store().cryptos().size()) ? shown : 0;
-    const std::optional<int> next =
-        CoinRotation::nextIndex(m_index, fallback, static_cast<int>(items.size()));
+    const std::optional<int> next = CoinRotation::nextIndex(
+        m_index, shownItemIndex(m_viewModel, items).value_or(0), static_cast<int>(items.size()));
     if (!next)
         return;
     m_index = next;

@@ -118,7 +118,8 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     EXPECT_FALSE(page.keepAwake.isActive()) << "picking a time starts nothing";
 }
 
-// An app added to the kept-open list comes in on the list's spring while the group is on screen.
+// An app added to the kept-open list fades in while the rows below make room on the list's spring, while
+// the group is on screen.
 TEST(ExtrasSettingsPage, AnAppKeptOpenComesInOnASpring)
 {
     ManualClock clock;
@@ -128,21 +129,61 @@ TEST(ExtrasSettingsPage, AnAppKeptOpenComesInOnASpring)
     page.content.resize(700, 1200);
     page.content.show();
     page.settings.quitAllEnabled.set(true);
+    page.settings.quitAllKeepOpen.set({QStringLiteral("xclock")});
     QuitAllSettingsGroup* quitAll = page.content.quitAllGroup();
-    (void)page.rowTitles(quitAll->group());
+    const QWidget* below = page.content.switcherSection();
+    // The rows are made again on the next turn of the event loop, then shown and laid out, a block of the
+    // page at each turn: until the blocks below have stood still for some turns.
+    const auto settle = [&] {
+        for (int turn = 0, still = 0; turn < 200 && still < 10; ++turn) {
+            const int was = below->y();
+            QCoreApplication::processEvents();
+            still = below->y() == was ? still + 1 : 0;
+        }
+    };
+    settle();
+    const int before = below->y();
     quitAll->addToKeepOpen(QStringLiteral("xterm"));
-    (void)page.rowTitles(quitAll->group()); // the rows are made again
+    settle();
     ASSERT_TRUE(quitAll->keptRowOpacity(QStringLiteral("xterm")));
     EXPECT_LT(*quitAll->keptRowOpacity(QStringLiteral("xterm")), 0.05);
+    EXPECT_LT(below->y(), before + 4) << "the rows below start where they were";
     scheduler.advance(0.06);
+    settle();
     EXPECT_GT(*quitAll->keptRowOpacity(QStringLiteral("xterm")), 0.1);
     EXPECT_LT(*quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
+    const int moving = below->y();
     scheduler.advance(1);
+    settle();
     EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
-    // Other changes of the rows bring it in no more.
+    const int step = below->y() - before;
+    EXPECT_GT(step, 20) << "room for the row and its divider";
+    EXPECT_GT(moving, before + 4) << "making room, not at once";
+    EXPECT_LT(moving, before + step - 4);
+    // The row comes at its full height below the one before it.
+    const auto* arrived = quitAll->findChild<SettingsRow*>(QStringLiteral("quitAllKept:xterm"));
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_GT(arrived->height(), 20);
+    EXPECT_GT(arrived->mapTo(&page.content, QPoint()).y(),
+              quitAll->findChild<SettingsRow*>(QStringLiteral("quitAllKept:xclock"))
+                  ->mapTo(&page.content, QPoint())
+                  .y());
+    // Taken off again as it has just come, it goes with its divider as any row does.
+    arrived->findChild<QToolButton*>()->click();
+    settle();
+    ASSERT_TRUE(quitAll->leavingRowOpacity(QStringLiteral("xterm")));
+    EXPECT_EQ(below->y(), before + step);
+    scheduler.advance(1);
+    settle();
+    EXPECT_EQ(below->y(), before);
+    // Other changes of the rows bring an app in no more.
+    quitAll->addToKeepOpen(QStringLiteral("xterm"));
+    settle();
+    scheduler.advance(1);
     page.settings.quitAllAfterAction.set(QuitAllAfterAction::Lock);
-    (void)page.rowTitles(quitAll->group());
+    settle();
     EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xterm")), 1);
+    EXPECT_EQ(below->y(), before + step);
 }
 
 // A removed app's row fades out where it was while the rows below close up on the list's spring; the

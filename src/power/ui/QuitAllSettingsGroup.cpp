@@ -24,6 +24,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLayoutItem>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -34,7 +35,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace lumrik {
 
@@ -77,6 +80,59 @@ protected:
 private:
     QPixmap m_picture;
     double m_opacity = 1;
+};
+
+// An added app's row with its divider, opening from nothing to their height as the rows below make room.
+// Its rows stand at their own heights from its top; what it has not opened to yet is cut off.
+class ArrivingRows final : public QWidget {
+public:
+    explicit ArrivingRows(std::initializer_list<QWidget*> rows) : m_rows(rows)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        for (QWidget* row : m_rows)
+            row->setParent(this);
+    }
+
+    void setProgress(double progress)
+    {
+        m_progress = std::clamp(progress, 0.0, 1.0);
+        updateGeometry();
+    }
+    QSize sizeHint() const override
+    {
+        return {fullSize().width(), static_cast<int>(std::lround(fullSize().height() * m_progress))};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        int y = 0;
+        for (QWidget* row : m_rows) {
+            const int height = heightOf(row, width());
+            row->setGeometry(0, y, width(), height);
+            y += height;
+        }
+    }
+
+private:
+    // The height a layout gives row at width: its hint within its bounds.
+    static int heightOf(QWidget* row, int width)
+    {
+        const QWidgetItem item(row);
+        return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+    }
+    QSize fullSize() const
+    {
+        QSize size(0, 0);
+        for (QWidget* row : m_rows)
+            size = QSize(std::max(size.width(), QWidgetItem(row).sizeHint().width()),
+                         size.height() + heightOf(row, width()));
+        return size;
+    }
+
+    std::vector<QWidget*> m_rows;
+    double m_progress = 0;
 };
 
 } // namespace
@@ -233,13 +289,23 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
         remove->setToolTip(tr("Quit %1 too").arg(name));
         remove->setAccessibleName(tr("Remove %1").arg(name));
         connect(remove, &QToolButton::clicked, remove, [this, id] { removeFromKeepOpen(id); });
-        rows->addWidget(new SettingsDivider(kDividerInset));
+        auto* divider = new SettingsDivider(kDividerInset);
         auto* row = new SettingsRow(QString(), SettingsColors::blue, name, std::nullopt, remove);
         row->setObjectName(kKeptRowPrefix + id);
-        rows->addWidget(row);
         if (m_justAdded == id && isVisible() && !DesktopAccessibility::current().reduceMotion) {
-            // The app just added comes in on the list's spring.
+            // The app just added fades in as the rows below make room for it, on the list's spring.
+            auto* arriving = new ArrivingRows({divider, row});
+            rows->addWidget(arriving);
             SettingsMotion::fadeIn(*row, kListSpring, m_addedFade);
+            m_addedGrowth.of(*this).start(
+                kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
+                [opening = QPointer<ArrivingRows>(arriving)](double progress) {
+                    if (opening)
+                        opening->setProgress(progress);
+                });
+        } else {
+            rows->addWidget(divider);
+            rows->addWidget(row);
         }
     }
     if (leaving)
@@ -302,9 +368,11 @@ void QuitAllSettingsGroup::removeFromKeepOpen(const QString& id)
     // are made again without it.
     const auto* row = findChild<SettingsRow*>(kKeptRowPrefix + id);
     if (row && row->isVisible() && isVisible() && !DesktopAccessibility::current().reduceMotion) {
-        QRect area = row->geometry();
-        const int at = m_rows->layout()->indexOf(row);
-        if (QLayoutItem* above = at > 0 ? m_rows->layout()->itemAt(at - 1) : nullptr;
+        // A row that has just come stands with its divider in the block it came in.
+        const QWidget* standing = row->parentWidget() == m_rows ? row : row->parentWidget();
+        QRect area = standing->geometry();
+        const int at = m_rows->layout()->indexOf(standing);
+        if (QLayoutItem* above = standing == row && at > 0 ? m_rows->layout()->itemAt(at - 1) : nullptr;
             above && qobject_cast<SettingsDivider*>(above->widget()))
             area = area.united(above->widget()->geometry());
         // Drawn without a background of its own: it fades over the group's card.

@@ -81,6 +81,8 @@ private:
     // The app just added, whose row fades in when the rows are made again.
     std::optional<QString> m_justAdded;
     SettingsMotion::Tween m_addedFade;
+    // The room the rows below make for it.
+    SettingsMotion::Tween m_addedGrowth;
     // The app just removed: where its row was and a picture of it (with its divider), which fades out and
     // closes up in its place when the rows are made again.
     struct Leaving {

@@ -16,9 +16,13 @@
 #include "support/TestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <deque>
 #include <initializer_list>
@@ -319,5 +323,20 @@ struct RingWalk {
     }
     NotchKeyboardFocus focus;
 };
+
+// A left-button mouse event at a point of a coin strip's cell.
+inline void sendToCell(QWidget* cell, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, cell->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(cell, &event);
+}
+
+// Presses a cell at a point of it. The rearrange mode's watch asks where the pointer is: on the strip, so
+// the press keeps the mode.
+inline void pressCell(QWidget* cell, QPointF at)
+{
+    QCursor::setPos(cell->mapToGlobal(at.toPoint()));
+    sendToCell(cell, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
 
 } // namespace lumrik::test

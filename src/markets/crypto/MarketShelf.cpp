@@ -8,6 +8,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QHash>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -145,6 +146,24 @@ QSet<QString> MarketShelf::builtInCoinIds()
     for (const CoinInfo& coin : builtInCoins())
         ids.insert(coin.id);
     return ids;
+}
+
+MarketStripActions MarketStripActions::deferred(QObject* context) const
+{
+    MarketStripActions later;
+    if (select)
+        later.select = [context, select = select](const CryptoPrice& item) {
+            QTimer::singleShot(0, context, [select, item] { select(item); });
+        };
+    if (save)
+        later.save = [context, save = save](const QStringList& ids) {
+            QTimer::singleShot(0, context, [save, ids] { save(ids); });
+        };
+    if (remove)
+        later.remove = [context, remove = remove](const QString& id) {
+            QTimer::singleShot(0, context, [remove, id] { remove(id); });
+        };
+    return later;
 }
 
 MarketStripActions MarketStripActions::stocks(StockQuoteStore& store, SettingsManager& settings)

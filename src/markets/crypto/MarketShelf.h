@@ -3,6 +3,7 @@
 #include "markets/data/CryptoPrice.h"
 #include "platform/Observation.h"
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ struct MarketStripActions {
     std::function<void(const CryptoPrice&)> select; // show that item
     std::function<void(const QStringList&)> save;   // store the complete new order
     std::function<void(const QString&)> remove;     // take the item out of its list
+
+    // The same actions, each run on the next turn of the event loop while context lives: what they change
+    // may rebuild the strip that called them.
+    MarketStripActions deferred(QObject* context) const;
 
     // The stocks page: stock ids only, through the stock store and the followed list.
     static MarketStripActions stocks(StockQuoteStore& store, SettingsManager& settings);

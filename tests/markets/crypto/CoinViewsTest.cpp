@@ -74,21 +74,6 @@ CompactCoinRow tickerRow(const char* id, double price)
         test::makePrice(QString::fromLatin1(id), price), false, false, ClosedWingFit::Full, {}};
 }
 
-// A left-button mouse event at a point of a coin strip's cell.
-void sendToCell(QWidget* cell, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, cell->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(cell, &event);
-}
-
-// Presses a cell at a point of it. The rearrange mode's watch asks where the pointer is: on the strip, so
-// the press keeps the mode.
-void pressCell(QWidget* cell, QPointF at)
-{
-    QCursor::setPos(cell->mapToGlobal(at.toPoint()));
-    sendToCell(cell, QEvent::MouseButtonPress, at, Qt::LeftButton);
-}
-
 } // namespace
 
 TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
@@ -727,10 +712,10 @@ TEST_F(CoinViewsTest, StripRearrangeLook)
     ASSERT_EQ(QRectF(QPointF(cell->mapTo(strip, QPoint(0, 0))), QSizeF(cell->size())), slot)
         << cell->metaObject()->className() << " " << cell->objectName().toStdString();
     const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        sendToCell(cell, type, at, buttons);
+        test::sendToCell(cell, type, at, buttons);
     };
     const QPointF grab(22, 22);
-    pressCell(cell, grab);
+    test::pressCell(cell, grab);
     EXPECT_EQ(strip->liftedId(), QStringLiteral("B"));
     ASSERT_NE(strip->liftedView(), nullptr);
     EXPECT_EQ(strip->liftedView()->parentWidget(), &page);
@@ -789,10 +774,10 @@ TEST_F(CoinViewsTest, StripNeighboursSlideAsideWhileACoinIsDragged)
         QWidget* cell = page.childAt(strip->mapTo(&page, strip->cellRect(a).center().toPoint()));
         ASSERT_NE(cell, nullptr);
         const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-            sendToCell(cell, type, at, buttons);
+            test::sendToCell(cell, type, at, buttons);
         };
         const QPointF grab(22, 22);
-        pressCell(cell, grab);
+        test::pressCell(cell, grab);
         scheduler.advance(1);
 
         // A held two slots on: B and C make room, D stays.

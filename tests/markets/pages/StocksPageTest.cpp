@@ -9,6 +9,7 @@
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CoinAvatar.h"
+#include "markets/crypto/ui/CoinStripView.h"
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
@@ -400,6 +401,17 @@ protected:
         page->resize(540, 180);
         return page;
     }
+    // A page shown over AAPL, MSFT and NVDA at $100 each, AAPL selected.
+    std::unique_ptr<StocksPageView> makeStripPage()
+    {
+        for (const char* symbol : {"AAPL", "MSFT", "NVDA"})
+            holdStockQuote(*stocks, QString::fromLatin1(symbol), 100);
+        stocks->setSelectedSymbol(QStringLiteral("AAPL"));
+        auto page = makePage();
+        page->show();
+        QCoreApplication::processEvents();
+        return page;
+    }
     std::vector<StockChartPoint> chartPoints()
     {
         return {{clock.now().addSecs(-120), 240}, {clock.now().addSecs(-60), 250}};
@@ -467,9 +479,9 @@ TEST_F(StocksPageTest, TheSheetComesAndGoesOnTheSpring)
     EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-// What the page draws itself reaches a screen reader: the empty state as a text with its "Add", then, with
-// quotes, the strip's stocks as buttons (the selected one selected) and the "+"; pressing one does what a
-// click does.
+// What the page draws itself reaches a screen reader: the empty state as a text with its "Add"; pressing the
+// "Add" does what a click does. Once quotes show, the page draws nothing of its own: the stocks and the "+"
+// are the strip's.
 TEST_F(StocksPageTest, ThePagesSelfDrawnPartsAreReadAndPressed)
 {
     auto page = makePage();
@@ -495,26 +507,117 @@ TEST_F(StocksPageTest, ThePagesSelfDrawnPartsAreReadAndPressed)
     page->setAddPresented(false);
 
     holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
-    holdStockQuote(*stocks, QStringLiteral("MSFT"), 410.5);
-    stocks->setSelectedSymbol(QStringLiteral("AAPL"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(page->stripSymbols(), QStringList(L({"AAPL", "MSFT"})));
+    EXPECT_TRUE(painted().isEmpty());
+}
+
+namespace {
+
+// The strip's stocks as a screen reader finds them, from left to right.
+std::vector<QAccessibleInterface*> stripStocks(QWidget& page)
+{
+    std::vector<QWidget*> cells;
+    for (QWidget* child : page.findChildren<QWidget*>())
+        if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(child);
+            read && read->role() == QAccessible::RadioButton && child->isVisibleTo(&page))
+            cells.push_back(child);
+    std::sort(cells.begin(), cells.end(), [](QWidget* a, QWidget* b) {
+        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+    });
+    std::vector<QAccessibleInterface*> found;
+    for (QWidget* cell : cells)
+        found.push_back(QAccessible::queryAccessibleInterface(cell));
+    return found;
+}
+
+QStringList stripNames(QWidget& page)
+{
     QStringList names;
-    QAccessibleInterface* msft = nullptr;
-    for (QAccessibleInterface* element : painted()) {
-        EXPECT_EQ(element->role(), QAccessible::Button);
-        names.append(element->text(QAccessible::Name));
-        EXPECT_TRUE(element->rect().isValid()) << names.last().toStdString();
-        if (names.last() == QStringLiteral("MSFT"))
-            msft = element;
-        if (names.last() == QStringLiteral("AAPL"))
-            EXPECT_TRUE(element->state().selected);
-    }
-    EXPECT_EQ(names, QStringList(L({"Add", "AAPL", "MSFT"})));
-    ASSERT_TRUE(msft);
-    EXPECT_FALSE(msft->state().selected);
-    msft->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (QAccessibleInterface* stock : stripStocks(page))
+        names.append(stock->text(QAccessible::Name).section(QLatin1Char(','), 0, 0));
+    return names;
+}
+
+} // namespace
+
+// The followed stocks stand in the coins' strip: one choice each, named by its price and checked while its
+// band shows; pressing one shows it. "Edit watchlist" starts rearranging, where "Move left" and "Move right"
+// store the new order in the followed list and "Remove" takes a stock out of it (the selected one hands the
+// selection to its neighbour). The strip's "+" opens the add-stock sheet.
+TEST_F(StocksPageTest, StripStocksAreChosenMovedAndRemovedByAScreenReader)
+{
+    auto page = makeStripPage();
+    auto read = stripStocks(*page);
+    ASSERT_EQ(stripNames(*page), QStringList(L({"AAPL", "MSFT", "NVDA"})));
+    EXPECT_EQ(read[0]->text(QAccessible::Name), QStringLiteral("AAPL, $100.00, unchanged"));
+    EXPECT_TRUE(read[0]->state().checked);
+    EXPECT_FALSE(read[1]->state().checked);
+    read[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(stocks->selectedQuote()->symbol, QStringLiteral("MSFT"));
+    EXPECT_TRUE(read[1]->state().checked);
+
+    read[0]->actionInterface()->doAction(QStringLiteral("Edit watchlist"));
+    read[0]->actionInterface()->doAction(QStringLiteral("Move right"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(L({"MSFT", "AAPL", "NVDA"})));
+    EXPECT_EQ(stripNames(*page), QStringList(L({"MSFT", "AAPL", "NVDA"})));
+    read = stripStocks(*page);
+    read[2]->actionInterface()->doAction(QStringLiteral("Move left"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(L({"MSFT", "NVDA", "AAPL"})));
+
+    read = stripStocks(*page);
+    read[0]->actionInterface()->doAction(QStringLiteral("Remove"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(L({"NVDA", "AAPL"})));
+    EXPECT_EQ(stripNames(*page), QStringList(L({"NVDA", "AAPL"})));
+    EXPECT_EQ(stocks->selectedQuote()->symbol, QStringLiteral("NVDA")) << "the neighbour is selected";
+
+    // A page built again reads the stored order.
+    page.reset();
+    page = makePage();
+    page->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stripNames(*page), QStringList(L({"NVDA", "AAPL"})));
+
+    QWidget* plus = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
+            node && node->text(QAccessible::Name) == QStringLiteral("Add stock") &&
+            child->isVisibleTo(page.get()))
+            plus = child;
+    ASSERT_NE(plus, nullptr);
+    QAccessible::queryAccessibleInterface(plus)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(page->isAddPresented());
+}
+
+// Held for half a second, a stock lifts; dragged a little over one slot to the right and let go, it lands
+// there and the followed list stores the new order.
+TEST_F(StocksPageTest, AStockDraggedAlongTheStripIsStoredInItsNewPlace)
+{
+    auto page = makeStripPage();
+    scheduler.advance(1);
+    auto* strip = page->findChild<CoinStripView*>();
+    ASSERT_NE(strip, nullptr);
+    QWidget* cell = page->childAt(
+        strip->mapTo(page.get(), strip->cellRect(QStringLiteral("stock:AAPL")).center().toPoint()));
+    ASSERT_NE(cell, nullptr);
+    const QPointF grab(22, 22);
+    test::pressCell(cell, grab);
+    scheduler.advance(0.6);
+    ASSERT_TRUE(strip->isEditing()) << "the long press starts rearranging";
+    for (int step = 1; step <= 8; ++step) {
+        test::sendToCell(cell, QEvent::MouseMove, grab + QPointF(step * 8, 0), Qt::LeftButton);
+        scheduler.advance(1.0 / 60);
+    }
+    test::sendToCell(cell, QEvent::MouseButtonRelease, grab + QPointF(64, 0), Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(L({"MSFT", "AAPL", "NVDA"})));
+    EXPECT_EQ(stripNames(*page), QStringList(L({"MSFT", "AAPL", "NVDA"})));
+    strip->endEditing();
+    scheduler.advance(1);
 }
 
 // The page is sized before it is first shown (as the notch builds it), when the band has not laid out its

@@ -688,6 +688,12 @@ QStringList CoinStripView::ids() const
     return list;
 }
 
+void CoinStripView::setAddButtonName(const QString& name)
+{
+    m_addButton->setAccessibleName(name);
+    m_addButton->setToolTip(name);
+}
+
 void CoinStripView::setItems(std::vector<CryptoPrice> items, const QString& selectedId)
 {
     const QStringList before = ids();

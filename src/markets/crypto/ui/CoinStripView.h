@@ -94,6 +94,8 @@ public:
     ~CoinStripView() override;
 
     void setItems(std::vector<CryptoPrice> items, const QString& selectedId);
+    // What the plus button is called (its tooltip and accessible name); "Add coin" unless set.
+    void setAddButtonName(const QString& name);
     const std::vector<CryptoPrice>& items() const { return m_items; }
     const QString& selectedId() const { return m_selectedId; }
     QStringList ids() const;

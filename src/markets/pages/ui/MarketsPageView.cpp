@@ -22,7 +22,6 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -36,23 +35,7 @@ QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::MarketsPageView") || !object || !object->isWidgetType())
         return nullptr;
-    QPointer<MarketsPageView> page(static_cast<MarketsPageView*>(object));
-    const auto empty = [page] { return page && page->shelf().empty(); };
-    PaintedElementAccessible::Description state;
-    state.role = QAccessible::StaticText;
-    state.exists = empty;
-    state.name = [page] { return page ? page->emptyStateTitle() : QString(); };
-    state.rect = [page] { return page ? page->contentRect().toAlignedRect() : QRect(); };
-    PaintedElementAccessible::Description add;
-    add.exists = [page, empty] { return empty() && !page->isAddPresented(); };
-    add.name = [] { return QCoreApplication::translate("StocksPageView", "Add"); };
-    add.rect = [page] { return page ? page->emptyAddButtonRect().toAlignedRect() : QRect(); };
-    add.press = [page] {
-        if (page && page->shelf().empty())
-            page->setAddPresented(true);
-    };
-    return new PaintedElementsOwner(static_cast<QWidget*>(object), QAccessible::Client,
-                                    std::vector<PaintedElementAccessible::Description>{state, add});
+    return StockGlyphs::emptyStateAccessible(static_cast<MarketsPageView*>(object));
 }
 
 } // namespace
@@ -84,22 +67,12 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     // The strip's choices run on the next turn: what they change may rebuild the strip that called them.
     const MarketStripActions actions =
         MarketStripActions::markets(m_env.viewModel, m_env.stocks, m_env.settings, m_env.selection);
-    MarketStripActions deferred;
-    deferred.select = [this, select = actions.select](const CryptoPrice& item) {
-        QTimer::singleShot(0, this, [select, item] { select(item); });
-    };
-    deferred.save = [this, save = actions.save](const QStringList& ids) {
-        QTimer::singleShot(0, this, [save, ids] { save(ids); });
-    };
-    deferred.remove = [this, remove = actions.remove](const QString& id) {
-        QTimer::singleShot(0, this, [remove, id] { remove(id); });
-    };
     SettingsManager& settings = m_env.settings;
     m_strip = new CoinStripView(
         {m_env.band.clock, m_env.band.scheduler, m_env.band.logos, m_env.customCoins, m_env.sink,
          [&settings] { return settings.hapticsEnabled(); },
          [reduce = m_env.band.reduceMotion] { return reduce; }},
-        std::move(deferred), [this] { setAddPresented(true); }, this);
+        actions.deferred(this), [this] { setAddPresented(true); }, this);
     m_observer.follow([this] { refresh(); });
 }
 

@@ -19,7 +19,8 @@ QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
     const MarketServices& shared = markets();
     return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings, shared.stockAlerts,
                               CryptoViewModel::of(stack.viewModel()),
-                              CryptoNotchContent::heroBandServices(stack, shared));
+                              CryptoNotchContent::heroBandServices(stack, shared),
+                              stack.stripInteractionSink());
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "markets/pages/ui/StocksPageView.h"
 
-#include "common/ui/NotchSymbol.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/HeroBandRules.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CoinStripView.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
-#include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/pages/StockBand.h"
 #include "markets/pages/ui/AddStockSheet.h"
 #include "markets/pages/ui/StockHeroBand.h"
+#include "markets/stocks/StockLogoStore.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StockGlyphs.h"
 #include "platform/Log.h"
@@ -17,81 +18,38 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
 namespace lumrik {
 
 namespace {
-constexpr double kStripHeight = 26;
 
-QColor white(double opacity)
-{
-    return QColor(255, 255, 255, static_cast<int>(opacity * 255));
-}
-
-// The page draws its empty state, its "Add" (or the strip's "+") and the strip's stocks itself: a screen
-// reader finds them as a text and buttons under the page, and pressing one does what a click does.
+// While no quote shows, the page draws what it waits for and its "Add" button itself: a screen reader finds
+// them as a text and a button under the page, and pressing the button does what a click does.
 QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("lumrik::StocksPageView") || !object || !object->isWidgetType())
         return nullptr;
-    QPointer<StocksPageView> page(static_cast<StocksPageView*>(object));
-    const auto rectOf = [page](const QRectF& rect) { return page ? rect.toAlignedRect() : QRect(); };
-    return new PaintedElementsOwner(
-        static_cast<QWidget*>(object), QAccessible::Client,
-        [page] { return page ? int(page->stripSymbols().size()) + 2 : 0; },
-        [page, rectOf](int index) {
-            PaintedElementAccessible::Description element;
-            if (index == 0) {
-                element.role = QAccessible::StaticText;
-                element.exists = [page] { return page && !page->emptyStateTitle().isEmpty(); };
-                element.name = [page] { return page ? page->emptyStateTitle() : QString(); };
-                element.rect = [page, rectOf] { return page ? rectOf(page->contentRect()) : QRect(); };
-            } else if (index == 1) {
-                element.exists = [page] { return page && !page->isAddPresented(); };
-                element.name = [] { return QCoreApplication::translate("StocksPageView", "Add"); };
-                element.rect = [page, rectOf] { return page ? rectOf(page->addButtonRect()) : QRect(); };
-                element.press = [page] {
-                    if (page)
-                        page->setAddPresented(true);
-                };
-            } else {
-                const int item = index - 2;
-                element.exists = [page, item] {
-                    return page && page->emptyStateTitle().isEmpty() && !page->isAddPresented() &&
-                           item < int(page->stripSymbols().size());
-                };
-                element.name = [page, item] {
-                    const QStringList symbols = page ? page->stripSymbols() : QStringList();
-                    return item < symbols.size() ? symbols.at(item) : QString();
-                };
-                element.rect = [page, item, rectOf] {
-                    const std::vector<QRectF> rects = page ? page->stripRects() : std::vector<QRectF>();
-                    return item < int(rects.size()) ? rectOf(rects[size_t(item)]) : QRect();
-                };
-                element.selected = [page, item] { return page && page->isStripItemSelected(item); };
-                element.press = [page, item] {
-                    if (page)
-                        page->selectStripItem(item);
-                };
-            }
-            return element;
-        });
+    return StockGlyphs::emptyStateAccessible(static_cast<StocksPageView*>(object));
 }
 
 } // namespace
 
 StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
-                               CryptoViewModel& viewModel, CryptoHeroBand::Services services, QWidget* parent)
+                               CryptoViewModel& viewModel, CryptoHeroBand::Services services,
+                               StripInteractionSink* sink, QWidget* parent)
     : QWidget(parent), m_store(store), m_settings(settings), m_alerts(alerts),
-      m_scheduler(services.scheduler), m_logos(services.logos),
-      m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store),
+      m_scheduler(services.scheduler), m_logos(services.logos), m_link(this, store),
       m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
+      m_strip(new CoinStripView(
+          {services.clock, services.scheduler, services.logos, services.customCoins, sink,
+           [&settings] { return settings.hapticsEnabled(); },
+           [reduce = services.reduceMotion] { return reduce; }},
+          MarketStripActions::stocks(store, settings).deferred(this), [this] { setAddPresented(true); },
+          this)),
       m_bell(new PriceAlertBellButton(
           alerts, QString(), [this] { openAlertComposer(); }, this)),
       m_clock(services.clock), m_motion(services),
@@ -108,18 +66,21 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
     setAccessibleName(tr("Stocks"));
     m_bell->setMotion(services.clock, services.scheduler);
     m_band->hide();
-    connect(&services.logos.relay, &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
+    m_strip->hide();
+    m_strip->setAddButtonName(QCoreApplication::translate("lumrik::AddStockSheet", "Add stock"));
     m_observer.follow([this] {
         const auto quote = m_store.selectedQuote();
         const auto items = m_store.alertPrices();
         m_store.lastRefreshFailed();
         m_settings.trackedStockSymbols.get();
         m_hasQuote = quote.has_value();
+        QString id;
         if (quote) {
-            const QString id = MarketShelf::stockID(quote->symbol);
+            id = MarketShelf::stockID(quote->symbol);
             m_band->setQuote(*quote, MarketShelf::adjacentStockSymbols(id, items), m_store.orderedQuotes());
             m_bell->setCoinId(StockQuoteStore::alertPrice(*quote).coinId);
         }
+        m_strip->setItems(quote ? items : std::vector<CryptoPrice>(), id);
         modelChanged();
     });
 }
@@ -148,6 +109,7 @@ void StocksPageView::modelChanged()
 {
     m_band->setVisible(m_hasQuote);
     m_bell->setVisible(m_hasQuote);
+    m_strip->setVisible(m_hasQuote);
     if (!m_hasQuote)
         m_scrub.setPoint(std::nullopt);
     update();
@@ -196,7 +158,8 @@ void StocksPageView::setAddPresented(bool presented)
         m_sheet = nullptr;
     }
     // Behind the sheet the page takes no clicks.
-    for (QWidget* widget : {static_cast<QWidget*>(m_band), static_cast<QWidget*>(m_bell)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_band), static_cast<QWidget*>(m_bell), static_cast<QWidget*>(m_strip)})
         widget->setAttribute(Qt::WA_TransparentForMouseEvents, presented);
     // The sheet comes and goes on the pages' spring; a hidden page jumps.
     m_sheetPresentation.presentLayer(presented, presented ? nullptr : m_leavingSheet.data(), isVisible());
@@ -207,10 +170,11 @@ void StocksPageView::setSheetPresence(double presence)
 {
     QWidget* sheet = m_sheet ? m_sheet.data() : m_leavingSheet.data();
     m_sheetPresentation.applyOverlayLook(sheet, presence, sheetRect(), height());
-    // The page behind dims and shrinks about the top centre of its content, the band and bell with it.
+    // The page behind dims and shrinks about the top centre of its content, the band, bell and strip with it.
     m_contentLook = OverlayPresentation::behindLook(presence);
     const QPointF topCentre(contentRect().center().x(), contentRect().top());
-    for (QWidget* widget : {static_cast<QWidget*>(m_band), static_cast<QWidget*>(m_bell)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_band), static_cast<QWidget*>(m_bell), static_cast<QWidget*>(m_strip)})
         LayerLookEffect::apply(widget, m_contentLook, topCentre);
     update();
 }
@@ -226,33 +190,19 @@ QRectF StocksPageView::bandRect() const
     return QRectF(content.left(), content.top(), content.width(), HeroBandRules::kHeight);
 }
 
-QRectF StocksPageView::stripRect() const
+void StocksPageView::layoutStrip()
 {
-    const QRectF content = contentRect();
-    return QRectF(content.left(), content.bottom() - kStripHeight, content.width(), kStripHeight);
-}
-
-std::vector<QRectF> StocksPageView::stripRects() const
-{
-    std::vector<QRectF> rects;
-    const QRectF strip = stripRect();
-    const QFontMetricsF metrics(notchBannerFont(9, QFont::DemiBold));
-    double x = strip.left();
-    for (const CryptoPrice& item : m_store.alertPrices()) {
-        const double width = 22 + metrics.horizontalAdvance(item.symbol) + 12;
-        rects.emplace_back(x, strip.top(), width, strip.height());
-        x += width + 6;
-    }
-    return rects;
+    // The strip spans the whole page (its ends fade out over the page's insets) and stands on the
+    // content's bottom.
+    const int stripHeight = m_strip->height();
+    m_strip->setGeometry(0, qRound(contentRect().bottom()) - stripHeight + 6, width(), stripHeight);
 }
 
 QRectF StocksPageView::addButtonRect() const
 {
     if (!m_hasQuote)
         return StockGlyphs::emptyStateAddRect(contentRect());
-    // The strip's "+" sits at its right end.
-    const QRectF strip = stripRect();
-    return QRectF(strip.right() - kStripHeight, strip.top(), kStripHeight, kStripHeight);
+    return m_strip->addButtonRect().translated(m_strip->pos());
 }
 
 QRectF StocksPageView::sheetRect() const
@@ -268,6 +218,7 @@ void StocksPageView::resizeEvent(QResizeEvent* event)
             sheet->setGeometry(sheetRect().toRect());
     }
     m_band->setGeometry(bandRect().toRect());
+    layoutStrip();
     const QRectF steps = m_band->stepRect(-1).united(m_band->stepRect(1)).translated(bandRect().topLeft());
     m_bell->move(qRound(steps.center().x() - PriceAlertBellButton::kSide / 2.0), qRound(steps.bottom() + 8));
     if (m_composer)
@@ -297,11 +248,8 @@ void StocksPageView::paintEvent(QPaintEvent*)
         painter.setTransform(m_contentLook.transform(QPointF(content.center().x(), content.top())));
     }
     painter.setClipRect(contentRect());
-    if (m_hasQuote) {
-        paintStrip(painter);
-    } else {
+    if (!m_hasQuote)
         paintEmptyState(painter);
-    }
 }
 
 StockBand::EmptyState StocksPageView::emptyState() const
@@ -315,60 +263,10 @@ QString StocksPageView::emptyStateTitle() const
     return m_hasQuote ? QString() : emptyState().title;
 }
 
-QStringList StocksPageView::stripSymbols() const
-{
-    QStringList symbols;
-    if (!m_hasQuote)
-        return symbols;
-    for (const CryptoPrice& item : m_store.alertPrices())
-        symbols.append(item.symbol);
-    return symbols;
-}
-
-bool StocksPageView::isStripItemSelected(int index) const
-{
-    const auto quote = m_store.selectedQuote();
-    const auto items = m_store.alertPrices();
-    return quote && index >= 0 && index < int(items.size()) &&
-           items[size_t(index)].coinId == MarketShelf::stockID(quote->symbol);
-}
-
-void StocksPageView::selectStripItem(int index)
-{
-    const auto items = m_store.alertPrices();
-    if (m_hasQuote && index >= 0 && index < int(items.size()))
-        m_actions.select(items[size_t(index)]);
-}
-
 void StocksPageView::paintEmptyState(QPainter& painter)
 {
     const StockBand::EmptyState state = emptyState();
     StockGlyphs::paintEmptyState(painter, contentRect(), state.icon, state.title);
-}
-
-void StocksPageView::paintStrip(QPainter& painter)
-{
-    const auto quote = m_store.selectedQuote();
-    const QString selectedID = quote ? MarketShelf::stockID(quote->symbol) : QString();
-    const auto items = m_store.alertPrices();
-    const auto rects = stripRects();
-    painter.setFont(notchBannerFont(9, QFont::DemiBold));
-    for (size_t i = 0; i < items.size() && i < rects.size(); ++i) {
-        const QRectF chip = rects[i];
-        const bool selected = items[i].coinId == selectedID;
-        QPainterPath pill;
-        pill.addRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-        painter.fillPath(pill, white(selected ? 0.16 : 0.06));
-        StockLogoAvatar::paintStock(painter, QRectF(chip.left() + 4, chip.top() + 4, 18, 18), items[i].symbol,
-                                    selected, m_logos.relay);
-        painter.setPen(white(selected ? 1 : 0.6));
-        painter.drawText(chip.adjusted(24, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, items[i].symbol);
-    }
-    const QRectF add = addButtonRect();
-    QPainterPath circle;
-    circle.addEllipse(add.adjusted(2, 2, -2, -2));
-    painter.fillPath(circle, white(0.08));
-    StockGlyphs::paint(painter, add, QStringLiteral("plus"), white(0.7), 10);
 }
 
 void StocksPageView::mousePressEvent(QMouseEvent* event)
@@ -379,20 +277,8 @@ void StocksPageView::mousePressEvent(QMouseEvent* event)
         setAddPresented(false); // a click beside the sheet closes it
         return;
     }
-    if (addButtonRect().contains(at)) {
+    if (!m_hasQuote && addButtonRect().contains(at))
         setAddPresented(true);
-        return;
-    }
-    if (!m_hasQuote)
-        return;
-    const auto items = m_store.alertPrices();
-    const auto rects = stripRects();
-    for (size_t i = 0; i < items.size() && i < rects.size(); ++i) {
-        if (rects[i].contains(at)) {
-            selectStripItem(int(i));
-            return;
-        }
-    }
 }
 
 } // namespace lumrik

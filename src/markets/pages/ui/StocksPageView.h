@@ -4,7 +4,6 @@
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "markets/alerts/ui/PriceAlertComposer.h"
 #include "markets/crypto/ChartScrub.h"
-#include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/pages/StockBand.h"
 #include "markets/pages/ui/AddStockSheet.h"
@@ -14,28 +13,29 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRectF>
-#include <QStringList>
 #include <QWidget>
-
-#include <vector>
 
 namespace lumrik {
 
+class CoinStripView;
 class CryptoViewModel;
 class SettingsManager;
 class StockHeroBand;
 class StockQuoteStore;
+class StripInteractionSink;
 
 // The open notch's stocks page: the selected stock's band (logo, price and change, the chart column with
-// its header and status line, the step buttons) above the strip of followed stocks; the empty state when
-// no quote can be shown; and the add-stock sheet over the page. Everything it shows is read from the stock
-// quote store by observation.
+// its header and status line, the step buttons) above the strip of followed stocks (the coins' strip, with
+// its rearranging: a new order or a removal goes to the followed list); the empty state when no quote can
+// be shown; and the add-stock sheet over the page. Everything it shows is read from the stock quote store
+// by observation.
 class StocksPageView final : public QWidget {
     Q_OBJECT
 public:
-    // alerts: the stock alerts of the bell and composer.
+    // alerts: the stock alerts of the bell and composer; sink: hears the strip's presses and scrolls.
     StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
-                   CryptoViewModel& viewModel, CryptoHeroBand::Services services, QWidget* parent = nullptr);
+                   CryptoViewModel& viewModel, CryptoHeroBand::Services services,
+                   StripInteractionSink* sink = nullptr, QWidget* parent = nullptr);
     ~StocksPageView() override;
 
     bool isAddPresented() const { return m_sheet != nullptr; }
@@ -46,8 +46,10 @@ public:
     const OverlayPresentation& sheetPresentation() const { return m_sheetPresentation; }
     // How the page's own drawing is shown now (dimmed and shrunk behind the sheet).
     const LayerLook& contentLook() const { return m_contentLook; }
-    // The selected stock's band (hidden while the empty state shows).
+    // The selected stock's band and the strip of the followed stocks (both hidden while the empty state
+    // shows).
     StockHeroBand* band() const { return m_band; }
+    CoinStripView* strip() const { return m_strip; }
 
     // Geometry of the parts, for tests and clicks.
     QRectF contentRect() const;
@@ -57,13 +59,8 @@ public:
     PriceAlertBellButton* bell() const { return m_bell; }
     void openAlertComposer();
     PriceAlertComposer* alertComposer() const { return m_composer; }
-    std::vector<QRectF> stripRects() const;
     // What the page says while no quote can be shown ("Loading prices…" ...); empty once one shows.
     QString emptyStateTitle() const;
-    // The followed stocks of the strip (their symbols), in its order, and a click on one of them.
-    QStringList stripSymbols() const;
-    bool isStripItemSelected(int index) const;
-    void selectStripItem(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,8 +73,7 @@ private:
     void modelChanged();
     StockBand::EmptyState emptyState() const;
     void paintEmptyState(QPainter& painter);
-    void paintStrip(QPainter& painter);
-    QRectF stripRect() const;
+    void layoutStrip();
     QRectF sheetRect() const;
     void setSheetPresence(double presence);
 
@@ -86,10 +82,10 @@ private:
     PriceAlertStore& m_alerts;
     Scheduler& m_scheduler;
     const MarketLogos& m_logos;
-    MarketStripActions m_actions;
     StockStoreLink m_link;
     ChartScrubState m_scrub;
     StockHeroBand* m_band;
+    CoinStripView* m_strip;
     Observer m_observer;
     QPointer<AddStockSheet> m_sheet;
     QPointer<AddStockSheet> m_leavingSheet;

@@ -101,4 +101,26 @@ void paintEmptyState(QPainter& painter, const QRectF& content, const QString& ic
                      QFontMetricsF(addFont()).elidedText(addText(), Qt::ElideRight, label.width()));
 }
 
+std::vector<PaintedElementAccessible::Description> emptyStateElements(std::function<QString()> title,
+                                                                      std::function<QRectF()> content,
+                                                                      std::function<bool()> sheetShown,
+                                                                      std::function<void()> add)
+{
+    const auto empty = [title] { return !title().isEmpty(); };
+    PaintedElementAccessible::Description state;
+    state.role = QAccessible::StaticText;
+    state.exists = empty;
+    state.name = title;
+    state.rect = [content] { return content().toAlignedRect(); };
+    PaintedElementAccessible::Description button;
+    button.exists = [empty, sheetShown] { return empty() && !sheetShown(); };
+    button.name = addText;
+    button.rect = [content] { return emptyStateAddRect(content()).toAlignedRect(); };
+    button.press = [empty, add] {
+        if (empty())
+            add();
+    };
+    return {state, button};
+}
+
 } // namespace lumrik::StockGlyphs

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "common/ui/PaintedElementAccessible.h"
+
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -19,4 +25,26 @@ void paintEmptyState(QPainter& painter, const QRectF& content, const QString& ic
 QFont emptyStateTitleFont();
 // Where paintEmptyState draws its "Add" pill.
 QRectF emptyStateAddRect(const QRectF& content);
+// What a screen reader finds of the empty state a page draws in content (page coordinates): the title as a
+// text while it is not empty, and the "Add" pill as a button then unless the add sheet shows; pressing it
+// runs add.
+std::vector<PaintedElementAccessible::Description> emptyStateElements(std::function<QString()> title,
+                                                                      std::function<QRectF()> content,
+                                                                      std::function<bool()> sheetShown,
+                                                                      std::function<void()> add);
+// The interface of a page with such an empty state and an add sheet (its emptyStateTitle(), contentRect(),
+// isAddPresented() and setAddPresented()), for the page's accessibility factory.
+template <class Page> QAccessibleInterface* emptyStateAccessible(Page* widget)
+{
+    const QPointer<Page> page(widget);
+    return new PaintedElementsOwner(
+        widget, QAccessible::Client,
+        emptyStateElements([page] { return page ? page->emptyStateTitle() : QString(); },
+                           [page] { return page ? page->contentRect() : QRectF(); },
+                           [page] { return page && page->isAddPresented(); },
+                           [page] {
+                               if (page)
+                                   page->setAddPresented(true);
+                           }));
+}
 } // namespace lumrik::StockGlyphs

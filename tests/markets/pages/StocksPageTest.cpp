@@ -620,6 +620,30 @@ TEST_F(StocksPageTest, AStockDraggedAlongTheStripIsStoredInItsNewPlace)
     scheduler.advance(1);
 }
 
+// A stock in the strip is drawn as the stock views draw it (its logo, or its whole symbol while it has
+// none), not with a coin's first letters.
+TEST_F(StocksPageTest, TheStripDrawsAStockAsTheStockViewsDo)
+{
+    const auto drawn = [](const std::function<void(QPainter&)>& paint) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        paint(painter);
+        return image;
+    };
+    const QRectF disc(1, 1, 38, 38);
+    for (const bool selected : {false, true}) {
+        const QImage strip = drawn([&](QPainter& painter) {
+            CoinAvatar::paint(painter, disc, QStringLiteral("stock:AAPL"), QStringLiteral("AAPL"),
+                              std::nullopt, selected, logos);
+        });
+        const QImage stock = drawn([&](QPainter& painter) {
+            StockLogoAvatar::paintStock(painter, disc, QStringLiteral("AAPL"), selected, logos.relay);
+        });
+        EXPECT_EQ(strip, stock) << (selected ? "selected" : "not selected");
+    }
+}
+
 // The page is sized before it is first shown (as the notch builds it), when the band has not laid out its
 // buttons yet: the bell still sits centred under the step buttons, not over the chart.
 TEST_F(StocksPageTest, TheBellSitsUnderTheStepButtonsFromTheStart)

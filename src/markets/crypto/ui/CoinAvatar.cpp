@@ -4,6 +4,7 @@
 #include "markets/MarketLogos.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/CoinMonogram.h"
+#include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/StockLogoAvatar.h"
 #include "markets/data/AssetID.h"
 #include "markets/stocks/StockLogoStore.h"
@@ -69,6 +70,11 @@ void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QStr
 void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
                        const std::optional<QString>& imageAddress, bool isSelected, const MarketLogos& logos)
 {
+    // A stock among the markets (the stocks and markets pages' strips): its logo, as the stock views draw it.
+    if (const auto stock = MarketShelf::stockSymbol(coinId)) {
+        StockLogoAvatar::paintStock(painter, rect, *stock, isSelected, logos.relay);
+        return;
+    }
     std::optional<QImage> image = logos.bundled.bundledImage(coinId);
     // An image text that names no address counts as none.
     const bool hasAddress = imageAddress && QUrl(*imageAddress, QUrl::StrictMode).isValid() &&

@@ -17,6 +17,7 @@ struct MarketLogos;
 // cache holds it (asking for it once otherwise; the cache's loaded signal tells views to repaint), else,
 // for a listed coin without an image address, the relay's logo of its symbol when the relay store holds
 // one (asking for it otherwise; the store's loaded signal tells views to repaint), else its letter monogram.
+// A stock's id ("stock:" and its symbol) is drawn as the stock views draw the stock.
 struct CoinAvatar {
     static void paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
                       const std::optional<QString>& imageAddress, bool isSelected, const MarketLogos& logos);

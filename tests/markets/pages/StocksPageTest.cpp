@@ -593,8 +593,8 @@ TEST_F(StocksPageTest, StripStocksAreChosenMovedAndRemovedByAScreenReader)
     EXPECT_TRUE(page->isAddPresented());
 }
 
-// Held for half a second, a stock lifts; dragged a little over one slot to the right and let go, it lands
-// there and the followed list stores the new order.
+// Held for half a second, a stock lifts (the keyboard stays where it was); dragged a little over one slot to
+// the right and let go, it lands there and the followed list stores the new order.
 TEST_F(StocksPageTest, AStockDraggedAlongTheStripIsStoredInItsNewPlace)
 {
     auto page = makeStripPage();
@@ -604,6 +604,10 @@ TEST_F(StocksPageTest, AStockDraggedAlongTheStripIsStoredInItsNewPlace)
     QWidget* cell = page->childAt(
         strip->mapTo(page.get(), strip->cellRect(QStringLiteral("stock:AAPL")).center().toPoint()));
     ASSERT_NE(cell, nullptr);
+    // The notch takes the keyboard for a press only on a widget that takes focus on a click (a field): none
+    // stands between the stock and the page, so pressing it leaves the keyboard with the user's window.
+    for (QWidget* up = cell; up && up != page.get(); up = up->parentWidget())
+        EXPECT_NE(up->focusPolicy() & Qt::ClickFocus, Qt::ClickFocus) << up->metaObject()->className();
     const QPointF grab(22, 22);
     test::pressCell(cell, grab);
     scheduler.advance(0.6);

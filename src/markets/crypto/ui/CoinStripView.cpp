@@ -448,6 +448,9 @@ CoinStripView::CoinStripView(Environment environment, MarketStripActions actions
     setFixedHeight(static_cast<int>(CoinStripLayout::kHeight));
     setAttribute(Qt::WA_TranslucentBackground);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // A scroll area takes focus on a click, and the notch takes the keyboard for a press on such a widget:
+    // pressing a coin would take it from the user's window.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);

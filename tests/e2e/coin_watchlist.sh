@@ -94,10 +94,7 @@ read -r bx by < <(settled_read "${notch_area[@]}" place_of BTC) || fail "BTC has
 xdotool mousemove --sync "$bx" "$by" mousedown 1
 # The person holds BTC until it lifts: the strip is being rearranged.
 wait_for grep -q 'Coin strip rearranging began' "$log" || fail_with_shot "holding BTC did not lift it"
-for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $((bx + step * 8)) "$by"
-    sleep 0.05 # not a wait: the pace of the person's drag
-done
+hand_drag "$bx" "$by" 64 8
 shot dragging
 xdotool mouseup 1
 reordered() { [ "$(watchlist)" = '["ETH","BTC","SOL"]' ]; }

@@ -809,9 +809,19 @@ banner_button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $
 banner_has_button() { [ -n "$(banner_button_at "$1")" ]; }
 nav_icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 tray_tile_at() { grep "Tray tile $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-# The coin strip of the markets page as it logged itself last, and where its add button is (x y).
+# The coin strip (of the coins, markets or stocks page) as it logged itself last, and where its add button is (x y).
 coin_strip_line() { grep 'Coin strip:' "$log" | tail -1; }
 coin_add_place() { coin_strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+# A person's drag with the button held down: from X Y, DX to the side in STEPS equal steps at a hand's pace
+# (the pause is the person's, not a wait): hand_drag X Y DX STEPS
+hand_drag()
+{
+    local step
+    for ((step = 1; step <= $4; step++)); do
+        xdotool mousemove --sync $(($1 + $3 * step / $4)) "$2"
+        sleep 0.05 # not a wait: the pace of the person's drag
+    done
+}
 
 # The clipboard's text; the y of row N (0 the newest, 22 points each below the header) of the open notch's
 # clipboard list.

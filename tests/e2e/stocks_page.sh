@@ -5,16 +5,21 @@
 # only then; typing AAPU searches, Return adds the first hit not followed yet, the sheet closes, the
 # keyboard goes back to the user's window and the stored list holds AAPU; the band's "next" steps between
 # the two stocks. Apple's logo comes from the relay on the same server (a magenta square made here): it
-# shows in the band and lands in the logo cache; the relay has none for AAPU, which keeps its monogram. The
-# screenshots are kept in stocks_page/ beside where ctest runs it.
+# shows in the band and lands in the logo cache; the relay has none for AAPU, which keeps its monogram.
+# Then the strip is rearranged by hand: holding Apple lifts it, a drag of one place to the right and the
+# release store AAPU before AAPL, and Done ends the rearranging. The interface speaks the language given
+# (default English): stocks_page.sh BINARY [LANGUAGE CODE]. The screenshots are kept in stocks_page/ (or
+# stocks_page-LANGUAGE/) beside where ctest runs it.
 set -euo pipefail
 binary=$1
+language=${2:-en}
 source "$(dirname "$0")/common.sh"
 
+[ "$language" = en ] || out=$out-$language
 start_screenshots
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
-    '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
+    "  \"language\": \"$language\"," '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 
 mkdir -p "$work/logos"
 "$magick" -size 64x64 xc:'#FF00FF' "$work/logos/stock-AAPL.png"
@@ -72,10 +77,9 @@ wait_for logo_shows || fail "no logo in the band ($(magenta_pixels page "$box") 
 logo_cached() { find "$XDG_CACHE_HOME" -name c2-stock-AAPL.img -size +0 | grep -q .; }
 wait_for logo_cached || fail "the logo was not cached on disk"
 IFS='x+' read -r width height left top <<<"$box"
-# The strip's "+": the page logs where it drew it.
-wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"
-plus_place() { grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
-read -r plus_x plus_y < <(settled_read 560 0 800 420 plus_place) || fail "the add button kept moving"
+# The strip's "+": the strip logs where its stocks and the button are.
+wait_for grep -q 'Coin strip:.*add@' "$log" || fail "the stocks page did not show its strip"
+read -r plus_x plus_y < <(settled_read 560 0 800 420 coin_add_place) || fail "the add button kept moving"
 xdotool mousemove --sync "$plus_x" "$plus_y" click 1
 wait_for notch_has_keyboard ||
     { shot no-keyboard; fail "the add-stock sheet did not take the keyboard"; }
@@ -111,6 +115,29 @@ wait_for stepped || fail "the band did not step to the other stock"
 terminal_active || fail "stepping took the keyboard"
 [ "$(grep -cx '/px/logo/v2/stock/AAPL' "$work/requests")" -eq 1 ] || fail "AAPL's logo was asked again"
 [ "$(grep -cx '/px/logo/v2/stock/AAPU' "$work/requests")" -eq 1 ] || fail "AAPU's logo was asked again after its 404"
+
+# Rearranging by hand: the person holds Apple until it lifts, drags it one place to the right in small
+# steps and lets go; the followed list stores AAPU before AAPL.
+place_of() { coin_strip_line | tr ' ' '\n' | sed -n "s/^stock:$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
+read -r ax ay < <(settled_read 560 0 800 420 place_of AAPL) || fail "AAPL has no place at rest in: $(coin_strip_line)"
+xdotool mousemove --sync "$ax" "$ay" mousedown 1
+wait_for grep -q 'Coin strip rearranging began' "$log" || { shot no-lift; fail "holding AAPL did not lift it"; }
+hand_drag "$ax" "$ay" 64 8
+shot dragging
+xdotool mouseup 1
+reordered() { tr -d ' \n' <"$defaults" | grep -q '"trackedStockSymbols":\["AAPU","AAPL"\]'; }
+wait_for reordered || { shot not-reordered; fail "the drag did not store AAPU, AAPL: $(cat "$defaults")"; }
+shot reordered
+# The stocks jiggle until the mode ends: Done, above the strip, ends it.
+done_place() { grep 'Coin strip Done button at' "$log" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/'; }
+read -r dx dy < <(done_place) || { shot no-done; fail "no Done button was drawn"; }
+xdotool mousemove --sync "$dx" "$dy" click 1
+wait_for grep -q 'Coin strip rearranging ended' "$log" || { shot still-rearranging; fail "Done did not end the rearranging"; }
+read -r ax ay < <(settled_read 560 0 800 420 place_of AAPL) || fail "AAPL has no place at rest in: $(coin_strip_line)"
+read -r ux uy < <(place_of AAPU)
+[ "$ux" -lt "$ax" ] || fail "the strip does not show AAPU before AAPL: $(coin_strip_line)"
+shot done
+terminal_active || fail "rearranging took the keyboard"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

@@ -508,6 +508,10 @@ CoinStripView::CoinStripView(Environment environment, MarketStripActions actions
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_drag && m_pressedCell)
             moved(m_pressedCell, QCursor::pos());
+        // With debug logging, where the coins are once the strip has come to rest after a scroll.
+        if (log::crypto().isDebugEnabled())
+            m_logAtRest = ScheduledTask(m_environment.scheduler,
+                                        m_environment.scheduler.schedule(0.1, [this] { logPositions(); }));
     });
 }
 
@@ -1137,6 +1141,7 @@ void CoinStripView::hideEvent(QHideEvent*)
 {
     m_pendingScroll.cancel();
     m_longPress.cancel();
+    m_logAtRest.cancel();
     m_didInitialAlignment = false;
     endEditing();
     // Nothing moves while nobody looks.

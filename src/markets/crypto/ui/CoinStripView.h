@@ -201,6 +201,7 @@ private:
     std::vector<QPointer<CoinStripCell>> m_cells;
     ScheduledTask m_longPress;
     ScheduledTask m_pendingScroll;
+    ScheduledTask m_logAtRest;
     struct Drag {
         QString id;
         int start = 0;

@@ -136,7 +136,7 @@ void BM_CoinTickerRoll(benchmark::State& state)
     };
     ticker.show(row(0), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    const TickerMotion motion{0.3, false, 4};
+    const TickerMotion motion{0.3, false, 4, std::nullopt};
     std::vector<double> frameMs;
     size_t next = 1;
     for (auto _ : state) {

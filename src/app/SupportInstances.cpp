@@ -91,6 +91,13 @@ void gatherInBackground(std::function<void(FeedbackDiagnostics::Background)> don
     }));
 }
 
+// Read and hashed on the first report or diagnostics that carry it, once for the process.
+std::optional<QString> machineDeviceHash()
+{
+    static const std::optional<QString> hash = deviceHash();
+    return hash;
+}
+
 } // namespace
 
 AppCounters& AppCounters::shared()
@@ -128,10 +135,7 @@ CrashReporter& CrashReporter::shared()
         environment.clock = &SystemClock::shared();
         environment.scheduler = &TimerScheduler::shared();
         environment.model = SupportSystemInfo::modelText();
-        environment.deviceHash = [] {
-            static const std::optional<QString> hash = lumrik::deviceHash();
-            return hash;
-        };
+        environment.deviceHash = &machineDeviceHash;
         environment.installHandler = &installProgramHandler;
         environment.uninstallHandler = &crash::uninstallCrashHandler;
         environment.runInBackground = &runOffThread;
@@ -149,7 +153,7 @@ FeedbackController& FeedbackController::shared()
     return sharedInstance<FeedbackController>([] {
         Environment environment;
         environment.system = SupportSystemInfo::current();
-        environment.deviceHash = lumrik::deviceHash();
+        environment.deviceHash = &machineDeviceHash;
         environment.clock = &SystemClock::shared();
         environment.scheduler = &TimerScheduler::shared();
         environment.gatherBackground = &gatherInBackground;

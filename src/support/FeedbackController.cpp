@@ -141,8 +141,15 @@ FeedbackSubmission FeedbackController::makeSubmission() const
         submission.diagnostics = diagnostics.peek();
     // The device hash never travels without diagnostics.
     if (submission.diagnostics)
-        submission.deviceHash = m_env.deviceHash;
+        submission.deviceHash = deviceHash();
     return submission;
+}
+
+const std::optional<QString>& FeedbackController::deviceHash() const
+{
+    if (!m_deviceHash)
+        m_deviceHash = m_env.deviceHash ? m_env.deviceHash() : std::nullopt;
+    return *m_deviceHash;
 }
 
 void FeedbackController::send()

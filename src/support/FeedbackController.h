@@ -53,7 +53,9 @@ public:
         // None: the transport's site when feedback is sent.
         std::optional<QString> baseURL;
         SupportSystemInfo system;
-        std::optional<QString> deviceHash;
+        // Asked once, the first time diagnostics are shown or sent (reading the machine's identity and
+        // hashing it is no work for the start).
+        std::function<std::optional<QString>()> deviceHash;
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
         // Reads the log lines and the camera state off the GUI thread and answers on it.
@@ -77,7 +79,7 @@ public:
     Observed<bool> isLoadingDiagnostics{registrar, false};
 
     const SupportSystemInfo& system() const { return m_env.system; }
-    const std::optional<QString>& deviceHash() const { return m_env.deviceHash; }
+    const std::optional<QString>& deviceHash() const;
     // The clock and scheduler of its timers, which the sheet's motion runs on too.
     Clock& clock() const { return *m_env.clock; }
     Scheduler& scheduler() const { return *m_env.scheduler; }
@@ -104,6 +106,8 @@ private:
     Environment m_env;
     std::unique_ptr<SupportAPIClient> m_client;
     FeedbackSendThrottle m_throttle;
+    // The device hash once asked for.
+    mutable std::optional<std::optional<QString>> m_deviceHash;
     quint64 m_generation = 0;
     bool m_gathering = false;
     // A send waiting for the snapshot being gathered.

@@ -52,7 +52,10 @@ protected:
     {
         env.baseURL = QStringLiteral("https://maker.test");
         env.system = {QStringLiteral("2.1 (340)"), QStringLiteral("Debian 12 (6.1)"), QStringLiteral("PC")};
-        env.deviceHash = QStringLiteral("feedc0de");
+        env.deviceHash = [this] {
+            ++hashReads;
+            return std::optional<QString>(QStringLiteral("feedc0de"));
+        };
         env.clock = &clock;
         env.scheduler = &scheduler;
         env.gatherBackground = [this](std::function<void(FeedbackDiagnostics::Background)> done) {
@@ -74,7 +77,25 @@ protected:
     ManualScheduler scheduler{clock};
     FeedbackController::Environment env;
     QList<std::function<void(FeedbackDiagnostics::Background)>> gatherings;
+    int hashReads = 0;
 };
+
+// The machine's identity is read and hashed only for diagnostics that carry it, and then once.
+TEST_F(FeedbackControllerTest, TheDeviceHashIsReadOnlyForDiagnosticsThatCarryIt)
+{
+    FeedbackController feedback(transport, env);
+    feedback.present();
+    feedback.message.set(QStringLiteral("It crashed"));
+    EXPECT_FALSE(feedback.makeSubmission().deviceHash);
+    feedback.includeDiagnostics.set(false);
+    answerGathering(0, QStringLiteral("line"));
+    EXPECT_FALSE(feedback.makeSubmission().deviceHash);
+    EXPECT_EQ(hashReads, 0);
+    feedback.includeDiagnostics.set(true);
+    EXPECT_EQ(feedback.makeSubmission().deviceHash, QStringLiteral("feedc0de"));
+    EXPECT_EQ(feedback.deviceHash(), QStringLiteral("feedc0de"));
+    EXPECT_EQ(hashReads, 1);
+}
 
 TEST_F(FeedbackControllerTest, WhatMayBeSent)
 {

@@ -66,7 +66,7 @@ protected:
     {
         env.baseURL = QStringLiteral("https://maker.test");
         env.system = {QStringLiteral("2.1 (340)"), QStringLiteral("Debian 12 (6.1)"), QStringLiteral("PC")};
-        env.deviceHash = QStringLiteral("0123456789abcdef");
+        env.deviceHash = [] { return std::optional<QString>(QStringLiteral("0123456789abcdef")); };
         env.clock = &clock;
         env.scheduler = &scheduler;
         env.gatherBackground = [this](std::function<void(FeedbackDiagnostics::Background)> done) {

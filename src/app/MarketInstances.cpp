@@ -170,8 +170,10 @@ AlertNotifier& AlertNotifier::shared()
     return sharedInstance<AlertNotifier>([] {
         auto* notifications = &sharedInstance<DBusDesktopNotifications>([] {
             auto* made = new DBusDesktopNotifications(QDBusConnection::sessionBus());
-            made->setAppIcon(AlertNotifier::appIconFile(
-                AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png"))));
+            made->setAppIcon([] {
+                return AlertNotifier::appIconFile(
+                    AppPaths::bundleCachePath(QStringLiteral("notification-icon/lumrik.png")));
+            });
             return made;
         });
         return new AlertNotifier(notifications);

@@ -88,8 +88,10 @@ void DBusDesktopNotifications::notify(const Message& message, const QStringList&
     if (message.clickable && capabilities.contains(QStringLiteral("actions")))
         actions << kDefaultAction << QString();
     const QVariantMap hints{{QStringLiteral("desktop-entry"), m_desktopEntry}};
+    if (!m_appIcon)
+        m_appIcon = m_appIconMaker ? m_appIconMaker() : QString();
     const QDBusPendingCall call =
-        m_server->Notify(QStringLiteral("Lumrik"), message.replacesId, m_appIcon, message.summary,
+        m_server->Notify(QStringLiteral("Lumrik"), message.replacesId, *m_appIcon, message.summary,
                          markup ? escapedMarkup(message.body) : message.body, actions, hints, -1);
     whenAnswered<QDBusPendingReply<quint32>>(this, call, [done](const QDBusPendingReply<quint32>& reply) {
         if (!reply.isValid())

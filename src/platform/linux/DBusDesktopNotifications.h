@@ -5,6 +5,9 @@
 #include <QDBusConnection>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class NotificationsProxy;
 
 namespace lumrik {
@@ -25,8 +28,9 @@ public:
 
     // Whether a server owns the service name, or the bus starts one that takes it.
     void checkAvailable(std::function<void(bool)> done) override;
-    // The icon the notification server shows for the program (a file:// address or an icon name).
-    void setAppIcon(QString icon) { m_appIcon = std::move(icon); }
+    // The icon the notification server shows for the program (a file:// address or an icon name), asked for
+    // once, by the first message: finding or writing the icon file is no work for the program's start.
+    void setAppIcon(std::function<QString()> icon) { m_appIconMaker = std::move(icon); }
     void show(const Message& message, Shown done) override;
 
     // Text with &, < and > as entities, for a server that reads markup.
@@ -42,7 +46,8 @@ private:
     QDBusConnection m_connection;
     NotificationsProxy* m_server; // the generated proxy of the service, a child of this object
     QString m_desktopEntry;
-    QString m_appIcon;
+    std::function<QString()> m_appIconMaker;
+    std::optional<QString> m_appIcon;
 };
 
 } // namespace lumrik

@@ -121,7 +121,12 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
                                          {folder.filePath(QStringLiteral("themes"))}),
               QStringLiteral("com.quorvanta.app"));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("icons/other.png"))));
-    notifications.setAppIcon(icon);
+    // The icon is looked for once, by the first message, not when the notifier is made.
+    int iconLookups = 0;
+    notifications.setAppIcon([&] {
+        ++iconLookups;
+        return icon;
+    });
     AlertNotifier notifier(&notifications, [] { return std::optional(QStringLiteral("screen-1")); });
     QSignalSpy reveals(&notifier, &AlertNotifier::coinRevealRequested);
 
@@ -129,6 +134,7 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
     notifier.authorizationStatus([&](AlertNotifier::Authorization s) { status = s; });
     ASSERT_TRUE(test::waitUntil([&] { return status.has_value(); }));
     EXPECT_EQ(*status, AlertNotifier::Authorization::authorized);
+    EXPECT_EQ(iconLookups, 0);
 
     const QString alertId = QStringLiteral("0F7C2B8E-3C1D-4B8A-9E2F-5A6B7C8D9E0F");
     notifier.deliver(QStringLiteral("A<B rose above $1.00"), QStringLiteral("Now <b>$1.25</b> & more."),
@@ -148,6 +154,8 @@ TEST(AlertNotifier, NotifiesReplacesEscapesAndOpensTheCoinOnClick)
                      QStringLiteral("dex:base:0xab"));
     ASSERT_TRUE(test::waitUntil([&] { return notifyCalls(daemon.bus).size() == 2; }));
     EXPECT_EQ(notifyCalls(daemon.bus)[1][1].toUInt(), 1u);
+    EXPECT_EQ(notifyCalls(daemon.bus)[1][2].toString(), icon);
+    EXPECT_EQ(iconLookups, 1);
 
     emitSignal(daemon.bus, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                {1u, QStringLiteral("default")});

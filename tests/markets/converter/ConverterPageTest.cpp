@@ -43,9 +43,16 @@ namespace {
 using Side = ConverterViewModel::Side;
 using Slot = ConverterViewModel::PickingSlot;
 
-class NoRates final : public FXRateSource {
+// The rates the converter was made with, handed back as a service with nothing newer does.
+class HeldRates final : public FXRateSource {
 public:
-    Task<FXRateSet> currentRates() override { co_return FXRateSet{}; }
+    Task<FXRateSet> currentRates() override
+    {
+        ++asked;
+        co_return rates;
+    }
+    FXRateSet rates;
+    int asked = 0;
 };
 
 ConvertibleCurrency fiat(const char* code)
@@ -109,6 +116,7 @@ protected:
         rates.asOf = QDateTime(QDate(2026, 10, 1), QTime(0, 0), Qt::UTC);
         rates.fetchedAt = rates.asOf;
         rates.source = QStringLiteral("Frankfurter");
+        fx.rates = rates;
         ConverterEnvironment environment{
             .settings = settings, .customCoins = coins, .clock = clock, .scheduler = scheduler};
         model = std::make_unique<ConverterViewModel>(fx, pricing, ConverterViewModel::CoinSearch{}, *defaults,
@@ -122,7 +130,7 @@ protected:
     CustomCoinStore coins{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NoRates fx;
+    HeldRates fx;
     test::FakePricingService pricing;
     test::TestMarketLogos logos;
     std::unique_ptr<ConverterViewModel> model;
@@ -221,8 +229,10 @@ TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
     ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     EXPECT_FALSE(page.isQuoteLoopRunning());
+    EXPECT_EQ(fx.asked, 0);
     page.show();
     EXPECT_TRUE(page.isQuoteLoopRunning());
+    EXPECT_EQ(fx.asked, 1) << "a page shown asks for its exchange rates itself";
 
     const QPoint swap = page.layout().swapButton.center().toPoint();
     QWidget* button = page.childAt(swap);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +25,71 @@ QImage tinted(const QImage& image, const QColor& color)
     painter.fillRect(result.rect(), color);
     return result;
 }
+
+// Each size drawn from the vector icon at build time, read as it is the first time a window asks for it: a
+// window's icon is sent to the window manager in every size the icon has, so nothing is decoded for
+// windows that carry none.
+constexpr int kWindowIconSides[] = {16, 24, 32, 48, 64, 128, 256};
+
+QPixmap windowIconSize(int side)
+{
+    static QHash<int, QPixmap> read; // GUI thread only, as pixmaps are
+    if (const auto found = read.constFind(side); found != read.cend())
+        return *found;
+    QPixmap pixmap;
+    if (const auto sized = image(QStringLiteral("app-icon-%1").arg(side)))
+        pixmap = QPixmap::fromImage(*sized);
+    else if (const auto large = appIconFile())
+        pixmap = QPixmap::fromImage(large->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    read.insert(side, pixmap);
+    return pixmap;
+}
+
+class WindowIconEngine final : public QIconEngine {
+public:
+    explicit WindowIconEngine(bool hasSizes) : m_hasSizes(hasSizes) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap drawn = pixmap(rect.size(), mode, state);
+        if (!drawn.isNull())
+            painter->drawPixmap(rect, drawn);
+    }
+    // The size that is asked for, else the smallest larger one drawn down to it, else the largest.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (!m_hasSizes || size.isEmpty())
+            return {};
+        const int wanted = std::max(size.width(), size.height());
+        const auto larger = std::find_if(std::begin(kWindowIconSides), std::end(kWindowIconSides),
+                                         [wanted](int side) { return side >= wanted; });
+        const int side = larger == std::end(kWindowIconSides)
+                             ? kWindowIconSides[std::size(kWindowIconSides) - 1]
+                             : *larger;
+        const QPixmap read = windowIconSize(side);
+        if (read.isNull() || side <= std::min(size.width(), size.height()))
+            return read;
+        return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        if (m_hasSizes)
+            for (const int side : kWindowIconSides)
+                sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new WindowIconEngine(m_hasSizes); }
+    QString key() const override { return QStringLiteral("lumrik-window-icon"); }
+
+private:
+    bool m_hasSizes;
+};
 } // namespace
 
 std::optional<QImage> image(const QString& name)
@@ -70,13 +137,12 @@ QIcon appIcon()
 
 QIcon windowIcon()
 {
-    // Each size drawn from the vector icon at build time: read as it is, nothing scaled at start.
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        if (const auto sized = image(QStringLiteral("app-icon-%1").arg(side)))
-            icon.addPixmap(QPixmap::fromImage(*sized));
-    }
-    return icon.isNull() ? appIcon() : icon;
+    return QIcon(new WindowIconEngine(true));
+}
+
+QIcon noWindowIcon()
+{
+    return QIcon(new WindowIconEngine(false));
 }
 
 QColor menuBarIconColor()

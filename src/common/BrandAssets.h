@@ -25,8 +25,12 @@ std::optional<QImage> notchBackgroundGlass();
 
 // The application icon: the bundled "app-icon" when present, else the application's own window icon.
 QIcon appIcon();
-// The icon of every window of the program: the application icon in the sizes desktops ask for.
+// The icon of every window of the program: the application icon in the sizes desktops ask for, each size
+// read from its file the first time a window asks for it (and kept), none at start.
 QIcon windowIcon();
+// The icon of a window no switcher or task list shows (the notch's panels): it has no sizes, so the window
+// carries no icon rather than every size of the application's.
+QIcon noWindowIcon();
 
 // The status icon: the menu-bar bird at 15 points high, as a template drawn in menuBarIconColor().
 struct MenuBarIcon {

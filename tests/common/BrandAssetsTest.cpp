@@ -26,6 +26,27 @@ TEST(BrandAssets, TheBundleCarriesEveryBrandImage)
         EXPECT_TRUE(windowSizes.contains(QSize(side, side))) << side;
 }
 
+// A window gets each size as the build drew it, read when asked; a size between two is the larger drawn
+// down. A panel's icon has none, and is not empty (which would stand for the application's).
+TEST(BrandAssets, TheWindowIconGivesEachSizeAsDrawnAndThePanelsNone)
+{
+    const QIcon icon = BrandAssets::windowIcon();
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        const auto drawn = BrandAssets::image(QStringLiteral("app-icon-%1").arg(side));
+        ASSERT_TRUE(drawn.has_value()) << side;
+        const QImage given = icon.pixmap(QSize(side, side), 1.0).toImage();
+        EXPECT_EQ(given.convertToFormat(QImage::Format_ARGB32), drawn->convertToFormat(QImage::Format_ARGB32))
+            << side;
+    }
+    EXPECT_EQ(icon.pixmap(QSize(20, 20), 1.0).size(), QSize(20, 20));
+    EXPECT_EQ(icon.pixmap(QSize(512, 512), 1.0).size(), QSize(256, 256));
+
+    const QIcon none = BrandAssets::noWindowIcon();
+    EXPECT_FALSE(none.isNull());
+    EXPECT_TRUE(none.availableSizes().isEmpty());
+    EXPECT_TRUE(none.pixmap(QSize(32, 32), 1.0).isNull());
+}
+
 namespace {
 
 // Relative luminance and contrast ratio as the web accessibility guidelines define them.

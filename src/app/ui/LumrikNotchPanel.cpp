@@ -1,6 +1,7 @@
 #include "app/ui/LumrikNotchPanel.h"
 
 #include "app/ui/NotchFramePresenter.h"
+#include "common/BrandAssets.h"
 #include "common/Easing.h"
 #include "common/NotchStateChanges.h"
 #include "common/SystemActivity.h"
@@ -87,6 +88,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     : QWidget(nullptr, panelFlags()), m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Notch"));
+    // No switcher or task list shows the panel: it carries no icon.
+    setWindowIcon(BrandAssets::noWindowIcon());
     announceAsWindow(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);

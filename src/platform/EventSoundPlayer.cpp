@@ -8,10 +8,61 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
+#include <optional>
+
 #include <canberra.h>
+#include <dlfcn.h>
 
 namespace lumrik {
 namespace {
+
+// libcanberra, opened by the first sound rather than linked: with it come its sound file readers, and most
+// starts play no sound. Nothing when the library is missing or lacks a function.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_set_driver) setDriver = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_strerror) strerror = nullptr;
+
+    // Opened once, for the process (the library is never closed).
+    static const Canberra* library()
+    {
+        static const std::optional<Canberra> opened = load();
+        return opened ? &*opened : nullptr;
+    }
+
+private:
+    static std::optional<Canberra> load()
+    {
+        void* handle = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            qCDebug(log::notch) << "no sound library for event sounds:" << dlerror();
+            return std::nullopt;
+        }
+        Canberra found;
+        const bool complete = resolve(handle, "ca_context_create", found.create) &&
+                              resolve(handle, "ca_context_destroy", found.destroy) &&
+                              resolve(handle, "ca_context_change_props", found.changeProps) &&
+                              resolve(handle, "ca_context_set_driver", found.setDriver) &&
+                              resolve(handle, "ca_context_open", found.open) &&
+                              resolve(handle, "ca_context_play", found.play) &&
+                              resolve(handle, "ca_strerror", found.strerror);
+        if (!complete) {
+            qCDebug(log::notch) << "the sound library lacks a function of event sounds";
+            dlclose(handle);
+            return std::nullopt;
+        }
+        return found;
+    }
+    template <typename Function> static bool resolve(void* handle, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(dlsym(handle, name));
+        return function != nullptr;
+    }
+};
 
 // One libcanberra context, used only from the player's single worker thread: opening it connects to the
 // sound server, which may take a while.
@@ -26,7 +77,7 @@ public:
     {
         m_worker.waitForDone();
         if (m_context)
-            ca_context_destroy(m_context);
+            m_library->destroy(m_context);
     }
 
     void play(const EventSound& sound) override
@@ -35,10 +86,10 @@ public:
             if (!openContext())
                 return;
             const int status =
-                ca_context_play(m_context, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_EVENT_DESCRIPTION,
+                m_library->play(m_context, 0, CA_PROP_EVENT_ID, id.constData(), CA_PROP_EVENT_DESCRIPTION,
                                 description.constData(), CA_PROP_MEDIA_ROLE, "event", nullptr);
             if (status != CA_SUCCESS)
-                qCDebug(log::notch) << "event sound not played:" << ca_strerror(status);
+                qCDebug(log::notch) << "event sound not played:" << m_library->strerror(status);
         });
     }
 
@@ -49,29 +100,26 @@ private:
             return true;
         if (m_failed)
             return false;
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
-            m_context = nullptr;
-            m_failed = true;
-            return false;
-        }
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Lumrik", CA_PROP_APPLICATION_ID,
-                                "com.quorvanta.app", nullptr);
-        switch (chooseOutput(soundServerListens(), soundCards())) {
-        case Output::SoundServer:
-            ca_context_set_driver(m_context, "pulse");
-            break;
-        case Output::SoundCard:
-            break;
-        case Output::None:
+        // Where no sound can go, the library is not even opened.
+        const Output output = chooseOutput(soundServerListens(), soundCards());
+        if (output == Output::None) {
             qCDebug(log::notch) << "no sound server or sound card for event sounds";
-            ca_context_destroy(m_context);
+            m_failed = true;
+            return false;
+        }
+        m_library = Canberra::library();
+        if (!m_library || m_library->create(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             m_failed = true;
             return false;
         }
-        if (const int status = ca_context_open(m_context); status != CA_SUCCESS) {
-            qCDebug(log::notch) << "no sound server for event sounds:" << ca_strerror(status);
-            ca_context_destroy(m_context);
+        m_library->changeProps(m_context, CA_PROP_APPLICATION_NAME, "Lumrik", CA_PROP_APPLICATION_ID,
+                               "com.quorvanta.app", nullptr);
+        if (output == Output::SoundServer)
+            m_library->setDriver(m_context, "pulse");
+        if (const int status = m_library->open(m_context); status != CA_SUCCESS) {
+            qCDebug(log::notch) << "no sound server for event sounds:" << m_library->strerror(status);
+            m_library->destroy(m_context);
             m_context = nullptr;
             m_failed = true;
             return false;
@@ -94,8 +142,9 @@ private:
     }
 
     QThreadPool m_worker;
-    ca_context* m_context = nullptr; // worker thread only
-    bool m_failed = false;           // worker thread only
+    const Canberra* m_library = nullptr; // worker thread only, set with the context
+    ca_context* m_context = nullptr;     // worker thread only
+    bool m_failed = false;               // worker thread only
 };
 
 } // namespace

@@ -415,3 +415,80 @@ TEST_F(StripTest, TheCheckMarkComesAndGoesOnASpring)
         EXPECT_EQ(scheduler.pendingCount(), 0);
     }
 }
+
+namespace {
+
+// Where an image, drawn on black, is brighter than a dot's faint border: the white marks over the dot.
+QList<QPoint> brightInk(const QImage& image, const QRect& area)
+{
+    QList<QPoint> ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) > 110)
+                ink.append(QPoint(x, y));
+    return ink;
+}
+
+QImage renderOnBlack(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
+// A widget that draws one symbol white at a size, centred in a box of its own.
+class SymbolWidget : public QWidget {
+public:
+    SymbolWidget(QString name, const QRectF& box, double size)
+        : m_name(std::move(name)), m_box(box), m_size(size)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        NotchSymbol::paint(painter, m_box, m_name, Qt::white, m_size);
+    }
+
+private:
+    QString m_name;
+    QRectF m_box;
+    double m_size;
+};
+
+} // namespace
+
+// The check mark of a copied dot is drawn at 7 points and the pin badge of a pinned one at 5, the badge in a
+// box at the dot's top trailing corner, 2 points out to the right and 2 up.
+TEST_F(StripTest, TheCheckMarkAndThePinBadgeKeepTheirSmallSizes)
+{
+    const PickedColor black{0, 0, 0};
+    history.add(black);
+    strip->resize(strip->sizeHint());
+    const QRectF item = strip->itemRects().at(0);
+    const double side = RecentColorsStrip::kSwatchSize;
+    const QRectF dot(item.center().x() - side / 2, item.center().y() - side / 2, side, side);
+    const QRect area = item.adjusted(0, 0, 3, 0).toAlignedRect();
+    // The ink of a symbol drawn alone where the strip draws it.
+    const auto alone = [&](const char* name, const QRectF& box, double size) {
+        SymbolWidget widget(QString::fromLatin1(name), box, size);
+        widget.resize(strip->size());
+        return brightInk(renderOnBlack(widget), area);
+    };
+
+    QTest::mouseClick(strip.get(), Qt::LeftButton, {}, centreOf(0));
+    ASSERT_EQ(strip->confirmed(), black);
+    const QList<QPoint> check = brightInk(renderOnBlack(*strip), area);
+    EXPECT_FALSE(check.isEmpty());
+    EXPECT_EQ(check, alone("checkmark", dot, 7));
+    EXPECT_NE(check, alone("checkmark", dot, 8));
+    strip->hide(); // drops the mark
+    strip->show();
+
+    history.togglePin(black);
+    ASSERT_TRUE(strip->colors().first().isPinned);
+    const QList<QPoint> pin = brightInk(renderOnBlack(*strip), area);
+    EXPECT_FALSE(pin.isEmpty());
+    EXPECT_EQ(pin, alone("pin.fill", QRectF(dot.right() + 2 - 5, dot.top() - 2, 5, 5), 5));
+}

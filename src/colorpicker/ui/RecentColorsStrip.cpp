@@ -545,13 +545,14 @@ void RecentColorsStrip::paintEvent(QPaintEvent*)
                 painter.scale(std::max(mark, 0.00001), std::max(mark, 0.00001));
                 painter.translate(-dot.center());
             }
-            NotchSymbol::paint(painter, dot, QStringLiteral("checkmark"), confirmationColor(drawn.color), 8);
+            NotchSymbol::paint(painter, dot, QStringLiteral("checkmark"), confirmationColor(drawn.color), 7);
             painter.restore();
         }
         if (isPinned) {
-            // The pin badge at the dot's top-trailing corner, moved 2 points out.
-            const QRectF badge(dot.right() - 4, dot.top() - 4, 6, 6);
-            NotchSymbol::paint(painter, badge, QStringLiteral("pin.fill"), Qt::white, 6);
+            // The pin badge: a 5-point box at the dot's top-trailing corner, moved 2 points right and 2 up.
+            constexpr double kBadge = 5;
+            const QRectF badge(dot.right() + 2 - kBadge, dot.top() - 2, kBadge, kBadge);
+            NotchSymbol::paint(painter, badge, QStringLiteral("pin.fill"), Qt::white, kBadge);
         }
     }
 }

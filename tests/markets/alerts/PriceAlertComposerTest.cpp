@@ -510,3 +510,15 @@ TEST(AlertRepeatMenuTest, ShowsAndWritesTheChoice)
 }
 
 } // namespace
+
+// The target price is typed large, at 20 points, and stays whole in its 36-point capsule.
+TEST_F(ComposerTest, TheTargetPriceIsTypedLarge)
+{
+    auto card = composer();
+    QLineEdit* field = card->field();
+    EXPECT_DOUBLE_EQ(field->font().pointSizeF(), notchBannerFont(20, QFont::Medium).pointSizeF());
+    const QWidget* capsule = field->parentWidget();
+    EXPECT_EQ(capsule->height(), 36);
+    EXPECT_GE(field->height(), QFontMetrics(field->font()).height()) << "the digits are not cut";
+    EXPECT_TRUE(capsule->rect().contains(field->geometry()));
+}

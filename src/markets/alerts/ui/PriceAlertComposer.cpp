@@ -357,7 +357,7 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     m_field->setPlaceholderText(tr("Target price"));
     m_field->setFocusPolicy(Qt::ClickFocus);
     m_field->setFrame(false);
-    m_field->setFont(notchBannerFont(16, QFont::Medium));
+    m_field->setFont(notchBannerFont(20, QFont::Medium));
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { color: white; background: transparent; border: none; }"));
     m_field->installEventFilter(this);

@@ -243,6 +243,7 @@ TEST(SettingsRows, APressedButtonShrinksOnASpring)
     const QImage held = picture();
     EXPECT_NE(held, atRest);
     EXPECT_NE(held.pixel(3, 16), atRest.pixel(3, 16));
+    EXPECT_EQ(held.pixel(3, 16), atRest.pixel(0, 16)) << "the window shows through";
     EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing runs while it is held still";
 
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(80, 16));

@@ -2,14 +2,13 @@
 
 #include "common/Palette.h"
 #include "common/Spring.h"
+#include "common/ui/LayerLookEffect.h"
 #include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsMotion.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QGraphicsEffect>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -46,32 +45,6 @@ Colours coloursFor(SettingsButtonStyle::Kind kind)
 constexpr double kPressedScale = 0.96;
 constexpr Spring kPressSpring{0.2, 0.85, 0};
 
-// Draws the button scaled about its centre.
-class ScaledDraw final : public QGraphicsEffect {
-public:
-    explicit ScaledDraw(QObject* parent) : QGraphicsEffect(parent) {}
-    void setScale(double scale)
-    {
-        m_scale = scale;
-        update();
-    }
-
-protected:
-    void draw(QPainter* painter) override
-    {
-        const QRectF box = sourceBoundingRect(Qt::LogicalCoordinates);
-        painter->save();
-        painter->translate(box.center());
-        painter->scale(m_scale, m_scale);
-        painter->translate(-box.center());
-        drawSource(painter);
-        painter->restore();
-    }
-
-private:
-    double m_scale = 1;
-};
-
 // The pressed button's scale: it follows pressed and released on a spring while it moves, and draws through
 // an effect of its own only then (a disabled button's dimming, which takes the effect slot, is never
 // pressed).
@@ -102,22 +75,14 @@ private:
             kPressSpring.settleTime(), [](double t) { return kPressSpring.progress(t); },
             [this, from, target](double progress) { show(std::lerp(from, target, progress)); });
     }
+    // Drawn from the button's picture: a widget drawn into its window's own painting leaves out a transform
+    // its effect puts on the painter.
     void show(double scale)
     {
         m_scale = scale;
-        auto* effect = dynamic_cast<ScaledDraw*>(m_button->graphicsEffect());
-        if (scale == 1) {
-            if (effect)
-                m_button->setGraphicsEffect(nullptr);
-            return;
-        }
-        if (!effect && m_button->graphicsEffect())
+        if (m_button->graphicsEffect() && !qobject_cast<LayerLookEffect*>(m_button->graphicsEffect()))
             return; // another effect is drawing the button
-        if (!effect) {
-            effect = new ScaledDraw(m_button);
-            m_button->setGraphicsEffect(effect);
-        }
-        effect->setScale(scale);
+        LayerLookEffect::apply(m_button, LayerLook{1, scale, {}}, QRectF(m_button->geometry()).center());
     }
 
     QAbstractButton* m_button;

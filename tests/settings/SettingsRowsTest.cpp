@@ -245,6 +245,8 @@ TEST(SettingsRows, APressedButtonShrinksOnASpring)
     EXPECT_NE(held.pixel(3, 16), atRest.pixel(3, 16));
     EXPECT_EQ(held.pixel(3, 16), atRest.pixel(0, 16)) << "the window shows through";
     EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing runs while it is held still";
+    // Only its size changes: the fill keeps its colour (a point of the capsule left of the title).
+    EXPECT_EQ(held.pixel(24, 16), atRest.pixel(24, 16)) << "the pressed fill is not lightened";
 
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(80, 16));
     EXPECT_EQ(clicks, 1);

@@ -112,12 +112,12 @@ void SettingsButtonStyle::apply(QAbstractButton* button, Kind kind)
         // The border is the keyboard's ring: clear until the button has the keyboard.
         QStringLiteral("QAbstractButton { background: %1; color: %2; border: 2px solid transparent;"
                        " border-radius: 16px; padding: 0px 14px; min-height: 28px; max-height: 28px; }"
-                       "QAbstractButton:focus { border-color: %6; }"
-                       "QAbstractButton:pressed { background: %5; }"
+                       // Pressed, it only shrinks (PressScale); its colours stay.
+                       "QAbstractButton:focus { border-color: %5; }"
                        "QAbstractButton:disabled { background: %3; color: %4; }")
             .arg(rgba(colours.fill, 1.0), rgba(colours.text, 1.0),
                  rgba(colours.fill, SettingsStyle::kDisabledOpacity),
-                 rgba(colours.text, SettingsStyle::kDisabledOpacity), rgba(colours.fill.lighter(130), 1.0),
+                 rgba(colours.text, SettingsStyle::kDisabledOpacity),
                  SettingsStyle::css(SettingsStyle::kFocusRing)));
 }
 

@@ -10,7 +10,7 @@ namespace lumrik {
 // semibold; primary on the deep accent, secondary on white at 10 %, destructive in red. A disabled button
 // is drawn at 45 % and takes no clicks. Pressed, the button shrinks to 96 % about its centre on a quick
 // spring (0.2 s, damping 0.85) and springs back when let go, on the settings window's clock; at once under
-// reduced motion.
+// reduced motion. Its colours stay as they are while pressed.
 struct SettingsButtonStyle {
     enum class Kind { Primary, Secondary, Destructive };
 

@@ -3288,6 +3288,7 @@
     </message>
     <message>
         <source>Finance</source>
+        <extracomment>Settings page: crypto and stocks</extracomment>
         <translation>Finanzas</translation>
     </message>
     <message>

@@ -3273,6 +3273,7 @@
     </message>
     <message>
         <source>Finance</source>
+        <extracomment>Settings page: crypto and stocks</extracomment>
         <translation>ファイナンス</translation>
     </message>
     <message>

@@ -34,8 +34,9 @@ struct Entry {
 constexpr std::array<Entry, 14> kEntries{{
     {SettingsSection::General, "General", QT_TRANSLATE_NOOP("SettingsSection", "General"), "gearshape.fill",
      kGray, QT_TRANSLATE_NOOP("SettingsSection", "How Lumrik behaves on your computer")},
-    {SettingsSection::Crypto, "Crypto", QT_TRANSLATE_NOOP("SettingsSection", "Finance"),
-     "chart.line.uptrend.xyaxis", kGreen,
+    {SettingsSection::Crypto, "Crypto",
+     //: Settings page: crypto and stocks
+     QT_TRANSLATE_NOOP("SettingsSection", "Finance"), "chart.line.uptrend.xyaxis", kGreen,
      QT_TRANSLATE_NOOP("SettingsSection", "The coins and stocks you follow")},
     {SettingsSection::Alerts, "Alerts", QT_TRANSLATE_NOOP("SettingsSection", "Price Alerts"), "bell.fill",
      kYellow, QT_TRANSLATE_NOOP("SettingsSection", "Get told when a price crosses your target")},

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QSet>
+#include <QXmlStreamReader>
+
+#include <optional>
 
 using namespace lumrik;
 
@@ -28,6 +33,43 @@ TEST(SettingsSections, RawValuesAndGroups)
     for (SettingsSection section : SettingsSections::all()) {
         EXPECT_EQ(SettingsSections::fromRawValue(SettingsSections::rawValue(section)), section);
         EXPECT_FALSE(SettingsSections::subtitle(section).contains(QStringLiteral("Mac")));
+    }
+}
+
+// The translators read what "Finance" stands for (the page of coins and stocks, not money in general) in
+// every shipped catalogue.
+TEST(SettingsSections, TheFinanceTitleTellsTranslatorsWhatItCovers)
+{
+    const QDir catalogues(QStringLiteral(LUMRIK_TEST_SOURCE_DIR "/../resources/translations"));
+    const QStringList files = catalogues.entryList({QStringLiteral("lumrik_*.ts")}, QDir::Files);
+    ASSERT_GT(files.size(), 2);
+    for (const QString& name : files) {
+        if (name == QStringLiteral("lumrik_en.ts"))
+            continue; // the English plural forms alone
+        SCOPED_TRACE(name.toStdString());
+        QFile file(catalogues.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context, source, note;
+        std::optional<QString> found;
+        while (!xml.atEnd() && !found) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("message")) {
+                source.clear();
+                note.clear();
+            } else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("extracomment"))
+                note = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") &&
+                     context == QLatin1String("SettingsSection") && source == QLatin1String("Finance"))
+                found = note;
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(found, QStringLiteral("Settings page: crypto and stocks"));
     }
 }
 

@@ -3921,10 +3921,6 @@
         <source>Popular</source>
         <translation>Beliebt</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>Hinzugefügt</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

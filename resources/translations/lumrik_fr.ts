@@ -3921,10 +3921,6 @@
         <source>Popular</source>
         <translation>Populaires</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>Ajoutée</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

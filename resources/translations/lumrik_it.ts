@@ -3921,10 +3921,6 @@
         <source>Popular</source>
         <translation>Popolari</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>Aggiunta</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

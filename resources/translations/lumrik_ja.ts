@@ -3896,10 +3896,6 @@
         <source>Popular</source>
         <translation>人気</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>追加済み</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

@@ -3896,10 +3896,6 @@
         <source>Popular</source>
         <translation>인기</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>추가됨</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

@@ -3921,10 +3921,6 @@
         <source>Popular</source>
         <translation>Populair</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>Toegevoegd</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

@@ -3921,10 +3921,6 @@
         <source>Popular</source>
         <translation>Populares</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>Adicionada</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

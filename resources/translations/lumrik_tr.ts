@@ -3896,10 +3896,6 @@
         <source>Popular</source>
         <translation>Popüler</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>Eklendi</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

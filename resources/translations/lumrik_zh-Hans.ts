@@ -3896,10 +3896,6 @@
         <source>Popular</source>
         <translation>热门</translation>
     </message>
-    <message>
-        <source>Added</source>
-        <translation>已添加</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AddMarketSheet</name>

@@ -1049,3 +1049,70 @@ TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)
                                                           {QStringLiteral("A"), QStringLiteral("B")}, -1),
               QStringLiteral("B"));
 }
+
+namespace {
+
+// The brightest grey at the trailing end of a row (its last 30 points, clear of the names), drawn on black,
+// and how wide the bright part is.
+struct TrailingInk {
+    int peak = 0;
+    int width = 0;
+};
+TrailingInk trailingInk(QWidget* row)
+{
+    QImage image(row->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    row->render(&image, {}, {}, QWidget::DrawChildren);
+    TrailingInk ink;
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() - 30; x < image.width(); ++x)
+            if (const int grey = qGray(image.pixel(x, y)); grey > 24) {
+                ink.peak = std::max(ink.peak, grey);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ink.width = right < left ? 0 : right - left + 1;
+    return ink;
+}
+
+} // namespace
+
+// A row of the add-coin sheet ends in a symbol, not a word: a check mark on a coin already watched (white, in
+// the dimmed row), a plus on the others, white at 0.4 and at 0.85 while the pointer is over the row. What a
+// screen reader hears stays the coin's name.
+TEST_F(CoinViewsTest, AddCoinRowsEndInTheirSymbols)
+{
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    const auto hit = [](const char* id, const char* name) {
+        return CoinSearchResult{
+            QString::fromLatin1(id), QString::fromLatin1(name), QString::fromLatin1(id), {}, {}, {}, {}, {}};
+    };
+    const QList<CoinSearchResult> found{hit("BTC", "Bitcoin"), hit("ETH", "Ethereum")};
+    AddCoinSheet sheet(
+        settings, focus, peers.customCoins, scheduler, logos, [] {},
+        [found](QString) -> Task<MarketResult<QList<CoinSearchResult>>> { co_return found; });
+    sheet.resize(500, 300);
+    sheet.show();
+    sheet.search().setQuery(QStringLiteral("co"));
+    scheduler.advance(WatchlistSearchModel::kPause);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.panel()->rowIDs(), (QStringList{QStringLiteral("BTC"), QStringLiteral("ETH")}));
+    auto* watched = sheet.findChild<QWidget*>(QStringLiteral("search.row.BTC"));
+    auto* other = sheet.findChild<QWidget*>(QStringLiteral("search.row.ETH"));
+    ASSERT_TRUE(watched && other);
+
+    const TrailingInk check = trailingInk(watched);
+    const TrailingInk plus = trailingInk(other);
+    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), other->mapToGlobal(QPointF(20, 10)));
+    QApplication::sendEvent(other, &enter);
+    scheduler.advance(1);
+    const TrailingInk lit = trailingInk(other);
+    for (const TrailingInk& ink : {check, plus, lit}) {
+        EXPECT_GT(ink.width, 4);
+        EXPECT_LE(ink.width, 12) << "a symbol of 11 points, not a word";
+    }
+    EXPECT_NEAR(double(plus.peak) / lit.peak, 0.4 / 0.85, 0.08) << plus.peak << " " << lit.peak;
+    EXPECT_NEAR(double(check.peak) / lit.peak, 0.45 / 0.85, 0.08) << "white, as dimmed as its row";
+    EXPECT_EQ(watched->accessibleName(), QStringLiteral("Bitcoin, BTC"));
+}

@@ -1,10 +1,12 @@
 #include "markets/crypto/ui/AddCoinSheet.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/crypto/WatchlistEditing.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "settings/SettingsManager.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -116,7 +118,17 @@ void AddCoinSheet::rebuild()
             row.imageAddress = coin.thumbURL;
             row.isEnabled = !watched;
             row.isHighlighted = first && !trimmed.isEmpty() && !watched && m_panel->field()->hasFocus();
-            row.accessory = watched ? tr("Added") : QStringLiteral("+");
+            // A check mark on a watched coin, else a plus, brighter while the row is lit; a screen reader
+            // hears the row's name alone.
+            const bool lit = row.isHighlighted;
+            row.accessoryPainter = [watched, lit](QPainter& painter, const QRectF& rect, bool hovered) {
+                const double opacity =
+                    NotchSearchPanel::listingAccessoryOpacity(!watched, lit || hovered ? 1.0 : 0.0);
+                NotchSymbol::paint(painter, rect,
+                                   watched ? QStringLiteral("checkmark") : QStringLiteral("plus"),
+                                   QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)), 11);
+            };
+            row.accessoryWidth = 14;
             row.action = [this, coin] { add(coin); };
             m_panel->addRow(row);
             first = false;

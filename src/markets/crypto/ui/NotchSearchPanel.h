@@ -67,7 +67,7 @@ public:
         bool isEnabled = true;
         bool isHighlighted = false;
         bool isSelected = false;
-        QString accessory; // trailing text ("Added", "+")
+        QString accessory; // trailing text (a price)
         // Draws the trailing mark in place of the accessory text (rect: its right-aligned slot,
         // accessoryWidth wide, or 16 without one).
         std::function<void(QPainter&, const QRectF&, bool hovered)> accessoryPainter;

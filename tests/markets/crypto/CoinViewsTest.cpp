@@ -1116,3 +1116,57 @@ TEST_F(CoinViewsTest, AddCoinRowsEndInTheirSymbols)
     EXPECT_NEAR(double(check.peak) / lit.peak, 0.45 / 0.85, 0.08) << "white, as dimmed as its row";
     EXPECT_EQ(watched->accessibleName(), QStringLiteral("Bitcoin, BTC"));
 }
+
+// Each status message under the settings' search field but "Searching…" stands after a symbol the program
+// draws, the same as the add-coin sheet's: the full list's check mark, the search's outcome.
+TEST_F(CoinViewsTest, SettingsGroupMessagesCarryTheirSymbols)
+{
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    std::optional<FetchError> failure;
+    WatchlistSettingsGroup group(settings, focus, peers.customCoins, clock, scheduler, logos,
+                                 [&failure](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+                                     if (failure)
+                                         co_return unexpected(*failure);
+                                     co_return QList<CoinSearchResult>{};
+                                 });
+    group.resize(500, 600);
+    group.show();
+    struct Case {
+        std::optional<FetchError> error;
+        const char* symbol;
+    };
+    const Case cases[] = {
+        {FetchError::timedOut(), "wifi.exclamationmark"},
+        {FetchError::from(MarketDataError::rateLimited(5)), "hourglass"},
+        {FetchError::from(MarketDataError::badResponse()), "exclamationmark.circle"},
+        {std::nullopt, "magnifyingglass"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        failure = c.error;
+        group.search().setQuery(QStringLiteral("zz%1").arg(n++));
+        EXPECT_EQ(group.offeredTexts(), QStringList{QStringLiteral("Searching\u2026")});
+        EXPECT_EQ(group.statusSymbol(), QString()) << "searching has none";
+        scheduler.advance(WatchlistSearchModel::kPause);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(group.statusSymbol(), QString::fromLatin1(c.symbol));
+        EXPECT_TRUE(NotchSymbol::isDrawn(group.statusSymbol()));
+        ASSERT_EQ(group.offeredTexts().size(), 1);
+    }
+    EXPECT_EQ(group.offeredTexts().value(0), QStringLiteral("No coins match \u201czz3\u201d."));
+
+    QStringList full;
+    for (int i = 0; i < 30; ++i)
+        full << QStringLiteral("C%1").arg(i);
+    settings.trackedCryptoIds.set(full);
+    EXPECT_EQ(group.offeredTexts(), QStringList{watchlistFullMessage()});
+    EXPECT_EQ(group.statusSymbol(), QStringLiteral("checkmark.circle"));
+    // A screen reader hears the message, not its symbol.
+    QLabel* line = nullptr;
+    for (QLabel* label : group.findChildren<QLabel*>())
+        if (label->text() == watchlistFullMessage())
+            line = label;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), watchlistFullMessage());
+}

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,6 +34,43 @@ QLabel* plainText(const QString& text, QWidget* parent, qreal size = 12, QFont::
     label->setText(text);
     return label;
 }
+
+// A status line under the search field: the text after its symbol (12 points, in the text's white), which
+// a screen reader leaves out: it hears the text alone.
+class StatusLine final : public QLabel {
+public:
+    static constexpr int kSymbolSide = 12;
+    static constexpr int kSpacing = 8;
+
+    StatusLine(const QString& text, QString symbol, QWidget* parent)
+        : QLabel(parent), m_symbol(std::move(symbol))
+    {
+        SettingsStyle::styleText(this, 11, QFont::DemiBold, 0.55, true);
+        setText(text);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setContentsMargins(4 + (m_symbol.isEmpty() ? 0 : kSymbolSide + kSpacing), 8, 4, 2);
+    }
+    const QString& symbol() const { return m_symbol; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (m_symbol.isEmpty())
+            return;
+        QPainter painter(this);
+        // Level with the first line of the text.
+        const QMargins margins = contentsMargins();
+        const double line = QFontMetricsF(font()).height();
+        const QRectF box(margins.left() - kSpacing - kSymbolSide, margins.top() + (line - kSymbolSide) / 2,
+                         kSymbolSide, kSymbolSide);
+        SettingsStyle::paintSymbol(painter, box, m_symbol, palette().color(QPalette::WindowText),
+                                   kSymbolSide);
+    }
+
+private:
+    QString m_symbol;
+};
 
 } // namespace
 
@@ -196,6 +234,14 @@ void WatchlistSettingsGroup::refreshList()
     setSelection(m_selection);
 }
 
+QString WatchlistSettingsGroup::statusSymbol() const
+{
+    for (int i = 0; i < m_offersLayout->count(); ++i)
+        if (const auto* line = dynamic_cast<const StatusLine*>(m_offersLayout->itemAt(i)->widget()))
+            return line->symbol();
+    return {};
+}
+
 QStringList WatchlistSettingsGroup::offeredTexts() const
 {
     QStringList texts;
@@ -231,31 +277,32 @@ void WatchlistSettingsGroup::refreshOffers()
         }
         delete item;
     }
-    const auto message = [this](const QString& text) {
-        QLabel* label = plainText(text, m_offers, 11, QFont::DemiBold, 0.55);
-        label->setContentsMargins(4, 8, 4, 2);
-        m_offersLayout->addWidget(label);
+    const auto message = [this](const QString& text, const QString& symbol) {
+        m_offersLayout->addWidget(new StatusLine(text, symbol, m_offers));
     };
     QList<CoinSearchResult> offers;
     if (ids.size() >= kMaxWatchlistCoins) {
-        message(watchlistFullMessage());
+        message(watchlistFullMessage(), QStringLiteral("checkmark.circle"));
         return;
     }
     if (q.toUcs4().size() >= WatchlistSearchModel::kShortestQuery) {
         if (status == WatchlistSearchModel::Status::Searching && results.isEmpty()) {
-            message(tr("Searching\u2026"));
+            message(tr("Searching\u2026"), {});
             return;
         }
         if (status != WatchlistSearchModel::Status::Idle && status != WatchlistSearchModel::Status::Done &&
             status != WatchlistSearchModel::Status::Searching) {
-            message(AddCoinSheet::message(status, q));
+            message(AddCoinSheet::message(status, q), AddCoinSheet::messageIcon(status));
             return;
         }
         offers = results.mid(0, kShownResults);
     } else if (q.isEmpty()) {
         offers = AddCoinSheet::matches({}, builtInCoins(), ids).mid(0, kPopular);
-        if (!offers.isEmpty())
-            message(tr("Popular"));
+        if (!offers.isEmpty()) {
+            QLabel* label = plainText(tr("Popular"), m_offers, 11, QFont::DemiBold, 0.55);
+            label->setContentsMargins(4, 8, 4, 2);
+            m_offersLayout->addWidget(label);
+        }
     }
     // The hit the Return key of the field would add is highlighted.
     std::optional<QString> highlighted;

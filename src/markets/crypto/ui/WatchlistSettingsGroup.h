@@ -62,6 +62,8 @@ public:
     QLineEdit* field() const { return m_field; }
     // What the area under the search field shows: hit or suggestion names, or one status message.
     QStringList offeredTexts() const;
+    // The symbol drawn before the status message shown, empty without one (or without a message).
+    QString statusSymbol() const;
     // The hit the field's Return key adds; none while the field is empty or every hit is watched.
     WatchlistSearchRow* highlightedRow() const;
     void add(const CoinSearchResult& coin);

@@ -24,6 +24,7 @@
 #include "support/TestSupport.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QLayout>
 #include <QTest>
 
@@ -110,6 +111,42 @@ TEST(MediaKeyNotificationView, StartsAtTheLevelThenSpringsAndSwitchesLayoutByFit
     view.setReduceMotion(true);
     monitor.setLevels(0.2, 0.5);
     EXPECT_EQ(view.animatedValue(), 0.2);
+}
+
+// A screen reader reads a heads-up as one element under its kind's name whose value is the level: a fraction
+// from 0 to 1 with "Muted" or the percentage as its text, and nothing in its description.
+TEST(MediaKeyNotificationView, ScreenReadersReadTheLevelAsItsValue)
+{
+    QLocale::setDefault(QLocale::c());
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    MediaKeyMonitor monitor;
+    monitor.setLevels(0.5, 0.25);
+    for (const Kind kind : {Kind::Volume, Kind::Brightness}) {
+        const bool volume = kind == Kind::Volume;
+        SCOPED_TRACE(volume ? "volume" : "brightness");
+        MediaKeyNotificationView view(kind, monitor, clock, scheduler);
+        view.resize(300, 32);
+        view.show();
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&view);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->text(QAccessible::Name),
+                  volume ? QStringLiteral("Volume") : QStringLiteral("Brightness"));
+        EXPECT_EQ(element->role(), QAccessible::ProgressBar);
+        EXPECT_EQ(element->text(QAccessible::Description), QString());
+        EXPECT_EQ(element->text(QAccessible::Value), volume ? QStringLiteral("50%") : QStringLiteral("25%"));
+        EXPECT_EQ(element->childCount(), 0) << "the ring is not read on its own";
+        QAccessibleValueInterface* value = element->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->minimumValue().toDouble(), 0);
+        EXPECT_EQ(value->maximumValue().toDouble(), 1);
+        EXPECT_EQ(value->currentValue().toDouble(), volume ? 0.5 : 0.25);
+
+        monitor.setLevels(0, 0);
+        EXPECT_EQ(value->currentValue().toDouble(), 0);
+        EXPECT_EQ(element->text(QAccessible::Value), volume ? QStringLiteral("Muted") : QStringLiteral("0%"));
+        monitor.setLevels(0.5, 0.25);
+    }
 }
 
 TEST(ChargingNotificationView, RingGlyphAndReducedMotion)

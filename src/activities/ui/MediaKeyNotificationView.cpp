@@ -6,6 +6,8 @@
 #include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QLocale>
 #include <QPainter>
 
@@ -18,19 +20,75 @@ namespace {
 
 constexpr double kBarWidth = 38;
 
+// What a screen reader reads of a heads-up: one element named after its kind whose value is the level (the
+// fraction from 0 to 1, and "Muted" or the percentage as its text); the ring inside is not read on its own.
+class HeadsUpAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit HeadsUpAccessible(MediaKeyNotificationView* view)
+        : QAccessibleWidget(view, QAccessible::ProgressBar)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return MediaKeyNotificationView::accessibleValue(view()->kind(), view()->level());
+        return QAccessibleWidget::text(kind);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QVariant currentValue() const override { return level(); }
+    void setCurrentValue(const QVariant&) override {} // it shows the level; the keys change it
+    QVariant maximumValue() const override { return 1.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
+
+private:
+    MediaKeyNotificationView* view() const { return static_cast<MediaKeyNotificationView*>(widget()); }
+    double level() const
+    {
+        const double level = view()->level();
+        return std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0;
+    }
+};
+
+QAccessibleInterface* headsUpAccessible(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<MediaKeyNotificationView*>(object))
+        return new HeadsUpAccessible(view);
+    return nullptr;
+}
+
 } // namespace
 
 MediaKeyNotificationView::MediaKeyNotificationView(Kind kind, MediaKeyMonitor& monitor, Clock& clock,
                                                    Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_monitor(monitor), m_tween(clock, scheduler)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&headsUpAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(kind == Kind::Volume ? tr("Volume") : tr("Brightness"));
     m_ring = new ClosedLevelRing(0, Qt::white, m_layout, this);
     m_observer.follow([this] {
         const double level = m_kind == Kind::Volume ? m_monitor.volume() : m_monitor.brightness();
+        const bool changed = m_hasLevel && level != m_level;
         m_level = level;
-        setAccessibleDescription(accessibleValue(m_kind, level));
+        if (changed && QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, level);
+            QAccessible::updateAccessibility(&event);
+        }
         if (!m_hasLevel) {
             // The first level is drawn as it stands, not grown from 0.
             m_hasLevel = true;

@@ -16,7 +16,8 @@ class Scheduler;
 
 // The volume or brightness heads-up of the closed notch: a symbol that follows the level and the level
 // itself, as a ring in the narrow wings or as a bar in the wide ones. The drawn level starts at the level
-// and then follows it on a spring; the symbol switches at once.
+// and then follows it on a spring; the symbol switches at once. A screen reader reads it as a level
+// indicator named "Volume" or "Brightness" whose value is the level.
 class MediaKeyNotificationView final : public QWidget {
     Q_OBJECT
 public:

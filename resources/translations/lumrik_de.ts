@@ -6067,6 +6067,14 @@ dann erscheint es hier.</translation>
         <source>Unavailable for this output</source>
         <translation>Für diese Ausgabe nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Schaltet den Ton wieder ein</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Schaltet den Ton stumm</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

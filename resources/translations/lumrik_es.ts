@@ -6067,6 +6067,14 @@ y aparecerá aquí.</translation>
         <source>Unavailable for this output</source>
         <translation>No disponible para esta salida</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Reactiva el sonido</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Silencia el sonido</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -6067,6 +6067,14 @@ et cela apparaîtra ici.</translation>
         <source>Unavailable for this output</source>
         <translation>Indisponible pour cette sortie</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Rétablit le son</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Coupe le son</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -6067,6 +6067,14 @@ e apparirà qui.</translation>
         <source>Unavailable for this output</source>
         <translation>Non disponibile per questa uscita</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Riattiva l’audio</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Disattiva l’audio</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -6034,6 +6034,14 @@ and it shows up here.</source>
         <source>Unavailable for this output</source>
         <translation>この出力では使用できません</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>サウンドのミュートを解除します</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>サウンドをミュートします</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -6034,6 +6034,14 @@ and it shows up here.</source>
         <source>Unavailable for this output</source>
         <translation>이 출력에서는 사용할 수 없음</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>소리 음소거를 해제합니다</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>소리를 음소거합니다</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -6067,6 +6067,14 @@ en het verschijnt hier.</translation>
         <source>Unavailable for this output</source>
         <translation>Niet beschikbaar voor deze uitvoer</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Zet het geluid weer aan</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Dempt het geluid</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

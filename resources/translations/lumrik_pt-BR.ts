@@ -6067,6 +6067,14 @@ e aparecerá aqui.</translation>
         <source>Unavailable for this output</source>
         <translation>Indisponível para esta saída</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Reativa o som</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Silencia o som</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -6034,6 +6034,14 @@ burada görünecek.</translation>
         <source>Unavailable for this output</source>
         <translation>Bu çıkış için kullanılamıyor</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>Sesi açar</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>Sesi kapatır</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

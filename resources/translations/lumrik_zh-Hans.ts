@@ -6034,6 +6034,14 @@ and it shows up here.</source>
         <source>Unavailable for this output</source>
         <translation>此输出不可用</translation>
     </message>
+    <message>
+        <source>Unmutes the sound</source>
+        <translation>取消声音静音</translation>
+    </message>
+    <message>
+        <source>Mutes the sound</source>
+        <translation>将声音静音</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::NotchDisplaySettingsGroup</name>

@@ -7,6 +7,8 @@
 #include "platform/Scheduler.h"
 #include "support/CapturedLog.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QSignalSpy>
@@ -113,6 +115,54 @@ TEST(MusicVolumeControl, ButtonAndSliderDriveTheOutputWhileOnScreen)
     page.hide();
     EXPECT_FALSE(audio.following);
     EXPECT_EQ(volume.clients(), 0);
+}
+
+// A screen reader reads the speaker button as the "Volume" button whose value is the level and whose
+// description is what a press does; its increase and decrease step the level by a sixteenth, up unmuting.
+TEST(MusicVolumeControl, AScreenReaderHearsTheLevelAsTheValueAndThePressAsTheHint)
+{
+    QLocale::setDefault(QLocale::c());
+    FakeAudioSystem audio;
+    SystemVolume volume(&audio);
+    QWidget page;
+    page.resize(100, 60);
+    auto* button = new MusicVolumeButton(volume, &page);
+    button->setGeometry(0, 0, 33, 33);
+    page.show();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Button);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Volume"));
+    EXPECT_EQ(read->text(QAccessible::Value), QStringLiteral("50%"));
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("Mutes the sound"));
+    QAccessibleValueInterface* value = read->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toDouble(), 0.5);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 1);
+    QAccessibleActionInterface* actions = read->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(volume.isMuted());
+    EXPECT_EQ(read->text(QAccessible::Value), QStringLiteral("50%, muted"));
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("Unmutes the sound"));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_DOUBLE_EQ(volume.level(), 0.4375);
+    EXPECT_TRUE(volume.isMuted()) << "down keeps it muted";
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(volume.level(), 0.5);
+    EXPECT_FALSE(volume.isMuted()) << "up unmutes";
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.5);
+
+    // An output whose volume is fixed: it says so, and its actions do nothing.
+    audio.change(AudioOutput{QStringLiteral("sink"), 0.3, false, false, false});
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("Unavailable for this output"));
+    const qsizetype writes = audio.writes.size();
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(audio.writes.size(), writes);
 }
 
 TEST(MusicVolumeControl, TheSliderWipesInFromTheRightAndThickensWhileActive)

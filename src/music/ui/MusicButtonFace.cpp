@@ -5,6 +5,7 @@
 #include "common/NotchAnimation.h"
 #include "common/ui/PaintedElementAccessible.h"
 
+#include <QAccessibleValueInterface>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,8 +57,67 @@ void animate(FrameTween* tween, QWidget& button, double& value, double target, c
 
 namespace {
 
-// A button of the music page (a widget of the program's own with a face) as a push button, or as a check
-// box checked while on when it switches a mode.
+// A button that stands for a level: a push button whose value is the level, which a screen reader's
+// increase and decrease step while the button takes clicks.
+class LevelButtonAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    LevelButtonAccessible(QWidget* button, MusicButtonFace* face)
+        : QAccessibleWidget(button, QAccessible::Button), m_face(face)
+    {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return m_face ? m_face->accessibleLevel().text() : QString();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = !widget()->isEnabled();
+        applyKeyboardRing(widget(), state);
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled() && m_face && m_face->isInteractive())
+            names = QStringList{pressAction(), increaseAction(), decreaseAction()} + names;
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (!m_face || !widget()->isEnabled() || !m_face->isInteractive())
+            return;
+        if (name == pressAction())
+            m_face->click();
+        else if (name == increaseAction())
+            m_face->accessibleLevel().step(1);
+        else if (name == decreaseAction())
+            m_face->accessibleLevel().step(-1);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    QVariant currentValue() const override { return m_face ? m_face->accessibleLevel().value() : 0.0; }
+    void setCurrentValue(const QVariant&) override {} // stepped by increase and decrease
+    QVariant maximumValue() const override { return 1.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
+
+private:
+    QPointer<MusicButtonFace> m_face;
+};
+
+// A button of the music page (a widget of the program's own with a face) as a push button, as a push button
+// with a value when it stands for a level, or as a check box checked while on when it switches a mode.
 QAccessibleInterface* faceButtonAccessible(const QString& className, QObject* object)
 {
     if (!className.startsWith(QLatin1String("lumrik::")) || !object || !object->isWidgetType())
@@ -65,6 +125,8 @@ QAccessibleInterface* faceButtonAccessible(const QString& className, QObject* ob
     auto* face = object->findChild<MusicButtonFace*>(QString(), Qt::FindDirectChildrenOnly);
     if (!face)
         return nullptr;
+    if (face->accessibleLevel().value)
+        return new LevelButtonAccessible(static_cast<QWidget*>(object), face);
     QPointer<MusicButtonFace> pressed(face);
     const auto press = [pressed] {
         if (pressed)

@@ -26,7 +26,8 @@ class Scheduler;
 // spring. A new symbol replaces the old one: the old shrinks and fades away as the new one grows in
 // (a plain cross-fade with reduce motion on). Without timing every change shows at once; frames run only
 // while something moves. To assistive technologies its button is a push button under the button's name, or
-// a check box, checked while on, when it switches a mode (shuffle, repeat).
+// a check box, checked while on, when it switches a mode (shuffle, repeat), or a push button with a value
+// when it stands for a level (the volume).
 class MusicButtonFace : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
     void setReduceMotion(bool reduce);
     // A button that takes no pointer (an output whose volume is fixed) shows no highlight and never clicks.
     void setInteractive(bool interactive);
+    bool isInteractive() const { return m_interactive; }
     // Clicks as a release inside the circle does (assistive technologies press the button this way).
     void click();
 
@@ -50,6 +52,16 @@ public:
     // before anything asks for the button's accessible interface.
     void setSwitchesMode(bool switches) { m_switchesMode = switches; }
     bool switchesMode() const { return m_switchesMode; }
+    // A button that also stands for a level (the volume): still a push button, whose accessible value is
+    // the level (value, 0 … 1) read as text, and whose increase and decrease actions run step(+1) and
+    // step(-1). Set it before anything asks for the button's accessible interface.
+    struct AccessibleLevel {
+        std::function<double()> value;
+        std::function<QString()> text;
+        std::function<void(int direction)> step;
+    };
+    void setAccessibleLevel(AccessibleLevel level) { m_level = std::move(level); }
+    const AccessibleLevel& accessibleLevel() const { return m_level; }
     void setTint(const QColor& tint);
 
     // The face now: its scale and opacity (0.86 and 0.7 once a press has settled), the white highlight's
@@ -96,6 +108,7 @@ private:
     bool m_pressed = false;
     bool m_on = false;
     bool m_switchesMode = false;
+    AccessibleLevel m_level;
     QColor m_tint = Qt::white;
     double m_hover = 0;    // 0 away, 1 over the circle
     double m_press = 0;    // 0 at rest, 1 pressed (a spring back overshoots a little below 0)

@@ -4,6 +4,7 @@
 #include "music/ui/MusicButtonFace.h"
 #include "music/ui/VolumeScrollCatcher.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,6 +17,13 @@ MusicVolumeButton::MusicVolumeButton(SystemVolume& volume, QWidget* parent)
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
+    // A screen reader reads the level as the value and the hint as the description.
+    m_face->setAccessibleLevel({[this] { return std::clamp(m_volume.level(), 0.0, 1.0); },
+                                [this] { return accessibilityValue(m_volume.level(), m_volume.isMuted()); },
+                                [this](int direction) {
+                                    if (m_volume.isSettable())
+                                        stepVolume(m_volume, direction * kAccessibleStep);
+                                }});
     setAccessibleName(tr("Volume"));
     new VolumeScrollCatcher(this, [this](double change) {
         if (m_volume.isSettable())
@@ -86,8 +94,14 @@ void MusicVolumeButton::follow()
         setToolTip(!settable ? tr("This output’s volume can’t be changed from this computer")
                    : muted   ? tr("Unmute")
                              : tr("Mute"));
-        setAccessibleDescription(settable ? accessibilityValue(level, muted)
-                                          : tr("Unavailable for this output"));
+        setAccessibleDescription(!settable ? tr("Unavailable for this output")
+                                 : muted   ? tr("Unmutes the sound")
+                                           : tr("Mutes the sound"));
+        if (m_level && (m_level->first != level || m_level->second != muted) && QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, level);
+            QAccessible::updateAccessibility(&event);
+        }
+        m_level = std::pair{level, muted};
         setCursor(settable ? Qt::PointingHandCursor : Qt::ArrowCursor);
         const Symbol shown = settable ? symbol(level, muted) : Symbol::speaker;
         if (m_symbolKnown && shown != m_shown) {
@@ -116,6 +130,7 @@ void MusicVolumeButton::hideEvent(QHideEvent* event)
     if (m_listening) {
         m_listening = false;
         m_symbolKnown = false; // shown anew, it starts on its symbol without a swap
+        m_level.reset();
         m_observer = Observer();
         m_volume.removeClient();
     }

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QPainter;
 
 namespace lumrik {
@@ -17,11 +20,15 @@ class SystemVolume;
 // steps the level; it shows the output's level in its waves. An output whose volume cannot be set shows
 // a dimmed speaker that does nothing. It wears the page's round face (MusicButtonFace: highlight over the
 // circle, press feel) with a clear backdrop. It follows the output only while it is on screen. The page owns
-// the reveal of the level slider and feeds it from pointerOverChanged and tapped.
+// the reveal of the level slider and feeds it from pointerOverChanged and tapped. A screen reader reads it as
+// the "Volume" button whose value is the level, with what a press does ("Mutes the sound") as its
+// description, and steps the level with its increase and decrease actions.
 class MusicVolumeButton final : public QWidget {
     Q_OBJECT
 public:
     enum class Symbol { speaker, wave1, wave2, wave3, slash };
+    // A screen reader's increase or decrease moves the level this far.
+    static constexpr double kAccessibleStep = 0.0625;
 
     MusicVolumeButton(SystemVolume& volume, QWidget* parent = nullptr);
     ~MusicVolumeButton() override;
@@ -67,6 +74,7 @@ private:
     bool m_listening = false;
     bool m_revealShown = false;
     std::optional<bool> m_settable;
+    std::optional<std::pair<double, bool>> m_level; // the level and mute told last
     // A level or mute change that picks another speaker swaps the symbols on the face.
     Symbol m_shown = Symbol::speaker;
     Symbol m_leaving = Symbol::speaker;

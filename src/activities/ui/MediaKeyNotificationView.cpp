@@ -3,11 +3,10 @@
 #include "activities/MediaKeyMonitor.h"
 #include "common/NotchAnimation.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/ValueWidgetAccessible.h"
 #include "notch/ui/ActivityWings.h"
 #include "notch/ui/ClosedCompactWings.h"
 
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QLocale>
 #include <QPainter>
 
@@ -22,24 +21,12 @@ constexpr double kBarWidth = 38;
 
 // What a screen reader reads of a heads-up: one element named after its kind whose value is the level (the
 // fraction from 0 to 1, and "Muted" or the percentage as its text); the ring inside is not read on its own.
-class HeadsUpAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class HeadsUpAccessible final : public ValueWidgetAccessible {
 public:
     explicit HeadsUpAccessible(MediaKeyNotificationView* view)
-        : QAccessibleWidget(view, QAccessible::ProgressBar)
+        : ValueWidgetAccessible(view, QAccessible::ProgressBar)
     {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return MediaKeyNotificationView::accessibleValue(view()->kind(), view()->level());
-        return QAccessibleWidget::text(kind);
-    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -52,6 +39,10 @@ public:
     QVariant minimumStepSize() const override { return 0.0; }
 
 private:
+    QString valueText() const override
+    {
+        return MediaKeyNotificationView::accessibleValue(view()->kind(), view()->level());
+    }
     MediaKeyNotificationView* view() const { return static_cast<MediaKeyNotificationView*>(widget()); }
     double level() const
     {
@@ -86,8 +77,8 @@ MediaKeyNotificationView::MediaKeyNotificationView(Kind kind, MediaKeyMonitor& m
         const bool changed = m_hasLevel && level != m_level;
         m_level = level;
         if (changed && QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(this, level);
-            QAccessible::updateAccessibility(&event);
+            QAccessibleValueChangeEvent told(this, level);
+            QAccessible::updateAccessibility(&told);
         }
         if (!m_hasLevel) {
             // The first level is drawn as it stands, not grown from 0.

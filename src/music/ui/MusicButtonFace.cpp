@@ -4,8 +4,8 @@
 #include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
 #include "common/ui/PaintedElementAccessible.h"
+#include "common/ui/ValueWidgetAccessible.h"
 
-#include <QAccessibleValueInterface>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,24 +59,12 @@ namespace {
 
 // A button that stands for a level: a push button whose value is the level, which a screen reader's
 // increase and decrease step while the button takes clicks.
-class LevelButtonAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class LevelButtonAccessible final : public ValueWidgetAccessible {
 public:
     LevelButtonAccessible(QWidget* button, MusicButtonFace* face)
-        : QAccessibleWidget(button, QAccessible::Button), m_face(face)
+        : ValueWidgetAccessible(button, QAccessible::Button), m_face(face)
     {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return m_face ? m_face->accessibleLevel().text() : QString();
-        return QAccessibleWidget::text(kind);
-    }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -113,6 +101,8 @@ public:
     QVariant minimumStepSize() const override { return 0.0; }
 
 private:
+    QString valueText() const override { return m_face ? m_face->accessibleLevel().text() : QString(); }
+
     QPointer<MusicButtonFace> m_face;
 };
 

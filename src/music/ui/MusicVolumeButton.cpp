@@ -98,8 +98,8 @@ void MusicVolumeButton::follow()
                                  : muted   ? tr("Unmutes the sound")
                                            : tr("Mutes the sound"));
         if (m_level && (m_level->first != level || m_level->second != muted) && QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(this, level);
-            QAccessible::updateAccessibility(&event);
+            QAccessibleValueChangeEvent told(this, level);
+            QAccessible::updateAccessibility(&told);
         }
         m_level = std::pair{level, muted};
         setCursor(settable ? Qt::PointingHandCursor : Qt::ArrowCursor);

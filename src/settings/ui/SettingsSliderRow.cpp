@@ -3,6 +3,7 @@
 #include "common/Palette.h"
 #include "common/Spring.h"
 #include "common/ui/RollingText.h"
+#include "common/ui/ValueWidgetAccessible.h"
 #include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsMotion.h"
@@ -11,7 +12,6 @@
 #include "settings/ui/WheelNeedsFocus.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -156,21 +156,10 @@ private:
 
 // The slider to assistive technologies: the row's own value in its own range and step, and the value's
 // text (the read-out) as its description; a screen reader's new value is set as a drag sets it.
-class RingedSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class RingedSliderAccessible final : public ValueWidgetAccessible {
 public:
-    explicit RingedSliderAccessible(RingedSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return row().readout();
-        return QAccessibleWidget::text(kind);
-    }
+    explicit RingedSliderAccessible(RingedSlider* slider) : ValueWidgetAccessible(slider, QAccessible::Slider)
+    {}
     QVariant currentValue() const override { return row().value(); }
     void setCurrentValue(const QVariant& value) override
     {
@@ -182,6 +171,7 @@ public:
     QVariant minimumStepSize() const override { return row().step(); }
 
 private:
+    QString valueText() const override { return row().readout(); }
     SettingsSliderRow& row() const { return static_cast<RingedSlider*>(widget())->row(); }
 };
 

@@ -7,6 +7,8 @@
 #     on and the new value is heard.
 #  4. Shuffle is a check box whose Space is heard checked; Repeat is a button whose Space is heard as its mode
 #     ("All", then "One").
+#  5. The speaker button is the "Volume" button whose value is the level and whose description says what a
+#     press does ("Mutes the sound").
 # Screenshots in music_keyboard/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -21,11 +23,14 @@ hearer=
 player=
 a11y_launcher=
 a11y_registry=
-trap 'end_journey "${pid:-}" ${listener:+"$listener"} ${hearer:+"$hearer"} ${player:+"$player"} "${terminal_pid:-}" "${a11y_registry:-}" "${a11y_launcher:-}" "${wm:-}"' EXIT
+sound_server=
+trap 'end_journey "${pid:-}" ${listener:+"$listener"} ${hearer:+"$hearer"} ${player:+"$player"} "${terminal_pid:-}" ${sound_server:+"$sound_server"} "${a11y_registry:-}" "${a11y_launcher:-}" "${wm:-}"' EXIT
 start_accessibility_bus || exit $?
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "converterEnabled": false,\n  "calendarEnabled": false,\n  "clipboardEnabled": false\n}\n' \
     >"$defaults"
 export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
+start_sound_server speakers=Speakers
+pactl set-sink-volume speakers 40%
 start_openbox
 xsetroot -solid '#808080'
 start_terminal music-terminal "cat > /dev/null"
@@ -95,5 +100,13 @@ grep -q 'Set LoopStatus Playlist' "$calls" && grep -q 'Set LoopStatus Track' "$c
     fail "Repeat did not reach the player: $(cat "$calls")"
 wait_settled 560 0 800 40 || true # the navigation bar (the playing time moves on below it)
 shot repeat-one
+
+# 5. The speaker button reads its level as its value (0 to 1) and what a press does as its description.
+volume=$(walker value "$pid" Volume "push button") || fail_with_shot "the volume button has no value: $volume"
+echo "the volume button reads: $volume"
+# The server keeps 40 % in its own steps (0.399994).
+read -r lowest highest step current _ <<<"$volume"
+[ "$lowest $highest $step" = "0 1 0" ] && awk -v v="$current" 'BEGIN { exit !(v > 0.39 && v < 0.41) }' &&
+    [ "${volume#*| }" = "Mutes the sound" ] || fail_with_shot "the volume button reads $volume"
 walker roles "$pid" music "Lumrik Notch" || fail_with_shot "the music page breaks a screen reader's rules"
 echo "music page with the keyboard and a screen reader passed; screenshots in $out"

@@ -14,7 +14,6 @@ NotchMotionFrames::NotchMotionFrames(QWidget& view, Picture picture)
 
 NotchMotionFrames::~NotchMotionFrames()
 {
-    m_picture.released = nullptr; // the view goes
     release();
     if (m_window)
         m_window->removeEventFilter(this);
@@ -128,8 +127,6 @@ void NotchMotionFrames::release()
     m_finishing = false;
     if (m_surface)
         m_surface->remove(*this);
-    if (m_picture.released)
-        m_picture.released();
     // The widgets paint all that the motion covered, in one repaint sent through the window's own
     // connection: the frames went through another one, and the server may see them in another order
     // than the window's changes of shape.

@@ -34,9 +34,6 @@ public:
         // Draws the view's frame over the painter's device (not transformed; the view's top-left at
         // origin), over pixels cleared to transparency.
         std::function<void(QPainter&, const QPoint& origin)> compose;
-        // The frames stop holding the window's widget repaints: the view brings its widgets to the frame
-        // shown last before they repaint what the motion covered (empty: they are there already).
-        std::function<void()> released = {};
     };
 
     NotchMotionFrames(QWidget& view, Picture picture);

@@ -53,7 +53,8 @@ void NotchShell::setLook(const Look& look)
     m_look = look;
     if (contentChanged && m_content) {
         // The content is hidden under the chooser and ignores clicks there, and fades with the tuck.
-        m_content->setVisible(showsContent(look));
+        const bool visible = look.contentOpacity > 0.01 && look.opacity > 0.01;
+        m_content->setVisible(visible);
         m_content->setAttribute(Qt::WA_TransparentForMouseEvents, look.chooser.has_value());
     }
     updateContentMask();
@@ -111,40 +112,22 @@ const QRegion& NotchShell::outlineRegion() const
     return m_region.region(m_look.outline, size());
 }
 
-QRegion NotchShell::outlineRegion(const NotchOutline& outline, const QSize& size) const
-{
-    return m_region.region(outline, size);
-}
-
-QRegion NotchShell::contentMask(const NotchOutline& outline, const QSize& size,
-                                const QRect& contentRect) const
-{
-    // Children cannot be clipped to a path: their mask is the outline as a region, in their coordinates.
-    // Only the part over the content counts; when the content lies wholly inside the outline it has no
-    // mask at all, so its paints (page snapshots in motion above all) are clipped by plain rectangles
-    // and stay on the raster engine's fast paths.
-    const QRect bounds(QPoint(), contentRect.size());
-    const QRegion region = m_region.region(outline, size).translated(-contentRect.topLeft()) & bounds;
-    return region == QRegion(bounds) ? QRegion() : region;
-}
-
 void NotchShell::updateContentMask()
 {
     if (!m_content || m_placing)
         return;
-    const QRegion region = contentMask(m_look.outline, size(), m_content->geometry());
-    if (region.isEmpty()) {
+    // Children cannot be clipped to a path: their mask is the outline as a region, in their coordinates.
+    // Only the part over the content counts; when the content lies wholly inside the outline it has no
+    // mask at all, so its paints (page snapshots in motion above all) are clipped by plain rectangles
+    // and stay on the raster engine's fast paths.
+    const QRect bounds(QPoint(), m_content->size());
+    const QRegion region = outlineRegion().translated(-m_content->pos()) & bounds;
+    if (region == QRegion(bounds)) {
         if (!m_content->mask().isEmpty())
             m_content->clearMask();
     } else if (m_content->mask() != region) {
         m_content->setMask(region);
     }
-}
-
-bool NotchShell::placesAlike(const Look& look) const
-{
-    return showsContent(look) == showsContent(m_look) &&
-           look.chooser.has_value() == m_look.chooser.has_value();
 }
 
 void NotchShell::paintBody(QPainter& painter, const QRectF& rect, const Look& look)
@@ -194,39 +177,27 @@ void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look
 void NotchShell::paintFrame(QPainter& painter, const QPoint& origin,
                             const std::function<void(QPainter&)>& content)
 {
-    paintFrame(painter, origin, {geometry(), m_look, m_content ? m_content->geometry() : QRect()}, content);
-}
-
-void NotchShell::paintFrame(QPainter& painter, const QPoint& origin, const Placement& placement,
-                            const std::function<void(QPainter&)>& content)
-{
-    const Look& look = placement.look;
-    const QSize size = placement.geometry.size();
-    const QRect area(origin, size);
+    const QRect area(origin, size());
     painter.save();
-    painter.setOpacity(look.opacity);
-    m_body.paint(painter, look.outline, QRectF(area), {QColor(Qt::transparent), 0, 0, 1}, look.moving);
+    painter.setOpacity(m_look.opacity);
+    m_body.paint(painter, m_look.outline, QRectF(area), {QColor(Qt::transparent), 0, 0, 1}, m_look.moving);
     painter.restore();
     if (m_content && m_content->isVisible() && content) {
         // Clipped as the content's widgets are: to its rectangle, and to its mask when it has one.
-        const QRect contentRect = placement.contentRect;
-        const QPoint at = origin + contentRect.topLeft();
-        const QRegion mask = contentRect == m_content->geometry() && size == this->size() && look == m_look
-                                 ? m_content->mask()
-                                 : contentMask(look.outline, size, contentRect);
+        const QPoint at = origin + m_content->pos();
         painter.save();
-        if (mask.isEmpty())
-            painter.setClipRect(QRect(at, contentRect.size()), Qt::IntersectClip);
+        if (m_content->mask().isEmpty())
+            painter.setClipRect(QRect(at, m_content->size()), Qt::IntersectClip);
         else
-            painter.setClipRegion(mask.translated(at), Qt::IntersectClip);
+            painter.setClipRegion(m_content->mask().translated(at), Qt::IntersectClip);
         painter.translate(at);
         content(painter);
         painter.restore();
     }
     painter.save();
     painter.translate(origin);
-    painter.setOpacity(look.opacity);
-    paintOverlays(painter, QRectF(QPointF(), QSizeF(size)), look);
+    painter.setOpacity(m_look.opacity);
+    paintOverlays(painter, QRectF(rect()), m_look);
     painter.restore();
 }
 

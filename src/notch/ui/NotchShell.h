@@ -67,21 +67,6 @@ public:
     // at origin: the body, content (in the content's coordinates) clipped as the content is, and the
     // overlays. Only the plain black body is drawn this way.
     void paintFrame(QPainter& painter, const QPoint& origin, const std::function<void(QPainter&)>& content);
-    // Where a frame places the shell: its geometry (its parent's coordinates), look and content rect.
-    struct Placement {
-        QRect geometry;
-        Look look;
-        QRect contentRect;
-    };
-    // The same for a placement the widgets have not taken (a motion whose frames are drawn without them):
-    // as the widgets would paint it once placed so. The content shows as it does now.
-    void paintFrame(QPainter& painter, const QPoint& origin, const Placement& placement,
-                    const std::function<void(QPainter&)>& content);
-    // Whether placing the shell so changes only geometries, the look and the content's mask: what the
-    // widgets show stays (the content neither shows nor hides, nor takes or leaves the pointer).
-    bool placesAlike(const Look& look) const;
-    // The outline as a region of whole pixels at a size (shell coordinates), from the shell's regions.
-    QRegion outlineRegion(const NotchOutline& outline, const QSize& size) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,10 +75,6 @@ protected:
 private:
     class Overlay;
     void updateContentMask();
-    // The content's clip within the outline at that size (content coordinates): nothing when the
-    // content lies wholly inside it.
-    QRegion contentMask(const NotchOutline& outline, const QSize& size, const QRect& contentRect) const;
-    static bool showsContent(const Look& look) { return look.contentOpacity > 0.01 && look.opacity > 0.01; }
 
     Look m_look;
     bool m_placing = false; // place() sets the mask once at its end

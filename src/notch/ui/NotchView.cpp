@@ -116,18 +116,12 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     // pictures it keeps, the widgets' repaints held.
     m_motionFrames = new NotchMotionFrames(
         *this,
-        {.area = [this] { return m_shadowState.area | drawnShellRect(); },
+        {.area = [this] { return m_shadowState.area | m_shell->geometry(); },
          .composable = [this] { return composesMotion(); },
-         .compose = [this](QPainter& painter, const QPoint& origin) { paintMotionFrame(painter, origin); },
-         .released =
-             [this] {
-                 // The widgets go where the last frame drew the notch, before they repaint it.
-                 if (m_heldPlacement)
-                     placeShell();
-             }});
+         .compose = [this](QPainter& painter, const QPoint& origin) { paintMotionFrame(painter, origin); }});
     m_animator.onFrame = [this] {
         const auto drawn = [this] {
-            return std::tuple(drawnShellRect(), drawnShellLook(), m_shadowState.area, m_shadowState.opacity,
+            return std::tuple(m_shell->geometry(), m_shell->look(), m_shadowState.area, m_shadowState.opacity,
                               m_banner ? m_banner->geometry() : QRect());
         };
         const auto before = drawn();
@@ -218,16 +212,6 @@ QRectF NotchView::openNotchRect() const
 {
     const double w = m_state.navigationLayout();
     return QRectF((width() - w) / 2, m_geometry.screen().islandTopInset(), w, m_state.openHeight() + 12);
-}
-
-QRect NotchView::drawnShellRect() const
-{
-    return m_heldPlacement ? m_heldPlacement->geometry : m_shell->geometry();
-}
-
-const NotchShell::Look& NotchView::drawnShellLook() const
-{
-    return m_heldPlacement ? m_heldPlacement->look : m_shell->look();
 }
 
 QRectF NotchView::drawnNotchRect() const
@@ -473,10 +457,7 @@ QRegion NotchView::drawnRegion() const
 {
     QRegion region;
     if (m_shell && !m_shell->isHidden()) {
-        region = m_heldPlacement
-                     ? m_shell->outlineRegion(m_heldPlacement->look.outline, m_heldPlacement->geometry.size())
-                           .translated(m_heldPlacement->geometry.topLeft())
-                     : m_shell->outlineRegion().translated(m_shell->pos());
+        region = m_shell->outlineRegion().translated(m_shell->pos());
     }
     if (m_banner && !m_banner->isHidden()) {
         // The capsule's region is built once per size; a moving banner only moves it.
@@ -537,27 +518,17 @@ void NotchView::placeShell()
     const QRect rest = drawn.toAlignedRect();
     const QRect shape =
         m_nudgeTransform.isIdentity() ? rest : m_nudgeTransform.mapRect(drawn).toAlignedRect();
-    const QRect content = QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
-                                 std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
-                              .toRect()
-                              .translated(rest.topLeft() - shape.topLeft());
-    const bool visible = look.opacity > 0.001;
-    // While the motion's frames are drawn from the notch's pictures the widgets stay where they are (no
-    // layout, no repaint each frame): the frames draw the shell where this placement puts it, and the
-    // widgets follow once the frames end. A placement that shows or hides a widget is the widgets' own.
-    if (m_motionFrames && m_motionFrames->isHolding() && visible == m_shell->isVisible() &&
-        m_shell->placesAlike(look)) {
-        m_heldPlacement = NotchShell::Placement{shape, look, content};
-        return;
-    }
-    m_heldPlacement.reset();
-    m_shell->place(shape, look, content);
+    m_shell->place(shape, look,
+                   QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
+                          std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
+                       .toRect()
+                       .translated(rest.topLeft() - shape.topLeft()));
     if (m_lockLayer) {
         const QRect lockRect(rest.topLeft() - shape.topLeft(), rest.size());
         if (m_lockLayer->geometry() != lockRect)
             m_lockLayer->setGeometry(lockRect);
     }
-    m_shell->setVisible(visible);
+    m_shell->setVisible(look.opacity > 0.001);
 }
 
 void NotchView::showBanner(const std::optional<NotchNotification>& notification)
@@ -890,7 +861,7 @@ NotchShadowLayer::Style NotchView::shadowStyle() const
 
 bool NotchView::showsShadow() const
 {
-    if (m_showsAroundOutline || !m_frame || drawnShellLook().liquidGlass)
+    if (m_showsAroundOutline || !m_frame || m_shell->look().liquidGlass)
         return true;
     // Within the outline a black shadow shows nothing under the shell's black body: premultiplied, what
     // the body and its content leave of the pixels there is black whether they lie over it or over
@@ -911,23 +882,20 @@ void NotchView::updateShadowArea()
 {
     ShadowState state;
     if (m_frame && !m_shell->isHidden()) {
-        const NotchShell::Look& look = drawnShellLook();
         state.style = shadowStyle();
-        state.outline = look.outline;
-        state.opacity = look.opacity;
-        state.moving = look.moving;
+        state.outline = m_shell->look().outline;
+        state.opacity = m_shell->look().opacity;
+        state.moving = m_shell->look().moving;
         // Where the shadow does not show, only the notch itself is drawn.
-        const QRect shell = drawnShellRect();
-        state.area =
-            showsShadow() ? NotchShadowLayer::bounds(QRectF(shell), state.style).toAlignedRect() : shell;
+        state.area = showsShadow()
+                         ? NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect()
+                         : m_shell->geometry();
     }
     if (state == m_shadowState)
         return;
     // One rectangle: the layer is then drawn with plain copies (a ragged region splits each copy into
-    // spans that the raster engine hands to its thread pool). The motion's frames repaint all they
-    // covered when they end.
-    if (!m_motionFrames || !m_motionFrames->isHolding())
-        update(state.area.united(m_shadowState.area));
+    // spans that the raster engine hands to its thread pool).
+    update(state.area.united(m_shadowState.area));
     m_shadowState = state;
 }
 
@@ -944,7 +912,7 @@ bool NotchView::composesMotion() const
 {
     if (!m_frame || !m_shell->isVisible())
         return false;
-    const NotchShell::Look& look = drawnShellLook();
+    const NotchShell::Look& look = m_shell->look();
     if (look.liquidGlass || look.chooser)
         return false;
     // Only the shell shows, with nothing in it but the pages in motion and its own overlay (no lock-screen
@@ -971,8 +939,8 @@ void NotchView::paintMotionFrame(QPainter& painter, const QPoint& origin)
     if (!m_frame || !m_shell->isVisible())
         return;
     // As paintEvent and the shell's widgets paint it: the shadowed outline, then the shell over it.
-    const NotchShell::Look& look = drawnShellLook();
-    const QRect shell = drawnShellRect().translated(origin);
+    const NotchShell::Look& look = m_shell->look();
+    const QRect shell = m_shell->geometry().translated(origin);
     if (showsShadow()) {
         painter.save();
         painter.setOpacity(look.opacity);
@@ -981,16 +949,12 @@ void NotchView::paintMotionFrame(QPainter& painter, const QPoint& origin)
         painter.restore();
     }
     const PageMotionLayer* motion = m_pageStack->motion();
-    const auto ghosts = [motion](QPainter& content) {
+    m_shell->paintFrame(painter, shell.topLeft(), [motion](QPainter& content) {
         if (!motion->isHidden()) {
             content.translate(motion->pos());
             motion->paintGhosts(content);
         }
-    };
-    if (m_heldPlacement)
-        m_shell->paintFrame(painter, shell.topLeft(), *m_heldPlacement, ghosts);
-    else
-        m_shell->paintFrame(painter, shell.topLeft(), ghosts);
+    });
 }
 
 void NotchView::paintEvent(QPaintEvent*)

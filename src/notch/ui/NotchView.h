@@ -163,11 +163,6 @@ public:
     QRectF openNotchRect() const;
     // The notch as drawn this frame (mid-animation too).
     QRectF drawnNotchRect() const;
-    // Where the shell is drawn this frame: where its widget is, or while the motion's frames are drawn
-    // from the notch's pictures, where the frame places it (the widgets stay put until the frames end).
-    QRect drawnShellRect() const;
-    // Where the frame shown last placed the shell while its widgets stay put (nothing at other times).
-    const std::optional<NotchShell::Placement>& heldShellPlacement() const { return m_heldPlacement; }
     // Where the banner rests: its top edge below the drawn notch.
     double bannerTopInset() const;
 
@@ -239,8 +234,6 @@ private:
     // The shadow layer shows: around the outline where the desktop shows it, or a look that lets it
     // through within.
     bool showsShadow() const;
-    // The shell's look this frame (see drawnShellRect).
-    const NotchShell::Look& drawnShellLook() const;
     // Everything the view shows now is drawn by paintMotionFrame.
     bool composesMotion() const;
     // The view's frame from the pictures it keeps, over painter's device with the view at origin.
@@ -283,9 +276,6 @@ private:
     NotchLockLayer* m_lockLayer = nullptr;
     NotchNudgeEffect* m_nudgeEffect = nullptr;
     NotchMotionFrames* m_motionFrames = nullptr;
-    // Where the frame shown last placed the shell while the motion frames hold the widgets' repaints
-    // (nothing: the widgets are where the frame places them).
-    std::optional<NotchShell::Placement> m_heldPlacement;
     QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };

@@ -840,21 +840,12 @@ struct SurfacedView : ViewFixture {
         SurfacedView& f;
     } storePaintCounter{*this};
     // The window's widgets as they paint area now, over transparency (in the pixels of the store).
-    // While the frames show, the shell's widgets stay put: they are placed where the frame draws the notch
-    // for the paint, and put back.
     QImage widgetsPaint(const QRect& area, bool asStored = true)
     {
         comparing = true;
-        NotchShell& shell = view.shell();
-        const std::optional<NotchShell::Placement> held = view.heldShellPlacement();
-        const NotchShell::Placement placed{shell.geometry(), shell.look(), shell.content()->geometry()};
-        if (held)
-            shell.place(held->geometry, held->look, held->contentRect);
         QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         window.render(&image, QPoint(), QRegion(area), QWidget::DrawChildren);
-        if (held)
-            shell.place(placed.geometry, placed.look, placed.contentRect);
         comparing = false;
         return asStored ? image.convertToFormat(store.shown()->format()) : image;
     }
@@ -896,14 +887,12 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
             int storePaints = 0;
             int widgetPaints = 0;
             QRect motion;
-            QRect before = f.view.drawnShellRect();
+            QRect before = f.view.shell().geometry();
             bool compared = false;
-            QRect placed; // where the shell's widget and the stack in it were as the frames took over
-            QSize stack;
             for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
                 const size_t presents = f.presenter->damages.size();
                 f.frame();
-                const QRect drawn = f.view.drawnShellRect();
+                const QRect drawn = f.view.shell().geometry();
                 // The notch of this frame and of the one before, with its shadow around it where that shows.
                 const int margin = aroundShows ? 40 : 0;
                 const QRect reach = (before | drawn).adjusted(-margin, -margin, margin, margin);
@@ -913,13 +902,7 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
                 if (held++ == 0) {
                     storePaints = f.storePaints;
                     widgetPaints = f.widgetPaints;
-                    placed = f.view.shell().geometry();
-                    stack = f.view.pageStack().size();
                 }
-                // The widgets stay where they were: nothing is laid out again while the frames show.
-                EXPECT_EQ(f.view.shell().geometry(), placed) << "frame " << frame << ": the shell moved";
-                EXPECT_EQ(f.view.pageStack().size(), stack)
-                    << "frame " << frame << ": the pages were laid out";
                 if (held == 5) {
                     // The window system asks for the window again (its shape grew): the frame answers.
                     QExposeEvent exposure(QRegion(f.window.rect()));
@@ -959,9 +942,6 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
             QCoreApplication::processEvents();
             EXPECT_FALSE(f.view.motionFrames().isHolding());
             EXPECT_GT(f.storePaints, storePaints) << "the widgets paint the notch at rest";
-            // At rest the widgets are where the last frame drew the notch.
-            EXPECT_EQ(f.view.shell().geometry(), f.view.drawnShellRect());
-            EXPECT_EQ(f.view.shell().geometry(), f.view.drawnNotchRect().toAlignedRect());
             // What the window shows of the store: the notch's drawn shape where the widgets paint it opaque
             // (the rest is transparent, or shaped away where the store has no alpha channel, as here: there
             // the widgets blend their edges over whatever the store held).

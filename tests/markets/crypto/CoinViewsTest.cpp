@@ -1052,11 +1052,12 @@ TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)
 
 namespace {
 
-// The brightest grey at the trailing end of a row (its last 30 points, clear of the names), drawn on black,
-// and how wide the bright part is.
+// The brightest grey at the trailing end of a row (its last 30 points, clear of the names) above the row's
+// own fill, drawn on black, how wide the bright part is, and the fill's grey.
 struct TrailingInk {
     int peak = 0;
     int width = 0;
+    int fill = 0;
 };
 TrailingInk trailingInk(QWidget* row)
 {
@@ -1064,10 +1065,11 @@ TrailingInk trailingInk(QWidget* row)
     image.fill(Qt::black);
     row->render(&image, {}, {}, QWidget::DrawChildren);
     TrailingInk ink;
+    ink.fill = qGray(image.pixel(image.width() - 3, image.height() / 2));
     int left = image.width(), right = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = image.width() - 30; x < image.width(); ++x)
-            if (const int grey = qGray(image.pixel(x, y)); grey > 24) {
+            if (const int grey = qGray(image.pixel(x, y)) - ink.fill; grey > 24) {
                 ink.peak = std::max(ink.peak, grey);
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -1080,7 +1082,8 @@ TrailingInk trailingInk(QWidget* row)
 
 // A row of the add-coin sheet ends in a symbol, not a word: a check mark on a coin already watched (white, in
 // the dimmed row), a plus on the others, white at 0.4 and at 0.85 while the pointer is over the row. What a
-// screen reader hears stays the coin's name.
+// screen reader hears stays the coin's name; a watched coin's row reads as selected and wears the selected
+// row's fill.
 TEST_F(CoinViewsTest, AddCoinRowsEndInTheirSymbols)
 {
     settings.trackedCryptoIds.set({QStringLiteral("BTC")});
@@ -1115,6 +1118,10 @@ TEST_F(CoinViewsTest, AddCoinRowsEndInTheirSymbols)
     EXPECT_NEAR(double(plus.peak) / lit.peak, 0.4 / 0.85, 0.08) << plus.peak << " " << lit.peak;
     EXPECT_NEAR(double(check.peak) / lit.peak, 0.45 / 0.85, 0.08) << "white, as dimmed as its row";
     EXPECT_EQ(watched->accessibleName(), QStringLiteral("Bitcoin, BTC"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(watched)->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(other)->state().selected);
+    EXPECT_NEAR(check.fill, 0.10 * 255, 3) << "the selected row's white at 0.10";
+    EXPECT_EQ(plus.fill, 0);
 }
 
 // Each status message under the settings' search field but "Searching…" stands after a symbol the program

@@ -116,6 +116,9 @@ void AddCoinSheet::rebuild()
             row.name = coin.name;
             row.detail = coin.detail;
             row.imageAddress = coin.thumbURL;
+            // A watched coin's row stands chosen (its fill and ring; selected to a screen reader) and takes
+            // no clicks.
+            row.isSelected = watched;
             row.isEnabled = !watched;
             row.isHighlighted = first && !trimmed.isEmpty() && !watched && m_panel->field()->hasFocus();
             // A check mark on a watched coin, else a plus, brighter while the row is lit; a screen reader

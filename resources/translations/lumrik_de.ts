@@ -3894,10 +3894,6 @@
         <translation>Coin hinzufügen</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>Coins suchen</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>Suche …</translation>
     </message>
@@ -3920,6 +3916,10 @@
     <message>
         <source>Popular</source>
         <translation>Beliebt</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Coin per Name oder Symbol hinzufügen</translation>
     </message>
 </context>
 <context>

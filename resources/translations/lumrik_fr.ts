@@ -3894,10 +3894,6 @@
         <translation>Ajouter une crypto</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>Rechercher des cryptos</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>Recherche…</translation>
     </message>
@@ -3920,6 +3916,10 @@
     <message>
         <source>Popular</source>
         <translation>Populaires</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Ajouter une crypto par nom ou symbole</translation>
     </message>
 </context>
 <context>

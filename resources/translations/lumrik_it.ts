@@ -3894,10 +3894,6 @@
         <translation>Aggiungi cripto</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>Cerca cripto</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>Ricerca…</translation>
     </message>
@@ -3920,6 +3916,10 @@
     <message>
         <source>Popular</source>
         <translation>Popolari</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Aggiungi cripto per nome o simbolo</translation>
     </message>
 </context>
 <context>

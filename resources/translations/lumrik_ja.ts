@@ -3869,10 +3869,6 @@
         <translation>コインを追加</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>コインを検索</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>検索中…</translation>
     </message>
@@ -3895,6 +3891,10 @@
     <message>
         <source>Popular</source>
         <translation>人気</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>名前またはシンボルでコインを追加</translation>
     </message>
 </context>
 <context>

@@ -3869,10 +3869,6 @@
         <translation>코인 추가</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>코인 검색</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>검색 중…</translation>
     </message>
@@ -3895,6 +3891,10 @@
     <message>
         <source>Popular</source>
         <translation>인기</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>이름 또는 심볼로 코인 추가</translation>
     </message>
 </context>
 <context>

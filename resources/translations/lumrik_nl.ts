@@ -3894,10 +3894,6 @@
         <translation>Munt toevoegen</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>Munten zoeken</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>Zoeken…</translation>
     </message>
@@ -3920,6 +3916,10 @@
     <message>
         <source>Popular</source>
         <translation>Populair</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Munt toevoegen op naam of symbool</translation>
     </message>
 </context>
 <context>

@@ -3894,10 +3894,6 @@
         <translation>Adicionar moeda</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>Buscar moedas</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>Buscando…</translation>
     </message>
@@ -3920,6 +3916,10 @@
     <message>
         <source>Popular</source>
         <translation>Populares</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Adicionar moeda por nome ou símbolo</translation>
     </message>
 </context>
 <context>

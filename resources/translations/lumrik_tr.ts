@@ -3869,10 +3869,6 @@
         <translation>Coin ekle</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>Coin ara</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>Aranıyor…</translation>
     </message>
@@ -3895,6 +3891,10 @@
     <message>
         <source>Popular</source>
         <translation>Popüler</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Ad veya sembolle coin ekle</translation>
     </message>
 </context>
 <context>

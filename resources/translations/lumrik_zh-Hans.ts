@@ -3869,10 +3869,6 @@
         <translation>添加加密货币</translation>
     </message>
     <message>
-        <source>Search coins</source>
-        <translation>搜索加密货币</translation>
-    </message>
-    <message>
         <source>Searching…</source>
         <translation>正在搜索…</translation>
     </message>
@@ -3895,6 +3891,10 @@
     <message>
         <source>Popular</source>
         <translation>热门</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>按名称或代码添加加密货币</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -1003,6 +1004,7 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
     sheet.resize(500, 300);
     sheet.show();
     EXPECT_EQ(sheet.panel()->listTexts().value(0), QStringLiteral("POPULAR"));
+    EXPECT_EQ(sheet.panel()->field()->placeholderText(), QStringLiteral("Add coin by name or symbol"));
 
     sheet.search().setQuery(QStringLiteral("sol"));
     sheet.submit();

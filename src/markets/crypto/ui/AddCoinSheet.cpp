@@ -18,7 +18,7 @@ AddCoinSheet::AddCoinSheet(SettingsManager& settings, WatchlistFocusRequest& foc
     : QWidget(parent), m_settings(settings), m_focus(focus), m_customCoins(customCoins),
       m_onClose(std::move(onClose)),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_panel(new NotchSearchPanel(tr("Add coin"), tr("Search coins"), logos, this))
+      m_panel(new NotchSearchPanel(tr("Add coin"), tr("Add coin by name or symbol"), logos, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1178,4 +1178,17 @@ TEST_F(CoinViewsTest, SettingsGroupMessagesCarryTheirSymbols)
             line = label;
     ASSERT_TRUE(line);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), watchlistFullMessage());
+
+    // The line is set at 12.5 points, 22 in from the card's sides (its text after the 12-point symbol and 8
+    // of space), 12 under the search field and 14 above the card's end.
+    EXPECT_DOUBLE_EQ(line->font().pointSizeF(), notchBannerFont(12.5, QFont::Normal).pointSizeF());
+    EXPECT_EQ(line->font().weight(), QFont::Normal);
+    group.resize(500, group.heightForWidth(500) > 0 ? group.heightForWidth(500) : group.sizeHint().height());
+    QCoreApplication::processEvents();
+    QWidget* card = group.field()->parentWidget();
+    const QRect text(line->mapTo(card, line->contentsRect().topLeft()), line->contentsRect().size());
+    EXPECT_EQ(text.left(), 22 + 12 + 8);
+    EXPECT_EQ(card->width() - 1 - text.right(), 22);
+    EXPECT_EQ(text.top() - group.field()->geometry().bottom() - 1, 12);
+    EXPECT_EQ(card->height() - 1 - text.bottom(), 14);
 }

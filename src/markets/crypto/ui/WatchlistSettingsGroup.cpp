@@ -35,20 +35,31 @@ QLabel* plainText(const QString& text, QWidget* parent, qreal size = 12, QFont::
     return label;
 }
 
-// A status line under the search field: the text after its symbol (12 points, in the text's white), which
-// a screen reader leaves out: it hears the text alone.
+// The card's content stands this far in from its sides and from its top and bottom; the search field keeps as
+// much space below it as the card's ends.
+constexpr int kCardInset = 16;
+constexpr int kCardEndInset = 12;
+
+// A status line under the search field: the text (12.5 points, wrapping) after its symbol (12 points, in the
+// text's white), which a screen reader leaves out: it hears the text alone. It stands 22 in from the card's
+// sides, right under the field's gap, with 14 below it. fieldSpacing: what the card's layout already puts
+// between the field and the line.
 class StatusLine final : public QLabel {
 public:
     static constexpr int kSymbolSide = 12;
     static constexpr int kSpacing = 8;
+    static constexpr int kSideInset = 22;
+    static constexpr int kBottomInset = 14;
 
-    StatusLine(const QString& text, QString symbol, QWidget* parent)
+    StatusLine(const QString& text, QString symbol, int fieldSpacing, QWidget* parent)
         : QLabel(parent), m_symbol(std::move(symbol))
     {
-        SettingsStyle::styleText(this, 11, QFont::DemiBold, 0.55, true);
+        SettingsStyle::styleText(this, 12.5, QFont::Normal, 0.55, true);
         setText(text);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setContentsMargins(4 + (m_symbol.isEmpty() ? 0 : kSymbolSide + kSpacing), 8, 4, 2);
+        const int side = kSideInset - kCardInset;
+        setContentsMargins(side + (m_symbol.isEmpty() ? 0 : kSymbolSide + kSpacing),
+                           std::max(0, kCardEndInset - fieldSpacing), side, kBottomInset - kCardEndInset);
     }
     const QString& symbol() const { return m_symbol; }
 
@@ -137,7 +148,7 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Watchl
                                                     "exchanges and tokens on decentralized exchanges."));
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(16, 12, 16, 12);
+    contentLayout->setContentsMargins(kCardInset, kCardEndInset, kCardInset, kCardEndInset);
     contentLayout->addWidget(m_list);
     contentLayout->addWidget(m_empty);
     contentLayout->addWidget(m_field);
@@ -278,7 +289,8 @@ void WatchlistSettingsGroup::refreshOffers()
         delete item;
     }
     const auto message = [this](const QString& text, const QString& symbol) {
-        m_offersLayout->addWidget(new StatusLine(text, symbol, m_offers));
+        const QLayout* card = m_offers->parentWidget() ? m_offers->parentWidget()->layout() : nullptr;
+        m_offersLayout->addWidget(new StatusLine(text, symbol, card ? card->spacing() : 0, m_offers));
     };
     QList<CoinSearchResult> offers;
     if (ids.size() >= kMaxWatchlistCoins) {

@@ -9,6 +9,7 @@
 #include "markets/alerts/ui/PriceAlertBellButton.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
+#include "support/ProportionalDigitsFont.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -168,6 +169,42 @@ TEST_F(ComposerTest, SeedsOnOpeningAndOnEachDirection)
     QTest::keyClick(card->field(), Qt::Key_Return);
     EXPECT_TRUE(store.alerts().empty());
     EXPECT_EQ(closed, 0);
+}
+
+// The target field's digits all take the widest digit's width, in a font whose own digits differ: what
+// follows a changed digit stays put, and a click lands between the digits it is drawn between.
+TEST_F(ComposerTest, TargetFieldSetsItsDigitsInColumns)
+{
+    test::ProportionalDigitsFont font;
+    ASSERT_TRUE(font.isLoaded());
+    auto card = composer();
+    QLineEdit* field = card->field();
+    ASSERT_NE(QFontMetricsF(field->font()).horizontalAdvance(QStringLiteral("1")),
+              QFontMetricsF(field->font()).horizontalAdvance(QStringLiteral("8")))
+        << "the font's own digits differ";
+    field->clearFocus();
+    const auto shown = [&](const char* text) {
+        field->setText(QString::fromLatin1(text));
+        return field->grab().toImage();
+    };
+    const QImage one = shown("1.55");
+    const QImage eight = shown("8.55");
+    ASSERT_EQ(one.size(), eight.size());
+    const QFontMetricsF metrics(field->font());
+    const int from = field->contentsRect().left() + 2 +
+                     static_cast<int>(std::ceil(metrics.horizontalAdvance(QStringLiteral("8")))) + 1;
+    const QRect after(from, 0, one.width() - from, one.height());
+    EXPECT_EQ(one.copy(after), eight.copy(after)) << "the text after the digit stays put";
+    EXPECT_NE(one, eight);
+
+    // "1111": a click just left of the last digit's cell puts the cursor before it.
+    field->setText(QStringLiteral("1111"));
+    const double cell = std::max(metrics.horizontalAdvance(QStringLiteral("0")),
+                                 metrics.horizontalAdvance(QStringLiteral("8")));
+    const QPoint beforeLast(field->contentsRect().left() + 2 + static_cast<int>(3 * cell + 2),
+                            field->height() / 2);
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, beforeLast);
+    EXPECT_EQ(field->cursorPosition(), 3);
 }
 
 TEST_F(ComposerTest, SavesTheTypedAlertAndSwitchesAlertsOn)

@@ -4,6 +4,7 @@
 #include "common/ui/DetailMotion.h"
 #include "common/ui/KeyboardRingElement.h"
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/TabularDigitsLineEdit.h"
 #include "markets/alerts/AlertListStatus.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -351,7 +352,8 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     auto* fieldLayout = new QHBoxLayout(fieldBox);
     fieldLayout->setContentsMargins(12, 0, 12, 0);
     fieldLayout->setSpacing(6);
-    m_field = new QLineEdit(fieldBox);
+    // Monospaced digits: a typed price keeps its columns.
+    m_field = new TabularDigitsLineEdit(fieldBox);
     m_field->setObjectName(QStringLiteral("targetPrice"));
     m_field->setAccessibleName(tr("Target price"));
     m_field->setPlaceholderText(tr("Target price"));

@@ -11,8 +11,6 @@ ConverterQuoteLoop::ConverterQuoteLoop(ConverterViewModel& model, Scheduler& sch
 void ConverterQuoteLoop::start()
 {
     m_running = true;
-    // The exchange rates too, when they are old: with the markets off nothing else asks for them.
-    m_model.refreshRatesIfNeeded();
     round();
 }
 

@@ -8,8 +8,8 @@ class ConverterViewModel;
 
 // Keeps the coin quotes of the converter's pair fresh while a view shows them (the open page, the closed
 // notch's wings): asks at once, then again after each quote lifetime while a side is a coin the price
-// store does not track; the exchange rates, when old, as it starts. Nothing is scheduled while it is stopped
-// or while neither side needs a quote. GUI thread only.
+// store does not track. Nothing is scheduled while it is stopped or while neither side needs a quote.
+// GUI thread only.
 class ConverterQuoteLoop {
 public:
     ConverterQuoteLoop(ConverterViewModel& model, Scheduler& scheduler);

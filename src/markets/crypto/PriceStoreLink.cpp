@@ -49,9 +49,7 @@ void PriceStoreLink::syncConverter(bool refreshRates)
 {
     if (m_converter.sync)
         m_converter.sync();
-    // With the markets off the notch fetches no rates: the converter asks for its own while it is shown.
-    if (refreshRates && m_settings.cryptoEnabled() && m_settings.converterEnabled() &&
-        m_converter.refreshRatesIfNeeded)
+    if (refreshRates && m_settings.converterEnabled() && m_converter.refreshRatesIfNeeded)
         m_converter.refreshRatesIfNeeded();
 }
 

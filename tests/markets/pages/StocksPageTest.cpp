@@ -549,7 +549,11 @@ TEST_F(StocksPageTest, StripStocksAreChosenMovedAndRemovedByAScreenReader)
     auto page = makeStripPage();
     auto read = stripStocks(*page);
     ASSERT_EQ(stripNames(*page), QStringList(L({"AAPL", "MSFT", "NVDA"})));
-    EXPECT_EQ(read[0]->text(QAccessible::Name), QStringLiteral("AAPL, $100.00, unchanged"));
+    // The price is read in the running language's number format ("$100.00", "100,00 $").
+    const QString name = read[0]->text(QAccessible::Name);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("AAPL, ")) && name.endsWith(QStringLiteral(", unchanged")) &&
+                name.contains(QLocale().toString(100.0, 'f', 2)))
+        << name.toStdString();
     EXPECT_TRUE(read[0]->state().checked);
     EXPECT_FALSE(read[1]->state().checked);
     read[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -45,8 +45,16 @@ def main():
     found = outputs(log_path) if os.path.exists(log_path) else {}
     print(f'{len(failed)} failed: ' + ' '.join(failed))
     for name in failed:
+        lines = found.get(name, ['(no output in the log)'])
+        # A journey prints its own steps and its failure, then the program's log: the failure first, as the
+        # log's end may be far past it.
+        if '--- log' in lines:
+            own = lines[:lines.index('--- log')]
+            print(f'--- {name}, its last steps:')
+            for line in own[-12:]:
+                print('    ' + line[:300])
         print(f'--- {name}, the end of its output:')
-        for line in found.get(name, ['(no output in the log)'])[-keep:]:
+        for line in lines[-keep:]:
             print('    ' + line[:300])
     return 0
 

@@ -251,27 +251,33 @@ TEST(ColorSamplerWindow, TheLoupeIsReadAsItsColourAndToldWithoutFlooding)
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told.at(1).at(0).toString(), QStringLiteral("#202807")) << "the colour it rests on";
 
-    // Off and back on the colour told last within the interval (told 0.3 s in, 0.25 s ago): nothing to tell.
+    // Off and back on the colour told last within the interval (told 0.3 s in, 0.25 s ago): a screen reader
+    // that came late to the last telling may have read the colour passed, so the colour rested on is told
+    // once more when the wait is up, and only once.
     QTest::keyClick(&window, Qt::Key_Right);
     QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(told.size(), 2) << "within the interval";
     scheduler.advance(1);
-    EXPECT_EQ(told.size(), 2);
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told.at(2).at(0).toString(), QStringLiteral("#202807"));
+    scheduler.advance(1);
+    EXPECT_EQ(told.size(), 3);
 
     // The keyboard handed back to the loupe (a window manager may do so while the arrows go) with a colour
     // not told yet: the new colour is told with the focus, not left for a wait that the focus cancels, so a
     // screen reader never ends on the colour told before.
     QTest::keyClick(&window, Qt::Key_Right);
-    ASSERT_EQ(told.size(), 3);
-    QTest::keyClick(&window, Qt::Key_Right);
-    EXPECT_EQ(told.size(), 3) << "within the interval";
-    focusBack(window);
     ASSERT_EQ(told.size(), 4);
-    EXPECT_EQ(told.at(3).at(0).toString(), loupe->text(QAccessible::Name));
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(told.size(), 4) << "within the interval";
+    focusBack(window);
+    ASSERT_EQ(told.size(), 5);
+    EXPECT_EQ(told.at(4).at(0).toString(), loupe->text(QAccessible::Name));
     scheduler.advance(1);
-    EXPECT_EQ(told.size(), 4) << "told once";
+    EXPECT_EQ(told.size(), 5) << "told once";
     // Back with the colour told last: only the focus.
     focusBack(window);
-    EXPECT_EQ(told.size(), 4);
+    EXPECT_EQ(told.size(), 5);
 
     // Off this screen (the pointer on another): the loupe says so.
     window.showPointer(std::nullopt);

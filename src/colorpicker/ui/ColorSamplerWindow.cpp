@@ -164,9 +164,13 @@ std::optional<QColor> ColorSamplerWindow::loupeColor() const
 void ColorSamplerWindow::followLoupeColor()
 {
     if (loupeName(loupeColor()) == m_toldName) {
-        m_tell.cancel();
+        // Back on the colour told last: a reader that read the telling late may have read a colour passed
+        // on the way, so the colour is told once more when the wait is up; the wait goes on as it was.
+        if (!m_passedOtherColor)
+            m_tell.cancel();
         return;
     }
+    m_passedOtherColor = !m_toldName.isEmpty();
     if (m_tell.isPending())
         return;
     const double since = m_toldAt ? m_clock.uptime() - *m_toldAt : kColorTellSeconds;
@@ -181,7 +185,7 @@ void ColorSamplerWindow::tellLoupeColor()
 {
     m_tell.cancel();
     const QString name = loupeName(loupeColor());
-    if (name == m_toldName)
+    if (name == m_toldName && !m_passedOtherColor)
         return;
     tellName(name);
 }
@@ -190,6 +194,7 @@ void ColorSamplerWindow::tellName(const QString& name)
 {
     m_toldName = name;
     m_toldAt = m_clock.uptime();
+    m_passedOtherColor = false;
     if (QAccessible::isActive())
         if (QAccessibleInterface* loupe = loupeOf(this)) {
             QAccessibleEvent named(loupe, QAccessible::NameChanged);
@@ -212,6 +217,8 @@ void ColorSamplerWindow::focusInEvent(QFocusEvent* event)
         tellName(name);
     m_toldName = name;
     m_toldAt = m_clock.uptime();
+    // The focus is read with the colour under the loupe now.
+    m_passedOtherColor = false;
     if (!QAccessible::isActive())
         return;
     if (QAccessibleInterface* loupe = loupeOf(this)) {

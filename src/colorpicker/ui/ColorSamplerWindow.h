@@ -82,6 +82,10 @@ private:
     // The name assistive technologies were last told, when (the clock's uptime), and the tell to come.
     QString m_toldName;
     std::optional<double> m_toldAt;
+    // Another colour was under the loupe since the last telling. Qt's bridge sends a changed name without
+    // the name, so a screen reader reads it when it comes to the event, which may be after the loupe moved
+    // on.
+    bool m_passedOtherColor = false;
     ScheduledTask m_tell;
 };
 

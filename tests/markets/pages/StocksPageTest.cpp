@@ -597,6 +597,25 @@ TEST_F(StocksPageTest, StripStocksAreChosenMovedAndRemovedByAScreenReader)
     EXPECT_TRUE(page->isAddPresented());
 }
 
+// The page tells the page stack while the pointer rests on it, so that the open notch stays open under it.
+TEST_F(StocksPageTest, ThePointerOnThePageIsReportedToTheStack)
+{
+    for (const char* symbol : {"AAPL", "MSFT"})
+        holdStockQuote(*stocks, QString::fromLatin1(symbol), 100);
+    QList<bool> heard;
+    StocksPageView page(*stocks, settings, stockAlerts, *model,
+                        {clock, scheduler, logos, peers.customCoins, stockCatalog, true, true}, nullptr,
+                        [&heard](bool hovering) { heard.append(hovering); });
+    page.resize(540, 180);
+    page.show();
+    QEnterEvent enter(QPointF(270, 90), QPointF(270, 90), QPointF(270, 90));
+    QCoreApplication::sendEvent(&page, &enter);
+    EXPECT_EQ(heard, QList<bool>{true});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&page, &leave);
+    EXPECT_EQ(heard, (QList<bool>{true, false}));
+}
+
 // Held for half a second, a stock lifts (the keyboard stays where it was); dragged a little over one slot to
 // the right and let go, it lands there and the followed list stores the new order.
 TEST_F(StocksPageTest, AStockDraggedAlongTheStripIsStoredInItsNewPlace)

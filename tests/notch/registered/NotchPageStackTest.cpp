@@ -638,6 +638,37 @@ TEST_F(PageStackTest, TrayPageListsOpensAndRemovesFiles)
     EXPECT_TRUE(older->reducesMotion());
 }
 
+// Each market page tells the stack while the pointer rests on it, which keeps the open notch open under it.
+TEST_F(PageStackTest, MarketPagesHoldTheNotchOpenUnderThePointer)
+{
+    const struct {
+        NotchMode mode;
+        bool separate;
+        OpenPageKind kind;
+    } cases[] = {{NotchMode::Crypto, true, OpenPageKind::CryptoDetail},
+                 {NotchMode::Crypto, false, OpenPageKind::Markets},
+                 {NotchMode::Stocks, true, OpenPageKind::Stocks}};
+    showPrices({"BTC", "ETH"});
+    settings.stocksEnabled.set(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NotchModes::rawValue(c.mode).toStdString() + (c.separate ? " apart" : " together"));
+        settings.separateCryptoAndStocks.set(c.separate);
+        makeStack();
+        model->setCurrentMode(c.mode);
+        model->expand();
+        stack->finishAnimations();
+        ASSERT_EQ(stack->currentPageKind(), c.kind);
+        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+        QCoreApplication::sendEvent(stack->currentPage(), &enter);
+        EXPECT_TRUE(interaction.isHoveringList);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(stack->currentPage(), &leave);
+        EXPECT_FALSE(interaction.isHoveringList);
+        model->collapse();
+        stack.reset();
+    }
+}
+
 TEST_F(PageStackTest, CoinDetailLoadsItsChartAfterTheOpeningAndRestartsOnRange)
 {
     settings.separateCryptoAndStocks.set(true);

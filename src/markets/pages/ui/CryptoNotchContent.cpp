@@ -31,11 +31,6 @@ std::optional<CryptoPrice> shownPrice(const CryptoViewModel& viewModel)
     return prices.front();
 }
 
-std::function<void(bool)> hoveringList(NotchPageStack& stack)
-{
-    return [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; };
-}
-
 QWidget* makeEmptyList(NotchPageStack& stack, const MarketServices& markets)
 {
     const auto& services = stack.services();
@@ -198,6 +193,11 @@ CryptoHeroBand::Services heroBandServices(NotchPageStack& stack, const MarketSer
             markets.stockCatalog,
             stack.reduceMotion(),
             services.settings.cryptoShowChange()};
+}
+
+std::function<void(bool)> hoveringList(NotchPageStack& stack)
+{
+    return [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; };
 }
 
 void registerContent(MarketServicesSource markets, CoinLabelServicesSource label)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace lumrik {
 
 class NotchPageStack;
@@ -20,6 +22,8 @@ void registerContent(MarketServicesSource markets, CoinLabelServicesSource label
 // The hero bands' collaborators on a notch page: the page's clocks and motion, the market services' pictures
 // and names.
 CryptoHeroBand::Services heroBandServices(NotchPageStack& stack, const MarketServices& markets);
+// What a market page reports of the pointer resting on it: the stack keeps the open notch open meanwhile.
+std::function<void(bool)> hoveringList(NotchPageStack& stack);
 
 // The identity of the coin detail's chart load: coin, range and currency joined with hyphens
 // ("BTC-1W-EUR"); a change restarts the load.

@@ -20,7 +20,7 @@ QWidget* makePage(NotchPageStack& stack, const MarketServicesSource& markets)
     return new StocksPageView(stocks ? *stocks : shared.stocks, services.settings, shared.stockAlerts,
                               CryptoViewModel::of(stack.viewModel()),
                               CryptoNotchContent::heroBandServices(stack, shared),
-                              stack.stripInteractionSink());
+                              stack.stripInteractionSink(), CryptoNotchContent::hoveringList(stack));
 }
 
 } // namespace

@@ -40,7 +40,8 @@ QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
 
 StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
                                CryptoViewModel& viewModel, CryptoHeroBand::Services services,
-                               StripInteractionSink* sink, QWidget* parent)
+                               StripInteractionSink* sink, std::function<void(bool)> hoveringList,
+                               QWidget* parent)
     : QWidget(parent), m_store(store), m_settings(settings), m_alerts(alerts),
       m_scheduler(services.scheduler), m_logos(services.logos), m_link(this, store),
       m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
@@ -52,7 +53,7 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
           this)),
       m_bell(new PriceAlertBellButton(
           alerts, QString(), [this] { openAlertComposer(); }, this)),
-      m_clock(services.clock), m_motion(services),
+      m_hoveringList(std::move(hoveringList)), m_clock(services.clock), m_motion(services),
       m_sheetPresentation(services.clock, services.scheduler,
                           [this](double presence) { setSheetPresence(presence); })
 {
@@ -131,6 +132,20 @@ void StocksPageView::hideEvent(QHideEvent* event)
     for (const QString& symbol : m_settings.trackedStockSymbols.get())
         m_logos.relay.cancel(LogoKind::Stock, symbol);
     QWidget::hideEvent(event);
+}
+
+void StocksPageView::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (m_hoveringList)
+        m_hoveringList(true);
+}
+
+void StocksPageView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_hoveringList)
+        m_hoveringList(false);
 }
 
 void StocksPageView::setAddPresented(bool presented)

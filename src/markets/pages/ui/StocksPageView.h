@@ -15,6 +15,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
+
 namespace lumrik {
 
 class CoinStripView;
@@ -32,10 +34,12 @@ class StripInteractionSink;
 class StocksPageView final : public QWidget {
     Q_OBJECT
 public:
-    // alerts: the stock alerts of the bell and composer; sink: hears the strip's presses and scrolls.
+    // alerts: the stock alerts of the bell and composer; sink: hears the strip's presses and scrolls;
+    // hoveringList: told when the pointer comes onto the page and when it leaves it.
     StocksPageView(StockQuoteStore& store, SettingsManager& settings, PriceAlertStore& alerts,
                    CryptoViewModel& viewModel, CryptoHeroBand::Services services,
-                   StripInteractionSink* sink = nullptr, QWidget* parent = nullptr);
+                   StripInteractionSink* sink = nullptr, std::function<void(bool)> hoveringList = {},
+                   QWidget* parent = nullptr);
     ~StocksPageView() override;
 
     bool isAddPresented() const { return m_sheet != nullptr; }
@@ -68,6 +72,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void modelChanged();
@@ -91,6 +97,7 @@ private:
     QPointer<AddStockSheet> m_leavingSheet;
     PriceAlertBellButton* m_bell;
     QPointer<PriceAlertComposer> m_composer;
+    std::function<void(bool)> m_hoveringList;
     const Clock& m_clock;
     CryptoHeroBand::Services m_motion; // the frames the alert composer and the sheet move on
     OverlayPresentation m_sheetPresentation;

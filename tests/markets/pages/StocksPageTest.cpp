@@ -597,6 +597,42 @@ TEST_F(StocksPageTest, StripStocksAreChosenMovedAndRemovedByAScreenReader)
     EXPECT_TRUE(page->isAddPresented());
 }
 
+// The alert composer is about the stock the band shows: any other stock chosen (a step, a press on the strip,
+// the shown one removed) closes it at once, while a new price of the same stock leaves it open.
+TEST_F(StocksPageTest, AnotherStockClosesTheAlertComposer)
+{
+    const struct {
+        const char* name;
+        std::function<void(StockQuoteStore&)> change;
+    } cases[] = {
+        {"a step", [](StockQuoteStore& store) { store.selectAdjacent(1); }},
+        {"a press", [](StockQuoteStore& store) { store.setSelectedSymbol(QStringLiteral("NVDA")); }},
+        {"a removal", [](StockQuoteStore& store) { store.remove(QStringLiteral("AAPL")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.trackedStockSymbols.set({});
+        auto page = makeStripPage();
+        page->openAlertComposer();
+        QPointer<PriceAlertComposer> composer = page->alertComposer();
+        ASSERT_TRUE(composer);
+        holdStockQuote(*stocks, QStringLiteral("AAPL"), 101);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->alertComposer(), composer) << "a new price of the same stock";
+
+        c.change(*stocks);
+        QCoreApplication::processEvents();
+        EXPECT_NE(stocks->selectedQuote()->symbol, QStringLiteral("AAPL"));
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(composer.isNull());
+        EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents))
+            << "the band takes clicks";
+        page->openAlertComposer();
+        EXPECT_NE(page->alertComposer(), nullptr) << "the bell opens one for the new stock";
+    }
+}
+
 // The page tells the page stack while the pointer rests on it, so that the open notch stays open under it.
 TEST_F(StocksPageTest, ThePointerOnThePageIsReportedToTheStack)
 {

@@ -82,6 +82,13 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
             m_bell->setCoinId(StockQuoteStore::alertPrice(*quote).coinId);
         }
         m_strip->setItems(quote ? items : std::vector<CryptoPrice>(), id);
+        // Another stock (a step, a press on the strip, a removal) closes the composer of the last one.
+        const std::optional<QString> symbol = quote ? std::optional(quote->symbol) : std::nullopt;
+        if (symbol != m_selectedSymbol && m_composer) {
+            m_composer->close();
+            m_composer = nullptr;
+        }
+        m_selectedSymbol = symbol;
         modelChanged();
     });
 }

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -59,7 +60,8 @@ public:
     QRectF contentRect() const;
     QRectF bandRect() const;
     QRectF addButtonRect() const; // the empty state's "Add", or the strip's "+"
-    // The selected stock's alert bell (under the band's step buttons) and the composer it opens.
+    // The selected stock's alert bell (under the band's step buttons) and the composer it opens; another
+    // stock chosen closes it.
     PriceAlertBellButton* bell() const { return m_bell; }
     void openAlertComposer();
     PriceAlertComposer* alertComposer() const { return m_composer; }
@@ -98,6 +100,7 @@ private:
     PriceAlertBellButton* m_bell;
     QPointer<PriceAlertComposer> m_composer;
     std::function<void(bool)> m_hoveringList;
+    std::optional<QString> m_selectedSymbol; // the stock the band shows
     const Clock& m_clock;
     CryptoHeroBand::Services m_motion; // the frames the alert composer and the sheet move on
     OverlayPresentation m_sheetPresentation;

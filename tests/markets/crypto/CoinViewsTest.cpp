@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1024,6 +1025,48 @@ TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
     sheet.add(CoinSearchResult{
         QStringLiteral("ETH"), QStringLiteral("Ethereum"), QStringLiteral("ETH"), {}, {}, {}, {}, {}});
     EXPECT_EQ(settings.trackedCryptoIds().size(), 30);
+}
+
+// With the watchlist full the sheet's field is off: dimmed, not editable, unavailable to a screen reader,
+// and the sheet opened over it leaves the keyboard where it is. A coin removed turns it on again.
+TEST_F(CoinViewsTest, AFullWatchlistTurnsTheSheetsFieldOff)
+{
+    const auto ink = [](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        widget.render(&image, {}, {}, QWidget::DrawChildren); // over the black notch, as it shows
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        return sum;
+    };
+    QStringList full;
+    for (int i = 0; i < 29; ++i)
+        full << QStringLiteral("C%1").arg(i);
+    settings.trackedCryptoIds.set(full);
+    AddCoinSheet sheet(settings, focus, peers.customCoins, scheduler, logos, {}, noCoins());
+    sheet.resize(460, 300);
+    sheet.show();
+    QCoreApplication::processEvents();
+    QLineEdit* field = sheet.panel()->field();
+    QWidget* capsule = field->parentWidget();
+    EXPECT_TRUE(field->isEnabled());
+    const qint64 on = ink(*capsule);
+
+    full << QStringLiteral("C29");
+    settings.trackedCryptoIds.set(full);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->state().disabled);
+    EXPECT_LT(static_cast<double>(ink(*capsule)), 0.75 * static_cast<double>(on)) << "dimmed";
+    sheet.panel()->takeKeyboard();
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(sheet.panel()->listTexts(), QStringList{watchlistFullMessage()});
+
+    full.removeLast();
+    settings.trackedCryptoIds.set(full);
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(ink(*capsule), on);
 }
 
 TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)

@@ -100,9 +100,12 @@ void AddCoinSheet::rebuild()
     const QList<CoinSearchResult> results = m_search->results();
     const WatchlistSearchModel::Status status = m_search->status();
     const QString trimmed = query.trimmed();
+    const bool full = watchlist.size() >= kMaxWatchlistCoins;
+    // A full watchlist takes nothing more: the field is off until a coin goes.
+    m_panel->setSearchDisabled(full);
     m_panel->setSearching(status == WatchlistSearchModel::Status::Searching);
     m_panel->clearList();
-    if (watchlist.size() >= kMaxWatchlistCoins) {
+    if (full) {
         m_panel->addMessage(watchlistFullMessage(), QStringLiteral("checkmark.circle"));
     } else if (const QList<CoinSearchResult> list = rows(query, results, watchlist); !list.isEmpty()) {
         if (trimmed.isEmpty())

@@ -39,6 +39,8 @@ constexpr double kListPadding = 8;
 constexpr double kRowPadding = 10;
 constexpr double kAccessoryGap = 8;
 constexpr double kSpinnerSide = 14;
+// How strongly a search field that is turned off is drawn.
+constexpr double kDisabledOpacity = 0.5;
 
 QColor white(double opacity)
 {
@@ -524,6 +526,9 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        // A field turned off is drawn dimmed, its magnifier and ring with it.
+        if (!m_panel.field()->isEnabled())
+            painter.setOpacity(kDisabledOpacity);
         const QRectF bounds = rect();
         const double radius = bounds.height() / 2;
         painter.setPen(Qt::NoPen);
@@ -693,9 +698,11 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
     m_field->setFont(notchBannerFont(12, QFont::Normal));
     m_field->setFocusPolicy(Qt::ClickFocus);
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: white; "
-                                          "selection-background-color: rgba(255,255,255,70); }"));
+                                          "selection-background-color: rgba(255,255,255,70); } "
+                                          "QLineEdit:disabled { color: rgba(255,255,255,128); }"));
     QPalette fieldPalette = m_field->palette();
     fieldPalette.setColor(QPalette::PlaceholderText, white(0.30));
+    fieldPalette.setColor(QPalette::Disabled, QPalette::PlaceholderText, white(0.30 * kDisabledOpacity));
     m_field->setPalette(fieldPalette);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -822,7 +829,10 @@ void NotchSearchPanel::fill(QWidget* sheet, NotchSearchPanel* panel)
 
 void NotchSearchPanel::setSearchDisabled(bool disabled)
 {
+    if (m_field->isEnabled() == !disabled)
+        return;
     m_field->setDisabled(disabled);
+    m_capsule->update();
 }
 
 void NotchSearchPanel::layoutCapsule()

@@ -3919,7 +3919,7 @@
     </message>
     <message>
         <source>Add coin by name or symbol</source>
-        <translation>Coin per Name oder Symbol hinzufügen</translation>
+        <translation>Coin nach Name oder Symbol</translation>
     </message>
 </context>
 <context>

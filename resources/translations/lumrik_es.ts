@@ -3919,7 +3919,7 @@
     </message>
     <message>
         <source>Add coin by name or symbol</source>
-        <translation>Añadir moneda por nombre o símbolo</translation>
+        <translation>Moneda por nombre o símbolo</translation>
     </message>
 </context>
 <context>

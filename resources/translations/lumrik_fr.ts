@@ -3919,7 +3919,7 @@
     </message>
     <message>
         <source>Add coin by name or symbol</source>
-        <translation>Ajouter une crypto par nom ou symbole</translation>
+        <translation>Crypto par nom ou symbole</translation>
     </message>
 </context>
 <context>

@@ -3919,7 +3919,7 @@
     </message>
     <message>
         <source>Add coin by name or symbol</source>
-        <translation>Munt toevoegen op naam of symbool</translation>
+        <translation>Munt op naam of symbool</translation>
     </message>
 </context>
 <context>

@@ -3919,7 +3919,7 @@
     </message>
     <message>
         <source>Add coin by name or symbol</source>
-        <translation>Adicionar moeda por nome ou símbolo</translation>
+        <translation>Moeda por nome ou símbolo</translation>
     </message>
 </context>
 <context>

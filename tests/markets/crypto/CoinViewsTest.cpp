@@ -1,3 +1,4 @@
+#include "common/AppLanguage.h"
 #include "common/ui/LayerLookEffect.h"
 #include "common/ui/MotionSurface.h"
 #include "common/ui/NotchSymbol.h"
@@ -22,6 +23,7 @@
 #include "markets/stocks/StockCatalog.h"
 #include "notch/NotchTestSupport.h"
 #include "support/TestMarketLogos.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1067,6 +1070,29 @@ TEST_F(CoinViewsTest, AFullWatchlistTurnsTheSheetsFieldOff)
     settings.trackedCryptoIds.set(full);
     EXPECT_TRUE(field->isEnabled());
     EXPECT_EQ(ink(*capsule), on);
+}
+
+// The sheet's placeholder is read whole, never cut, in every offered language on a sheet 460 wide.
+TEST_F(CoinViewsTest, TheSheetsPlaceholderFitsInEveryLanguage)
+{
+    for (const char* language : {"en", "de", "es", "fr", "it", "ja", "ko", "nl", "pt-BR", "tr", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        test::TempDefaults languageDefaults;
+        languageDefaults->set(AppLanguagePreference::key(), QString::fromLatin1(language));
+        AppLanguageSettings::installTranslator(*qApp, *languageDefaults);
+        AddCoinSheet sheet(settings, focus, peers.customCoins, scheduler, logos, {}, noCoins());
+        sheet.resize(460, 300);
+        sheet.show();
+        QCoreApplication::processEvents();
+        const QLineEdit* field = sheet.panel()->field();
+        // The field draws its text 2 in from either side of its contents.
+        const double room = field->contentsRect().width() - field->textMargins().left() -
+                            field->textMargins().right() - 2 * 2;
+        const QString placeholder = field->placeholderText();
+        EXPECT_LE(QFontMetricsF(field->font()).horizontalAdvance(placeholder), room)
+            << placeholder.toStdString();
+        test::removeTranslators();
+    }
 }
 
 TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)

@@ -181,14 +181,33 @@ void CryptoViewModel::openClosedNotchItem(int index)
         std::find_if(list.begin(), list.end(), [&](const CryptoPrice& p) { return p.coinId == item.coinId; });
     if (it == list.end())
         return;
-    const int found = static_cast<int>(it - list.begin());
-    if (found != clampedShownIndex() && found != m_shownCryptoIndex.peek())
-        m_shownCryptoIndex.set(found);
+    setShownCryptoIndex(static_cast<int>(it - list.begin()));
+}
+
+int CryptoViewModel::shownCryptoIndex() const
+{
+    if (const std::optional<QString>& id = m_shownCryptoId.get()) {
+        const auto& list = m_store.cryptos();
+        const auto it =
+            std::find_if(list.begin(), list.end(), [&](const CryptoPrice& p) { return p.coinId == *id; });
+        if (it != list.end())
+            return static_cast<int>(it - list.begin());
+    }
+    return m_shownCryptoIndex.get();
+}
+
+void CryptoViewModel::setShownCryptoIndex(int index)
+{
+    const auto& list = m_store.cryptos();
+    m_shownCryptoId.set(index >= 0 && index < static_cast<int>(list.size())
+                            ? std::optional(list[static_cast<size_t>(index)].coinId)
+                            : std::nullopt);
+    m_shownCryptoIndex.set(index);
 }
 
 void CryptoViewModel::applyShownCoin(int index, const QString& coinId)
 {
-    m_shownCryptoIndex.set(index);
+    setShownCryptoIndex(index);
     m_selectedCryptoId.set(coinId);
     updateExpandedFootprint();
 }
@@ -227,7 +246,7 @@ bool CryptoViewModel::takeFocusRequest()
 
 int CryptoViewModel::clampedShownIndex() const
 {
-    const int index = m_shownCryptoIndex.get();
+    const int index = shownCryptoIndex();
     return index >= 0 && index < static_cast<int>(m_store.cryptos().size()) ? index : 0;
 }
 
@@ -267,12 +286,12 @@ void CryptoViewModel::reloadWatchlist(const std::optional<QString>& coinId)
         const auto it =
             std::find_if(list.begin(), list.end(), [&](const CryptoPrice& p) { return p.coinId == *coinId; });
         if (it != list.end()) {
-            m_shownCryptoIndex.set(static_cast<int>(it - list.begin()));
+            setShownCryptoIndex(static_cast<int>(it - list.begin()));
             m_selectedCryptoId.set(*coinId);
             return;
         }
     }
-    m_shownCryptoIndex.set(0);
+    setShownCryptoIndex(0);
     m_selectedCryptoId.set(std::nullopt);
 }
 

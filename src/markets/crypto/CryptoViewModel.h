@@ -78,8 +78,10 @@ public:
     CryptoPriceStore& store() const { return m_store; }
 
     // Observable state.
-    int shownCryptoIndex() const { return m_shownCryptoIndex.get(); }
-    void setShownCryptoIndex(int index) { m_shownCryptoIndex.set(index); }
+    // The coin shown is held as that coin: its index is where it stands in the store's list now, so a
+    // reordered list keeps it (a coin that left the list leaves its old place shown).
+    int shownCryptoIndex() const;
+    void setShownCryptoIndex(int index);
     const std::optional<QString>& selectedCryptoId() const { return m_selectedCryptoId.get(); }
     void setSelectedCryptoId(std::optional<QString> id) { m_selectedCryptoId.set(std::move(id)); }
     const QHash<QString, CryptoDetailData>& cryptoDetailData() const;
@@ -183,6 +185,7 @@ private:
 
     ObservationRegistrar m_registrar;
     Observed<int> m_shownCryptoIndex{m_registrar, 0};
+    Observed<std::optional<QString>> m_shownCryptoId{m_registrar}; // the coin at that index when it was set
     Observed<std::optional<QString>> m_selectedCryptoId{m_registrar};
     QHash<QString, CryptoDetailData> m_cryptoDetailData; // every write is reported
     Observed<TimeRange> m_chosenTimeRange{m_registrar, TimeRange::OneDay};

@@ -189,6 +189,40 @@ TEST_F(CoinViewsTest, AChosenCoinShowsAmongStocksInTheUsersOrder)
     EXPECT_EQ(view->tickerIndex(), 0);
 }
 
+// The coin the closed notch shows is that coin, not a place in the list: the watchlist reordered in the
+// settings (the settings file holding the new order) leaves the wings, and the page the notch opens on, on
+// the same coin, without a roll; the rotation goes on from its new place.
+TEST_F(CoinViewsTest, AReorderedWatchlistKeepsTheShownCoin)
+{
+    showPrices({"BTC", "ETH", "SOL"});
+    store->attach();
+    settings.cryptoCycleInterval.set(5);
+    auto view = makeCompact();
+    scheduler.advance(5.5);
+    ASSERT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    ASSERT_FALSE(view->ticker()->isMoving());
+    const auto shownByModel = [this] { return store->cryptos()[model->clampedShownIndex()].coinId; };
+    ASSERT_EQ(shownByModel(), QStringLiteral("ETH"));
+
+    WatchlistSettingsGroup group(settings, focus, peers.customCoins, clock, scheduler, logos, noCoins());
+    group.move(QStringLiteral("SOL"), 0);
+    QCoreApplication::processEvents();
+    scheduler.runDue();
+    EXPECT_EQ(defaults.reopen()->stringArray(QStringLiteral("trackedCryptoIds")),
+              (QStringList{QStringLiteral("SOL"), QStringLiteral("BTC"), QStringLiteral("ETH")}));
+    ASSERT_EQ(store->cryptos().front().coinId, QStringLiteral("SOL")) << "the store follows the new order";
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    EXPECT_FALSE(view->ticker()->isMoving()) << "nothing rolls in";
+    EXPECT_EQ(shownByModel(), QStringLiteral("ETH"));
+    EXPECT_EQ(model->shownCryptoIndex(), 2);
+
+    // ETH is last now: the next step wraps to SOL, then BTC.
+    scheduler.advance(5 - 0.5);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("SOL"));
+    scheduler.advance(5);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("BTC"));
+}
+
 TEST_F(CoinViewsTest, TickerIsNamedAfterThePriceItShows)
 {
     showPrices({"BTC", "ETH"});

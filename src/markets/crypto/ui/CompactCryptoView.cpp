@@ -170,10 +170,36 @@ std::optional<CryptoPrice> CompactCryptoView::shownItem() const
     const auto items = m_viewModel.closedNotchItems();
     if (items.empty())
         return std::nullopt;
-    int index = m_index ? *m_index : shownItemIndex(m_viewModel, items).value_or(0);
+    int index = tickerIndex(items).value_or(shownItemIndex(m_viewModel, items).value_or(0));
     if (index < 0 || index >= static_cast<int>(items.size()))
         index = 0;
     return items[static_cast<size_t>(index)];
+}
+
+std::optional<int> CompactCryptoView::tickerIndex() const
+{
+    return tickerIndex(m_viewModel.closedNotchItems());
+}
+
+std::optional<int> CompactCryptoView::tickerIndex(const std::vector<CryptoPrice>& items) const
+{
+    if (!m_index)
+        return std::nullopt;
+    if (m_indexItem) {
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [&](const CryptoPrice& item) { return item.coinId == *m_indexItem; });
+        if (found != items.end())
+            return static_cast<int>(found - items.begin());
+    }
+    return m_index;
+}
+
+void CompactCryptoView::setTickerIndex(std::optional<int> index, const std::vector<CryptoPrice>& items)
+{
+    m_index = index;
+    m_indexItem.reset();
+    if (index && *index >= 0 && *index < static_cast<int>(items.size()))
+        m_indexItem = items[static_cast<size_t>(*index)].coinId;
 }
 
 bool CompactCryptoView::showsOfflineMark() const
@@ -202,8 +228,9 @@ void CompactCryptoView::refresh()
     // A coin chosen elsewhere (an alert's, one picked on a page) while the rotation has its own place: the
     // rotation goes on from the chosen coin.
     if (focused && m_index) {
-        if (const std::optional<int> chosen = shownItemIndex(m_viewModel, m_viewModel.closedNotchItems()))
-            m_index = chosen;
+        const std::vector<CryptoPrice> items = m_viewModel.closedNotchItems();
+        if (const std::optional<int> chosen = shownItemIndex(m_viewModel, items))
+            setTickerIndex(chosen, items);
     }
     const std::optional<CryptoPrice> shown = shownItem();
     const SettingsManager& settings = m_environment.settings;
@@ -245,7 +272,7 @@ void CompactCryptoView::pause()
 void CompactCryptoView::resume()
 {
     m_isPaused = false;
-    m_index.reset();
+    setTickerIndex(std::nullopt, {});
     refresh();
     restartRotation();
 }
@@ -267,10 +294,10 @@ void CompactCryptoView::step()
         return;
     const auto items = m_viewModel.closedNotchItems();
     const std::optional<int> next = CoinRotation::nextIndex(
-        m_index, shownItemIndex(m_viewModel, items).value_or(0), static_cast<int>(items.size()));
+        tickerIndex(items), shownItemIndex(m_viewModel, items).value_or(0), static_cast<int>(items.size()));
     if (!next)
         return;
-    m_index = next;
+    setTickerIndex(next, items);
     const CryptoPrice& item = items[static_cast<size_t>(*next)];
     std::optional<TickerMotion> motion;
     if (!m_reduceMotion)

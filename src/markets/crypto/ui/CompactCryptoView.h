@@ -66,7 +66,9 @@ public:
 
     CoinRotation rotation() const;
     bool isRotating() const { return m_step.isPending(); }
-    std::optional<int> tickerIndex() const { return m_index; }
+    // Where the rotation stands among the closed notch's items: on the item it showed last, wherever that
+    // item stands now (at its old place once it left them); nothing before the first step.
+    std::optional<int> tickerIndex() const;
     // The item shown now, if any.
     std::optional<CryptoPrice> shownItem() const;
     // Whether the offline mark shows (at the centre, named "Prices are offline"): closed, coins asked for and
@@ -98,7 +100,12 @@ private:
     bool m_isSuspended = false;
     bool m_isPaused = false;
     bool m_reduceMotion = false;
+    std::optional<int> tickerIndex(const std::vector<CryptoPrice>& items) const;
+    void setTickerIndex(std::optional<int> index, const std::vector<CryptoPrice>& items);
+
+    // The rotation's place: the item it showed last and where that item stood then.
     std::optional<int> m_index;
+    std::optional<QString> m_indexItem;
     // The coin the view model shows, as last seen: a focus request changes it.
     std::optional<QString> m_modelCoin;
     // What an accessible name was built for: the price, the coin's name and the locale.

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
+#include "platform/SystemLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <optional>
 
 #include <canberra.h>
-#include <dlfcn.h>
 
 namespace lumrik {
 namespace {
@@ -27,21 +27,13 @@ struct Canberra {
     decltype(&ca_context_play) play = nullptr;
     decltype(&ca_strerror) strerror = nullptr;
 
-    // Opened once, for the process (the library is never closed).
-    static const Canberra* library()
-    {
-        static const std::optional<Canberra> opened = load();
-        return opened ? &*opened : nullptr;
-    }
-
-private:
+    // Opened once, for the process (SystemLibrary::loaded; the library is never closed).
     static std::optional<Canberra> load()
     {
-        void* handle = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            qCDebug(log::notch) << "no sound library for event sounds:" << dlerror();
+        void* handle = SystemLibrary::open("libcanberra.so.0", log::notch());
+        if (!handle)
             return std::nullopt;
-        }
+        using SystemLibrary::resolve;
         Canberra found;
         const bool complete = resolve(handle, "ca_context_create", found.create) &&
                               resolve(handle, "ca_context_destroy", found.destroy) &&
@@ -50,17 +42,9 @@ private:
                               resolve(handle, "ca_context_open", found.open) &&
                               resolve(handle, "ca_context_play", found.play) &&
                               resolve(handle, "ca_strerror", found.strerror);
-        if (!complete) {
-            qCDebug(log::notch) << "the sound library lacks a function of event sounds";
-            dlclose(handle);
+        if (!SystemLibrary::keepIfComplete(handle, complete, "libcanberra.so.0", log::notch()))
             return std::nullopt;
-        }
         return found;
-    }
-    template <typename Function> static bool resolve(void* handle, const char* name, Function& function)
-    {
-        function = reinterpret_cast<Function>(dlsym(handle, name));
-        return function != nullptr;
     }
 };
 
@@ -107,7 +91,7 @@ private:
             m_failed = true;
             return false;
         }
-        m_library = Canberra::library();
+        m_library = SystemLibrary::loaded<Canberra>();
         if (!m_library || m_library->create(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             m_failed = true;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A start as a person starts the program: once the closed notch shows, the program has loaded no library of
-# what has not been used yet (the event sounds' library and the sound file readers under it), and its notch
-# panel, which no switcher lists, carries none of the program's window icon. The settings window, opened
-# from the tray, carries the icon in every size the build drew, and the window manager's switcher shows it
-# (saved as start_footprint/switcher.png beside where ctest runs it).
+# what has not been used yet (those named below), and its notch panel, which no switcher lists, carries none
+# of the program's window icon. The settings window, opened from the tray, carries the icon in every size
+# the build drew, and the window manager's switcher shows it (saved as start_footprint/switcher.png beside
+# where ctest runs it).
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -17,7 +17,8 @@ pid=$!
 trap 'end_journey "$pid" "$wm" "$tray_pid"' EXIT
 
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
-unused='/libcanberra\.so|/libvorbisfile\.so|/libtdb\.so|/libltdl\.so'
+unused='/libcanberra\.so|/libvorbisfile\.so|/libtdb\.so|/libltdl\.so' # the event sounds' library and its readers
+unused+='|/libpam\.so|/libaudit\.so|/libcap-ng\.so' # PAM, opened by the first password check, and under it
 loaded=$(grep -oE "[^/ ]*($unused)[^ ]*" "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
 [ -z "$loaded" ] || fail "libraries of features not yet used are loaded at start: $loaded"
 

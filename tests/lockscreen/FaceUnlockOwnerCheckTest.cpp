@@ -1,6 +1,7 @@
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "PamTestService.h"
 #include "platform/Clock.h"
+#include "support/MappedLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,17 @@ TEST(FaceUnlockOwnerCheck, AnAccountTheAccountStackRefusesGivesPamsReason)
         << outcome.detail.toStdString();
     // A wrong password of such an account is still a wrong password.
     EXPECT_EQ(check.check("wrong").result, AccountPasswordCheck::Result::rejected);
+}
+
+// libpam (and the audit libraries under it) is opened by the first check, not with the program.
+TEST(FaceUnlockOwnerCheck, TheFirstCheckOpensThePamLibrary)
+{
+    EXPECT_FALSE(isLibraryMapped("libpam.so")) << "loaded before any check";
+    PamTestService pam(kPassword);
+    PamAccountPasswordCheck check({PamTestService::service(), pam.configDir(), {}});
+    EXPECT_EQ(check.check(kPassword).result, AccountPasswordCheck::Result::accepted);
+    EXPECT_EQ(check.check("wrong").result, AccountPasswordCheck::Result::rejected);
+    EXPECT_TRUE(isLibraryMapped("libpam.so"));
 }
 
 TEST(FaceUnlockOwnerCheck, ARightPasswordAfterAWrongOnePasses)

@@ -1,8 +1,7 @@
 #include "platform/EventSoundPlayer.h"
+#include "support/MappedLibraries.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -30,20 +29,13 @@ TEST(EventSoundPlayerOutput, ASoundServerThenACardElseNothing)
             << c.server << c.cards.constData();
 }
 
-namespace {
-bool soundLibraryLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcanberra.so");
-}
-} // namespace
-
 // The sound library (and the sound file readers under it) is opened by the first sound, not with the
 // program: here one towards a sound server that is not there, which is then skipped.
 TEST(EventSoundPlayer, TheFirstSoundOpensTheSoundLibrary)
 {
     const test::ScopedEnvironment server("PULSE_SERVER", "unix:/nonexistent/lumrik-test/pulse");
+    const auto soundLibraryLoaded = [] { return test::isLibraryMapped("libcanberra.so"); };
     EXPECT_FALSE(soundLibraryLoaded()) << "loaded before any sound";
     EventSoundPlayer::shared().play({QStringLiteral("message-new-instant"), QString()});
-    EXPECT_TRUE(test::waitUntil(&soundLibraryLoaded));
+    EXPECT_TRUE(test::waitUntil(soundLibraryLoaded));
 }

@@ -1,5 +1,8 @@
 #include "platform/AccountPasswordCheck.h"
 
+#include "platform/Log.h"
+#include "platform/SystemLibrary.h"
+
 #include <security/pam_appl.h>
 
 #include <pwd.h>
@@ -7,11 +10,43 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace lumrik {
 
 namespace {
+
+// libpam, opened by the first check rather than linked: with it come the audit libraries under it, and most
+// starts check no password. Nothing when the library is missing or lacks a function of the check;
+// pam_start_confdir (libpam 1.4) is needed only for a folder of service files of the caller's own.
+struct Pam {
+    decltype(&pam_start) start = nullptr;
+    decltype(&pam_start_confdir) startConfdir = nullptr;
+    decltype(&pam_authenticate) authenticate = nullptr;
+    decltype(&pam_acct_mgmt) accountManagement = nullptr;
+    decltype(&pam_strerror) strerror = nullptr;
+    decltype(&pam_end) end = nullptr;
+
+    // Opened once, for the process (SystemLibrary::loaded; the library is never closed).
+    static std::optional<Pam> load()
+    {
+        void* handle = SystemLibrary::open("libpam.so.0", log::faceUnlock());
+        if (!handle)
+            return std::nullopt;
+        using SystemLibrary::resolve;
+        Pam found;
+        const bool complete = resolve(handle, "pam_start", found.start) &&
+                              resolve(handle, "pam_authenticate", found.authenticate) &&
+                              resolve(handle, "pam_acct_mgmt", found.accountManagement) &&
+                              resolve(handle, "pam_strerror", found.strerror) &&
+                              resolve(handle, "pam_end", found.end);
+        if (!SystemLibrary::keepIfComplete(handle, complete, "libpam.so.0", log::faceUnlock()))
+            return std::nullopt;
+        resolve(handle, "pam_start_confdir", found.startConfdir);
+        return found;
+    }
+};
 
 struct Conversation {
     const QByteArray* password = nullptr;
@@ -102,32 +137,38 @@ AccountPasswordCheck::Outcome PamAccountPasswordCheck::check(const QByteArray& p
     const QByteArray userName = user.toLocal8Bit();
     const QByteArray configDir = m_settings.configDir.toLocal8Bit();
 
+    const Pam* pam = SystemLibrary::loaded<Pam>();
+    if (!pam)
+        return {Result::unavailable, QStringLiteral("no PAM library")};
+    if (!configDir.isEmpty() && !pam->startConfdir)
+        return {Result::unavailable, QStringLiteral("the PAM library reads no folder of service files")};
+
     Conversation conversation{&password, 0};
     const pam_conv conv{&converse, &conversation};
     pam_handle_t* handle = nullptr;
-    int status = configDir.isEmpty() ? pam_start(service.constData(), userName.constData(), &conv, &handle)
-                                     : pam_start_confdir(service.constData(), userName.constData(), &conv,
+    int status = configDir.isEmpty() ? pam->start(service.constData(), userName.constData(), &conv, &handle)
+                                     : pam->startConfdir(service.constData(), userName.constData(), &conv,
                                                          configDir.constData(), &handle);
     if (status != PAM_SUCCESS || !handle) {
         const QString detail = QStringLiteral("pam_start: %1").arg(status);
         if (handle)
-            pam_end(handle, status);
+            pam->end(handle, status);
         return {Result::unavailable, detail};
     }
-    status = pam_authenticate(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
-    QString detail = QString::fromLocal8Bit(pam_strerror(handle, status));
+    status = pam->authenticate(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
+    QString detail = QString::fromLocal8Bit(pam->strerror(handle, status));
     if (status == PAM_SUCCESS) {
         // The right password of an account that may not log in now (expired, locked, outside its hours, a
         // password to change first) approves nothing, as at a screen locker: the account stack has to agree.
-        const int account = pam_acct_mgmt(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
+        const int account = pam->accountManagement(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
         if (account != PAM_SUCCESS) {
             detail =
-                QStringLiteral("account refused: ") + QString::fromLocal8Bit(pam_strerror(handle, account));
-            pam_end(handle, account);
+                QStringLiteral("account refused: ") + QString::fromLocal8Bit(pam->strerror(handle, account));
+            pam->end(handle, account);
             return {Result::unavailable, detail};
         }
     }
-    pam_end(handle, status);
+    pam->end(handle, status);
     switch (status) {
     case PAM_SUCCESS:
         return {Result::accepted, detail};

@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardTextAnalysis.h"
 #include "clipboard/LanguageIdentifier.h"
 #include "clipboard/TextDetector.h"
+#include "support/MappedLibraries.h"
 
 #include "support/QtPrinters.h"
 
@@ -292,6 +293,18 @@ TEST(ClipboardTextAnalysis, ForeignnessComparesLanguageCodes)
     EXPECT_FALSE(ClipboardTextAnalysis::isForeign(QStringLiteral("fr"), preferred, QStringLiteral("fr")));
     EXPECT_FALSE(ClipboardTextAnalysis::isForeign(QStringLiteral("pt"), {}, QStringLiteral("pt-BR")));
     EXPECT_EQ(ClipboardTextAnalysis::languageCode(QStringLiteral("zh-Hans")), QStringLiteral("zh"));
+}
+
+// cld2 is opened by the first text whose language is read, not with the program.
+TEST(LanguageIdentifier, TheFirstTextOpensTheLanguageLibrary)
+{
+    EXPECT_FALSE(test::isLibraryMapped("libcld2.so")) << "loaded before any text";
+    EXPECT_EQ(
+        LanguageIdentifier::identify(
+            QStringLiteral("The meeting has been moved to next week because half of the team is travelling."))
+            .value_or(QString()),
+        QStringLiteral("en"));
+    EXPECT_TRUE(test::isLibraryMapped("libcld2.so"));
 }
 
 TEST(LanguageIdentifier, ReadsCommonLanguagesWithCld2)

@@ -19,6 +19,7 @@ trap 'end_journey "$pid" "$wm" "$tray_pid"' EXIT
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 unused='/libcanberra\.so|/libvorbisfile\.so|/libtdb\.so|/libltdl\.so' # the event sounds' library and its readers
 unused+='|/libpam\.so|/libaudit\.so|/libcap-ng\.so' # PAM, opened by the first password check, and under it
+unused+='|/libcld2\.so' # the language reader of copied text
 loaded=$(grep -oE "[^/ ]*($unused)[^ ]*" "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
 [ -z "$loaded" ] || fail "libraries of features not yet used are loaded at start: $loaded"
 

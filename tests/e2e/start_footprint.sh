@@ -20,6 +20,7 @@ wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 unused='/libcanberra\.so|/libvorbisfile\.so|/libtdb\.so|/libltdl\.so' # the event sounds' library and its readers
 unused+='|/libpam\.so|/libaudit\.so|/libcap-ng\.so' # PAM, opened by the first password check, and under it
 unused+='|/libcld2\.so' # the language reader of copied text
+unused+='|/libpipewire-0\.3\.so' # PipeWire, while no media server's socket is there to connect to
 loaded=$(grep -oE "[^/ ]*($unused)[^ ]*" "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
 [ -z "$loaded" ] || fail "libraries of features not yet used are loaded at start: $loaded"
 

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/PipeWireScreenCastWatch.h"
+#include "support/MappedLibraries.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>
@@ -144,7 +145,8 @@ TEST(PipeWireScreenCastWatch, SeesScreenCastsAndFindsARestartedServer)
 }
 
 // Without a server: stopping ends the wait, and a socket that does not answer is tried with growing pauses
-// that stopping ends too.
+// that stopping ends too. The PipeWire library is opened by the first try, not while the socket is waited
+// for.
 TEST(PipeWireScreenCastWatch, StoppingEndsTheWaitAndTheTries)
 {
     if (!PipeWireScreenCastWatch::isAvailable())
@@ -161,6 +163,7 @@ TEST(PipeWireScreenCastWatch, StoppingEndsTheWaitAndTheTries)
         EXPECT_TRUE(watch.isWaitingForSocket());
         watch.setActive(false);
         EXPECT_FALSE(watch.isWaitingForSocket());
+        EXPECT_FALSE(test::isLibraryMapped("libpipewire-0.3.so")) << "loaded with no server to ask";
 
         // A socket nobody listens on, as a crashed server leaves.
         QFile stale(runtime.filePath(QStringLiteral("pipewire-0")));
@@ -168,6 +171,7 @@ TEST(PipeWireScreenCastWatch, StoppingEndsTheWaitAndTheTries)
         stale.close();
         watch.setActive(true);
         EXPECT_FALSE(watch.isWaitingForSocket());
+        EXPECT_TRUE(test::isLibraryMapped("libpipewire-0.3.so"));
         EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1);
         scheduler.advance(1);
         EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2) << "a server that stays away is asked less often";

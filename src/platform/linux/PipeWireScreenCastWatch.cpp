@@ -1,6 +1,7 @@
 #include "platform/linux/PipeWireScreenCastWatch.h"
 
 #include "platform/Log.h"
+#include "platform/SystemLibrary.h"
 
 #include <QDir>
 #include <QSet>
@@ -10,7 +11,7 @@
 #endif
 
 #include <algorithm>
-#include <mutex>
+#include <optional>
 
 namespace lumrik {
 
@@ -27,10 +28,59 @@ QString PipeWireScreenCastWatch::socketPath()
 
 #if LUMRIK_HAVE_PIPEWIRE
 
+namespace {
+
+// libpipewire, opened by the first connection rather than linked: while the clipboard's guard is off, or no
+// server's socket is there, nothing of PipeWire is loaded. Initialised once opened. Nothing when the library
+// is missing or lacks a function of the watch.
+struct PipeWire {
+    decltype(&pw_thread_loop_new) threadLoopNew = nullptr;
+    decltype(&pw_thread_loop_get_loop) threadLoopGetLoop = nullptr;
+    decltype(&pw_thread_loop_start) threadLoopStart = nullptr;
+    decltype(&pw_thread_loop_stop) threadLoopStop = nullptr;
+    decltype(&pw_thread_loop_destroy) threadLoopDestroy = nullptr;
+    decltype(&pw_context_new) contextNew = nullptr;
+    decltype(&pw_context_connect) contextConnect = nullptr;
+    decltype(&pw_context_destroy) contextDestroy = nullptr;
+    decltype(&pw_core_disconnect) coreDisconnect = nullptr;
+    decltype(&pw_proxy_add_object_listener) proxyAddObjectListener = nullptr;
+    decltype(&pw_proxy_destroy) proxyDestroy = nullptr;
+
+    // Opened once, for the process (SystemLibrary::loaded; the library is never closed).
+    static std::optional<PipeWire> load()
+    {
+        void* handle = SystemLibrary::open("libpipewire-0.3.so.0", log::app());
+        if (!handle)
+            return std::nullopt;
+        using SystemLibrary::resolve;
+        PipeWire found;
+        decltype(&pw_init) init = nullptr;
+        const bool complete = resolve(handle, "pw_init", init) &&
+                              resolve(handle, "pw_thread_loop_new", found.threadLoopNew) &&
+                              resolve(handle, "pw_thread_loop_get_loop", found.threadLoopGetLoop) &&
+                              resolve(handle, "pw_thread_loop_start", found.threadLoopStart) &&
+                              resolve(handle, "pw_thread_loop_stop", found.threadLoopStop) &&
+                              resolve(handle, "pw_thread_loop_destroy", found.threadLoopDestroy) &&
+                              resolve(handle, "pw_context_new", found.contextNew) &&
+                              resolve(handle, "pw_context_connect", found.contextConnect) &&
+                              resolve(handle, "pw_context_destroy", found.contextDestroy) &&
+                              resolve(handle, "pw_core_disconnect", found.coreDisconnect) &&
+                              resolve(handle, "pw_proxy_add_object_listener", found.proxyAddObjectListener) &&
+                              resolve(handle, "pw_proxy_destroy", found.proxyDestroy);
+        if (!SystemLibrary::keepIfComplete(handle, complete, "libpipewire-0.3.so.0", log::app()))
+            return std::nullopt;
+        init(nullptr, nullptr);
+        return found;
+    }
+};
+
+} // namespace
+
 // Everything here runs on the loop's thread, except construction and teardown, which hold the loop's lock
 // or run after the loop stopped.
 struct PipeWireScreenCastWatch::Connection {
     PipeWireScreenCastWatch* owner = nullptr;
+    const PipeWire* api = nullptr;
     quint64 generation = 0;
     std::atomic<bool> answered{false}; // the registry listed something: the server works
     pw_thread_loop* loop = nullptr;
@@ -104,41 +154,41 @@ struct PipeWireScreenCastWatch::Connection {
             events.error = &Connection::coreError;
             return events;
         }();
-        loop = pw_thread_loop_new("lumrik-screencast", nullptr);
+        loop = api->threadLoopNew("lumrik-screencast", nullptr);
         if (!loop)
             return false;
-        context = pw_context_new(pw_thread_loop_get_loop(loop), nullptr, 0);
+        context = api->contextNew(api->threadLoopGetLoop(loop), nullptr, 0);
         if (!context)
             return false;
         // Connecting is local and quick: it fails at once when no server listens.
-        core = pw_context_connect(context, nullptr, 0);
+        core = api->contextConnect(context, nullptr, 0);
         if (!core)
             return false;
-        pw_proxy_add_object_listener(reinterpret_cast<pw_proxy*>(core), &coreListener, &coreEvents, this);
+        api->proxyAddObjectListener(reinterpret_cast<pw_proxy*>(core), &coreListener, &coreEvents, this);
         registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
         if (!registry)
             return false;
-        pw_proxy_add_object_listener(reinterpret_cast<pw_proxy*>(registry), &registryListener,
-                                     &registryEvents, this);
-        return pw_thread_loop_start(loop) == 0;
+        api->proxyAddObjectListener(reinterpret_cast<pw_proxy*>(registry), &registryListener, &registryEvents,
+                                    this);
+        return api->threadLoopStart(loop) == 0;
     }
 
     ~Connection()
     {
         if (loop)
-            pw_thread_loop_stop(loop);
+            api->threadLoopStop(loop);
         if (registry) {
             spa_hook_remove(&registryListener);
-            pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
+            api->proxyDestroy(reinterpret_cast<pw_proxy*>(registry));
         }
         if (core) {
             spa_hook_remove(&coreListener);
-            pw_core_disconnect(core);
+            api->coreDisconnect(core);
         }
         if (context)
-            pw_context_destroy(context);
+            api->contextDestroy(context);
         if (loop)
-            pw_thread_loop_destroy(loop);
+            api->threadLoopDestroy(loop);
     }
 };
 
@@ -168,10 +218,12 @@ void PipeWireScreenCastWatch::connect()
     // Without a socket there is nothing to try: connecting would load the client's modules for nothing.
     if (waitForSocket())
         return;
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
+    const PipeWire* api = SystemLibrary::loaded<PipeWire>();
+    if (!api)
+        return; // no library: no cast can be seen, and no later try would find one
     auto connection = std::make_unique<Connection>();
     connection->owner = this;
+    connection->api = api;
     connection->generation = ++m_generation;
     if (connection->open()) {
         m_connection = std::move(connection);

@@ -10,6 +10,7 @@ run_packages=(
     build-essential clang-16 cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
     libssl-dev libsqlite3-dev libicu-dev libpulse-dev libsecret-1-dev libpam0g-dev libcanberra-dev libglib2.0-dev
+    libpng-dev
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     libxcb-xfixes0-dev libxcb-xinput-dev libxcb-screensaver0-dev libxcb-composite0-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-render0-dev libxkbcommon-dev libudev-dev
     libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium

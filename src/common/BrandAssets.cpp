@@ -1,6 +1,7 @@
 #include "common/BrandAssets.h"
 
 #include "common/ResourceBundle.h"
+#include "platform/ImageDecoding.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -97,7 +98,10 @@ std::optional<QImage> image(const QString& name)
     const auto path = ResourceBundle::resourcePath(QStringLiteral("Brand/") + name + QStringLiteral(".png"));
     if (!path)
         return std::nullopt;
-    QImage loaded(*path);
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QImage loaded = ImageDecoding::ownPng(file.read(ImageDecoding::kLargestData), *path);
     if (loaded.isNull())
         return std::nullopt;
     return loaded;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 namespace lumrik::ImageDecoding {
 
@@ -21,5 +22,12 @@ bool pngChunksFit(const QByteArray& data);
 // (checked before decoding) or a broken one. Any thread: run it off the GUI thread.
 QImage thumbnail(const QByteArray& data, int thumbnailSide, int largestSide = kLargestSide,
                  qint64 largestData = kLargestData);
+
+// A PNG of the program's own (its brand pictures) read by libpng itself: Qt's reader first asks every image
+// plugin whether it reads the format, which loads them all, and the JPEG library under one, though the PNG
+// is then Qt's own to decode. 8-bit ARGB32 with straight alpha (as Qt reads an RGBA PNG), its pHYs density,
+// and the device pixel ratio of an "@2x" name as Qt gives it. A null image for anything that is no whole PNG,
+// or a picture larger than largestSide a side (checked before decoding).
+QImage ownPng(const QByteArray& data, const QString& fileName = {}, int largestSide = kLargestSide);
 
 } // namespace lumrik::ImageDecoding

@@ -1,8 +1,12 @@
 #include "common/BrandAssets.h"
 #include "common/ResourceBundle.h"
+#include "platform/ImageDecoding.h"
+#include "support/ImageSamples.h"
+#include "support/MappedLibraries.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 
@@ -24,6 +28,57 @@ TEST(BrandAssets, TheBundleCarriesEveryBrandImage)
     const QList<QSize> windowSizes = BrandAssets::windowIcon().availableSizes();
     for (const int side : {16, 32, 48, 256})
         EXPECT_TRUE(windowSizes.contains(QSize(side, side))) << side;
+}
+
+// The brand pictures are read without Qt's image plugins (which its reader loads, every one, for any
+// picture), and come out as Qt's reader gives them: format, pixels, density and an "@2x" name's ratio.
+TEST(BrandAssets, ThePicturesAreReadAsQtReadsThemWithoutTheImagePlugins)
+{
+    const char* names[] = {"menubar-bird", "menubar-bird@2x", "bird", "app-icon-16",
+                           "notch-background-glass"};
+    QList<QImage> read;
+    for (const char* name : names) {
+        const auto image = BrandAssets::image(QString::fromLatin1(name));
+        ASSERT_TRUE(image.has_value()) << name;
+        read.push_back(*image);
+    }
+    EXPECT_FALSE(test::isLibraryMapped("libqjpeg.so")) << "the image plugins were loaded";
+    EXPECT_FALSE(test::isLibraryMapped("libqgif.so")) << "the image plugins were loaded";
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const QImage byQt(
+            *ResourceBundle::resourcePath(QStringLiteral("Brand/%1.png").arg(QString::fromLatin1(names[i]))));
+        ASSERT_FALSE(byQt.isNull());
+        EXPECT_EQ(read[i].format(), byQt.format());
+        EXPECT_EQ(read[i].size(), byQt.size());
+        EXPECT_EQ(read[i].devicePixelRatio(), byQt.devicePixelRatio());
+        EXPECT_EQ(read[i].dotsPerMeterX(), byQt.dotsPerMeterX());
+        EXPECT_EQ(read[i].dotsPerMeterY(), byQt.dotsPerMeterY());
+        EXPECT_TRUE(read[i] == byQt) << "the pixels differ";
+    }
+}
+
+TEST(BrandAssets, APictureThatIsNoWholePngIsRefused)
+{
+    const QByteArray good = test::encodedImage(8, 6);
+    ASSERT_FALSE(ImageDecoding::ownPng(good).isNull());
+    EXPECT_EQ(ImageDecoding::ownPng(good, QStringLiteral("/a/b/name@3x.png")).devicePixelRatio(), 3);
+    QByteArray damaged = good;
+    damaged[damaged.indexOf("IDAT") + 6] ^= 0x5a; // the pixels no longer match their check sum
+    const struct {
+        const char* what;
+        QByteArray data;
+        int largestSide = ImageDecoding::kLargestSide;
+    } refused[] = {
+        {"nothing", QByteArray()},
+        {"no PNG", QByteArrayLiteral("GIF89a\x01\x00\x01\x00")},
+        {"cut short", good.left(good.size() / 2)},
+        {"a broken signature", QByteArray("\x89PNX") + good.mid(5)},
+        {"damaged pixels", damaged},
+        {"larger than allowed", good, 7},
+    };
+    for (const auto& c : refused)
+        EXPECT_TRUE(ImageDecoding::ownPng(c.data, {}, c.largestSide).isNull()) << c.what;
 }
 
 // A window gets each size as the build drew it, read when asked; a size between two is the larger drawn

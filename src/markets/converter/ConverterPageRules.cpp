@@ -74,9 +74,10 @@ QString ConverterPageRules::displayText(const ConverterViewModel& model, Convert
     return resultText(model);
 }
 
-void ConverterPageRules::amountFocused(ConverterViewModel& model, const QDateTime& now)
+void ConverterPageRules::amountFocused(ConverterViewModel& model, const QDateTime& now, bool byPointer)
 {
-    model.setPickerOpenSuppressedUntil(now.addMSecs(static_cast<qint64>(kPickerSuppression * 1000)));
+    if (byPointer)
+        model.setPickerOpenSuppressedUntil(now.addMSecs(static_cast<qint64>(kPickerSuppression * 1000)));
     if (model.pickingSlot() != ConverterViewModel::PickingSlot::None)
         model.closePicker();
     model.setActiveSide(ConverterViewModel::Side::From);

@@ -104,9 +104,11 @@ struct ConverterPageRules {
     using Motion = TweenMotion;
     static Motion motion(double response, double dampingFraction, bool reduceMotion);
 
-    // The amount field took the focus at now: picker requests are ignored for a moment, an open picker
-    // closes and the from side becomes the active one.
-    static void amountFocused(ConverterViewModel& model, const QDateTime& now);
+    // The amount field took the focus at now: an open picker closes and the from side becomes the active
+    // one. Taken with the pointer (byPointer), picker requests are ignored for a moment too, so that the
+    // click does not also open the picker; taken with the keyboard, the next control pressed is the user's
+    // choice, however soon it comes.
+    static void amountFocused(ConverterViewModel& model, const QDateTime& now, bool byPointer);
 };
 
 } // namespace lumrik

@@ -117,6 +117,18 @@ protected:
         model->setToCurrency(fiat("USD"));
     }
 
+    // A page shown in a window of its own that has been made active (the keyboard's, where the platform
+    // gives one).
+    std::unique_ptr<ExpandedConverterContent> activePage()
+    {
+        auto page = std::make_unique<ExpandedConverterContent>(*model, clock, scheduler, logos);
+        page->resize(560, 190);
+        page->show();
+        page->activateWindow();
+        scheduler.advance(1);
+        return page;
+    }
+
     test::TempDefaults defaults;
     SettingsManager settings{*defaults};
     CustomCoinStore coins{*defaults};
@@ -180,7 +192,7 @@ TEST_F(ConverterPageTest, FocusingTheAmountSuppressesThePickerBriefly)
 {
     model->openPicker(Slot::To);
     ASSERT_EQ(model->pickingSlot(), Slot::To);
-    ConverterPageRules::amountFocused(*model, clock.now());
+    ConverterPageRules::amountFocused(*model, clock.now(), true);
     EXPECT_EQ(model->pickingSlot(), Slot::None);
     EXPECT_EQ(model->activeSide(), Side::From);
 
@@ -188,6 +200,42 @@ TEST_F(ConverterPageTest, FocusingTheAmountSuppressesThePickerBriefly)
     model->openPicker(Slot::From);
     EXPECT_EQ(model->pickingSlot(), Slot::None) << "a pick right after focusing is ignored";
     clock.advance(0.15);
+    model->openPicker(Slot::From);
+    EXPECT_EQ(model->pickingSlot(), Slot::From);
+
+    // Focused with the keyboard, the field closes the picker too, but the next request opens it at once.
+    model->setActiveSide(Side::To);
+    ConverterPageRules::amountFocused(*model, clock.now(), false);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    EXPECT_EQ(model->activeSide(), Side::From);
+    model->openPicker(Slot::From);
+    EXPECT_EQ(model->pickingSlot(), Slot::From);
+}
+
+// Space on Search opens the picker however soon it follows the ring's pass over the amount field (Tab,
+// Tab, Space at a typist's pace); only a click into the field holds the picker off for a moment.
+TEST_F(ConverterPageTest, SearchOpensOnTheKeyboardRightAfterTheRingCrossesTheAmount)
+{
+    model->setActiveSide(Side::From);
+    const std::unique_ptr<ExpandedConverterContent> shown = activePage();
+    ExpandedConverterContent& page = *shown;
+    test::RingWalk ring(&page);
+    ASSERT_TRUE(ring.to(QStringLiteral("Amount")));
+    if (QApplication::focusWidget() != page.amountField())
+        GTEST_SKIP() << "the platform gives no window the keyboard";
+    ASSERT_TRUE(ring.to(QStringLiteral("Search currencies")));
+    EXPECT_TRUE(ring.key(Qt::Key_Space));
+    EXPECT_EQ(model->pickingSlot(), Slot::From) << "Space on Search, on the clock's same instant";
+    model->closePicker();
+    scheduler.advance(1);
+
+    // A click into the field: a request in the next moments is taken for part of that click.
+    page.amountField()->clearFocus();
+    QTest::mouseClick(page.amountField(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page.amountField());
+    model->openPicker(Slot::From);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    clock.advance(ConverterPageRules::kPickerSuppression + 0.05);
     model->openPicker(Slot::From);
     EXPECT_EQ(model->pickingSlot(), Slot::From);
 }
@@ -912,15 +960,11 @@ TEST_F(ConverterPageTest, TheStripIsOneStopAndTheArrowsGoAlongItIntoView)
 TEST_F(ConverterPageTest, ThePickerHoldsTheRingAndDownAndReturnPickACurrency)
 {
     model->setActiveSide(Side::From);
-    ExpandedConverterContent page(*model, clock, scheduler, logos);
-    page.resize(560, 190);
-    page.show();
-    page.activateWindow();
-    scheduler.advance(1);
+    const std::unique_ptr<ExpandedConverterContent> shown = activePage();
+    ExpandedConverterContent& page = *shown;
     test::RingWalk ring(&page);
     ASSERT_TRUE(ring.to(QStringLiteral("Search currencies")));
     const NotchKeyboardFocus::Stop search = *ring.focus.focused();
-    scheduler.advance(2); // past the pause after the ring went over the amount field
     EXPECT_TRUE(ring.key(Qt::Key_Space));
     scheduler.advance(2);
     ASSERT_TRUE(page.picker());

@@ -645,7 +645,8 @@ bool ExpandedConverterContent::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_amount) {
         if (event->type() == QEvent::FocusIn) {
-            ConverterPageRules::amountFocused(m_model, m_clock.now());
+            const bool byPointer = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            ConverterPageRules::amountFocused(m_model, m_clock.now(), byPointer);
         } else if (event->type() == QEvent::KeyPress &&
                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             m_amount->clearFocus();

@@ -11,7 +11,15 @@ ConverterQuoteLoop::ConverterQuoteLoop(ConverterViewModel& model, Scheduler& sch
 void ConverterQuoteLoop::start()
 {
     m_running = true;
+    // The exchange rates too, when they are old: with the markets off nothing else asks for them.
+    m_model.refreshRatesIfNeeded();
     round();
+}
+
+void ConverterQuoteLoop::restart()
+{
+    if (m_running)
+        round();
 }
 
 void ConverterQuoteLoop::stop()

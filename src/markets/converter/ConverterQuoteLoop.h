@@ -8,14 +8,16 @@ class ConverterViewModel;
 
 // Keeps the coin quotes of the converter's pair fresh while a view shows them (the open page, the closed
 // notch's wings): asks at once, then again after each quote lifetime while a side is a coin the price
-// store does not track. Nothing is scheduled while it is stopped or while neither side needs a quote.
-// GUI thread only.
+// store does not track; the exchange rates, when old, as the view shows. Nothing is scheduled while it is
+// stopped or while neither side needs a quote. GUI thread only.
 class ConverterQuoteLoop {
 public:
     ConverterQuoteLoop(ConverterViewModel& model, Scheduler& scheduler);
 
-    // Asks now and keeps asking; called again (a new pair), it asks at once.
+    // The view shows: asks for old exchange rates and the quotes now, and keeps asking for the quotes.
     void start();
+    // A new pair while running: its quotes are asked for at once (the exchange rates cover every pair).
+    void restart();
     void stop();
     // The model changed: while running, a pair that has come to need a quote is asked for now.
     void follow();

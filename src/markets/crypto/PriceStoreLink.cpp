@@ -49,7 +49,9 @@ void PriceStoreLink::syncConverter(bool refreshRates)
 {
     if (m_converter.sync)
         m_converter.sync();
-    if (refreshRates && m_settings.converterEnabled() && m_converter.refreshRatesIfNeeded)
+    // With the markets off the notch fetches no rates: the converter asks for its own while it is shown.
+    if (refreshRates && m_settings.cryptoEnabled() && m_settings.converterEnabled() &&
+        m_converter.refreshRatesIfNeeded)
         m_converter.refreshRatesIfNeeded();
 }
 

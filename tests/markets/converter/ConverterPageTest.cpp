@@ -43,9 +43,16 @@ namespace {
 using Side = ConverterViewModel::Side;
 using Slot = ConverterViewModel::PickingSlot;
 
-class NoRates final : public FXRateSource {
+// The rates the converter was made with, handed back as a service with nothing newer does.
+class HeldRates final : public FXRateSource {
 public:
-    Task<FXRateSet> currentRates() override { co_return FXRateSet{}; }
+    Task<FXRateSet> currentRates() override
+    {
+        ++asked;
+        co_return rates;
+    }
+    FXRateSet rates;
+    int asked = 0;
 };
 
 ConvertibleCurrency fiat(const char* code)
@@ -109,6 +116,7 @@ protected:
         rates.asOf = QDateTime(QDate(2026, 10, 1), QTime(0, 0), Qt::UTC);
         rates.fetchedAt = rates.asOf;
         rates.source = QStringLiteral("Frankfurter");
+        fx.rates = rates;
         ConverterEnvironment environment{
             .settings = settings, .customCoins = coins, .clock = clock, .scheduler = scheduler};
         model = std::make_unique<ConverterViewModel>(fx, pricing, ConverterViewModel::CoinSearch{}, *defaults,
@@ -134,7 +142,7 @@ protected:
     CustomCoinStore coins{*defaults};
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    NoRates fx;
+    HeldRates fx;
     test::FakePricingService pricing;
     test::TestMarketLogos logos;
     std::unique_ptr<ConverterViewModel> model;
@@ -264,13 +272,48 @@ TEST_F(ConverterPageTest, TypedAmountsAreReadInTheCLocaleAndShownInTheUsers)
     EXPECT_EQ(field->font(), notchBannerFont(27, QFont::Medium));
 }
 
+// With the markets off nothing else asks for the exchange rates: the page asks as it shows (the service
+// answers at once from a newer set another asker fetched), and shows what they convert to; a new pair asks
+// for none, and shows what the rates it holds make of it.
+TEST_F(ConverterPageTest, APageShownAsksForItsRatesOnceAndShowsWhatTheyConvertTo)
+{
+    fx.rates.unitsPerUSD.insert(QStringLiteral("EUR"), 0.25);
+    fx.rates.unitsPerUSD.insert(QStringLiteral("GBP"), 0.2);
+    fx.rates.fetchedAt = fx.rates.fetchedAt.addDays(1);
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
+    page.resize(560, 190);
+    EXPECT_EQ(page.resultText(), ConverterPageRules::resultText(*model));
+    const QString before = page.resultText();
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fx.asked, 1);
+    EXPECT_EQ(model->convertedAmount(), 4.0) << "1 EUR in USD at the newer rates";
+    EXPECT_NE(page.resultText(), before);
+    EXPECT_EQ(page.resultText(), ConverterPageRules::resultText(*model));
+
+    fx.rates.unitsPerUSD.insert(QStringLiteral("GBP"), 0.1);
+    fx.rates.fetchedAt = fx.rates.fetchedAt.addDays(1);
+    model->setToCurrency(fiat("GBP"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fx.asked, 1) << "the rates held cover every pair";
+    EXPECT_EQ(model->convertedAmount(), 0.8);
+    EXPECT_EQ(page.resultText(), ConverterPageRules::resultText(*model));
+    page.hide();
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fx.asked, 2) << "shown again, it asks again (the service answers from what it holds)";
+    EXPECT_EQ(page.resultText(), ConverterPageRules::resultText(*model));
+}
+
 TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
 {
     ExpandedConverterContent page(*model, clock, scheduler, logos);
     page.resize(560, 190);
     EXPECT_FALSE(page.isQuoteLoopRunning());
+    EXPECT_EQ(fx.asked, 0);
     page.show();
     EXPECT_TRUE(page.isQuoteLoopRunning());
+    EXPECT_EQ(fx.asked, 1) << "a page shown asks for its exchange rates itself";
 
     const QPoint swap = page.layout().swapButton.center().toPoint();
     QWidget* button = page.childAt(swap);

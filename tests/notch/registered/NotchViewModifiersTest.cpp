@@ -158,6 +158,17 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
     EXPECT_FALSE(store->hasClient(viewModel.get())) << "disappearing withdraws the registration";
 }
 
+// With the markets off the notch's appearance asks for no exchange rates: the converter does, once shown.
+TEST_F(ModifierTest, PriceLinkAsksNoRatesWithTheMarketsOff)
+{
+    settings.cryptoEnabled.set(false);
+    int rateRefreshes = 0;
+    PriceStoreLink link(*viewModel, settings, {[] {}, [&] { ++rateRefreshes; }});
+    link.update(false);
+    settings.converterFiatEnabled.set(false);
+    EXPECT_EQ(rateRefreshes, 0);
+}
+
 TEST_F(ModifierTest, StockLinkReschedulesOnlyWhenItsRegistrationChanges)
 {
     const int owner = 0;

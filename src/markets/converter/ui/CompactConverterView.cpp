@@ -52,8 +52,7 @@ void CompactConverterView::modelChanged()
         m_quotes.follow();
     } else {
         // A new pair is asked for at once.
-        if (m_quotes.isRunning())
-            m_quotes.start();
+        m_quotes.restart();
         std::optional<Pair> before = std::exchange(m_pair, std::move(pair));
         // A swap sets one side and then the other in one turn: the change runs from the pair on screen.
         if (m_pairTween.isRunning() && m_pairProgress == 0)

@@ -253,7 +253,7 @@ void ExpandedConverterContent::modelChanged()
         m_pairKey = pairKey;
         // A new pair restarts the quote loop at once.
         if (isVisible())
-            m_quotes.start();
+            m_quotes.restart();
     } else {
         m_quotes.follow();
     }

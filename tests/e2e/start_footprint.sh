@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# A start as a person starts the program: once the closed notch shows, the program has loaded no library of
-# what has not been used yet (those named below), and its notch panel, which no switcher lists, carries none
-# of the program's window icon. The settings window, opened from the tray, carries the icon in every size
-# the build drew, and the window manager's switcher shows it (saved as start_footprint/switcher.png beside
-# where ctest runs it).
+# A start with the markets off, as a person who turned them off starts the program: once the closed notch
+# shows, the program has loaded no library of what has not been used yet (those named below), has asked no
+# market service for anything, and its notch panel, which no switcher lists, carries none of the program's
+# window icon. The settings window, opened from the tray, carries the icon in every size the build drew, and
+# the window manager's switcher shows it (saved as start_footprint/switcher.png beside where ctest runs it).
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
 start_screenshots
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$defaults"
+serve_wire_samples COINBASE KRAKEN DEXSCREENER FRANKFURTER YAHOO_CHART YAHOO_SEARCH
+export LUMRIK_CURRENCY_API_URL=$origin LUMRIK_CURRENCY_API_FALLBACK_URL=$origin
 start_openbox
 start_trayer
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'end_journey "$pid" "$wm" "$tray_pid"' EXIT
+trap 'end_journey "$pid" "$wm" "$tray_pid" "$server"' EXIT
 
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 unused='/libcanberra\.so|/libvorbisfile\.so|/libtdb\.so|/libltdl\.so' # the event sounds' library and its readers
@@ -55,3 +57,5 @@ wait_settled 360 240 1200 600 || true
 shot switcher
 xdotool keyup alt
 
+# Nothing asked of the market services, the exchange rates included, with the markets off.
+[ ! -s "$work/requests" ] || fail "market services asked with the markets off: $(tr '\n' ' ' <"$work/requests")"

@@ -6,6 +6,7 @@
 # keyboard goes back to the user's window and the stored list holds AAPU; the band's "next" steps between
 # the two stocks. Apple's logo comes from the relay on the same server (a magenta square made here): it
 # shows in the band and lands in the logo cache; the relay has none for AAPU, which keeps its monogram.
+# The band's bell opens the price alert composer, which takes the keyboard; Escape closes it again.
 # Then the strip is rearranged by hand: holding Apple lifts it, a drag of one place to the right and the
 # release store AAPU before AAPL, and Done ends the rearranging. The interface speaks the language given
 # (default English): stocks_page.sh BINARY [LANGUAGE CODE]. The screenshots are kept in stocks_page/ (or
@@ -77,6 +78,25 @@ wait_for logo_shows || fail "no logo in the band ($(magenta_pixels page "$box") 
 logo_cached() { find "$XDG_CACHE_HOME" -name c2-stock-AAPL.img -size +0 | grep -q .; }
 wait_for logo_cached || fail "the logo was not cached on disk"
 IFS='x+' read -r width height left top <<<"$box"
+# The band's bell opens the price alert composer over the page, with the keyboard in its field; Escape
+# closes it and the keyboard goes back to the user's window.
+logged_since() { tail -n "+$1" "$log" | grep -q "$2"; }
+bell_place() { grep 'Alert bell of stock:AAPL at' "$log" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\) .*/\1 \2/'; }
+read -r bell_x bell_y < <(settled_read 560 0 800 420 bell_place) || fail "the bell kept moving"
+from=$(($(wc -l <"$log") + 1))
+xdotool mousemove --sync "$bell_x" "$bell_y" click 1
+wait_for logged_since "$from" 'Alert composer shown' || fail_with_shot "the bell did not open the alert composer"
+wait_for notch_has_keyboard || fail_with_shot "the alert composer's field did not take the keyboard"
+notch_settled
+shot composer
+covered=$(compare -metric AE "$out/page.png" "$out/composer.png" null: 2>&1 || true)
+[ "${covered%% *}" -gt 3000 ] || fail "the alert composer does not show over the band ($covered pixels differ)"
+from=$(($(wc -l <"$log") + 1))
+xdotool key Escape
+wait_for logged_since "$from" 'Alert composer gone' || fail_with_shot "Escape did not close the alert composer"
+wait_for terminal_active || fail_with_shot "the keyboard did not go back to the user's window after the composer"
+notch_settled
+shot composer-closed
 # The strip's "+": the strip logs where its stocks and the button are.
 wait_for grep -q 'Coin strip:.*add@' "$log" || fail "the stocks page did not show its strip"
 read -r plus_x plus_y < <(settled_read 560 0 800 420 coin_add_place) || fail "the add button kept moving"

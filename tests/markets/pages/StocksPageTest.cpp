@@ -5,6 +5,7 @@
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
+#include "markets/alerts/ui/PriceAlertComposer.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/MarketShelf.h"
@@ -402,12 +403,12 @@ protected:
         return page;
     }
     // A page shown over AAPL, MSFT and NVDA at $100 each, AAPL selected.
-    std::unique_ptr<StocksPageView> makeStripPage()
+    std::unique_ptr<StocksPageView> makeStripPage(bool reduceMotion = true)
     {
         for (const char* symbol : {"AAPL", "MSFT", "NVDA"})
             holdStockQuote(*stocks, QString::fromLatin1(symbol), 100);
         stocks->setSelectedSymbol(QStringLiteral("AAPL"));
-        auto page = makePage();
+        auto page = makePage(reduceMotion);
         page->show();
         QCoreApplication::processEvents();
         return page;
@@ -630,6 +631,81 @@ TEST_F(StocksPageTest, AnotherStockClosesTheAlertComposer)
             << "the band takes clicks";
         page->openAlertComposer();
         EXPECT_NE(page->alertComposer(), nullptr) << "the bell opens one for the new stock";
+    }
+}
+
+// The bell brings the alert composer in on the pages' spring (rising from below as it fades in and grows
+// from 0.98; only fading under reduced motion) and it leaves the same way. A close while it is still coming
+// turns it round from where it is and it ends closed. From the close on it takes no clicks; once it has
+// gone it is out of the page and its accessibility tree, and the band under it takes clicks again.
+TEST_F(StocksPageTest, TheAlertComposerComesAndGoesOnTheSpring)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        settings.trackedStockSymbols.set({});
+        auto page = makeStripPage(reduceMotion);
+        const auto lookNow = [](const QPointer<PriceAlertComposer>& composer) {
+            EXPECT_TRUE(composer);
+            return composer ? LayerLookEffect::lookOf(composer) : LayerLook();
+        };
+        const auto expectMidway = [&](const QPointer<PriceAlertComposer>& composer) {
+            const LayerLook look = lookNow(composer);
+            EXPECT_GT(look.opacity, 0.02);
+            EXPECT_LT(look.opacity, 0.98);
+            EXPECT_EQ(look.offset.y() > 1, !reduceMotion) << "it rises from below the page";
+            EXPECT_EQ(look.scale < 1 && look.scale >= OverlayPresentation::kEntryScale, !reduceMotion);
+        };
+
+        QTest::mouseClick(page->bell(), Qt::LeftButton);
+        QPointer<PriceAlertComposer> composer = page->alertComposer();
+        ASSERT_TRUE(composer);
+        EXPECT_TRUE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(reduceMotion ? 0.04 : 0.05);
+        expectMidway(composer);
+        scheduler.advance(2);
+        EXPECT_TRUE(lookNow(composer).isIdentity());
+
+        // Closed at rest, by Escape as the user does: it leaves on the spring, taking no clicks.
+        const QPoint centre = composer->rect().center();
+        EXPECT_TRUE(page->childAt(centre) == composer || composer->isAncestorOf(page->childAt(centre)));
+        QTest::keyClick(composer->field(), Qt::Key_Escape);
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents))
+            << "the band takes clicks";
+        ASSERT_TRUE(composer);
+        EXPECT_TRUE(composer->isVisible()) << "it leaves before it goes";
+        const QWidget* hit = page->childAt(centre);
+        EXPECT_FALSE(hit == composer || composer->isAncestorOf(hit)) << "a leaving card takes no clicks";
+        scheduler.advance(reduceMotion ? 0.04 : 0.05);
+        expectMidway(composer);
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(composer.isNull());
+        EXPECT_FALSE(page->composerPresentation().isMoving());
+
+        // Closed while it is still coming: it turns round and ends closed, gone from the page.
+        QTest::mouseClick(page->bell(), Qt::LeftButton);
+        composer = page->alertComposer();
+        ASSERT_TRUE(composer);
+        scheduler.advance(0.03);
+        const double coming = page->composerPresentation().presence();
+        EXPECT_GT(coming, 0);
+        EXPECT_LT(coming, 1);
+        composer->close();
+        scheduler.advance(0.05);
+        EXPECT_LT(page->composerPresentation().presence(), coming) << "it goes back from where it was";
+        EXPECT_GT(page->composerPresentation().presence(), 0);
+        scheduler.advance(2);
+        EXPECT_DOUBLE_EQ(page->composerPresentation().presence(), 0);
+        EXPECT_FALSE(page->composerPresentation().isShown());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(composer.isNull());
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        EXPECT_TRUE(page->findChildren<PriceAlertComposer*>().isEmpty());
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(page.get());
+        ASSERT_NE(tree, nullptr);
+        for (int i = 0; i < tree->childCount(); ++i)
+            EXPECT_EQ(qobject_cast<PriceAlertComposer*>(tree->child(i)->object()), nullptr);
     }
 }
 

@@ -493,30 +493,6 @@ void PriceAlertComposer::easeOut(Fader& fader, double target, std::function<void
     fader.animateTo(target, kQuickFade, easeOutTiming(kQuickFade), std::move(finished));
 }
 
-PriceAlertComposer* PriceAlertComposer::openOver(QWidget* host, QWidget* covered, CryptoPrice crypto,
-                                                 QString currencyCode, Services services)
-{
-    auto self = std::make_shared<QPointer<PriceAlertComposer>>();
-    QPointer<QWidget> band = covered;
-    auto* composer = new PriceAlertComposer(
-        std::move(crypto), std::move(currencyCode), std::move(services),
-        [self, band] {
-            // Not from inside the composer's own click.
-            if (*self)
-                (*self)->deleteLater();
-            if (band)
-                band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        },
-        host);
-    *self = composer;
-    covered->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    composer->setGeometry(host->rect());
-    composer->show();
-    composer->raise();
-    composer->open();
-    return composer;
-}
-
 PriceAlertComposer::~PriceAlertComposer()
 {
     releaseKeyboard();

@@ -51,11 +51,6 @@ public:
                        std::function<void()> onClose, QWidget* parent = nullptr);
     ~PriceAlertComposer() override;
 
-    // Lays a composer over the whole of host and opens it; covered (the page's band) takes no clicks while
-    // the card shows. The card is deleted after it closes.
-    static PriceAlertComposer* openOver(QWidget* host, QWidget* covered, CryptoPrice crypto,
-                                        QString currencyCode, Services services);
-
     // Seeds the field once and gives it the keyboard; the host calls it after showing the card.
     void open();
     void setDirection(PriceAlert::Direction direction);

@@ -55,7 +55,8 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
           alerts, QString(), [this] { openAlertComposer(); }, this)),
       m_hoveringList(std::move(hoveringList)), m_clock(services.clock), m_motion(services),
       m_sheetPresentation(services.clock, services.scheduler,
-                          [this](double presence) { setSheetPresence(presence); })
+                          [this](double presence) { setSheetPresence(presence); }),
+      m_composer(*this, services.clock, services.scheduler, services.reduceMotion)
 {
     m_sheetPresentation.setReduceMotion(services.reduceMotion);
     static const bool accessible = [] {
@@ -84,10 +85,8 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
         m_strip->setItems(quote ? items : std::vector<CryptoPrice>(), id);
         // Another stock (a step, a press on the strip, a removal) closes the composer of the last one.
         const std::optional<QString> symbol = quote ? std::optional(quote->symbol) : std::nullopt;
-        if (symbol != m_selectedSymbol && m_composer) {
-            m_composer->close();
-            m_composer = nullptr;
-        }
+        if (symbol != m_selectedSymbol)
+            m_composer.closeAtOnce();
         m_selectedSymbol = symbol;
         modelChanged();
     });
@@ -95,7 +94,6 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
 
 StocksPageView::~StocksPageView()
 {
-    delete m_composer;
     delete m_sheet;
     delete m_leavingSheet;
     m_observer.stop();
@@ -105,12 +103,11 @@ StocksPageView::~StocksPageView()
 void StocksPageView::openAlertComposer()
 {
     const auto quote = m_store.selectedQuote();
-    if (m_composer || !quote)
+    if (!quote)
         return;
-    const CryptoPrice price = StockQuoteStore::alertPrice(*quote);
     PriceAlertComposer::Services services{
         m_alerts, m_settings, m_clock, {}, &m_motion.clock, &m_motion.scheduler, m_motion.reduceMotion};
-    m_composer = PriceAlertComposer::openOver(this, m_band, price, quote->currency, services);
+    m_composer.open(StockQuoteStore::alertPrice(*quote), quote->currency, services, m_band);
 }
 
 void StocksPageView::modelChanged()
@@ -132,8 +129,7 @@ void StocksPageView::showEvent(QShowEvent* event)
 void StocksPageView::hideEvent(QHideEvent* event)
 {
     setAddPresented(false);
-    if (m_composer)
-        m_composer->close();
+    m_composer.closeAtOnce();
     m_link.disappear();
     // Logos still on their way are no longer wanted; they load again when the page shows.
     for (const QString& symbol : m_settings.trackedStockSymbols.get())
@@ -243,8 +239,7 @@ void StocksPageView::resizeEvent(QResizeEvent* event)
     layoutStrip();
     const QRectF steps = m_band->stepRect(-1).united(m_band->stepRect(1)).translated(bandRect().topLeft());
     m_bell->move(qRound(steps.center().x() - PriceAlertBellButton::kSide / 2.0), qRound(steps.bottom() + 8));
-    if (m_composer)
-        m_composer->setGeometry(rect());
+    m_composer.layout();
     QWidget::resizeEvent(event);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/ui/OverlayPresentation.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
-#include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/alerts/ui/PriceAlertComposerOverlay.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/pages/StockBand.h"
@@ -30,8 +30,9 @@ class StripInteractionSink;
 // The open notch's stocks page: the selected stock's band (logo, price and change, the chart column with
 // its header and status line, the step buttons) above the strip of followed stocks (the coins' strip, with
 // its rearranging: a new order or a removal goes to the followed list); the empty state when no quote can
-// be shown; and the add-stock sheet over the page. Everything it shows is read from the stock quote store
-// by observation.
+// be shown; the alert composer or the add-stock sheet over the page, each coming and going on the pages'
+// spring (another stock chosen closes the composer at once). Everything it shows is read from the stock quote
+// store by observation.
 class StocksPageView final : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +65,10 @@ public:
     // stock chosen closes it.
     PriceAlertBellButton* bell() const { return m_bell; }
     void openAlertComposer();
-    PriceAlertComposer* alertComposer() const { return m_composer; }
+    PriceAlertComposer* alertComposer() const { return m_composer.composer(); }
+    // The composer's comings and goings (0 gone … 1 shown); a leaving one is no longer alertComposer() but
+    // stays a child until it is gone.
+    const OverlayPresentation& composerPresentation() const { return m_composer.presentation(); }
     // What the page says while no quote can be shown ("Loading prices…" ...); empty once one shows.
     QString emptyStateTitle() const;
 
@@ -98,12 +102,12 @@ private:
     QPointer<AddStockSheet> m_sheet;
     QPointer<AddStockSheet> m_leavingSheet;
     PriceAlertBellButton* m_bell;
-    QPointer<PriceAlertComposer> m_composer;
     std::function<void(bool)> m_hoveringList;
     std::optional<QString> m_selectedSymbol; // the stock the band shows
     const Clock& m_clock;
     CryptoHeroBand::Services m_motion; // the frames the alert composer and the sheet move on
     OverlayPresentation m_sheetPresentation;
+    PriceAlertComposerOverlay m_composer;
     LayerLook m_contentLook;
     bool m_hasQuote = false;
     QPoint m_loggedAddButton;

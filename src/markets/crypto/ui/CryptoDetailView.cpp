@@ -25,10 +25,12 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
       m_band(new CryptoHeroBand(
           crypto, viewModel, m_scrub, services, alerts.alerts, [this](int by) { step(by); }, this)),
       m_clock(services.clock), m_motion(services), m_alerts(std::move(alerts)),
-      m_composerPresentation(services.clock, services.scheduler,
-                             [this](double presence) { setComposerPresence(presence); })
+      m_composer(*this, services.clock, services.scheduler, services.reduceMotion, [this] {
+          // Behind an open add-coin sheet the band still takes no clicks.
+          if (m_watchlist && m_watchlist->sheet())
+              m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+      })
 {
-    m_composerPresentation.setReduceMotion(services.reduceMotion);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_band, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
     if (!watchlist)
@@ -39,7 +41,7 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
     m_band->raise();
     connect(m_watchlist, &CryptoWatchlistHost::sheetShown, this, [this](bool shown) {
         // Behind the sheet the band takes no clicks.
-        m_band->setAttribute(Qt::WA_TransparentForMouseEvents, shown || m_composer);
+        m_band->setAttribute(Qt::WA_TransparentForMouseEvents, shown || m_composer.composer());
         if (shown)
             m_watchlist->raise();
     });
@@ -49,15 +51,13 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
         // A sheet that has left lies under the band again.
         if (presence <= 0 && !m_watchlist->sheet())
             m_band->raise();
-        if (m_composer)
-            m_composer->raise();
+        if (m_composer.composer())
+            m_composer.composer()->raise();
     });
 }
 
 CryptoDetailView::~CryptoDetailView()
 {
-    delete m_composer;
-    delete m_leavingComposer;
     // The band and its chart read the scrub state: they go first.
     delete m_band;
 }
@@ -65,8 +65,8 @@ CryptoDetailView::~CryptoDetailView()
 void CryptoDetailView::setCrypto(const CryptoPrice& crypto)
 {
     // Another coin closes the composer of the last one, at once.
-    if (crypto.coinId != m_crypto.coinId && m_composer)
-        dismissComposer(true);
+    if (crypto.coinId != m_crypto.coinId)
+        m_composer.closeAtOnce();
     m_crypto = crypto;
     m_band->setCrypto(crypto);
 }
@@ -94,43 +94,15 @@ void CryptoDetailView::step(int by)
 
 void CryptoDetailView::openAlertComposer()
 {
-    if (m_composer)
+    if (m_composer.composer())
         return;
-    // A card still leaving goes at once.
-    delete m_leavingComposer;
     const QString currency =
         m_crypto.quoteCurrency.isEmpty() ? m_alerts.settings.cryptoCurrency() : m_crypto.quoteCurrency;
     PriceAlertComposer::Services services{m_alerts.alerts,       m_alerts.settings, m_clock,
                                           m_alerts.currentPrice, &m_motion.clock,   &m_motion.scheduler,
                                           m_motion.reduceMotion};
-    m_composer = new PriceAlertComposer(
-        m_crypto, currency, services, [this] { dismissComposer(false); }, this);
-    m_composer->followNotifications(m_alerts.notificationsAvailable);
-    // The band under the card takes no clicks while it shows.
-    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_composer->setGeometry(rect());
-    m_composer->show();
-    m_composer->raise();
-    m_composer->open();
-    m_composerPresentation.presentLayer(true, nullptr, isVisible());
-}
-
-void CryptoDetailView::dismissComposer(bool atOnce)
-{
-    if (!m_composer)
-        return;
-    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, m_watchlist && m_watchlist->sheet());
-    // Not from inside the composer's own click: it goes once it has left, taking no clicks meanwhile.
-    m_composer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_leavingComposer = m_composer;
-    m_composer = nullptr;
-    m_composerPresentation.presentLayer(false, m_leavingComposer, isVisible() && !atOnce);
-}
-
-void CryptoDetailView::setComposerPresence(double presence)
-{
-    if (PriceAlertComposer* composer = m_composer ? m_composer.data() : m_leavingComposer.data())
-        m_composerPresentation.applyOverlayLook(composer, presence, QRectF(rect()), height());
+    m_composer.open(m_crypto, currency, services, m_band)
+        ->followNotifications(m_alerts.notificationsAvailable);
 }
 
 void CryptoDetailView::hideEvent(QHideEvent* event)
@@ -144,9 +116,7 @@ void CryptoDetailView::hideEvent(QHideEvent* event)
 void CryptoDetailView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (PriceAlertComposer* composer : {m_composer.data(), m_leavingComposer.data()})
-        if (composer)
-            composer->setGeometry(rect());
+    m_composer.layout();
     m_band->setGeometry(kInsetX, kInsetY, std::max(0, width() - 2 * kInsetX),
                         static_cast<int>(HeroBandRules::kHeight));
     if (m_watchlist)

@@ -2,7 +2,7 @@
 
 #include "common/ui/OverlayPresentation.h"
 #include "markets/alerts/CoinAlertLinks.h"
-#include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/alerts/ui/PriceAlertComposerOverlay.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/crypto/ui/CryptoWatchlistHost.h"
@@ -48,8 +48,8 @@ public:
     ChartScrubState& scrub() { return m_scrub; }
     // Opens the alert composer for the shown coin (what the bell does); null while none is open.
     void openAlertComposer();
-    PriceAlertComposer* alertComposer() const { return m_composer; }
-    const OverlayPresentation& composerPresentation() const { return m_composerPresentation; }
+    PriceAlertComposer* alertComposer() const { return m_composer.composer(); }
+    const OverlayPresentation& composerPresentation() const { return m_composer.presentation(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,10 +58,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // atOnce: without the card's leaving motion.
-    void dismissComposer(bool atOnce);
-    void setComposerPresence(double presence);
-
     CryptoPrice m_crypto;
     CryptoViewModel& m_viewModel;
     std::function<void(bool)> m_isHoveringList;
@@ -71,9 +67,7 @@ private:
     const Clock& m_clock;
     CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
     CoinAlertLinks m_alerts;
-    QPointer<PriceAlertComposer> m_composer;
-    QPointer<PriceAlertComposer> m_leavingComposer;
-    OverlayPresentation m_composerPresentation;
+    PriceAlertComposerOverlay m_composer;
 };
 
 } // namespace lumrik

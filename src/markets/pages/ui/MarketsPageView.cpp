@@ -47,11 +47,9 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
           m_env.stockAlerts, QString(), [this] { openAlertComposer(); }, this)),
       m_sheetPresentation(m_env.band.clock, m_env.band.scheduler,
                           [this](double presence) { setSheetPresence(presence); }),
-      m_composerPresentation(m_env.band.clock, m_env.band.scheduler,
-                             [this](double presence) { setComposerPresence(presence); })
+      m_composer(*this, m_env.band.clock, m_env.band.scheduler, m_env.band.reduceMotion)
 {
     m_sheetPresentation.setReduceMotion(m_env.band.reduceMotion);
-    m_composerPresentation.setReduceMotion(m_env.band.reduceMotion);
     static const bool accessible = [] {
         QAccessible::installFactory(&pageAccessible);
         return true;
@@ -79,7 +77,6 @@ MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
 MarketsPageView::~MarketsPageView()
 {
     stopTasks();
-    delete m_composer;
     delete m_sheet;
     m_observer.stop();
     m_link.disappear();
@@ -112,11 +109,8 @@ void MarketsPageView::refresh()
     m_selected = m_env.selection.selectedPrice(m_shelf, current);
     const std::optional<QString> after = m_selected ? std::optional(m_selected->coinId) : std::nullopt;
     // Another item closes the composer of the last one, at once.
-    if (before != after && m_composer) {
-        m_composerLeavesAtOnce = true;
-        m_composer->close();
-        m_composerLeavesAtOnce = false;
-    }
+    if (before != after)
+        m_composer.closeAtOnce();
 
     const bool stock = showsStockBand();
     if (stock) {
@@ -266,7 +260,7 @@ AddMarketSheet* MarketsPageView::addSheet() const
 
 PriceAlertComposer* MarketsPageView::alertComposer() const
 {
-    return m_composer;
+    return m_composer.composer();
 }
 
 void MarketsPageView::setAddPresented(bool presented)
@@ -324,76 +318,20 @@ void MarketsPageView::setSheetPresence(double presence)
     update();
 }
 
-void MarketsPageView::setComposerPresence(double presence)
-{
-    QWidget* composer = m_composer ? m_composer.data() : m_leavingComposer.data();
-    LayerLookEffect::apply(
-        composer, OverlayPresentation::overlayLook(presence, height(), m_composerPresentation.reduceMotion()),
-        QPointF(width() / 2.0, height()));
-}
-
-void MarketsPageView::presentComposer(PriceAlertComposer* composer, QWidget* covered)
-{
-    delete m_leavingComposer;
-    m_composer = composer;
-    // The band under the card takes no clicks while it shows.
-    covered->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    composer->setGeometry(rect());
-    composer->show();
-    composer->raise();
-    composer->open();
-    if (isVisible())
-        m_composerPresentation.animateTo(true);
-    else
-        m_composerPresentation.jumpTo(true);
-}
-
-void MarketsPageView::dismissComposer(QWidget* covered)
-{
-    if (covered)
-        covered->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    if (!m_composer)
-        return;
-    // Not from inside the composer's own click: it goes once it has left.
-    m_composer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_leavingComposer = m_composer;
-    m_composer = nullptr;
-    const auto gone = [composer = m_leavingComposer] {
-        if (composer) {
-            composer->hide();
-            composer->deleteLater();
-        }
-    };
-    if (isVisible() && !m_composerLeavesAtOnce) {
-        m_composerPresentation.animateTo(false, gone);
-    } else {
-        m_composerPresentation.jumpTo(false);
-        gone();
-    }
-}
-
 void MarketsPageView::openAlertComposer()
 {
-    if (m_composer || !m_selected)
+    if (m_composer.composer() || !m_selected)
         return;
-    SettingsManager& settings = m_env.settings;
     if (showsStockBand()) {
         const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
-        PriceAlertComposer::Services services{m_env.stockAlerts, settings, m_env.band.clock, {}};
-        presentComposer(new PriceAlertComposer(
-                            StockQuoteStore::alertPrice(quote), quote.currency, services,
-                            [this] { dismissComposer(m_stockBand); }, this),
-                        m_stockBand);
+        PriceAlertComposer::Services services{m_env.stockAlerts, m_env.settings, m_env.band.clock, {}};
+        m_composer.open(StockQuoteStore::alertPrice(quote), quote.currency, services, m_stockBand);
         return;
     }
     PriceAlertComposer::Services services{m_env.coinAlerts.alerts, m_env.coinAlerts.settings,
                                           m_env.band.clock, m_env.coinAlerts.currentPrice};
-    const QPointer<QWidget> band = m_coinBand;
-    presentComposer(new PriceAlertComposer(
-                        *m_selected, m_env.viewModel.store().displayCurrencyCode(), services,
-                        [this, band] { dismissComposer(band); }, this),
-                    m_coinBand);
-    m_composer->followNotifications(m_env.coinAlerts.notificationsAvailable);
+    m_composer.open(*m_selected, m_env.viewModel.store().displayCurrencyCode(), services, m_coinBand)
+        ->followNotifications(m_env.coinAlerts.notificationsAvailable);
 }
 
 QRectF MarketsPageView::contentRect() const
@@ -430,10 +368,7 @@ void MarketsPageView::layoutChildren()
         if (sheet)
             sheet->setGeometry(sheetRect().toRect());
     }
-    for (QWidget* composer : {static_cast<QWidget*>(m_composer), static_cast<QWidget*>(m_leavingComposer)}) {
-        if (composer)
-            composer->setGeometry(rect());
-    }
+    m_composer.layout();
 }
 
 void MarketsPageView::resizeEvent(QResizeEvent* event)
@@ -498,8 +433,7 @@ void MarketsPageView::showEvent(QShowEvent* event)
 void MarketsPageView::hideEvent(QHideEvent* event)
 {
     setAddPresented(false);
-    if (m_composer)
-        m_composer->close();
+    m_composer.closeAtOnce();
     stopTasks();
     m_link.disappear();
     // Nothing follows the prices while nobody sees them.

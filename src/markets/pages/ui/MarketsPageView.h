@@ -2,6 +2,7 @@
 
 #include "common/PausableObserver.h"
 #include "markets/alerts/CoinAlertLinks.h"
+#include "markets/alerts/ui/PriceAlertComposerOverlay.h"
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
@@ -29,7 +30,6 @@ class CoinStripView;
 class CryptoViewModel;
 class CustomCoinStore;
 class PriceAlertBellButton;
-class PriceAlertComposer;
 class SettingsManager;
 class StockHeroBand;
 class StockQuoteStore;
@@ -86,7 +86,7 @@ public:
     // The sheet's and the composer's comings and goings (0 gone … 1 shown); a leaving one is no longer
     // addSheet() or alertComposer() but stays a child until it is gone.
     const OverlayPresentation& sheetPresentation() const { return m_sheetPresentation; }
-    const OverlayPresentation& composerPresentation() const { return m_composerPresentation; }
+    const OverlayPresentation& composerPresentation() const { return m_composer.presentation(); }
     // How the page's own drawing is shown now (dimmed and shrunk behind the sheet).
     const LayerLook& contentLook() const { return m_contentLook; }
 
@@ -119,9 +119,6 @@ private:
     bool showsStockBand() const;
     QRectF sheetRect() const;
     void setSheetPresence(double presence);
-    void setComposerPresence(double presence);
-    void presentComposer(PriceAlertComposer* composer, QWidget* covered);
-    void dismissComposer(QWidget* covered);
 
     Environment m_env;
     StockStoreLink m_link;
@@ -133,13 +130,10 @@ private:
     PriceAlertBellButton* m_stockBell;
     CoinStripView* m_strip;
     QPointer<AddMarketSheet> m_sheet;
-    QPointer<PriceAlertComposer> m_composer;
     QPointer<AddMarketSheet> m_leavingSheet;
-    QPointer<PriceAlertComposer> m_leavingComposer;
     OverlayPresentation m_sheetPresentation;
-    OverlayPresentation m_composerPresentation;
+    PriceAlertComposerOverlay m_composer;
     LayerLook m_contentLook;
-    bool m_composerLeavesAtOnce = false;
     PausableObserver m_observer; // paused while hidden
     ScheduledTask m_taskStart;
     ChartTaskHandle m_prefetch;

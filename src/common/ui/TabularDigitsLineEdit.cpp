@@ -2,9 +2,14 @@
 
 #include "common/ui/TabularDigits.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +21,37 @@ namespace {
 constexpr qreal kHorizontalMargin = 2;
 constexpr qreal kCursorWidth = 1;
 
+// Where the boundary before character index of text stands, as TabularDigits lays it out.
+qreal boundaryIn(const QFont& font, const QString& text, int index)
+{
+    return TabularDigits::width(font, text.left(std::clamp<qsizetype>(index, 0, text.size())));
+}
+
 } // namespace
 
-TabularDigitsLineEdit::TabularDigitsLineEdit(QWidget* parent) : QLineEdit(parent)
-{}
+TabularDigitsLineEdit::TabularDigitsLineEdit(Scheduler* blinkScheduler, QWidget* parent)
+    : QLineEdit(parent), m_scheduler(blinkScheduler)
+{
+    // Typing, moving the cursor and selecting show it at once and start its blink again.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { restartBlink(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { restartBlink(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // Text set from outside while an input method composes ends what it composes.
+        if (!m_inInputMethodEvent && !m_preedit.isEmpty()) {
+            m_preedit.clear();
+            m_preeditFormats.clear();
+            if (hasFocus())
+                QGuiApplication::inputMethod()->reset();
+        }
+        restartBlink();
+    });
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
+            [this] { restartBlink(); });
+}
 
 qreal TabularDigitsLineEdit::boundaryX(int index) const
 {
-    const QString shown = displayText();
-    return TabularDigits::width(font(), shown.left(std::clamp<qsizetype>(index, 0, shown.size())));
+    return boundaryIn(font(), displayText(), index);
 }
 
 int TabularDigitsLineEdit::boundaryAt(qreal x) const
@@ -58,8 +85,55 @@ QRectF TabularDigitsLineEdit::textLine() const
 qreal TabularDigitsLineEdit::scroll() const
 {
     const qreal room = textLine().width() - kCursorWidth;
-    const qreal cursor = boundaryX(cursorPosition());
+    const qreal cursor = drawnX(drawnCursor());
     return cursor > room ? cursor - room : 0;
+}
+
+QString TabularDigitsLineEdit::drawnText() const
+{
+    QString shown = displayText();
+    if (!m_preedit.isEmpty())
+        shown.insert(std::clamp<qsizetype>(cursorPosition(), 0, shown.size()), m_preedit);
+    return shown;
+}
+
+int TabularDigitsLineEdit::drawnCursor() const
+{
+    return cursorPosition() + (m_preedit.isEmpty() ? 0 : m_preeditCursor);
+}
+
+qreal TabularDigitsLineEdit::drawnX(int index) const
+{
+    return boundaryIn(font(), drawnText(), index);
+}
+
+QRect TabularDigitsLineEdit::cursorRect() const
+{
+    const QRectF line = textLine();
+    const qreal x = line.left() - scroll() + drawnX(drawnCursor());
+    return QRectF(std::round(x), line.top(), kCursorWidth, line.height()).toAlignedRect();
+}
+
+void TabularDigitsLineEdit::restartBlink()
+{
+    m_blink.cancel();
+    // While something is composed its own cursor shows, over a selection too.
+    m_cursorOn = hasFocus() && !isReadOnly() && (!m_preedit.isEmpty() || !hasSelectedText());
+    if (m_cursorOn) {
+        // The flash time is a whole period, on and off; none (0), or nothing to blink on, keeps it on.
+        if (const int flash = QGuiApplication::styleHints()->cursorFlashTime(); flash > 0 && m_scheduler)
+            scheduleBlink(flash / 2);
+    }
+    update();
+}
+
+void TabularDigitsLineEdit::scheduleBlink(int halfPeriodMs)
+{
+    m_blink = ScheduledTask(*m_scheduler, m_scheduler->schedule(halfPeriodMs / 1000.0, [this, halfPeriodMs] {
+        m_cursorOn = !m_cursorOn;
+        update(cursorRect());
+        scheduleBlink(halfPeriodMs);
+    }));
 }
 
 void TabularDigitsLineEdit::paintEvent(QPaintEvent*)
@@ -71,7 +145,7 @@ void TabularDigitsLineEdit::paintEvent(QPaintEvent*)
     const QRectF line = textLine();
     painter.setClipRect(line.adjusted(0, 0, kCursorWidth, 0));
     painter.setFont(font());
-    const QString shown = displayText();
+    const QString shown = drawnText();
     if (shown.isEmpty()) {
         if (!placeholderText().isEmpty()) {
             painter.setPen(palette().color(QPalette::PlaceholderText));
@@ -81,26 +155,44 @@ void TabularDigitsLineEdit::paintEvent(QPaintEvent*)
         }
     } else {
         const qreal left = line.left() - scroll();
-        if (hasSelectedText()) {
-            const int start = selectionStart();
-            const qreal from = boundaryX(start);
-            const qreal to = boundaryX(start + static_cast<int>(selectedText().size()));
-            painter.fillRect(QRectF(left + from, line.top(), to - from, line.height()),
+        const auto span = [&](int start, int length) {
+            const qreal from = drawnX(start);
+            return QRectF(left + from, line.top(), drawnX(start + length) - from, line.height());
+        };
+        // The selection is left undrawn while something is composed, as the composed text stands in it.
+        if (hasSelectedText() && m_preedit.isEmpty())
+            painter.fillRect(span(selectionStart(), static_cast<int>(selectedText().size())),
                              palette().color(QPalette::Highlight));
+        const int composedAt = cursorPosition();
+        for (const ComposingFormat& format : m_preeditFormats) {
+            if (format.background.isValid())
+                painter.fillRect(span(composedAt + format.start, format.length), format.background);
         }
         painter.setPen(palette().color(QPalette::Text));
         TabularDigits::draw(painter, QRectF(left, line.top(), line.width() + scroll(), line.height()),
                             Qt::AlignLeft | Qt::AlignVCenter, shown);
+        // The composed text's underline, on the text's own underline position.
+        const QFontMetricsF metrics(font());
+        const qreal thickness = std::max<qreal>(1, std::round(metrics.lineWidth()));
+        const qreal underlineY = std::round(line.top() + (line.height() - metrics.height()) / 2 +
+                                            metrics.ascent() + std::max<qreal>(1, metrics.underlinePos()));
+        for (const ComposingFormat& format : m_preeditFormats) {
+            if (!format.underline)
+                continue;
+            const QRectF under = span(composedAt + format.start, format.length);
+            painter.fillRect(QRectF(under.left(), underlineY, under.width(), thickness),
+                             palette().color(QPalette::Text));
+        }
     }
-    if (hasFocus() && !isReadOnly() && !hasSelectedText()) {
-        const qreal x = line.left() - scroll() + boundaryX(cursorPosition());
-        painter.fillRect(QRectF(std::round(x), line.top(), kCursorWidth, line.height()),
-                         palette().color(QPalette::Text));
-    }
+    if (m_cursorOn && (m_preedit.isEmpty() || m_preeditCursorShown))
+        painter.fillRect(cursorRect(), palette().color(QPalette::Text));
 }
 
 void TabularDigitsLineEdit::mousePressEvent(QMouseEvent* event)
 {
+    // A click ends what an input method is composing: it becomes text first.
+    if (!m_preedit.isEmpty())
+        QGuiApplication::inputMethod()->commit();
     QLineEdit::mousePressEvent(event);
     if (event->button() != Qt::LeftButton || (event->modifiers() & Qt::ShiftModifier))
         return;
@@ -117,6 +209,84 @@ void TabularDigitsLineEdit::mouseMoveEvent(QMouseEvent* event)
     }
     const int at = boundaryAt(event->position().x() - textLine().left() + scroll());
     setSelection(m_anchor, at - m_anchor);
+}
+
+void TabularDigitsLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    restartBlink();
+}
+
+void TabularDigitsLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    restartBlink();
+}
+
+void TabularDigitsLineEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        restartBlink();
+}
+
+void TabularDigitsLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The line edit commits and replaces text as the event asks; what is composed it only holds, so it is
+    // kept here and drawn at the cursor.
+    m_inInputMethodEvent = true;
+    QLineEdit::inputMethodEvent(event);
+    m_inInputMethodEvent = false;
+    m_preedit = event->preeditString();
+    const int length = static_cast<int>(m_preedit.size());
+    m_preeditCursor = length;
+    m_preeditCursorShown = true;
+    m_preeditFormats.clear();
+    bool formatted = false;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            m_preeditCursor = std::clamp(attribute.start, 0, length);
+            m_preeditCursorShown = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            formatted = true;
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            const int start = std::clamp(attribute.start, 0, length);
+            const int end = std::clamp(attribute.start + attribute.length, start, length);
+            ComposingFormat range{start,
+                                  end - start,
+                                  format.fontUnderline() ||
+                                      format.underlineStyle() != QTextCharFormat::NoUnderline,
+                                  {}};
+            if (format.hasProperty(QTextFormat::BackgroundBrush))
+                range.background = format.background().color();
+            if (range.length > 0 && (range.underline || range.background.isValid()))
+                m_preeditFormats.push_back(range);
+        }
+    }
+    // An input method that says nothing of how to draw it gets the usual underline.
+    if (!formatted && length > 0)
+        m_preeditFormats.push_back({0, length, true, {}});
+    restartBlink();
+}
+
+QVariant TabularDigitsLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The input method's window opens by the cursor as it is drawn here.
+    if (query == Qt::ImCursorRectangle)
+        return cursorRect();
+    if (query == Qt::ImAnchorRectangle) {
+        if (!hasSelectedText() || !m_preedit.isEmpty())
+            return cursorRect();
+        const int start = selectionStart();
+        const int anchor =
+            cursorPosition() == start ? start + static_cast<int>(selectedText().size()) : start;
+        return cursorRect().translated(qRound(drawnX(anchor) - drawnX(drawnCursor())), 0);
+    }
+    return QLineEdit::inputMethodQuery(query);
 }
 
 } // namespace lumrik

@@ -3,6 +3,8 @@
 #include "markets/alerts/ui/PriceAlertComposer.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "common/ui/TabularDigits.h"
+#include "common/ui/TabularDigitsLineEdit.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/AlertRepeatMenu.h"
@@ -14,11 +16,15 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -140,6 +146,8 @@ protected:
             [this] { ++closed; });
         made->resize(520, 200);
         made->show();
+        // Active, so that the field has the keyboard from the start as it has in the notch.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
         made->open();
         return made;
     }
@@ -205,6 +213,145 @@ TEST_F(ComposerTest, TargetFieldSetsItsDigitsInColumns)
                             field->height() / 2);
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, beforeLast);
     EXPECT_EQ(field->cursorPosition(), 3);
+}
+
+// The pixels in which two renders of the field differ (empty when they are alike).
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect differing;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
+// An opened card moving on manual frames, at a cursor flash time of 1 s (restored after the test).
+class TargetFieldTest : public ComposerTest {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        QGuiApplication::styleHints()->setCursorFlashTime(1000);
+        card = composer(100, &frameClock, &frames);
+        field = dynamic_cast<TabularDigitsLineEdit*>(card->field());
+        ASSERT_NE(field, nullptr);
+    }
+    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime); }
+
+    ManualClock frameClock;
+    ManualScheduler frames{frameClock};
+    std::unique_ptr<PriceAlertComposer> card;
+    TabularDigitsLineEdit* field = nullptr;
+
+private:
+    int m_flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+};
+
+// The target field's cursor blinks at the desktop's flash time (on for half of it, off for half) on the
+// notch's scheduler while the field has the keyboard; typing shows it again at once, and without the
+// keyboard nothing is scheduled. A flash time of 0 keeps it on.
+TEST_F(TargetFieldTest, CursorBlinksWhileItHasTheKeyboard)
+{
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(frames.pendingCount(), 0) << "the seeded price is selected: no cursor to blink";
+    QTest::keyClick(field, Qt::Key_End);
+    ASSERT_EQ(field->text(), QStringLiteral("105"));
+    const auto shown = [&] { return field->grab().toImage(); };
+    const QImage on = shown();
+    frames.advance(0.49);
+    EXPECT_EQ(shown(), on);
+    frames.advance(0.02);
+    const QImage off = shown();
+    // The cursor's column after the text goes, and nothing else.
+    const QRect cursor = differingPixels(on, off);
+    ASSERT_FALSE(cursor.isEmpty()) << "the cursor blinks";
+    EXPECT_LE(cursor.width(), 2);
+    EXPECT_GE(cursor.height(), QFontMetrics(field->font()).height() - 1);
+    const int left = field->contentsRect().left() + 2;
+    EXPECT_NEAR(cursor.left(), left + field->boundaryX(3), 1);
+    frames.advance(0.5);
+    EXPECT_EQ(shown(), on);
+    frames.advance(0.5);
+    EXPECT_EQ(shown(), off);
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    const QImage typed = shown();
+    frames.advance(0.49);
+    EXPECT_EQ(shown(), typed) << "typing shows the cursor and starts its blink again";
+    frames.advance(0.02);
+    EXPECT_NEAR(differingPixels(typed, shown()).left(), left + field->boundaryX(2), 1);
+
+    field->clearFocus();
+    EXPECT_EQ(frames.pendingCount(), 0) << "no blink without the keyboard";
+    const QImage away = shown();
+    frames.advance(2);
+    EXPECT_EQ(shown(), away);
+    EXPECT_FALSE(differingPixels(typed, away).isEmpty()) << "no cursor without the keyboard";
+
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(frames.pendingCount(), 0) << "a flash time of 0: the cursor stays on";
+    EXPECT_EQ(shown(), typed);
+}
+
+// Text an input method composes (full-width digits, say) shows at the cursor, underlined, before it is
+// committed, in place of the selected seed; committed, it is the field's text, drawn as typed text is. The
+// input method's window is told where the cursor is drawn.
+TEST_F(TargetFieldTest, ShowsWhatAnInputMethodComposes)
+{
+    const QString typed = QStringLiteral("120");
+    field->setText(typed);
+    const QImage committed = field->grab().toImage();
+    const int left = field->contentsRect().left() + 2;
+    const int caretX = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    EXPECT_NEAR(caretX, left + field->boundaryX(3), 1);
+
+    QTextCharFormat underline;
+    underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    struct Case {
+        const char* name;
+        QList<QInputMethodEvent::Attribute> formats;
+    };
+    const Case cases[] = {
+        {"underlined as the input method asks",
+         {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, 3, underline)}},
+        {"no format given: underlined all the same", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setText(QStringLiteral("105"));
+        field->selectAll();
+        QList<QInputMethodEvent::Attribute> attributes = c.formats;
+        attributes.push_back(QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 3, 1));
+        QInputMethodEvent compose(typed, attributes);
+        QCoreApplication::sendEvent(field, &compose);
+        EXPECT_EQ(field->text(), QString()) << "the selected seed makes way";
+        EXPECT_EQ(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), caretX);
+        // Drawn as the committed text is, its cursor too, with a line under it.
+        const QRect underlined = differingPixels(field->grab().toImage(), committed);
+        ASSERT_FALSE(underlined.isEmpty()) << "underlined";
+        EXPECT_LE(underlined.height(), 2);
+        EXPECT_GT(underlined.top(), field->height() / 2);
+        EXPECT_NEAR(underlined.left(), left, 1.5);
+        EXPECT_NEAR(underlined.right(), caretX, 1.5);
+
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QCoreApplication::sendEvent(field, &commit);
+        EXPECT_EQ(field->text(), typed);
+        EXPECT_EQ(card->priceText(), typed);
+        EXPECT_EQ(field->grab().toImage(), committed) << "no line left under it";
+    }
+
+    // A cursor the input method places inside what it composes stands there.
+    QInputMethodEvent inside(QStringLiteral("45"),
+                             {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 1)});
+    QCoreApplication::sendEvent(field, &inside);
+    EXPECT_EQ(field->text(), typed);
+    EXPECT_NEAR(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                left + TabularDigits::width(field->font(), QStringLiteral("1204")), 1);
 }
 
 TEST_F(ComposerTest, SavesTheTypedAlertAndSwitchesAlertsOn)
@@ -340,6 +487,8 @@ TEST_F(ComposerTest, MovesOnTheNotchFramesAndRestsWhenStill)
         ManualClock frameClock;
         ManualScheduler frames{frameClock};
         auto card = composer(100, &frameClock, &frames, reduceMotion);
+        // The field's blinking cursor is a test of its own: here only the card's motion is scheduled.
+        card->field()->clearFocus();
         EXPECT_EQ(frames.pendingCount(), 0) << "an opened card is still";
         EXPECT_EQ(card->directionPill(), 0);
         EXPECT_EQ(card->setButtonValidity(), 1);
@@ -391,6 +540,8 @@ TEST_F(ComposerTest, AlertChipsAndPercentChipsMoveOnTheNotchFrames)
         ManualClock frameClock;
         ManualScheduler frames{frameClock};
         auto card = composer(100, &frameClock, &frames, reduceMotion);
+        // The field's blinking cursor is a test of its own: here only the card's motion is scheduled.
+        card->field()->clearFocus();
         auto* row = card->findChild<QWidget*>(QStringLiteral("alertChips"));
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(card->alertChipPresence(), std::vector<double>{1}) << "chips there on opening stand still";

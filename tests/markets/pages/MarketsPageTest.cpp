@@ -24,10 +24,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyleHints>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -643,6 +646,32 @@ TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
         EXPECT_FALSE(page->sheetPresentation().isMoving());
         EXPECT_TRUE(page->contentLook().isIdentity());
     }
+}
+
+// The alert composer's target field blinks its cursor on the page's scheduler, as it does in a coin's
+// detail.
+TEST_F(MarketsPageTest, TheComposersCursorBlinksOnThePagesScheduler)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    struct RestoredFlashTime {
+        int saved = QGuiApplication::styleHints()->cursorFlashTime();
+        ~RestoredFlashTime() { QGuiApplication::styleHints()->setCursorFlashTime(saved); }
+    } restored;
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    auto page = makePage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->openAlertComposer();
+    ASSERT_NE(page->alertComposer(), nullptr);
+    scheduler.advance(2);
+    QLineEdit* field = page->alertComposer()->field();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_End);
+    const QImage on = field->grab().toImage();
+    scheduler.advance(0.51);
+    EXPECT_NE(field->grab().toImage(), on) << "the cursor blinked off";
+    scheduler.advance(0.5);
+    EXPECT_EQ(field->grab().toImage(), on);
 }
 
 // With the keyboard, an open add sheet or alert composer holds the ring as a modal dialog does: Tab and

@@ -45,6 +45,8 @@ public:
         Clock* frameClock = nullptr;
         Scheduler* frames = nullptr;
         bool reduceMotion = false;
+        // What the target field's cursor blinks on: frames when not given (without either it stays on).
+        Scheduler* cursorBlink = nullptr;
     };
 
     PriceAlertComposer(CryptoPrice crypto, QString currencyCode, Services services,

@@ -325,11 +325,13 @@ void MarketsPageView::openAlertComposer()
     if (showsStockBand()) {
         const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
         PriceAlertComposer::Services services{m_env.stockAlerts, m_env.settings, m_env.band.clock, {}};
+        services.cursorBlink = &m_env.band.scheduler;
         m_composer.open(StockQuoteStore::alertPrice(quote), quote.currency, services, m_stockBand);
         return;
     }
     PriceAlertComposer::Services services{m_env.coinAlerts.alerts, m_env.coinAlerts.settings,
                                           m_env.band.clock, m_env.coinAlerts.currentPrice};
+    services.cursorBlink = &m_env.band.scheduler;
     m_composer.open(*m_selected, m_env.viewModel.store().displayCurrencyCode(), services, m_coinBand)
         ->followNotifications(m_env.coinAlerts.notificationsAvailable);
 }

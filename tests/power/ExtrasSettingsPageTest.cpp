@@ -186,59 +186,142 @@ TEST(ExtrasSettingsPage, AnAppKeptOpenComesInOnASpring)
     EXPECT_EQ(below->y(), before + step);
 }
 
+// The page on screen with its motion on a manual clock, Quit All on and three apps kept open, laid out.
+struct KeptOpenList {
+    KeptOpenList()
+    {
+        SettingsMotion::provide(page.content, clock, scheduler);
+        page.content.resize(700, 1200);
+        page.content.show();
+        page.settings.quitAllEnabled.set(true);
+        page.settings.quitAllKeepOpen.set(
+            {QStringLiteral("xterm"), QStringLiteral("xclock"), QStringLiteral("xeyes")});
+        settle();
+    }
+    // The rows are made again on the next turn of the event loop, then shown and laid out.
+    static void settle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+    SettingsRow* row(const QString& id) const
+    {
+        return quitAll->findChild<SettingsRow*>(QStringLiteral("quitAllKept:") + id);
+    }
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    Page page;
+    QuitAllSettingsGroup* quitAll = page.content.quitAllGroup();
+};
+
 // A removed app's row fades out where it was while the rows below close up on the list's spring; the
 // setting changes at once, and off screen the row simply goes.
 TEST(ExtrasSettingsPage, AnAppNoLongerKeptOpenGoesOnASpring)
 {
-    ManualClock clock;
-    ManualScheduler scheduler(clock);
-    Page page;
-    SettingsMotion::provide(page.content, clock, scheduler);
-    page.content.resize(700, 1200);
-    page.content.show();
-    page.settings.quitAllEnabled.set(true);
-    page.settings.quitAllKeepOpen.set(
-        {QStringLiteral("xterm"), QStringLiteral("xclock"), QStringLiteral("xeyes")});
-    QuitAllSettingsGroup* quitAll = page.content.quitAllGroup();
-    // The rows are made again on the next turn of the event loop, then shown and laid out.
-    const auto settle = [&] {
-        for (int turn = 0; turn < 3; ++turn)
-            QCoreApplication::processEvents();
-    };
-    settle();
-    const auto row = [&](const QString& id) {
-        return quitAll->findChild<SettingsRow*>(QStringLiteral("quitAllKept:") + id);
-    };
-    ASSERT_NE(row(QStringLiteral("xclock")), nullptr);
-    const int below = row(QStringLiteral("xeyes"))->y();
-    const int step = below - row(QStringLiteral("xclock"))->y();
-    auto* remove = row(QStringLiteral("xclock"))->findChild<QToolButton*>();
+    KeptOpenList list;
+    ASSERT_NE(list.row(QStringLiteral("xclock")), nullptr);
+    const int below = list.row(QStringLiteral("xeyes"))->y();
+    const int step = below - list.row(QStringLiteral("xclock"))->y();
+    auto* remove = list.row(QStringLiteral("xclock"))->findChild<QToolButton*>();
     ASSERT_NE(remove, nullptr);
     remove->click();
-    EXPECT_EQ(page.settings.quitAllKeepOpen(),
+    EXPECT_EQ(list.page.settings.quitAllKeepOpen(),
               (QStringList{QStringLiteral("xterm"), QStringLiteral("xeyes")}));
-    settle();
-    EXPECT_EQ(quitAll->keptRowOpacity(QStringLiteral("xclock")), std::nullopt);
-    ASSERT_TRUE(quitAll->leavingRowOpacity(QStringLiteral("xclock"))) << "it fades out, it does not drop";
-    EXPECT_GT(*quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.95);
-    EXPECT_EQ(row(QStringLiteral("xeyes"))->y(), below) << "the rows below start where they were";
+    list.settle();
+    EXPECT_EQ(list.quitAll->keptRowOpacity(QStringLiteral("xclock")), std::nullopt);
+    ASSERT_TRUE(list.quitAll->leavingRowOpacity(QStringLiteral("xclock")))
+        << "it fades out, it does not drop";
+    EXPECT_GT(*list.quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.95);
+    EXPECT_EQ(list.row(QStringLiteral("xeyes"))->y(), below) << "the rows below start where they were";
 
-    scheduler.advance(0.06);
-    settle();
-    EXPECT_GT(*quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.05);
-    EXPECT_LT(*quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.95);
-    EXPECT_LT(row(QStringLiteral("xeyes"))->y(), below);
-    EXPECT_GT(row(QStringLiteral("xeyes"))->y(), below - step) << "closing up, not at once";
-    scheduler.advance(1);
-    settle();
-    EXPECT_EQ(quitAll->leavingRowOpacity(QStringLiteral("xclock")), std::nullopt);
-    EXPECT_EQ(row(QStringLiteral("xeyes"))->y(), below - step);
+    list.scheduler.advance(0.06);
+    list.settle();
+    EXPECT_GT(*list.quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.05);
+    EXPECT_LT(*list.quitAll->leavingRowOpacity(QStringLiteral("xclock")), 0.95);
+    EXPECT_LT(list.row(QStringLiteral("xeyes"))->y(), below);
+    EXPECT_GT(list.row(QStringLiteral("xeyes"))->y(), below - step) << "closing up, not at once";
+    list.scheduler.advance(1);
+    list.settle();
+    EXPECT_EQ(list.quitAll->leavingRowOpacity(QStringLiteral("xclock")), std::nullopt);
+    EXPECT_EQ(list.row(QStringLiteral("xeyes"))->y(), below - step);
 
-    page.content.hide();
-    quitAll->removeFromKeepOpen(QStringLiteral("xterm"));
-    settle();
-    EXPECT_EQ(quitAll->leavingRowOpacity(QStringLiteral("xterm")), std::nullopt) << "off screen: simply gone";
-    EXPECT_EQ(page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xeyes")});
+    list.page.content.hide();
+    list.quitAll->removeFromKeepOpen(QStringLiteral("xterm"));
+    list.settle();
+    EXPECT_EQ(list.quitAll->leavingRowOpacity(QStringLiteral("xterm")), std::nullopt)
+        << "off screen: simply gone";
+    EXPECT_EQ(list.page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xeyes")});
+}
+
+// The rows are made again while rows fade (another app taken off or added in the meantime): the rows on
+// their way keep going from where they are, in their places, and nothing below jumps.
+TEST(ExtrasSettingsPage, TheKeptOpenListKeepsItsMotionWhenMadeAgain)
+{
+    KeptOpenList list;
+    const QString xterm = QStringLiteral("xterm"), xclock = QStringLiteral("xclock"),
+                  xeyes = QStringLiteral("xeyes");
+    ASSERT_NE(list.row(xterm), nullptr);
+    // Where a row stands in the block of rows made again (a row coming in stands in a block of its own).
+    const QWidget* block = list.row(xterm)->parentWidget();
+    const auto y = [&](const QString& name) {
+        const auto* widget = list.quitAll->findChild<QWidget*>(name);
+        return widget ? widget->mapTo(block, QPoint()).y() : -1;
+    };
+    const int top = y(QStringLiteral("quitAllKept:xterm"));
+    ASSERT_NE(list.row(xclock), nullptr);
+    list.row(xclock)->findChild<QToolButton*>()->click();
+    list.settle();
+    list.scheduler.advance(0.06);
+    list.settle();
+    const std::optional<double> fading = list.quitAll->leavingRowOpacity(xclock);
+    ASSERT_TRUE(fading);
+    ASSERT_LT(*fading, 0.95);
+    const int below = y(QStringLiteral("quitAllKept:xeyes"));
+
+    // The app above it is taken off as it fades: the rows are made again.
+    list.row(xterm)->findChild<QToolButton*>()->click();
+    list.settle();
+    EXPECT_EQ(list.quitAll->leavingRowOpacity(xclock), fading) << "it goes on fading from where it was";
+    ASSERT_TRUE(list.quitAll->leavingRowOpacity(xterm));
+    EXPECT_GT(*list.quitAll->leavingRowOpacity(xterm), 0.95);
+    EXPECT_NEAR(y(QStringLiteral("quitAllLeaving:xterm")), top, 1) << "each where it was (with its divider)";
+    EXPECT_LT(y(QStringLiteral("quitAllLeaving:xterm")), y(QStringLiteral("quitAllLeaving:xclock")));
+    EXPECT_EQ(y(QStringLiteral("quitAllKept:xeyes")), below) << "nothing below jumps";
+
+    // An app added while both fade comes in below the rest; the rows are made again once more.
+    list.scheduler.advance(0.03);
+    list.settle();
+    const std::optional<double> fadingTerm = list.quitAll->leavingRowOpacity(xterm);
+    const std::optional<double> fadingClock = list.quitAll->leavingRowOpacity(xclock);
+    ASSERT_TRUE(fadingTerm && fadingClock);
+    EXPECT_LT(*fadingClock, *fading);
+    list.quitAll->addToKeepOpen(QStringLiteral("xcalc"));
+    list.settle();
+    EXPECT_EQ(list.quitAll->leavingRowOpacity(xterm), fadingTerm);
+    EXPECT_EQ(list.quitAll->leavingRowOpacity(xclock), fadingClock);
+    ASSERT_TRUE(list.quitAll->keptRowOpacity(QStringLiteral("xcalc")));
+    EXPECT_LT(*list.quitAll->keptRowOpacity(QStringLiteral("xcalc")), 0.05);
+    EXPECT_GT(y(QStringLiteral("quitAllKept:xcalc")), y(QStringLiteral("quitAllKept:xeyes")));
+
+    // Taking another app off as it comes in: it goes on coming in, from where it was.
+    list.scheduler.advance(0.06);
+    list.settle();
+    const std::optional<double> coming = list.quitAll->keptRowOpacity(QStringLiteral("xcalc"));
+    ASSERT_TRUE(coming);
+    EXPECT_GT(*coming, 0.05);
+    EXPECT_LT(*coming, 0.95);
+    list.row(xeyes)->findChild<QToolButton*>()->click();
+    list.settle();
+    EXPECT_EQ(list.quitAll->keptRowOpacity(QStringLiteral("xcalc")), coming);
+
+    list.scheduler.advance(1);
+    list.settle();
+    for (const QString& gone : {xterm, xclock, xeyes})
+        EXPECT_EQ(list.quitAll->leavingRowOpacity(gone), std::nullopt) << gone.toStdString();
+    EXPECT_EQ(list.quitAll->keptRowOpacity(QStringLiteral("xcalc")), 1);
+    EXPECT_EQ(y(QStringLiteral("quitAllKept:xcalc")), top) << "closed up";
+    EXPECT_EQ(list.page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xcalc")});
 }
 
 // The Until time reads as the language's times do, as in the tray menu's "Until 6:00 PM".

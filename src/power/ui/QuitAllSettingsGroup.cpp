@@ -186,8 +186,15 @@ QString QuitAllSettingsGroup::afterActionSubtitle(int action)
 
 void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
 {
-    if (!m_settings.quitAllEnabled())
+    // What has finished moving goes; what is still on its way is made again where it stands.
+    m_leaving.remove_if([](const Leaving& leaving) { return !leaving.motion.isRunning(); });
+    if (!m_settings.quitAllEnabled()) {
+        m_leaving.clear();
+        m_arrivingMotion.stop();
+        m_arriving.reset();
+        m_justAdded.reset();
         return;
+    }
     ShortcutKeysRow::Binding binding;
     binding.get = [&settings = m_settings] { return settings.quitAllShortcut(); };
     binding.set = [&settings = m_settings](const ShortcutSpec& spec) { settings.quitAllShortcut.set(spec); };
@@ -250,28 +257,23 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
     rows->addWidget(new SettingsRow(
         QStringLiteral("pin.fill"), SettingsColors::orange, tr("Keep open"),
         kept.isEmpty() ? std::optional(tr("Apps listed here are left running")) : std::nullopt, add));
-    std::optional<Leaving> leaving = std::exchange(m_justRemoved, std::nullopt);
-    const auto addLeaving = [&] {
-        auto* row = new LeavingRow(leaving->picture, leaving->id);
-        rows->addWidget(row);
-        row->show();
-        m_removedMotion.of(*this).start(
-            kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
-            [ghost = QPointer<LeavingRow>(row)](double progress) {
-                if (ghost)
-                    ghost->setProgress(progress);
-            },
-            [ghost = QPointer<LeavingRow>(row)] {
-                if (ghost) {
-                    ghost->hide();
-                    ghost->deleteLater();
-                }
-            });
-        leaving.reset();
+    if (m_arriving && !kept.contains(m_arriving->id)) {
+        m_arrivingMotion.stop();
+        m_arriving.reset();
+    }
+    // The rows on their way out before kept row i (all that are left once i is past the end).
+    auto leaving = m_leaving.begin();
+    const auto addLeavingBefore = [&](qsizetype i) {
+        for (; leaving != m_leaving.end() && leaving->index <= i; ++leaving) {
+            auto* row = new LeavingRow(leaving->picture, leaving->id);
+            row->setProgress(leaving->progress);
+            rows->addWidget(row);
+            row->show();
+            leaving->row = row;
+        }
     };
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        if (leaving && leaving->index == i)
-            addLeaving();
+        addLeavingBefore(i);
         const QString& id = kept[i];
         const QString name = displayName(id);
         auto* remove = new QToolButton;
@@ -294,22 +296,42 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
         row->setObjectName(kKeptRowPrefix + id);
         if (m_justAdded == id && isVisible() && !DesktopAccessibility::current().reduceMotion) {
             // The app just added fades in as the rows below make room for it, on the list's spring.
-            auto* arriving = new ArrivingRows({divider, row});
-            rows->addWidget(arriving);
-            SettingsMotion::fadeIn(*row, kListSpring, m_addedFade);
-            m_addedGrowth.of(*this).start(
+            m_arriving = Arriving{id, 0, {}, {}};
+            m_arrivingMotion.of(*this).start(
                 kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
-                [opening = QPointer<ArrivingRows>(arriving)](double progress) {
-                    if (opening)
-                        opening->setProgress(progress);
+                [this](double progress) {
+                    if (!m_arriving)
+                        return;
+                    m_arriving->progress = progress;
+                    if (m_arriving->rows)
+                        static_cast<ArrivingRows*>(m_arriving->rows.data())->setProgress(progress);
+                    if (auto* effect = m_arriving->row ? qobject_cast<QGraphicsOpacityEffect*>(
+                                                             m_arriving->row->graphicsEffect())
+                                                       : nullptr)
+                        effect->setOpacity(std::clamp(progress, 0.0, 1.0));
+                },
+                [this] {
+                    // At rest it draws without the effect.
+                    if (m_arriving && m_arriving->row)
+                        m_arriving->row->setGraphicsEffect(nullptr);
+                    m_arriving.reset();
                 });
+        }
+        if (m_arriving && m_arriving->id == id) {
+            auto* arriving = new ArrivingRows({divider, row});
+            arriving->setProgress(m_arriving->progress);
+            auto* effect = new QGraphicsOpacityEffect(row);
+            effect->setOpacity(std::clamp(m_arriving->progress, 0.0, 1.0));
+            row->setGraphicsEffect(effect);
+            rows->addWidget(arriving);
+            m_arriving->rows = arriving;
+            m_arriving->row = row;
         } else {
             rows->addWidget(divider);
             rows->addWidget(row);
         }
     }
-    if (leaving)
-        addLeaving();
+    addLeavingBefore(kept.size());
     m_justAdded.reset();
 }
 
@@ -363,7 +385,11 @@ void QuitAllSettingsGroup::removeFromKeepOpen(const QString& id)
     const qsizetype index = kept.indexOf(id);
     if (index < 0)
         return;
-    m_justRemoved.reset();
+    // The rows on their way out below it now stand before the kept row above theirs.
+    auto below = std::find_if(m_leaving.begin(), m_leaving.end(),
+                              [index](const Leaving& leaving) { return leaving.index > index; });
+    for (auto it = below; it != m_leaving.end(); ++it)
+        --it->index;
     // On screen the row goes on the list's spring, as a picture of it with the divider above it: the rows
     // are made again without it.
     const auto* row = findChild<SettingsRow*>(kKeptRowPrefix + id);
@@ -381,7 +407,24 @@ void QuitAllSettingsGroup::removeFromKeepOpen(const QString& id)
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         m_rows->render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
-        m_justRemoved = Leaving{id, index, picture};
+        // Below those that were above it.
+        Leaving& leaving = *m_leaving.emplace(below);
+        leaving.id = id;
+        leaving.index = index;
+        leaving.picture = picture;
+        leaving.motion.of(*this).start(
+            kListSpring.settleTime(), [](double t) { return kListSpring.progress(t); },
+            [&leaving](double progress) {
+                leaving.progress = progress;
+                if (leaving.row)
+                    static_cast<LeavingRow*>(leaving.row.data())->setProgress(progress);
+            },
+            [&leaving] {
+                if (leaving.row) {
+                    leaving.row->hide();
+                    leaving.row->deleteLater();
+                }
+            });
     }
     kept.removeAll(id);
     m_settings.quitAllKeepOpen.set(kept);

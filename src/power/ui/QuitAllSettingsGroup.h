@@ -6,10 +6,12 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <list>
 #include <optional>
 
 class QVBoxLayout;
@@ -78,20 +80,30 @@ private:
     // Reads the running applications again while the group shows (the desktop tells no launches).
     QTimer m_refresh;
     Observer m_afterObserver;
-    // The app just added, whose row fades in when the rows are made again.
+    // The app just added, whose row comes in when the rows are made again.
     std::optional<QString> m_justAdded;
-    SettingsMotion::Tween m_addedFade;
-    // The room the rows below make for it.
-    SettingsMotion::Tween m_addedGrowth;
-    // The app just removed: where its row was and a picture of it (with its divider), which fades out and
-    // closes up in its place when the rows are made again.
+    // The app whose row fades in as the rows below make room for it, on the list's spring: how far it has
+    // come, and its row now (made again where it stands when the rows are).
+    struct Arriving {
+        QString id;
+        double progress = 0;
+        QPointer<QWidget> rows; // the row with its divider, opening
+        QPointer<QWidget> row;
+    };
+    std::optional<Arriving> m_arriving;
+    SettingsMotion::Tween m_arrivingMotion;
+    // The apps just removed, from the top: where each row was among the kept ones, a picture of it (with its
+    // divider) that fades out and closes up in its place, how far it has gone and that picture's row now
+    // (made again where it stands when the rows are).
     struct Leaving {
         QString id;
         qsizetype index = 0;
         QPixmap picture;
+        double progress = 0;
+        QPointer<QWidget> row;
+        SettingsMotion::Tween motion;
     };
-    std::optional<Leaving> m_justRemoved;
-    SettingsMotion::Tween m_removedMotion;
+    std::list<Leaving> m_leaving;
 };
 
 } // namespace lumrik

@@ -164,17 +164,22 @@ public:
                                 CryptoPricingService* pricing = nullptr)
     {
         CryptoPriceStore::Environment env{
-            .settings = settings, .alerts = alerts, .clock = clock, .scheduler = scheduler};
-        env.isSuspended = [this] { return suspended(); };
-        env.unitRandom = [this] { return random; };
-        env.minimumRefreshInterval = [this] { return minimumInterval; };
-        env.notify = [this](const NotchNotification& notice) { notices.push_back(notice); };
-        env.receiveAlerts = [this](const std::vector<CryptoPrice>& prices, const QString& currency) {
-            received.push_back(prices);
-            receivedCurrency = currency;
-        };
-        env.snapshots = std::move(snapshots);
-        env.runInBackground = [](std::function<void()> work) { work(); };
+            .settings = settings,
+            .alerts = alerts,
+            .clock = clock,
+            .scheduler = scheduler,
+            .isSuspended = [this] { return suspended(); },
+            .unitRandom = [this] { return random; },
+            .minimumRefreshInterval = [this] { return minimumInterval; },
+            .alertCoinIds = {},
+            .notify = [this](const NotchNotification& notice) { notices.push_back(notice); },
+            .receiveAlerts =
+                [this](const std::vector<CryptoPrice>& prices, const QString& currency) {
+                    received.push_back(prices);
+                    receivedCurrency = currency;
+                },
+            .snapshots = std::move(snapshots),
+            .runInBackground = [](std::function<void()> work) { work(); }};
         store = std::make_unique<CryptoPriceStore>(pricing ? *pricing : service, std::move(env));
         return *store;
     }
@@ -249,13 +254,16 @@ public:
             .settings = settings,
             .hasNowPlaying = [&m = peers.music] { return m.nowPlaying().has_value(); },
             .showsNowPlayingExpansion = [&m = peers.music] { return m.showNowPlayingExpansion(); },
+            .isMusicPlaying = {},
             .stocks = peers.stocks,
-            .selection = peers.selection};
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
+            .selection = peers.selection,
+            .closedNotchSize = {},
+            .runInBackground =
+                [](std::function<void()> work, std::function<void()> then) {
+                    work();
+                    then();
+                },
+            .runDetached = [](std::function<void()> work) { work(); }};
         return std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), *store, peers.focus,
                                                  std::nullopt, env);
     }

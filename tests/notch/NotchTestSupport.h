@@ -73,13 +73,14 @@ public:
             .showsNowPlayingExpansion = [&m = music] { return m.showNowPlayingExpansion(); },
             .isMusicPlaying = [&m = music] { return m.isPlaying(); },
             .stocks = stocks,
-            .selection = selection};
-        env.closedNotchSize = closedNotchSize;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
+            .selection = selection,
+            .closedNotchSize = closedNotchSize,
+            .runInBackground =
+                [](std::function<void()> work, std::function<void()> then) {
+                    work();
+                    then();
+                },
+            .runDetached = [](std::function<void()> work) { work(); }};
         return std::make_unique<CryptoViewModel>(screenID, *store, focus, std::nullopt, env);
     }
 

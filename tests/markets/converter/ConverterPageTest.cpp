@@ -117,8 +117,11 @@ protected:
         rates.fetchedAt = rates.asOf;
         rates.source = QStringLiteral("Frankfurter");
         fx.rates = rates;
-        ConverterEnvironment environment{
-            .settings = settings, .customCoins = coins, .clock = clock, .scheduler = scheduler};
+        ConverterEnvironment environment{.settings = settings,
+                                         .customCoins = coins,
+                                         .clock = clock,
+                                         .scheduler = scheduler,
+                                         .minimumRefreshInterval = {}};
         model = std::make_unique<ConverterViewModel>(fx, pricing, ConverterViewModel::CoinSearch{}, *defaults,
                                                      rates, environment);
         model->setFromCurrency(fiat("EUR"));

@@ -34,6 +34,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -488,11 +489,11 @@ TEST_F(CoinViewsTest, TickerFramesFollowARowThatChangesWhileItRolls)
 // row whose price changed is drawn again.
 TEST_F(CoinViewsTest, TickerRollingBackToARowItShowedDrawsItsTextNoMore)
 {
-    ManualClock clock;
-    ManualScheduler frames{clock};
+    ManualClock frameClock;
+    ManualScheduler frames{frameClock};
     QWidget body;
     body.resize(300, 32);
-    auto* ticker = new CoinTickerView(clock, frames, logos, &body);
+    auto* ticker = new CoinTickerView(frameClock, frames, logos, &body);
     ticker->setGeometry(body.rect());
     ticker->setHousingWidth(120);
     body.show();
@@ -924,8 +925,9 @@ TEST(AddCoinSheet, MessagesCarryTheirSymbols)
     for (const auto& [status, icon] : table) {
         SCOPED_TRACE(icon);
         EXPECT_EQ(AddCoinSheet::messageIcon(status), QString::fromLatin1(icon));
-        if (*icon)
+        if (*icon) {
             EXPECT_TRUE(NotchSymbol::isDrawn(AddCoinSheet::messageIcon(status)));
+        }
     }
     EXPECT_TRUE(NotchSymbol::isDrawn(QStringLiteral("checkmark.circle"))) << "the full watchlist's";
 }

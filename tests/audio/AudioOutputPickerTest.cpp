@@ -11,7 +11,9 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -515,9 +517,9 @@ TEST_F(PickerFixture, ARowsHighlightEasesInAndOut)
     EXPECT_DOUBLE_EQ(view.hoverAmount(hdmi), 1);
 }
 
-// An output that comes fades in (the panel grows for it at once), one that goes fades out where it stood and
-// the panel closes up after it; the check mark grows in on the output that becomes current as it fades from
-// the last one. With reduced motion the list changes at once.
+// An output that comes fades in, one that goes fades out where it stood and the panel closes up after it (how
+// the panel's height follows them: ThePickerWindowFollowsItsList); the check mark grows in on the output that
+// becomes current as it fades from the last one. With reduced motion the list changes at once.
 TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
 {
     AudioOutputPickerView view(picker);
@@ -540,7 +542,6 @@ TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
     server.publish();
     settle();
     ASSERT_FALSE(view.rowRect(dac).isEmpty());
-    EXPECT_EQ(view.height(), height + AudioOutputPickerView::rowHeight + 1) << "the panel grows at once";
     EXPECT_LT(view.rowPresence(dac), 0.05);
     scheduler.advance(0.06);
     EXPECT_GT(view.rowPresence(dac), 0.2);
@@ -548,6 +549,7 @@ TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
     EXPECT_DOUBLE_EQ(view.rowPresence(speakers), 1) << "the others stand";
     scheduler.advance(1);
     EXPECT_DOUBLE_EQ(view.rowPresence(dac), 1);
+    EXPECT_EQ(view.height(), height + AudioOutputPickerView::rowHeight + 1) << "the panel has grown for it";
 
     server.sinks.pop_back();
     server.publish();
@@ -590,4 +592,88 @@ TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
     server.publish();
     settle();
     EXPECT_DOUBLE_EQ(view.rowPresence(dac), 1) << "there at once";
+}
+
+// The picker's window grows and shrinks with its list frame by frame on the list's spring: mid-motion it is
+// as tall as the list is then (the rows below a coming or going output slide with its bottom edge), and the
+// edge by the button never moves: the top below the button, the bottom where the screen ends below and it
+// hangs above. With reduced motion it takes its end size at once; no frame is asked for once it stands.
+TEST_F(PickerFixture, ThePickerWindowFollowsItsList)
+{
+    struct Case {
+        const char* name;
+        bool below; // the page at the screen's top, the picker below the button; else at its bottom
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& row : {Case{"below", true}, Case{"above", false}}) {
+        SCOPED_TRACE(row.name);
+        QWidget page;
+        page.setGeometry(screen.left() + 100, row.below ? screen.top() + 40 : screen.bottom() - 150, 400,
+                         100);
+        auto* button = new AudioOutputButton(picker, &page);
+        button->setGeometry(350, 10, 30, 30);
+        button->setTiming(clock, scheduler);
+        AudioOutputPickerView& view = *button->pickerView();
+        bool reduce = false;
+        view.setReduceMotion([&reduce] { return reduce; });
+        page.show();
+        picker.open();
+        server.publish();
+        settle();
+        ASSERT_TRUE(view.isVisible());
+        // The search for network speakers ends and its line fades out.
+        scheduler.advance(6);
+        const int idle = scheduler.pendingCount();
+        const QRect rest = view.geometry();
+        const QRect buttonBox(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_EQ(row.below, rest.top() > buttonBox.bottom());
+        const QString kitchen = QStringLiteral("device:3");
+        const int belowKitchen = rest.height() - view.rowRect(kitchen).top();
+        const int grown = rest.height() + AudioOutputPickerView::rowHeight + 1;
+        const auto edgeHeld = [&] { return row.below ? view.geometry().top() : view.geometry().bottom(); };
+        const int edge = edgeHeld();
+
+        server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+        server.publish();
+        settle();
+        EXPECT_EQ(view.height(), rest.height()) << "the coming row shows nothing yet";
+        for (const double step : {0.03, 0.03}) {
+            const int last = view.height();
+            scheduler.advance(step);
+            EXPECT_GT(view.height(), last) << "it grows";
+            EXPECT_LT(view.height(), grown);
+            EXPECT_EQ(view.height() - view.rowRect(kitchen).top(), belowKitchen) << "the rows below slide";
+            EXPECT_EQ(edgeHeld(), edge);
+        }
+        scheduler.advance(1);
+        EXPECT_EQ(view.height(), grown);
+        EXPECT_EQ(edgeHeld(), edge);
+        EXPECT_EQ(scheduler.pendingCount(), idle) << "no frames once it stands";
+
+        server.sinks.pop_back();
+        server.publish();
+        settle();
+        scheduler.advance(0.05);
+        EXPECT_LT(view.height(), grown) << "it shrinks as the row fades";
+        EXPECT_GT(view.height(), rest.height());
+        EXPECT_EQ(view.height() - view.rowRect(kitchen).top(), belowKitchen);
+        EXPECT_EQ(edgeHeld(), edge);
+        scheduler.advance(1);
+        EXPECT_EQ(view.geometry(), rest);
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+
+        reduce = true;
+        server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+        server.publish();
+        settle();
+        EXPECT_EQ(view.height(), grown) << "at once";
+        EXPECT_EQ(edgeHeld(), edge);
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+        server.sinks.pop_back();
+        server.publish();
+        settle();
+        EXPECT_EQ(view.geometry(), rest);
+        picker.close();
+        delete button;
+    }
 }

@@ -6,11 +6,14 @@
 # the picker closes. Network speakers come from a stand-in for avahi-daemon: before the sound server has a
 # sink for any, they are listed under AirPlay with the card that offers to turn them on; once a network
 # speaker's sink (a null sink with its RAOP properties) appears, it is a row of its own and the card goes.
-# A click into the terminal closes the picker. The keyboard stays with the terminal all along.
+# A click into the terminal closes the picker. The keyboard stays with the terminal all along. An output that
+# comes while the picker is open grows its window smoothly: frames of the screen taken meanwhile show the
+# window's bottom edge at two heights or more between the old and the new, its top held under the button.
 # Screenshots in audio_output_picker/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
+e2e_reads_frames=1 # Xvfb keeps its screen in a file: frames are read from it while the picker grows.
 source "$here/common.sh"
 
 start_screenshots
@@ -102,6 +105,40 @@ open_picker 2
 picker_settled
 shot picker
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
+
+# A third output (named to sort after the others) comes while the picker is open. Frames are taken while
+# its row fades in; meanwhile every place and size the window has is noted.
+read -r open_x open_y open_width open_height <<<"$(picker_box)"
+growth=$work/growth
+frame capture "$fb" "$growth" 2.5 $((open_y + open_height + 80)) >/dev/null &
+capture=$!
+wait_for test -e "$growth/0001.fb" || fail "no frames were taken while the picker grew"
+boxes=$work/boxes.txt
+(while kill -0 "$capture" 2>/dev/null; do picker_box; done) >"$boxes" &
+noting=$!
+pactl load-module module-null-sink sink_name=studio "sink_properties='device.description=Studio'" >/dev/null
+wait "$capture"
+wait "$noting"
+picker_settled
+shot picker_grown
+read -r _ _ _ grown_height <<<"$(picker_box)"
+[ "$grown_height" -gt "$open_height" ] || fail_with_shot "the picker did not grow for a new output"
+# The window's top and sides never moved.
+[ -s "$boxes" ] || fail "the picker's window was not found while it grew"
+moved=$(awk -v x="$open_x" -v y="$open_y" -v w="$open_width" '$1 != x || $2 != y || $3 != w' "$boxes" | sort -u)
+[ -z "$moved" ] || fail "the picker's window moved as it grew ($open_x $open_y $open_width): $(echo "$moved" | tr '\n' ' ')"
+# Its bottom edge, read down its left margin from below the notch, passed through heights in between.
+frame bottom "$growth" $((open_x + 9)) $((open_y + 40)) >"$out/growth-bottoms.txt"
+between=$(awk -v y="$open_y" -v a="$open_height" -v b="$grown_height" \
+    '$2 != "none" && $2 - y + 1 > a + 1 && $2 - y + 1 < b - 1 { print $1, $2 - y + 1 }' "$out/growth-bottoms.txt" |
+    sort -k2,2n -u)
+[ "$(echo "$between" | grep -c .)" -ge 2 ] ||
+    fail "the picker did not grow through two heights between $open_height and $grown_height px: $(awk -v y="$open_y" '{ print $2 == "none" ? "none" : $2 - y + 1 }' "$out/growth-bottoms.txt" | uniq | tr '\n' ' ')"
+# The first and the last height in between, to look at.
+frame png "$growth/$(echo "$between" | head -1 | cut -d' ' -f1)" "$out/picker_growing_1.png"
+frame png "$growth/$(echo "$between" | tail -1 | cut -d' ' -f1)" "$out/picker_growing_2.png"
+echo "picker heights while growing: $(echo "$between" | awk '{ print $2 }' | tr '\n' ' ')"
+echo "window heights noted meanwhile: $(awk '{ print $4 }' "$boxes" | uniq | tr '\n' ' ')"
 
 # The picker is whole on the screen and hangs below the button, not inside the notch's outline.
 picker=$(xdotool search --onlyvisible --name 'Lumrik Output Picker' | head -1)

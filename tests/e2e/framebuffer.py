@@ -3,15 +3,19 @@
 or from copies of it taken while something moved, and answers questions about the notch drawn on it.
 
   framebuffer.py pixel FILE X Y           brightness (0 black ... 255 white) of one pixel
-  framebuffer.py capture FILE OUT SECONDS copies the top rows of FILE into OUT/NNNN.fb as fast as it can
-                                          (whole frames only: see whole_read), the ms each was taken
-                                          at into OUT.times
+  framebuffer.py capture FILE OUT SECONDS [ROWS]
+                                          copies the top rows of FILE (ROWS of them, by default what the
+                                          notch can cover) into OUT/NNNN.fb as fast as it can (whole
+                                          frames only: see whole_read), the ms each was taken at into
+                                          OUT.times
   framebuffer.py shape FILE|DIR ...       per frame: the box of black pixels at the top centre and whether
                                           its bottom corners are cut (an outline, not a rectangle), and
                                           how many bright pixels lie outside it
   framebuffer.py icons FILE Y0 Y1 X0 X1   centres of the bright marks along the rows Y0..Y1 (icons)
   framebuffer.py differs A B X Y W H      how many pixels of the two frames differ inside the rectangle
   framebuffer.py edges FILE Y X0 X1       the first and the last black pixel of row Y between X0 and X1
+  framebuffer.py bottom FILE|DIR X Y      per frame: the last row of the run of black pixels in column X
+                                          that starts at row Y (the bottom edge of a dark panel), or "none"
   framebuffer.py cover FILE|DIR X0 X1 Y1  per frame: the box (x0 y0 x1 y1) of the test cover's orange-red
                                           pixels in columns X0..X1 and rows 0..Y1, or "none"
   framebuffer.py png FILE OUT             writes the frame's rows as a PNG image (to look at)
@@ -156,11 +160,12 @@ def main(argv):
         print(Frame(argv[2]).level(int(argv[3]), int(argv[4])))
     elif command == "capture":
         source, out, seconds = argv[2], argv[3], float(argv[4])
+        rows = int(argv[5]) if len(argv) > 5 else TOP_ROWS
         os.makedirs(out, exist_ok=True)
         with open(source, "rb") as f:
             head = f.read(100)
         fields = struct.unpack(">25I", head)
-        size = fields[0] + fields[19] * 12 + fields[12] * TOP_ROWS
+        size = fields[0] + fields[19] * 12 + fields[12] * rows
         start = time.monotonic()
         until = start + seconds
         n = 0
@@ -208,6 +213,16 @@ def main(argv):
         y, x0, x1 = int(argv[3]), int(argv[4]), int(argv[5])
         dark = [x for x in range(x0, x1) if frame.level(x, y) <= DARK]
         print(dark[0], dark[-1]) if dark else print("none")
+    elif command == "bottom":
+        paths, (x, y) = argv[2:-2], (int(v) for v in argv[-2:])
+        for path in frames(paths):
+            frame = Frame(path)
+            last = None
+            for row in range(y, frame.rows):
+                if frame.level(x, row) > DARK:
+                    break
+                last = row
+            print(os.path.basename(path), "none" if last is None else last)
     elif command == "differs":
         a, b = Frame(argv[2]), Frame(argv[3])
         x0, y0, w, h = (int(v) for v in argv[4:8])

@@ -305,8 +305,12 @@ PermissionPrePrompt* AudioOutputPickerView::airPlayCard() const
 
 QSize AudioOutputPickerView::sizeHint() const
 {
-    const int bottom = m_rows.empty() ? 0 : m_rows.back().rect.bottom() + 1;
-    return {panelWidth, bottom + 6};
+    return {panelWidth, m_height};
+}
+
+QSize AudioOutputPickerView::settledSize() const
+{
+    return {panelWidth, m_settledHeight};
 }
 
 QRect AudioOutputPickerView::rowRect(const QString& routeID) const
@@ -379,23 +383,43 @@ void AudioOutputPickerView::rebuild()
             m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(i, m_rows.size())), leaving);
         }
     }
-    int y = 6;
-    for (Row& row : m_rows) {
-        row.rect.moveTop(y);
-        y += row.rect.height() + 1;
-        if (row.type == Row::Type::Card)
-            m_card->setGeometry(row.rect.adjusted(0, 4, 0, 0));
-    }
     m_card->setVisible(card);
     m_built = true;
     followList(animate);
+    layOut();
 
     if (!m_hovered.isEmpty() && std::none_of(m_rows.begin(), m_rows.end(), [this](const Row& row) {
             return !row.leaving && rowKey(row) == m_hovered;
         }))
         setHovered({});
+}
+
+void AudioOutputPickerView::layOut()
+{
+    // A row that comes or goes takes as much of its height as it shows, so the rows below it slide and the
+    // panel grows or shrinks with the list, frame by frame.
+    double y = 6;
+    double settled = 6;
+    for (Row& row : m_rows) {
+        row.rect.moveTop(qRound(y));
+        if (row.type == Row::Type::Card)
+            m_card->setGeometry(row.rect.adjusted(0, 4, 0, 0));
+        const QString key = fadeKey(row);
+        const double share = key.isEmpty() ? 1 : std::clamp(m_presence.value(key, 0), 0.0, 1.0);
+        const double settledShare = key.isEmpty() ? 1 : m_presenceTarget.value(key, 0);
+        y += (row.rect.height() + 1) * share;
+        settled += (row.rect.height() + 1) * settledShare;
+    }
+    m_height = qRound(y) + 5;
+    m_settledHeight = qRound(settled) + 5;
     updateGeometry();
-    resize(sizeHint());
+    const QSize size = sizeHint();
+    if (size == this->size())
+        return;
+    if (m_place)
+        m_place(size);
+    else
+        resize(size);
 }
 
 void AudioOutputPickerView::followList(bool animate)
@@ -443,12 +467,14 @@ void AudioOutputPickerView::followList(bool animate)
                                   it.value() + (m_presenceTarget.value(it.key()) - it.value()) * value);
             for (auto it = checkFrom.begin(); it != checkFrom.end(); ++it)
                 m_check.insert(it.key(), it.value() + (m_checkTarget.value(it.key()) - it.value()) * value);
+            layOut();
             update();
         },
         [this] {
             m_presence = m_presenceTarget;
             m_check = m_checkTarget;
-            // The rows that faded out leave the list, which closes up.
+            layOut();
+            // The rows that faded out leave the list (they take no room by now).
             if (std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.leaving; }))
                 rebuild();
         });

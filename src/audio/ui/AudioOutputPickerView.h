@@ -25,9 +25,8 @@ class Scheduler;
 // route as one of a group of choices named by the route, checked while it plays, "Connecting" as its value
 // while a switch to it runs); the pointer finds their tooltips, and a row's highlight eases in and out.
 // Outputs that come fade in and those that go fade out (the searching line too), and the check mark grows
-// in as an output becomes current, on a spring; the panel takes its new size at once (as a row comes, and
-// once a leaving row has faded), since a window moved and resized frame by frame would stray from its
-// button.
+// in as an output becomes current, on a spring; the rows below a coming or going one slide with it, and the
+// panel grows or shrinks with them frame by frame (who hosts it as a window places it in the same step).
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +41,13 @@ public:
     // The desktop's reduced motion setting: the list then changes at once (the highlight still eases).
     void setReduceMotion(std::function<bool()> reduceMotion) { m_reduceMotion = std::move(reduceMotion); }
 
+    // Who gives the panel its new size as its list grows or shrinks (by default it resizes itself): the
+    // output button moves and sizes its window in one step, so the edge by the button stays put.
+    void setPlacement(std::function<void(const QSize&)> place) { m_place = std::move(place); }
+
+    // The panel's size at this frame of its list's motion, and once the rows on their way have come or gone.
     QSize sizeHint() const override;
+    QSize settledSize() const;
     // The rectangle of a route's row (by id), in the view; empty when not shown. For tests.
     QRect rowRect(const QString& routeID) const;
     // The close button's and the sound settings row's rectangles (the latter empty when not shown).
@@ -83,6 +88,8 @@ private:
         bool leaving = false;   // a row that went, drawn while it fades out
     };
     void rebuild();
+    // Places the rows, each coming or going one by as much as it shows, and sizes the panel to them.
+    void layOut();
     // The key a row fades by (a route's id, searchingKey()); empty for the rows that stand.
     static QString fadeKey(const Row& row);
     // Sets where each row's presence and each check mark head, easing there from where they are now (or
@@ -112,6 +119,9 @@ private:
     QHash<QString, double> m_checkTarget;
     std::unique_ptr<FrameTween> m_listTween;
     bool m_built = false;
+    int m_height = 0;
+    int m_settledHeight = 0;
+    std::function<void(const QSize&)> m_place;
     std::function<bool()> m_reduceMotion;
     Observer m_follow;
 };

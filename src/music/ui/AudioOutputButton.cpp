@@ -30,7 +30,8 @@ AudioOutputButton::AudioOutputButton(AudioOutputPicker& picker, QWidget* page)
     m_view->setWindowTitle(QStringLiteral("Lumrik Output Picker"));
     m_view->setAttribute(Qt::WA_TranslucentBackground);
     m_view->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_view->installEventFilter(this);
+    // The window grows and shrinks with its list, frame by frame, held against the button.
+    m_view->setPlacement([this](const QSize& size) { placePicker(size); });
     setCursor(Qt::PointingHandCursor);
     setToolTip(tr("Output device"));
     setAccessibleName(tr("Output device"));
@@ -38,7 +39,7 @@ AudioOutputButton::AudioOutputButton(AudioOutputPicker& picker, QWidget* page)
     m_follow.follow([this] {
         const bool open = m_picker.isOpen() && isVisible();
         if (open)
-            placePicker();
+            placePicker(m_view->sizeHint());
         m_view->setVisible(open);
         if (open)
             m_view->raise();
@@ -76,9 +77,9 @@ AudioOutputButton::~AudioOutputButton()
         m_page->removeEventFilter(this);
     // The picker has no view once its page goes.
     m_follow.stop();
+    m_view->setPlacement({});
     m_picker.outputs().setListening(m_listeningClient, false);
     m_picker.close();
-    m_view->removeEventFilter(this);
     m_view.reset();
 }
 
@@ -119,28 +120,27 @@ QColor AudioOutputButton::symbolColor() const
     return m_face->symbolColor(m_offOpacity);
 }
 
-void AudioOutputButton::placePicker()
+void AudioOutputButton::placePicker(const QSize& size)
 {
-    const QRect button(mapToGlobal(QPoint(0, 0)), size());
-    const QSize size = m_view->size();
+    const QRect button(mapToGlobal(QPoint(0, 0)), this->size());
     QRect place(QPoint(button.right() + 1 - size.width(), button.bottom() + 1 + kGap), size);
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        if (place.bottom() > area.bottom())
+        // Above the button when the panel would not fit below it once its list has settled, so a panel on
+        // its way to that size does not change sides; either way its edge by the button stays put.
+        if (button.bottom() + kGap + m_view->settledSize().height() > area.bottom())
             place.moveBottom(button.top() - 1 - kGap);
         place.moveLeft(
             std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
         place.moveTop(std::max(place.top(), area.top()));
     }
-    m_view->move(place.topLeft());
+    m_view->setGeometry(place);
 }
 
 bool AudioOutputButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_page && event->type() == QEvent::Hide)
         m_picker.close();
-    else if (watched == m_view.get() && event->type() == QEvent::Resize && m_view->isVisible())
-        placePicker();
     return QWidget::eventFilter(watched, event);
 }
 

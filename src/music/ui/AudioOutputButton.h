@@ -21,8 +21,9 @@ class Scheduler;
 
 // The music page's output button: a round speaker button (the page places it) that opens and closes the
 // output picker. The picker is a window of its own that drops down from the button, so the notch's outline
-// never clips it; it flips above the button when the screen ends below. The picker closes when the page is
-// hidden. The button wears the page's round face (MusicButtonFace), on while the picker is open. Neither
+// never clips it; it flips above the button when the screen ends below, and grows and shrinks with its list
+// with its edge by the button held. The picker closes when the page is hidden. The button wears the page's
+// round face (MusicButtonFace), on while the picker is open. Neither
 // takes keyboard focus.
 class AudioOutputButton : public QWidget {
     Q_OBJECT
@@ -54,7 +55,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void placePicker();
+    // Sizes the picker's window and places it against the button.
+    void placePicker(const QSize& size);
 
     AudioOutputPicker& m_picker;
     QPointer<QWidget> m_page;

@@ -1,5 +1,6 @@
 #include "audio/AudioOutputPicker.h"
 #include "audio/ui/AudioOutputPickerView.h"
+#include "common/ui/LayerLookEffect.h"
 #include "common/ui/PermissionPrePrompt.h"
 #include "music/FakeAudioSystem.h"
 #include "music/ui/AudioOutputButton.h"
@@ -86,6 +87,18 @@ struct PickerFixture : ::testing::Test {
         server.defaultSink = server.defaultRequests.takeLast();
         server.publish();
         settle();
+    }
+    // The desktop's reduced motion setting, as the views opened by openIn read it.
+    bool reduceMotion = false;
+    // The picker opened in view, which runs on the manual clock.
+    void openIn(AudioOutputPickerView& view)
+    {
+        view.setTiming(clock, scheduler);
+        view.setReduceMotion([this] { return reduceMotion; });
+        picker.open();
+        server.publish();
+        settle();
+        view.show();
     }
     AudioRoute route(const QString& id)
     {
@@ -523,13 +536,7 @@ TEST_F(PickerFixture, ARowsHighlightEasesInAndOut)
 TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
 {
     AudioOutputPickerView view(picker);
-    view.setTiming(clock, scheduler);
-    bool reduce = false;
-    view.setReduceMotion([&reduce] { return reduce; });
-    picker.open();
-    server.publish();
-    settle();
-    view.show();
+    openIn(view);
     const QString speakers = QStringLiteral("device:1");
     const QString hdmi = QStringLiteral("device:2");
     const QString dac = QStringLiteral("device:4");
@@ -587,7 +594,7 @@ TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
     EXPECT_DOUBLE_EQ(view.checkAmount(speakers), 0);
     EXPECT_LT(growing, markInk(hdmi) * 0.9);
 
-    reduce = true;
+    reduceMotion = true;
     server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
     server.publish();
     settle();
@@ -676,4 +683,126 @@ TEST_F(PickerFixture, ThePickerWindowFollowsItsList)
         picker.close();
         delete button;
     }
+}
+
+// When the search for network speakers ends with none found, "No AirPlay speakers found" fades in where the
+// searching line fades out, so the panel keeps its height; the line goes the same way when one is found. With
+// reduced motion the line changes at once; no frame is asked for once the list stands.
+TEST_F(PickerFixture, TheSearchingLineAndNoSpeakersFoundCrossFadeInOnePlace)
+{
+    server.sinks.pop_back(); // no network speaker
+    AudioOutputPickerView view(picker);
+    openIn(view);
+    const QString searching = AudioOutputPickerView::searchingKey();
+    const QString none = AudioOutputPickerView::noSpeakersKey();
+    ASSERT_TRUE(browser.isSearching());
+    const QRect line = view.rowRect(searching);
+    ASSERT_FALSE(line.isEmpty());
+    const int height = view.height();
+
+    scheduler.advance(3.9);
+    scheduler.advance(0.1); // the search ends with nothing found
+    ASSERT_FALSE(browser.isSearching());
+    EXPECT_EQ(view.rowRect(none), line) << "in the searching line's place";
+    for (int frame = 0; frame < 4; ++frame) {
+        scheduler.advance(0.02);
+        SCOPED_TRACE(frame);
+        EXPECT_GT(view.rowPresence(none), 0.02);
+        EXPECT_LT(view.rowPresence(none), 0.98);
+        EXPECT_NEAR(view.rowPresence(searching), 1 - view.rowPresence(none), 1e-9);
+        EXPECT_EQ(view.rowRect(none), line);
+        EXPECT_EQ(view.height(), height) << "the panel does not jump";
+    }
+    scheduler.advance(1);
+    const int idle = scheduler.pendingCount();
+    EXPECT_DOUBLE_EQ(view.rowPresence(none), 1);
+    EXPECT_DOUBLE_EQ(view.rowPresence(searching), 0);
+    EXPECT_EQ(view.height(), height);
+
+    // A speaker turns up: the line fades out and the speaker's row in.
+    Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+    settle();
+    scheduler.advance(0.06);
+    EXPECT_GT(view.rowPresence(none), 0.05);
+    EXPECT_LT(view.rowPresence(none), 0.95);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(view.rowPresence(none), 0);
+    EXPECT_TRUE(view.rowRect(none).isEmpty());
+
+    reduceMotion = true;
+    Q_EMIT discovery.results({});
+    settle();
+    EXPECT_DOUBLE_EQ(view.rowPresence(none), 1) << "there at once";
+    EXPECT_EQ(view.rowRect(none), line);
+    EXPECT_EQ(view.height(), height);
+    EXPECT_LE(scheduler.pendingCount(), idle) << "no frames once it stands";
+}
+
+// The "Turn on AirPlay speakers" card fades in as a speaker is found that nothing plays to yet, and out as it
+// is set aside (no longer taking clicks while it goes), the panel's height with it; with reduced motion it
+// comes and goes at once.
+TEST_F(PickerFixture, TheAirPlayCardFadesInAndOut)
+{
+    server.sinks.pop_back();
+    AudioOutputPickerView view(picker);
+    openIn(view);
+    scheduler.advance(6); // the search ends
+    const int without = view.height();
+    const QString key = AudioOutputPickerView::airPlayCardKey();
+    const auto opacity = [&view] {
+        return view.airPlayCard() ? LayerLookEffect::lookOf(view.airPlayCard()).opacity : 0.0;
+    };
+
+    Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+    settle();
+    PermissionPrePrompt* card = view.airPlayCard();
+    ASSERT_TRUE(card);
+    EXPECT_LT(view.rowPresence(key), 0.05);
+    scheduler.advance(0.06);
+    EXPECT_GT(view.rowPresence(key), 0.2);
+    EXPECT_LT(view.rowPresence(key), 0.95);
+    EXPECT_DOUBLE_EQ(opacity(), view.rowPresence(key));
+    const int partway = view.height();
+    scheduler.advance(1);
+    const int with = view.height();
+    EXPECT_GT(partway, without);
+    EXPECT_LT(partway, with) << "the panel grows with the card";
+    EXPECT_DOUBLE_EQ(view.rowPresence(key), 1);
+    EXPECT_FALSE(card->graphicsEffect()) << "drawn as it is at rest";
+    const int idle = scheduler.pendingCount();
+
+    // With reduced motion: a sink for a network speaker makes the card needless, and it goes at once.
+    reduceMotion = true;
+    server.sinks.push_back(sink(3, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen"));
+    server.publish();
+    settle();
+    EXPECT_FALSE(card->isVisible());
+    server.sinks.pop_back();
+    server.publish();
+    settle();
+    EXPECT_EQ(view.airPlayCard(), card);
+    EXPECT_FALSE(card->graphicsEffect()) << "back at once";
+    EXPECT_EQ(view.height(), with);
+    EXPECT_LE(scheduler.pendingCount(), idle);
+    reduceMotion = false;
+
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->notNowButton().center());
+    EXPECT_FALSE(view.airPlayCard()) << "set aside";
+    EXPECT_TRUE(card->isVisible()) << "drawn while it fades";
+    scheduler.advance(0.06);
+    const double fading = LayerLookEffect::lookOf(card).opacity;
+    EXPECT_GT(fading, 0.05);
+    EXPECT_LT(fading, 0.8);
+    EXPECT_LT(view.height(), with);
+    EXPECT_GT(view.height(), without);
+    // Through the window, as the pointer clicks.
+    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {},
+                      card->mapTo(&view, card->continueButton().center()));
+    settle();
+    EXPECT_TRUE(server.modules.isEmpty()) << "a fading card takes no clicks";
+    scheduler.advance(1);
+    EXPECT_FALSE(card->isVisible());
+    // The speaker's row stands where the line was; the card's room goes.
+    EXPECT_EQ(view.height(), without);
+    EXPECT_LE(scheduler.pendingCount(), idle);
 }

@@ -3,6 +3,7 @@
 #include "audio/AudioOutputPicker.h"
 #include "common/FrameTween.h"
 #include "common/NotchAnimation.h"
+#include "common/ui/LayerLookEffect.h"
 #include "common/ui/PermissionPrePrompt.h"
 #include "platform/DesktopAccessibility.h"
 
@@ -144,11 +145,29 @@ QString AudioOutputPickerView::searchingKey()
     return QStringLiteral("\nsearching");
 }
 
+QString AudioOutputPickerView::noSpeakersKey()
+{
+    return QStringLiteral("\nno-speakers");
+}
+
+QString AudioOutputPickerView::noDevicesKey()
+{
+    return QStringLiteral("\nno-devices");
+}
+
+QString AudioOutputPickerView::airPlayCardKey()
+{
+    return QStringLiteral("\nairplay-card");
+}
+
 QString AudioOutputPickerView::fadeKey(const Row& row)
 {
-    if (row.route)
-        return row.route->id;
-    return row.searching ? searchingKey() : QString();
+    return row.route ? row.route->id : row.key;
+}
+
+bool AudioOutputPickerView::inSearchPlace(const Row& row)
+{
+    return row.key == searchingKey() || row.key == noSpeakersKey();
 }
 
 QRect AudioOutputPickerView::soundSettingsRect() const
@@ -300,7 +319,8 @@ bool AudioOutputPickerView::event(QEvent* event)
 
 PermissionPrePrompt* AudioOutputPickerView::airPlayCard() const
 {
-    return m_card->isHidden() ? nullptr : m_card;
+    // A card on its way out is drawn but no longer offered.
+    return m_card->isHidden() || m_card->testAttribute(Qt::WA_TransparentForMouseEvents) ? nullptr : m_card;
 }
 
 QSize AudioOutputPickerView::sizeHint() const
@@ -313,10 +333,10 @@ QSize AudioOutputPickerView::settledSize() const
     return {panelWidth, m_settledHeight};
 }
 
-QRect AudioOutputPickerView::rowRect(const QString& routeID) const
+QRect AudioOutputPickerView::rowRect(const QString& key) const
 {
     for (const auto& row : m_rows) {
-        if (row.route && !row.leaving && row.route->id == routeID)
+        if (!row.leaving && !fadeKey(row).isEmpty() && fadeKey(row) == key)
             return row.rect;
     }
     return {};
@@ -334,9 +354,9 @@ void AudioOutputPickerView::rebuild()
     const std::vector<Row> before = std::exchange(m_rows, {});
     const int width = panelWidth - 12;
     const auto add = [&](Row::Type type, int height, std::optional<AudioRoute> route = {}, QString text = {},
-                         bool isSearching = false) {
+                         QString key = {}) {
         m_rows.push_back(
-            Row{type, QRect(6, 0, width, height), std::move(route), std::move(text), isSearching, false});
+            Row{type, QRect(6, 0, width, height), std::move(route), std::move(text), std::move(key), false});
     };
     add(Row::Type::Header, 22, {}, tr("Play Audio On"));
     m_closeButton = QRect(6 + width - 21, 7, 20, 20);
@@ -349,7 +369,7 @@ void AudioOutputPickerView::rebuild()
         }
     }
     if (!anyDevice)
-        add(Row::Type::Line, rowHeight, {}, tr("No output devices"));
+        add(Row::Type::Line, rowHeight, {}, tr("No output devices"), noDevicesKey());
     add(Row::Type::Title, 20, {}, tr("AirPlay"));
     for (const auto& route : routes) {
         if (route.section == AudioRoute::Section::AirPlay) {
@@ -358,12 +378,12 @@ void AudioOutputPickerView::rebuild()
         }
     }
     if (searching)
-        add(Row::Type::Line, rowHeight, {}, tr("Looking for AirPlay…"), true);
+        add(Row::Type::Line, rowHeight, {}, tr("Looking for AirPlay…"), searchingKey());
     else if (!anyAirPlay)
-        add(Row::Type::Line, rowHeight, {}, tr("No AirPlay speakers found"));
+        add(Row::Type::Line, rowHeight, {}, tr("No AirPlay speakers found"), noSpeakersKey());
     const bool card = m_picker.showsAirPlayCard();
     if (card)
-        add(Row::Type::Card, 4 + m_card->heightForWidth(width));
+        add(Row::Type::Card, 4 + m_card->heightForWidth(width), {}, {}, airPlayCardKey());
     if (m_offersSoundSettings) {
         add(Row::Type::Divider, 9);
         add(Row::Type::Settings, rowHeight, {}, tr("Sound Settings…"));
@@ -380,10 +400,21 @@ void AudioOutputPickerView::rebuild()
                 continue;
             Row leaving = before[i];
             leaving.leaving = true;
-            m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(i, m_rows.size())), leaving);
+            // The searching line and the line that follows it when nothing was found fade in one place.
+            auto at = m_rows.begin() + static_cast<std::ptrdiff_t>(std::min(i, m_rows.size()));
+            if (inSearchPlace(leaving)) {
+                const auto other = std::find_if(m_rows.begin(), m_rows.end(), &inSearchPlace);
+                if (other != m_rows.end())
+                    at = other;
+            }
+            m_rows.insert(at, leaving);
         }
     }
-    m_card->setVisible(card);
+    // The card stays while it fades out, no longer taking clicks.
+    const bool cardLeaving = !card && std::any_of(m_rows.begin(), m_rows.end(),
+                                                  [](const Row& row) { return row.type == Row::Type::Card; });
+    m_card->setAttribute(Qt::WA_TransparentForMouseEvents, cardLeaving);
+    m_card->setVisible(card || cardLeaving);
     m_built = true;
     followList(animate);
     layOut();
@@ -397,16 +428,38 @@ void AudioOutputPickerView::rebuild()
 void AudioOutputPickerView::layOut()
 {
     // A row that comes or goes takes as much of its height as it shows, so the rows below it slide and the
-    // panel grows or shrinks with the list, frame by frame.
+    // panel grows or shrinks with the list, frame by frame. The two lines that take turns in one place stand
+    // over each other, and the place is as tall as the two show together (one line's height while they
+    // cross-fade).
     double y = 6;
     double settled = 6;
+    const Row* placeOf = nullptr;
+    double placeTop = 0;
+    double placeShare = 0;
+    double placeSettled = 0;
     for (Row& row : m_rows) {
-        row.rect.moveTop(qRound(y));
-        if (row.type == Row::Type::Card)
-            m_card->setGeometry(row.rect.adjusted(0, 4, 0, 0));
         const QString key = fadeKey(row);
-        const double share = key.isEmpty() ? 1 : std::clamp(m_presence.value(key, 0), 0.0, 1.0);
-        const double settledShare = key.isEmpty() ? 1 : m_presenceTarget.value(key, 0);
+        double share = key.isEmpty() ? 1 : std::clamp(m_presence.value(key, 0), 0.0, 1.0);
+        double settledShare = key.isEmpty() ? 1 : m_presenceTarget.value(key, 0);
+        if (inSearchPlace(row) && placeOf) {
+            y = placeTop;
+            settled -= (placeOf->rect.height() + 1) * placeSettled;
+            share = std::min(1.0, placeShare + share);
+            settledShare = std::min(1.0, placeSettled + settledShare);
+            placeOf = nullptr;
+        } else if (inSearchPlace(row)) {
+            placeOf = &row;
+            placeTop = y;
+            placeShare = share;
+            placeSettled = settledShare;
+        } else {
+            placeOf = nullptr;
+        }
+        row.rect.moveTop(qRound(y));
+        if (row.type == Row::Type::Card) {
+            m_card->setGeometry(row.rect.adjusted(0, 4, 0, 0));
+            LayerLookEffect::apply(m_card, LayerLook{share, 1, {}}, {});
+        }
         y += (row.rect.height() + 1) * share;
         settled += (row.rect.height() + 1) * settledShare;
     }
@@ -515,8 +568,8 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             break;
         case Row::Type::Line:
             painter.save();
-            if (row.searching)
-                painter.setOpacity(std::clamp(rowPresence(searchingKey()), 0.0, 1.0));
+            if (!row.key.isEmpty())
+                painter.setOpacity(std::clamp(rowPresence(row.key), 0.0, 1.0));
             painter.setFont(pickerFont(11, QFont::Medium));
             painter.setPen(white(0.4));
             painter.drawText(r.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, row.text);
@@ -529,7 +582,7 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             break;
         case Row::Type::Card:
             painter.setPen(Qt::NoPen);
-            painter.setBrush(white(0.05));
+            painter.setBrush(white(0.05 * std::clamp(rowPresence(row.key), 0.0, 1.0)));
             painter.drawRoundedRect(QRectF(r.adjusted(0, 4, 0, 0)), 10, 10);
             break;
         case Row::Type::Divider:

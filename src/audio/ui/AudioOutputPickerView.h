@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumrik {
 
@@ -24,9 +25,11 @@ class Scheduler;
 // it never takes the keyboard. A screen reader finds its title, the close button and every row it draws (a
 // route as one of a group of choices named by the route, checked while it plays, "Connecting" as its value
 // while a switch to it runs); the pointer finds their tooltips, and a row's highlight eases in and out.
-// Outputs that come fade in and those that go fade out (the searching line too), and the check mark grows
-// in as an output becomes current, on a spring; the rows below a coming or going one slide with it, and the
-// panel grows or shrinks with them frame by frame (who hosts it as a window places it in the same step).
+// Outputs that come fade in and those that go fade out (so do the lines that stand in for an empty section
+// and the AirPlay card; the searching line and "No AirPlay speakers found" cross-fade in one place), and the
+// check mark grows in as an output becomes current, on a spring; the rows below a coming or going one slide
+// with it, and the panel grows or shrinks with them frame by frame (who hosts it as a window places it in the
+// same step).
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -48,19 +51,24 @@ public:
     // The panel's size at this frame of its list's motion, and once the rows on their way have come or gone.
     QSize sizeHint() const override;
     QSize settledSize() const;
-    // The rectangle of a route's row (by id), in the view; empty when not shown. For tests.
-    QRect rowRect(const QString& routeID) const;
+    // The rectangle of a route's row (by id) or of a line (by searchingKey(), noSpeakersKey()), in the view;
+    // empty when not shown or on its way out. For tests.
+    QRect rowRect(const QString& key) const;
     // The close button's and the sound settings row's rectangles (the latter empty when not shown).
     QRect closeButtonRect() const { return m_closeButton; }
     QRect soundSettingsRect() const;
     // How far a row's highlight has come in (0 to 1), by route id, or soundSettingsKey for the settings row.
     double hoverAmount(const QString& key) const { return m_hoverAmount.value(key, 0); }
     static QString soundSettingsKey();
-    // How much a row shows (1 at rest, 0 gone), by route id or searchingKey() for the searching line, while
-    // it fades in or out; and how far a route's check mark has grown in (0 to 1).
+    // How much a row shows (1 at rest, 0 gone), by route id, or by the keys of the searching line, of the
+    // lines of empty sections and of the AirPlay card, while it fades in or out; and how far a route's check
+    // mark has grown in (0 to 1).
     double rowPresence(const QString& key) const { return m_presence.value(key, 0); }
     double checkAmount(const QString& routeID) const { return m_check.value(routeID, 0); }
     static QString searchingKey();
+    static QString noSpeakersKey();
+    static QString noDevicesKey();
+    static QString airPlayCardKey();
 
     // What assistive technologies find in the panel, read afresh at every question: how many elements, and
     // the index-th (0 the title, 1 the close button, then the rows drawn, top to bottom).
@@ -84,14 +92,16 @@ private:
         QRect rect;
         std::optional<AudioRoute> route;
         QString text;
-        bool searching = false; // the "Looking for AirPlay…" line
-        bool leaving = false;   // a row that went, drawn while it fades out
+        QString key;          // what a line or the card fades by (searchingKey() and the like)
+        bool leaving = false; // a row that went, drawn while it fades out
     };
     void rebuild();
     // Places the rows, each coming or going one by as much as it shows, and sizes the panel to them.
     void layOut();
-    // The key a row fades by (a route's id, searchingKey()); empty for the rows that stand.
+    // The key a row fades by (a route's id, searchingKey() and the like); empty for the rows that stand.
     static QString fadeKey(const Row& row);
+    // The searching line and "No AirPlay speakers found" take turns in one place.
+    static bool inSearchPlace(const Row& row);
     // Sets where each row's presence and each check mark head, easing there from where they are now (or
     // going there at once when animate is false).
     void followList(bool animate);

@@ -806,3 +806,41 @@ TEST_F(PickerFixture, TheAirPlayCardFadesInAndOut)
     EXPECT_EQ(view.height(), without);
     EXPECT_LE(scheduler.pendingCount(), idle);
 }
+
+// Rows that slide under a pointer that stands take the highlight with them frame by frame: it is always on
+// the row under the pointer (none over the section title), and comes back as the row slides back.
+TEST_F(PickerFixture, TheHighlightStaysUnderAPointerThatStandsAsRowsSlide)
+{
+    AudioOutputPickerView view(picker);
+    openIn(view);
+    scheduler.advance(6);                               // the search ends
+    const QString kitchen = QStringLiteral("device:3"); // below every device row
+    const QPoint pointer = view.rowRect(kitchen).center();
+    QTest::mouseMove(&view, pointer);
+    scheduler.advance(0.5);
+    ASSERT_EQ(view.hoveredKey(), kitchen);
+    const auto under = [&] {
+        QString found;
+        for (const auto& route : picker.routes())
+            if (view.rowRect(route.id).contains(pointer))
+                found = route.id;
+        return found;
+    };
+
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "a row comes above" : "it goes again");
+        if (adding)
+            server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+        else
+            server.sinks.pop_back();
+        server.publish();
+        settle();
+        for (int frame = 0; frame < 20; ++frame) {
+            scheduler.advance(0.02);
+            EXPECT_EQ(view.hoveredKey(), under()) << "frame " << frame;
+        }
+        scheduler.advance(1);
+        EXPECT_EQ(view.hoveredKey(), adding ? QString() : kitchen);
+        EXPECT_DOUBLE_EQ(view.hoverAmount(kitchen), adding ? 0 : 1);
+    }
+}

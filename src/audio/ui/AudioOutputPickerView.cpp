@@ -425,6 +425,23 @@ void AudioOutputPickerView::rebuild()
         setHovered({});
 }
 
+void AudioOutputPickerView::followPointer()
+{
+    if (!m_pointer)
+        return;
+    const QPoint point = mapFromGlobal(*m_pointer);
+    QString hovered;
+    if (rect().contains(point)) {
+        // The last row that holds the point is the one drawn over the others there.
+        for (const auto& row : m_rows) {
+            if ((row.type == Row::Type::Route || row.type == Row::Type::Settings) && !row.leaving &&
+                row.rect.contains(point))
+                hovered = rowKey(row);
+        }
+    }
+    setHovered(hovered);
+}
+
 void AudioOutputPickerView::layOut()
 {
     // A row that comes or goes takes as much of its height as it shows, so the rows below it slide and the
@@ -467,12 +484,14 @@ void AudioOutputPickerView::layOut()
     m_settledHeight = qRound(settled) + 5;
     updateGeometry();
     const QSize size = sizeHint();
-    if (size == this->size())
-        return;
-    if (m_place)
-        m_place(size);
-    else
-        resize(size);
+    if (size != this->size()) {
+        if (m_place)
+            m_place(size);
+        else
+            resize(size);
+    }
+    // Rows slide under a pointer that stands: the highlight goes with the pointer, not with the row.
+    followPointer();
 }
 
 void AudioOutputPickerView::followList(bool animate)
@@ -647,18 +666,20 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
 
 void AudioOutputPickerView::mouseMoveEvent(QMouseEvent* event)
 {
-    QString hovered;
-    for (const auto& row : m_rows) {
-        if ((row.type == Row::Type::Route || row.type == Row::Type::Settings) && !row.leaving &&
-            row.rect.contains(event->position().toPoint()))
-            hovered = rowKey(row);
-    }
-    setHovered(hovered);
+    m_pointer = event->globalPosition().toPoint();
+    followPointer();
 }
 
 void AudioOutputPickerView::leaveEvent(QEvent*)
 {
+    m_pointer.reset();
     setHovered({});
+}
+
+void AudioOutputPickerView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_pointer.reset();
 }
 
 void AudioOutputPickerView::setHovered(const QString& hovered)

@@ -5,6 +5,7 @@
 #include "platform/Observation.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +30,7 @@ class Scheduler;
 // and the AirPlay card; the searching line and "No AirPlay speakers found" cross-fade in one place), and the
 // check mark grows in as an output becomes current, on a spring; the rows below a coming or going one slide
 // with it, and the panel grows or shrinks with them frame by frame (who hosts it as a window places it in the
-// same step).
+// same step). The highlight stays on the row under the pointer as rows slide under it.
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +60,8 @@ public:
     QRect soundSettingsRect() const;
     // How far a row's highlight has come in (0 to 1), by route id, or soundSettingsKey for the settings row.
     double hoverAmount(const QString& key) const { return m_hoverAmount.value(key, 0); }
+    // The row the highlight is on (a route's id, soundSettingsKey), empty for none. For tests.
+    const QString& hoveredKey() const { return m_hovered; }
     static QString soundSettingsKey();
     // How much a row shows (1 at rest, 0 gone), by route id, or by the keys of the searching line, of the
     // lines of empty sections and of the AirPlay card, while it fades in or out; and how far a route's check
@@ -84,6 +87,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Row {
@@ -107,6 +111,8 @@ private:
     void followList(bool animate);
     // The row under the pointer by its key (a route's id, soundSettingsKey), empty for none.
     void setHovered(const QString& hovered);
+    // Puts the highlight on the row now under the pointer (none once it has left).
+    void followPointer();
     QString rowKey(const Row& row) const;
     bool isCurrent(const Row& row) const;
     bool isPending(const Row& row) const;
@@ -121,6 +127,9 @@ private:
     // PATH: not done while the music page is merely built).
     bool m_offersSoundSettings = false;
     QString m_hovered;
+    // Where the pointer was last seen over the panel, on the screen (rows slide and the window moves under
+    // a pointer that stands).
+    std::optional<QPoint> m_pointer;
     QHash<QString, double> m_hoverAmount;
     std::unique_ptr<FrameTween> m_hoverTween;
     QHash<QString, double> m_presence;

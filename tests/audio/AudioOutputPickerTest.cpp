@@ -784,8 +784,8 @@ TEST_F(PickerFixture, TheAirPlayCardFadesInAndOut)
     EXPECT_FALSE(card->graphicsEffect()) << "back at once";
     EXPECT_EQ(view.height(), with);
     EXPECT_LE(scheduler.pendingCount(), idle);
-    reduceMotion = false;
 
+    // "Not now" fades the card out on the list's spring, reduced motion or not.
     QTest::mouseClick(card, Qt::LeftButton, {}, card->notNowButton().center());
     EXPECT_FALSE(view.airPlayCard()) << "set aside";
     EXPECT_TRUE(card->isVisible()) << "drawn while it fades";
@@ -793,6 +793,7 @@ TEST_F(PickerFixture, TheAirPlayCardFadesInAndOut)
     const double fading = LayerLookEffect::lookOf(card).opacity;
     EXPECT_GT(fading, 0.05);
     EXPECT_LT(fading, 0.8);
+    reduceMotion = false;
     EXPECT_LT(view.height(), with);
     EXPECT_GT(view.height(), without);
     // Through the window, as the pointer clicks.

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -118,7 +119,11 @@ AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget*
             "right from here."),
          tr("Speakers that only speak AirPlay 2 cannot play."), tr("Continue"), tr("Not now"),
          PermissionPrePrompt::Size::Compact, [this] { m_picker.turnOnAirPlaySpeakers(); },
-         [this] { m_picker.dismissAirPlayCard(); }},
+         [this] {
+             // "Not now" lets the card fade out on the list's spring even with reduced motion.
+             m_cardDismissed = true;
+             m_picker.dismissAirPlayCard();
+         }},
         this);
     m_card->hide();
     m_follow.follow([this] {
@@ -390,7 +395,9 @@ void AudioOutputPickerView::rebuild()
     }
 
     // A row that went stays where it was while it fades out (one that has faded is left out).
-    const bool animate = m_listTween && m_built && isVisible() && !(m_reduceMotion && m_reduceMotion());
+    const bool dismissed = std::exchange(m_cardDismissed, false);
+    const bool animate =
+        m_listTween && m_built && isVisible() && (dismissed || !(m_reduceMotion && m_reduceMotion()));
     if (animate) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             const QString key = fadeKey(before[i]);

@@ -138,6 +138,7 @@ private:
     QHash<QString, double> m_checkTarget;
     std::unique_ptr<FrameTween> m_listTween;
     bool m_built = false;
+    bool m_cardDismissed = false;
     int m_height = 0;
     int m_settledHeight = 0;
     std::function<void(const QSize&)> m_place;

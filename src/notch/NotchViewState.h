@@ -49,6 +49,9 @@ struct NotchViewServices {
     // The feature areas' models, held only to be handed on to the areas' views; the notch reads them
     // through its NotchFeatureLinks. The links' maker fills the missing ones with the program's.
     NotchFeatureModels features = {};
+    // Runs what the view's first appearance leaves for the event loop's next turn, after its window has
+    // shown (the markets' first exchange-rate request); none: at once.
+    Scheduler* scheduler = nullptr;
 };
 
 // The state of one display's notch view and every size, flag and animation derived from it (GUI thread).
@@ -86,6 +89,7 @@ public:
     NotchNotificationCenter& notifications() const { return m_services.notifications; }
     // This display's feature models (each area reads its own).
     const NotchFeatureModels& features() const { return m_services.features; }
+    Scheduler* scheduler() const { return m_services.scheduler; }
     double compactFileDropHeight() const { return kCompactFileDropHeight; }
     bool reduceMotion() const;
 

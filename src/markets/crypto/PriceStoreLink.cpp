@@ -6,8 +6,9 @@
 
 namespace lumrik {
 
-PriceStoreLink::PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, Converter converter)
-    : m_viewModel(viewModel), m_settings(settings), m_converter(std::move(converter))
+PriceStoreLink::PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, Converter converter,
+                               Scheduler* scheduler)
+    : m_viewModel(viewModel), m_settings(settings), m_converter(std::move(converter)), m_scheduler(scheduler)
 {}
 
 PriceStoreLink::~PriceStoreLink()
@@ -42,7 +43,13 @@ void PriceStoreLink::appear()
         if (isChange)
             syncConverter(false);
     });
-    syncConverter(true);
+    // The converter is not drawn by the closed notch, and its first rate request loads the network's TLS
+    // backend: both wait until the window has shown.
+    if (m_scheduler)
+        m_appearanceSync =
+            ScheduledTask(*m_scheduler, m_scheduler->schedule(0, [this] { syncConverter(true); }));
+    else
+        syncConverter(true);
 }
 
 void PriceStoreLink::syncConverter(bool refreshRates)
@@ -60,6 +67,7 @@ void PriceStoreLink::disappear()
     if (!m_isShown)
         return;
     m_isShown = false;
+    m_appearanceSync.cancel();
     m_priceChanges.stop();
     m_converterSettings.stop();
     // Attaches the store, removes this client and reschedules only when it was registered.

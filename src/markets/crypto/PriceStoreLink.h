@@ -2,6 +2,7 @@
 
 #include "notch/ValueWatch.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
 #include <functional>
 #include <utility>
@@ -21,7 +22,10 @@ public:
         std::function<void()> refreshRatesIfNeeded; // fetches exchange rates when they are old
     };
 
-    PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, Converter converter);
+    // With a scheduler the appearance's converter sync and rate request wait for the event loop's next turn
+    // (the notch's window shows first); without one they run at once.
+    PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, Converter converter,
+                   Scheduler* scheduler = nullptr);
     PriceStoreLink(const PriceStoreLink&) = delete;
     PriceStoreLink& operator=(const PriceStoreLink&) = delete;
     ~PriceStoreLink();
@@ -38,6 +42,8 @@ private:
     CryptoViewModel& m_viewModel;
     SettingsManager& m_settings;
     Converter m_converter;
+    Scheduler* m_scheduler;
+    ScheduledTask m_appearanceSync;
     ValueWatch<bool> m_onScreen{true};
     bool m_isShown = false;
     Observer m_priceChanges;

@@ -37,7 +37,8 @@ NotchViewServices stateServices(const NotchView::Services& services)
     return {.settings = services.settings,
             .fullScreen = services.fullScreen,
             .notifications = services.banners,
-            .features = services.features};
+            .features = services.features,
+            .scheduler = &services.scheduler};
 }
 } // namespace
 

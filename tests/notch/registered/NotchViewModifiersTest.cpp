@@ -158,6 +158,28 @@ TEST_F(ModifierTest, PriceLinkRegistersWhilePricesShowAndReschedulesOnce)
     EXPECT_FALSE(store->hasClient(viewModel.get())) << "disappearing withdraws the registration";
 }
 
+// The notch's window shows before its converter is synced and the first exchange rates are asked for (that
+// request loads the network's TLS backend): on the next turn of the event loop, and not at all when the view
+// leaves first. Later price changes still sync at once.
+TEST_F(ModifierTest, PriceLinkLeavesTheAppearancesConverterWorkForTheNextTurn)
+{
+    int syncs = 0;
+    int rateRefreshes = 0;
+    PriceStoreLink link(*viewModel, settings, {[&] { ++syncs; }, [&] { ++rateRefreshes; }}, &scheduler);
+    link.update(false);
+    EXPECT_EQ(std::pair(syncs, rateRefreshes), std::pair(0, 0)) << "nothing before the window shows";
+    scheduler.runDue();
+    EXPECT_EQ(std::pair(syncs, rateRefreshes), std::pair(1, 1));
+    showPrices({"BTC"});
+    EXPECT_EQ(std::pair(syncs, rateRefreshes), std::pair(2, 2));
+
+    link.disappear();
+    link.update(false);
+    link.disappear();
+    scheduler.runDue();
+    EXPECT_EQ(std::pair(syncs, rateRefreshes), std::pair(2, 2)) << "a view gone first asks for nothing";
+}
+
 // With the markets off the notch's appearance asks for no exchange rates: the converter does, once shown.
 TEST_F(ModifierTest, PriceLinkAsksNoRatesWithTheMarketsOff)
 {

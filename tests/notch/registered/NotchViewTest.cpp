@@ -119,6 +119,17 @@ QMimeData* filesData(const QList<QUrl>& urls)
 
 } // namespace
 
+// The closed notch draws nothing of the converter: its model (and its first exchange-rate request, which
+// loads the network's TLS backend) is built on the event loop's next turn, once the panel has shown.
+TEST(NotchView, TheConverterIsBuiltOnlyAfterTheViewIsMade)
+{
+    ViewFixture f;
+    ASSERT_TRUE(f.settings.converterEnabled());
+    EXPECT_EQ(f.convertersBuilt, 0);
+    f.scheduler.runDue();
+    EXPECT_EQ(f.convertersBuilt, 1);
+}
+
 TEST(NotchView, PointerOnTheNotchOpensItAndLeavingClosesIt)
 {
     ViewFixture f;

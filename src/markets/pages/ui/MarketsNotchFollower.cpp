@@ -18,7 +18,8 @@ MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state)
                            state.features().get<ConverterViewModel>().sync(
                                CryptoViewModel::of(state.viewModel()).store());
                    },
-                   [&state] { state.features().get<ConverterViewModel>().refreshRatesIfNeeded(); }}),
+                   [&state] { state.features().get<ConverterViewModel>().refreshRatesIfNeeded(); }},
+                  state.scheduler()),
       m_stockLink(&CryptoViewModel::of(state.viewModel()), state.features().get<StockQuoteStore>()),
       m_coinWidthSync(
           CryptoViewModel::of(state.viewModel()), state.settings(), &state.features().get<StockQuoteStore>(),

@@ -243,7 +243,6 @@ int main(int argc, char* argv[])
 
     lumrik::QuietUrlOpener urls;
     urls.install();
-    QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
     lumrik::AppLanguageSettings::applyNumberLocale();
 
@@ -261,6 +260,9 @@ int main(int argc, char* argv[])
     const QList<QUrl> given = lumrik::AppDelegate::urlsFromArguments(command.addresses);
     QTimer::singleShot(0, &delegate, [&delegate, given, settingsPage, action = command.action] {
         delegate.launch();
+        // The program's icon, for every window made from here on: the notch panels the launch made carry
+        // none, and a window is given the application's icon as it is made (every size of it read then).
+        QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
         if (!given.isEmpty())
             delegate.openURLs(given);
         if (settingsPage) {

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyleHints>
 #include <QTest>
@@ -672,6 +673,39 @@ TEST_F(MarketsPageTest, TheComposersCursorBlinksOnThePagesScheduler)
     EXPECT_NE(field->grab().toImage(), on) << "the cursor blinked off";
     scheduler.advance(0.5);
     EXPECT_EQ(field->grab().toImage(), on);
+}
+
+// The composer's own motions (here its direction pill) run on the page's frames for a stock as for a coin,
+// and jump under reduced motion.
+TEST_F(MarketsPageTest, TheComposersPartsMoveOnThePagesFrames)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    showPrices({"BTC"});
+    for (const char* item : {"stock:AAPL", "BTC"}) {
+        for (const bool reduceMotion : {false, true}) {
+            SCOPED_TRACE(std::string(item) + (reduceMotion ? ", reduced motion" : ""));
+            selection->select(QString::fromLatin1(item));
+            auto page = makePage(reduceMotion);
+            page->show();
+            ASSERT_EQ(page->selected()->coinId, QString::fromLatin1(item));
+            page->openAlertComposer();
+            const QPointer<PriceAlertComposer> composer = page->alertComposer();
+            ASSERT_NE(composer, nullptr);
+            scheduler.advance(2);
+            QTest::mouseClick(composer->findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
+            ASSERT_EQ(composer->direction(), PriceAlert::Direction::below);
+            scheduler.advance(0.05);
+            if (reduceMotion) {
+                EXPECT_EQ(composer->directionPill(), 1);
+            } else {
+                EXPECT_GT(composer->directionPill(), 0) << "the pill slides";
+                EXPECT_LT(composer->directionPill(), 1);
+            }
+            scheduler.advance(2);
+            EXPECT_NEAR(composer->directionPill(), 1, 1e-9);
+            page->hide();
+        }
+    }
 }
 
 // With the keyboard, an open add sheet or alert composer holds the ring as a modal dialog does: Tab and

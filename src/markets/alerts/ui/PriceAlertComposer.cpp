@@ -353,8 +353,7 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     fieldLayout->setContentsMargins(12, 0, 12, 0);
     fieldLayout->setSpacing(6);
     // Monospaced digits: a typed price keeps its columns.
-    m_field = new TabularDigitsLineEdit(m_services.cursorBlink ? m_services.cursorBlink : m_services.frames,
-                                        fieldBox);
+    m_field = new TabularDigitsLineEdit(m_services.frames, fieldBox);
     m_field->setObjectName(QStringLiteral("targetPrice"));
     m_field->setAccessibleName(tr("Target price"));
     m_field->setPlaceholderText(tr("Target price"));

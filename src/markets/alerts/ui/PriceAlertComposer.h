@@ -40,13 +40,11 @@ public:
         const Clock& clock;
         // The latest price of an alert's coin in the alert's currency, for re-arming; may be empty.
         std::function<std::optional<double>(const PriceAlert&)> currentPrice;
-        // The notch's frame clock and scheduler for the card's motion; without them, or with reduced
-        // motion, every change shows at once.
+        // The notch's frame clock and scheduler for the card's motion (the target field's cursor blinks on
+        // the scheduler); without them, or with reduced motion, every change shows at once.
         Clock* frameClock = nullptr;
         Scheduler* frames = nullptr;
         bool reduceMotion = false;
-        // What the target field's cursor blinks on: frames when not given (without either it stays on).
-        Scheduler* cursorBlink = nullptr;
     };
 
     PriceAlertComposer(CryptoPrice crypto, QString currencyCode, Services services,

@@ -322,17 +322,27 @@ void MarketsPageView::openAlertComposer()
 {
     if (m_composer.composer() || !m_selected)
         return;
+    // The card's own motions run on the page's frames, as on the crypto and stocks pages.
+    const auto services = [this](PriceAlertStore& alerts, SettingsManager& settings,
+                                 std::function<std::optional<double>(const PriceAlert&)> currentPrice) {
+        return PriceAlertComposer::Services{alerts,
+                                            settings,
+                                            m_env.band.clock,
+                                            std::move(currentPrice),
+                                            &m_env.band.clock,
+                                            &m_env.band.scheduler,
+                                            m_env.band.reduceMotion};
+    };
     if (showsStockBand()) {
         const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
-        PriceAlertComposer::Services services{m_env.stockAlerts, m_env.settings, m_env.band.clock, {}};
-        services.cursorBlink = &m_env.band.scheduler;
-        m_composer.open(StockQuoteStore::alertPrice(quote), quote.currency, services, m_stockBand);
+        m_composer.open(StockQuoteStore::alertPrice(quote), quote.currency,
+                        services(m_env.stockAlerts, m_env.settings, {}), m_stockBand);
         return;
     }
-    PriceAlertComposer::Services services{m_env.coinAlerts.alerts, m_env.coinAlerts.settings,
-                                          m_env.band.clock, m_env.coinAlerts.currentPrice};
-    services.cursorBlink = &m_env.band.scheduler;
-    m_composer.open(*m_selected, m_env.viewModel.store().displayCurrencyCode(), services, m_coinBand)
+    m_composer
+        .open(*m_selected, m_env.viewModel.store().displayCurrencyCode(),
+              services(m_env.coinAlerts.alerts, m_env.coinAlerts.settings, m_env.coinAlerts.currentPrice),
+              m_coinBand)
         ->followNotifications(m_env.coinAlerts.notificationsAvailable);
 }
 

@@ -32,6 +32,18 @@
 
 namespace lumrik::test {
 
+// Whether a screen reader finds child among the children of parent's interface.
+inline bool readsChild(QWidget& parent, const QObject* child)
+{
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&parent);
+    if (!tree)
+        return false;
+    for (int i = 0; i < tree->childCount(); ++i)
+        if (QAccessibleInterface* each = tree->child(i); each && each->object() == child)
+            return true;
+    return false;
+}
+
 // The answer to a request that the test gives later: the request's task waits for it. Answered before the
 // task waits, the task takes it at once.
 template <class T> class LaterAnswer {

@@ -1,6 +1,36 @@
 #include "common/ui/ListedChildrenAccessible.h"
 
+#include <QWidget>
+
 namespace lumrik {
+
+namespace {
+
+constexpr auto kLeftOut = "lumrikLeftOutOfAccessibility";
+
+} // namespace
+
+void setLeftOutOfAccessibility(QWidget* widget, bool leftOut)
+{
+    if (!widget || widget->property(kLeftOut).toBool() == leftOut)
+        return;
+    widget->setProperty(kLeftOut, leftOut);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(widget, leftOut ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QList<QAccessibleInterface*> accessibleChildWidgets(const QAccessibleWidget& parent)
+{
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < parent.QAccessibleWidget::childCount(); ++i) {
+        QAccessibleInterface* child = parent.QAccessibleWidget::child(i);
+        if (child && !(child->object() && child->object()->property(kLeftOut).toBool()))
+            children.append(child);
+    }
+    return children;
+}
 
 ListedChildrenAccessible::ListedChildrenAccessible(QWidget* widget, Children children)
     : QAccessibleWidget(widget), m_children(std::move(children))
@@ -8,11 +38,7 @@ ListedChildrenAccessible::ListedChildrenAccessible(QWidget* widget, Children chi
 
 QList<QAccessibleInterface*> ListedChildrenAccessible::listed() const
 {
-    QList<QAccessibleInterface*> own;
-    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
-        if (QAccessibleInterface* child = QAccessibleWidget::child(i))
-            own.append(child);
-    return m_children(std::move(own));
+    return m_children(accessibleChildWidgets(*this));
 }
 
 int ListedChildrenAccessible::childCount() const

@@ -5,7 +5,17 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace lumrik {
+
+// Leaves widget out of its parent's children as assistive technologies read them (a layer on its way out,
+// still drawn as it fades but no longer there to use), or puts it back; they are told it has gone or come.
+// Parents whose interfaces take their child widgets from accessibleChildWidgets honour it
+// (ListedChildrenAccessible, PaintedElementsOwner).
+void setLeftOutOfAccessibility(QWidget* widget, bool leftOut);
+// The interfaces of the child widgets of parent's widget, in stacking order, without those left out.
+QList<QAccessibleInterface*> accessibleChildWidgets(const QAccessibleWidget& parent);
 
 // A widget to assistive technologies whose children are the ones a function lists, in its order, rather
 // than its child widgets in the order they stack: a container that reads its parts as they stand on screen,

@@ -1,5 +1,7 @@
 #include "common/ui/PaintedElementAccessible.h"
 
+#include "common/ui/ListedChildrenAccessible.h"
+
 #include <QApplication>
 #include <QWindow>
 
@@ -331,16 +333,18 @@ void PaintedElementsOwner::tellChanged(QWidget* owner, int index, QAccessible::E
 
 int PaintedElementsOwner::childCount() const
 {
-    return QAccessibleWidget::childCount() + static_cast<int>(shown().size());
+    return static_cast<int>(accessibleChildWidgets(*this).size() + shown().size());
 }
 
 QAccessibleInterface* PaintedElementsOwner::child(int index) const
 {
-    const int widgets = QAccessibleWidget::childCount();
-    if (index < widgets)
-        return QAccessibleWidget::child(index);
+    if (index < 0)
+        return nullptr;
+    const QList<QAccessibleInterface*> widgets = accessibleChildWidgets(*this);
+    if (index < widgets.size())
+        return widgets.at(index);
     const std::vector<int> elements = shown();
-    const auto at = static_cast<size_t>(index - widgets);
+    const auto at = static_cast<size_t>(index - widgets.size());
     return at < elements.size() ? element(elements[at]) : nullptr;
 }
 
@@ -351,9 +355,9 @@ int PaintedElementsOwner::indexOfChild(const QAccessibleInterface* child) const
         const size_t index = static_cast<size_t>(elements[i]);
         if (index < m_children.size() && m_children[index] &&
             child == QAccessible::accessibleInterface(*m_children[index]))
-            return QAccessibleWidget::childCount() + static_cast<int>(i);
+            return static_cast<int>(accessibleChildWidgets(*this).size() + i);
     }
-    return QAccessibleWidget::indexOfChild(child);
+    return static_cast<int>(accessibleChildWidgets(*this).indexOf(child));
 }
 
 QAccessibleInterface* PaintedElementsOwner::childAt(int x, int y) const
@@ -366,7 +370,10 @@ QAccessibleInterface* PaintedElementsOwner::childAt(int x, int y) const
         if (QRect(widget()->mapToGlobal(local.topLeft()), local.size()).contains(x, y))
             return element(index);
     }
-    return QAccessibleWidget::childAt(x, y);
+    for (QAccessibleInterface* child : accessibleChildWidgets(*this))
+        if (!child->state().invisible && child->rect().contains(x, y))
+            return child;
+    return nullptr;
 }
 
 } // namespace lumrik

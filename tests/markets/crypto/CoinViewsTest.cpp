@@ -993,10 +993,12 @@ TEST_F(CoinViewsTest, DetailPageSheetAndComposerComeAndGoOnTheSpring)
         EXPECT_EQ(card.offset.y() > 0, !reduceMotion);
         scheduler.advance(2);
         EXPECT_TRUE(LayerLookEffect::lookOf(composer).isIdentity());
+        EXPECT_TRUE(test::readsChild(*page, composer));
         composer->close();
         EXPECT_EQ(page->alertComposer(), nullptr);
         EXPECT_TRUE(page->composerPresentation().isMoving()) << "the card leaves on the spring";
         EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_FALSE(test::readsChild(*page, composer)) << "a screen reader no longer finds it";
         scheduler.advance(2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(composer, nullptr);

@@ -631,9 +631,11 @@ TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
         EXPECT_TRUE(page->composerPresentation().isMoving());
         scheduler.advance(2);
         EXPECT_TRUE(LayerLookEffect::lookOf(composer).isIdentity());
+        EXPECT_TRUE(test::readsChild(*page, composer));
         composer->close();
         EXPECT_EQ(page->alertComposer(), nullptr);
         EXPECT_TRUE(page->composerPresentation().isMoving()) << "the card leaves on the spring";
+        EXPECT_FALSE(test::readsChild(*page, composer)) << "a screen reader no longer finds it";
         scheduler.advance(2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(composer, nullptr);

@@ -636,8 +636,9 @@ TEST_F(StocksPageTest, AnotherStockClosesTheAlertComposer)
 
 // The bell brings the alert composer in on the pages' spring (rising from below as it fades in and grows
 // from 0.98; only fading under reduced motion) and it leaves the same way. A close while it is still coming
-// turns it round from where it is and it ends closed. From the close on it takes no clicks; once it has
-// gone it is out of the page and its accessibility tree, and the band under it takes clicks again.
+// turns it round from where it is and it ends closed. From the close on it takes no clicks and is out of
+// the page's accessibility tree; once it has gone it is out of the page, and the band under it takes clicks
+// again.
 TEST_F(StocksPageTest, TheAlertComposerComesAndGoesOnTheSpring)
 {
     for (const bool reduceMotion : {false, true}) {
@@ -666,6 +667,7 @@ TEST_F(StocksPageTest, TheAlertComposerComesAndGoesOnTheSpring)
         EXPECT_TRUE(lookNow(composer).isIdentity());
 
         // Closed at rest, by Escape as the user does: it leaves on the spring, taking no clicks.
+        EXPECT_TRUE(test::readsChild(*page, composer));
         const QPoint centre = composer->rect().center();
         EXPECT_TRUE(page->childAt(centre) == composer || composer->isAncestorOf(page->childAt(centre)));
         QTest::keyClick(composer->field(), Qt::Key_Escape);
@@ -676,6 +678,7 @@ TEST_F(StocksPageTest, TheAlertComposerComesAndGoesOnTheSpring)
         EXPECT_TRUE(composer->isVisible()) << "it leaves before it goes";
         const QWidget* hit = page->childAt(centre);
         EXPECT_FALSE(hit == composer || composer->isAncestorOf(hit)) << "a leaving card takes no clicks";
+        EXPECT_FALSE(test::readsChild(*page, composer)) << "nor does a screen reader find it";
         scheduler.advance(reduceMotion ? 0.04 : 0.05);
         expectMidway(composer);
         scheduler.advance(2);

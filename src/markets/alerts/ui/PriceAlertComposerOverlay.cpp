@@ -1,5 +1,6 @@
 #include "markets/alerts/ui/PriceAlertComposerOverlay.h"
 
+#include "common/ui/ListedChildrenAccessible.h"
 #include "platform/Log.h"
 
 #include <QRectF>
@@ -57,6 +58,8 @@ void PriceAlertComposerOverlay::dismiss()
         m_covered->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     // Not from inside the card's own click: it goes once it has left, taking no clicks meanwhile.
     m_composer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    // Nor is it there for a screen reader any more.
+    setLeftOutOfAccessibility(m_composer, true);
     m_leaving = m_composer;
     m_composer = nullptr;
     m_presentation.presentLayer(false, m_leaving, m_page.isVisible() && !m_atOnce);

@@ -17,8 +17,10 @@ class Scheduler;
 // The price alert composer laid over the whole of a page, as the crypto, markets and stocks pages show it:
 // it comes and goes on the pages' spring (fading in as it rises from below and grows from 0.98 about its
 // bottom centre; only fading under reduced motion), one frame at a time on the notch's clock and scheduler.
-// While it shows, the page's part under it takes no clicks. A closing card takes no clicks and is hidden and
-// deleted once it has gone; a page that is hidden, or closeAtOnce, ends it without motion. GUI thread only.
+// While it shows, the page's part under it takes no clicks. A closing card takes no clicks, is left out of
+// what assistive technologies read of the page (whose interface lists its children through
+// accessibleChildWidgets) and is hidden and deleted once it has gone; a page that is hidden, or closeAtOnce,
+// ends it without motion. GUI thread only.
 class PriceAlertComposerOverlay {
 public:
     // closed: runs after the card was asked to go (the page's part under it takes clicks again by then).

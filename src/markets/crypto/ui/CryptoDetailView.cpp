@@ -9,12 +9,24 @@
 #include "settings/SettingsManager.h"
 
 #include "common/ui/LayerLookEffect.h"
+#include "common/ui/ListedChildrenAccessible.h"
+
+#include <QAccessible>
 
 namespace lumrik {
 
 namespace {
 constexpr int kInsetX = 16;
 constexpr int kInsetY = 10;
+
+// The page to assistive technologies: its child widgets, without an alert composer on its way out.
+QAccessibleInterface* pageAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::CryptoDetailView") || !object || !object->isWidgetType())
+        return nullptr;
+    return new ListedChildrenAccessible(static_cast<QWidget*>(object),
+                                        [](QList<QAccessibleInterface*> children) { return children; });
+}
 } // namespace
 
 CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel,
@@ -31,6 +43,11 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
               m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
       })
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&pageAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_band, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
     if (!watchlist)

@@ -213,7 +213,16 @@ void TabularDigitsLineEdit::mouseMoveEvent(QMouseEvent* event)
 
 void TabularDigitsLineEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    // Not the line edit's own: it would start its cursor timer, repainting twice a second a cursor that is
+    // never drawn, beside this field's blink. What else it does for a field without a mask or completer
+    // is done here: Tab selects the whole text, and the input method hears where the cursor is.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !hasSelectedText())
+        selectAll();
+    updateMicroFocus();
+    QWidget::focusInEvent(event);
     restartBlink();
 }
 

@@ -11,7 +11,8 @@ namespace lumrik {
 // cursor and placeholder itself at those widths, and a click or drag places the cursor between the
 // characters as they are drawn; editing is the line edit's own. The cursor blinks at the desktop's cursor
 // flash time while the field has the keyboard, and text an input method is composing shows underlined at
-// the cursor until it is committed. GUI thread only.
+// the cursor until it is committed. The line edit's own cursor timer never runs. Not for a field with an
+// input mask or a completer. GUI thread only.
 class TabularDigitsLineEdit : public QLineEdit {
 public:
     // blinkScheduler: what the cursor blinks on (it outlives the field); without one the cursor stays on.

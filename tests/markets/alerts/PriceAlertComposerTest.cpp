@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -294,6 +295,35 @@ TEST_F(TargetFieldTest, CursorBlinksWhileItHasTheKeyboard)
     ASSERT_TRUE(field->hasFocus());
     EXPECT_EQ(frames.pendingCount(), 0) << "a flash time of 0: the cursor stays on";
     EXPECT_EQ(shown(), typed);
+}
+
+// The cursor blinks on the notch's scheduler alone: no timer of the line edit's own runs beside it (it would
+// repaint, twice a second, a cursor the field does not draw), with the keyboard or without. Tab still
+// selects the whole price, as it does in a line edit.
+TEST_F(TargetFieldTest, NoTimerOfTheLineEditsOwnRuns)
+{
+    const auto timers = [&] {
+        QObjectList objects = field->findChildren<QObject*>();
+        objects.prepend(field);
+        qsizetype count = 0;
+        for (QObject* each : objects)
+            count += QAbstractEventDispatcher::instance()->registeredTimers(each).size();
+        return count;
+    };
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_5);
+    EXPECT_EQ(frames.pendingCount(), 1) << "the field's own blink";
+    EXPECT_EQ(timers(), 0);
+    field->clearFocus();
+    EXPECT_EQ(frames.pendingCount(), 0);
+    EXPECT_EQ(timers(), 0);
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->selectedText(), QStringLiteral("1055"));
+    QTest::keyClick(field, Qt::Key_Left);
+    EXPECT_EQ(frames.pendingCount(), 1);
+    EXPECT_EQ(timers(), 0);
 }
 
 // Text an input method composes (full-width digits, say) shows at the cursor, underlined, before it is

@@ -49,9 +49,50 @@ TabularDigitsLineEdit::TabularDigitsLineEdit(Scheduler* blinkScheduler, QWidget*
             [this] { restartBlink(); });
 }
 
+void TabularDigitsLineEdit::setMinimumTextScale(qreal minimumScale)
+{
+    m_minimumScale = std::clamp<qreal>(minimumScale, 0.1, 1);
+    update();
+}
+
+QFont TabularDigitsLineEdit::drawnFont() const
+{
+    const QString shown = drawnText();
+    const qreal room = textLine().width() - kCursorWidth;
+    if (m_minimumScale >= 1 || shown.isEmpty())
+        return font();
+    if (m_fit.text == shown && m_fit.room == room && m_fit.font == font())
+        return m_fit.fitted;
+    const QFont full = font();
+    QFont fitted = full;
+    const qreal natural = TabularDigits::width(full, shown);
+    if (natural > room && natural > 0) {
+        const bool pixels = full.pointSizeF() <= 0;
+        const qreal size = pixels ? full.pixelSize() : full.pointSizeF();
+        const auto sized = [&](qreal scale) {
+            QFont scaled = full;
+            if (pixels)
+                scaled.setPixelSize(std::max(1, static_cast<int>(std::floor(size * scale))));
+            else
+                scaled.setPointSizeF(size * scale);
+            return scaled;
+        };
+        // Widths do not scale quite in proportion (hinting, whole pixels): step down until it fits.
+        qreal scale = std::max(m_minimumScale, room / natural);
+        fitted = sized(scale);
+        for (int step = 0; step < 8 && scale > m_minimumScale && TabularDigits::width(fitted, shown) > room;
+             ++step) {
+            scale = std::max(m_minimumScale, scale * 0.97);
+            fitted = sized(scale);
+        }
+    }
+    m_fit = {shown, room, full, fitted};
+    return fitted;
+}
+
 qreal TabularDigitsLineEdit::boundaryX(int index) const
 {
-    return boundaryIn(font(), displayText(), index);
+    return boundaryIn(drawnFont(), displayText(), index);
 }
 
 int TabularDigitsLineEdit::boundaryAt(qreal x) const
@@ -82,6 +123,13 @@ QRectF TabularDigitsLineEdit::textLine() const
     return {contents.left() + kHorizontalMargin, top, contents.width() - 2 * kHorizontalMargin, height};
 }
 
+QRectF TabularDigitsLineEdit::drawnLine() const
+{
+    const QRectF line = textLine();
+    const qreal height = QFontMetricsF(drawnFont()).height();
+    return {line.left(), line.top() + std::round((line.height() - height) / 2), line.width(), height};
+}
+
 qreal TabularDigitsLineEdit::scroll() const
 {
     const qreal room = textLine().width() - kCursorWidth;
@@ -104,12 +152,12 @@ int TabularDigitsLineEdit::drawnCursor() const
 
 qreal TabularDigitsLineEdit::drawnX(int index) const
 {
-    return boundaryIn(font(), drawnText(), index);
+    return boundaryIn(drawnFont(), drawnText(), index);
 }
 
 QRect TabularDigitsLineEdit::cursorRect() const
 {
-    const QRectF line = textLine();
+    const QRectF line = drawnLine();
     const qreal x = line.left() - scroll() + drawnX(drawnCursor());
     return QRectF(std::round(x), line.top(), kCursorWidth, line.height()).toAlignedRect();
 }
@@ -154,10 +202,14 @@ void TabularDigitsLineEdit::paintEvent(QPaintEvent*)
                 QFontMetricsF(font()).elidedText(placeholderText(), Qt::ElideRight, line.width()));
         }
     } else {
-        const qreal left = line.left() - scroll();
+        // Too long a text is drawn smaller, on a line as tall as its font in the middle of the field's.
+        const QFont drawn = drawnFont();
+        painter.setFont(drawn);
+        const QRectF row = drawnLine();
+        const qreal left = row.left() - scroll();
         const auto span = [&](int start, int length) {
             const qreal from = drawnX(start);
-            return QRectF(left + from, line.top(), drawnX(start + length) - from, line.height());
+            return QRectF(left + from, row.top(), drawnX(start + length) - from, row.height());
         };
         // The selection is left undrawn while something is composed, as the composed text stands in it.
         if (hasSelectedText() && m_preedit.isEmpty())
@@ -169,12 +221,12 @@ void TabularDigitsLineEdit::paintEvent(QPaintEvent*)
                 painter.fillRect(span(composedAt + format.start, format.length), format.background);
         }
         painter.setPen(palette().color(QPalette::Text));
-        TabularDigits::draw(painter, QRectF(left, line.top(), line.width() + scroll(), line.height()),
+        TabularDigits::draw(painter, QRectF(left, row.top(), row.width() + scroll(), row.height()),
                             Qt::AlignLeft | Qt::AlignVCenter, shown);
         // The composed text's underline, on the text's own underline position.
-        const QFontMetricsF metrics(font());
+        const QFontMetricsF metrics(drawn);
         const qreal thickness = std::max<qreal>(1, std::round(metrics.lineWidth()));
-        const qreal underlineY = std::round(line.top() + (line.height() - metrics.height()) / 2 +
+        const qreal underlineY = std::round(row.top() + (row.height() - metrics.height()) / 2 +
                                             metrics.ascent() + std::max<qreal>(1, metrics.underlinePos()));
         for (const ComposingFormat& format : m_preeditFormats) {
             if (!format.underline)

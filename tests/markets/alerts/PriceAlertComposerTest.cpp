@@ -2,6 +2,7 @@
 // repeat menu.
 #include "markets/alerts/ui/PriceAlertComposer.h"
 
+#include "common/AppLanguage.h"
 #include "common/ui/NotchSymbol.h"
 #include "common/ui/TabularDigits.h"
 #include "common/ui/TabularDigitsLineEdit.h"
@@ -382,6 +383,47 @@ TEST_F(TargetFieldTest, ShowsWhatAnInputMethodComposes)
     EXPECT_EQ(field->text(), typed);
     EXPECT_NEAR(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
                 left + TabularDigits::width(field->font(), QStringLiteral("1204")), 1);
+}
+
+// A long price shows whole in the target field in every language, however narrow the direction and "Set
+// alert" beside it leave the field (German's are the widest): its digits are drawn smaller to fit, and a
+// price that fits keeps the field's size.
+TEST_F(ComposerTest, ALongPriceShowsWholeInTheTargetField)
+{
+    for (const char* language : {"en", "de", "ja"}) {
+        SCOPED_TRACE(language);
+        test::TempDefaults languageDefaults;
+        languageDefaults->set(AppLanguagePreference::key(), QString::fromLatin1(language));
+        AppLanguageSettings::installTranslator(*qApp, *languageDefaults);
+        auto card = composer();
+        card->resize(480, 200); // as wide as the pages lay it over themselves
+        auto* field = dynamic_cast<TabularDigitsLineEdit*>(card->field());
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->hasSelectedText());
+        const QString typed = QStringLiteral("99.999.999");
+        QTest::keyClicks(field, typed);
+        ASSERT_EQ(field->text(), typed);
+        // The text's line: 2 in from either side of the field's contents.
+        const QRect line = field->contentsRect().adjusted(2, 0, -2, 0);
+        const QImage shown = field->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qAlpha(shown.pixel(x, y)) > 0 && shown.pixel(x, y) != shown.pixel(0, 0))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), line.left());
+        EXPECT_LE(ink.right(), line.right());
+        const qreal width = TabularDigits::width(field->drawnFont(), typed);
+        EXPECT_LE(width, line.width()) << "it fits";
+        EXPECT_GE(ink.width(), width - 3) << "drawn whole, not cut at an edge";
+        EXPECT_GE(field->drawnFont().pointSizeF(), field->font().pointSizeF() / 2);
+
+        field->setText(QStringLiteral("105"));
+        EXPECT_EQ(field->drawnFont(), field->font()) << "a price that fits keeps its size";
+        card.reset();
+        test::removeTranslators();
+    }
 }
 
 TEST_F(ComposerTest, SavesTheTypedAlertAndSwitchesAlertsOn)

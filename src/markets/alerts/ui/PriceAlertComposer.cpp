@@ -360,6 +360,8 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     m_field->setFocusPolicy(Qt::ClickFocus);
     m_field->setFrame(false);
     m_field->setFont(notchBannerFont(20, QFont::Medium));
+    // A long price in a narrow field (German's direction and "Set alert" are wide) shows whole, smaller.
+    static_cast<TabularDigitsLineEdit*>(m_field)->setMinimumTextScale(0.5);
     m_field->setStyleSheet(
         QStringLiteral("QLineEdit { color: white; background: transparent; border: none; }"));
     m_field->installEventFilter(this);

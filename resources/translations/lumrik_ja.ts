@@ -3859,7 +3859,8 @@
     <name>Watchlist</name>
     <message>
         <source>Your watchlist is full. Remove a coin to add another.</source>
-        <translation>ウォッチリストがいっぱいです。別のコインを追加するには1つ削除してください。</translation>
+        <translation>ウォッチリストがいっぱいです。
+別のコインを追加するには1つ削除してください。</translation>
     </message>
 </context>
 <context>

@@ -837,9 +837,9 @@ TEST_F(MarketsPageTest, TheRingOnTheChartShowsItsRangesAndSpaceChoosesOne)
     ASSERT_FALSE(page->shelf().empty());
     test::RingWalk ring(page.get());
     const auto selector = [&page]() -> TimeRangeSelector* {
-        for (TimeRangeSelector* selector : page->findChildren<TimeRangeSelector*>())
-            if (selector->parentWidget()->parentWidget()->isVisible())
-                return selector;
+        for (TimeRangeSelector* each : page->findChildren<TimeRangeSelector*>())
+            if (each->parentWidget()->parentWidget()->isVisible())
+                return each;
         return nullptr;
     };
     ASSERT_TRUE(selector());

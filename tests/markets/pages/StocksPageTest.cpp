@@ -606,9 +606,9 @@ TEST_F(StocksPageTest, AnotherStockClosesTheAlertComposer)
         const char* name;
         std::function<void(StockQuoteStore&)> change;
     } cases[] = {
-        {"a step", [](StockQuoteStore& store) { store.selectAdjacent(1); }},
-        {"a press", [](StockQuoteStore& store) { store.setSelectedSymbol(QStringLiteral("NVDA")); }},
-        {"a removal", [](StockQuoteStore& store) { store.remove(QStringLiteral("AAPL")); }},
+        {"a step", [](StockQuoteStore& quotes) { quotes.selectAdjacent(1); }},
+        {"a press", [](StockQuoteStore& quotes) { quotes.setSelectedSymbol(QStringLiteral("NVDA")); }},
+        {"a removal", [](StockQuoteStore& quotes) { quotes.remove(QStringLiteral("AAPL")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -629,19 +629,25 @@ void UserDefaults::set(const QString& key, const QVariant& value)
         return;
     }
     const QVariant stored = listOrRecordOf(value).value_or(value);
-    if (m_settings)
-        m_settings->setValue(key, stored);
-    else
+    if (m_settings) {
+        // The same value again leaves the file as it is: QSettings writes (and syncs to the disk) after any
+        // set, changed or not, and some settings are set to what they hold at every start.
+        if (const QVariant was = m_settings->value(key); was.metaType() != stored.metaType() || was != stored)
+            m_settings->setValue(key, stored);
+    } else {
         m_memory.insert(key, stored);
+    }
     Q_EMIT changed(key);
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    if (m_settings)
-        m_settings->remove(key);
-    else
+    if (m_settings) {
+        if (m_settings->contains(key))
+            m_settings->remove(key);
+    } else {
         m_memory.remove(key);
+    }
     Q_EMIT changed(key);
 }
 

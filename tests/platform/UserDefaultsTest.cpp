@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using namespace lumrik;
 
 TEST(UserDefaults, ValuesKeepTheirKindAcrossARestart)
@@ -60,6 +62,38 @@ TEST(UserDefaults, RemovingAndInvalidValuesDropTheKeyAndAnnounceIt)
     defaults->set(QStringLiteral("a"), QVariant());
     EXPECT_FALSE(defaults->contains(QStringLiteral("a")));
     EXPECT_EQ(announced, (QStringList{QStringLiteral("a"), QStringLiteral("a")}));
+}
+
+// A setting set to what it holds leaves the file alone (no write, no sync to the disk): some are set again at
+// every start. A value of another kind is a change, and so is the removal of a key the file holds. Each write
+// puts a new file in the old one's place, so the file's inode tells whether it was written.
+TEST(UserDefaults, SettingWhatAKeyHoldsWritesNothing)
+{
+    test::TempDefaults defaults;
+    defaults->set(QStringLiteral("trigger"), QStringLiteral("altTab"));
+    defaults->set(QStringLiteral("flag"), true);
+    ASSERT_TRUE(defaults->sync());
+    const auto inode = [path = QFile::encodeName(defaults.path())] {
+        struct stat info {};
+        return ::stat(path.constData(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    auto reopened = defaults.reopen();
+    const ino_t written = inode();
+    reopened->set(QStringLiteral("trigger"), QStringLiteral("altTab"));
+    reopened->set(QStringLiteral("flag"), true);
+    reopened->remove(QStringLiteral("neverSet"));
+    ASSERT_TRUE(reopened->sync());
+    EXPECT_EQ(inode(), written) << "written again with nothing changed";
+
+    reopened->set(QStringLiteral("flag"), 1);
+    ASSERT_TRUE(reopened->sync());
+    const ino_t changedKind = inode();
+    EXPECT_NE(changedKind, written);
+    EXPECT_EQ(reopened->integer(QStringLiteral("flag")), 1);
+    reopened->remove(QStringLiteral("trigger"));
+    ASSERT_TRUE(reopened->sync());
+    EXPECT_NE(inode(), changedKind);
+    EXPECT_FALSE(defaults.reopen()->contains(QStringLiteral("trigger")));
 }
 
 TEST(UserDefaults, UnreadableFileStartsEmptyWithoutCrashing)

@@ -347,19 +347,26 @@ read_at_rest()
         printf '%s\n' "$value"
 }
 
-# A digest of what a rectangle of the screen shows now: screen_digest X Y W H. Journeys that set
-# e2e_reads_frames=1 read Xvfb's screen file, the others take a screenshot.
+# A digest of what a rectangle of the screen shows now: screen_digest X Y W H [HX HY HW HH]. Journeys that
+# set e2e_reads_frames=1 read Xvfb's screen file, the others take a screenshot. A second rectangle, inside
+# the first, is left out (painted over before the digest; always from a screenshot): a field that has the
+# keyboard, where the caret blinks whatever else stands still.
 screen_digest()
 {
-    if [ -n "${LUMRIK_E2E_FBDIR:-}" ] && [ -s "$LUMRIK_E2E_FBDIR/Xvfb_screen0" ]; then
+    if [ $# -eq 8 ]; then
+        import -window root -crop "${3}x${4}+${1}+${2}" +repage miff:- |
+            "$magick" miff:- -fill black \
+                -draw "rectangle $(($5 - $1)),$(($6 - $2)) $(($5 - $1 + $7 - 1)),$(($6 - $2 + $8 - 1))" rgb:- |
+            md5sum | cut -d' ' -f1
+    elif [ -n "${LUMRIK_E2E_FBDIR:-}" ] && [ -s "$LUMRIK_E2E_FBDIR/Xvfb_screen0" ]; then
         "$(dirname "${BASH_SOURCE[0]}")/framebuffer.py" digest "$LUMRIK_E2E_FBDIR/Xvfb_screen0" "$@"
     else
         import -window root -crop "${3}x${4}+${1}+${2}" rgb:- | md5sum | cut -d' ' -f1
     fi
 }
 
-# Waits until a rectangle of the screen has stopped changing (an animation has settled, a list is laid
-# out): wait_settled [-t SECONDS] X Y W H
+# Waits until a rectangle of the screen (but the one left out, as screen_digest leaves it) has stopped
+# changing (an animation has settled, a list is laid out): wait_settled [-t SECONDS] X Y W H [HX HY HW HH]
 wait_settled()
 {
     local limit=()
@@ -375,11 +382,12 @@ wait_settled()
 # program answers late): rest_still SECONDS X Y W H
 rest_still() { LUMRIK_E2E_STILL=$1 wait_settled "${@:2}"; }
 
-# Whether a rectangle of the screen shows something else than when DIGEST was taken of it:
-# screen_changed DIGEST X Y W H
-screen_changed() { [ "$(screen_digest "$2" "$3" "$4" "$5")" != "$1" ]; }
+# Whether a rectangle of the screen shows something else than when DIGEST was taken of it (with the same
+# rectangle left out): screen_changed DIGEST X Y W H [HX HY HW HH]
+screen_changed() { [ "$(screen_digest "${@:2}")" != "$1" ]; }
 # Waits until a rectangle of the screen shows something else than DIGEST (taken before an action) and has
-# settled: what the action brought on is on the screen at rest. wait_redrawn [-t SECONDS] DIGEST X Y W H
+# settled: what the action brought on is on the screen at rest.
+# wait_redrawn [-t SECONDS] DIGEST X Y W H [HX HY HW HH]
 wait_redrawn()
 {
     local limit=()
@@ -470,6 +478,9 @@ top_still()
 # The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
 notch_area=(560 0 800 420)
 notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+# A field that has the keyboard blinks its caret, whatever else stands still: while one has it, waits until
+# the notch has stopped changing around the field's rectangle. notch_settled_around X Y W H
+notch_settled_around() { wait_settled "${notch_area[@]}" "$@" || fail_with_shot "the notch kept moving"; }
 notch_now() { screen_digest "${notch_area[@]}"; }
 # Whether the notch is open or closed, told by its body left of the page (never under text, as a point in its
 # rows may be): dark while it is open.

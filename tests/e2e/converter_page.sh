@@ -40,6 +40,10 @@ page_place() { grep 'Converter page shown at' "$log" | tail -1 | sed 's/.*shown 
 read -r px py pw ph < <(settled_read "${notch_area[@]}" page_place) || fail_with_shot "the converter page kept moving"
 notch_settled
 echo "page at $px,$py ${pw}x$ph"
+# The fields that take the keyboard, where the caret blinks (notch_settled_around): the amount's line on
+# the from side, and the picker's search field between its title and its Close button.
+amount_line=($((px + 60)) $((py + 36)) $((pw / 2 - 90)) 48)
+picker_field=($((px + 56)) $((py + 10)) $((pw - 104)) 32)
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the converter took the keyboard (active $(active))"
 
 # The result of the amount typed ($1, as the field keeps it), once the bitcoin price has come in.
@@ -64,7 +68,7 @@ wait_for notch_active || fail_with_shot "a click into the amount field did not g
 xdotool key ctrl+a
 xdotool type --delay 40 '12,5'
 wait_for priced 12.5 || fail_with_shot "typing 12,5 did not convert 12.5 euros"
-notch_settled
+notch_settled_around "${amount_line[@]}"
 shot typed
 twelve=$(result_for 12.5)
 /usr/bin/python3 - "$one" "$twelve" "$(cat "$(dirname "$0")/../fixtures/wire/currency-api-usd.json")" <<'PY' ||
@@ -96,11 +100,12 @@ wait_for grep -q 'Converter picker opened' "$log" || fail_with_shot "the search 
 wait_for notch_active || fail_with_shot "the opened picker's field did not get the keyboard"
 # Types into the picker's field once it has come in, and waits until the list has followed.
 type_in_picker() {
-    notch_settled
+    notch_settled_around "${picker_field[@]}"
     local before
-    before=$(notch_now)
+    before=$(screen_digest "${notch_area[@]}" "${picker_field[@]}")
     xdotool type --delay 40 "$1"
-    wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the picker did not follow the typed $1"
+    wait_redrawn "$before" "${notch_area[@]}" "${picker_field[@]}" ||
+        fail_with_shot "the picker did not follow the typed $1"
 }
 type_in_picker pound
 shot picker
@@ -153,7 +158,7 @@ echo "search button disc: $rest at rest, $pressed pressed, $released released"
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
 wait_for sh -c "[ \$(grep -c 'Converter picker opened' '$log') -ge 2 ]" || fail_with_shot "the picker did not open again"
 type_in_picker pound
-notch_settled
+notch_settled_around "${picker_field[@]}"
 # The first row, British Pound, lies below the panel's search capsule and the section header.
 xdotool mousemove "$((px + 120))" "$((py + 84))" click 1
 wait_for grep -q 'Converter shows "GBP 12.5 -> BTC' "$log" || fail_with_shot "choosing the pound did not put it on the from side"
@@ -163,7 +168,7 @@ shot picked
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
 wait_for sh -c "[ \$(grep -c 'Converter picker opened' '$log') -ge 3 ]" || fail_with_shot "the picker did not open a third time"
 type_in_picker EUR
-notch_settled
+notch_settled_around "${picker_field[@]}"
 xdotool mousemove "$((px + 120))" "$((py + 84))" click 1
 wait_for grep -q 'Converter recent pairs: "GBP->BTC' "$log" || fail_with_shot "no chip for the pound pair"
 notch_settled

@@ -95,26 +95,18 @@ struct Launch {
         std::make_unique<AppDelegate>(services, *settings, router, displays, notchStates);
 };
 
-// The services the panels read as they are made, started before them.
-QStringList panelServices()
-{
-    return QString::fromLatin1("dock counters activity lockScreen clipboard intelligence suggestions "
-                               "calendar quitAll keepAwake "
-                               "colorPicker")
-        .split(QLatin1Char(' '));
-}
-
-// Every service, in the order the launch starts them: those no panel needs once the panels have shown.
 QStringList launchOrder()
 {
-    return panelServices() + QString::fromLatin1("shell switcher crashReports bluetooth downloads faceUnlock "
-                                                 "updater remoteConfig")
-                                 .split(QLatin1Char(' '));
+    return QString::fromLatin1(
+               "dock counters activity lockScreen clipboard intelligence suggestions calendar shell "
+               "quitAll keepAwake colorPicker switcher crashReports bluetooth downloads faceUnlock "
+               "updater remoteConfig")
+        .split(QLatin1Char(' '));
 }
 
 } // namespace
 
-TEST(LaunchSequence, StartsWhatThePanelsReadThenThePanelsThenTheOtherServicesThenOnboarding)
+TEST(LaunchSequence, StartsTheServicesInOrderThenBuildsThePanelsThenOnboarding)
 {
     Launch l;
     EXPECT_FALSE(l.delegate->hasInitializedSession());
@@ -123,13 +115,11 @@ TEST(LaunchSequence, StartsWhatThePanelsReadThenThePanelsThenTheOtherServicesThe
     EXPECT_TRUE(l.services.calls.isEmpty()) << "nothing is answered before the launch";
 
     l.delegate->launch();
-    EXPECT_EQ(l.services.calls, panelServices())
-        << "the tray and the services no panel needs start once the panels have shown";
+    EXPECT_EQ(l.services.calls, launchOrder()) << "onboarding opens only once the launch has returned";
     EXPECT_TRUE(l.delegate->hasInitializedSession());
     EXPECT_EQ(l.delegate->reconcileCount(), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(l.services.calls, launchOrder() << QStringLiteral("onboarding"))
-        << "onboarding opens only once every service has started";
+    EXPECT_EQ(l.services.calls.last(), QStringLiteral("onboarding"));
     // The launch's own, which takes the keyboard only on the user's start.
     EXPECT_EQ(l.services.openings, QList{LifecycleServices::OnboardingOpening::AtLaunch});
 

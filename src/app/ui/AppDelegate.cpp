@@ -99,8 +99,7 @@ void AppDelegate::launch()
         const char* name;
         void (LifecycleServices::*run)();
     };
-    // What the panels read as they are made, or may show on them at once.
-    static constexpr Step beforePanels[] = {
+    static constexpr Step steps[] = {
         {"dock presence", &LifecycleServices::startDockPresence},
         {"usage counters", &LifecycleServices::startUsageCounters},
         {"system activity", &LifecycleServices::createSystemActivity},
@@ -109,13 +108,10 @@ void AppDelegate::launch()
         {"on-device model", &LifecycleServices::startIntelligence},
         {"clipboard suggestions", &LifecycleServices::attachClipboardSuggestions},
         {"calendar follows its setting", &LifecycleServices::followCalendarSetting},
+        {"status-bar shell", &LifecycleServices::installStatusBarShell},
         {"quit-all", &LifecycleServices::startQuitAll},
         {"keep awake", &LifecycleServices::startKeepAwake},
         {"colour picker", &LifecycleServices::startColorPicker},
-    };
-    // What no panel needs: started on the event loop's next turn, once the panels have shown.
-    static constexpr Step afterPanels[] = {
-        {"status-bar shell", &LifecycleServices::installStatusBarShell},
         {"window switcher follows its settings", &LifecycleServices::followWindowSwitcherSettings},
         {"crash reports follow consent", &LifecycleServices::followCrashReportConsent},
         {"Bluetooth accessories", &LifecycleServices::startBluetoothAccessories},
@@ -125,14 +121,11 @@ void AppDelegate::launch()
         {"remote configuration", &LifecycleServices::startRemoteConfig},
     };
     int number = 0;
-    const auto run = [this](const auto& steps, int& counted) {
-        for (const Step& step : steps) {
-            qCDebug(log::app).noquote()
-                << QStringLiteral("Launch step %1: %2").arg(++counted).arg(QLatin1String(step.name));
-            (m_services.*step.run)();
-        }
-    };
-    run(beforePanels, number);
+    for (const Step& step : steps) {
+        qCDebug(log::app).noquote()
+            << QStringLiteral("Launch step %1: %2").arg(++number).arg(QLatin1String(step.name));
+        (m_services.*step.run)();
+    }
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
     connect(&m_router, &SettingsRouter::windowRequested, this, &AppDelegate::showSettingsWindow);
@@ -166,9 +159,8 @@ void AppDelegate::launch()
                 NotchNotificationCenter::shared().post(std::move(notice));
             });
 
-    QTimer::singleShot(0, this, [this, run, number]() mutable {
-        run(afterPanels, number);
-        qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
+    qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
+    QTimer::singleShot(0, this, [this] {
         if (!m_settings.onboardingCompleted())
             m_services.showOnboarding(LifecycleServices::OnboardingOpening::AtLaunch);
     });

@@ -54,6 +54,15 @@ start_heard_program()
     wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 }
 notch_active() { [ "$(active)" = "$notch" ]; }
+# notch_settled_around (common.sh) around the text field that a screen reader names so, where the program
+# places it (whatever motion draws it elsewhere meanwhile): notch_settled_around_field NAME
+notch_settled_around_field()
+{
+    local place
+    read -r -a place < <(walker place "$pid" "$1" text) && [ "${#place[@]}" -eq 4 ] ||
+        fail_with_shot "no text field '$1'"
+    notch_settled_around "${place[@]}"
+}
 # quit_from_open_notch: Escape closes the notch that holds the keyboard and the terminal has it back; then the
 # program ends on SIGTERM with status 0.
 quit_from_open_notch()

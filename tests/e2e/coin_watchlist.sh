@@ -72,11 +72,14 @@ shot open-strip
 xdotool mousemove --sync "$addx" "$addy" click 1
 panel_has_keyboard() { [ "$(active)" != "$terminal" ]; }
 wait_for panel_has_keyboard || fail_with_shot "the search panel did not take the keyboard"
-notch_settled
+# The panel's search field, between its title and its Close button, blinks its caret: the rest of the notch
+# stands still once the panel has come in, and the list below follows what is typed.
+search_field=(800 50 360 35)
+notch_settled_around "${search_field[@]}"
 shot sheet-open
-before=$(notch_now)
+before=$(screen_digest "${notch_area[@]}" "${search_field[@]}")
 xdotool type --delay 80 'sol'
-wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed query did not show"
+wait_redrawn "$before" "${notch_area[@]}" "${search_field[@]}" || fail_with_shot "the typed query did not show"
 shot sheet-typed
 xdotool key Return
 wait_for sh -c "$(declare -f watchlist); defaults='$defaults'; watchlist | grep -q SOL" ||

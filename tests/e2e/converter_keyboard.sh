@@ -110,7 +110,7 @@ open_picker() {
         fail_with_shot "Space on the search button opened no picker"
     wait_for walker focus-reported "$pid" "$search" "text" ||
         fail_with_shot "the picker's field has not the keyboard: $(walker focus-reported "$pid" "$search" text)"
-    notch_settled
+    notch_settled_around_field "$search"
 }
 # The yen as the strip names it (the currencies' names are the language's).
 yen=
@@ -119,7 +119,7 @@ for name in "${currencies[@]}"; do [ "${name##*, }" = JPY ] && yen=$name; done
 open_picker
 xdotool type --delay 60 yen
 wait_for walker element "$pid" "$yen" "list item" || fail_with_shot "typing yen did not list $yen"
-notch_settled
+notch_settled_around_field "$search"
 shot picker-yen
 # Return in the field chooses nothing.
 mark_log

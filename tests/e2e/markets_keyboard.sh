@@ -108,13 +108,13 @@ add_from_sheet() { # QUERY KEY (the stored list) WANTED
     xdotool key space
     wait_for sheet_open || fail_with_shot "Space on Add coin opened no sheet"
     wait_for walker focus-reported "$pid" "$field" || fail_with_shot "the sheet's field has not the keyboard: $(walker focus-reported "$pid" "$field")"
-    notch_settled
+    notch_settled_around_field "$field"
     shot "sheet-$1"
     mark_log
     xdotool type --delay 60 "$1"
     wait_for sh -c "tail -n +$log_from '$log' | grep -q 'Markets search done: [1-9]'" ||
         fail_with_shot "typing $1 found nothing"
-    notch_settled
+    notch_settled_around_field "$field"
     xdotool key Return
     wait_for sh -c "$(declare -f stored_json); defaults='$defaults'; stored_json $2 | grep -q '\"$3\"'" ||
         fail_with_shot "Return did not follow $3: $(stored_json "$2")"
@@ -128,7 +128,7 @@ add_from_sheet AAPU trackedStockSymbols AAPU
 notch_key_to Tab "Add coin"
 xdotool key space
 wait_for sheet_open || fail_with_shot "Space on Add coin opened no sheet"
-notch_settled
+notch_settled_around_field "$field"
 walker roles "$pid" sheet "Lumrik Notch" || fail_with_shot "the add sheet breaks a screen reader's rules"
 # Tab and Shift+Tab go round the sheet's controls alone, as a dialog's, back to its field.
 stays_in_layer "the add sheet" "$field"
@@ -147,7 +147,7 @@ notch_key_to Tab "Add coin"
 xdotool key space
 wait_for sheet_open || fail_with_shot "Space on Add coin opened no sheet"
 wait_for walker focus-reported "$pid" "$field" || fail_with_shot "the sheet's field has not the keyboard"
-notch_settled
+notch_settled_around_field "$field"
 on_row() { walker focus-reported "$pid" "$stop" "list item" >/dev/null; }
 for i in $(seq 1 4); do
     notch_key Tab
@@ -189,7 +189,7 @@ wait_for band_shows Bitcoin || fail_with_shot "Space on Bitcoin did not show its
 notch_key_to Tab "Set a price alert"
 xdotool key space
 wait_for walker focus-reported "$pid" "Target price" || fail_with_shot "the composer's field has not the keyboard: $(walker focus-reported "$pid" "Target price")"
-notch_settled
+notch_settled_around_field "Target price"
 shot composer
 walker roles "$pid" composer "Lumrik Notch" || fail_with_shot "the alert composer breaks a screen reader's rules"
 stays_in_layer "the alert composer" "Target price"

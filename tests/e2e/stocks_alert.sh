@@ -47,12 +47,23 @@ terminal_active || fail_with_shot "opening the stocks page took the keyboard"
 # The bell opens the composer, which takes the keyboard for its field.
 xdotool mousemove --sync "$bx" "$by" click 1
 wait_for notch_has_keyboard || fail_with_shot "the composer did not take the keyboard"
-notch_settled
+# The target field, between the direction buttons and Set alert, blinks its caret: the rest of the notch
+# stands still once the composer has come in, and the typed target shows in the field as more than a caret.
+target_field=(900 86 185 44)
+notch_settled_around "${target_field[@]}"
 shot composer
-before=$(notch_now)
+field_shot() { shot_area "$1" "${target_field[@]}"; }
+field_shot field-before
 xdotool key ctrl+a
 xdotool type --delay 60 '9999'
-wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed target did not show"
+typed_shows() {
+    field_shot field-now
+    local differ
+    differ=$(compare -metric AE "$out/field-before.png" "$out/field-now.png" null: 2>&1 || true)
+    awk -v n="${differ%% *}" 'BEGIN { exit !(n + 0 > 100) }'
+}
+wait_for typed_shows || fail_with_shot "the typed target did not show"
+notch_settled_around "${target_field[@]}"
 shot composer-typed
 xdotool key Return
 wait_for sh -c "$(declare -f stored_json); defaults='$defaults'; stored_json stockAlerts | grep -q '\"targetPrice\":9999'" ||

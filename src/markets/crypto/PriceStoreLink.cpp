@@ -43,8 +43,8 @@ void PriceStoreLink::appear()
         if (isChange)
             syncConverter(false);
     });
-    // The converter is not drawn by the closed notch, and its first rate request loads the network's TLS
-    // backend: both wait until the window has shown.
+    // The converter's first sync and rate request (which loads the network's TLS backend) wait until the
+    // window has shown; the converter's label takes its values on the next turn.
     if (m_scheduler)
         m_appearanceSync =
             ScheduledTask(*m_scheduler, m_scheduler->schedule(0, [this] { syncConverter(true); }));

@@ -10,13 +10,18 @@ CalendarLineReader::CalendarLineReader(QByteArrayView text)
 {
     if (text.size() >= 3 && std::memcmp(m_position, "\xEF\xBB\xBF", 3) == 0)
         m_position += 3;
-    m_carriageReturns = !std::memchr(m_position, '\n', static_cast<size_t>(m_end - m_position));
+    // An empty file comes as a view on no memory at all; the C functions take no null pointer, even for
+    // nothing to read.
+    m_carriageReturns =
+        m_position != m_end && !std::memchr(m_position, '\n', static_cast<size_t>(m_end - m_position));
     m_examined += m_end - m_position;
 }
 
 const char* CalendarLineReader::terminator(const char* at, qsizetype limit)
 {
     const qsizetype length = std::min<qsizetype>(limit, m_end - at);
+    if (length <= 0)
+        return nullptr;
     m_examined += length;
     const void* found = std::memchr(at, m_carriageReturns ? '\r' : '\n', static_cast<size_t>(length));
     return found ? static_cast<const char*>(found) : nullptr;

@@ -85,6 +85,8 @@ TEST_F(CalendarStoreTest, MalformedTextGivesNothingAndNeverCrashes)
     const QDateTime to = utc("2027-01-01T00:00:00Z");
     const QByteArray cases[] = {
         "",
+        // An empty file reads as a null array: no bytes behind it at all.
+        QByteArray(),
         "BEGIN:VCALENDAR",
         "BEGIN:VEVENT\r\nDTSTART:20260101T100000Z\r\nEND:VEVENT\r\n",
         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:no start\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",

@@ -8,6 +8,7 @@
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Clock.h"
 #include "platform/OutsideClickWatch.h"
+#include "support/FakeWindowing.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -683,6 +684,49 @@ TEST_F(PickerFixture, ThePickerWindowFollowsItsList)
         picker.close();
         delete button;
     }
+}
+
+// Without a compositor a window's transparent pixels show black: the picker's window is then cut to its
+// round corners, at every size its list gives it, and no longer once a compositor starts.
+TEST_F(PickerFixture, WithoutACompositorThePickerIsCutToItsRoundCorners)
+{
+    test::FakeCompositor compositor;
+    compositor.composited = false;
+    QWidget page;
+    page.setGeometry(100, 40, 400, 100);
+    auto* button = new AudioOutputButton(picker, &page);
+    button->setGeometry(350, 10, 30, 30);
+    button->setTiming(clock, scheduler);
+    button->followCompositor(&compositor);
+    AudioOutputPickerView& view = *button->pickerView();
+    page.show();
+    picker.open();
+    server.publish();
+    settle();
+    ASSERT_TRUE(view.isVisible());
+    const auto cutToCorners = [&view] {
+        const QRegion cut = view.mask();
+        const QRect r = view.rect();
+        return !cut.isEmpty() && cut.boundingRect() == r && cut.contains(r.center()) &&
+               cut.contains(QPoint(r.center().x(), r.bottom())) && !cut.contains(r.topLeft()) &&
+               !cut.contains(r.topRight()) && !cut.contains(r.bottomLeft()) && !cut.contains(r.bottomRight());
+    };
+    EXPECT_TRUE(cutToCorners());
+
+    server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+    server.publish();
+    settle();
+    scheduler.advance(0.05);
+    EXPECT_TRUE(cutToCorners()) << "while it grows";
+    scheduler.advance(1);
+    EXPECT_TRUE(cutToCorners()) << "once grown";
+
+    compositor.set(true);
+    EXPECT_TRUE(view.mask().isEmpty()) << "a compositor draws the corners' transparency";
+    compositor.set(false);
+    EXPECT_TRUE(cutToCorners());
+    picker.close();
+    delete button;
 }
 
 // When the search for network speakers ends with none found, "No AirPlay speakers found" fades in where the

@@ -104,6 +104,16 @@ pactl set-default-sink speakers
 open_picker 2
 picker_settled
 shot picker
+# No compositor runs here: the window is cut to its round corners. Its bottom ones show the white desktop
+# behind them (its top ones lie over the open notch).
+read -r corner_x corner_y corner_width corner_height <<<"$(picker_box)"
+bottom=$((corner_y + corner_height - 1))
+for corner in "$corner_x $bottom" "$((corner_x + corner_width - 1)) $bottom"; do
+    # shellcheck disable=SC2086 # the corner is two numbers
+    [ "$(shot_level picker $corner)" -gt 200 ] || fail_with_shot "the picker's corner at $corner is not round"
+done
+[ "$(shot_level picker $((corner_x + corner_width / 2)) "$bottom")" -lt 60 ] ||
+    fail_with_shot "the picker's bottom edge is not drawn"
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
 
 # A third output (named to sort after the others) comes while the picker is open. Frames are taken while

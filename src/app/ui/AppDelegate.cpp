@@ -27,6 +27,7 @@
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/InputShape.h"
 #include "platform/Log.h"
@@ -251,6 +252,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     services.window = panel->windowPointer();
     services.features.provide(&SystemVolume::shared());
     services.features.provide(&AudioOutputPicker::shared());
+    services.features.provide(&CompositorWatch::shared());
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
     panel->followContent(content);

@@ -5,6 +5,7 @@
 #include "common/NotchAnimation.h"
 #include "common/ui/LayerLookEffect.h"
 #include "common/ui/PermissionPrePrompt.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopAccessibility.h"
 
 #include <QHelpEvent>
@@ -27,6 +28,8 @@ const NotchAnimation kHoverSpring = NotchAnimation::spring(0.15, 1.0);
 const NotchAnimation kListSpring = NotchAnimation::spring(0.25, 1.0);
 // A check mark grows in from this scale.
 constexpr double kCheckSmallest = 0.6;
+// The panel's corners.
+constexpr double kCornerRadius = 12;
 
 QAccessibleInterface* pickerAccessible(const QString& className, QObject* object)
 {
@@ -569,13 +572,45 @@ void AudioOutputPickerView::showEvent(QShowEvent* event)
     }
 }
 
+void AudioOutputPickerView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    cutToShape();
+}
+
+void AudioOutputPickerView::followCompositor(CompositorWatch* compositor)
+{
+    if (m_compositor)
+        disconnect(m_compositor, nullptr, this, nullptr);
+    m_compositor = compositor;
+    if (compositor)
+        connect(compositor, &CompositorWatch::compositedChanged, this, &AudioOutputPickerView::cutToShape);
+    cutToShape();
+}
+
+void AudioOutputPickerView::cutToShape()
+{
+    if (!m_compositor || m_compositor->isComposited() || rect().isEmpty()) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    // Hard-edged, as the notch is without a compositor; set once per size (the window grows and shrinks
+    // with its list frame by frame).
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    const QRegion region(panel.toFillPolygon().toPolygon());
+    if (region != mask())
+        setMask(region);
+}
+
 void AudioOutputPickerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(20, 20, 20, 245));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
 
     for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
         const Row& row = m_rows[static_cast<size_t>(index)];

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace lumrik {
 
 class AudioOutputPicker;
 class Clock;
+class CompositorWatch;
 class FrameTween;
 class PermissionPrePrompt;
 class Scheduler;
@@ -44,6 +46,10 @@ public:
     void setTiming(Clock& clock, Scheduler& scheduler);
     // The desktop's reduced motion setting: the list then changes at once (the highlight still eases).
     void setReduceMotion(std::function<bool()> reduceMotion) { m_reduceMotion = std::move(reduceMotion); }
+
+    // The desktop's compositor, followed as it starts and ends: without one a window's transparent pixels
+    // show black, so the panel, drawn with round corners, is then cut to them. None: never cut.
+    void followCompositor(CompositorWatch* compositor);
 
     // Who gives the panel its new size as its list grows or shrinks (by default it resizes itself): the
     // output button moves and sizes its window in one step, so the edge by the button stays put.
@@ -88,6 +94,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Row {
@@ -116,6 +123,8 @@ private:
     QString rowKey(const Row& row) const;
     bool isCurrent(const Row& row) const;
     bool isPending(const Row& row) const;
+    // Cuts the panel to its round corners where no compositor shows its transparent pixels.
+    void cutToShape();
     // The drawn row the index-th accessible element after the close button stands for.
     const Row* accessibleRow(int index) const;
 
@@ -143,6 +152,7 @@ private:
     int m_settledHeight = 0;
     std::function<void(const QSize&)> m_place;
     std::function<bool()> m_reduceMotion;
+    QPointer<CompositorWatch> m_compositor;
     Observer m_follow;
 };
 

@@ -102,6 +102,11 @@ void AudioOutputButton::setTiming(Clock& clock, Scheduler& scheduler)
     m_view->setTiming(clock, scheduler);
 }
 
+void AudioOutputButton::followCompositor(CompositorWatch* compositor)
+{
+    m_view->followCompositor(compositor);
+}
+
 void AudioOutputButton::setReduceMotion(bool reduce)
 {
     m_face->setReduceMotion(reduce);

@@ -16,6 +16,7 @@ namespace lumrik {
 class AudioOutputPicker;
 class AudioOutputPickerView;
 class Clock;
+class CompositorWatch;
 class MusicButtonFace;
 class Scheduler;
 
@@ -35,6 +36,8 @@ public:
     AudioOutputPickerView* pickerView() const { return m_view.get(); }
     // Where the hover, the press and the on state ease (none: they change at once).
     void setTiming(Clock& clock, Scheduler& scheduler);
+    // The desktop's compositor, which decides whether the picker's window is cut to its round corners.
+    void followCompositor(CompositorWatch* compositor);
     void setReduceMotion(bool reduce);
     // The white symbol's opacity while the picker is closed.
     void setOffOpacity(double opacity);

@@ -293,6 +293,7 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
     }
     if (m_hooks.outputs) {
         m_outputButton = new AudioOutputButton(*m_hooks.outputs, this);
+        m_outputButton->followCompositor(m_hooks.compositor);
         // The notch stays open while the picker (a window of its own) is open.
         m_outputObserver.follow([this] {
             const bool open = m_hooks.outputs->isOpen();

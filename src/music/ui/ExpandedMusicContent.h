@@ -22,6 +22,7 @@ namespace lumrik {
 class AccessibilityAnnouncer;
 class AudioOutputButton;
 class AudioOutputPicker;
+class CompositorWatch;
 class Clock;
 class FrameTween;
 class MusicCoverFlight;
@@ -63,6 +64,7 @@ public:
         std::function<void(bool)> hoveringList;
         SystemVolume* volume = nullptr;           // none: no volume control
         AudioOutputPicker* outputs = nullptr;     // none: no output-device button
+        CompositorWatch* compositor = nullptr;    // none: the output picker's window is never cut to shape
         std::function<void(bool)> choosingOutput; // the output picker opened or closed
         MusicCoverFlight* coverFlight = nullptr;  // the notch's flying cover (none: not measured)
         NotchNudge* nudge = nullptr;              // the notch's nudge for previous, play and next

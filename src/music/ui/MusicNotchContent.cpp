@@ -85,6 +85,7 @@ QWidget* makePage(NotchPageStack& stack, ExpandedMusicContent::Services shared)
     };
     hooks.volume = services.features.find<SystemVolume>();
     hooks.outputs = services.features.find<AudioOutputPicker>();
+    hooks.compositor = services.features.find<CompositorWatch>();
     hooks.choosingOutput = [interaction = &stack.interaction()](bool choosing) {
         interaction->isChoosingAudioOutput.set(choosing);
     };

@@ -934,7 +934,8 @@ TEST(AddCoinSheet, MessagesCarryTheirSymbols)
 
 // The add-coin sheet and the alert composer come and go on the pages' spring: rising in from below while they
 // fade in, the page behind the sheet shrinking towards its top and dimming; under reduced motion they only
-// fade. Another coin closes the composer at once; a page that goes away closes its sheet.
+// fade. A closed one takes no clicks and is gone for a screen reader while it fades. Another coin closes the
+// composer at once; a page that goes away closes its sheet.
 TEST_F(CoinViewsTest, DetailPageSheetAndComposerComeAndGoOnTheSpring)
 {
     showPrices({"BTC", "ETH"});
@@ -970,12 +971,29 @@ TEST_F(CoinViewsTest, DetailPageSheetAndComposerComeAndGoOnTheSpring)
             EXPECT_NEAR(LayerLookEffect::lookOf(behind).scale, 0.96, 1e-9);
         }
 
-        page->watchlist()->closeSheet();
+        CryptoWatchlistHost& host = *page->watchlist();
+        const QPoint field = sheet->panel()->field()->mapTo(&host, sheet->panel()->field()->rect().center());
+        EXPECT_TRUE(test::readsChild(host, sheet));
+        EXPECT_TRUE(test::readsAt(host, sheet, field));
+        EXPECT_TRUE(test::clicksAt(host, sheet, field));
+        host.closeSheet();
         ASSERT_NE(sheet, nullptr);
         EXPECT_TRUE(sheet->isVisible()) << "it leaves before it goes";
         EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // From the close on neither a click nor a screen reader finds it; the strip stays.
+        EXPECT_FALSE(test::readsChild(host, sheet));
+        EXPECT_FALSE(test::readsAt(host, sheet, field));
+        EXPECT_FALSE(test::clicksAt(host, sheet, field));
+        EXPECT_TRUE(test::readsChild(host, host.strip()));
         scheduler.advance(0.05);
         EXPECT_LT(LayerLookEffect::lookOf(sheet).opacity, 1);
+        EXPECT_FALSE(test::readsChild(host, sheet));
+        // Opened again while the last one leaves: the new sheet is there for both.
+        host.openSheet();
+        ASSERT_NE(host.sheet(), nullptr);
+        EXPECT_TRUE(test::readsChild(host, host.sheet()));
+        EXPECT_TRUE(test::readsAt(host, host.sheet(), field));
+        host.closeSheet();
         scheduler.advance(2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(sheet, nullptr);

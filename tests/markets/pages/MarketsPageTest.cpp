@@ -583,7 +583,8 @@ TEST(DetailPageBlocks, FiguresAndNoticesReadAsText)
 
 // The add sheet and the alert composer come up over the page and leave the same way, on the page spring
 // (a fade alone under reduced motion); the page behind the sheet dims and shrinks while it shows and is
-// itself again once the sheet has gone, with nothing left ticking.
+// itself again once the sheet has gone, with nothing left ticking. A leaving one takes no clicks and a screen
+// reader no longer finds it; one opened again is found.
 TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
 {
     holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
@@ -611,13 +612,25 @@ TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
         EXPECT_EQ(LayerLookEffect::lookOf(page->strip()), page->contentLook())
             << "the strip dims with the page";
 
+        const QPoint field =
+            sheet->panel()->field()->mapTo(page.get(), sheet->panel()->field()->rect().center());
+        EXPECT_TRUE(test::readsChild(*page, sheet));
+        EXPECT_TRUE(test::clicksAt(*page, sheet, field));
         page->setAddPresented(false);
         EXPECT_FALSE(page->isAddPresented());
         ASSERT_NE(sheet, nullptr);
         EXPECT_TRUE(sheet->isVisible()) << "it leaves before it goes";
         EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_FALSE(test::clicksAt(*page, sheet, field));
+        EXPECT_FALSE(test::readsChild(*page, sheet)) << "a screen reader no longer finds it";
+        EXPECT_TRUE(test::readsChild(*page, page->strip()));
         scheduler.advance(0.05);
         EXPECT_LT(LayerLookEffect::lookOf(sheet).opacity, 1);
+        // Opened again while the last one leaves: the new sheet is found.
+        page->setAddPresented(true);
+        ASSERT_NE(page->addSheet(), nullptr);
+        EXPECT_TRUE(test::readsChild(*page, page->addSheet()));
+        page->setAddPresented(false);
         scheduler.advance(2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(sheet, nullptr);

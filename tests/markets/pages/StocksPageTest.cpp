@@ -448,7 +448,7 @@ TEST_F(StocksPageTest, EmptyStateAndTheSheet)
 }
 
 // The sheet comes on the pages' spring while the page behind dims to 0.35 and shrinks to 0.96; it leaves
-// the same way, taking no clicks, and is gone once it has left.
+// the same way, taking no clicks and out of what a screen reader finds, and is gone once it has left.
 TEST_F(StocksPageTest, TheSheetComesAndGoesOnTheSpring)
 {
     auto page = makePage(false);
@@ -469,10 +469,21 @@ TEST_F(StocksPageTest, TheSheetComesAndGoesOnTheSpring)
     EXPECT_DOUBLE_EQ(page->contentLook().scale, OverlayPresentation::kBehindScale);
     EXPECT_TRUE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
+    const QPoint field = sheet->panel()->field()->mapTo(page.get(), sheet->panel()->field()->rect().center());
+    EXPECT_TRUE(test::readsChild(*page, sheet));
+    EXPECT_TRUE(test::clicksAt(*page, sheet, field));
     page->setAddPresented(false);
     scheduler.advance(0.08);
     EXPECT_TRUE(sheet && sheet->isVisible()) << "the sheet is still leaving";
     EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(test::clicksAt(*page, sheet, field));
+    EXPECT_FALSE(test::readsChild(*page, sheet)) << "a screen reader no longer finds it";
+    EXPECT_TRUE(test::readsChild(*page, page->band()));
+    // Opened again while the last one leaves: the new sheet is found.
+    page->setAddPresented(true);
+    ASSERT_NE(page->addSheet(), nullptr);
+    EXPECT_TRUE(test::readsChild(*page, page->addSheet()));
+    page->setAddPresented(false);
     scheduler.advance(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull());

@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/CryptoWatchlistHost.h"
 
+#include "common/ui/ListedChildrenAccessible.h"
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/WatchlistEditing.h"
@@ -9,15 +10,34 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 namespace lumrik {
+
+namespace {
+
+// The watchlist to assistive technologies: its child widgets, without an add-coin sheet on its way out.
+QAccessibleInterface* hostAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("lumrik::CryptoWatchlistHost") || !object || !object->isWidgetType())
+        return nullptr;
+    return new ListedChildrenAccessible(static_cast<QWidget*>(object),
+                                        [](QList<QAccessibleInterface*> children) { return children; });
+}
+
+} // namespace
 
 CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment environment, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
       m_presentation(m_environment.clock, m_environment.scheduler,
                      [this](double presence) { setSheetPresence(presence); })
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&hostAccessible);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_TranslucentBackground);
     // The choices run on the next turn: a page swap they cause may delete the coin that was clicked.
     MarketStripActions actions;
@@ -107,8 +127,9 @@ void CryptoWatchlistHost::closeSheet(bool atOnce)
         return;
     m_sheet->panel()->releaseKeyboard();
     // The sheet may be closing itself from one of its own handlers: it goes once they returned and it has
-    // left, taking no clicks meanwhile.
+    // left, taking no clicks meanwhile; nor is it there for a screen reader any more.
     m_sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setLeftOutOfAccessibility(m_sheet, true);
     m_leavingSheet = m_sheet;
     m_sheet.clear();
     Q_EMIT sheetShown(false);

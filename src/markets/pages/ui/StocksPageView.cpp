@@ -1,5 +1,6 @@
 #include "markets/pages/ui/StocksPageView.h"
 
+#include "common/ui/ListedChildrenAccessible.h"
 #include "common/ui/PaintedElementAccessible.h"
 #include "markets/MarketLogos.h"
 #include "markets/alerts/PriceAlertStore.h"
@@ -169,9 +170,10 @@ void StocksPageView::setAddPresented(bool presented)
         m_sheet->takeKeyboard();
     } else {
         // The sheet may be closing itself from one of its own handlers: it goes once they returned and it
-        // has left, taking no clicks meanwhile.
+        // has left, taking no clicks meanwhile; nor is it there for a screen reader any more.
         m_sheet->releaseKeyboard();
         m_sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setLeftOutOfAccessibility(m_sheet, true);
         m_leavingSheet = m_sheet;
         m_sheet = nullptr;
     }

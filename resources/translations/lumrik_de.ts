@@ -3884,7 +3884,8 @@
     <name>Watchlist</name>
     <message>
         <source>Your watchlist is full. Remove a coin to add another.</source>
-        <translation>Deine Watchlist ist voll. Entferne einen Coin, um einen weiteren hinzuzufügen.</translation>
+        <translation>Deine Watchlist ist voll.
+Entferne einen Coin, um Platz zu schaffen.</translation>
     </message>
 </context>
 <context>

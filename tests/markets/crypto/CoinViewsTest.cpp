@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 using namespace lumrik;
 
@@ -1128,51 +1129,63 @@ TEST_F(CoinViewsTest, AFullWatchlistTurnsTheSheetsFieldOff)
     EXPECT_EQ(ink(*capsule), on);
 }
 
-// Over a full watchlist the sheet's message breaks between its two sentences in Japanese, which sets no
-// spaces between words, never inside a word ("…してく / ださい"): its last line is the whole second sentence.
-TEST_F(CoinViewsTest, TheFullWatchlistMessageBreaksBetweenItsSentencesInJapanese)
+// Over a full watchlist the sheet's message breaks between its two sentences, never at a word space in the
+// second (German "… um / einen weiteren …") nor inside a word in Japanese, which sets no spaces ("…してく /
+// ださい"): its last line is the whole second sentence, on the sheet as wide as the notch shows it (360) and
+// wider.
+TEST_F(CoinViewsTest, TheFullWatchlistMessageBreaksBetweenItsSentences)
 {
-    test::TempDefaults languageDefaults;
-    languageDefaults->set(AppLanguagePreference::key(), QStringLiteral("ja"));
-    ASSERT_EQ(AppLanguageSettings::installTranslator(*qApp, *languageDefaults), QStringLiteral("ja"));
     QStringList full;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kMaxWatchlistCoins; ++i)
         full << QStringLiteral("C%1").arg(i);
     settings.trackedCryptoIds.set(full);
-    AddCoinSheet sheet(settings, focus, peers.customCoins, scheduler, logos, {}, noCoins());
-    sheet.resize(460, 300);
-    sheet.show();
-    QCoreApplication::processEvents();
-    const QString message = watchlistFullMessage();
-    QWidget* shown = nullptr;
-    for (QWidget* each : sheet.findChildren<QWidget*>())
-        if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(each);
-            read && read->text(QAccessible::Name) == message)
-            shown = each;
-    ASSERT_NE(shown, nullptr);
-    const QImage image = shown->grab().toImage();
-    const auto inked = [&](int x, int y) { return image.pixel(x, y) != image.pixel(0, 0); };
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (inked(x, y))
-                bottom = y;
-    ASSERT_GE(bottom, 0);
-    // The lowest rows of the last line, below the symbol centred beside the text.
-    const QFont font = notchBannerFont(12, QFont::Medium);
-    const int from = bottom - static_cast<int>(QFontMetricsF(font).height() * 0.3);
-    int left = image.width();
-    int right = -1;
-    for (int y = from; y <= bottom; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (inked(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    const QString last = QString::fromUtf8("別のコインを追加するには1つ削除してください。");
-    ASSERT_TRUE(message.endsWith(last)) << message.toStdString();
-    EXPECT_GE(right - left + 1, 0.85 * QFontMetricsF(font).horizontalAdvance(last));
-    test::removeTranslators();
+    const std::pair<const char*, int> cases[] = {{"ja", 360}, {"ja", 460}, {"de", 360}, {"de", 460}};
+    for (const auto& [language, width] : cases) {
+        SCOPED_TRACE(testing::Message() << language << " " << width);
+        test::TempDefaults languageDefaults;
+        languageDefaults->set(AppLanguagePreference::key(), QString::fromLatin1(language));
+        ASSERT_EQ(AppLanguageSettings::installTranslator(*qApp, *languageDefaults),
+                  QString::fromLatin1(language));
+        AddCoinSheet sheet(settings, focus, peers.customCoins, scheduler, logos, {}, noCoins());
+        sheet.resize(width, 300);
+        sheet.show();
+        QCoreApplication::processEvents();
+        const QString message = watchlistFullMessage();
+        test::removeTranslators();
+        QWidget* shown = nullptr;
+        for (QWidget* each : sheet.findChildren<QWidget*>())
+            if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(each);
+                read && read->text(QAccessible::Name) == message)
+                shown = each;
+        ASSERT_NE(shown, nullptr);
+        const QImage image = shown->grab().toImage();
+        const auto inked = [&](int x, int y) { return image.pixel(x, y) != image.pixel(0, 0); };
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (inked(x, y))
+                    bottom = y;
+        ASSERT_GE(bottom, 0);
+        // The lowest rows of the last line, below the symbol centred beside the text.
+        const QFont font = notchBannerFont(12, QFont::Medium);
+        const int from = bottom - static_cast<int>(QFontMetricsF(font).height() * 0.3);
+        int left = image.width();
+        int right = -1;
+        for (int y = from; y <= bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (inked(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        // The second sentence: all after the first full stop.
+        const qsizetype stop = message.indexOf(QRegularExpression(QStringLiteral("[.\\x{3002}]")));
+        ASSERT_GT(stop, 0) << message.toStdString();
+        const QString last = message.mid(stop + 1).trimmed();
+        const double advance = QFontMetricsF(font).horizontalAdvance(last);
+        EXPECT_GE(right - left + 1, 0.85 * advance) << "last line not \"" << last.toStdString() << "\"";
+        EXPECT_LE(right - left + 1, 1.05 * advance)
+            << "more than \"" << last.toStdString() << "\" on the last line";
+    }
 }
 
 // The sheet's placeholder is read whole, never cut, in every offered language on a sheet 460 wide.

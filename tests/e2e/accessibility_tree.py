@@ -63,6 +63,12 @@ A screen reader's rules, one function each (rule_*), for the journeys to call:
   accessibility_tree.py focus-reported PID NAME [ROLE]
                                                 exit 0 when exactly one element of the program reads as
                                                 focused, named NAME (and of that role), and it is focusable
+  accessibility_tree.py focus-stop PID          wait (the journeys' wait limit) until exactly one element of the
+                                                program reads as focused and it is focusable, then print its
+                                                role and, on the next line, its name, both from the one read
+                                                of the tree that found it (a stop as focus-reported checks it,
+                                                for the name the same read gives); print what reads as focused
+                                                and exit 1 when it never comes to that
   accessibility_tree.py reads PID TEXT...       exit 0 when every TEXT is in the name or description of a
                                                 visible element (print the ones missing otherwise); a TEXT
                                                 "re:PATTERN" is a regular expression
@@ -456,12 +462,9 @@ def rule_hear(pid, log_path):
     return 0
 
 
-def rule_focus_reported(pid, wanted, role_name=None):
-    """A Tab stop as a screen reader meets it: one element focused, the one named, focusable (a frame that
-    holds the keyboard does not count)."""
-    app = application(pid)
-    if app is None:
-        return 1
+def reported_focus(app):
+    """(role, name, focusable) of each element of the application that reads as focused (a frame that holds
+    the keyboard does not count), from one read of the tree."""
     focused = []
     for _, element, states, _ in walk(app):
         try:
@@ -470,6 +473,16 @@ def rule_focus_reported(pid, wanted, role_name=None):
                                 states.contains(pyatspi.STATE_FOCUSABLE)))
         except Exception:
             continue
+    return focused
+
+
+def rule_focus_reported(pid, wanted, role_name=None):
+    """A Tab stop as a screen reader meets it: one element focused, the one named, focusable (a frame that
+    holds the keyboard does not count)."""
+    app = application(pid)
+    if app is None:
+        return 1
+    focused = reported_focus(app)
     if len(focused) != 1:
         print(f"focused: {focused}")
         return 1
@@ -478,6 +491,28 @@ def rule_focus_reported(pid, wanted, role_name=None):
         print(f"focused: [{role}] {name!r}{'' if focusable else ' (not focusable)'}")
         return 1
     return 0
+
+
+def rule_focus_stop(pid):
+    """The stop a key has brought the keyboard to, as rule_focus_reported checks it, named by the same read
+    that checks it: a name that changes between two reads (a live price) cannot part the two."""
+    limit = time.monotonic() + float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    while True:
+        app = application(pid)
+        focused = reported_focus(app) if app is not None else None
+        if focused is not None and len(focused) == 1 and focused[0][2]:
+            print(focused[0][0])
+            print(focused[0][1])
+            return 0
+        if time.monotonic() > limit:
+            if focused is None:
+                print(f"the program (process {pid}) is not on the accessibility bus")
+            elif len(focused) != 1:
+                print(f"focused: {focused}")
+            else:
+                print(f"focused: [{focused[0][0]}] {focused[0][1]!r} (not focusable)")
+            return 1
+        time.sleep(0.1)  # the moment between two reads
 
 
 def rule_reads(pid, texts):
@@ -977,6 +1012,8 @@ def main(argv):
         return rule_hear(int(argv[2]), argv[3])
     if len(argv) in (4, 5) and argv[1] == "focus-reported":
         return rule_focus_reported(int(argv[2]), argv[3], argv[4] if len(argv) == 5 else None)
+    if len(argv) == 3 and argv[1] == "focus-stop":
+        return rule_focus_stop(int(argv[2]))
     if len(argv) >= 4 and argv[1] == "reads":
         return rule_reads(int(argv[2]), argv[3:])
     if len(argv) in (5, 6) and argv[1] == "press":

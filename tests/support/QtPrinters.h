@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,6 +23,10 @@ inline void PrintTo(const QByteArray& value, std::ostream* out)
 inline void PrintTo(const QStringList& value, std::ostream* out)
 {
     *out << '[' << value.join(QStringLiteral(", ")).toStdString() << ']';
+}
+inline void PrintTo(const QSize& value, std::ostream* out)
+{
+    *out << value.width() << 'x' << value.height();
 }
 inline void PrintTo(const QUrl& value, std::ostream* out)
 {

@@ -1,8 +1,10 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 
+#include "common/ImageBlur.h"
 #include "common/Spring.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "support/QtPrinters.h"
 #include "support/TestMarketLogos.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QTest>
 
@@ -285,6 +289,65 @@ TEST_F(NotchSearchPanelTest, MessagesWrapAndReadAsTheirText)
     ASSERT_TRUE(longMessage);
     EXPECT_GT(longMessage->height(), oneLine + 8) << "wrapped onto more lines";
     EXPECT_LE(longMessage->width(), panel.list()->viewport()->width());
+}
+
+// The panel's shadow as the surface's shape, 8 lower in black at 40 %, blurred whole by 22.
+QImage wholeShadow(const QSize& size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(), QSizeF(size)).adjusted(6, 2, -6, -4),
+                         NotchSearchPanel::kSurfaceRadius, NotchSearchPanel::kSurfaceRadius);
+    painter.fillPath(shape.translated(0, 8), QColor(0, 0, 0, 102));
+    painter.end();
+    blurImage(image, 22 * ratio / 2);
+    return image;
+}
+
+// The shadow is blurred over a tile of its corners and edges, the same for every panel on whole device
+// pixels at a ratio, and stretched to the panel: the very pixels of the shape blurred whole, at whole and
+// fractional ratios, with the tile made ahead or on the spot, down to panels too small for straight edges.
+TEST(NotchSearchPanelShadow, IsTheWholeShapeBlurredFromATileOfItsCornersAndEdges)
+{
+    struct Case {
+        QSize size;
+        qreal ratio;
+    };
+    // The picker's size; whole and fractional ratios, on whole device pixels and not; straight edges one
+    // way only; none at all.
+    const Case cases[] = {{{478, 214}, 1},    {{230, 150}, 2},   {{252, 132}, 1.25},
+                          {{251, 131}, 1.25}, {{301, 110}, 1.5}, {{600, 90}, 1},
+                          {{130, 96}, 1},     {{40, 30}, 1},     {{12, 10}, 2}};
+    // Ahead, as a panel asks on its screen (1.5's tile is made on the first call instead).
+    NotchSearchPanel::prepareShadow(2);
+    NotchSearchPanel::prepareShadow(1.25);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " at " << c.ratio);
+        const QImage shadow = NotchSearchPanel::shadowImage(c.size, c.ratio);
+        const QImage expected = wholeShadow(c.size, c.ratio);
+        ASSERT_EQ(shadow.size(), expected.size());
+        EXPECT_EQ(shadow.devicePixelRatio(), c.ratio);
+        EXPECT_TRUE(shadow == expected) << "the shadow differs from the shape blurred whole";
+    }
+    const QImage tile = NotchSearchPanel::shadowTile(1);
+    ASSERT_FALSE(tile.isNull());
+    EXPECT_LT(tile.width() * tile.height(), 478 * 214 / 6) << tile.width() << "x" << tile.height();
+}
+
+// A panel asks for its shadow's tile as it is made, before it is ever shown: the tile is made on a worker
+// thread, and the first picture of the panel (the converter's picker, coming up on a click) blurs nothing.
+TEST(NotchSearchPanelShadow, ItsTileIsMadeAheadOffTheGuiThread)
+{
+    test::TestMarketLogos logos;
+    const NotchSearchPanel hidden(QStringLiteral("To"), QStringLiteral("Search currencies"), logos);
+    const qreal ratio = hidden.devicePixelRatioF();
+    for (int i = 0; i < 5000 && NotchSearchPanel::shadowTile(ratio).isNull(); ++i)
+        QTest::qWait(2);
+    EXPECT_FALSE(NotchSearchPanel::shadowTile(ratio).isNull()) << "no tile made ahead";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFuture>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -24,11 +26,15 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QRadialGradient>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace lumrik {
@@ -41,6 +47,12 @@ constexpr double kAccessoryGap = 8;
 constexpr double kSpinnerSide = 14;
 // How strongly a search field that is turned off is drawn.
 constexpr double kDisabledOpacity = 0.5;
+// The surface inside the panel's rectangle; the margins are the shadow's room.
+constexpr QMarginsF kSurfaceMargins(6, 2, 6, 4);
+// The shadow: the surface's shape this much lower, in black at this alpha, blurred by this radius.
+constexpr double kShadowDrop = 8;
+constexpr int kShadowAlpha = 102;
+constexpr double kShadowBlur = 22;
 
 QColor white(double opacity)
 {
@@ -691,6 +703,9 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // The shadow's tile is made ahead, off the GUI thread, for every screen the panel may come up on.
+    for (const QScreen* screen : QGuiApplication::screens())
+        prepareShadow(screen->devicePixelRatio());
     m_title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_field->setPlaceholderText(placeholder);
     m_field->setAccessibleName(placeholder);
@@ -753,7 +768,7 @@ NotchSearchPanel::NotchSearchPanel(QString title, QString placeholder, const Mar
     m_list->setWidget(m_listContent);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setContentsMargins(kSurfaceMargins.toMargins());
     layout->setSpacing(0);
     layout->addLayout(header);
     layout->addWidget(m_list, 1);
@@ -1035,27 +1050,215 @@ void NotchSearchPanel::resizeEvent(QResizeEvent* event)
     m_shadow = QImage();
 }
 
+namespace {
+
+// How far in from each side of the panel's shadow its picture changes along that side (device pixels): the
+// surface's margin and corner, the drop, and the reach of the blur (its three box passes of half the radius
+// each reach one and a half radii; two are counted). Between them every line along a side is the same,
+// before the blur and after it.
+struct ShadowBands {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The blur's radius in device pixels.
+double shadowBlur(qreal ratio)
+{
+    return kShadowBlur * ratio / 2;
+}
+
+ShadowBands shadowBands(qreal ratio)
+{
+    const double radius = NotchSearchPanel::kSurfaceRadius;
+    const double reach = 2 * shadowBlur(ratio);
+    // Two more for the antialiased edge and a size rounded to whole pixels.
+    const auto band = [&](double logical) {
+        return static_cast<int>(std::ceil(std::max(0.0, logical + radius) * ratio + reach)) + 2;
+    };
+    return {band(kSurfaceMargins.left()), band(kSurfaceMargins.top() + kShadowDrop),
+            band(kSurfaceMargins.right()), band(kSurfaceMargins.bottom() - kShadowDrop)};
+}
+
+// The tile of a shadow: both bands of each side and one line between them.
+QSize tileSize(const ShadowBands& bands)
+{
+    return {bands.left + 1 + bands.right, bands.top + 1 + bands.bottom};
+}
+
+// The unblurred shadow of a panel of the logical size, in an image of the given device pixels.
+QImage shadowShape(const QSize& pixels, const QSizeF& size, qreal ratio)
+{
+    QImage shape(pixels, QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(ratio);
+    shape.fill(Qt::transparent);
+    if (shape.isNull())
+        return shape;
+    QPainter painter(&shape);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(), size).marginsRemoved(kSurfaceMargins),
+                        NotchSearchPanel::kSurfaceRadius, NotchSearchPanel::kSurfaceRadius);
+    painter.fillPath(path.translated(0, kShadowDrop), QColor(0, 0, 0, kShadowAlpha));
+    return shape;
+}
+
+// The lines of an image along one way that a tile keeps: the leading band's and the line after it, then the
+// trailing band's (all of them when there is nothing between the bands to stretch).
+struct TileLines {
+    int length;  // of the whole image
+    int tile;    // of the tile
+    int leading; // the leading band and the line after it
+    int trailing() const { return tile - leading; }
+    // The tile's line that stands for a line of the whole.
+    int from(int line) const { return line < leading ? line : std::max(leading - 1, line - (length - tile)); }
+};
+
+TileLines tileLines(int length, int leading, int trailing)
+{
+    if (length <= leading + 1 + trailing)
+        return {length, length, length};
+    return {length, leading + 1 + trailing, leading + 1};
+}
+
+size_t pixelBytes(int count)
+{
+    return static_cast<size_t>(count) * sizeof(QRgb);
+}
+
+// The blurred shadow of a whole panel from its tile: the tile's bands at the sides, its line between them
+// stretched over the rest.
+QImage stretchedShadow(const QImage& tile, const QSize& pixels, const ShadowBands& bands, qreal ratio)
+{
+    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(ratio);
+    const TileLines columns = tileLines(pixels.width(), bands.left, bands.right);
+    const TileLines rows = tileLines(pixels.height(), bands.top, bands.bottom);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        if (y > 0 && rows.from(y) == rows.from(y - 1)) {
+            std::memcpy(line, shadow.constScanLine(y - 1), pixelBytes(pixels.width()));
+            continue;
+        }
+        const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(rows.from(y)));
+        std::memcpy(line, source, pixelBytes(columns.leading));
+        std::fill(line + columns.leading, line + pixels.width() - columns.trailing(),
+                  source[columns.leading - 1]);
+        std::memcpy(line + pixels.width() - columns.trailing(), source + columns.tile - columns.trailing(),
+                    pixelBytes(columns.trailing()));
+    }
+    return shadow;
+}
+
+// The blurred tile of the shadow of a panel of the logical size, cut from its shape.
+QImage blurredTile(const QSize& size, qreal ratio)
+{
+    const QSize pixels = size * ratio;
+    const QImage shape = shadowShape(pixels, QSizeF(size), ratio);
+    const ShadowBands bands = shadowBands(ratio);
+    const TileLines columns = tileLines(pixels.width(), bands.left, bands.right);
+    const TileLines rows = tileLines(pixels.height(), bands.top, bands.bottom);
+    QImage tile(columns.tile, rows.tile, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < rows.tile; ++y) {
+        const int from = y < rows.leading ? y : y + (rows.length - rows.tile);
+        const auto* source = reinterpret_cast<const QRgb*>(shape.constScanLine(from));
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        std::memcpy(line, source, pixelBytes(columns.leading));
+        std::memcpy(line + columns.leading, source + columns.length - columns.trailing(),
+                    pixelBytes(columns.trailing()));
+    }
+    blurImage(tile, shadowBlur(ratio));
+    return tile;
+}
+
+// Whether a panel of the size lies on whole device pixels at the ratio: then it lies as far from its pixels'
+// edges as the panel of any other such size, and their shadows share one tile.
+bool sharesTile(const QSize& size, qreal ratio)
+{
+    const auto whole = [ratio](int length) {
+        const double pixels = length * ratio;
+        return pixels == std::round(pixels);
+    };
+    return whole(size.width()) && whole(size.height());
+}
+
+// The panel that a ratio's shared tile is made from: the smallest on whole device pixels that has the bands
+// (none for a ratio that puts no size near it on whole pixels).
+std::optional<QSize> tilePanelSize(qreal ratio)
+{
+    const QSize pixels = tileSize(shadowBands(ratio));
+    const auto length = [ratio](int devicePixels) -> std::optional<int> {
+        const int from = static_cast<int>(std::ceil(devicePixels / ratio));
+        for (int logical = from; logical < from + 64; ++logical)
+            if (logical * ratio == std::round(logical * ratio))
+                return logical;
+        return std::nullopt;
+    };
+    const auto width = length(pixels.width());
+    const auto height = length(pixels.height());
+    if (!width || !height)
+        return std::nullopt;
+    return QSize(*width, *height);
+}
+
+// The ratios' shared tiles, made or on their way (GUI thread only; each is made once, on a worker thread
+// when asked ahead).
+QHash<qreal, QFuture<QImage>>& sharedTiles()
+{
+    static QHash<qreal, QFuture<QImage>> tiles;
+    return tiles;
+}
+
+} // namespace
+
+QImage NotchSearchPanel::shadowTile(qreal ratio)
+{
+    const auto tile = sharedTiles().constFind(ratio);
+    return tile != sharedTiles().cend() && tile->isFinished() ? tile->result() : QImage();
+}
+
+void NotchSearchPanel::prepareShadow(qreal ratio)
+{
+    const std::optional<QSize> panel = tilePanelSize(ratio);
+    if (!panel || sharedTiles().contains(ratio))
+        return;
+    sharedTiles().insert(ratio,
+                         QtConcurrent::run([size = *panel, ratio] { return blurredTile(size, ratio); }));
+}
+
+QImage NotchSearchPanel::shadowImage(const QSize& size, qreal ratio)
+{
+    const QSize pixels = size * ratio;
+    if (pixels.isEmpty())
+        return shadowShape(pixels, QSizeF(size), ratio);
+    const ShadowBands bands = shadowBands(ratio);
+    const QSize tile = tileSize(bands);
+    const std::optional<QSize> tilePanel = tilePanelSize(ratio);
+    // A panel too small for straight edges, or one lying otherwise on its pixels, has a tile of its own.
+    if (pixels.width() <= tile.width() || pixels.height() <= tile.height() || !tilePanel ||
+        !sharesTile(size, ratio))
+        return stretchedShadow(blurredTile(size, ratio), pixels, bands, ratio);
+    auto shared = sharedTiles().constFind(ratio);
+    if (shared == sharedTiles().cend())
+        shared = sharedTiles().insert(ratio, QtFuture::makeReadyFuture(blurredTile(*tilePanel, ratio)));
+    // A tile on its way is waited for: it is nearer its end than a new one would be.
+    return stretchedShadow(shared->result(), pixels, bands, ratio);
+}
+
 void NotchSearchPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF surface = QRectF(rect()).adjusted(6, 2, -6, -4);
+    const QRectF surface = QRectF(rect()).marginsRemoved(kSurfaceMargins);
     const double radius = kSurfaceRadius;
     QPainterPath shape;
     shape.addRoundedRect(surface, radius, radius);
 
-    // The shadow: black at 40 %, blurred by 22, 8 lower; drawn where the panel's margins leave room.
+    // The shadow, drawn where the panel's margins leave room.
     const qreal ratio = devicePixelRatioF();
-    if (m_shadow.isNull() || m_shadow.size() != size() * ratio) {
-        m_shadow = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        m_shadow.setDevicePixelRatio(ratio);
-        m_shadow.fill(Qt::transparent);
-        QPainter shadow(&m_shadow);
-        shadow.setRenderHint(QPainter::Antialiasing);
-        shadow.fillPath(shape.translated(0, 8), QColor(0, 0, 0, 102));
-        shadow.end();
-        blurImage(m_shadow, 22 * ratio / 2);
-    }
+    if (m_shadow.isNull() || m_shadow.size() != size() * ratio)
+        m_shadow = shadowImage(size(), ratio);
     painter.save();
     // Only outside the surface: under it the surface's own black would only be darkened.
     QPainterPath outside;

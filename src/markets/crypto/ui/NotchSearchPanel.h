@@ -156,6 +156,16 @@ public:
     bool isSpinnerTurning() const { return m_spinner && m_spinner->isTurning(); }
     // Paints a small spinner of twelve spokes centred in rect at the given step.
     static void paintSpinner(QPainter& painter, const QRectF& rect, int step, double opacity);
+    // The shadow a panel of the size casts at the device pixel ratio: its surface's shape 8 lower, black at
+    // 40 %, blurred by 22 (the panel draws it where its margins leave room). Only a tile of its corners and
+    // edges is blurred, and stretched over the whole: the same tile for every panel whose size is whole
+    // device pixels at the ratio, made once (ahead of time by prepareShadow, else on the first call).
+    static QImage shadowImage(const QSize& size, qreal ratio);
+    // Makes the tile for the ratio on a worker thread, unless it is made or on its way (every panel asks for
+    // its screens' ratios as it is made, so that its first picture blurs nothing). GUI thread only.
+    static void prepareShadow(qreal ratio);
+    // The tile made for the ratio; null until then.
+    static QImage shadowTile(qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

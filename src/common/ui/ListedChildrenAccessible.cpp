@@ -8,6 +8,29 @@ namespace {
 
 constexpr auto kLeftOut = "lumrikLeftOutOfAccessibility";
 
+// The top of children at a point: siblings stack in the order of their parent's children, the last on top.
+QAccessibleInterface* topChildAt(const QAccessibleWidget& parent,
+                                 const QList<QAccessibleInterface*>& children, int x, int y,
+                                 bool clickableOnly)
+{
+    const QObjectList& stack = parent.object()->children();
+    QAccessibleInterface* top = nullptr;
+    qsizetype topPlace = -1;
+    for (QAccessibleInterface* child : children) {
+        if (!child || child->state().invisible || !child->rect().contains(x, y))
+            continue;
+        const auto* widget = qobject_cast<const QWidget*>(child->object());
+        if (clickableOnly && widget && widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        const qsizetype place = stack.indexOf(child->object());
+        if (!top || place > topPlace) {
+            top = child;
+            topPlace = place;
+        }
+    }
+    return top;
+}
+
 } // namespace
 
 void setLeftOutOfAccessibility(QWidget* widget, bool leftOut)
@@ -30,6 +53,20 @@ QList<QAccessibleInterface*> accessibleChildWidgets(const QAccessibleWidget& par
             children.append(child);
     }
     return children;
+}
+
+QAccessibleInterface* accessibleChildWidgetAt(const QAccessibleWidget& parent,
+                                              const QList<QAccessibleInterface*>& children, int x, int y)
+{
+    if (QAccessibleInterface* clickable = topChildAt(parent, children, x, y, true))
+        return clickable;
+    return topChildAt(parent, children, x, y, false);
+}
+
+QAccessibleInterface* clickableChildWidgetAt(const QAccessibleWidget& parent,
+                                             const QList<QAccessibleInterface*>& children, int x, int y)
+{
+    return topChildAt(parent, children, x, y, true);
 }
 
 ListedChildrenAccessible::ListedChildrenAccessible(QWidget* widget, Children children)
@@ -59,10 +96,7 @@ int ListedChildrenAccessible::indexOfChild(const QAccessibleInterface* child) co
 
 QAccessibleInterface* ListedChildrenAccessible::childAt(int x, int y) const
 {
-    for (QAccessibleInterface* child : listed())
-        if (!child->state().invisible && child->rect().contains(x, y))
-            return child;
-    return nullptr;
+    return accessibleChildWidgetAt(*this, listed(), x, y);
 }
 
 } // namespace lumrik

@@ -362,6 +362,10 @@ int PaintedElementsOwner::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* PaintedElementsOwner::childAt(int x, int y) const
 {
+    // The child widgets stand over what the owner draws itself, unless they let clicks through.
+    const QList<QAccessibleInterface*> widgets = accessibleChildWidgets(*this);
+    if (QAccessibleInterface* child = clickableChildWidgetAt(*this, widgets, x, y))
+        return child;
     for (const int index : shown()) {
         const auto& rect = description(index).rect;
         if (!rect)
@@ -370,10 +374,7 @@ QAccessibleInterface* PaintedElementsOwner::childAt(int x, int y) const
         if (QRect(widget()->mapToGlobal(local.topLeft()), local.size()).contains(x, y))
             return element(index);
     }
-    for (QAccessibleInterface* child : accessibleChildWidgets(*this))
-        if (!child->state().invisible && child->rect().contains(x, y))
-            return child;
-    return nullptr;
+    return accessibleChildWidgetAt(*this, widgets, x, y);
 }
 
 } // namespace lumrik

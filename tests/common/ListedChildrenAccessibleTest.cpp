@@ -1,0 +1,91 @@
+#include "common/ui/ListedChildrenAccessible.h"
+#include "common/ui/PaintedElementAccessible.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace lumrik;
+
+namespace {
+
+// A page that draws a title itself, and two layers over it (the second, made later, on top): a list that
+// fills the page and a sheet over its middle.
+struct LayeredPage : ::testing::Test {
+    QWidget page;
+    QWidget* list = new QWidget(&page);
+    QWidget* sheet = new QWidget(&page);
+    const QRect title{100, 20, 200, 40};
+
+    void SetUp() override
+    {
+        page.resize(400, 300);
+        list->setGeometry(0, 80, 400, 220);
+        sheet->setGeometry(50, 0, 300, 300);
+        page.show();
+    }
+    QPoint global(QPoint local) const { return page.mapToGlobal(local); }
+    static QObject* found(QAccessibleInterface* at) { return at ? at->object() : nullptr; }
+};
+
+} // namespace
+
+// A screen reader asking what is at a point finds what is seen there: the top layer, whatever order the
+// page reads its layers in; the one beneath once the top one is hidden, left out or lets clicks through.
+TEST_F(LayeredPage, WhatIsAtAPointIsTheLayerSeenThere)
+{
+    const auto readingOrders = {
+        ListedChildrenAccessible::Children([](QList<QAccessibleInterface*> own) { return own; }),
+        ListedChildrenAccessible::Children([](QList<QAccessibleInterface*> own) {
+            std::reverse(own.begin(), own.end());
+            return own;
+        }),
+    };
+    for (const auto& order : readingOrders) {
+        ListedChildrenAccessible read(&page, order);
+        const QPoint both = global({200, 200});
+        EXPECT_EQ(found(read.childAt(both.x(), both.y())), sheet);
+        const QPoint listOnly = global({20, 200});
+        EXPECT_EQ(found(read.childAt(listOnly.x(), listOnly.y())), list);
+
+        sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        EXPECT_EQ(found(read.childAt(both.x(), both.y())), list) << "a layer that lets clicks through";
+        sheet->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setLeftOutOfAccessibility(sheet, true);
+        EXPECT_EQ(found(read.childAt(both.x(), both.y())), list) << "a layer left out";
+        setLeftOutOfAccessibility(sheet, false);
+        sheet->hide();
+        EXPECT_EQ(found(read.childAt(both.x(), both.y())), list) << "a hidden layer";
+        sheet->show();
+        list->raise();
+        EXPECT_EQ(found(read.childAt(both.x(), both.y())), list) << "raised over the sheet";
+        sheet->raise();
+    }
+}
+
+// What the page draws itself lies under its child widgets: the sheet over the title is found there, the title
+// once the sheet has gone or lets clicks through.
+TEST_F(LayeredPage, AChildWidgetStandsOverWhatThePageDraws)
+{
+    PaintedElementsOwner::Element heading;
+    heading.role = QAccessible::Heading;
+    heading.name = [] { return QStringLiteral("Stocks"); };
+    heading.rect = [this] { return title; };
+    PaintedElementsOwner read(&page, QAccessible::Pane, std::vector<PaintedElementsOwner::Element>{heading});
+    const QPoint onTitle = global(title.center());
+    EXPECT_EQ(found(read.childAt(onTitle.x(), onTitle.y())), sheet);
+
+    sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QAccessibleInterface* at = read.childAt(onTitle.x(), onTitle.y());
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->text(QAccessible::Name), QStringLiteral("Stocks"));
+    sheet->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    sheet->hide();
+    at = read.childAt(onTitle.x(), onTitle.y());
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->text(QAccessible::Name), QStringLiteral("Stocks"));
+}

@@ -99,15 +99,17 @@ stop() {
 }
 # The pointer into the notch and out again, as a hand moves it there; with "empty", the same moves between
 # two places of the desktop away from the notch (the self-check: what the moves and the sampling cost alone).
+# Every move comes from one xdotool, waiting between moves itself: each xdotool is an X client of its own,
+# and the X server spends some 0.6 ms on a client's connection and its ending, with no program on the
+# desktop at all (more than the moves themselves); one client per move would count that as the program's.
 hover_cycles() { # count [empty]
     local into_x=1010 into_y=18
     [ "${2:-}" = empty ] && into_x=300 into_y=400
+    local moves=()
     for _ in $(seq "$1"); do
-        xdotool mousemove "$into_x" "$into_y"
-        sleep 1.5
-        xdotool mousemove 960 700
-        sleep 1.5
+        moves+=(mousemove "$into_x" "$into_y" sleep 1.5 mousemove 960 700 sleep 1.5)
     done
+    xdotool "${moves[@]}"
 }
 # Cycles measured the same way that open nothing cost less than this per cycle, program and X server
 # together, or the figures measure the bench as much as the program.

@@ -280,6 +280,15 @@ banner_run() { # binary closed|open wait seconds label
     tail -n +2 <<<"$result" | sed 's/^/    /'
 }
 
+# A program without the test hooks reads no address of the wire samples: its "defaults, prices" runs would
+# show no prices and measure what the markets-off runs measure.
+for binary in "$@"; do
+    # shellcheck disable=SC2046 # the program's own libraries, a path each
+    grep -qs LUMRIK_COINBASE_BASE_URL "$binary" $(ldd "$binary" | awk '$3 ~ /liblumrik/ { print $3 }') || {
+        echo "$binary has no test hooks (build it with -DLUMRIK_TEST_HOOKS=ON): its prices would not come"
+        exit 1
+    }
+done
 for ((run = 0; run < runs; run++)); do
     for binary in "$@"; do measure "$binary"; done
 done

@@ -10,8 +10,8 @@
 # fold too, each scrolled whole into view, Up and Down go along them, and Escape with the ring on one gives
 # the ring back to "Add coin" as well. Space on Bitcoin's bell opens the alert composer with the keyboard in
 # its field (Tab never leaves the card), a typed target and Return store the alert; opened again, Tab reaches
-# its "Delete alert" and Space removes it; Escape gives the ring back to the bell. Escape closes the notch and
-# the terminal has the keyboard back. Screenshots in markets_keyboard/ beside where ctest runs it.
+# its "Delete alert" and Space removes it, the keyboard back in the field; Escape gives the ring back to the
+# bell. Escape closes the notch and the terminal has the keyboard back. Screenshots in markets_keyboard/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -228,6 +228,9 @@ notch_key_to Tab "Delete alert"
 xdotool key space
 alert_gone() { [ -z "$(stored_json priceAlerts | tr -d '[]')" ]; }
 wait_for alert_gone || fail_with_shot "Space on Delete alert left $(stored_json priceAlerts)"
+# With no alert left, the keyboard is back in the field a new one is typed into.
+wait_for walker focus-reported "$pid" "Target price" ||
+    fail_with_shot "after the delete the keyboard is not in the field: $(walker focus-reported "$pid" "Target price")"
 notch_settled
 shot alert-deleted
 xdotool key Escape

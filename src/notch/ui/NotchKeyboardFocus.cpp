@@ -91,6 +91,18 @@ public:
     }
     const int element;
 };
+
+// The ask of handRingOn, sent to the control with the ring: the ring's filter on it takes it.
+class RingHandEvent final : public QEvent {
+public:
+    explicit RingHandEvent(QWidget* to) : QEvent(type()), target(to) {}
+    static QEvent::Type type()
+    {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
+    const QPointer<QWidget> target;
+};
 // The scroll area whose viewport holds a widget (the list it is a control of), if any.
 QScrollArea* scrollAreaOf(const QWidget* widget)
 {
@@ -264,6 +276,14 @@ void NotchKeyboardFocus::moveRingWithin(QWidget* owner, int element)
         return;
     RingMoveEvent move(element);
     QCoreApplication::sendEvent(owner, &move);
+}
+
+void NotchKeyboardFocus::handRingOn(QWidget* from, QWidget* to)
+{
+    if (!from || !to || from == to)
+        return;
+    RingHandEvent hand(to);
+    QCoreApplication::sendEvent(from, &hand);
 }
 
 QWidget* NotchKeyboardFocus::holdingLayer() const
@@ -639,6 +659,13 @@ bool NotchKeyboardFocus::eventFilter(QObject* watched, QEvent* event)
             if (const qsizetype at = chain().indexOf(target); at >= 0 && target != *m_focused)
                 focusAt(static_cast<int>(at));
         }
+        return true;
+    }
+    if (event->type() == RingHandEvent::type()) {
+        if (m_focused && m_focused->element < 0 && watched == m_focused->widget.data())
+            if (const Stop target{static_cast<RingHandEvent*>(event)->target, -1};
+                target.widget && chain().contains(target))
+                moveTo(target);
         return true;
     }
     if (m_layer && watched == m_layer.data() && event->type() == QEvent::Hide) {

@@ -67,6 +67,10 @@ public:
     // choice or a list's focus move the ring with it. Nothing happens while the ring is elsewhere, or when
     // that element is no control the ring stops on.
     static void moveRingWithin(QWidget* owner, int element);
+    // Hands the ring from a control that is going (the alert it deletes) to the one that takes its place,
+    // when the ring is on from now: the keyboard goes on from there rather than from where the control
+    // stood. Nothing happens while the ring is elsewhere (a click), or when to is no control of the chain.
+    static void handRingOn(QWidget* from, QWidget* to);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/alerts/ui/AlertRepeatMenu.h"
 #include "markets/alerts/ui/PriceAlertBellButton.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/ProportionalDigitsFont.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -547,6 +549,61 @@ TEST_F(ComposerTest, EscapeClosesWithoutSaving)
     EXPECT_TRUE(escape.isAccepted());
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(store.alerts().empty());
+}
+
+// With the notch's keyboard ring on an alert's delete button, Space deletes it and the ring goes on to the
+// next alert's delete button, else to the one before, and after the last alert to the target field, while
+// the deleted chip still fades out: a fading chip is passed by, as it takes no presses.
+TEST_F(ComposerTest, DeletingAnAlertByKeyboardMovesTheRingToTheNextAlert)
+{
+    for (const double target : {110.0, 120.0, 130.0})
+        store.add(storedAlert(QStringLiteral("SOL"), target));
+    ManualClock frameClock;
+    ManualScheduler frames{frameClock};
+    auto card = composer(100, &frameClock, &frames);
+    NotchKeyboardFocus ring([&card] { return QList<QWidget*>{card.get()}; });
+    const auto key = [&ring](Qt::Key pressed) {
+        QKeyEvent event(QEvent::KeyPress, pressed, Qt::NoModifier);
+        EXPECT_TRUE(ring.handleKey(event));
+        QCoreApplication::processEvents();
+    };
+    const auto ringed = [&ring]() -> QWidget* {
+        return ring.focused() ? ring.focused()->widget.data() : nullptr;
+    };
+    QList<QWidget*> deletes;
+    for (QPushButton* button : card->findChildren<QPushButton*>())
+        if (button->accessibleName() == QStringLiteral("Delete alert"))
+            deletes.append(button);
+    std::sort(deletes.begin(), deletes.end(), [&card](QWidget* a, QWidget* b) {
+        return a->mapTo(card.get(), QPoint()).x() < b->mapTo(card.get(), QPoint()).x();
+    });
+    ASSERT_EQ(deletes.size(), 3);
+    for (int i = 0; i < 40 && ringed() != deletes[1]; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(ringed(), deletes[1]);
+
+    // Space presses a button as a screen reader does: a moment later, as a click shows.
+    const auto deleteWithSpace = [&](size_t left) {
+        key(Qt::Key_Space);
+        ASSERT_TRUE(test::waitUntil([&] { return store.alertsFor(QStringLiteral("SOL")).size() == left; }));
+        QCoreApplication::processEvents();
+    };
+    deleteWithSpace(2);
+    EXPECT_EQ(ringed(), deletes[2]) << "on to the next alert";
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(ringed(), deletes[0]) << "the fading chip is passed by";
+    key(Qt::Key_Tab);
+    ASSERT_EQ(ringed(), deletes[2]);
+    frames.advance(2);
+    EXPECT_EQ(ringed(), deletes[2]) << "the ring stays once the chip has gone";
+
+    deleteWithSpace(1);
+    EXPECT_EQ(ringed(), deletes[0]) << "after the last alert, back to the one before";
+    deleteWithSpace(0);
+    EXPECT_EQ(ringed(), card->field()) << "with no alert left, the field a new one is typed into";
+    EXPECT_EQ(QApplication::focusWidget(), card->field());
+    frames.advance(2);
+    EXPECT_EQ(ringed(), card->field());
 }
 
 // The pills spring between segments, "Set alert" and the message fade over 0.18 s, all on the notch's

@@ -10,6 +10,7 @@
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/data/CoinCatalog.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -786,10 +787,16 @@ void PriceAlertComposer::refreshAlerts()
         }
         auto* remove = plainButton(QString(), tr("Delete alert"), chip);
         const QString id = alert.id;
-        connect(remove, &QPushButton::clicked, this, [this, id] { deleteAlert(id); });
+        connect(remove, &QPushButton::clicked, this, [this, id, remove] {
+            // With the keyboard on it, the keyboard goes on to the next alert's delete button, else the one
+            // before, else to the field a new alert is typed into.
+            NotchKeyboardFocus::handRingOn(remove, deleteSuccessor(id));
+            deleteAlert(id);
+        });
         symbolSlot(remove, 14);
         chip->addSymbol(remove, QStringLiteral("xmark.circle.fill"), 11, 0.6);
         slot.chip = chip;
+        slot.remove = remove;
         auto fader = std::make_shared<Fader*>(nullptr);
         slot.presence = makeFader(appears ? 0 : 1, [chip = QPointer<AlertChip>(chip), fader] {
             if (chip)
@@ -803,6 +810,9 @@ void PriceAlertComposer::refreshAlerts()
     for (size_t i = 0; i < m_alertSlots.size(); ++i) {
         AlertChipSlot& old = m_alertSlots[i];
         QPointer<QWidget> chip = old.chip;
+        // A leaving chip takes no more presses, and Tab passes it by.
+        if (chip)
+            chip->setEnabled(false);
         if (!old.leaving)
             spring(*old.presence, 0, 0.25, 0.85, [this, chip] {
                 for (AlertChipSlot& slot : m_alertSlots)
@@ -823,6 +833,23 @@ void PriceAlertComposer::refreshAlerts()
             spring(*slot.presence, 1, 0.25, 0.85);
     m_alertsShown = true;
     layOutAlertChips();
+}
+
+QWidget* PriceAlertComposer::deleteSuccessor(const QString& id) const
+{
+    std::vector<QWidget*> staying;
+    int at = -1;
+    for (const AlertChipSlot& slot : m_alertSlots) {
+        if (slot.leaving || !slot.chip || !slot.remove)
+            continue;
+        if (slot.id == id)
+            at = static_cast<int>(staying.size());
+        else
+            staying.push_back(slot.remove);
+    }
+    if (at < 0 || staying.empty())
+        return m_field;
+    return staying.at(static_cast<size_t>(std::min(at, static_cast<int>(staying.size()) - 1)));
 }
 
 void PriceAlertComposer::layOutAlertChips()

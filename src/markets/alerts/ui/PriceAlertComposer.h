@@ -146,10 +146,14 @@ private:
         QString id;
         QString look; // what the chip shows; a change rebuilds it in place
         QPointer<QWidget> chip;
+        QPointer<QWidget> remove; // its delete button
         std::unique_ptr<Fader> presence;
         bool leaving = false;
     };
     std::vector<AlertChipSlot> m_alertSlots;
+    // Where the keyboard goes once the alert of id is deleted: the next alert's delete button, else the one
+    // before, else the target field.
+    QWidget* deleteSuccessor(const QString& id) const;
     bool m_alertsShown = false;
     bool m_chipSpring = false;
     QImage m_shadow;

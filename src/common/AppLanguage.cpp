@@ -234,6 +234,15 @@ QString AppLanguageSettings::installTranslator(QCoreApplication& application, Us
     return code;
 }
 
+void AppLanguageSettings::removeTranslators(QCoreApplication& application)
+{
+    for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    runningLanguageStorage().reset();
+}
+
 void AppLanguageSettings::installPluralForms(QCoreApplication& application)
 {
     auto* translator = new QTranslator(&application);

@@ -75,6 +75,9 @@ public:
     // unset, C or POSIX) and without another language writes the C locale's English with grouping
     // ("68,926"), not "68926". Call after installTranslator.
     static void applyNumberLocale();
+    // Takes out every translation installTranslator loaded (the English plural forms too) and forgets the
+    // language it chose, as before it ran.
+    static void removeTranslators(QCoreApplication& application);
     // The code installTranslator chose in this process, if it ran.
     static std::optional<QString> runningLanguage();
     // The locale whose words (day and month names) match the texts around them: the running translation's

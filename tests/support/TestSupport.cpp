@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTranslator>
 
 namespace lumrik::test {
 
@@ -22,10 +21,7 @@ ManualScheduler& stillFrames()
 
 void removeTranslators()
 {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    AppLanguageSettings::removeTranslators(*qApp);
     AppLanguageSettings::installPluralForms(*qApp);
 }
 

@@ -29,8 +29,8 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 ManualClock& stillClock();
 ManualScheduler& stillFrames();
 
-// Takes out the translations a test installed and puts the English plural forms back, as the test main
-// leaves the application.
+// Takes out the translations a test installed, forgets the language they were of and puts the English plural
+// forms back, as the test main leaves the application.
 void removeTranslators();
 
 // A user-defaults store over a file in its own temporary folder.

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace lumrik {
 
@@ -194,7 +196,15 @@ ConvertibleCurrency ConvertibleCurrency::bitcoin()
 
 const QList<ConvertibleCurrency>& ConvertibleCurrency::fiatCatalogue()
 {
-    static const QList<ConvertibleCurrency> catalogue = [] {
+    // One list per language the names were read in: the translation installed and ICU's names follow the
+    // running language, and a list made in another one would keep its names.
+    static std::mutex guard;
+    static std::map<QString, QList<ConvertibleCurrency>> catalogues;
+    const QString language = CurrencyLocale::nameLanguage();
+    const std::lock_guard lock(guard);
+    if (const auto made = catalogues.find(language); made != catalogues.end())
+        return made->second;
+    const auto catalogue = [&language] {
         static const std::pair<const char*, const char*> named[] = {
             {"USD", QT_TRANSLATE_NOOP("ConverterViewModel", "US Dollar")},
             {"EUR", QT_TRANSLATE_NOOP("ConverterViewModel", "Euro")},
@@ -221,7 +231,6 @@ const QList<ConvertibleCurrency>& ConvertibleCurrency::fiatCatalogue()
             list.push_back(fiat(iso, currencyName(englishName), CurrencyLocale::flagEmoji(region)));
             namedCodes.insert(iso);
         }
-        const QString language = CurrencyLocale::nameLanguage();
         for (const QString& code : FXRateSet::referenceCodes()) {
             if (namedCodes.contains(code))
                 continue;
@@ -230,8 +239,8 @@ const QList<ConvertibleCurrency>& ConvertibleCurrency::fiatCatalogue()
             list.push_back(fiat(code, CurrencyLocale::currencyName(code, language), flag));
         }
         return list;
-    }();
-    return catalogue;
+    };
+    return catalogues.emplace(language, catalogue()).first->second;
 }
 
 ConverterViewModel::ConverterViewModel(FXRateSource& fxSource, CryptoPricingService& pricingService,

@@ -43,7 +43,8 @@ struct ConvertibleCurrency {
 
     static ConvertibleCurrency usDollar();
     static ConvertibleCurrency bitcoin();
-    // The 30 reference currencies, the first 15 with fixed (translated) names, the rest named by ICU.
+    // The 30 reference currencies, the first 15 with fixed (translated) names, the rest named by ICU, in the
+    // language the program runs in now. The list lives as long as the process.
     static const QList<ConvertibleCurrency>& fiatCatalogue();
 };
 

@@ -1,4 +1,5 @@
 #include "markets/converter/ConverterViewModel.h"
+#include "common/AppLanguage.h"
 #include "markets/data/CustomCoinStore.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -379,6 +380,46 @@ TEST_F(ConverterViewModelTest, CataloguesAndSearch)
         EXPECT_EQ(ids(results.crypto), c.crypto) << c.query;
         EXPECT_EQ(ids(results.fiat).contains(QStringLiteral("AED")), c.hasAED) << c.query;
     }
+}
+
+// The currency names follow the language the program runs in, also after it has run in another in the
+// same process: the list, the names a search matches and the extra currencies of fetched rates.
+TEST_F(ConverterViewModelTest, CurrencyNamesFollowTheLanguageAfterAChange)
+{
+    FXRateSet rates = fetchedRates(0.9);
+    rates.unitsPerUSD.insert(QStringLiteral("AED"), 3.67);
+    const struct {
+        const char* language;
+        QString dollar;
+        QString koruna;
+        QString dirham;
+    } cases[] = {
+        {"en", QStringLiteral("US Dollar"), QStringLiteral("Czech Koruna"),
+         QStringLiteral("United Arab Emirates Dirham")},
+        {"ja", QStringLiteral("米ドル"), QStringLiteral("チェコ コルナ"),
+         QStringLiteral("アラブ首長国連邦ディルハム")},
+        {"en", QStringLiteral("US Dollar"), QStringLiteral("Czech Koruna"),
+         QStringLiteral("United Arab Emirates Dirham")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        test::removeTranslators();
+        test::TempDefaults languageDefaults;
+        languageDefaults->set(AppLanguagePreference::key(), QString::fromLatin1(c.language));
+        ASSERT_EQ(AppLanguageSettings::installTranslator(*qApp, *languageDefaults),
+                  QString::fromLatin1(c.language));
+        const QList<ConvertibleCurrency>& catalogue = ConvertibleCurrency::fiatCatalogue();
+        ASSERT_EQ(catalogue.size(), 30);
+        EXPECT_EQ(catalogue.at(0).name, c.dollar);
+        EXPECT_EQ(catalogue.at(15).name, c.koruna);
+        const auto model = make(rates);
+        model->setSearchQuery(c.koruna);
+        EXPECT_EQ(ids(model->searchResults().fiat), QStringList{QStringLiteral("CZK")});
+        model->setSearchQuery(c.dirham);
+        EXPECT_EQ(ids(model->searchResults().fiat), QStringList{QStringLiteral("AED")});
+    }
+    test::removeTranslators();
+    EXPECT_EQ(AppLanguageSettings::runningLanguage(), std::nullopt) << "as the test main leaves it";
 }
 
 TEST(ConverterSearchText, ContainmentIgnoresCaseAndAccentsInTheUsersLanguage)

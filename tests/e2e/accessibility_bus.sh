@@ -88,30 +88,24 @@ focus_heard()
 said() { tail -n "+$heard_from" "$focus_log" | grep -qF -- "$1"; }
 mark_said() { heard_from=$(($(wc -l <"$focus_log") + 1)); }
 # notch_key KEY: presses KEY while the notch holds the keyboard; the ring (or a field) then has a control that
-# alone reads as focused, its focus is heard, and its name is in $stop.
+# alone reads as focused and is focusable, its focus is heard, its name is in $stop and its role in $stop_role,
+# all from one walk of the tree per key (journeys press hundreds of keys). A control whose name carries a live
+# value (a coin's price) may be renamed while it is read: $stop is the name of the read that found it alone
+# focused, and its focus may have been heard under that name or under the one the first read gave it.
 notch_key()
 {
-    local before
+    local before reading first
     before=$(grep -c 'Keyboard focus on' "$log" || true)
     heard_from=$(($(wc -l <"$focus_log") + 1))
     xdotool key "$1"
     wait_for sh -c "[ \$(grep -c 'Keyboard focus on' '$log') -gt $before ]" || fail_with_shot "$1 moved no focus"
-    wait_for walker focused "$pid" || {
+    reading=$(walker focus-stop "$pid") || {
         walker check "$pid" failure "$out/failure-tree.txt" >/dev/null || true
-        fail_with_shot "nothing reads as focused after $1 (the tree in $out/failure-tree.txt)"
+        fail_with_shot "after $1: $reading (the tree in $out/failure-tree.txt)"
     }
-    stop=$(focused)
-    local first=$stop
-    wait_for stop_reported || fail_with_shot "after $1: $(walker focus-reported "$pid" "$stop")"
+    { IFS= read -r stop_role && IFS= read -r stop && IFS= read -r first; } <<<"$reading"
     wait_for stop_heard "$first" || fail_with_shot "the focus on '$stop' was not reported (heard: $(tail -3 "$focus_log"))"
     echo "$1: $stop"
-}
-# A control whose name carries a live value (a coin's price) may be renamed while it is read: the stop is
-# read again until the one focused element is it, and its focus may have been heard under either name.
-stop_reported()
-{
-    stop=$(focused)
-    walker focus-reported "$pid" "$stop"
 }
 stop_heard() { focus_heard "$stop" || focus_heard "$1"; }
 # notch_key_to KEY NAME [LIMIT]: presses KEY (each stop heard) until the control named NAME (a prefix with *)

@@ -67,8 +67,10 @@ A screen reader's rules, one function each (rule_*), for the journeys to call:
                                                 program reads as focused and it is focusable, then print its
                                                 role and, on the next line, its name, both from the one read
                                                 of the tree that found it (a stop as focus-reported checks it,
-                                                for the name the same read gives); print what reads as focused
-                                                and exit 1 when it never comes to that
+                                                for the name the same read gives), and on a third line the
+                                                name the first read that found anything focused gave it (a
+                                                live value may rename it meanwhile); print what reads as
+                                                focused and exit 1 when it never comes to that
   accessibility_tree.py reads PID TEXT...       exit 0 when every TEXT is in the name or description of a
                                                 visible element (print the ones missing otherwise); a TEXT
                                                 "re:PATTERN" is a regular expression
@@ -495,14 +497,19 @@ def rule_focus_reported(pid, wanted, role_name=None):
 
 def rule_focus_stop(pid):
     """The stop a key has brought the keyboard to, as rule_focus_reported checks it, named by the same read
-    that checks it: a name that changes between two reads (a live price) cannot part the two."""
+    that checks it: a name that changes between two reads (a live price) cannot part the two. The name the
+    first read gave the focused element comes too: its focus may have been spoken under that one."""
     limit = time.monotonic() + float(os.environ.get("LUMRIK_E2E_WAIT", "30"))
+    first = None
     while True:
         app = application(pid)
         focused = reported_focus(app) if app is not None else None
+        if first is None and focused:
+            first = focused[0][1]
         if focused is not None and len(focused) == 1 and focused[0][2]:
             print(focused[0][0])
             print(focused[0][1])
+            print(first)
             return 0
         if time.monotonic() > limit:
             if focused is None:

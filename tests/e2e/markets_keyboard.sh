@@ -39,25 +39,6 @@ start_openbox
 xsetroot -solid '#808080'
 start_terminal markets-terminal "cat > /dev/null"
 start_heard_program "$binary"
-# notch_key KEY: as accessibility_bus.sh has it (the ring or a field then has a control that alone reads as
-# focused and is focusable, its focus is heard, its name is in $stop), its role in $stop_role too, the control
-# read from one walk of the tree per key: the journey presses some two hundred keys.
-notch_key()
-{
-    local before reading
-    before=$(grep -c 'Keyboard focus on' "$log" || true)
-    heard_from=$(($(wc -l <"$focus_log") + 1))
-    xdotool key "$1"
-    wait_for sh -c "[ \$(grep -c 'Keyboard focus on' '$log') -gt $before ]" || fail_with_shot "$1 moved no focus"
-    reading=$(walker focus-stop "$pid") || {
-        walker check "$pid" failure "$out/failure-tree.txt" >/dev/null || true
-        fail_with_shot "after $1: $reading (the tree in $out/failure-tree.txt)"
-    }
-    stop_role=${reading%%$'\n'*}
-    stop=${reading#*$'\n'}
-    wait_for focus_heard "$stop" || fail_with_shot "the focus on '$stop' was not reported (heard: $(tail -3 "$focus_log"))"
-    echo "$1: $stop"
-}
 sheet_open() { walker shows "$pid" "Coin, stock, ETF or index"; }
 # The band shows the market whose name begins so (its heading reads the name, the price and the change).
 band_shows() { walker element "$pid" "$1*" heading >/dev/null; }

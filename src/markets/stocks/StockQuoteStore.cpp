@@ -370,8 +370,9 @@ void StockQuoteStore::scheduleRefresh(bool immediate, bool staggered)
     m_refreshTimer.cancel();
     ++m_generation; // a refresh in flight ends as cancelled
     m_refreshRunning = false;
+    // Nothing to ask for, none waits: following a first stock or arming an alert on one asks at once.
     if (!m_env.scheduler || !m_env.source || !stocksEnabled() || suspended() ||
-        (m_onScreenClients.isEmpty() && alertSymbols().isEmpty()))
+        (m_onScreenClients.isEmpty() && alertSymbols().isEmpty()) || refreshSymbols().isEmpty())
         return;
     double delay = 0;
     if (!immediate && m_lastAttempt) {

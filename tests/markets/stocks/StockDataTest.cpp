@@ -693,6 +693,31 @@ TEST_F(StockStoreTest, RefreshesOnlyWhileShownAndKeepsTheAnswer)
     EXPECT_EQ(again.quotes().value(QStringLiteral("AAPL")), held);
 }
 
+// A page or notch that shows stocks, with none followed and no alert on one, sets no refresh going: it would
+// wake the program each minute to ask for nothing. The first stock followed asks at once.
+TEST_F(StockStoreTest, NothingFollowedWaitsForNothing)
+{
+    settings.trackedStockSymbols.set({});
+    StockQuoteStore& quotesStore = makeStockStore();
+    quotesStore.attach();
+    int viewer = 0;
+    ASSERT_TRUE(quotesStore.setOnScreenClient(&viewer, true));
+    quotesStore.scheduleRefresh();
+    for (int i = 0; i < 5; ++i) {
+        scheduler.runDue();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(quotesStore.hasRefreshTask());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    source.next = aaplAnswer();
+    settings.trackedStockSymbols.set({QStringLiteral("AAPL")});
+    runUntilCalls(1);
+    ASSERT_EQ(source.calls.size(), 1u);
+    EXPECT_EQ(source.calls[0].first, QStringList{QStringLiteral("AAPL")});
+    EXPECT_TRUE(quotesStore.hasRefreshTask()) << "then it refreshes as it does";
+}
+
 TEST_F(StockStoreTest, FirstDelayAfterAnEarlierAttempt)
 {
     StockQuoteStore& quotesStore = makeStockStore();

@@ -13,13 +13,18 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace lumrik;
 
@@ -549,7 +554,7 @@ TEST_F(PickerFixture, OutputsFadeInAndOutAndTheCheckMarkGrows)
     server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
     server.publish();
     settle();
-    ASSERT_FALSE(view.rowRect(dac).isEmpty());
+    EXPECT_TRUE(view.rowRect(dac).isEmpty()) << "it takes no room yet";
     EXPECT_LT(view.rowPresence(dac), 0.05);
     scheduler.advance(0.06);
     EXPECT_GT(view.rowPresence(dac), 0.2);
@@ -850,6 +855,129 @@ TEST_F(PickerFixture, TheAirPlayCardFadesInAndOut)
     // The speaker's row stands where the line was; the card's room goes.
     EXPECT_EQ(view.height(), without);
     EXPECT_LE(scheduler.pendingCount(), idle);
+}
+
+namespace {
+
+// A row the panel draws, as a screen reader finds it: its name and where it is, in the view.
+struct DrawnRow {
+    QString name;
+    QRect rect;
+};
+
+std::vector<DrawnRow> drawnRows(AudioOutputPickerView& view)
+{
+    std::vector<DrawnRow> rows;
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(&view);
+    for (int index = 0; panel && index < panel->childCount(); ++index) {
+        QAccessibleInterface* element = panel->child(index);
+        // The card is a widget of its own; the close button stands in the header's row.
+        if (!element || element->object() ||
+            (element->role() == QAccessible::Button &&
+             element->text(QAccessible::Name) == QStringLiteral("Close")))
+            continue;
+        const QRect global = element->rect();
+        rows.push_back(
+            {element->text(QAccessible::Name), QRect(view.mapFromGlobal(global.topLeft()), global.size())});
+    }
+    return rows;
+}
+
+// Where the AirPlay card shows, in the view (empty while it is hidden).
+QRegion cardShown(AudioOutputPickerView& view)
+{
+    auto* card = view.findChild<PermissionPrePrompt*>();
+    if (!card || !card->isVisible())
+        return {};
+    return card->visibleRegion().translated(card->mapTo(&view, QPoint())) & view.rect();
+}
+
+} // namespace
+
+// A row or the AirPlay card that comes opens its room as the rows below glide down, and shows only within
+// that room as it fades in; one that goes folds within its room as they glide up. At no frame of the motion
+// does it reach into the rows beside it: every row that stands is drawn as it is at rest.
+TEST_F(PickerFixture, ComingAndGoingRowsStayWithinTheRoomTheyTake)
+{
+    // A sound settings program is installed: its row stands below the AirPlay section and its card.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    QFile program(bin.filePath(QStringLiteral("pavucontrol")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct PathGuard {
+        QByteArray path = qgetenv("PATH");
+        ~PathGuard() { qputenv("PATH", path); }
+    } guard;
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + guard.path);
+    const std::vector<AudioSinkInfo> sinks = server.sinks;
+    struct Case {
+        const char* name;
+        std::function<void()> before; // with the picker open and the search for speakers ended
+        std::function<void()> change;
+    };
+    const auto addDac = [this] {
+        server.sinks.push_back(sink(4, "alsa_output.usb.dac", "DAC", "usb"));
+        server.publish();
+    };
+    const Case cases[] = {
+        {"an output comes", [] {}, addDac},
+        {"an output goes", addDac,
+         [this] {
+             server.sinks.pop_back();
+             server.publish();
+         }},
+        {"a speaker and the AirPlay card come",
+         [this] {
+             server.sinks.pop_back(); // no sink for a network speaker
+             server.publish();
+         },
+         [this] {
+             Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.sinks = sinks;
+        AudioOutputPickerView view(picker);
+        openIn(view);
+        scheduler.advance(6); // the search ends
+        row.before();
+        settle();
+        scheduler.advance(1);
+        const QImage rest = view.grab().toImage();
+        const std::vector<DrawnRow> atRest = drawnRows(view);
+        ASSERT_TRUE(std::any_of(atRest.begin(), atRest.end(), [](const DrawnRow& r) {
+            return r.name == QStringLiteral("Sound Settings…");
+        }));
+
+        row.change();
+        settle();
+        for (int frame = 0; frame < 12; ++frame) {
+            scheduler.advance(0.02);
+            SCOPED_TRACE(frame);
+            const std::vector<DrawnRow> rows = drawnRows(view);
+            const QRegion card = cardShown(view);
+            const QImage now = view.grab().toImage();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (i + 1 < rows.size())
+                    EXPECT_LE(rows[i].rect.bottom(), rows[i + 1].rect.top() - 1)
+                        << rows[i].name.toStdString() << " reaches into " << rows[i + 1].name.toStdString();
+                EXPECT_FALSE(card.intersects(rows[i].rect))
+                    << "the card reaches into " << rows[i].name.toStdString();
+                // A row that stands is drawn as at rest, wherever it has glided to.
+                for (const DrawnRow& still : atRest) {
+                    if (still.name == rows[i].name && !rows[i].rect.isEmpty())
+                        EXPECT_TRUE(now.copy(rows[i].rect) == rest.copy(still.rect))
+                            << rows[i].name.toStdString() << " is drawn over";
+                }
+            }
+        }
+        picker.close();
+        settle();
+    }
 }
 
 // Rows that slide under a pointer that stands take the highlight with them frame by frame: it is always on

@@ -116,6 +116,9 @@ AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget*
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(tr("Output device"));
+    // The card shows within the room its row takes, which cuts it while it comes or goes.
+    m_cardRoom = new QWidget(this);
+    m_cardRoom->hide();
     m_card = new PermissionPrePrompt(
         {QStringLiteral("hand.tap.fill"), QColor(0x0a, 0x84, 0xff), tr("Turn on AirPlay speakers"),
          tr("Lumrik can have the sound server find the AirPlay speakers on your network, so they play "
@@ -127,8 +130,7 @@ AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget*
              m_cardDismissed = true;
              m_picker.dismissAirPlayCard();
          }},
-        this);
-    m_card->hide();
+        m_cardRoom);
     m_follow.follow([this] {
         rebuild();
         update();
@@ -328,7 +330,8 @@ bool AudioOutputPickerView::event(QEvent* event)
 PermissionPrePrompt* AudioOutputPickerView::airPlayCard() const
 {
     // A card on its way out is drawn but no longer offered.
-    return m_card->isHidden() || m_card->testAttribute(Qt::WA_TransparentForMouseEvents) ? nullptr : m_card;
+    return m_cardRoom->isHidden() || m_cardRoom->testAttribute(Qt::WA_TransparentForMouseEvents) ? nullptr
+                                                                                                 : m_card;
 }
 
 QSize AudioOutputPickerView::sizeHint() const
@@ -363,8 +366,8 @@ void AudioOutputPickerView::rebuild()
     const int width = panelWidth - 12;
     const auto add = [&](Row::Type type, int height, std::optional<AudioRoute> route = {}, QString text = {},
                          QString key = {}) {
-        m_rows.push_back(
-            Row{type, QRect(6, 0, width, height), std::move(route), std::move(text), std::move(key), false});
+        m_rows.push_back(Row{type, QRect(6, 0, width, height), height, std::move(route), std::move(text),
+                             std::move(key), false});
     };
     add(Row::Type::Header, 22, {}, tr("Play Audio On"));
     m_closeButton = QRect(6 + width - 21, 7, 20, 20);
@@ -423,8 +426,8 @@ void AudioOutputPickerView::rebuild()
     // The card stays while it fades out, no longer taking clicks.
     const bool cardLeaving = !card && std::any_of(m_rows.begin(), m_rows.end(),
                                                   [](const Row& row) { return row.type == Row::Type::Card; });
-    m_card->setAttribute(Qt::WA_TransparentForMouseEvents, cardLeaving);
-    m_card->setVisible(card || cardLeaving);
+    m_cardRoom->setAttribute(Qt::WA_TransparentForMouseEvents, cardLeaving);
+    m_cardRoom->setVisible(card || cardLeaving);
     m_built = true;
     followList(animate);
     layOut();
@@ -452,15 +455,21 @@ void AudioOutputPickerView::followPointer()
     setHovered(hovered);
 }
 
+QRect AudioOutputPickerView::contentRect(const Row& row)
+{
+    const QRect& room = row.rect;
+    return {room.left(), room.top() + (room.height() - row.height) / 2, room.width(), row.height};
+}
+
 void AudioOutputPickerView::layOut()
 {
     // A row that comes or goes takes as much of its height as it shows, so the rows below it slide and the
-    // panel grows or shrinks with the list, frame by frame. The two lines that take turns in one place stand
-    // over each other, and the place is as tall as the two show together (one line's height while they
-    // cross-fade).
+    // panel grows or shrinks with the list, frame by frame; it is drawn within that room alone, never over
+    // the rows beside it. The two lines that take turns in one place stand over each other, and the place
+    // is as tall as the two show together (one line's height while they cross-fade).
     double y = 6;
     double settled = 6;
-    const Row* placeOf = nullptr;
+    Row* placeOf = nullptr;
     double placeTop = 0;
     double placeShare = 0;
     double placeSettled = 0;
@@ -468,11 +477,13 @@ void AudioOutputPickerView::layOut()
         const QString key = fadeKey(row);
         double share = key.isEmpty() ? 1 : std::clamp(m_presence.value(key, 0), 0.0, 1.0);
         double settledShare = key.isEmpty() ? 1 : m_presenceTarget.value(key, 0);
+        Row* sharesPlace = nullptr;
         if (inSearchPlace(row) && placeOf) {
             y = placeTop;
-            settled -= (placeOf->rect.height() + 1) * placeSettled;
+            settled -= (placeOf->height + 1) * placeSettled;
             share = std::min(1.0, placeShare + share);
             settledShare = std::min(1.0, placeSettled + settledShare);
+            sharesPlace = placeOf;
             placeOf = nullptr;
         } else if (inSearchPlace(row)) {
             placeOf = &row;
@@ -482,13 +493,19 @@ void AudioOutputPickerView::layOut()
         } else {
             placeOf = nullptr;
         }
-        row.rect.moveTop(qRound(y));
+        const int top = qRound(y);
+        row.rect = QRect(row.rect.left(), top, row.rect.width(), qRound(y + row.height * share) - top);
+        if (sharesPlace)
+            sharesPlace->rect = row.rect;
         if (row.type == Row::Type::Card) {
-            m_card->setGeometry(row.rect.adjusted(0, 4, 0, 0));
+            const QRect card = contentRect(row).adjusted(0, 4, 0, 0);
+            const QRect room = card & row.rect;
+            m_cardRoom->setGeometry(room.isEmpty() ? QRect(card.topLeft(), QSize(card.width(), 0)) : room);
+            m_card->setGeometry(card.translated(-m_cardRoom->pos()));
             LayerLookEffect::apply(m_card, LayerLook{share, 1, {}}, {});
         }
-        y += (row.rect.height() + 1) * share;
-        settled += (row.rect.height() + 1) * settledShare;
+        y += (row.height + 1) * share;
+        settled += (row.height + 1) * settledShare;
     }
     m_height = qRound(y) + 5;
     m_settledHeight = qRound(settled) + 5;
@@ -614,7 +631,11 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
 
     for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
         const Row& row = m_rows[static_cast<size_t>(index)];
-        const QRect r = row.rect;
+        // A row on its way in or out is drawn within the room it takes, centred on it.
+        const QRect r = contentRect(row);
+        painter.save();
+        if (row.rect.height() < row.height)
+            painter.setClipRect(row.rect);
         switch (row.type) {
         case Row::Type::Header:
             painter.setFont(pickerFont(11, QFont::DemiBold));
@@ -703,6 +724,7 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             break;
         }
         }
+        painter.restore();
     }
 }
 

@@ -31,8 +31,9 @@ class Scheduler;
 // Outputs that come fade in and those that go fade out (so do the lines that stand in for an empty section
 // and the AirPlay card; the searching line and "No AirPlay speakers found" cross-fade in one place), and the
 // check mark grows in as an output becomes current, on a spring; the rows below a coming or going one slide
-// with it, and the panel grows or shrinks with them frame by frame (who hosts it as a window places it in the
-// same step). The highlight stays on the row under the pointer as rows slide under it.
+// with it as its room opens or closes (it shows within that room alone, never over them), and the panel grows
+// or shrinks with them frame by frame (who hosts it as a window places it in the same step). The highlight
+// stays on the row under the pointer as rows slide under it.
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -58,8 +59,8 @@ public:
     // The panel's size at this frame of its list's motion, and once the rows on their way have come or gone.
     QSize sizeHint() const override;
     QSize settledSize() const;
-    // The rectangle of a route's row (by id) or of a line (by searchingKey(), noSpeakersKey()), in the view;
-    // empty when not shown or on its way out. For tests.
+    // The rectangle of a route's row (by id) or of a line (by searchingKey(), noSpeakersKey()), in the view:
+    // as much of the row as shows while it comes; empty when not shown or on its way out. For tests.
     QRect rowRect(const QString& key) const;
     // The close button's and the sound settings row's rectangles (the latter empty when not shown).
     QRect closeButtonRect() const { return m_closeButton; }
@@ -100,7 +101,10 @@ private:
     struct Row {
         enum class Type { Header, Route, Line, Title, Card, Divider, Settings };
         Type type;
+        // The room the row takes at this frame: its whole height at rest, as much of it as it shows while it
+        // comes or goes (it draws itself within that room).
         QRect rect;
+        int height = 0; // at rest
         std::optional<AudioRoute> route;
         QString text;
         QString key;          // what a line or the card fades by (searchingKey() and the like)
@@ -109,6 +113,8 @@ private:
     void rebuild();
     // Places the rows, each coming or going one by as much as it shows, and sizes the panel to them.
     void layOut();
+    // Where a row's content lies at this frame: its height at rest, centred on the room it takes.
+    static QRect contentRect(const Row& row);
     // The key a row fades by (a route's id, searchingKey() and the like); empty for the rows that stand.
     static QString fadeKey(const Row& row);
     // The searching line and "No AirPlay speakers found" take turns in one place.
@@ -131,6 +137,7 @@ private:
     AudioOutputPicker& m_picker;
     std::vector<Row> m_rows;
     QRect m_closeButton;
+    QWidget* m_cardRoom = nullptr; // the card's room at this frame, which holds it
     PermissionPrePrompt* m_card = nullptr;
     // Whether a sound settings program is installed, looked up each time the list shows (a search of
     // PATH: not done while the music page is merely built).

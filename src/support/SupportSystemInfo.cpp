@@ -5,10 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
-
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <algorithm>
 
@@ -123,14 +121,10 @@ std::optional<QString> makeDeviceHash(const QString& machineId)
     if (!valid.match(id).hasMatch() || id == QString(32, QLatin1Char('0')))
         return std::nullopt;
     const QByteArray key = QByteArray::fromHex(id.toLatin1());
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), key.constData(), static_cast<int>(key.size()),
-              reinterpret_cast<const unsigned char*>(kDeviceHashData), sizeof(kDeviceHashData) - 1, digest,
-              &length) ||
-        length != 32)
-        return std::nullopt;
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), 32).toHex());
+    const QByteArray digest = QMessageAuthenticationCode::hash(
+        QByteArray::fromRawData(kDeviceHashData, sizeof(kDeviceHashData) - 1), key,
+        QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex());
 }
 
 std::optional<QString> deviceHash(const QStringList& machineIdFiles)

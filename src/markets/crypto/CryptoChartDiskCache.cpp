@@ -6,6 +6,7 @@
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
-
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,16 +24,6 @@ namespace lumrik {
 namespace {
 
 constexpr qint64 kMaxChartFileBytes = 8 * 1024 * 1024;
-
-QByteArray sha256(const QByteArray& bytes)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &length, EVP_sha256(),
-                   nullptr) != 1)
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length));
-}
 
 } // namespace
 
@@ -49,9 +38,7 @@ QString CryptoChartDiskCache::filePath(const QString& coinId, TimeRange range, c
         return {};
     const QString text =
         coinId + QLatin1Char('\n') + TimeRanges::rawValue(range) + QLatin1Char('\n') + currency.toUpper();
-    const QByteArray digest = sha256(text.toUtf8());
-    if (digest.size() < 16)
-        return {};
+    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
     const QString name =
         QStringLiteral("chart-") + QString::fromLatin1(digest.left(16).toHex()) + QStringLiteral(".json");
     return QDir(m_directory).filePath(name);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,12 +85,8 @@ TEST(CryptoChartDiskCache, FileNamesFollowCoinRangeAndUpperCaseCurrency)
     EXPECT_EQ(usd, cache.filePath(QStringLiteral("BTC"), TimeRange::OneDay, QStringLiteral("usd")));
     EXPECT_NE(usd, cache.filePath(QStringLiteral("btc"), TimeRange::OneDay, QStringLiteral("USD")));
     EXPECT_NE(usd, cache.filePath(QStringLiteral("BTC"), TimeRange::OneWeek, QStringLiteral("USD")));
-    // SHA-256 of "BTC\n1D\nUSD", first 16 bytes.
-    EXPECT_EQ(QFileInfo(usd).fileName(),
-              QStringLiteral("chart-") +
-                  QString::fromLatin1(
-                      QCryptographicHash::hash("BTC\n1D\nUSD", QCryptographicHash::Sha256).left(16).toHex()) +
-                  QStringLiteral(".json"));
+    // SHA-256 of "BTC\n1D\nUSD", first 16 bytes: the name the charts kept on disk already have.
+    EXPECT_EQ(QFileInfo(usd).fileName(), QStringLiteral("chart-79bc0788fcd2bbc15951ae03cd6c555c.json"));
     EXPECT_TRUE(CryptoChartDiskCache(QString())
                     .filePath(QStringLiteral("BTC"), TimeRange::OneDay, QStringLiteral("USD"))
                     .isEmpty());

@@ -74,6 +74,16 @@ protected:
     test::ObservedValue<bool> sessionSuspended;
 };
 
+// Counts the paint events of the widgets it watches.
+struct PaintCounter final : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // A closed-notch row of a coin at a price, as the ticker shows it in the full fit.
 CompactCoinRow tickerRow(const char* id, double price)
 {
@@ -302,6 +312,62 @@ TEST_F(CoinViewsTest, OfflineWingsShowAQuietMarkInPlaceOfTheCoin)
         << qPrintable(view->accessibleName());
 }
 
+// The prices are asked for again each minute, and the answer often reads as the wings show it already: the
+// same figures a minute later, a move below the cents shown or the tenth of a percent, another failure
+// while offline. Such a refresh draws nothing; a figure, colour or arrow that changes, or a price that turns
+// stale or fresh again, is drawn once.
+TEST_F(CoinViewsTest, ClosedWingsAreDrawnAgainOnlyWhenWhatTheyShowChanges)
+{
+    settings.cryptoAutoCycle.set(false);
+    showPrices({"BTC"});
+    auto view = makeCompact();
+    PaintCounter paints;
+    view->installEventFilter(&paints);
+    view->ticker()->installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    struct Case {
+        const char* what;
+        bool showsChange;
+        std::optional<double> price; // nothing: the refresh fails, offline
+        double change;
+        bool stale;
+        bool drawn;
+    };
+    // A minute apart, as the refreshes come; a price turns stale when more than two minutes old.
+    const Case cases[] = {
+        {"the same price a minute later", false, 1.0, 0, false, false},
+        {"a move below the cents shown", false, 1.001, 0.3, false, false},
+        {"a price that reads otherwise", false, 1.25, 0.3, false, true},
+        {"the change shown in its place, a tenth up", true, 1.25, 0.4, false, true},
+        {"another price, the change within the tenth shown", true, 1.5, 0.44, false, false},
+        {"the change turning down", true, 1.5, -0.44, false, true},
+        {"offline for a minute", true, std::nullopt, 0, false, false},
+        {"offline, the price turns stale", true, std::nullopt, 0, true, true},
+        {"offline again", true, std::nullopt, 0, true, false},
+        {"back with the same figures", true, 1.5, -0.44, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setShowsChange(c.showsChange);
+        QCoreApplication::processEvents();
+        const int before = paints.count;
+        clock.advance(61);
+        store->refresh();
+        if (c.price) {
+            CryptoPrice price = test::makePrice(QStringLiteral("BTC"), *c.price);
+            price.change = c.change;
+            price.asOf = clock.now();
+            service.answerPrices(std::vector<CryptoPrice>{price});
+        } else {
+            fail(offline());
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->shownItem());
+        EXPECT_EQ(view->shownItem()->isStale, c.stale);
+        EXPECT_EQ(paints.count > before, c.drawn) << paints.count - before << " paints";
+    }
+}
+
 TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHideNothing)
 {
     ManualClock frameClock;
@@ -379,14 +445,7 @@ TEST_F(CoinViewsTest, TickerRollsOnTheWindowsSurfaceAsTheWidgetsWouldPaintIt)
         Recording* recording = presenter.get();
         auto* surface = new MotionSurface(
             window, std::move(presenter), [recording] { return recording->store.shown(); }, frames);
-        struct Paints final : QObject {
-            int count = 0;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                count += event->type() == QEvent::Paint;
-                return false;
-            }
-        } paints;
+        PaintCounter paints;
         ticker->installEventFilter(&paints);
         window.show();
         QCoreApplication::processEvents();

@@ -72,7 +72,34 @@ QRegion partsDrawnIn(const QImage& image)
     return parts;
 }
 
+// The direction the arrow and the colour show: the change's, at the tenth of a percent shown.
+MarketDirection shownDirection(const CryptoPrice& crypto)
+{
+    return MarketDirections::fromChange(std::round(crypto.change * 10) / 10);
+}
+
+bool drawsAvatar(ClosedWingFit fit)
+{
+    return fit == ClosedWingFit::Housing || fit == ClosedWingFit::Compact;
+}
+
 } // namespace
+
+bool CompactCoinRow::drawsAs(const CompactCoinRow& other) const
+{
+    const CryptoPrice& a = crypto;
+    const CryptoPrice& b = other.crypto;
+    if (showsChange != other.showsChange || isIsland != other.isIsland || fit != other.fit ||
+        !(layout == other.layout) || a.coinId != b.coinId || a.symbol != b.symbol || a.isStale != b.isStale)
+        return false;
+    const bool avatar = drawsAvatar(fit);
+    // The narrow fits draw the arrow whatever the setting; the full ones colour the change alone.
+    if ((avatar || showsChange) && shownDirection(a) != shownDirection(b))
+        return false;
+    if (avatar)
+        return a.image == b.image;
+    return valueText(a, showsChange) == valueText(b, showsChange);
+}
 
 QString CompactCoinRow::valueText(const CryptoPrice& crypto, bool showsChange)
 {
@@ -103,8 +130,7 @@ void CompactCoinRow::paint(QPainter& painter, double width, double height, doubl
                            const MarketLogos& logos) const
 {
     const double wing = std::max((width - housingWidth) / 2, 0.0);
-    const double rounded = std::round(crypto.change * 10) / 10;
-    const MarketDirection direction = MarketDirections::fromChange(rounded);
+    const MarketDirection direction = shownDirection(crypto);
     const QColor colour = showsChange ? MarketDirections::color(direction) : QColor(Qt::white);
     const QChar arrow = direction == MarketDirection::up     ? QChar(0x2191)
                         : direction == MarketDirection::down ? QChar(0x2193)
@@ -113,7 +139,7 @@ void CompactCoinRow::paint(QPainter& painter, double width, double height, doubl
     painter.setRenderHint(QPainter::Antialiasing);
     if (crypto.isStale)
         painter.setOpacity(painter.opacity() * 0.5);
-    if (fit == ClosedWingFit::Housing || fit == ClosedWingFit::Compact) {
+    if (drawsAvatar(fit)) {
         const double side = avatarSize(layout);
         const QRectF avatar((wing - side) / 2, (height - side) / 2, side, side);
         CoinAvatar::paint(painter, avatar, crypto.coinId, crypto.symbol, crypto.image, true, logos);
@@ -191,8 +217,9 @@ void CoinTickerView::show(const std::optional<CompactCoinRow>& row, std::optiona
     setAccessibleName(row->crypto.symbol);
     if (m_shownID == row->crypto.coinId) {
         SlotState& front = m_slots[m_front];
-        if (front.row != row) {
-            front.row = row;
+        const bool drawnOtherwise = !front.row || !front.row->drawsAs(*row);
+        front.row = row;
+        if (drawnOtherwise) {
             rowChanged(m_front);
             update();
         }
@@ -310,7 +337,7 @@ const QImage& CoinTickerView::picture(int slot, double pixelRatio) const
         const CompactCoinRow& row = *m_slots[slot].row;
         const QString locale = QLocale().name();
         const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const KeptPicture& entry) {
-            return entry.row == row && entry.locale == locale && entry.housingWidth == m_housingWidth &&
+            return entry.row.drawsAs(row) && entry.locale == locale && entry.housingWidth == m_housingWidth &&
                    entry.image.size() == pixels && entry.image.devicePixelRatio() == pixelRatio;
         });
         if (kept != m_kept.end()) {

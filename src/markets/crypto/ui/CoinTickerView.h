@@ -33,6 +33,9 @@ struct CompactCoinRow {
     ClosedNotchLayout layout;
 
     bool operator==(const CompactCoinRow&) const = default;
+    // Whether this row draws as other does: the same texts, colour, arrow and picture. The fields of the
+    // price that are not drawn (its time, its volume, a move below the digits shown) do not count.
+    bool drawsAs(const CompactCoinRow& other) const;
 
     // The value text of the right wing: the change ("2.5%", one digit, no sign) or the price.
     static QString valueText(const CryptoPrice& crypto, bool showsChange);
@@ -74,7 +77,8 @@ public:
     CoinTickerView(Clock& clock, Scheduler& frames, const MarketLogos& logos, QWidget* parent = nullptr);
 
     void setHousingWidth(double width);
-    // Brings a row to the front (none clears the ticker); the same coin again changes the row in place.
+    // Brings a row to the front (none clears the ticker); the same coin again changes the row in place, and
+    // is drawn again only when it draws otherwise.
     void show(const std::optional<CompactCoinRow>& row, std::optional<TickerMotion> motion);
 
     const std::optional<QString>& shownID() const { return m_shownID; }

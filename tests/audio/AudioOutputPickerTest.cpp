@@ -883,6 +883,16 @@ std::vector<DrawnRow> drawnRows(AudioOutputPickerView& view)
     return rows;
 }
 
+// Whether a picture shows anything but one colour.
+bool inked(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
 // Where the AirPlay card shows, in the view (empty while it is hidden).
 QRegion cardShown(AudioOutputPickerView& view)
 {
@@ -967,12 +977,17 @@ TEST_F(PickerFixture, ComingAndGoingRowsStayWithinTheRoomTheyTake)
                         << rows[i].name.toStdString() << " reaches into " << rows[i + 1].name.toStdString();
                 EXPECT_FALSE(card.intersects(rows[i].rect))
                     << "the card reaches into " << rows[i].name.toStdString();
-                // A row that stands is drawn as at rest, wherever it has glided to.
-                for (const DrawnRow& still : atRest) {
-                    if (still.name == rows[i].name && !rows[i].rect.isEmpty())
-                        EXPECT_TRUE(now.copy(rows[i].rect) == rest.copy(still.rect))
-                            << rows[i].name.toStdString() << " is drawn over";
-                }
+                // A row that stands is drawn as at rest, wherever it has glided to; one that comes shows in
+                // the room it has opened.
+                const auto stood = std::find_if(atRest.begin(), atRest.end(), [&](const DrawnRow& still) {
+                    return still.name == rows[i].name;
+                });
+                if (stood != atRest.end() && !rows[i].rect.isEmpty())
+                    EXPECT_TRUE(now.copy(rows[i].rect) == rest.copy(stood->rect))
+                        << rows[i].name.toStdString() << " is drawn over";
+                if (stood == atRest.end() && rows[i].rect.height() >= 12)
+                    EXPECT_TRUE(inked(now.copy(rows[i].rect)))
+                        << rows[i].name.toStdString() << " shows nothing";
             }
         }
         picker.close();

@@ -13,12 +13,15 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QTest>
+
+#include <functional>
 
 namespace lumrik {
 namespace {
@@ -256,6 +259,127 @@ TEST_F(NotchSearchPanelTest, FocusStrokeAndSpinnerEase)
     EXPECT_FALSE(panel.isSpinnerTurning()) << "nothing turns once the spinner has gone";
     EXPECT_EQ(panel.field()->width(), fieldWidth);
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// Typing rebuilds the list at every key: the rows, headers and messages listed again are the same widgets
+// (a row updated in place where its texts or state changed), and only what comes or goes is made or dropped.
+// A row that has the keyboard keeps it.
+TEST_F(NotchSearchPanelTest, ARebuiltListKeepsTheWidgetsOfWhatStaysListed)
+{
+    const auto build = [this](const QList<NotchSearchPanel::Row>& rows, const QString& message) {
+        panel.clearList();
+        panel.addSectionHeader(QStringLiteral("Fiat"));
+        for (const NotchSearchPanel::Row& r : rows)
+            panel.addRow(r);
+        if (!message.isEmpty())
+            panel.addMessage(message);
+        panel.finishList();
+    };
+    const auto messageWidget = [this](const QString& text) -> QWidget* {
+        for (QWidget* child : panel.list()->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(child);
+                    spoken && spoken->role() == QAccessible::StaticText &&
+                    spoken->text(QAccessible::Name) == text)
+                    return child;
+        return nullptr;
+    };
+    const auto header = [this]() -> QWidget* {
+        for (auto* label : panel.list()->widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->isVisible())
+                return label;
+        return nullptr;
+    };
+    build({row(QStringLiteral("EUR")), row(QStringLiteral("USD")), row(QStringLiteral("GBP"))},
+          QStringLiteral("More online"));
+    QWidget* eur = rowWidget(QStringLiteral("EUR"));
+    QWidget* usd = rowWidget(QStringLiteral("USD"));
+    QWidget* heading = header();
+    QWidget* message = messageWidget(QStringLiteral("More online"));
+    ASSERT_TRUE(eur && usd && heading && message);
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    usd->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(usd->hasFocus());
+
+    // A key that drops GBP, adds CHF and renames EUR.
+    NotchSearchPanel::Row renamed = row(QStringLiteral("EUR"));
+    renamed.name = QStringLiteral("Euro");
+    build({renamed, row(QStringLiteral("USD")), row(QStringLiteral("CHF"))}, QStringLiteral("More online"));
+    settle(1);
+    ASSERT_EQ(rowWidget(QStringLiteral("EUR")), eur) << "a row listed again is the same widget";
+    ASSERT_EQ(rowWidget(QStringLiteral("USD")), usd);
+    EXPECT_EQ(header(), heading) << "so is a header of the same text";
+    EXPECT_EQ(messageWidget(QStringLiteral("More online")), message) << "and a message";
+    EXPECT_EQ(eur->accessibleName(), QStringLiteral("Euro, EUR")) << "updated in place";
+    EXPECT_EQ(panel.listTexts(),
+              (QStringList{QStringLiteral("FIAT"), QStringLiteral("Euro"), QStringLiteral("Currency USD"),
+                           QStringLiteral("Currency CHF"), QStringLiteral("More online")}));
+    ASSERT_TRUE(rowWidget(QStringLiteral("CHF")));
+    EXPECT_EQ(panel.findChild<QWidget*>(QStringLiteral("search.row.GBP")), nullptr)
+        << "a row that went is gone";
+    EXPECT_TRUE(usd->hasFocus()) << "the row with the keyboard keeps it";
+}
+
+// To a screen reader the rows listed again are the objects it knows (nothing to hear as new), a row chosen
+// in place reads as selected, and the list reads in its new order.
+TEST_F(NotchSearchPanelTest, AScreenReaderKnowsTheRowsThatStay)
+{
+    const auto accessibleID = [](QWidget* widget) {
+        return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+    };
+    show({row(QStringLiteral("A")), row(QStringLiteral("B")), row(QStringLiteral("C"))});
+    QWidget* b = rowWidget(QStringLiteral("B"));
+    QWidget* c = rowWidget(QStringLiteral("C"));
+    ASSERT_TRUE(b && c);
+    const QAccessible::Id bID = accessibleID(b);
+    const QAccessible::Id cID = accessibleID(c);
+
+    show({row(QStringLiteral("C"), true), row(QStringLiteral("B")), row(QStringLiteral("D"))});
+    settle(1);
+    ASSERT_EQ(rowWidget(QStringLiteral("B")), b);
+    ASSERT_EQ(rowWidget(QStringLiteral("C")), c);
+    EXPECT_EQ(accessibleID(b), bID);
+    EXPECT_EQ(accessibleID(c), cID);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(c)->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(b)->state().selected);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel.list()->widget());
+    ASSERT_TRUE(list);
+    QStringList read;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface* child = list->child(i); child && !child->state().invisible)
+            read.append(child->text(QAccessible::Name));
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Currency C, C"), QStringLiteral("Currency B, B"),
+                                 QStringLiteral("Currency D, D")}));
+}
+
+// A row's click may rebuild the list with that row in it (the choice moves its check): the row's action,
+// what it holds, and the row itself outlive the rebuild.
+TEST_F(NotchSearchPanelTest, ARowsOwnClickMayRebuildTheListAroundIt)
+{
+    QStringList chosen;
+    std::function<NotchSearchPanel::Row(bool)> chooser;
+    chooser = [&](bool selected) {
+        NotchSearchPanel::Row r = row(QStringLiteral("EUR"), selected);
+        const QString held = QStringLiteral("chose %1").arg(selected ? 2 : 1);
+        r.action = [this, &chooser, &chosen, held] {
+            show({chooser(true), row(QStringLiteral("USD"))});
+            chosen.append(held);
+        };
+        return r;
+    };
+    show({chooser(false), row(QStringLiteral("USD"))});
+    QWidget* eur = rowWidget(QStringLiteral("EUR"));
+    ASSERT_TRUE(eur);
+    QTest::mouseClick(eur, Qt::LeftButton, {}, eur->rect().center());
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("chose 1")});
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(rowWidget(QStringLiteral("EUR")));
+    ASSERT_TRUE(spoken && spoken->actionInterface());
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(chosen, (QStringList{QStringLiteral("chose 1"), QStringLiteral("chose 2")}));
+    settle(1);
+    EXPECT_TRUE(rowWidget(QStringLiteral("EUR")));
 }
 
 // A message shows its symbol before its text and reads as that text; a long one wraps onto more lines.

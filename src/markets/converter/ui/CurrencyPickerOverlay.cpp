@@ -87,6 +87,7 @@ void CurrencyPickerOverlay::rebuild()
         m_shownSlot = Slot::None;
         m_checkTween.finish();
         m_panel->clearList();
+        m_panel->finishList();
         return;
     }
     const Slot slot = open ? picking : m_shownSlot;

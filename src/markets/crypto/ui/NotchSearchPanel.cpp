@@ -10,9 +10,11 @@
 #include "markets/MarketLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchKeyboardFocus.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFuture>
@@ -28,6 +30,7 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -102,13 +105,6 @@ private:
     std::function<void()> m_changed;
 };
 
-// What a row hands on to the row that takes its place when the list is rebuilt.
-struct RowCarry {
-    bool hovered = false;
-    double hoverLevel = 0;
-    double selectionLevel = 0;
-};
-
 QAccessibleInterface* panelAccessible(const QString& className, QObject* object);
 
 void installAccessibleFactory()
@@ -138,31 +134,39 @@ QFont accessoryFont()
 
 class PanelRow : public QWidget {
 public:
-    PanelRow(NotchSearchPanel::Row row, NotchSearchPanel& panel, const MarketLogos& logos,
-             const std::optional<RowCarry>& carried, QWidget* parent)
+    PanelRow(NotchSearchPanel::Row row, NotchSearchPanel& panel, const MarketLogos& logos, QWidget* parent)
         : QWidget(parent), m_row(std::move(row)), m_panel(panel), m_logos(logos),
-          m_hoverLevel(panel, carried ? carried->hoverLevel : 0, [this] { update(); }),
-          m_selectionLevel(panel, carried ? carried->selectionLevel : (m_row.isSelected ? 1 : 0),
-                           [this] { update(); })
+          m_hoverLevel(panel, 0, [this] { update(); }),
+          m_selectionLevel(panel, m_row.isSelected ? 1 : 0, [this] { update(); })
     {
         installAccessibleFactory();
         setFixedHeight(static_cast<int>(NotchSearchPanel::kRowHeight));
-        setEnabled(m_row.isEnabled);
         // Reached by the keyboard (the notch's Tab and arrows), never by a click.
         setFocusPolicy(Qt::TabFocus);
-        setCursor(m_row.isEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        setAccessibleName(m_row.accessibleName.isEmpty() ? m_row.name + QStringLiteral(", ") + m_row.symbol
-                                                         : m_row.accessibleName);
-        setObjectName(QStringLiteral("search.row.") + m_row.symbol);
-        if (carried && carried->hovered) {
-            m_hovered = true;
-            m_hoverLevel.moveTo(1, NotchSearchPanel::kHoverDuration);
-        }
-        m_selectionLevel.moveTo(m_row.isSelected ? 1 : 0, NotchSearchPanel::kSelectionDuration);
+        followRow();
     }
 
     const NotchSearchPanel::Row& row() const { return m_row; }
-    RowCarry carry() const { return {m_hovered, m_hoverLevel.value(), m_selectionLevel.value()}; }
+    // The row listed again: it shows and does what it says now, its selection easing to the new one, and a
+    // screen reader is told of a new name or selection only.
+    void setRow(NotchSearchPanel::Row row)
+    {
+        const bool repaint = !looksAlike(m_row, row);
+        const bool selectionChanged = m_row.isSelected != row.isSelected;
+        m_row = std::move(row);
+        followRow();
+        if (!m_row.isEnabled)
+            setPressed(false);
+        m_selectionLevel.moveTo(m_row.isSelected ? 1 : 0, NotchSearchPanel::kSelectionDuration);
+        if (selectionChanged) {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (repaint)
+            update();
+    }
     double hoverLevel() const { return m_hoverLevel.value(); }
     double selectionLevel() const { return m_selectionLevel.value(); }
     double pressScale() const
@@ -284,12 +288,51 @@ protected:
         const bool wasPressed = m_pressed;
         setPressed(false);
         if (event->button() == Qt::LeftButton && wasPressed && m_row.isEnabled &&
-            rect().contains(event->position().toPoint()) && m_row.action)
-            m_row.action();
+            rect().contains(event->position().toPoint()))
+            act();
     }
     void hideEvent(QHideEvent*) override { setPressed(false); }
 
+public:
+    // Does what the row does. The action runs from a copy: it may rebuild the list, which gives this row
+    // (still listed) the action of its new list.
+    void act() const
+    {
+        if (const std::function<void()> action = m_row.action)
+            action();
+    }
+
 private:
+    // Whether two versions of a row paint alike: the same texts and states, and no pictures or marks drawn
+    // by functions (which may draw otherwise now).
+    static bool looksAlike(const NotchSearchPanel::Row& a, const NotchSearchPanel::Row& b)
+    {
+        const auto painted = [](const NotchSearchPanel::Row& row) {
+            return row.accessoryPainter || row.avatar || row.ringedAvatar;
+        };
+        return !painted(a) && !painted(b) && a.id == b.id && a.symbol == b.symbol && a.name == b.name &&
+               a.detail == b.detail && a.imageAddress == b.imageAddress && a.isEnabled == b.isEnabled &&
+               a.isHighlighted == b.isHighlighted && a.isSelected == b.isSelected &&
+               a.accessory == b.accessory && a.accessoryWidth == b.accessoryWidth &&
+               a.accessorySpinner == b.accessorySpinner && a.isListing == b.isListing &&
+               a.accessorySymbol == b.accessorySymbol;
+    }
+    // What the widget takes from the row: whether it takes clicks, its cursor and what it is called.
+    void followRow()
+    {
+        setEnabled(m_row.isEnabled);
+        const Qt::CursorShape shape = m_row.isEnabled ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        if (cursor().shape() != shape)
+            setCursor(shape);
+        const QString name = m_row.accessibleName.isEmpty() ? m_row.name + QStringLiteral(", ") + m_row.symbol
+                                                            : m_row.accessibleName;
+        if (accessibleName() != name)
+            setAccessibleName(name);
+        const QString objectName = QStringLiteral("search.row.") + m_row.symbol;
+        if (this->objectName() != objectName)
+            setObjectName(objectName);
+    }
+
     // Symbol (12 bold) and name (12 medium, 0.7) on one line over the detail (10 medium, 0.4), the avatar
     // ahead of them and the accessory symbol (11 bold) at the end.
     void paintListing(QPainter& painter, const QRectF& bounds, double scale)
@@ -404,6 +447,14 @@ public:
         m_opacity.moveTo(1, 0.2);
     }
     const QString& text() const { return m_text; }
+    void setIcon(const QString& icon)
+    {
+        if (icon == m_icon)
+            return;
+        m_icon = icon;
+        updateGeometry();
+        update();
+    }
     double opacity() const { return m_opacity.value(); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -471,7 +522,7 @@ public:
     {
         if (name == pressAction()) {
             if (pressable())
-                row()->row().action();
+                row()->act();
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -573,37 +624,53 @@ public:
         QString rowID;
         double from = 0;
         double to = 0;
+        // Whether it was in the list before (and shows where it was).
+        bool kept = false;
     };
 
     SearchPanelList() = default;
 
+    // Begins the list anew. What the list shows stays until finish, for the rows (by id), headers and
+    // messages (by text) added again to take up; the rest goes then.
     void clear()
     {
+        // A list begun and never finished: what it did not take up goes now.
+        dropLeftovers();
         for (const Item& item : m_items) {
+            m_before.push_back(item.widget);
             if (auto* row = dynamic_cast<PanelRow*>(item.widget)) {
-                m_carried.insert(item.rowID, row->carry());
-                m_was.insert(item.rowID, row->y());
+                if (!item.rowID.isEmpty() && !m_beforeRows.contains(item.rowID))
+                    m_beforeRows.insert(item.rowID, row);
+            } else if (auto* label = qobject_cast<QLabel*>(item.widget)) {
+                m_beforeHeaders.append(label);
             } else if (auto* message = dynamic_cast<PanelMessage*>(item.widget)) {
-                m_shownMessages.append(message->text());
+                m_beforeMessages.append(message);
             }
-            // Later, as a row's own click may have led here.
-            item.widget->hide();
-            item.widget->deleteLater();
         }
         m_items.clear();
     }
-    void add(QWidget* widget, const QString& rowID = {}) { m_items.push_back({widget, rowID}); }
-    std::optional<RowCarry> carried(const QString& rowID) const
+    void add(QWidget* widget, const QString& rowID = {}, bool kept = false)
     {
-        const auto found = m_carried.constFind(rowID);
-        return found == m_carried.cend() ? std::nullopt : std::optional<RowCarry>(*found);
+        m_items.push_back({widget, rowID, 0, 0, kept});
     }
-    bool wasShown(const QString& message) const { return m_shownMessages.contains(message); }
+    // The widgets of the list before for a row of the id, a header or a message of the text, if it had one
+    // that is not taken yet.
+    PanelRow* takeRow(const QString& rowID)
+    {
+        PanelRow* row = rowID.isEmpty() ? nullptr : m_beforeRows.take(rowID);
+        if (row)
+            m_taken.insert(row);
+        return row;
+    }
+    QLabel* takeHeader(const QString& text) { return takeByText(m_beforeHeaders, text); }
+    PanelMessage* takeMessage(const QString& text) { return takeByText(m_beforeMessages, text); }
 
     // Shows what was added: rows that were in the list before spring from their old places when the ids
-    // changed and the panel may move, else everything is where it belongs at once.
+    // changed and the panel may move, else everything is where it belongs at once. What the list before
+    // had and this one has not goes.
     void finish(bool animate)
     {
+        dropLeftovers();
         placeTargets();
         QStringList ids;
         bool moves = false;
@@ -613,17 +680,14 @@ public:
                 continue;
             }
             ids.append(item.rowID);
-            const auto was = m_was.constFind(item.rowID);
-            item.from = was == m_was.cend() ? item.to : *was;
+            item.from = item.kept ? item.widget->y() : item.to;
             moves = moves || item.from != item.to;
         }
         const bool changed = ids != m_shownIDs;
         m_shownIDs = ids;
-        m_was.clear();
-        m_carried.clear();
-        m_shownMessages.clear();
         m_progress = animate && changed && moves ? 0 : 1;
         place();
+        stackInOrder();
         for (const Item& item : m_items)
             item.widget->show();
         for (const Item& item : m_items)
@@ -677,11 +741,63 @@ private:
         }
     }
 
+    template <typename Widget> Widget* takeByText(QList<Widget*>& widgets, const QString& text)
+    {
+        for (qsizetype i = 0; i < widgets.size(); ++i) {
+            if (widgets.at(i)->text() == text) {
+                Widget* widget = widgets.takeAt(i);
+                m_taken.insert(widget);
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+    // The widgets of the list before that this one did not take up go: hidden at once, deleted later (a
+    // row's own click may have led here).
+    void dropLeftovers()
+    {
+        for (QWidget* widget : m_before) {
+            if (m_taken.contains(widget))
+                continue;
+            widget->hide();
+            widget->deleteLater();
+        }
+        m_before.clear();
+        m_beforeRows.clear();
+        m_beforeHeaders.clear();
+        m_beforeMessages.clear();
+        m_taken.clear();
+    }
+    // Assistive technologies read the list's children in the order they stack: the list's order. Raised in
+    // order from the first one that stands below the one before it, the whole list stacks in order.
+    void stackInOrder()
+    {
+        QHash<const QObject*, qsizetype> stacked;
+        const QObjectList& stack = children();
+        for (qsizetype i = 0; i < stack.size(); ++i)
+            stacked.insert(stack.at(i), i);
+        qsizetype last = -1;
+        size_t from = m_items.size();
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            const qsizetype at = stacked.value(m_items[i].widget, -1);
+            if (at < last) {
+                from = i;
+                break;
+            }
+            last = at;
+        }
+        for (size_t i = from; i < m_items.size(); ++i)
+            m_items[i].widget->raise();
+    }
+
     std::vector<Item> m_items;
     QStringList m_shownIDs;
-    QHash<QString, int> m_was;
-    QHash<QString, RowCarry> m_carried;
-    QStringList m_shownMessages;
+    // The list before, while the list is rebuilt: its widgets, the ones that may be taken up, and the taken.
+    std::vector<QWidget*> m_before;
+    QHash<QString, PanelRow*> m_beforeRows;
+    QList<QLabel*> m_beforeHeaders;
+    QList<PanelMessage*> m_beforeMessages;
+    QSet<QWidget*> m_taken;
     double m_progress = 1;
 };
 
@@ -910,9 +1026,14 @@ void NotchSearchPanel::clearList()
 
 void NotchSearchPanel::addSectionHeader(const QString& title)
 {
+    const QString text = title.toUpper();
+    if (QLabel* kept = m_listContent->takeHeader(text)) {
+        m_listContent->add(kept, {}, true);
+        return;
+    }
     QFont font = notchBannerFont(10, QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
-    QLabel* label = plainLabel(title.toUpper(), font, white(0.45), m_listContent);
+    QLabel* label = plainLabel(text, font, white(0.45), m_listContent);
     label->setContentsMargins(10, 6, 10, 2);
     label->hide();
     m_listContent->add(label);
@@ -920,15 +1041,25 @@ void NotchSearchPanel::addSectionHeader(const QString& title)
 
 void NotchSearchPanel::addRow(const Row& row)
 {
-    auto* widget = new PanelRow(row, *this, m_logos, m_listContent->carried(row.id), m_listContent);
+    if (PanelRow* kept = m_listContent->takeRow(row.id)) {
+        kept->setRow(row);
+        m_listContent->add(kept, row.id, true);
+        return;
+    }
+    auto* widget = new PanelRow(row, *this, m_logos, m_listContent);
     widget->hide();
     m_listContent->add(widget, row.id);
 }
 
 void NotchSearchPanel::addMessage(const QString& text, const QString& icon)
 {
-    auto* message =
-        new PanelMessage(text, icon, *this, m_clock && !m_listContent->wasShown(text), m_listContent);
+    // One that shows already stays as it is (or as it fades in).
+    if (PanelMessage* kept = m_listContent->takeMessage(text)) {
+        kept->setIcon(icon);
+        m_listContent->add(kept, {}, true);
+        return;
+    }
+    auto* message = new PanelMessage(text, icon, *this, m_clock != nullptr, m_listContent);
     message->hide();
     m_listContent->add(message);
 }
@@ -1015,11 +1146,13 @@ void NotchSearchPanel::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Typed on a row (the keyboard went down the list), the text goes on into the search, which takes the
-    // keyboard back.
+    // keyboard back, the notch's ring with it (the row stays in the list as it follows the search).
     const bool typed =
         (!event->text().isEmpty() && event->text().at(0).isPrint()) || event->key() == Qt::Key_Backspace;
     if (typed && m_field->isEnabled() && !m_field->hasFocus()) {
+        QWidget* typedOn = QApplication::focusWidget();
         m_field->setFocus(Qt::OtherFocusReason);
+        NotchKeyboardFocus::handRingOn(typedOn, m_field);
         QCoreApplication::sendEvent(m_field, event);
         return;
     }

@@ -125,8 +125,10 @@ public:
     std::function<void()> onSubmit;
     std::function<void()> onClose;
 
-    // The list, rebuilt from these parts in order and shown once finishList is called. Rows are known by
-    // their ids: a row whose id was in the list before is the same row, in its new place.
+    // The list, rebuilt from these parts in order and shown once finishList is called (until then the list
+    // before shows). Rows are known by their ids: a row whose id was in the list before is the same row (the
+    // same widget, showing what it is given now), in its new place; so are headers and messages of the same
+    // text. Only what comes is made, and what goes is dropped by finishList.
     void clearList();
     void addSectionHeader(const QString& title);
     void addRow(const Row& row);

@@ -1342,7 +1342,11 @@ TEST_F(CoinViewsTest, AddCoinRowsEndInTheirSymbols)
         settings, focus, peers.customCoins, scheduler, logos, [] {},
         [found](QString) -> Task<MarketResult<QList<CoinSearchResult>>> { co_return found; });
     sheet.resize(500, 300);
+    // The pointer away from the rows: an earlier test may have left it where they come, and the window's
+    // entry under it would light the row there.
+    QCursor::setPos(sheet.mapToGlobal(QPoint(sheet.width() / 2, sheet.height() + 100)));
     sheet.show();
+    QCoreApplication::processEvents();
     sheet.search().setQuery(QStringLiteral("co"));
     scheduler.advance(WatchlistSearchModel::kPause);
     QCoreApplication::processEvents();

@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+
 using namespace lumrik;
 
 namespace {
@@ -64,10 +66,15 @@ TEST(AltTabPanelOnX, FadesOnTheServerAndComesToRestWithItsOwnPixels)
     panel.show(*session, QRect(0, 0, 1280, 800));
     EXPECT_TRUE(panel.isFading());
     EXPECT_TRUE(panel.fadesOnServer());
+    // The compositor lays the fade's opacity on the window, which maps clear.
+    EXPECT_EQ(test::windowOpacity(*panel.windowHandle()), 0u);
     // Mid-fade the margins around the card stay clear (the picture is sent with its alpha).
     ASSERT_TRUE(test::waitUntil([&] { return panel.windowHandle()->isExposed(); }));
     scheduler.advance(FrameTween::kFrameInterval);
     ASSERT_GT(panel.shown(), 0);
+    const std::optional<std::uint32_t> opacity = test::windowOpacity(*panel.windowHandle());
+    ASSERT_TRUE(opacity);
+    EXPECT_NEAR(*opacity / double(0xffffffffu), panel.shown(), 1e-6);
     const QImage midway = test::windowPixels(*panel.windowHandle(), panel.size() * panel.devicePixelRatio());
     ASSERT_FALSE(midway.isNull()) << "the window is mapped: the server answers for its pixels";
     if (panel.fadesOnServer())
@@ -77,10 +84,24 @@ TEST(AltTabPanelOnX, FadesOnTheServerAndComesToRestWithItsOwnPixels)
     ASSERT_TRUE(settle(scheduler, panel));
     EXPECT_FALSE(panel.fadesOnServer());
     EXPECT_TRUE(test::waitUntil([&] { return showsItsPicture(panel); }));
+    EXPECT_EQ(test::windowOpacity(*panel.windowHandle()), std::nullopt) << "at rest the window is opaque";
+    const QSize size = panel.size() * panel.devicePixelRatio();
+    const QPoint centre(size.width() / 2, size.height() / 2);
+    const QRgb atRest = test::windowPixels(*panel.windowHandle(), size).pixel(centre);
 
     panel.close(true);
     session.reset();
     EXPECT_TRUE(panel.fadesOnServer());
+    // A paint through the store while the compositor fades the window (an expose) is not faded twice.
+    scheduler.advance(FrameTween::kFrameInterval * 2);
+    ASSERT_GT(panel.shown(), 0.1);
+    ASSERT_LT(panel.shown(), 0.9);
+    panel.repaint();
+    EXPECT_TRUE(test::waitUntil([&] {
+        const QImage shown = test::windowPixels(*panel.windowHandle(), size);
+        return !shown.isNull() && std::abs(qAlpha(shown.pixel(centre)) - qAlpha(atRest)) <= 2;
+    })) << "the centre's alpha at rest: "
+        << qAlpha(atRest);
     ASSERT_TRUE(settle(scheduler, panel));
     EXPECT_TRUE(panel.isHidden());
     EXPECT_FALSE(panel.fadesOnServer());

@@ -8,7 +8,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace lumrik::test {
 
@@ -31,6 +34,30 @@ inline QImage windowPixels(QWindow& window, QSize size)
                     .copy();
     std::free(reply);
     return image;
+}
+
+// The window's _NET_WM_WINDOW_OPACITY, which a compositor lays on as it draws the window (0 clear to
+// 0xffffffff opaque), or nothing when the window has none.
+inline std::optional<std::uint32_t> windowOpacity(const QWindow& window)
+{
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    static constexpr char kName[] = "_NET_WM_WINDOW_OPACITY";
+    auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr);
+    if (!atom)
+        return std::nullopt;
+    auto* reply = xcb_get_property_reply(c,
+                                         xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()),
+                                                          atom->atom, XCB_ATOM_CARDINAL, 0, 1),
+                                         nullptr);
+    std::free(atom);
+    std::optional<std::uint32_t> opacity;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, xcb_get_property_value(reply), 4);
+        opacity = value;
+    }
+    std::free(reply);
+    return opacity;
 }
 
 // Shows window as a frameless raster window outside the window manager's hands at geometry, with an alpha

@@ -75,7 +75,7 @@ xcb_render_fixed_t fixed(double value)
 } // namespace
 
 std::unique_ptr<X11RenderFade> X11RenderFade::create(xcb_connection_t* c, xcb_window_t window,
-                                                     QString* whyNot)
+                                                     Opacity opacity, QString* whyNot)
 {
     if (!c || xcb_connection_has_error(c) || window == XCB_WINDOW_NONE) {
         setReason(whyNot, QStringLiteral("no X connection or window"));
@@ -124,12 +124,15 @@ std::unique_ptr<X11RenderFade> X11RenderFade::create(xcb_connection_t* c, xcb_wi
         setReason(whyNot, QStringLiteral("the window's picture format is not ARGB"));
         return nullptr;
     }
-    return std::unique_ptr<X11RenderFade>(new X11RenderFade(c, window, found));
+    return std::unique_ptr<X11RenderFade>(new X11RenderFade(c, window, found, opacity));
 }
 
-X11RenderFade::X11RenderFade(xcb_connection_t* connection, xcb_window_t window, const Formats& formats)
-    : c_(connection), window_(window), formats_(formats)
+X11RenderFade::X11RenderFade(xcb_connection_t* connection, xcb_window_t window, const Formats& formats,
+                             Opacity opacity)
+    : c_(connection), window_(window), formats_(formats), opacity_(opacity)
 {
+    if (opacity_ == Opacity::OfTheWindow)
+        opacityAtom_ = xcb::atom(c_, "_NET_WM_WINDOW_OPACITY");
     windowPicture_ = xcb_generate_id(c_);
     xcb_render_create_picture(c_, windowPicture_, window_, formats_.window, 0, nullptr);
     // The opacity: one alpha pixel, repeated over the whole picture.
@@ -144,6 +147,7 @@ X11RenderFade::~X11RenderFade()
 {
     release();
     if (!xcb_connection_has_error(c_)) {
+        setWindowOpacity(1); // the window, if it stays, is seen whole again
         xcb_render_free_picture(c_, mask_);
         xcb_free_pixmap(c_, maskPixmap_);
         xcb_render_free_picture(c_, windowPicture_);
@@ -156,8 +160,10 @@ void X11RenderFade::release()
     if (!pixmap_)
         return;
     if (!xcb_connection_has_error(c_)) {
-        xcb_render_free_picture(c_, frame_);
-        xcb_free_pixmap(c_, framePixmap_);
+        if (frame_) {
+            xcb_render_free_picture(c_, frame_);
+            xcb_free_pixmap(c_, framePixmap_);
+        }
         xcb_render_free_picture(c_, picture_);
         xcb_free_gc(c_, gc_);
         xcb_free_pixmap(c_, pixmap_);
@@ -177,11 +183,14 @@ void X11RenderFade::allocate(const QSize& size)
     xcb_render_create_picture(c_, picture_, pixmap_, formats_.argb, 0, nullptr);
     static constexpr char kFilter[] = "bilinear";
     xcb_render_set_picture_filter(c_, picture_, sizeof kFilter - 1, kFilter, 0, nullptr);
-    framePixmap_ = xcb_generate_id(c_);
-    xcb_create_pixmap(c_, 32, framePixmap_, window_, std::uint16_t(size.width()),
-                      std::uint16_t(size.height()));
-    frame_ = xcb_generate_id(c_);
-    xcb_render_create_picture(c_, frame_, framePixmap_, formats_.argb, 0, nullptr);
+    // Only a fade in the pixels draws its frames aside first.
+    if (opacity_ == Opacity::InPixels) {
+        framePixmap_ = xcb_generate_id(c_);
+        xcb_create_pixmap(c_, 32, framePixmap_, window_, std::uint16_t(size.width()),
+                          std::uint16_t(size.height()));
+        frame_ = xcb_generate_id(c_);
+        xcb_render_create_picture(c_, frame_, framePixmap_, formats_.argb, 0, nullptr);
+    }
     size_ = size;
     scale_ = 1;
 }
@@ -229,6 +238,21 @@ void X11RenderFade::setPicture(const QImage& image, const QRegion& changed)
         send(picture, rect);
 }
 
+void X11RenderFade::setWindowOpacity(double opacity)
+{
+    if (opacity == windowOpacity_ || opacityAtom_ == XCB_ATOM_NONE)
+        return;
+    if (opacity >= 1) {
+        xcb_delete_property(c_, window_, opacityAtom_);
+    } else {
+        // The property's scale: 0 is clear, 0xffffffff opaque.
+        const auto value = std::uint32_t(std::lround(opacity * double(0xffffffffu)));
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, opacityAtom_, XCB_ATOM_CARDINAL, 32, 1,
+                            &value);
+    }
+    windowOpacity_ = opacity;
+}
+
 void X11RenderFade::show(double scale, double opacity)
 {
     if (!pixmap_ || xcb_connection_has_error(c_) || scale <= 0)
@@ -248,7 +272,13 @@ void X11RenderFade::show(double scale, double opacity)
     }
     const auto width = std::uint16_t(size_.width());
     const auto height = std::uint16_t(size_.height());
-    if (scale == 1 && opacity == 1) {
+    if (opacity_ == Opacity::OfTheWindow) {
+        setWindowOpacity(opacity);
+        // A clear window needs no picture: the next frame that shows any lays it down.
+        if (opacity > 0)
+            xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, picture_, XCB_NONE, windowPicture_, 0, 0, 0, 0,
+                                 0, 0, width, height);
+    } else if (scale == 1 && opacity == 1) {
         // Source, not over: the window's last frame is replaced.
         xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, picture_, XCB_NONE, windowPicture_, 0, 0, 0, 0, 0, 0,
                              width, height);

@@ -453,6 +453,9 @@ void AltTabPanel::runFade(bool opening)
         // (all clear, the fade just begun) would only clear and send a whole window of nothing.
         if (opening)
             setUpdatesEnabled(false);
+        // A window the compositor fades is made clear before it maps, whatever opacity it was left at.
+        if (opening && server->fadesTheWindow())
+            server->show(kHiddenScale, 0);
     }
     m_shown = opening ? 0 : 1;
     const double from = m_shown;
@@ -1002,7 +1005,8 @@ void AltTabPanel::paintEvent(QPaintEvent*)
     toPanel.scale(scale, scale);
     toPanel.translate(-width() / 2.0, -height() / 2.0);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setOpacity(m_shown);
+    // Where the compositor fades the window, its opacity is already on whatever the store paints.
+    p.setOpacity(m_fadeOnServer && m_serverFade && m_serverFade->fadesTheWindow() ? 1.0 : m_shown);
     const QRect drawn = toPanel.mapRect(QRectF(rect())).toAlignedRect() & rect();
     constexpr int kBand = 95; // the engine shares out a fill of 96 rows or more
     for (int top = drawn.top(); top <= drawn.bottom(); top += kBand) {

@@ -5114,6 +5114,14 @@ Als geheim markierte Kopien werden nie behalten.</translation>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

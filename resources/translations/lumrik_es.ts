@@ -5113,6 +5113,14 @@ Las copias marcadas como secretas nunca se guardan.</translation>
         <source>No results</source>
         <translation>Sin resultados</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

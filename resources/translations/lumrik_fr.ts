@@ -5113,6 +5113,14 @@ Les copies marquées comme secrètes ne sont jamais conservées.</translation>
         <source>No results</source>
         <translation>Aucun résultat</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

@@ -5113,6 +5113,14 @@ Le copie segnate come segrete non vengono mai tenute.</translation>
         <source>No results</source>
         <translation>Nessun risultato</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

@@ -5082,6 +5082,14 @@ Copies marked as secret are never kept.</source>
         <source>No results</source>
         <translation>結果なし</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>法定通貨</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

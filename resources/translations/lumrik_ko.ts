@@ -5081,6 +5081,14 @@ Copies marked as secret are never kept.</source>
         <source>No results</source>
         <translation>결과 없음</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>암호화폐</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>법정화폐</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

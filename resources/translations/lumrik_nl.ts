@@ -5113,6 +5113,14 @@ Kopieën die als geheim gemarkeerd zijn, worden nooit bewaard.</translation>
         <source>No results</source>
         <translation>Geen resultaten</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

@@ -5113,6 +5113,14 @@ Cópias marcadas como secretas nunca são guardadas.</translation>
         <source>No results</source>
         <translation>Nenhum resultado</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

@@ -5081,6 +5081,14 @@ Gizli olarak işaretlenen kopyalar asla saklanmaz.</translation>
         <source>No results</source>
         <translation>Sonuç yok</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

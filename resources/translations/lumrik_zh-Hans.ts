@@ -5081,6 +5081,14 @@ Copies marked as secret are never kept.</source>
         <source>No results</source>
         <translation>没有结果</translation>
     </message>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>法定货币</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::DownloadNotificationSettingsRows</name>

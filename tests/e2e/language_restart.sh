@@ -135,6 +135,8 @@ closed=$(log_count 'Converter picker closed')
 xdotool mousemove --sync "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
 wait_for logged $((opened + 1)) 'Converter picker opened' || fail_with_shot "the search button did not open the picker"
 reads_all "$(translated "Search currencies")" "re:^US-Dollar\b" "re:^Euro\b"
+# Its two sections are headed in German too.
+reads_all KRYPTO FIAT
 picker_field=($((px + 56)) $((py + 10)) $((pw - 104)) 32)
 notch_settled_around "${picker_field[@]}"
 shot currency-picker

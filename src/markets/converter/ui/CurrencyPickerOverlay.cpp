@@ -145,8 +145,8 @@ void CurrencyPickerOverlay::rebuild()
             m_panel->addRow(row);
         }
     };
-    addSection(QStringLiteral("CRYPTO"), results.crypto);
-    addSection(QStringLiteral("FIAT"), results.fiat);
+    addSection(tr("Crypto"), results.crypto);
+    addSection(tr("Fiat"), results.fiat);
     if (results.crypto.isEmpty() && results.fiat.isEmpty())
         m_panel->addMessage(searching ? tr("Searching\u2026") : tr("No results"));
     m_panel->finishList();

@@ -13,7 +13,7 @@ struct MarketLogos;
 class NotchSearchPanel;
 
 // The converter's currency picker: a search panel over the converter page, titled after the side it
-// picks for, listing the model's search results as a "CRYPTO" and a "FIAT" section. The side's own
+// picks for, listing the model's search results under a crypto and a fiat header. The side's own
 // currency carries a check mark, the other side's "swaps" (choosing it swaps the sides), and a coin whose
 // price the converter must fetch shows whether that price is still loading or unavailable; showing such a
 // row asks the model for its quote once. Choosing a row (a click, or Space or Return on it with the keyboard)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace lumrik;
@@ -88,4 +89,43 @@ TEST_F(LayeredPage, AChildWidgetStandsOverWhatThePageDraws)
     at = read.childAt(onTitle.x(), onTitle.y());
     ASSERT_TRUE(at);
     EXPECT_EQ(at->text(QAccessible::Name), QStringLiteral("Stocks"));
+}
+
+// A window, a dialog or a plain widget announced as stacked layers keeps its role and answers what is at a
+// point with the layer seen there: the card over a backdrop that fills it and lets the pointer through, the
+// backdrop where nothing else is.
+TEST(AnnouncedLayers, WhatIsAtAPointIsTheLayerSeenThere)
+{
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> announce;
+        QAccessible::Role role;
+    } announced[] = {
+        {"a window", [](QWidget* widget) { announceAsWindow(widget); }, QAccessible::Window},
+        {"a plain widget", [](QWidget* widget) { announceAsLayers(widget); }, QAccessible::Client},
+        {"a dialog", [](QWidget* widget) { announceAsLayers(widget, QAccessible::Dialog); },
+         QAccessible::Dialog},
+    };
+    for (const auto& each : announced) {
+        QWidget window;
+        window.resize(400, 300);
+        auto* backdrop = new QWidget(&window);
+        backdrop->setGeometry(window.rect());
+        backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* card = new QWidget(&window);
+        card->setGeometry(100, 100, 200, 100);
+        backdrop->lower();
+        // A name given first makes the plain interface, which the announcement replaces.
+        window.setAccessibleName(QStringLiteral("Layers"));
+        (void)QAccessible::queryAccessibleInterface(&window);
+        each.announce(&window);
+        window.show();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&window);
+        ASSERT_NE(read, nullptr) << each.what;
+        EXPECT_EQ(read->role(), each.role) << each.what;
+        const QPoint onCard = window.mapToGlobal(QPoint(200, 150));
+        const QPoint aside = window.mapToGlobal(QPoint(20, 20));
+        EXPECT_EQ(LayeredPage::found(read->childAt(onCard.x(), onCard.y())), card) << each.what;
+        EXPECT_EQ(LayeredPage::found(read->childAt(aside.x(), aside.y())), backdrop) << each.what;
+    }
 }

@@ -44,18 +44,6 @@ inline bool readsChild(QWidget& parent, const QObject* child)
     return false;
 }
 
-// Whether a screen reader that asks parent's interface what is at point (in parent's coordinates), and so
-// on down, comes to layer.
-inline bool readsAt(QWidget& parent, const QWidget* layer, QPoint point)
-{
-    const QPoint global = parent.mapToGlobal(point);
-    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(&parent);
-    for (int depth = 0; at && depth < 32; ++depth, at = at->childAt(global.x(), global.y()))
-        if (at->object() == layer)
-            return true;
-    return false;
-}
-
 // Whether a click at point (in parent's coordinates) lands on layer or something in it.
 inline bool clicksAt(QWidget& parent, const QWidget* layer, QPoint point)
 {

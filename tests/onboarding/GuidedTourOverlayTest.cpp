@@ -12,6 +12,7 @@
 #include "platform/Scheduler.h"
 #include "support/FakeWindowing.h"
 #include "support/QtPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -220,6 +221,22 @@ TEST(GuidedTourOverlay, HolesLetClicksThroughWhileTheDimAndTheCardTakeThem)
     f.overlay->setIgnoresClicks(true);
     EXPECT_TRUE(f.overlay->inputRegion().isEmpty());
     EXPECT_EQ(f.shape.inputs.last(), std::optional<QRegion>(QRegion()));
+}
+
+// The card stands over the dim, which lets the pointer through: a screen reader asking what is at the card
+// finds the card and its Next button, not the dim beneath.
+TEST(GuidedTourOverlay, AScreenReaderFindsTheCardOverTheDim)
+{
+    OverlayFixture f;
+    f.overlay->showOverlay();
+    f.overlay->apply(rowPlacement(), GuidedTourTransition::none());
+    f.settle();
+    GuidedTourCard* card = f.overlay->card();
+    ASSERT_NE(card, nullptr);
+    const QPoint onCard = card->geometry().center();
+    EXPECT_TRUE(test::readsAt(*f.overlay, card, onCard));
+    QWidget* next = card->nextButton();
+    EXPECT_TRUE(test::readsAt(*f.overlay, next, next->mapTo(f.overlay.get(), next->rect().center())));
 }
 
 // A window manager that keeps the overlay out of a top panel's space (xfwm4) moves the window down by the

@@ -2,10 +2,22 @@
 
 #include "common/AppLanguage.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 namespace lumrik::test {
+
+bool readsAt(QWidget& parent, const QWidget* layer, QPoint point)
+{
+    const QPoint global = parent.mapToGlobal(point);
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(&parent);
+    for (int depth = 0; at && depth < 32; ++depth, at = at->childAt(global.x(), global.y()))
+        if (at->object() == layer)
+            return true;
+    return false;
+}
 
 ManualClock& stillClock()
 {

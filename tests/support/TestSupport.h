@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "support/QtPrinters.h"
 
+#include <QPoint>
 #include <QStringList>
 
 #include <QTemporaryDir>
@@ -18,7 +19,13 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace lumrik::test {
+
+// Whether a screen reader that asks parent's interface what is at point (in parent's coordinates), and so
+// on down, comes to layer.
+bool readsAt(QWidget& parent, const QWidget* layer, QPoint point);
 
 // Runs the event loop until condition holds or timeoutMs pass; answers the condition. For waiting on
 // other processes (buses, X servers), never for timed logic of our own.

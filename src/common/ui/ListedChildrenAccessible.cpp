@@ -69,8 +69,8 @@ QAccessibleInterface* clickableChildWidgetAt(const QAccessibleWidget& parent,
     return topChildAt(parent, children, x, y, true);
 }
 
-ListedChildrenAccessible::ListedChildrenAccessible(QWidget* widget, Children children)
-    : QAccessibleWidget(widget), m_children(std::move(children))
+ListedChildrenAccessible::ListedChildrenAccessible(QWidget* widget, Children children, QAccessible::Role role)
+    : QAccessibleWidget(widget, role), m_children(std::move(children))
 {}
 
 QList<QAccessibleInterface*> ListedChildrenAccessible::listed() const

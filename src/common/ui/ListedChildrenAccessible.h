@@ -34,7 +34,8 @@ class ListedChildrenAccessible final : public QAccessibleWidget {
 public:
     using Children = std::function<QList<QAccessibleInterface*>(QList<QAccessibleInterface*> own)>;
 
-    ListedChildrenAccessible(QWidget* widget, Children children);
+    ListedChildrenAccessible(QWidget* widget, Children children,
+                             QAccessible::Role role = QAccessible::Client);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

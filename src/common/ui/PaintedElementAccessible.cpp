@@ -12,9 +12,11 @@ namespace lumrik {
 
 namespace {
 
-// The widgets announced without a factory of their class: a button's press, or none for a text or a
-// window.
+// The widgets announced without a factory of their class: a button with its press, a text, or a widget of
+// stacked layers (a window) in its role.
 struct Announced {
+    enum class Kind { button, text, layers };
+    Kind kind = Kind::button;
     std::function<void()> press;
     QAccessible::Role role = QAccessible::Button;
 };
@@ -31,9 +33,31 @@ QAccessibleInterface* announcedAccessible(const QString&, QObject* object)
     if (found == announcedWidgets().end() || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (found->second.role != QAccessible::Button)
-        return new QAccessibleWidget(widget, found->second.role);
-    return new SelfDrawnButtonAccessible(widget, found->second.press);
+    const Announced& announced = found->second;
+    switch (announced.kind) {
+    case Announced::Kind::button:
+        return new SelfDrawnButtonAccessible(widget, announced.press);
+    case Announced::Kind::text:
+        return new QAccessibleWidget(widget, announced.role);
+    case Announced::Kind::layers:
+        break;
+    }
+    return new ListedChildrenAccessible(
+        widget, [](QList<QAccessibleInterface*> children) { return children; }, announced.role);
+}
+
+// Whether the interface a widget has already is the one its announcement gives.
+bool isAnnounced(QAccessibleInterface& existing, const Announced& announced)
+{
+    switch (announced.kind) {
+    case Announced::Kind::button:
+        return dynamic_cast<SelfDrawnButtonAccessible*>(&existing) != nullptr;
+    case Announced::Kind::text:
+        return existing.role() == announced.role;
+    case Announced::Kind::layers:
+        break;
+    }
+    return existing.role() == announced.role && dynamic_cast<ListedChildrenAccessible*>(&existing) != nullptr;
 }
 
 void announce(QWidget* widget, Announced announced)
@@ -43,15 +67,12 @@ void announce(QWidget* widget, Announced announced)
         return true;
     }();
     (void)installed;
-    const QAccessible::Role role = announced.role;
-    if (announcedWidgets().insert_or_assign(widget, std::move(announced)).second)
+    const auto [place, added] = announcedWidgets().insert_or_assign(widget, std::move(announced));
+    if (added)
         QObject::connect(widget, &QObject::destroyed, [widget] { announcedWidgets().erase(widget); });
     // A name set before may have made the widget's plain interface already: it makes way for this one.
     QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget);
-    const bool current = existing && (role != QAccessible::Button
-                                          ? existing->role() == role
-                                          : dynamic_cast<SelfDrawnButtonAccessible*>(existing) != nullptr);
-    if (existing && !current)
+    if (existing && !isAnnounced(*existing, place->second))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
@@ -59,17 +80,22 @@ void announce(QWidget* widget, Announced announced)
 
 void announceAsButton(QWidget* widget, std::function<void()> press)
 {
-    announce(widget, {std::move(press), QAccessible::Button});
+    announce(widget, {Announced::Kind::button, std::move(press), QAccessible::Button});
 }
 
 void announceAsText(QWidget* widget)
 {
-    announce(widget, {{}, QAccessible::StaticText});
+    announce(widget, {Announced::Kind::text, {}, QAccessible::StaticText});
 }
 
 void announceAsWindow(QWidget* window)
 {
-    announce(window, {{}, QAccessible::Window});
+    announce(window, {Announced::Kind::layers, {}, QAccessible::Window});
+}
+
+void announceAsLayers(QWidget* widget, QAccessible::Role role)
+{
+    announce(widget, {Announced::Kind::layers, {}, role});
 }
 
 namespace {

@@ -131,9 +131,14 @@ private:
 // press while the widget is enabled (SelfDrawnButtonAccessible). announceAsText: a label that reads as the
 // text it shows. announceAsWindow: a top-level window of the program's own that reads as a frame, as a
 // main window does (a plain widget reads as a filler), active while it has the keyboard.
+// announceAsLayers: a widget in its role (a plain widget's, a dialog's) whose child widgets stack over one
+// another (a sheet over a page, a backdrop under the content). The window and the layers read their children
+// in stacking order and answer what is at a point with the layer seen there (ListedChildrenAccessible), where
+// a plain widget answers with the first child in its list that covers the point, the lowest.
 void announceAsButton(QWidget* widget, std::function<void()> press);
 void announceAsText(QWidget* widget);
 void announceAsWindow(QWidget* window);
+void announceAsLayers(QWidget* widget, QAccessible::Role role = QAccessible::Client);
 
 // The keyboard's focus ring of a window that draws its own (the open notch walks its controls with a ring
 // while Qt's focus stays put): the widget that has the ring reads as focused, and focusable, to assistive

@@ -96,6 +96,19 @@ TEST(SettingsWindow, OpensCentredOnTheRequestedPage)
     EXPECT_EQ(f.built, QList<SettingsSection>{SettingsSection::Alerts}) << "only the page shown is built";
 }
 
+// The glass backdrop fills the window beneath the sidebar and the page and lets the pointer through: a
+// screen reader asking what is at a sidebar entry finds the entry, not the backdrop.
+TEST(SettingsWindow, AScreenReaderFindsTheSidebarOverTheBackdrop)
+{
+    Window f;
+    f.router.setPendingSection(SettingsSection::Alerts);
+    f.window.present(kVisible);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.window));
+    QWidget* entry = f.window.view()->sidebar()->item(SettingsSection::General);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(test::readsAt(f.window, entry, entry->mapTo(&f.window, entry->rect().center())));
+}
+
 TEST(SettingsWindow, SecondOpeningKeepsContentAndPlace)
 {
     Window f;

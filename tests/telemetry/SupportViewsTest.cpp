@@ -223,6 +223,20 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     EXPECT_TRUE(sheet.spinner()->isHidden());
 }
 
+// The glass backdrop fills the sheet beneath the form and lets the pointer through: a screen reader asking
+// what is at the message box or at What's included finds them, not the backdrop.
+TEST_F(SupportViewsTest, AScreenReaderFindsTheFormOverTheBackdrop)
+{
+    FeedbackController controller(transport, env);
+    FeedbackSheet sheet(controller, glass);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{sheet.messageEditor(), sheet.card()->disclosure()})
+        EXPECT_TRUE(test::readsAt(sheet, control, control->mapTo(&sheet, control->rect().center())))
+            << control->metaObject()->className();
+}
+
 TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJumpWithReducedMotion)
 {
     constexpr double kFrame = 1.0 / 60;

@@ -3,6 +3,7 @@
 #include "common/Palette.h"
 #include "common/SystemGlassAppearance.h"
 #include "common/ui/GlassStyle.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "platform/Clock.h"
 #include "platform/DesktopSettingsMonitor.h"
 #include "platform/Scheduler.h"
@@ -56,6 +57,8 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
         this);
     m_backdrop->setAccessibility(DesktopAccessibility::current());
     m_backdrop->lower();
+    // The backdrop fills the window beneath everything: a screen reader finds what stands over it.
+    announceAsLayers(this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

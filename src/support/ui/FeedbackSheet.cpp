@@ -1,6 +1,7 @@
 #include "support/ui/FeedbackSheet.h"
 
 #include "common/ui/GlassStyle.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/GraphemeCount.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -114,6 +115,8 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, const GlassServices
     // The backdrop lies under the content, never around it: it lets every click through.
     m_backdrop = new GlassBackdrop(0.7, 12, glass, this);
     m_backdrop->lower();
+    // The backdrop fills the sheet beneath the form: a screen reader finds what stands over it.
+    announceAsLayers(this, QAccessible::Dialog);
     auto* backdrop = new QWidget(this);
     backdrop->setFixedWidth(kWidth);
     outer->addWidget(backdrop);

@@ -584,6 +584,18 @@ TEST(FaceEnrollmentSheet, AChangeOfStepCrossFadesWhileTheHeightSprings)
 
     rig.scheduler.advance(0.08);
     const int midway = sheet.height();
+    // Halfway, a screen reader asking what is where both steps lie finds the new one, not the one going.
+    QWidget* going = const_cast<SettingsTextField*>(leaving);
+    while (going && going->parentWidget() != &sheet)
+        going = going->parentWidget();
+    ASSERT_NE(going, nullptr);
+    int overlapping = 0;
+    for (QWidget* child : sheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != going && child->isVisibleTo(&sheet) && child->geometry().intersects(going->geometry())) {
+            ++overlapping;
+            EXPECT_TRUE(test::readsAt(sheet, child, (child->geometry() & going->geometry()).center()));
+        }
+    EXPECT_EQ(overlapping, 1) << "the new step over the one going";
     EXPECT_GT(*sheet.leavingStepOpacity(), 0.05);
     EXPECT_LT(*sheet.leavingStepOpacity(), 0.95);
     EXPECT_NEAR(*sheet.leavingStepOpacity() + sheet.stepOpacity(), 1, 1e-9);

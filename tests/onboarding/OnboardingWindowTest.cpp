@@ -953,6 +953,33 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     FaceUnlockPage::setFaceViews({});
 }
 
+// The window's drag area lies under the whole view and lets the pointer through: a screen reader asking what
+// is at the footer's button or the hero finds them, not the drag area.
+TEST(OnboardingWindowTest, AScreenReaderFindsTheControlsOverTheDragArea)
+{
+    WindowFixture f;
+    f.controller->show();
+    f.settle();
+    QWidget* next = f.view()->footer()->pageButton();
+    EXPECT_TRUE(test::readsAt(*f.window(), next, next->mapTo(f.window(), next->rect().center())));
+
+    // Sliding to the next step, the new page is found where it passes over the one going.
+    f.controller->model()->setIndex(1);
+    QCoreApplication::processEvents();
+    f.scheduler.advance(0.1);
+    QWidget* page = f.view()->page();
+    int going = 0;
+    for (QWidget* child : page->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != page && child->isVisible()) {
+            ++going;
+            const QRect both = child->geometry() & page->geometry();
+            ASSERT_FALSE(both.isEmpty());
+            EXPECT_TRUE(
+                test::readsAt(*f.window(), page, page->parentWidget()->mapTo(f.window(), both.center())));
+        }
+    EXPECT_EQ(going, 1) << "the page before, sliding out";
+}
+
 // The next phase's content fades in over the one before, which fades out and goes.
 TEST(OnboardingWindowTest, FacePagePhasesCrossFade)
 {
@@ -973,6 +1000,20 @@ TEST(OnboardingWindowTest, FacePagePhasesCrossFade)
     f.scheduler.advance(0.1);
     EXPECT_GT(page->phaseFade(), 0.2);
     EXPECT_LT(page->phaseFade(), 0.9) << "halfway";
+    // Halfway, a screen reader asking what is where both lie finds the new content, not the one going.
+    QWidget* shown = page->button(QStringLiteral("Save"));
+    while (shown && shown->parentWidget() != page)
+        shown = shown->parentWidget();
+    ASSERT_NE(shown, nullptr);
+    int going = 0;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != shown && child->isVisibleTo(page)) {
+            ++going;
+            const QRect both = child->geometry() & shown->geometry();
+            ASSERT_FALSE(both.isEmpty());
+            EXPECT_TRUE(test::readsAt(*page, shown, both.center()));
+        }
+    EXPECT_EQ(going, 1) << "the content before, fading";
     f.scheduler.advance(1);
     EXPECT_EQ(page->phaseFade(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "lockscreen/ui/FaceEnrollmentSheet.h"
 
 #include "common/Spring.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/ui/FaceEnrollmentStage.h"
@@ -56,6 +57,8 @@ FaceEnrollmentSheet::FaceEnrollmentSheet(Step first, Services services, QWidget*
     : QDialog(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("faceEnrollmentSheet"));
+    // A step fading in stands over the one going: a screen reader finds the new one there.
+    announceAsLayers(this, QAccessible::Dialog);
     setWindowTitle(tr("Set Up Face Unlock"));
     setWindowModality(Qt::WindowModal);
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #include "onboarding/ui/FaceUnlockPage.h"
 
 #include "common/NotchAnimation.h"
+#include "common/ui/PaintedElementAccessible.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingPageParts.h"
 #include "onboarding/ui/OnboardingStyle.h"
@@ -27,6 +28,8 @@ FaceUnlockPage::FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& en
     : QWidget(parent), m_model(model), m_environment(environment),
       m_fade(environment.clock, environment.scheduler)
 {
+    // A phase fading in stands over the one going: a screen reader finds the new one there.
+    announceAsLayers(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // A new phase replaces the content on the next turn of the event loop, never under the click that

@@ -158,6 +158,8 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     setAttribute(Qt::WA_TranslucentBackground);
     // The keyboard rests on a control, never on the view: a click on an empty part leaves it where it is.
     setFocusPolicy(Qt::NoFocus);
+    // The drag area lies under everything the view shows: a screen reader finds what stands over it.
+    announceAsLayers(this);
     m_drag = new WindowDragArea(this);
     m_drag->setGeometry(rect());
     m_drag->setAttribute(Qt::WA_TransparentForMouseEvents); // presses reach it through the view
@@ -169,6 +171,8 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
                                 kWidth - 2 * kFooterSide, OnboardingFooter::kBarHeight));
     const int pageBottom = m_footer->barFrame().top() - kFooterTop;
     m_pageArea = new QWidget(this);
+    // A new page slides in over the one going.
+    announceAsLayers(m_pageArea);
     m_pageArea->setGeometry(0, kHeroHeight, kWidth, pageBottom - kHeroHeight);
     m_close = new CloseButton(
         [this] {

@@ -596,6 +596,30 @@ TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurr
     EXPECT_TRUE(model->searchQuery().isEmpty());
 }
 
+// The picker comes up over the page: a screen reader asking what is over the amount or the swap button
+// finds the picker there, and the page's controls again once it has closed.
+TEST_F(ConverterPageTest, AScreenReaderFindsTheOpenPickerOverThePage)
+{
+    ExpandedConverterContent page(*model, clock, scheduler, logos);
+    page.resize(560, 214);
+    page.show();
+    QWidget* amount = page.findChild<QLineEdit*>();
+    ASSERT_NE(amount, nullptr);
+    const QPoint onAmount = amount->geometry().center();
+    const QPoint onSwap = page.swapButton()->geometry().center();
+    QTest::mouseClick(page.searchButton(), Qt::LeftButton, {}, page.searchButton()->rect().center());
+    CurrencyPickerOverlay* picker = page.picker();
+    ASSERT_NE(picker, nullptr);
+    scheduler.advance(1);
+    for (const QPoint point : {onAmount, onSwap})
+        EXPECT_TRUE(test::readsAt(page, picker, point)) << point.x() << "," << point.y();
+
+    QTest::keyClick(picker->panel()->field(), Qt::Key_Escape);
+    scheduler.advance(1);
+    ASSERT_EQ(page.picker(), nullptr);
+    EXPECT_TRUE(test::readsAt(page, amount, onAmount));
+}
+
 TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
 {
     model->updateAmountText(QStringLiteral("100"));

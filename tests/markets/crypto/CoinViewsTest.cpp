@@ -726,6 +726,26 @@ TEST_F(CoinViewsTest, StripCoinsAreChosenMovedAndRemovedByAScreenReader)
 }
 
 // The plus button brightens under the pointer over a 0.15 s ease-out, and dims again the same way.
+// The badges are drawn over the coins in a layer that lets the pointer through: a screen reader asking
+// what is at a coin finds the coin there, in rearranging too.
+TEST_F(CoinViewsTest, AScreenReaderFindsTheCoinUnderTheBadges)
+{
+    CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, {}, {});
+    strip.resize(440, 48);
+    strip.show();
+    strip.setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1)},
+                   QStringLiteral("A"));
+    for (const bool editing : {false, true}) {
+        if (editing)
+            strip.beginEditing();
+        scheduler.advance(1);
+        const QPoint centre = strip.cellRect(QStringLiteral("B")).center().toPoint();
+        const QWidget* cell = strip.childAt(centre);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(test::readsAt(strip, cell, centre)) << (editing ? "rearranging" : "at rest");
+    }
+}
+
 TEST_F(CoinViewsTest, StripAddButtonEasesIntoItsHover)
 {
     CoinStripView strip({clock, scheduler, logos, peers.customCoins, nullptr, {}, {}}, {}, {});

@@ -145,6 +145,8 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
                 m_swap->update();
             });
     });
+    // The picker comes up over the page: a screen reader finds it there, not the page's controls beneath.
+    announceAsLayers(this);
     // The painted sides are named for accessibility by children that neither draw nor take the pointer:
     // radio buttons, checked while their side is the active one, that make their side active when pressed.
     static const bool accessible = [] {

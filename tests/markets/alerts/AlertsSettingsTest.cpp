@@ -196,7 +196,9 @@ TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
 }
 
 // Space on a row's Delete button with the keyboard alone: the keyboard stays in the list, on the row that
-// took the deleted one's place, and goes to the price field once the list is empty.
+// took the deleted one's place, on the row before when the last one went, and goes to the price field once
+// the list is empty; always to a button that is shown, never to one on its way out. A triggered alert's row
+// (a Re-arm button for its switch) takes it as any other does.
 TEST_F(AlertsPageTest, DeletingAnAlertKeepsTheKeyboardInTheList)
 {
     auto content = page();
@@ -204,24 +206,35 @@ TEST_F(AlertsPageTest, DeletingAnAlertKeepsTheKeyboardInTheList)
     content->show();
     content->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(content.get()));
-    for (const char* price : {"50000", "60000"}) {
+    for (const char* price : {"50000", "60000", "70000"}) {
         content->setPriceText(QString::fromLatin1(price));
         content->addAlert();
     }
+    ASSERT_EQ(store.alerts().size(), 3u);
+    PriceAlert fired = store.alerts()[1];
+    fired.isActive = false;
+    fired.triggeredAt = kNow - 60;
+    ASSERT_TRUE(store.replaceAlert(fired));
     QCoreApplication::processEvents();
-    ASSERT_EQ(store.alerts().size(), 2u);
     const auto deleteButton = [&](int row) {
         return content->alertRows().value(row)->findChild<QPushButton*>(QStringLiteral("deleteAlert"));
     };
-    QPushButton* first = deleteButton(0);
-    ASSERT_NE(first, nullptr);
-    first->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(first, Qt::Key_Space);
-    QCoreApplication::processEvents();
+    const auto deleteByKeyboard = [&](QWidget* button) {
+        ASSERT_NE(button, nullptr);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    };
+    deleteByKeyboard(deleteButton(2));
+    ASSERT_EQ(store.alerts().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), deleteButton(1)) << "on the row before, the last having gone";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+
+    deleteByKeyboard(deleteButton(0));
     ASSERT_EQ(store.alerts().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), deleteButton(0)) << "on the row now first";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCoreApplication::processEvents();
+    deleteByKeyboard(QApplication::focusWidget());
     EXPECT_TRUE(store.alerts().empty());
     EXPECT_EQ(QApplication::focusWidget(), content->priceField());
 }

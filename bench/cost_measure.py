@@ -39,7 +39,7 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           notch closed: the colour picker's shortcut to the loupe's window
                                           mapped, PICKS (10) times (Esc ends each), the median; then the same
                                           for gpick -p (when installed): its start to its window mapped
-Nothing reaches the internet: the market providers point at a closed local port.
+Nothing reaches the internet: every service the program asks points at a closed local port.
 """
 import os
 import queue
@@ -82,8 +82,11 @@ class Program:
         env.pop("QT_LOGGING_RULES", None)
         if logging:
             env["QT_LOGGING_RULES"] = logging
-        for provider in ("COINBASE", "KRAKEN", "DEXSCREENER", "RELAY"):
-            env[f"LUMRIK_{provider}_BASE_URL"] = "http://127.0.0.1:9"
+        # Every service the program asks points at a closed local port: nothing leaves the machine.
+        for service in ("COINBASE_BASE_URL", "KRAKEN_BASE_URL", "DEXSCREENER_BASE_URL", "RELAY_BASE_URL",
+                        "FRANKFURTER_BASE_URL", "CURRENCY_API_URL", "CURRENCY_API_FALLBACK_URL",
+                        "YAHOO_CHART_BASE_URL", "YAHOO_SEARCH_BASE_URL", "LRCLIB_BASE_URL"):
+            env[f"LUMRIK_{service}"] = "http://127.0.0.1:9"
         os.makedirs(f"{self.work}/runtime", mode=0o700)
         os.makedirs(f"{self.work}/config/Lumrik")
         os.makedirs(f"{self.work}/Downloads")

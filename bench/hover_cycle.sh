@@ -88,6 +88,7 @@ start() { # binary [env assignments...]
         LUMRIK_DEXSCREENER_BASE_URL=$server LUMRIK_RELAY_BASE_URL=$server \
         LUMRIK_FRANKFURTER_BASE_URL=$server LUMRIK_CURRENCY_API_URL=$server \
         LUMRIK_YAHOO_CHART_BASE_URL=$server LUMRIK_YAHOO_SEARCH_BASE_URL=$server \
+        LUMRIK_CURRENCY_API_FALLBACK_URL=$server LUMRIK_LRCLIB_BASE_URL=$server \
         "$@" taskset -c "$cores" "$binary" >"$work/log" 2>&1 &
     program=$!
     wait_for 20 xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || { echo "no notch panel"; cat "$work/log"; exit 1; }

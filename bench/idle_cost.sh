@@ -26,9 +26,10 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
 # The downloads folder exists, so the program watches it (onboarding done counts as consent) while idle.
 mkdir -p "$HOME/Downloads"
-# Nothing reaches the internet: the market providers point at a closed local port.
-for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"
+# Nothing reaches the internet: every service the program asks points at a closed local port.
+for service in COINBASE_BASE_URL KRAKEN_BASE_URL DEXSCREENER_BASE_URL RELAY_BASE_URL FRANKFURTER_BASE_URL \
+    CURRENCY_API_URL CURRENCY_API_FALLBACK_URL YAHOO_CHART_BASE_URL YAHOO_SEARCH_BASE_URL LRCLIB_BASE_URL; do
+    export "LUMRIK_${service}=http://127.0.0.1:9"
 done
 
 measure() { # binary

@@ -78,6 +78,7 @@ env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_C
     LUMRIK_COINBASE_BASE_URL=$origin LUMRIK_KRAKEN_BASE_URL=$origin LUMRIK_DEXSCREENER_BASE_URL=$origin \
     LUMRIK_RELAY_BASE_URL=$origin LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin \
     LUMRIK_YAHOO_CHART_BASE_URL=$origin LUMRIK_YAHOO_SEARCH_BASE_URL=$origin \
+    LUMRIK_CURRENCY_API_FALLBACK_URL=$origin LUMRIK_LRCLIB_BASE_URL=$origin \
     "$binary" ${LUMRIK_SOAK_LOG:+--verbose} >"$work/log" 2>&1 &
 program=$!
 pids+=($program)

@@ -56,12 +56,6 @@ if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(libav|libswscale)'; the
     exit 1
 fi
 compgen -G "$root/usr/lib/*/lumrik/liblumrik-video.so" >/dev/null || { echo "no video still module" >&2; exit 1; }
-# OpenSSL's libcrypto is opened by the first signature check, not linked: the package names it itself.
-if readelf -d "$root/usr/bin/lumrik" | grep -E 'NEEDED.*(libcrypto|libssl)'; then
-    echo "the packaged program links OpenSSL itself" >&2
-    exit 1
-fi
-dpkg-deb --field "$deb" Depends | grep -qw libssl3 || { echo "the package does not depend on libssl3" >&2; exit 1; }
 for file in face_recognition_model.bin face_recognition_model-weights_manifest.json; do
     [ -s "$root/usr/share/lumrik/face/$file" ] || { echo "the package ships no face model file $file" >&2; exit 1; }
 done

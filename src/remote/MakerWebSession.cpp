@@ -3,11 +3,12 @@
 #include "BuildConfig.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "remote/LibCrypto.h"
 #include "settings/LumrikVersion.h"
 
 #include <QCryptographicHash>
 #include <QNetworkReply>
+
+#include <openssl/x509.h>
 
 namespace lumrik {
 
@@ -53,10 +54,21 @@ QUrl MakerWebSession::address(const QString& path) const
 
 QString MakerWebSession::pinOf(const QSslCertificate& certificate)
 {
-    const LibCrypto* library = LibCrypto::shared();
-    if (!library)
+    const QByteArray der = certificate.toDer();
+    const auto* cursor = reinterpret_cast<const unsigned char*>(der.constData());
+    X509* x509 = d2i_X509(nullptr, &cursor, der.size());
+    if (!x509)
         return {};
-    const QByteArray spki = library->subjectPublicKeyInfo(certificate.toDer());
+    QByteArray spki;
+    if (X509_PUBKEY* key = X509_get_X509_PUBKEY(x509)) {
+        const int size = i2d_X509_PUBKEY(key, nullptr);
+        if (size > 0) {
+            spki.resize(size);
+            auto* out = reinterpret_cast<unsigned char*>(spki.data());
+            i2d_X509_PUBKEY(key, &out);
+        }
+    }
+    X509_free(x509);
     if (spki.isEmpty())
         return {};
     return QString::fromLatin1(QCryptographicHash::hash(spki, QCryptographicHash::Sha256).toBase64());

@@ -43,8 +43,7 @@ public:
     QUrl address(const QString& path) const;
     QtMarketHTTPClient& client() { return *m_client; }
 
-    // The pin of a certificate: Base64 of the SHA-256 of its SubjectPublicKeyInfo; empty when unreadable or
-    // when OpenSSL cannot be loaded (then no certificate matches a pin).
+    // The pin of a certificate: Base64 of the SHA-256 of its SubjectPublicKeyInfo; empty when unreadable.
     static QString pinOf(const QSslCertificate& certificate);
     // Whether a chain may be used for host: always when host is not the site's or no pin is set, else only
     // when a certificate of the chain carries a pinned key.

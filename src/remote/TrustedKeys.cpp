@@ -1,9 +1,10 @@
 #include "remote/TrustedKeys.h"
 
 #include "common/Base64URL.h"
-#include "remote/LibCrypto.h"
 
 #include <QRegularExpression>
+
+#include <openssl/evp.h>
 
 namespace lumrik {
 
@@ -11,20 +12,30 @@ std::optional<Ed25519PublicKey> Ed25519PublicKey::fromRaw(QByteArrayView raw)
 {
     if (raw.size() != 32)
         return std::nullopt;
+    EVP_PKEY* key = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                                reinterpret_cast<const unsigned char*>(raw.data()), 32);
+    if (!key)
+        return std::nullopt;
     Ed25519PublicKey result;
-    result.m_raw = raw.toByteArray();
+    result.m_key = std::shared_ptr<void>(key, [](void* k) { EVP_PKEY_free(static_cast<EVP_PKEY*>(k)); });
     return result;
 }
 
 bool Ed25519PublicKey::verify(QByteArrayView message, QByteArrayView signature) const
 {
-    return verify(message, signature, LibCrypto::shared());
-}
-
-bool Ed25519PublicKey::verify(QByteArrayView message, QByteArrayView signature,
-                              const LibCrypto* library) const
-{
-    return library && library->verifyEd25519(m_raw, message, signature);
+    if (!m_key || signature.size() != 64)
+        return false;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    if (!context)
+        return false;
+    bool valid = false;
+    if (EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key.get())) == 1)
+        valid = EVP_DigestVerify(context, reinterpret_cast<const unsigned char*>(signature.data()),
+                                 static_cast<size_t>(signature.size()),
+                                 reinterpret_cast<const unsigned char*>(message.data()),
+                                 static_cast<size_t>(message.size())) == 1;
+    EVP_MD_CTX_free(context);
+    return valid;
 }
 
 TrustedKeys trustedKeysFrom(const std::vector<TrustedKeyMasks>& table)

@@ -5,26 +5,22 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace lumrik {
 
-class LibCrypto;
-
-// An Ed25519 public key (RFC 8032), checked with OpenSSL. The program holds public keys only.
+// An Ed25519 public key (RFC 8032), held by OpenSSL. The program holds public keys only.
 class Ed25519PublicKey {
 public:
-    // Nothing for bytes that are not 32. Holding a key loads nothing: OpenSSL is opened by the first check.
+    // Nothing for bytes that are not 32 or that OpenSSL does not take as a key.
     static std::optional<Ed25519PublicKey> fromRaw(QByteArrayView raw);
-    // Whether signature (64 bytes; any other length fails) is this key's over message; false when OpenSSL
-    // cannot be loaded (a signature that was not checked is never taken as a good one).
+    // Whether signature (64 bytes; any other length fails) is this key's over message.
     bool verify(QByteArrayView message, QByteArrayView signature) const;
-    // The same with that library (false without one).
-    bool verify(QByteArrayView message, QByteArrayView signature, const LibCrypto* library) const;
 
 private:
-    QByteArray m_raw;
+    std::shared_ptr<void> m_key; // EVP_PKEY
 };
 
 // Key id (a year and a month, "2026-10") to key.
@@ -37,8 +33,8 @@ struct TrustedKeyMasks {
     QByteArray second;
 };
 
-// The keys of a table in table order: rows whose masks are not both 32 bytes are skipped without a word; a
-// later row replaces an earlier one of the same key id.
+// The keys of a table in table order: rows whose masks are not both 32 bytes, or whose key OpenSSL refuses,
+// are skipped without a word; a later row replaces an earlier one of the same key id.
 TrustedKeys trustedKeysFrom(const std::vector<TrustedKeyMasks>& table);
 
 // The keys the program was configured with (built once; empty in a source build).

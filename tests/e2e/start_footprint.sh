@@ -24,7 +24,6 @@ unused+='|/libpam\.so|/libaudit\.so|/libcap-ng\.so' # PAM, opened by the first p
 unused+='|/libcld2\.so' # the language reader of copied text
 unused+='|/libpipewire-0\.3\.so' # PipeWire, while no media server's socket is there to connect to
 unused+='|/imageformats/|/libjpeg\.so' # Qt's image plugins, and JPEG under one: the program's pictures are PNGs
-unused+='|/libcrypto\.so|/libssl\.so' # OpenSSL, opened by the first signature check or HTTPS request
 loaded=$(grep -oE "[^/ ]*($unused)[^ ]*" "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
 [ -z "$loaded" ] || fail "libraries of features not yet used are loaded at start: $loaded"
 

@@ -1,7 +1,5 @@
 #include "RemoteSigning.h"
-#include "remote/LibCrypto.h"
 #include "remote/RemoteConfig.h"
-#include "support/CapturedLog.h"
 
 #include <QFile>
 
@@ -183,32 +181,6 @@ TEST(SignedEnvelopeTest, CommandLineFixtureVerifies)
     tampered[at] = tampered[at] == 'A' ? 'B' : 'A';
     EXPECT_EQ(errorOf(RemoteConfig::verify(tampered, keys, std::nullopt, 0, true)),
               RemoteConfigError::BadSignature);
-}
-
-// OpenSSL is opened by the first check rather than at start. A library that cannot be opened, or lacks a
-// function the check calls, checks nothing: no signature is then taken as good, and the log says why.
-TEST(SignedEnvelopeTest, NoSignatureIsGoodWithoutOpenSSL)
-{
-    const SigningKey key;
-    const auto publicKey = Ed25519PublicKey::fromRaw(key.publicKey());
-    ASSERT_TRUE(publicKey);
-    const QByteArray message = "lumrik-config/v1";
-    const QByteArray signature = key.sign(message);
-    ASSERT_NE(LibCrypto::shared(), nullptr);
-    EXPECT_TRUE(publicKey->verify(message, signature));
-    EXPECT_FALSE(publicKey->verify(message + "x", signature));
-    EXPECT_FALSE(publicKey->verify(message, signature, nullptr));
-
-    for (const char* soname : {"libcrypto-absent.so.3", "libc.so.6"}) {
-        SCOPED_TRACE(soname);
-        test::CapturedLog log("com.quorvanta.app.RemoteConfig");
-        EXPECT_FALSE(LibCrypto::open(soname));
-        ASSERT_EQ(log.shownLines().size(), 1);
-        EXPECT_TRUE(log.shownLines().front().contains(QString::fromLatin1(soname)) &&
-                    log.shownLines().front().contains(QStringLiteral("no signature can be checked")))
-            << qPrintable(log.shownLines().front());
-        EXPECT_EQ(log.levelOf(QStringLiteral("OpenSSL's")), QtCriticalMsg);
-    }
 }
 
 } // namespace

@@ -12,7 +12,19 @@ source "$(dirname "$0")/common.sh"
 
 start_screenshots
 calendar_folder '#3478F6'
-cp "$(dirname "$0")/../fixtures/calendar/numbered-weekdays.ics" "$calendars/work/numbered-weekdays.ics"
+# The file's events start on the hour from 08:00 to 16:00 UTC. From half past seven to five they are moved
+# twelve hours on: none then runs as the meeting comes, and the page lists the meeting first whatever the time
+# of day (events running at its start would be listed ahead of it, past the page's rows).
+python3 - "$(dirname "$0")/../fixtures/calendar/numbered-weekdays.ics" "$calendars/work/numbered-weekdays.ics" <<'PY'
+import datetime, re, sys, time
+now = time.gmtime()
+hours = now.tm_hour + now.tm_min / 60
+shift = datetime.timedelta(hours=12 if 7.5 <= hours < 17 else 0)
+def moved(stamp):
+    return (datetime.datetime.strptime(stamp.group(0), "%Y%m%dT%H%M%SZ") + shift).strftime("%Y%m%dT%H%M%SZ")
+with open(sys.argv[1], newline="") as source, open(sys.argv[2], "w", newline="") as copy:
+    copy.write(re.sub(r"\d{8}T\d{6}Z", moved, source.read()))
+PY
 mkdir -p "$calendars/meetings"
 printf 'Meetings\n' >"$calendars/meetings/displayname"
 printf '#FF0000\n' >"$calendars/meetings/color"

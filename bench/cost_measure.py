@@ -102,10 +102,14 @@ class Program:
         self.process = None
         self.log_path = f"{self.work}/log"
 
-    def start(self):
-        started = time.monotonic()
+    def launch(self):
+        """Starts the program and returns at once."""
         self.log = open(self.log_path, "wb")
         self.process = subprocess.Popen([self.binary], stdout=self.log, stderr=subprocess.STDOUT, env=self.env)
+
+    def start(self):
+        started = time.monotonic()
+        self.launch()
         while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Lumrik Notch"],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
             if self.process.poll() is not None:

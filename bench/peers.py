@@ -11,7 +11,9 @@ line "key=value ...".
                                           how many were kept; the resident memory after 10 s idle and after
                                           the copies
   peers.py start lumrik LUMRIK            openbox and a tray host: the start to the first notch panel mapped
-  peers.py start copyq -                  ... to CopyQ's tray icon mapped
+  peers.py start copyq -                  ... to CopyQ's tray icon taken in by the tray host; both moments
+                                          read from the root window's events as they arrive (xev), so
+                                          nothing polls the server while the program starts
   peers.py showhide copyq - [N]           openbox, a tray host, CopyQ with 20 copies: `copyq show` and
                                           `copyq hide` 1.5 s apart, as bench/hover_cycle.sh paces a hover, N
                                           (20) times: CPU ms per cycle of CopyQ (its server and monitor, not
@@ -35,12 +37,14 @@ line "key=value ...".
 Nothing reaches the internet: the program's market providers point at a closed local port.
 """
 import os
+import re
 import shutil
 import signal
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -179,12 +183,16 @@ class CopyQ:
         self.process = None
         self.kept = LogCount(f"{self.work}/log", b"New item: Adding")
 
-    def start(self, cores=None):
-        """Starts the server (on those cores when given); returns the seconds to its tray icon mapped."""
-        started = time.monotonic()
+    def launch(self, cores=None):
+        """Starts the server (on those cores when given) and returns at once."""
         pinned = ["taskset", "-c", cores] if cores else []
         self.process = subprocess.Popen([*pinned, "copyq"], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
+
+    def start(self, cores=None):
+        """Starts the server (on those cores when given); returns the seconds to its tray icon mapped."""
+        started = time.monotonic()
+        self.launch(cores)
         while not visible("--class", "^copyq$"):
             if self.process.poll() is not None:
                 sys.exit("copyq ended at its start")
@@ -261,18 +269,107 @@ def measure_copies(who, binary, count=1000):
         desktop.stop()
 
 
+class RootEvents:
+    """The root window's events as xev prints them (its children's maps and reparents, its properties), each
+    with the moment it arrived: a window seen coming without asking the X server anything while it comes."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure", "-event",
+                                         "property"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        self.events = []  # (seconds, kind, window, parent)
+        self._header = None
+        self._matched = {}
+        threading.Thread(target=self._read, daemon=True).start()
+        # Ready once a property set on the root comes back through it (set again until it does: xev may not
+        # listen yet).
+        def heard():
+            subprocess.run(["xprop", "-root", "-f", "_LUMRIK_BENCH_READY", "8s", "-set", "_LUMRIK_BENCH_READY",
+                            "1"], check=True)
+            return wait_until(lambda: any(kind == "PropertyNotify" for _, kind, _, _ in self.events), limit=0.2)
+
+        if not wait_until(heard, limit=10):
+            sys.exit("xev saw nothing on the root window")
+
+    def _read(self):
+        for line in self.process.stdout:
+            header = re.match(r"(\w+) event, serial", line)
+            if header:
+                self._header = (time.monotonic(), header.group(1))
+                if self._header[1] == "PropertyNotify":
+                    self.events.append((*self._header, None, None))
+                continue
+            detail = re.search(r"window (0x[0-9a-f]+)(?:, parent (0x[0-9a-f]+))?", line)
+            if self._header and detail and line.startswith("    event "):
+                self.events.append((*self._header, int(detail.group(1), 16),
+                                    int(detail.group(2), 16) if detail.group(2) else None))
+                self._header = None
+
+    def first(self, kind, matches, after):
+        """The moment of the first event of that kind after a moment whose window matches, or None; each
+        window is asked about once."""
+        for seconds, what, window, parent in list(self.events):
+            if what != kind or seconds < after or window is None:
+                continue
+            key = (window, parent)
+            if key not in self._matched:
+                self._matched[key] = matches(window, parent)
+            if self._matched[key]:
+                return seconds
+        return None
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def window_text(window, prop):
+    return subprocess.run(["xprop", "-id", str(window), prop], capture_output=True, text=True).stdout
+
+
 def measure_start(who, binary):
+    """Milliseconds from the program's exec to its first notch panel mapped (CopyQ: its tray icon taken in by
+    the tray host, which maps it at once), from the root window's events: the names of the windows that
+    came are asked only once they have."""
     desktop = Desktop(tray=True)
     program = None
+    events = None
     try:
         xdotool_home = ["xdotool", "mousemove", "--sync", "960", "700"]
         subprocess.run(xdotool_home, check=True)
+        events = RootEvents()
         if who == "lumrik":
             program = Program(binary, {}, logging=None)
+            kind = "MapNotify"
+
+            # The panel itself where it maps on the root, or the frame a window manager put it in.
+            def matches(window, parent):
+                framed = [child for _, what, child, frame in list(events.events)
+                          if what == "ReparentNotify" and frame == window]
+                return any("Lumrik Notch" in window_text(each, "WM_NAME") for each in [window, *framed])
         else:
             program = CopyQ()
-        print(f"start_ms={program.start() * 1000:.0f}")
+            kind = "ReparentNotify"
+            matches = lambda window, parent: parent is not None and \
+                "copyq" in window_text(window, "WM_CLASS").lower()
+        started = time.monotonic()
+        program.launch()
+        seen = []
+
+        def arrived():
+            if program.process.poll() is not None:
+                sys.exit(f"{who} ended at its start")
+            moment = events.first(kind, matches, started)
+            if moment is not None:
+                seen.append(moment)
+            return bool(seen)
+
+        if not wait_until(arrived, limit=30, pace=0.05):
+            sys.exit(f"{who} showed nothing within 30 s")
+        print(f"start_ms={(seen[0] - started) * 1000:.0f}")
     finally:
+        if events:
+            events.stop()
         if program:
             program.stop()
         desktop.stop()

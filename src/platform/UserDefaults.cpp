@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMutex>
+#include <QThreadPool>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -264,6 +266,46 @@ void keepGoodCopy(const QString& filePath, const QByteArray& bytes)
     }
 }
 
+// The good copies kept of each file, counted: a copy asked for at an opening is written only while no save
+// has kept a newer one. Made before the first copy is handed to a worker, so destroyed after the workers
+// have ended.
+struct GoodCopyTurns {
+    QMutex lock;
+    QHash<QString, quint64> turns;
+};
+
+GoodCopyTurns& goodCopyTurns()
+{
+    static GoodCopyTurns turns;
+    return turns;
+}
+
+// The good copy a save keeps, newer than any asked for before it.
+void keepSavedGoodCopy(const QString& filePath, const QByteArray& bytes)
+{
+    GoodCopyTurns& state = goodCopyTurns();
+    QMutexLocker locked(&state.lock);
+    ++state.turns[filePath];
+    keepGoodCopy(filePath, bytes);
+}
+
+// The good copy of the file as opened, kept through diskWork unless a save kept a newer one first.
+void keepOpenedGoodCopy(const QString& filePath, const QByteArray& bytes,
+                        const UserDefaults::DiskWork& diskWork)
+{
+    GoodCopyTurns& state = goodCopyTurns();
+    quint64 turn = 0;
+    {
+        QMutexLocker locked(&state.lock);
+        turn = ++state.turns[filePath];
+    }
+    diskWork([filePath, bytes, turn, &state] {
+        QMutexLocker locked(&state.lock);
+        if (state.turns.value(filePath) == turn)
+            keepGoodCopy(filePath, bytes);
+    });
+}
+
 bool readFormat(QIODevice& device, QSettings::SettingsMap& map)
 {
     const QByteArray bytes = device.readAll();
@@ -304,7 +346,7 @@ bool writeFormat(QIODevice& device, const QSettings::SettingsMap& map)
     if (::fsync(file->handle()) != 0)
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
     if (!values.contains(kHoldsGoodCopyKey))
-        keepGoodCopy(file->fileName(), bytes);
+        keepSavedGoodCopy(file->fileName(), bytes);
     return true;
 }
 
@@ -413,7 +455,13 @@ QString UserDefaults::goodCopyPath(const QString& filePath)
     return filePath + QStringLiteral(".last-good");
 }
 
-UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), m_path(filePath)
+UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
+    : UserDefaults(
+          filePath, [](const std::function<void()>& work) { work(); }, parent)
+{}
+
+UserDefaults::UserDefaults(const QString& filePath, DiskWork diskWork, QObject* parent)
+    : QObject(parent), m_path(filePath)
 {
     FileWriteFailures::shared().addSettingsFile(filePath);
     const FileCheck check = FileCheck::inspect(filePath);
@@ -476,7 +524,7 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
             }
             startsWithoutFile = false;
         } else if (!values->isEmpty() && !values->contains(kHoldsGoodCopyKey)) {
-            keepGoodCopy(filePath, *bytes);
+            keepOpenedGoodCopy(filePath, *bytes, diskWork);
         }
     }
     m_settings = std::make_unique<QSettings>(filePath, typedFormat());
@@ -575,7 +623,11 @@ UserDefaults::~UserDefaults()
 UserDefaults& UserDefaults::standard()
 {
     return sharedInstance<UserDefaults>([] {
-        auto* created = new UserDefaults(AppPaths::defaultsFile());
+        // The good copy of the file as the program opens it is written off the GUI thread: the first
+        // notch panel does not wait for the disk.
+        auto* created = new UserDefaults(AppPaths::defaultsFile(), [](std::function<void()> work) {
+            QThreadPool::globalInstance()->start(std::move(work));
+        });
         if (QCoreApplication::instance()) {
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created,
                              [created] { created->sync(); });

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,9 +37,16 @@ public:
         NotSaved,
     };
 
+    // Runs disk work no read of the store waits for: elsewhere than the calling thread, or at once.
+    using DiskWork = std::function<void(std::function<void()>)>;
+
     // A store over the given file; the file and its folder are created on the first write. Only a regular
     // file (or a symbolic link to one) is read or written; see FileProblem for everything else.
     explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
+    // The same, the last good copy of the file as opened kept through diskWork (the file as read was good:
+    // nothing is read back from that copy while the store runs). A save of the store before it ran
+    // keeps its own copy, and the one from the opening is then left out.
+    UserDefaults(const QString& filePath, DiskWork diskWork, QObject* parent = nullptr);
     ~UserDefaults() override;
 
     // The program's own store ("Lumrik/defaults.conf" under the XDG config folder).

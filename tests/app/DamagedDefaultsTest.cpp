@@ -502,3 +502,38 @@ TEST(DamagedDefaults, AHugeFileIsBoundedLikeADamagedOne)
     EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("EUR"));
     EXPECT_EQ(QFileInfo(defaults.movedAsidePath()).size(), huge.size()) << "kept aside whole";
 }
+
+// A file edited by hand since the last save is good as it opens: its copy is kept by the disk work the store
+// is given (off the GUI thread in the program), not by the opening itself. A save made before that work runs
+// keeps a newer copy, which the work, coming late, leaves as it is.
+TEST(DamagedDefaults, TheOpenedFileIsCopiedByTheDiskWorkGivenAndNeverOverASave)
+{
+    QTemporaryDir temp;
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("defaults.conf"));
+    const QString copyPath = UserDefaults::goodCopyPath(path);
+    const QByteArray good = usersSettings(path);
+    std::vector<std::function<void()>> queued;
+    const auto later = [&queued](std::function<void()> work) { queued.push_back(std::move(work)); };
+
+    const QByteArray edited =
+        UserDefaults::encodeFile({{QStringLiteral("cryptoCurrency"), QStringLiteral("GBP")}});
+    writeBytes(path, edited);
+    {
+        UserDefaults defaults(path, later);
+        EXPECT_EQ(defaults.string(QStringLiteral("cryptoCurrency")), QStringLiteral("GBP"));
+        EXPECT_EQ(readBytes(copyPath), good) << "the opening writes nothing";
+        ASSERT_EQ(queued.size(), 1U);
+        std::exchange(queued, {}).front()();
+        EXPECT_EQ(readBytes(copyPath), edited);
+    }
+
+    writeBytes(path, UserDefaults::encodeFile({{QStringLiteral("cryptoCurrency"), QStringLiteral("JPY")}}));
+    UserDefaults defaults(path, later);
+    defaults.set(QStringLiteral("cryptoCurrency"), QStringLiteral("CHF"));
+    ASSERT_TRUE(defaults.sync());
+    const QByteArray saved = readBytes(path);
+    EXPECT_EQ(readBytes(copyPath), saved);
+    ASSERT_EQ(queued.size(), 1U);
+    queued.front()();
+    EXPECT_EQ(readBytes(copyPath), saved) << "the opened file's copy, late, does not replace the saved one";
+}

@@ -77,13 +77,16 @@ X11TopPanels::X11TopPanels(QObject* parent) : TopPanels(parent)
     m_connection = c;
     m_root = screen->root;
     m_desktopWidth = screen->width_in_pixels;
-    m_clientList = xcb::atom(c, "_NET_CLIENT_LIST");
-    m_workAreaAtom = xcb::atom(c, "_NET_WORKAREA");
-    m_strutPartial = xcb::atom(c, "_NET_WM_STRUT_PARTIAL");
-    m_strut = xcb::atom(c, "_NET_WM_STRUT");
-    m_windowType = xcb::atom(c, "_NET_WM_WINDOW_TYPE");
-    m_dockType = xcb::atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
-    m_stackingAtom = xcb::atom(c, "_NET_CLIENT_LIST_STACKING");
+    const auto named =
+        xcb::atoms<7>(c, {"_NET_CLIENT_LIST", "_NET_WORKAREA", "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT",
+                          "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK", "_NET_CLIENT_LIST_STACKING"});
+    m_clientList = named[0];
+    m_workAreaAtom = named[1];
+    m_strutPartial = named[2];
+    m_strut = named[3];
+    m_windowType = named[4];
+    m_dockType = named[5];
+    m_stackingAtom = named[6];
     QCoreApplication::instance()->installNativeEventFilter(this);
     // Told first, read second: a change between the two is not missed.
     xcb::addEventMask(c, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE);

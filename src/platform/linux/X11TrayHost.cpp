@@ -23,8 +23,9 @@ X11TrayHost::X11TrayHost(QObject* parent) : TrayHost(parent)
         return;
     const int screen = X11CompositorWatch::screenNumber(qgetenv("DISPLAY"));
     const QByteArray name = QByteArrayLiteral("_NET_SYSTEM_TRAY_S") + QByteArray::number(screen);
-    m_selection = xcb::atom(c, name.constData());
-    m_xembed = xcb::atom(c, "_XEMBED");
+    const auto named = xcb::atoms<2>(c, {name.constData(), "_XEMBED"});
+    m_selection = named[0];
+    m_xembed = named[1];
     const std::optional<uint8_t> firstEvent =
         xcb::watchSelectionOwner(c, xcb::rootOfScreen(c, screen), m_selection);
     if (!firstEvent)

@@ -288,26 +288,78 @@ def visible(name):
                           stderr=subprocess.DEVNULL).returncode == 0
 
 
-class MapCount:
-    """The maps and unmaps of windows on the root (xev over the root's substructure), counted as they arrive:
-    a switcher's window seen coming and going without asking the X server anything."""
+class RootEvents:
+    """The root window's events as xev prints them (its children's maps and reparents, its properties), each
+    with the moment it arrived: a window seen coming without asking the X server anything while it comes."""
 
     def __init__(self):
-        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.maps = self.unmaps = 0
+        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure", "-event",
+                                         "property"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        self.events = []  # (seconds, kind, window, parent)
+        self._header = None
+        self._matched = {}
         threading.Thread(target=self._read, daemon=True).start()
+        # Ready once a property set on the root comes back through it (set again until it does: xev may not
+        # listen yet).
+        def heard():
+            subprocess.run(["xprop", "-root", "-f", "_LUMRIK_BENCH_READY", "8s", "-set", "_LUMRIK_BENCH_READY",
+                            "1"], check=True)
+            return wait_until(lambda: any(kind == "PropertyNotify" for _, kind, _, _ in self.events), limit=0.2)
+
+        if not wait_until(heard, limit=10):
+            sys.exit("xev saw nothing on the root window")
 
     def _read(self):
         for line in self.process.stdout:
-            if line.startswith("MapNotify event"):
-                self.maps += 1
-            elif line.startswith("UnmapNotify event"):
-                self.unmaps += 1
+            header = re.match(r"(\w+) event, serial", line)
+            if header:
+                self._header = (time.monotonic(), header.group(1))
+                if self._header[1] == "PropertyNotify":
+                    self.events.append((*self._header, None, None))
+                continue
+            detail = re.search(r"window (0x[0-9a-f]+)(?:, parent (0x[0-9a-f]+))?", line)
+            if self._header and detail and line.startswith("    event "):
+                self.events.append((*self._header, int(detail.group(1), 16),
+                                    int(detail.group(2), 16) if detail.group(2) else None))
+                self._header = None
+
+    def first(self, kind, matches, after):
+        """The moment of the first event of that kind after a moment whose window matches, or None; each
+        window is asked about once."""
+        for seconds, what, window, parent in list(self.events):
+            if what != kind or seconds < after or window is None:
+                continue
+            key = (window, parent)
+            if key not in self._matched:
+                self._matched[key] = matches(window, parent)
+            if self._matched[key]:
+                return seconds
+        return None
+
+    def count(self, kind):
+        return sum(1 for _, what, window, _ in list(self.events) if what == kind and window is not None)
 
     def stop(self):
         self.process.terminate()
         self.process.wait()
+
+
+def window_text(window, prop):
+    return subprocess.run(["xprop", "-id", str(window), prop], capture_output=True, text=True).stdout
+
+
+class MapCount(RootEvents):
+    """The maps and unmaps of windows on the root, counted as they arrive: a switcher's window seen coming and
+    going without asking the X server anything."""
+
+    @property
+    def maps(self):
+        return self.count("MapNotify")
+
+    @property
+    def unmaps(self):
+        return self.count("UnmapNotify")
 
 
 def switcher_cycles(pid, modifier, shown, gone, opens, server=None):

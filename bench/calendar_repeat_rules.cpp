@@ -2,6 +2,7 @@
 // weekly rules number their weekdays (tests/fixtures/calendar/numbered-weekdays.ics) read beside a meeting,
 // and one event of each rule libical would walk to its last year for in one step. The goals: the file and
 // its neighbour in under 5 s (a read of every start), each rule in well under a second.
+#include "QtBenchmarkMain.h"
 #include "calendar/store/CalendarStore.h"
 
 #include <benchmark/benchmark.h>
@@ -59,3 +60,5 @@ static void BM_RuleLibicalWalksFor(benchmark::State& state)
             CalendarStore::parse(text, from, from.addDays(21), {}, QStringLiteral("r.ics")));
 }
 BENCHMARK(BM_RuleLibicalWalksFor)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+LUMRIK_QT_BENCHMARK_MAIN()
